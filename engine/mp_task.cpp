@@ -1,0 +1,121 @@
+#include "engine/mp_task.h"
+
+#include "engine/mp_defs.h"
+#include "engine/mp_settings.h"
+
+#include <QFuture>
+#include <QThreadPool>
+#include <QVarLengthArray>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace
+{
+// Lists live for the whole program; a wait empties its list and keeps the storage.
+using TaskList = QVarLengthArray<QFuture<void>, 256>;
+TaskList g_taskLists[MP_MAX_TASKGROUPS];
+
+bool ValidGroup(int group)
+{
+    return group >= 0 && group < MP_MAX_TASKGROUPS;
+}
+
+void Run(MP_TaskFunc func, TaskFuncParams tfp, TaskList& list)
+{
+    list.append(QtConcurrent::run(QThreadPool::globalInstance(), func, tfp));
+}
+
+void Wait(TaskList& list)
+{
+    for (QFuture<void>& f : list)
+        f.waitForFinished();
+    list.clear();
+}
+} // namespace
+
+void MP_RunTask(MP_TaskFunc func, TaskFuncParams tfp) { Run(func, tfp, g_taskLists[0]); }
+
+void MP_RunTaskInGroup(MP_TaskFunc func, TaskFuncParams tfp, int group)
+{
+    if (ValidGroup(group))
+        Run(func, tfp, g_taskLists[group]);
+}
+
+void MP_WaitTasks() { Wait(g_taskLists[0]); }
+
+void MP_WaitTaskGroup(int group)
+{
+    if (ValidGroup(group))
+        Wait(g_taskLists[group]);
+}
+
+void MP_StartTask(MP_TaskFunc func, TaskFuncParams tfp)
+{
+    if (!MP_UI_GetAbort())
+        MP_RunTask(func, tfp);
+}
+
+void MP_StartGroupTask(MP_TaskFunc func, TaskFuncParams tfp, int group)
+{
+    if (!MP_UI_GetAbort())
+        MP_RunTaskInGroup(func, tfp, group);
+}
+
+void MP_WaitForAllTasks() { MP_WaitTasks(); }
+void MP_WaitForTaskGroup(int group) { MP_WaitTaskGroup(group); }
+
+int MP_PendingTasks(int group)
+{
+    return ValidGroup(group) ? static_cast<int>(g_taskLists[group].size()) : 0;
+}
+
+int MP_StripeEnd(int firstRow, int rows, int i, int n)
+{
+    const int end = firstRow + static_cast<int>(static_cast<double>(i) * rows / n);
+    return end > firstRow + rows ? firstRow + rows : end;
+}
+
+void MP_RunStripes(MP_TaskFunc func, TaskFuncParams tfp, int firstRow, int rows)
+{
+    const int n = MP_UI_GetThreadCount();
+    int start = firstRow;
+    for (int i = 1; i <= n; ++i)
+    {
+        const int end = MP_StripeEnd(firstRow, rows, i, n);
+        if (end > start)
+        {
+            tfp.y_start = start;
+            tfp.y_end = end;
+            MP_StartTask(func, tfp);
+        }
+        start = end;
+    }
+    MP_WaitForAllTasks();
+}
+
+void MP_RunGroupStripes(MP_TaskFunc func, TaskFuncParams tfp, int firstRow, int rows, int group)
+{
+    if (group < 0)
+    {
+        if (rows > 0 && !MP_UI_GetAbort())
+        {
+            tfp.y_start = firstRow;
+            tfp.y_end = firstRow + rows;
+            func(tfp);
+        }
+        return;
+    }
+    const int n = MP_UI_GetThreadCount();
+    int start = firstRow;
+    for (int i = 1; i <= n; ++i)
+    {
+        const int end = MP_StripeEnd(firstRow, rows, i, n);
+        if (end > start)
+        {
+            tfp.y_start = start;
+            tfp.y_end = end;
+            MP_StartGroupTask(func, tfp, group);
+        }
+        start = end;
+    }
+    MP_WaitForTaskGroup(group);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+
+struct Params;
+
+// The block handed by value to every engine task.
+struct TaskFuncParams
+{
+    std::int32_t x_start = 0;
+    std::int32_t x_end = 0;
+    std::int32_t y_start = 0;
+    std::int32_t y_end = 0;
+    std::int32_t int_arg1 = 0;
+    std::int32_t int_arg2 = 0;
+    float* float_arg1 = nullptr;
+    float* float_arg2 = nullptr;
+    Params* params = nullptr;
+    void* task_data = nullptr;
+};
+
+using MP_TaskFunc = void (*)(TaskFuncParams);
+
+// Underlying operations: list 0 is the main list, groups 0..31 serve parallel jobs.
+void MP_RunTask(MP_TaskFunc func, TaskFuncParams tfp);
+void MP_RunTaskInGroup(MP_TaskFunc func, TaskFuncParams tfp, int group);
+void MP_WaitTasks();
+void MP_WaitTaskGroup(int group);
+
+// Entry names used by callers; the Start names start nothing while the abort switch is set.
+void MP_StartTask(MP_TaskFunc func, TaskFuncParams tfp);
+void MP_StartGroupTask(MP_TaskFunc func, TaskFuncParams tfp, int group);
+void MP_WaitForAllTasks();
+void MP_WaitForTaskGroup(int group);
+
+// Number of futures pending in a list (for diagnostics and tests).
+int MP_PendingTasks(int group);
+
+// The stripe rule: cuts rows [firstRow, firstRow + rows) into MP_UI_GetThreadCount() stripes,
+// starts one task per non-empty stripe with y_start/y_end set, and waits for all of them.
+// With a group of 0 or more the group's list is used; a negative group runs the stripes
+// directly on the calling thread.
+void MP_RunStripes(MP_TaskFunc func, TaskFuncParams tfp, int firstRow, int rows);
+void MP_RunGroupStripes(MP_TaskFunc func, TaskFuncParams tfp, int firstRow, int rows, int group);
+
+// The end row of stripe i (1..n) of the stripe rule.
+int MP_StripeEnd(int firstRow, int rows, int i, int n);

@@ -1,0 +1,25 @@
+// Test entry: each test process runs with a fresh temporary HOME, so nothing a test writes
+// into the per-user folder leaks into another test or into the developer's own folder.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#ifdef VELORIN_TEST_GUI
+#include <QApplication>
+using TestApplication = QApplication;
+#else
+#include <QCoreApplication>
+using TestApplication = QCoreApplication;
+#endif
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    qputenv("HOME", QFile::encodeName(home.path()));
+    TestApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}
