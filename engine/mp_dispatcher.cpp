@@ -363,22 +363,26 @@ const char* MP_EffectKey(int row)
     return row >= 0 && row < MP_EFFECT_KEY_COUNT ? g_effects[row].key : nullptr;
 }
 
-MP_EffectHead MP_SetEffectHead(const char* key, MP_EffectHead head)
+namespace
+{
+template <typename Head> Head ReplaceHead(const char* key, Head EffectRow::*slot, Head head)
 {
     EffectRow* row = FindRow(key);
     if (!row) return nullptr;
-    MP_EffectHead previous = row->head;
-    row->head = head;
+    Head previous = row->*slot;
+    row->*slot = head;
     return previous;
+}
+} // namespace
+
+MP_EffectHead MP_SetEffectHead(const char* key, MP_EffectHead head)
+{
+    return ReplaceHead(key, &EffectRow::head, head);
 }
 
 MP_EffectPassesHead MP_SetEffectPassesHead(const char* key, MP_EffectPassesHead head)
 {
-    EffectRow* row = FindRow(key);
-    if (!row) return nullptr;
-    MP_EffectPassesHead previous = row->passesHead;
-    row->passesHead = head;
-    return previous;
+    return ReplaceHead(key, &EffectRow::passesHead, head);
 }
 
 void MP_ReportOperationProgress(float done)
