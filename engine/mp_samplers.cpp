@@ -42,34 +42,30 @@ int CurveWeight(float v, int i)
     return MP_GetZoomTable()[Trunc((v - static_cast<float>(i)) * 255.0f) & 255];
 }
 
-// Rule B: clamped neighbours, the fraction taken from the unclamped coordinate.
-Taps ClampedTaps(float x, float y, int w, int h)
+// Rule B: neighbours placed by the edge rule, the fraction taken from the unclamped coordinate.
+Taps EdgeTaps(float x, float y, int w, int h, int (*edge)(int, int))
 {
     const int ix = Trunc(x);
     const int iy = Trunc(y);
     Taps t;
     t.fx = Fraction14(x, ix);
     t.fy = Fraction14(y, iy);
-    t.x0 = ClampIndex(ix, w);
+    t.x0 = edge(ix, w);
     t.x1 = t.x0 + 1 < w ? t.x0 + 1 : w - 1;
-    t.y0 = ClampIndex(iy, h);
+    t.y0 = edge(iy, h);
     t.y1 = t.y0 + 1 < h ? t.y0 + 1 : h - 1;
     return t;
+}
+
+Taps ClampedTaps(float x, float y, int w, int h)
+{
+    return EdgeTaps(x, y, w, h, ClampIndex);
 }
 
 // Far-edge variant: positions outside the image take the last column or row.
 Taps FarEdgeTaps(float x, float y, int w, int h)
 {
-    const int ix = Trunc(x);
-    const int iy = Trunc(y);
-    Taps t;
-    t.fx = Fraction14(x, ix);
-    t.fy = Fraction14(y, iy);
-    t.x0 = FarEdgeIndex(ix, w);
-    t.x1 = t.x0 + 1 < w ? t.x0 + 1 : w - 1;
-    t.y0 = FarEdgeIndex(iy, h);
-    t.y1 = t.y0 + 1 < h ? t.y0 + 1 : h - 1;
-    return t;
+    return EdgeTaps(x, y, w, h, FarEdgeIndex);
 }
 
 void WrapAxis(float& v, int size, int& i0, int& i1)
