@@ -1,5 +1,6 @@
 #include "app/criticalerrorbox.h"
 #include "app/programsettings.h"
+#include "app/registration.h"
 
 #include <QApplication>
 #include <QDir>
@@ -11,11 +12,13 @@ int main(int argc, char* argv[])
     application.setApplicationName(QStringLiteral("VELORIN dorvanes professional"));
     // Factory data and translations are found relative to the program folder.
     QDir::setCurrent(QCoreApplication::applicationDirPath());
+    FamilyRegistration();
 
     ProgramSettings* settings = ProgramSettings::instance();
     settings->init();
     application.installTranslator(&settings->m_Translator);
     InstallCriticalErrorBox();
+    RegisterProjectFileType();
 
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("VELORIN dorvanes professional"));

@@ -9,10 +9,39 @@
     </message>
 </context>
 <context>
+    <name>HDRProgressThread</name>
+    <message>
+        <source>Fortschritt</source>
+        <translation>Progression</translation>
+    </message>
+</context>
+<context>
+    <name>HDRProgressWindow</name>
+    <message>
+        <source>Fortfahren</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
+        <translation>Une erreur s’est produite, consulter le journal ou continuer</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>VERSION_NAME VELORIN</source>
         <translation>VELORIN dorvanes professional 1.0</translation>
+    </message>
+</context>
+<context>
+    <name>WindowsRegistryHelper</name>
+    <message>
+        <source>Velorin Dorvanes Projektdatei</source>
+        <translation>Fichier de projet Velorin Dorvanes</translation>
     </message>
 </context>
 </TS>
