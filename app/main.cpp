@@ -1,4 +1,6 @@
+#include "app/criticalerrorbox.h"
 #include "app/hdrapplication.h"
+#include "app/programsettings.h"
 #include "app/startup.h"
 #include "engine/mp_defs.h"
 #include "engine/mp_math.h"
@@ -84,6 +86,9 @@ int main(int argc, char* argv[])
     const QString startPage = Startup::StartPageToOpen(QDir::currentPath());
     if (!startPage.isEmpty()) QDesktopServices::openUrl(QUrl(startPage));
 
+    ProgramSettings::instance()->init();
+    application->installTranslator(&ProgramSettings::instance()->m_Translator);
+    InstallCriticalErrorBox();
     std::cout << std::endl;
 
     QSplashScreen splash(QPixmap(QDir::currentPath() + QStringLiteral("/images/") +
@@ -145,6 +150,7 @@ int main(int argc, char* argv[])
 
     const int result = application->exec();
 
+    ProgramSettings::release();
     window.reset();
     application.reset();
     return result;
