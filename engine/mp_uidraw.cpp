@@ -33,16 +33,14 @@ void DrawGrid(std::uint32_t* dst, int rowLength, int width, int height, int full
 }
 } // namespace
 
-int MP_UI_DrawLine(std::uint32_t* destination, int rowLength, int width, int height, float x0, float y0, float x1,
-                   float y1, int red, int green, int blue)
+int MP_UI_DrawLine(std::uint32_t* destination, int rowLength, int width, int height, float x0, float y0,
+                   float x1, float y1, int red, int green, int blue)
 {
-    if (!destination)
-        return MP_ZEROPOINTER;
+    if (!destination) return MP_ZEROPOINTER;
     const float dx = x1 - x0;
     const float dy = y1 - y0;
     float length = std::sqrt(dx * dx + dy * dy);
-    if (!(length > 0.0f))
-        length = 1.0f;
+    if (!(length > 0.0f)) length = 1.0f;
     const float ux = dx / length;
     const float uy = dy / length;
     const int n = std::min(static_cast<int>(length), height);
@@ -59,19 +57,16 @@ int MP_UI_DrawLine(std::uint32_t* destination, int rowLength, int width, int hei
     return MP_SUCCESS;
 }
 
-int MP_UI_DrawHistogram(const std::uint16_t* source, std::uint32_t* destination, int rowLength, int sourceWidth,
-                        int sourceHeight, int width, int height, bool showLuminance, bool showRed, bool showGreen,
-                        bool showBlue, bool cumulative, int fullGrid)
+int MP_UI_DrawHistogram(const std::uint16_t* source, std::uint32_t* destination, int rowLength,
+                        int sourceWidth, int sourceHeight, int width, int height, bool showLuminance,
+                        bool showRed, bool showGreen, bool showBlue, bool cumulative, int fullGrid)
 {
-    if (!destination)
-        return MP_ZEROPOINTER;
-    if (width < 5 || height < 5)
-        return MP_SUCCESS;
+    if (!destination) return MP_ZEROPOINTER;
+    if (width < 5 || height < 5) return MP_SUCCESS;
     for (int y = 0; y < height; ++y)
         std::fill_n(destination + static_cast<std::int64_t>(y) * rowLength, width, kHistogramBackground);
     DrawGrid(destination, rowLength, width, height, fullGrid);
-    if (!source)
-        return MP_ZEROPOINTER;
+    if (!source) return MP_ZEROPOINTER;
 
     const int r = width < 50 ? 0 : std::max(1, width / 150);
     // Red, green, blue, luminance. 64-bit counters: the smoothing multiplies them.
@@ -144,17 +139,16 @@ int MP_UI_DrawHistogram(const std::uint16_t* source, std::uint32_t* destination,
     // The outer bins are left out so that clipped blacks and whites do not flatten the diagram.
     int first = r + 1;
     int last = width - r - 2;
-    if (last < first)
-        last = first;
+    if (last < first) last = first;
     std::int64_t M = 1;
     for (int c = 0; c < 4; ++c)
         if (shown[c])
             for (int i = first; i <= last && i < width; ++i)
                 M = std::max(M, h[c][static_cast<size_t>(i)]);
     const float fM = static_cast<float>(M);
-    const auto barTop = [&](int c, int i) {
-        if (!shown[c])
-            return height;
+    const auto barTop = [&](int c, int i)
+    {
+        if (!shown[c]) return height;
         return height - static_cast<int>(static_cast<float>(h[c][static_cast<size_t>(i)]) / fM * height);
     };
 
@@ -163,11 +157,11 @@ int MP_UI_DrawHistogram(const std::uint16_t* source, std::uint32_t* destination,
         int tops[4];
         for (int c = 0; c < 4; ++c)
             tops[c] = barTop(c, i);
-        const std::uint32_t K = static_cast<std::uint32_t>(static_cast<float>(i) / static_cast<float>(width) * 255.0f);
+        const std::uint32_t K =
+            static_cast<std::uint32_t>(static_cast<float>(i) / static_cast<float>(width) * 255.0f);
         int top = height;
         for (int c = 0; c < 3; ++c)
-            if (shown[c])
-                top = std::min(top, tops[c]);
+            if (shown[c]) top = std::min(top, tops[c]);
         top = std::max(top, 0);
         const int lumTop = std::max(tops[3], 0);
         for (int y = top; y < lumTop && y < height; ++y)
@@ -175,8 +169,7 @@ int MP_UI_DrawHistogram(const std::uint16_t* source, std::uint32_t* destination,
             std::uint32_t& pixel = destination[static_cast<std::int64_t>(y) * rowLength + i];
             std::uint32_t channels[3] = {(pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF};
             for (int c = 0; c < 3; ++c)
-                if (y > tops[c])
-                    channels[c] = std::min<std::uint32_t>(255, channels[c] + K);
+                if (y > tops[c]) channels[c] = std::min<std::uint32_t>(255, channels[c] + K);
             pixel = 0xFF000000u | (channels[0] << 16) | (channels[1] << 8) | channels[2];
         }
         for (int y = lumTop; y < height; ++y)
@@ -184,16 +177,18 @@ int MP_UI_DrawHistogram(const std::uint16_t* source, std::uint32_t* destination,
     }
 
     static constexpr int kCurveColours[4][3] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}};
-    const auto curve = [&](int c, int i) {
+    const auto curve = [&](int c, int i)
+    {
         return static_cast<float>(height) -
-               static_cast<float>(static_cast<int>(static_cast<float>(h[c][static_cast<size_t>(i)]) / fM * height - 0.9f));
+               static_cast<float>(
+                   static_cast<int>(static_cast<float>(h[c][static_cast<size_t>(i)]) / fM * height - 0.9f));
     };
     for (int i = 0; i + 1 < width; ++i)
         for (int c = 0; c < 4; ++c)
             if (shown[c])
                 MP_UI_DrawLine(destination, rowLength, width, height, static_cast<float>(i), curve(c, i),
-                               static_cast<float>(i + 1), curve(c, i + 1), kCurveColours[c][0], kCurveColours[c][1],
-                               kCurveColours[c][2]);
+                               static_cast<float>(i + 1), curve(c, i + 1), kCurveColours[c][0],
+                               kCurveColours[c][1], kCurveColours[c][2]);
     DrawGrid(destination, rowLength, width, height, fullGrid);
     return MP_SUCCESS;
 }
@@ -203,8 +198,7 @@ void MP_UI_DrawWeightMapRegion(float destWidth, float destHeight, float destRowL
                                const std::uint16_t* weights, const std::int16_t* corrections,
                                std::uint32_t* destination)
 {
-    if (!weights || !corrections || !destination || !(destWidth > 0.0f) || !(destHeight > 0.0f))
-        return;
+    if (!weights || !corrections || !destination || !(destWidth > 0.0f) || !(destHeight > 0.0f)) return;
     const int columns = static_cast<int>(destWidth);
     const int rows = static_cast<int>(destHeight);
     const float stepY = (y1 - y0) / destHeight;
@@ -217,12 +211,14 @@ void MP_UI_DrawWeightMapRegion(float destWidth, float destHeight, float destRowL
     for (int i = 0; i < rows; ++i)
     {
         const float fy = y0 + stepY * static_cast<float>(i);
-        const std::int64_t sy = std::clamp<std::int64_t>(static_cast<std::int64_t>(std::floor(fy)), 0, lastRow);
+        const std::int64_t sy =
+            std::clamp<std::int64_t>(static_cast<std::int64_t>(std::floor(fy)), 0, lastRow);
         std::int64_t fx = startX;
         std::uint32_t* out = destination + static_cast<std::int64_t>(i) * destRow;
         for (int c = 0; c < columns; ++c, fx += deltaX)
         {
-            const std::int64_t sx = std::clamp<std::int64_t>(fx >> 14, 0, std::max<std::int64_t>(0, sourceRow - 1));
+            const std::int64_t sx =
+                std::clamp<std::int64_t>(fx >> 14, 0, std::max<std::int64_t>(0, sourceRow - 1));
             const std::int64_t index = sy * sourceRow + sx;
             const int w = weights[index];
             const int t = MP_ContrastLUT[corrections[index] + 32768];
