@@ -148,7 +148,7 @@ void RadialRows(TaskFuncParams tfp)
             const int i = static_cast<int>(theta * 10430.378f) & 0xFFFF;
             const float xs = d->cx - r * sine[i];
             const float ys = d->cy + r * sine[(i + 16384) & 0xFFFF];
-            MP_RGBFloat c{0.0f, 0.0f, 0.0f};
+            MP_RGBf c{0.0f, 0.0f, 0.0f};
             if (d->wrap)
                 c = MP_SampleRGB48WrapBilinearFloat(xs, ys, d->w, d->h, d->src);
             else if (xs >= 0.0f && xs < static_cast<float>(d->w) && ys >= 0.0f &&
