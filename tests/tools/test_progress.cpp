@@ -141,7 +141,7 @@ TEST_F(ProgressTest, TextsGoToTheLogOnlyForRegisteredSteps)
 TEST_F(ProgressTest, NeverMakesEveryCallInertButTheEngineValue)
 {
     useProgressChoice(0);
-    MP_UI_SetProgress(0.0f);
+    MP_UI_ResetProgress();
     HDRProgressThread run(1, 0);
     AddProgressStep(3, 0);
     ReportProgress(3, 0.9f);
