@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="de">
 <context>
+    <name>HDRApplication</name>
+    <message>
+        <source>Betriebssystem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Client Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ein schwerwiegender Speicherfehler ist aufgetreten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ein schwerwiegender Fehler ist aufgetreten</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HDROptionsWindow</name>
     <message>
         <source>Einstellungen</source>
@@ -47,24 +70,9 @@
     </message>
 </context>
 <context>
-    <name>HDRProgressThread</name>
+    <name>IExposure</name>
     <message>
-        <source>Fortschritt</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>HDRProgressWindow</name>
-    <message>
-        <source>Fortfahren</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
+        <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -73,6 +81,13 @@
     <message>
         <source>VERSION_NAME VELORIN</source>
         <translation>VELORIN dorvanes professional 1.0</translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreen</name>
+    <message>
+        <source>Initialisiere System</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

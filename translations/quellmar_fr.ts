@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="de">
 <context>
+    <name>HDRApplication</name>
+    <message>
+        <source>Betriebssystem</source>
+        <translation>Système d’exploitation</translation>
+    </message>
+    <message>
+        <source>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</source>
+        <translation>Un fichier de projet a été enregistré - ce projet sera chargé automatiquement au prochain démarrage normal du programme.</translation>
+    </message>
+    <message>
+        <source>Client Version</source>
+        <translation>Version client</translation>
+    </message>
+    <message>
+        <source>Ein schwerwiegender Speicherfehler ist aufgetreten</source>
+        <translation>Une grave erreur de mémoire s’est produite</translation>
+    </message>
+    <message>
+        <source>Ein schwerwiegender Fehler ist aufgetreten</source>
+        <translation>Une erreur grave s’est produite</translation>
+    </message>
+</context>
+<context>
     <name>HDROptionsWindow</name>
     <message>
         <source>Einstellungen</source>
@@ -47,25 +70,10 @@
     </message>
 </context>
 <context>
-    <name>HDRProgressThread</name>
+    <name>IExposure</name>
     <message>
-        <source>Fortschritt</source>
-        <translation>Progression</translation>
-    </message>
-</context>
-<context>
-    <name>HDRProgressWindow</name>
-    <message>
-        <source>Fortfahren</source>
-        <translation>Continuer</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
-        <translation>Une erreur s’est produite, consulter le journal ou continuer</translation>
+        <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
+        <translation>La mémoire disponible est insuffisante.</translation>
     </message>
 </context>
 <context>
@@ -73,6 +81,13 @@
     <message>
         <source>VERSION_NAME VELORIN</source>
         <translation>VELORIN dorvanes professional 1.0</translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreen</name>
+    <message>
+        <source>Initialisiere System</source>
+        <translation>Initialisation du système</translation>
     </message>
 </context>
 <context>
