@@ -49,12 +49,11 @@ void ApplyTable(TaskFuncParams tfp)
 }
 } // namespace
 
-int MP_calcPixelbwpoint(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int, int,
-                        Params* params)
+int MP_calcPixelbwpoint(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
+                        int, Params* params)
 {
     std::unique_ptr<std::uint16_t[]> table(new (std::nothrow) std::uint16_t[kEntries]);
-    if (!table)
-        return MP_OUTOFMEMORY;
+    if (!table) return MP_OUTOFMEMORY;
     Job job{width, source, destination, table.get()};
     TaskFuncParams tfp;
     tfp.params = params;

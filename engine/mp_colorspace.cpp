@@ -15,7 +15,10 @@ struct Job
     std::uint16_t* destination;
 };
 
-std::int32_t Clamp16(std::int32_t v) { return v < 0 ? 0 : (v > 65535 ? 65535 : v); }
+std::int32_t Clamp16(std::int32_t v)
+{
+    return v < 0 ? 0 : (v > 65535 ? 65535 : v);
+}
 
 void ConvertRows(TaskFuncParams tfp)
 {
@@ -37,15 +40,15 @@ void ConvertRows(TaskFuncParams tfp)
             for (int k = 0; k < 3; ++k)
                 t[k] = (a[3 * k] * r + a[3 * k + 1] * g + a[3 * k + 2] * bl) >> 8;
             for (int k = 0; k < 3; ++k)
-                job.destination[i + k] =
-                    static_cast<std::uint16_t>(Clamp16((b[3 * k] * t[0] + b[3 * k + 1] * t[1] + b[3 * k + 2] * t[2]) >> 12));
+                job.destination[i + k] = static_cast<std::uint16_t>(
+                    Clamp16((b[3 * k] * t[0] + b[3 * k + 1] * t[1] + b[3 * k + 2] * t[2]) >> 12));
         }
     }
 }
 } // namespace
 
-int MP_calcPixelColorSpaceConversion(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                                     int, int, Params* params)
+int MP_calcPixelColorSpaceConversion(int width, int height, const std::uint16_t* source,
+                                     std::uint16_t* destination, int, int, Params* params)
 {
     Job job{width, source, destination};
     TaskFuncParams tfp;

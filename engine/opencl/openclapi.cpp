@@ -11,7 +11,8 @@ template <typename F> bool Resolve(QLibrary& library, F& slot, const char* name,
     slot = reinterpret_cast<F>(library.resolve(name));
     if (report)
     {
-        std::printf("%s checkFuncPtr: %s %p\n", slot ? "SUCCESS" : "ERROR", name, reinterpret_cast<void*>(slot));
+        std::printf("%s checkFuncPtr: %s %p\n", slot ? "SUCCESS" : "ERROR", name,
+                    reinterpret_cast<void*>(slot));
         std::fflush(stdout);
     }
     return slot != nullptr;
@@ -21,8 +22,7 @@ template <typename F> bool Resolve(QLibrary& library, F& slot, const char* name,
 bool OpenCLResolve(QLibrary& library, OpenCLApi& api)
 {
 #define MP_RESOLVE(fn)                                                                                       \
-    if (!Resolve(library, api.fn, #fn, true))                                                                \
-        return false;
+    if (!Resolve(library, api.fn, #fn, true)) return false;
     MP_RESOLVE(clGetPlatformIDs)
     MP_RESOLVE(clGetPlatformInfo)
     MP_RESOLVE(clGetDeviceIDs)

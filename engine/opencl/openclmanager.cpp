@@ -26,7 +26,10 @@
 #include <new>
 
 // Resources of a static library are registered by name from outside any namespace.
-static void InitKernelResource() { Q_INIT_RESOURCE(kernels); }
+static void InitKernelResource()
+{
+    Q_INIT_RESOURCE(kernels);
+}
 
 namespace
 {
@@ -47,11 +50,20 @@ void Say(const char* format, ...)
     std::fflush(stdout);
 }
 
-void Underline() { Say("%s", "_____________________________________________________________"); }
+void Underline()
+{
+    Say("%s", "_____________________________________________________________");
+}
 
-cl_device_type DeviceType(int mode) { return mode == MP_CALCMODE_OPENCL_CPU ? CL_DEVICE_TYPE_CPU : CL_DEVICE_TYPE_GPU; }
+cl_device_type DeviceType(int mode)
+{
+    return mode == MP_CALCMODE_OPENCL_CPU ? CL_DEVICE_TYPE_CPU : CL_DEVICE_TYPE_GPU;
+}
 
-bool DeviceMode(int mode) { return mode == MP_CALCMODE_OPENCL_CPU || mode == MP_CALCMODE_OPENCL_GPU; }
+bool DeviceMode(int mode)
+{
+    return mode == MP_CALCMODE_OPENCL_CPU || mode == MP_CALCMODE_OPENCL_GPU;
+}
 
 // Feature switches, then the kernels left out of the built program.
 const char* const kDefines[] = {
@@ -118,7 +130,10 @@ const char* const kDefines[] = {
 };
 static_assert(std::size(kDefines) == 60);
 
-QString KernelIniPath() { return Platform::UserFolder() + QStringLiteral("/kernel.ini"); }
+QString KernelIniPath()
+{
+    return Platform::UserFolder() + QStringLiteral("/kernel.ini");
+}
 
 void CopyName(char (&buffer)[256], const char* name)
 {
@@ -127,7 +142,10 @@ void CopyName(char (&buffer)[256], const char* name)
 }
 } // namespace
 
-OpenCLManager::OpenCLManager() { m_kernelEvents.reserve(1024); }
+OpenCLManager::OpenCLManager()
+{
+    m_kernelEvents.reserve(1024);
+}
 
 OpenCLManager::~OpenCLManager()
 {
@@ -136,18 +154,12 @@ OpenCLManager::~OpenCLManager()
     ReleaseEvents(m_kernelEvents);
     if (m_loaded)
     {
-        if (m_cpuProgram)
-            checkErr(m_api.clReleaseProgram(m_cpuProgram), "clReleaseProgram");
-        if (m_cpuQueue)
-            checkErr(m_api.clReleaseCommandQueue(m_cpuQueue), "clReleaseCommandQueue");
-        if (m_cpuContext)
-            checkErr(m_api.clReleaseContext(m_cpuContext), "clReleaseContext");
-        if (m_gpuProgram)
-            checkErr(m_api.clReleaseProgram(m_gpuProgram), "clReleaseProgram");
-        if (m_gpuQueue)
-            checkErr(m_api.clReleaseCommandQueue(m_gpuQueue), "clReleaseCommandQueue");
-        if (m_gpuContext)
-            checkErr(m_api.clReleaseContext(m_gpuContext), "clReleaseContext2");
+        if (m_cpuProgram) checkErr(m_api.clReleaseProgram(m_cpuProgram), "clReleaseProgram");
+        if (m_cpuQueue) checkErr(m_api.clReleaseCommandQueue(m_cpuQueue), "clReleaseCommandQueue");
+        if (m_cpuContext) checkErr(m_api.clReleaseContext(m_cpuContext), "clReleaseContext");
+        if (m_gpuProgram) checkErr(m_api.clReleaseProgram(m_gpuProgram), "clReleaseProgram");
+        if (m_gpuQueue) checkErr(m_api.clReleaseCommandQueue(m_gpuQueue), "clReleaseCommandQueue");
+        if (m_gpuContext) checkErr(m_api.clReleaseContext(m_gpuContext), "clReleaseContext2");
     }
     // The runtime keeps threads of its own; unloading it under them is not safe.
 }
@@ -168,8 +180,7 @@ bool OpenCLManager::LoadLibrary(const QString& fileName)
 bool OpenCLManager::checkErr(cl_int status, const char* name)
 {
     m_lastError = status;
-    if (status == CL_SUCCESS)
-        return true;
+    if (status == CL_SUCCESS) return true;
     Say("ERROR checkErr: %s (%d)", name, status);
     return false;
 }
@@ -177,11 +188,11 @@ bool OpenCLManager::checkErr(cl_int status, const char* name)
 bool OpenCLManager::checkBuildErr(cl_int status, const char* name, cl_device_id device, cl_program program)
 {
     m_lastError = status;
-    if (status == CL_SUCCESS)
-        return true;
+    if (status == CL_SUCCESS) return true;
     Say("ERROR checkBuildErr: %s (%d)", name, status);
     std::size_t size = 0;
-    if (program && m_api.clGetProgramBuildInfo(program, device, CL_PROGRAM_BUILD_LOG, 0, nullptr, &size) == CL_SUCCESS)
+    if (program &&
+        m_api.clGetProgramBuildInfo(program, device, CL_PROGRAM_BUILD_LOG, 0, nullptr, &size) == CL_SUCCESS)
     {
         std::vector<char> log(size + 1, '\0');
         m_api.clGetProgramBuildInfo(program, device, CL_PROGRAM_BUILD_LOG, size, log.data(), nullptr);
@@ -196,14 +207,21 @@ bool OpenCLManager::checkFuncPtr(void* entry, const char* name)
     return entry != nullptr;
 }
 
-void OpenCLManager::SetStatusText(const QString& text) { m_statusText = text; }
-QString OpenCLManager::GetStatusText() const { return m_statusText; }
+void OpenCLManager::SetStatusText(const QString& text)
+{
+    m_statusText = text;
+}
+QString OpenCLManager::GetStatusText() const
+{
+    return m_statusText;
+}
 
 bool OpenCLManager::FirstDevice(int mode, cl_platform_id* platform, cl_device_id* device)
 {
     cl_platform_id platforms[2] = {};
     cl_uint count = 0;
-    if (!checkErr(m_api.clGetPlatformIDs(2, platforms, &count), "clGetPlatformIDs, num_entries") || count == 0)
+    if (!checkErr(m_api.clGetPlatformIDs(2, platforms, &count), "clGetPlatformIDs, num_entries") ||
+        count == 0)
         return false;
     cl_device_id devices[2] = {};
     cl_uint devCount = 0;
@@ -222,62 +240,55 @@ int OpenCLManager::setMaxMemAllocSize(int mode)
     Say("OpenCLManager::setMaxMemAllocSize");
     MP_UI_SetMaxMemAllocSize(mode, 0.0);
     Say("Device Type: %d", static_cast<int>(DeviceType(mode)));
-    if (!m_loaded || !DeviceMode(mode))
-        return -1;
+    if (!m_loaded || !DeviceMode(mode)) return -1;
 
     Say("call clGetPlatformIDs(0, NULL, &num_platforms)");
     cl_uint numPlatforms = 0;
     cl_int status = m_api.clGetPlatformIDs(0, nullptr, &numPlatforms);
     Say("%d - num_platforms:%u", status, numPlatforms);
-    if (!checkErr(status, "clGetPlatformIDs") || numPlatforms == 0)
-        return -1;
+    if (!checkErr(status, "clGetPlatformIDs") || numPlatforms == 0) return -1;
     Say("call clGetPlatformIDs(num_entries, platforms, &num_platforms)");
     cl_platform_id platforms[2] = {};
     status = m_api.clGetPlatformIDs(2, platforms, &numPlatforms);
     Say("%d", status);
-    if (!checkErr(status, "clGetPlatformIDs"))
-        return -1;
+    if (!checkErr(status, "clGetPlatformIDs")) return -1;
     Say("call clGetDeviceIDs(platforms[0], device_type, num_entries, devices, &num_devices)");
     cl_device_id devices[2] = {};
     cl_uint numDevices = 0;
     status = m_api.clGetDeviceIDs(platforms[0], DeviceType(mode), 2, devices, &numDevices);
     Say("%d", status);
-    if (!checkErr(status, "clGetDeviceIDs") || numDevices == 0)
-        return -1;
+    if (!checkErr(status, "clGetDeviceIDs") || numDevices == 0) return -1;
 
+    // Each query prints its trace line before and its status after the call.
+    auto query = [&](const char* trace, cl_device_info what, std::size_t size, void* out, const char* name)
+    {
+        Say("%s", trace);
+        const cl_int st = m_api.clGetDeviceInfo(devices[0], what, size, out, nullptr);
+        Say("%d", st);
+        return checkErr(st, name);
+    };
     cl_bool available = CL_FALSE;
     cl_bool compiler = CL_FALSE;
-    Say("call clGetDeviceInfo(devices[0], CL_DEVICE_AVAILABLE , sizeof(available), &available, NULL)");
-    status = m_api.clGetDeviceInfo(devices[0], CL_DEVICE_AVAILABLE, sizeof(available), &available, nullptr);
-    Say("%d", status);
-    if (!checkErr(status, "clGetDeviceInfo:CL_DEVICE_AVAILABLE"))
+    if (!query("call clGetDeviceInfo(devices[0], CL_DEVICE_AVAILABLE , sizeof(available), &available, NULL)",
+               CL_DEVICE_AVAILABLE, sizeof(available), &available, "clGetDeviceInfo:CL_DEVICE_AVAILABLE") ||
+        !query("call clGetDeviceInfo(devices[0], CL_DEVICE_COMPILER_AVAILABLE  , sizeof(compileravailable), "
+               "&compileravailable, NULL)",
+               CL_DEVICE_COMPILER_AVAILABLE, sizeof(compiler), &compiler,
+               "clGetDeviceInfo:CL_DEVICE_COMPILER_AVAILABLE "))
         return -1;
-    Say("call clGetDeviceInfo(devices[0], CL_DEVICE_COMPILER_AVAILABLE  , sizeof(compileravailable), "
-        "&compileravailable, NULL)");
-    status = m_api.clGetDeviceInfo(devices[0], CL_DEVICE_COMPILER_AVAILABLE, sizeof(compiler), &compiler, nullptr);
-    Say("%d", status);
-    if (!checkErr(status, "clGetDeviceInfo:CL_DEVICE_COMPILER_AVAILABLE "))
-        return -1;
-    if (!available || !compiler)
-        return 0;
+    if (!available || !compiler) return 0;
 
     cl_ulong maxAlloc = 0;
-    Say("call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_MEM_ALLOC_SIZE, sizeof(max_mem_alloc_size), "
-        "&max_mem_alloc_size, NULL)");
-    status = m_api.clGetDeviceInfo(devices[0], CL_DEVICE_MAX_MEM_ALLOC_SIZE, sizeof(maxAlloc), &maxAlloc, nullptr);
-    Say("%d", status);
-    if (!checkErr(status, "clGetDeviceInfo:CL_DEVICE_MAX_MEM_ALLOC_SIZE"))
-        return -1;
     char version[512] = {};
-    std::size_t versionSize = 0;
-    Say("call clGetDeviceInfo(devices[0], CL_DEVICE_VERSION, sizeof(device_version), device_version, "
-        "&device_version_size_ret)");
-    status = m_api.clGetDeviceInfo(devices[0], CL_DEVICE_VERSION, sizeof(version) - 1, version, &versionSize);
-    Say("%d", status);
-    if (!checkErr(status, "clGetDeviceInfo:CL_DEVICE_VERSION"))
+    if (!query("call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_MEM_ALLOC_SIZE, sizeof(max_mem_alloc_size), "
+               "&max_mem_alloc_size, NULL)",
+               CL_DEVICE_MAX_MEM_ALLOC_SIZE, sizeof(maxAlloc), &maxAlloc,
+               "clGetDeviceInfo:CL_DEVICE_MAX_MEM_ALLOC_SIZE") ||
+        !query("call clGetDeviceInfo(devices[0], CL_DEVICE_VERSION, sizeof(device_version), device_version, "
+               "&device_version_size_ret)",
+               CL_DEVICE_VERSION, sizeof(version) - 1, version, "clGetDeviceInfo:CL_DEVICE_VERSION"))
         return -1;
-    if (std::strncmp(version, "OpenCL 1.0", 10) == 0)
-        return -1;
+    if (std::strncmp(version, "OpenCL 1.0", 10) == 0) return -1;
     MP_UI_SetMaxMemAllocSize(mode, static_cast<double>(maxAlloc) - 131072.0);
     return 0;
 }
@@ -293,8 +304,8 @@ int OpenCLManager::init(int mode)
     cl_device_id devices[2] = {};
     cl_uint count = 0;
     Say("call clGetPlatformIDs(num_entries, platforms, &num_platforms)");
-    if (!m_loaded || !DeviceMode(mode) || !checkErr(m_api.clGetPlatformIDs(2, platforms, &count), "clGetPlatformIDs") ||
-        count == 0)
+    if (!m_loaded || !DeviceMode(mode) ||
+        !checkErr(m_api.clGetPlatformIDs(2, platforms, &count), "clGetPlatformIDs") || count == 0)
     {
         Say("%d ms - OpenCL Init", static_cast<int>(MP_GetElapsedMs(started)));
         return -1;
@@ -303,13 +314,15 @@ int OpenCLManager::init(int mode)
     {
         char value[512] = {};
         std::size_t size = 0;
-        Say("call clGetPlatformInfo(platforms[0], 0x0900+i, sizeof(param_value), param_value, &param_value_size_ret)");
+        Say("call clGetPlatformInfo(platforms[0], 0x0900+i, sizeof(param_value), param_value, "
+            "&param_value_size_ret)");
         if (m_api.clGetPlatformInfo(platforms[0], 0x0900 + i, sizeof(value) - 1, value, &size) != CL_SUCCESS)
             checkErr(-1, "clGetPlatformInfo");
     }
     Say("call clGetDeviceIDs(platforms[0], device_type, num_entries, devices, &num_devices)");
     cl_uint numDevices = 0;
-    if (!checkErr(m_api.clGetDeviceIDs(platforms[0], DeviceType(mode), 2, devices, &numDevices), "clGetDeviceIDs") ||
+    if (!checkErr(m_api.clGetDeviceIDs(platforms[0], DeviceType(mode), 2, devices, &numDevices),
+                  "clGetDeviceIDs") ||
         numDevices == 0 || !(MP_UI_GetMaxMemAllocSize(mode) > 0.0))
     {
         Say("%d ms - OpenCL Init", static_cast<int>(MP_GetElapsedMs(started)));
@@ -332,12 +345,14 @@ int OpenCLManager::init(int mode)
           "clGetDeviceInfo:CL_DEVICE_MAX_COMPUTE_UNITS");
     Say("Compute units: %u", units);
     query(CL_DEVICE_MAX_WORK_ITEM_DIMENSIONS, sizeof(dims), &dims,
-          "call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_WORK_ITEM_DIMENSIONS, sizeof(max_work_item_dimensions), "
+          "call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_WORK_ITEM_DIMENSIONS, "
+          "sizeof(max_work_item_dimensions), "
           "&max_work_item_dimensions, NULL)",
           "clGetDeviceInfo:CL_DEVICE_MAX_WORK_ITEM_DIMENSIONS");
     Say("Max. workitem dimensions: %u", dims);
     query(CL_DEVICE_MAX_WORK_ITEM_SIZES, sizeof(sizes), sizes,
-          "call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_WORK_ITEM_SIZES, max_work_item_dimensions*sizeof(size_t), "
+          "call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_WORK_ITEM_SIZES, "
+          "max_work_item_dimensions*sizeof(size_t), "
           "max_work_item_sizes, NULL)",
           "clGetDeviceInfo:CL_DEVICE_MAX_WORK_ITEM_SIZES");
     Say("Max. workitem sizes: %zu/%zu/%zu", sizes[0], sizes[1], sizes[2]);
@@ -352,15 +367,18 @@ int OpenCLManager::init(int mode)
           "clGetDeviceInfo:CL_DEVICE_MAX_MEM_ALLOC_SIZE");
     Say("Max. memory allocsize: %llu MB", static_cast<unsigned long long>(maxAlloc / 1048576));
     query(CL_DEVICE_GLOBAL_MEM_SIZE, sizeof(global), &global,
-          "call clGetDeviceInfo(devices[0], CL_DEVICE_GLOBAL_MEM_SIZE, sizeof(global_mem_size), &global_mem_size, "
+          "call clGetDeviceInfo(devices[0], CL_DEVICE_GLOBAL_MEM_SIZE, sizeof(global_mem_size), "
+          "&global_mem_size, "
           "NULL)",
           "clGetDeviceInfo:CL_DEVICE_GLOBAL_MEM_SIZE");
     query(CL_DEVICE_MAX_CONSTANT_BUFFER_SIZE, sizeof(constant), &constant,
-          "call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_CONSTANT_BUFFER_SIZE, sizeof(max_constant_buffer_size), "
+          "call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_CONSTANT_BUFFER_SIZE, "
+          "sizeof(max_constant_buffer_size), "
           "&max_constant_buffer_size, NULL)",
           "clGetDeviceInfo:CL_DEVICE_MAX_CONSTANT_BUFFER_SIZE");
     query(CL_DEVICE_LOCAL_MEM_SIZE, sizeof(local), &local,
-          "call clGetDeviceInfo(devices[0], CL_DEVICE_LOCAL_MEM_SIZE, sizeof(local_mem_size), &local_mem_size, NULL)",
+          "call clGetDeviceInfo(devices[0], CL_DEVICE_LOCAL_MEM_SIZE, sizeof(local_mem_size), "
+          "&local_mem_size, NULL)",
           "clGetDeviceInfo:CL_DEVICE_LOCAL_MEM_SIZE");
     query(CL_DEVICE_NAME, sizeof(deviceName) - 1, deviceName,
           "call clGetDeviceInfo(devices[0], CL_DEVICE_NAME, sizeof(device_name), device_name, "
@@ -380,7 +398,8 @@ int OpenCLManager::init(int mode)
     Context(mode) = m_api.clCreateContext(properties, 1, &device, nullptr, nullptr, &status);
     checkErr(status, "clCreateContext");
 
-    Queue(mode) = m_api.clCreateCommandQueue(Context(mode), device, CL_QUEUE_OUT_OF_ORDER_EXEC_MODE_ENABLE, &status);
+    Queue(mode) =
+        m_api.clCreateCommandQueue(Context(mode), device, CL_QUEUE_OUT_OF_ORDER_EXEC_MODE_ENABLE, &status);
     if (status == CL_INVALID_QUEUE_PROPERTIES)
     {
         Say(mode == MP_CALCMODE_OPENCL_CPU
@@ -413,8 +432,7 @@ int OpenCLManager::init(int mode)
     if (mode == MP_CALCMODE_OPENCL_GPU)
         Say("call clBuildProgram(gpu_program, 1, devices, %s, NULL, NULL )", options);
     status = m_api.clBuildProgram(Program(mode), 1, &device, options, nullptr, nullptr);
-    if (status != CL_SUCCESS)
-        result = -1;
+    if (status != CL_SUCCESS) result = -1;
     checkBuildErr(status, "clBuildProgram", device, Program(mode));
     Say("%d ms - OpenCL Init", static_cast<int>(MP_GetElapsedMs(started)));
     return result;
@@ -432,8 +450,7 @@ void OpenCLManager::CalcPixelsPerKernelPack()
 bool OpenCLManager::ReadKernelIni()
 {
     const QString path = KernelIniPath();
-    if (!QFileInfo::exists(path))
-        return false;
+    if (!QFileInfo::exists(path)) return false;
     QSettings ini(path, QSettings::IniFormat);
     const char* counterKey = MP_ForceCPUFlagKey(0);
     const unsigned int counter = ini.value(QLatin1String(counterKey), 0u).toUInt() + 1;
@@ -446,7 +463,8 @@ bool OpenCLManager::ReadKernelIni()
     ini.setValue(QLatin1String(counterKey), counter);
     // Only the measured flags are read; the six HDR flags are never measured.
     for (int i = 1; i <= 8; ++i)
-        MP_SetForceCPUFlag(MP_ForceCPUFlagKey(i), ini.value(QLatin1String(MP_ForceCPUFlagKey(i)), 0u).toUInt());
+        MP_SetForceCPUFlag(MP_ForceCPUFlagKey(i),
+                           ini.value(QLatin1String(MP_ForceCPUFlagKey(i)), 0u).toUInt());
     return true;
 }
 
@@ -455,7 +473,8 @@ void OpenCLManager::WriteKernelIni()
     Platform::EnsureUserFolder();
     QSettings ini(KernelIniPath(), QSettings::IniFormat);
     for (int i = 0; i < MP_FORCECPU_FLAG_COUNT; ++i)
-        ini.setValue(QLatin1String(MP_ForceCPUFlagKey(i)), static_cast<int>(MP_GetForceCPUFlag(MP_ForceCPUFlagKey(i))));
+        ini.setValue(QLatin1String(MP_ForceCPUFlagKey(i)),
+                     static_cast<int>(MP_GetForceCPUFlag(MP_ForceCPUFlagKey(i))));
 }
 
 bool OpenCLManager::CPUWins(double cpuMs, double copyMs, double deviceMs)
@@ -470,13 +489,13 @@ bool OpenCLManager::IsCPUFaster(const char* name, int width, int height, std::ui
     MP_UI_SetVerbose(0);
     MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);
     double t = MP_GetTimerCount();
-    CalcPixel(name, width, height, source, destination, sourceBpp, destinationBpp, params, -1, 0.0f, 1.0f, upload,
-              download);
+    CalcPixel(name, width, height, source, destination, sourceBpp, destinationBpp, params, -1, 0.0f, 1.0f,
+              upload, download);
     const double cpu = MP_GetElapsedMs(t);
     MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
     t = MP_GetTimerCount();
-    CalcPixel(name, width, height, source, destination, sourceBpp, destinationBpp, params, -1, 0.0f, 1.0f, upload,
-              download);
+    CalcPixel(name, width, height, source, destination, sourceBpp, destinationBpp, params, -1, 0.0f, 1.0f,
+              upload, download);
     const double device = MP_GetElapsedMs(t);
     const bool faster = CPUWins(cpu, copyTime, device);
     if (faster)
@@ -582,11 +601,11 @@ void OpenCLManager::compareKernelSpeeds()
             c.prepare(params);
             const bool lumHD = std::strcmp(c.name, "MP_calcPixelDeNoiseLumHD") == 0;
             const int side = lumHD ? 500 : kSide;
-            const bool cpu = IsCPUFaster(c.name, side, side, source, destination, 6, 6, params, false, false, copy);
+            const bool cpu =
+                IsCPUFaster(c.name, side, side, source, destination, 6, 6, params, false, false, copy);
             const QByteArray key = QByteArray("forceCPU_") + c.name;
             MP_SetForceCPUFlag(key.constData(), cpu ? 1u : 0u);
-            if (lumHD)
-                MP_SetForceCPUFlag("forceCPU_MP_calcPixelHDLumSharpen", cpu ? 1u : 0u);
+            if (lumHD) MP_SetForceCPUFlag("forceCPU_MP_calcPixelHDLumSharpen", cpu ? 1u : 0u);
         }
         // The chain of the checks ends with the result on the device; nothing reads it.
         ReleaseKept();
@@ -597,9 +616,15 @@ void OpenCLManager::compareKernelSpeeds()
     Say("compareKernelSpeeds: %f ms", MP_GetElapsedMs(started));
 }
 
-float OpenCLManager::GetEffectQuality(const char*) const { return MP_UI_GetQuality(); }
+float OpenCLManager::GetEffectQuality(const char*) const
+{
+    return MP_UI_GetQuality();
+}
 
-void OpenCLManager::CalcKernelRows(int radius, Params* params) { MP_CalcDiscKernel(radius, params); }
+void OpenCLManager::CalcKernelRows(int radius, Params* params)
+{
+    MP_CalcDiscKernel(radius, params);
+}
 
 int OpenCLManager::ChooseMode(const char* name, double need)
 {
@@ -610,8 +635,7 @@ int OpenCLManager::ChooseMode(const char* name, double need)
             MP_UI_SetCalcMode(MP_CALCMODE_OPENCL_CPU);
         if (need >= 0.0 && MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU) > need)
             MP_UI_SetCalcMode(MP_CALCMODE_OPENCL_GPU);
-        if (MP_UI_GetCalcForceMode() != MP_CALCMODE_NONE)
-            MP_UI_SetCalcMode(MP_UI_GetCalcForceMode());
+        if (MP_UI_GetCalcForceMode() != MP_CALCMODE_NONE) MP_UI_SetCalcMode(MP_UI_GetCalcForceMode());
     }
     int mode = MP_UI_GetCalcMode();
     // A mode whose device was never set up cannot run anything.
@@ -629,27 +653,26 @@ int OpenCLManager::CpuFallback(const char* name, int width, int height, const st
 {
     MP_UI_SetCalcMode(MP_CALCMODE_CPU);
     params->unit_kernel_multiplier = GetEffectQuality(name);
-    const int r = std::max(1, static_cast<int>(MP_EffectMargin(name, params) * params->unit_kernel_multiplier));
+    const int r =
+        std::max(1, static_cast<int>(MP_EffectMargin(name, params) * params->unit_kernel_multiplier));
     CalcKernelRows(r, params);
-    if (radius)
-        *radius = r;
+    if (radius) *radius = r;
     return MP_RunPixelOperation(name, width, height, source, destination, sourceBpp, destinationBpp, params,
                                 progressStep, progressStart, progressSpan);
 }
 
 int OpenCLManager::CalcPixel(const char* name, int width, int height, std::uint16_t* source,
                              std::uint16_t* destination, int sourceBpp, int destinationBpp, Params* params,
-                             int progressStep, float progressStart, float progressSpan, bool upload, bool download)
+                             int progressStep, float progressStart, float progressSpan, bool upload,
+                             bool download)
 {
-    if (MP_UI_GetAbort())
-        return 0;
+    if (MP_UI_GetAbort()) return 0;
     QMutexLocker lock(&MP_EngineMutex());
     const double started = MP_GetTimerCount();
     CopyName(m_calcName, name);
     const char* key = m_calcName;
     m_lastStripes = 0;
-    if (!MP_IsEffectActive(key, params))
-        return 0;
+    if (!MP_IsEffectActive(key, params)) return 0;
 
     params->geometry_needed = 0;
     const int points = MP_EffectPointsBlock(key);
@@ -657,14 +680,14 @@ int OpenCLManager::CalcPixel(const char* name, int width, int height, std::uint1
     {
         const GeometrySet* sets = MP_GeometrySets(params, points);
         for (int i = 0; i < MP_MAX_GEOMETRYSETS; ++i)
-            if (!(sets[i].direction == 0.0f))
-                params->geometry_needed = i + 1;
+            if (!(sets[i].direction == 0.0f)) params->geometry_needed = i + 1;
     }
     const int curve = MP_EffectCurveBlock(key);
     if (curve >= 0 && curve < MP_MAX_PARAMETER)
     {
         const float* c = params->p[curve];
-        MP_SplineCoefficients(c[0], c[2], c[4], c[6], c[8], c[10], c[1], c[3], c[5], c[7], c[9], c[11], params);
+        MP_SplineCoefficients(c[0], c[2], c[4], c[6], c[8], c[10], c[1], c[3], c[5], c[7], c[9], c[11],
+                              params);
     }
     params->panoramamode = MP_UI_GetPanoramaMode();
     params->tmedgeprotectexp = MP_UI_GetEdgeProtectExp();
@@ -692,8 +715,8 @@ int OpenCLManager::CalcPixel(const char* name, int width, int height, std::uint1
     if (height < r + kStripe || MP_EffectNeedsWholeImage(key) ||
         0.9 * MP_UI_GetMaxMemAllocSize(MP_UI_GetCalcMode()) > wholeBytes)
     {
-        result = RunKernel(key, width, height, source, destination, sourceBpp, destinationBpp, params, progressStep,
-                           progressStart, progressSpan, upload, download);
+        result = RunKernel(key, width, height, source, destination, sourceBpp, destinationBpp, params,
+                           progressStep, progressStart, progressSpan, upload, download);
     }
     else
     {
@@ -711,30 +734,31 @@ int OpenCLManager::CalcPixel(const char* name, int width, int height, std::uint1
         }
     }
     if (MP_UI_GetVerbose())
-        Say("%11.4f ms %s/%s/%s(%d,%d),Err:%d", MP_GetElapsedMs(started), key, kModeNames[MP_UI_GetCalcMode() & 3],
-            path, r, kStripe, result);
+        Say("%11.4f ms %s/%s/%s(%d,%d),Err:%d", MP_GetElapsedMs(started), key,
+            kModeNames[MP_UI_GetCalcMode() & 3], path, r, kStripe, result);
     return result;
 }
 
 int OpenCLManager::RunStripes(const char* name, int width, int height, const std::uint16_t* source,
-                              std::uint16_t* destination, int sourceBpp, int destinationBpp, Params* params, int r,
-                              int progressStep, float progressStart, float progressSpan)
+                              std::uint16_t* destination, int sourceBpp, int destinationBpp, Params* params,
+                              int r, int progressStep, float progressStart, float progressSpan)
 {
     const int mode = MP_UI_GetCalcMode();
     const std::size_t rowIn = static_cast<std::size_t>(width) * sourceBpp;
     const std::size_t rowOut = static_cast<std::size_t>(width) * destinationBpp;
     auto* scratch = static_cast<unsigned char*>(MP_GetScratchBuffer(rowOut * height));
-    if (!scratch)
-        return -1;
+    if (!scratch) return -1;
     cl_int status = CL_SUCCESS;
     const std::size_t bufferRows = static_cast<std::size_t>(2 * r + kStripe);
-    cl_mem input = m_api.clCreateBuffer(Context(mode), CL_MEM_READ_ONLY, bufferRows * rowIn, nullptr, &status);
+    cl_mem input =
+        m_api.clCreateBuffer(Context(mode), CL_MEM_READ_ONLY, bufferRows * rowIn, nullptr, &status);
     int failure = checkErr(status, "clCreateBuffer") ? 0 : -1;
     cl_mem output = nullptr;
     cl_mem record = nullptr;
     if (!failure)
     {
-        output = m_api.clCreateBuffer(Context(mode), CL_MEM_WRITE_ONLY, bufferRows * rowOut, nullptr, &status);
+        output =
+            m_api.clCreateBuffer(Context(mode), CL_MEM_WRITE_ONLY, bufferRows * rowOut, nullptr, &status);
         failure = checkErr(status, "clCreateBuffer") ? 0 : -1;
     }
     if (!failure)
@@ -756,8 +780,7 @@ int OpenCLManager::RunStripes(const char* name, int width, int height, const std
         const int remaining = height - y0;
         const int v = y0 - r;
         int inRows = v < 0 ? r + kStripe : 2 * r + kStripe;
-        if (y0 + kStripe + r > height)
-            inRows = r + remaining;
+        if (y0 + kStripe + r > height) inRows = r + remaining;
         const int outStart = v < 0 ? 0 : r;
         const int outRows = y0 + kStripe > height ? remaining : kStripe;
         const int firstIn = std::max(v, 0);
@@ -768,15 +791,16 @@ int OpenCLManager::RunStripes(const char* name, int width, int height, const std
         ReleaseEvents(m_kernelEvents);
         cl_event events[2] = {};
         status = m_api.clEnqueueWriteBuffer(queue, input, CL_FALSE, 0, rowIn * inRows,
-                                            reinterpret_cast<const unsigned char*>(source) + rowIn * firstIn, 0,
-                                            nullptr, &events[0]);
+                                            reinterpret_cast<const unsigned char*>(source) + rowIn * firstIn,
+                                            0, nullptr, &events[0]);
         if (!checkErr(status, "clEnqueueWriteBuffer"))
         {
             failure = -6;
             break;
         }
         m_uploadEvents.append(events[0]);
-        status = m_api.clEnqueueWriteBuffer(queue, record, CL_FALSE, 0, kParamsBytes, params, 0, nullptr, &events[1]);
+        status = m_api.clEnqueueWriteBuffer(queue, record, CL_FALSE, 0, kParamsBytes, params, 0, nullptr,
+                                            &events[1]);
         if (!checkErr(status, "clEnqueueWriteBuffer"))
         {
             failure = -6;
@@ -791,8 +815,8 @@ int OpenCLManager::RunStripes(const char* name, int width, int height, const std
         ok = ok && checkErr(m_api.clSetKernelArg(kernel, 2, sizeof(cl_mem), &input), "clSetKernelArg");
         ok = ok && checkErr(m_api.clSetKernelArg(kernel, 3, sizeof(cl_mem), &output), "clSetKernelArg");
         ok = ok && checkErr(m_api.clSetKernelArg(kernel, 4, sizeof(cl_mem), &record), "clSetKernelArg");
-        if (!ok || EnqueueKernel(kernel, outStart, width, outRows, MP_GetKernelPackSize(name, params), queue, -1,
-                                 0.0f, 0.0f) != 0)
+        if (!ok || EnqueueKernel(kernel, outStart, width, outRows, MP_GetKernelPackSize(name, params), queue,
+                                 -1, 0.0f, 0.0f) != 0)
         {
             failure = -6;
             break;
@@ -801,25 +825,22 @@ int OpenCLManager::RunStripes(const char* name, int width, int height, const std
             aborted = true;
         else
         {
-            status = m_api.clEnqueueReadBuffer(queue, output, CL_FALSE, rowOut * outStart, rowOut * outRows,
-                                               scratch + rowOut * y0, static_cast<cl_uint>(m_kernelEvents.size()),
-                                               m_kernelEvents.empty() ? nullptr : m_kernelEvents.data(), nullptr);
-            if (!checkErr(status, "clEnqueueReadBuffer"))
-                failure = -6;
+            status =
+                m_api.clEnqueueReadBuffer(queue, output, CL_FALSE, rowOut * outStart, rowOut * outRows,
+                                          scratch + rowOut * y0, static_cast<cl_uint>(m_kernelEvents.size()),
+                                          m_kernelEvents.empty() ? nullptr : m_kernelEvents.data(), nullptr);
+            if (!checkErr(status, "clEnqueueReadBuffer")) failure = -6;
         }
         if (!checkErr(m_api.clFlush(queue), "clFlush") || !checkErr(m_api.clFinish(queue), "clFinish"))
             failure = -6;
-        const float value = progressStart + static_cast<float>(std::min(y0 + kStripe, height)) * progressSpan /
-                                                static_cast<float>(height);
+        const float value = progressStart + static_cast<float>(std::min(y0 + kStripe, height)) *
+                                                progressSpan / static_cast<float>(height);
         ReportProgress(progressStep, value);
     }
-    if (!failure && !aborted && !MP_UI_GetAbort())
-        std::memcpy(destination, scratch, rowOut * height);
-    if (kernel)
-        checkErr(m_api.clReleaseKernel(kernel), "clReleaseKernel");
+    if (!failure && !aborted && !MP_UI_GetAbort()) std::memcpy(destination, scratch, rowOut * height);
+    if (kernel) checkErr(m_api.clReleaseKernel(kernel), "clReleaseKernel");
     for (cl_mem m : {input, output, record})
-        if (m)
-            checkErr(m_api.clReleaseMemObject(m), "clReleaseMemObject");
+        if (m) checkErr(m_api.clReleaseMemObject(m), "clReleaseMemObject");
     ReleaseUploadEvents();
     ReleaseEvents(m_kernelEvents);
     return failure;
@@ -827,7 +848,8 @@ int OpenCLManager::RunStripes(const char* name, int width, int height, const std
 
 bool OpenCLManager::ReadDeviceInput(int mode, std::size_t bytes, std::vector<std::uint16_t>& host)
 {
-    if (!m_deviceInputValid || m_keptMode != mode || !m_kept[m_inputIndex] || m_keptBytes[m_inputIndex] != bytes)
+    if (!m_deviceInputValid || m_keptMode != mode || !m_kept[m_inputIndex] ||
+        m_keptBytes[m_inputIndex] != bytes)
         return false;
     host.resize(bytes / sizeof(std::uint16_t) + 1);
     const cl_int status = m_api.clEnqueueReadBuffer(Queue(mode), m_kept[m_inputIndex], CL_TRUE, 0, bytes,
@@ -837,7 +859,8 @@ bool OpenCLManager::ReadDeviceInput(int mode, std::size_t bytes, std::vector<std
 
 int OpenCLManager::RunKernel(const char* name, int width, int height, std::uint16_t* source,
                              std::uint16_t* destination, int sourceBpp, int destinationBpp, Params* params,
-                             int progressStep, float progressStart, float progressSpan, bool upload, bool download)
+                             int progressStep, float progressStart, float progressSpan, bool upload,
+                             bool download)
 {
     CopyName(m_kernelName, name);
     const char* key = m_kernelName;
@@ -853,18 +876,19 @@ int OpenCLManager::RunKernel(const char* name, int width, int height, std::uint1
     {
         // Kept buffers of another device or image size hold nothing this run can use: the host's
         // source is then uploaded.
-        if (m_keptMode != mode || m_keptBytes[m_inputIndex] != inBytes || m_keptBytes[m_outputIndex] != outBytes)
+        if (m_keptMode != mode || m_keptBytes[m_inputIndex] != inBytes ||
+            m_keptBytes[m_outputIndex] != outBytes)
             ReleaseKept();
         m_keptMode = mode;
         cl_int status = CL_SUCCESS;
         for (int idx : {m_inputIndex, m_outputIndex})
         {
-            if (m_kept[idx] || failure)
-                continue;
+            if (m_kept[idx] || failure) continue;
             const std::size_t bytes = idx == m_inputIndex ? inBytes : outBytes;
             m_kept[idx] = m_api.clCreateBuffer(Context(mode), CL_MEM_READ_WRITE, bytes, nullptr, &status);
             if (!checkErr(status, "clCreateBuffer"))
-                failure = status == CL_MEM_OBJECT_ALLOCATION_FAILURE || status == CL_OUT_OF_HOST_MEMORY ? -1 : -6;
+                failure =
+                    status == CL_MEM_OBJECT_ALLOCATION_FAILURE || status == CL_OUT_OF_HOST_MEMORY ? -1 : -6;
             else
                 m_keptBytes[idx] = bytes;
         }
@@ -872,8 +896,7 @@ int OpenCLManager::RunKernel(const char* name, int width, int height, std::uint1
         if (!failure)
         {
             record = m_api.clCreateBuffer(Context(mode), CL_MEM_READ_ONLY, kParamsBytes, nullptr, &status);
-            if (!checkErr(status, "clCreateBuffer"))
-                failure = -1;
+            if (!checkErr(status, "clCreateBuffer")) failure = -1;
         }
         const cl_command_queue queue = Queue(mode);
         cl_kernel kernel = nullptr;
@@ -885,8 +908,8 @@ int OpenCLManager::RunKernel(const char* name, int width, int height, std::uint1
             if (upload || !m_deviceInputValid)
             {
                 cl_event event = nullptr;
-                status = m_api.clEnqueueWriteBuffer(queue, m_kept[m_inputIndex], CL_FALSE, 0, inBytes, source, 0,
-                                                    nullptr, &event);
+                status = m_api.clEnqueueWriteBuffer(queue, m_kept[m_inputIndex], CL_FALSE, 0, inBytes, source,
+                                                    0, nullptr, &event);
                 if (checkErr(status, "clEnqueueWriteBuffer"))
                     m_uploadEvents.append(event);
                 else
@@ -894,7 +917,8 @@ int OpenCLManager::RunKernel(const char* name, int width, int height, std::uint1
                 m_deviceInputValid = failure == 0;
             }
             cl_event event = nullptr;
-            status = m_api.clEnqueueWriteBuffer(queue, record, CL_FALSE, 0, kParamsBytes, params, 0, nullptr, &event);
+            status = m_api.clEnqueueWriteBuffer(queue, record, CL_FALSE, 0, kParamsBytes, params, 0, nullptr,
+                                                &event);
             if (checkErr(status, "clEnqueueWriteBuffer"))
                 m_uploadEvents.append(event);
             else
@@ -903,8 +927,7 @@ int OpenCLManager::RunKernel(const char* name, int width, int height, std::uint1
         if (!failure)
         {
             kernel = m_api.clCreateKernel(Program(mode), key, &status);
-            if (!checkErr(status, "clCreateKernel"))
-                failure = -6;
+            if (!checkErr(status, "clCreateKernel")) failure = -6;
         }
         if (!failure)
         {
@@ -912,26 +935,27 @@ int OpenCLManager::RunKernel(const char* name, int width, int height, std::uint1
             const cl_uint h = static_cast<cl_uint>(height);
             bool ok = checkErr(m_api.clSetKernelArg(kernel, 0, sizeof(w), &w), "clSetKernelArg");
             ok = ok && checkErr(m_api.clSetKernelArg(kernel, 1, sizeof(h), &h), "clSetKernelArg");
-            ok = ok && checkErr(m_api.clSetKernelArg(kernel, 2, sizeof(cl_mem), &m_kept[m_inputIndex]), "clSetKernelArg");
-            ok = ok &&
-                 checkErr(m_api.clSetKernelArg(kernel, 3, sizeof(cl_mem), &m_kept[m_outputIndex]), "clSetKernelArg");
+            ok = ok && checkErr(m_api.clSetKernelArg(kernel, 2, sizeof(cl_mem), &m_kept[m_inputIndex]),
+                                "clSetKernelArg");
+            ok = ok && checkErr(m_api.clSetKernelArg(kernel, 3, sizeof(cl_mem), &m_kept[m_outputIndex]),
+                                "clSetKernelArg");
             ok = ok && checkErr(m_api.clSetKernelArg(kernel, 4, sizeof(cl_mem), &record), "clSetKernelArg");
-            if (!ok || EnqueueKernel(kernel, 0, width, height, MP_GetKernelPackSize(key, params), queue, progressStep,
-                                     progressStart, progressSpan) != 0)
+            if (!ok || EnqueueKernel(kernel, 0, width, height, MP_GetKernelPackSize(key, params), queue,
+                                     progressStep, progressStart, progressSpan) != 0)
                 failure = -6;
         }
         if (!failure && !MP_UI_GetAbort() && download)
         {
-            status = m_api.clEnqueueReadBuffer(queue, m_kept[m_outputIndex], CL_FALSE, 0, outBytes, destination,
-                                               static_cast<cl_uint>(m_kernelEvents.size()),
-                                               m_kernelEvents.empty() ? nullptr : m_kernelEvents.data(), nullptr);
-            if (!checkErr(status, "clEnqueueReadBuffer"))
-                failure = -6;
+            status =
+                m_api.clEnqueueReadBuffer(queue, m_kept[m_outputIndex], CL_FALSE, 0, outBytes, destination,
+                                          static_cast<cl_uint>(m_kernelEvents.size()),
+                                          m_kernelEvents.empty() ? nullptr : m_kernelEvents.data(), nullptr);
+            if (!checkErr(status, "clEnqueueReadBuffer")) failure = -6;
         }
-        if (queue && (!checkErr(m_api.clFlush(queue), "clFlush") || !checkErr(m_api.clFinish(queue), "clFinish")))
+        if (queue &&
+            (!checkErr(m_api.clFlush(queue), "clFlush") || !checkErr(m_api.clFinish(queue), "clFinish")))
             failure = -6;
-        if (kernel)
-            checkErr(m_api.clReleaseKernel(kernel), "clReleaseKernel");
+        if (kernel) checkErr(m_api.clReleaseKernel(kernel), "clReleaseKernel");
         if (download && !failure)
             ReleaseKept();
         else if (!failure)
@@ -940,46 +964,44 @@ int OpenCLManager::RunKernel(const char* name, int width, int height, std::uint1
             m_outputIndex = (m_outputIndex - 1) & 1;
             m_deviceInputValid = true;
         }
-        if (record)
-            checkErr(m_api.clReleaseMemObject(record), "clReleaseMemObject");
+        if (record) checkErr(m_api.clReleaseMemObject(record), "clReleaseMemObject");
         ReleaseUploadEvents();
         ReleaseEvents(m_kernelEvents);
     }
     if (mode == MP_CALCMODE_CPU || failure)
     {
         // Within a chain the current image may be on the device only: the CPU computes from it.
-        if (!upload)
-            ReadDeviceInput(m_keptMode, inBytes, deviceInput);
-        if (!deviceInput.empty())
-            cpuSource = deviceInput.data();
+        if (!upload) ReadDeviceInput(m_keptMode, inBytes, deviceInput);
+        if (!deviceInput.empty()) cpuSource = deviceInput.data();
         // A CPU step ends the chain: its result is on the host only.
         ReleaseKept();
-        return CpuFallback(key, width, height, cpuSource, destination, sourceBpp, destinationBpp, params, progressStep,
-                           progressStart, progressSpan, nullptr);
+        return CpuFallback(key, width, height, cpuSource, destination, sourceBpp, destinationBpp, params,
+                           progressStep, progressStart, progressSpan, nullptr);
     }
     return 0;
 }
 
 int OpenCLManager::EnqueueKernel(cl_kernel kernel, int firstRow, int width, int rows, int pack,
-                                 cl_command_queue queue, int progressStep, float progressStart, float progressSpan)
+                                 cl_command_queue queue, int progressStep, float progressStart,
+                                 float progressSpan)
 {
-    if (MP_UI_GetAbort())
-        return 0;
+    if (MP_UI_GetAbort()) return 0;
     double lastReport = MP_GetTimerCount();
     const int mode = MP_UI_GetCalcMode();
     cl_platform_id platform = nullptr;
     cl_device_id device = nullptr;
-    if (!FirstDevice(mode, &platform, &device))
-        return -6;
+    if (!FirstDevice(mode, &platform, &device)) return -6;
     cl_uint dims = 0;
     std::size_t sizes[3] = {};
     std::size_t group = 0;
-    if (!checkErr(m_api.clGetDeviceInfo(device, CL_DEVICE_MAX_WORK_ITEM_DIMENSIONS, sizeof(dims), &dims, nullptr),
-                  "max_work_item_dimensions") ||
+    if (!checkErr(
+            m_api.clGetDeviceInfo(device, CL_DEVICE_MAX_WORK_ITEM_DIMENSIONS, sizeof(dims), &dims, nullptr),
+            "max_work_item_dimensions") ||
         !checkErr(m_api.clGetDeviceInfo(device, CL_DEVICE_MAX_WORK_ITEM_SIZES, sizeof(sizes), sizes, nullptr),
                   "max_work_item_sizes") ||
-        !checkErr(m_api.clGetDeviceInfo(device, CL_DEVICE_MAX_WORK_GROUP_SIZE, sizeof(group), &group, nullptr),
-                  "max_work_group_size"))
+        !checkErr(
+            m_api.clGetDeviceInfo(device, CL_DEVICE_MAX_WORK_GROUP_SIZE, sizeof(group), &group, nullptr),
+            "max_work_group_size"))
         return -6;
     group = std::min<std::size_t>(group, 256);
     const double total = static_cast<double>(width) * rows;
@@ -1015,8 +1037,7 @@ int OpenCLManager::EnqueueKernel(cl_kernel kernel, int firstRow, int width, int 
                 ReportProgress(progressStep, value);
                 lastReport = MP_GetTimerCount();
             }
-            if (!checkErr(m_api.clFinish(queue), "clFinish"))
-                failure = -6;
+            if (!checkErr(m_api.clFinish(queue), "clFinish")) failure = -6;
         }
     };
     const std::size_t local = std::min({sizes[0], group, static_cast<std::size_t>(width)});
@@ -1031,8 +1052,7 @@ void OpenCLManager::ReleaseKept()
 {
     for (int i = 0; i < 2; ++i)
     {
-        if (m_kept[i] && m_loaded)
-            checkErr(m_api.clReleaseMemObject(m_kept[i]), "clReleaseMemObject");
+        if (m_kept[i] && m_loaded) checkErr(m_api.clReleaseMemObject(m_kept[i]), "clReleaseMemObject");
         m_kept[i] = nullptr;
         m_keptBytes[i] = 0;
     }
@@ -1043,8 +1063,7 @@ void OpenCLManager::ReleaseEvents(std::vector<cl_event>& events)
 {
     if (m_api.clReleaseEvent)
         for (cl_event e : events)
-            if (e)
-                m_api.clReleaseEvent(e);
+            if (e) m_api.clReleaseEvent(e);
     events.clear();
 }
 
@@ -1052,15 +1071,13 @@ void OpenCLManager::ReleaseUploadEvents()
 {
     if (m_api.clReleaseEvent)
         for (cl_event e : m_uploadEvents)
-            if (e)
-                m_api.clReleaseEvent(e);
+            if (e) m_api.clReleaseEvent(e);
     m_uploadEvents.clear();
 }
 
 OpenCLManager* GetOpenCLManager()
 {
-    if (!g_OpenCLManager)
-        g_OpenCLManager = new (std::nothrow) OpenCLManager;
+    if (!g_OpenCLManager) g_OpenCLManager = new (std::nothrow) OpenCLManager;
     return g_OpenCLManager;
 }
 
@@ -1078,8 +1095,8 @@ int MP_GetKernelPackSize(const char* name, const Params* params)
         int upTo;
         int factor;
     };
-    static constexpr Step kSteps[] = {{2, 128},   {10, 112},  {20, 96},   {30, 88},   {50, 80},  {70, 72},
-                                      {110, 64},  {150, 56},  {250, 48},  {350, 40},  {450, 36}};
+    static constexpr Step kSteps[] = {{2, 128},  {10, 112}, {20, 96},  {30, 88},  {50, 80}, {70, 72},
+                                      {110, 64}, {150, 56}, {250, 48}, {350, 40}, {450, 36}};
     int factor = 32;
     for (const Step& s : kSteps)
         if (m <= s.upTo)
@@ -1090,8 +1107,7 @@ int MP_GetKernelPackSize(const char* name, const Params* params)
     if (m > 2)
         factor = static_cast<int>((params->kernel_exponent + 1.0f) * 0.5f * static_cast<float>(factor));
     const int blocks = MP_DeNoiseHDBlockCount(name, params);
-    if (blocks > 0)
-        factor = blocks;
+    if (blocks > 0) factor = blocks;
     factor = std::clamp(factor, 2, 256);
     return MP_UI_GetPixelsPerKernelPack() * factor;
 }

@@ -38,9 +38,9 @@ public:
     bool ReadKernelIni();
     void WriteKernelIni();
     void compareKernelSpeeds();
-    bool IsCPUFaster(const char* name, int width, int height, std::uint16_t* source, std::uint16_t* destination,
-                     int sourceBpp, int destinationBpp, Params* params, bool upload, bool download,
-                     double copyTime);
+    bool IsCPUFaster(const char* name, int width, int height, std::uint16_t* source,
+                     std::uint16_t* destination, int sourceBpp, int destinationBpp, Params* params,
+                     bool upload, bool download, double copyTime);
     // The decision of IsCPUFaster from its three timings.
     static bool CPUWins(double cpuMs, double copyMs, double deviceMs);
 
@@ -73,9 +73,9 @@ private:
     cl_command_queue& Queue(int mode) { return mode == 2 ? m_cpuQueue : m_gpuQueue; }
     cl_program& Program(int mode) { return mode == 2 ? m_cpuProgram : m_gpuProgram; }
     int ChooseMode(const char* name, double need);
-    int RunStripes(const char* name, int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                   int sourceBpp, int destinationBpp, Params* params, int radius, int progressStep,
-                   float progressStart, float progressSpan);
+    int RunStripes(const char* name, int width, int height, const std::uint16_t* source,
+                   std::uint16_t* destination, int sourceBpp, int destinationBpp, Params* params, int radius,
+                   int progressStep, float progressStart, float progressSpan);
     int CpuFallback(const char* name, int width, int height, const std::uint16_t* source,
                     std::uint16_t* destination, int sourceBpp, int destinationBpp, Params* params,
                     int progressStep, float progressStart, float progressSpan, int* radius);

@@ -8,8 +8,7 @@
 int main()
 {
     OpenCLManager manager;
-    if (!manager.LoadLibrary())
-        return 1;
+    if (!manager.LoadLibrary()) return 1;
     if (manager.setMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU) != 0 ||
         !(MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU) > 0.0))
         return 1;
