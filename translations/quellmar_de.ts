@@ -7,6 +7,44 @@
         <source>Einstellungen</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Bildbearbeiter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter CS6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter LR4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter ELE11</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRProgressThread</name>
+    <message>
+        <source>Fortschritt</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRProgressWindow</name>
+    <message>
+        <source>Fortfahren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Program</name>
