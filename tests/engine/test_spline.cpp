@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -88,5 +89,39 @@ TEST(ToneCurveSpline, EqualInnerAbscissaeGiveAFiniteCurve)
     {
         EXPECT_TRUE(std::isfinite(p->b[i]) && std::isfinite(p->c[i]) && std::isfinite(p->d[i])) << i;
         EXPECT_GT(p->xp[i], p->xp[i - 1]) << i;
+    }
+}
+
+TEST(MaskBlend, MixesTheCurveGreyByStrength)
+{
+    auto p = std::make_unique<Params>();
+    *p = Params{};
+    struct Case
+    {
+        int strength;
+        std::uint16_t mask;
+        std::uint16_t expected;
+    };
+    const Case cases[] = {{0, 65535, 1000}, {8192, 65535, 33265}, {8192, 0, 500}};
+    for (const Case& c : cases)
+    {
+        std::vector<std::uint16_t> image = {1000, 1000, 1000, 1000, 1000, 1000};
+        std::vector<std::uint16_t> mask(2, c.mask), value(2, 123);
+        MP_CurveLUT[123] = 1.0f;
+        MP_MaskBlendBlock blk;
+        blk.width = 2;
+        blk.height = 1;
+        blk.image = image.data();
+        blk.mask = mask.data();
+        blk.value = value.data();
+        blk.strength = c.strength;
+        blk.geometryBlock = 6;
+        blk.params = p.get();
+        TaskFuncParams tfp;
+        tfp.y_start = 0;
+        tfp.y_end = 1;
+        tfp.task_data = &blk;
+        MP_TaskMaskBlend(tfp);
+        EXPECT_EQ(image, std::vector<std::uint16_t>(6, c.expected)) << c.strength << " " << c.mask;
     }
 }
