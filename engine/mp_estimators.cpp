@@ -62,42 +62,40 @@ int Laplacian(const std::uint16_t* image, int width, int x, int y)
     return 8 * Sum(image, width, x, y) - around;
 }
 
-// Sums a mask response over the inner centres of the task's rows, every step-th pixel.
-template <int (*Mask)(const std::uint16_t*, int, int, int)> void MaskRows(TaskFuncParams tfp)
+float NoiseSample(const EstimateJob& job, int x, int y)
+{
+    return static_cast<float>(std::abs(Difference(job.image, job.width, x, y)));
+}
+
+float SharpnessSample(const EstimateJob& job, int x, int y)
+{
+    return static_cast<float>(std::abs(Laplacian(job.image, job.width, x, y)));
+}
+
+float ColourSample(const EstimateJob& job, int x, int y)
+{
+    const std::uint16_t* px = job.image + (static_cast<std::size_t>(y) * job.width + x) * 3;
+    const float m = static_cast<float>(px[0] + px[1] + px[2]) * kThird;
+    const int k = static_cast<int>(m);
+    return static_cast<float>(std::abs(k - px[1]) + std::abs(k - px[0]) + std::abs(k - px[2])) / (m + 0.001f);
+}
+
+float BrightnessSample(const EstimateJob& job, int x, int y)
+{
+    return static_cast<float>(Sum(job.image, job.width, x, y));
+}
+
+// Sums the samples of every step-th pixel of the task's rows, keeping `Border` pixels away from
+// the edges (1 for the 3 x 3 masks), into the task's slot.
+template <float (*Sample)(const EstimateJob&, int, int), int Border> void GridRows(TaskFuncParams tfp)
 {
     auto& job = *static_cast<EstimateJob*>(tfp.task_data);
     const int s = job.step;
-    const int yEnd = MP_MinI(job.height - 1, tfp.y_end);
+    const int yEnd = MP_MinI(job.height - Border, tfp.y_end);
     float partial = 0.0f;
-    for (int y = FirstOnGrid(tfp.y_start, 1, s); y < yEnd; y += s)
-        for (int x = 1; x < job.width - 1; x += s)
-            partial += static_cast<float>(std::abs(Mask(job.image, job.width, x, y)));
-    job.slots[tfp.int_arg1] = partial;
-}
-
-void ColorRows(TaskFuncParams tfp)
-{
-    auto& job = *static_cast<EstimateJob*>(tfp.task_data);
-    float partial = 0.0f;
-    for (int y = FirstOnGrid(tfp.y_start, 0, 3); y < tfp.y_end; y += 3)
-        for (int x = 0; x < job.width; x += 3)
-        {
-            const std::uint16_t* px = job.image + (static_cast<std::size_t>(y) * job.width + x) * 3;
-            const float m = static_cast<float>(px[0] + px[1] + px[2]) * kThird;
-            const int k = static_cast<int>(m);
-            partial += static_cast<float>(std::abs(k - px[1]) + std::abs(k - px[0]) + std::abs(k - px[2])) /
-                       (m + 0.001f);
-        }
-    job.slots[tfp.int_arg1] = partial;
-}
-
-void GammaRows(TaskFuncParams tfp)
-{
-    auto& job = *static_cast<EstimateJob*>(tfp.task_data);
-    float partial = 0.0f;
-    for (int y = FirstOnGrid(tfp.y_start, 0, 2); y < tfp.y_end; y += 2)
-        for (int x = 0; x < job.width; x += 2)
-            partial += static_cast<float>(Sum(job.image, job.width, x, y));
+    for (int y = FirstOnGrid(tfp.y_start, Border, s); y < yEnd; y += s)
+        for (int x = Border; x < job.width - Border; x += s)
+            partial += Sample(job, x, y);
     job.slots[tfp.int_arg1] = partial;
 }
 
@@ -161,7 +159,7 @@ float MP_EstimateDeNoise(int width, int height, const std::uint16_t* image, int 
     if (Usable(width, height, image) && count > 0)
     {
         EstimateJob job{width, height, image, s, {}};
-        sigma = MaskEstimate(RunSlots(MaskRows<Difference>, job), count);
+        sigma = MaskEstimate(RunSlots(GridRows<NoiseSample, 1>, job), count);
     }
     if (Timed()) std::printf("%11.4f ms Estimate DeNoise - %f\r\n", MP_GetElapsedMs(start), sigma);
     return sigma * 10.0f;
@@ -175,7 +173,7 @@ float MP_EstimateColor(int width, int height, const std::uint16_t* image)
     if (Usable(width, height, image) && count > 0)
     {
         EstimateJob job{width, height, image, 3, {}};
-        result = RunSlots(ColorRows, job) * kThird / static_cast<float>(count);
+        result = RunSlots(GridRows<ColourSample, 0>, job) * kThird / static_cast<float>(count);
     }
     if (Timed()) std::printf("%11.4f ms Estimate Color - %f\r\n", MP_GetElapsedMs(start), result);
     return result;
@@ -189,7 +187,8 @@ float MP_EstimateGamma(int width, int height, const std::uint16_t* image)
     if (Usable(width, height, image) && count > 0)
     {
         EstimateJob job{width, height, image, 2, {}};
-        result = RunSlots(GammaRows, job) * kThird * kInv65535 / static_cast<float>(count);
+        result =
+            RunSlots(GridRows<BrightnessSample, 0>, job) * kThird * kInv65535 / static_cast<float>(count);
     }
     if (Timed()) std::printf("%11.4f ms Estimate Gamma - %f\r\n", MP_GetElapsedMs(start), result);
     return result;
@@ -204,7 +203,7 @@ float MP_EstimateSharpen(int width, int height, int step, const std::uint16_t* i
     if (Usable(width, height, image) && count > 0)
     {
         EstimateJob job{width, height, image, MP_MaxI(step, 1), {}};
-        result = MaskEstimate(RunSlots(MaskRows<Laplacian>, job), count);
+        result = MaskEstimate(RunSlots(GridRows<SharpnessSample, 1>, job), count);
     }
     if (Timed()) std::printf("%11.4f ms Estimate Sharpen - %f\r\n", MP_GetElapsedMs(start), result);
     return result;
