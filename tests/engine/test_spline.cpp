@@ -1,3 +1,4 @@
+#include "engine/mp_geometry.h"
 #include "engine/mp_params.h"
 #include "engine/mp_spline.h"
 
@@ -124,4 +125,31 @@ TEST(MaskBlend, MixesTheCurveGreyByStrength)
         MP_TaskMaskBlend(tfp);
         EXPECT_EQ(image, std::vector<std::uint16_t>(6, c.expected)) << c.strength << " " << c.mask;
     }
+}
+
+TEST(MaskBlend, GeometryLimitsTheBlend)
+{
+    const int w = 40, h = 40, block = 6;
+    auto p = std::make_unique<Params>();
+    *p = Params{};
+    MP_GeometrySets(p.get(), block)[0] = {1.0f, 0.25f, 0.25f, 1.0f, 0.5f, 1.0f, 0.5f, 0.5f};
+    ASSERT_EQ(MP_PrepareGeometrySets(w, h, block, p.get()), 1);
+
+    std::vector<std::uint16_t> image(w * h * 3, 1000), mask(w * h, 0), value(w * h, 0);
+    MP_MaskBlendBlock blk;
+    blk.width = w;
+    blk.height = h;
+    blk.image = image.data();
+    blk.mask = mask.data();
+    blk.value = value.data();
+    blk.strength = 8192;
+    blk.geometryBlock = block;
+    blk.params = p.get();
+    TaskFuncParams tfp;
+    tfp.y_start = 0;
+    tfp.y_end = h;
+    tfp.task_data = &blk;
+    MP_TaskMaskBlend(tfp);
+    EXPECT_EQ(image[(20 * w + 20) * 3], 500); // inside the set
+    EXPECT_EQ(image[0], 1000);                // outside: untouched
 }
