@@ -77,16 +77,8 @@ int MP_calcPixelRGBTransform(int width, int height, const std::uint16_t* source,
     MP_RunBands(TaskTransform, tfp, height, 8);
     if (blend)
     {
-        MP_BlendEffectBlock b;
-        b.width = width;
-        b.height = height;
-        b.source = source;
-        b.effect = work;
-        b.dest = destination;
-        b.layertype = layertype;
-        b.layeropa = layeropa;
-        b.geometryBlock = kGeometryBlock;
-        MP_BlendEffect(b, params, false);
+        MP_BlendEffect({width, height, source, work, destination, layertype, layeropa, kGeometryBlock},
+                       params, false);
     }
     MP_ReportOperationProgress(1.0f);
     std::free(work);

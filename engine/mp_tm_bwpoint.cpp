@@ -114,16 +114,9 @@ int Run(int width, int height, const std::uint16_t* source, std::uint16_t* desti
             result = stretch(width, height, source, temporary, a, b, params);
             if (result == MP_SUCCESS)
             {
-                MP_BlendEffectBlock blend;
-                blend.width = width;
-                blend.height = height;
-                blend.source = source;
-                blend.effect = temporary;
-                blend.dest = destination;
-                blend.layertype = layertype;
-                blend.layeropa = layeropa;
-                blend.geometryBlock = kGeometryBlock;
-                MP_BlendEffect(blend, params, params->geometry_needed == 0 && layertype == 0);
+                MP_BlendEffect(
+                    {width, height, source, temporary, destination, layertype, layeropa, kGeometryBlock},
+                    params, params->geometry_needed == 0 && layertype == 0);
                 result = MP_RunResult();
             }
         }

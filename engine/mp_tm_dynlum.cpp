@@ -55,16 +55,8 @@ int Finish(int width, int height, const std::uint16_t* source, const std::uint16
         std::memmove(destination, work, ImageBytes(width, height));
         return MP_SUCCESS;
     }
-    MP_BlendEffectBlock b;
-    b.width = width;
-    b.height = height;
-    b.source = source;
-    b.effect = work;
-    b.dest = destination;
-    b.layertype = layertype;
-    b.layeropa = layeropa;
-    b.geometryBlock = kGeometryBlock;
-    MP_BlendEffect(b, params, false);
+    MP_BlendEffect({width, height, source, work, destination, layertype, layeropa, kGeometryBlock}, params,
+                   false);
     return MP_RunResult();
 }
 
