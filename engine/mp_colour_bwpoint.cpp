@@ -1,7 +1,10 @@
 #include "engine/mp_colour_bwpoint.h"
 
+#include "engine/mp_bwpoint.h"
 #include "engine/mp_defs.h"
 #include "engine/mp_params.h"
+#include "engine/mp_settings.h"
+#include "engine/mp_task.h"
 #include "engine/mp_tm_blend.h"
 #include "engine/mp_workbuffers.h"
 
@@ -9,79 +12,57 @@
 
 namespace
 {
-constexpr double kInv65535 = 1.0 / 65535.0;
+// 65,536 levels as a one-row RGB48 picture of 21,846 pixels (two samples of padding).
+constexpr int kRampPixels = 21846;
+constexpr std::size_t kRampSamples = 3 * kRampPixels;
 
-struct BWBlock
+const std::uint16_t* Ramp()
+{
+    static std::uint16_t ramp[kRampSamples];
+    static const bool filled = []
+    {
+        for (std::size_t i = 0; i < kRampSamples; ++i)
+            ramp[i] = static_cast<std::uint16_t>(i < 65536 ? i : 65535);
+        return true;
+    }();
+    (void)filled;
+    return ramp;
+}
+
+struct HalfBlock
 {
     int width;
     const std::uint16_t* source;
     std::uint16_t* dest;
     const std::uint16_t* table;
 };
-BWBlock g_bw;
-
-void TaskApply(TaskFuncParams tfp)
-{
-    const std::size_t first = static_cast<std::size_t>(tfp.y_start) * g_bw.width * 3;
-    const std::size_t last = static_cast<std::size_t>(tfp.y_end) * g_bw.width * 3;
-    for (std::size_t i = first; i < last; ++i)
-        g_bw.dest[i] = g_bw.table[g_bw.source[i]];
-}
 
 void TaskApplyHalf(TaskFuncParams tfp)
 {
-    const std::size_t first = static_cast<std::size_t>(tfp.y_start) * g_bw.width * 3;
-    const std::size_t last = static_cast<std::size_t>(tfp.y_end) * g_bw.width * 3;
+    const auto& b = *static_cast<const HalfBlock*>(tfp.task_data);
+    const std::size_t first = static_cast<std::size_t>(tfp.y_start) * b.width * 3;
+    const std::size_t last = static_cast<std::size_t>(tfp.y_end) * b.width * 3;
     for (std::size_t i = first; i < last; ++i)
     {
-        const int v = g_bw.source[i];
-        g_bw.dest[i] = static_cast<std::uint16_t>((v + g_bw.table[v]) >> 1);
+        const int v = b.source[i];
+        b.dest[i] = static_cast<std::uint16_t>((v + b.table[v]) >> 1);
     }
-}
-
-int Stretch(int width, int height, const std::uint16_t* source, std::uint16_t* destination, Params* params,
-            MP_TaskFunc apply)
-{
-    auto* table = static_cast<std::uint16_t*>(MP_GetScratchBuffer(65536 * sizeof(std::uint16_t)));
-    if (!table) return MP_OUTOFMEMORY;
-    TaskFuncParams tfp;
-    tfp.params = params;
-    tfp.task_data = table;
-    MP_RunStripes(MP_TaskBWPointLUT, tfp, 0, 65536);
-    g_bw = {width, source, destination, table};
-    MP_RunStripes(apply, tfp, 0, height);
-    return MP_RunResult();
 }
 } // namespace
 
-void MP_TaskBWPointLUT(TaskFuncParams tfp)
+int MP_HalfWeighedBWPoint(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                          int a, int b, Params* params)
 {
-    auto* table = static_cast<std::uint16_t*>(tfp.task_data);
-    const float lo = tfp.params->lummin;
-    const float d = tfp.params->lummax - lo;
-    if (!(d > 0.0f))
-    {
-        for (int i = tfp.y_start; i < tfp.y_end; ++i)
-            table[i] = static_cast<std::uint16_t>(i);
-        return;
-    }
-    const float f = 1.0f / d;
-    for (int i = tfp.y_start; i < tfp.y_end; ++i)
-    {
-        float v = static_cast<float>(i * kInv65535 - lo) * f;
-        v = v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
-        table[i] = static_cast<std::uint16_t>(v * 65535.0f);
-    }
-}
-
-int MP_calcPixelbwpoint(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
-                        int, Params* params)
-{
-    return Stretch(width, height, source, destination, params, TaskApply);
-}
-
-int MP_HalfWeighedBWPoint(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
-                          int, Params* params)
-{
-    return Stretch(width, height, source, destination, params, TaskApplyHalf);
+    // The stretch table is the full-strength head applied to every level once.
+    auto* table = static_cast<std::uint16_t*>(MP_GetScratchBuffer(kRampSamples * sizeof(std::uint16_t)));
+    if (!table) return MP_OUTOFMEMORY;
+    const int r = MP_calcPixelbwpoint(kRampPixels, 1, Ramp(), table, a, b, params);
+    if (r != MP_SUCCESS) return r;
+    if (MP_UI_GetAbort()) return MP_ABORTED;
+    HalfBlock block{width, source, destination, table};
+    TaskFuncParams tfp;
+    tfp.params = params;
+    tfp.task_data = &block;
+    MP_RunStripes(TaskApplyHalf, tfp, 0, height);
+    return MP_RunResult();
 }

@@ -1,6 +1,7 @@
 #include "engine/mp_dispatcher.h"
 
-#include "engine/mp_colour_bwpoint.h"
+#include "engine/mp_bwpoint.h"
+#include "engine/mp_colorspace.h"
 #include "engine/mp_colour_rgbtransform.h"
 #include "engine/mp_defs.h"
 #include "engine/mp_mandelbrot.h"
@@ -246,7 +247,7 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelRadialBlur", nullptr, nullptr},
     {"MP_calcPixelWaveDistort", nullptr, nullptr},
     {"MP_calcPixelBorder", nullptr, nullptr},
-    {"MP_calcPixelColorSpaceConversion", nullptr, nullptr},
+    {"MP_calcPixelColorSpaceConversion", MP_calcPixelColorSpaceConversion, nullptr},
     {"MP_calcPixelSinCity", nullptr, nullptr},
     {"MP_calcPixelInvSinCity", nullptr, nullptr},
     {"MP_calcPixelStars", nullptr, nullptr},

@@ -1,5 +1,6 @@
 #include "engine/mp_tm_bwpoint.h"
 
+#include "engine/mp_bwpoint.h"
 #include "engine/mp_colour_bwpoint.h"
 #include "engine/mp_defs.h"
 #include "engine/mp_dispatcher.h"
@@ -123,6 +124,7 @@ int Run(int width, int height, const std::uint16_t* source, std::uint16_t* desti
     }
     else
         result = stretch(width, height, source, destination, a, b, params);
+    if (result == MP_SUCCESS) result = MP_RunResult();
 
     MP_ReportOperationProgress(1.0f);
     std::free(tables);

@@ -1,4 +1,4 @@
-#include "engine/mp_colour_bwpoint.h"
+#include "engine/mp_bwpoint.h"
 #include "engine/mp_defs.h"
 #include "engine/mp_params.h"
 #include "engine/mp_settings.h"
