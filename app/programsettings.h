@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTranslator>
+
+#include <cstdint>
+
+// The process-wide mode switches and the program's language (known in diagnostics as g_Options).
+// Everything runs on the GUI thread.
+class ProgramSettings
+{
+public:
+    // Creates the object on first use.
+    static ProgramSettings* instance();
+    // Deletes the object with its translator; harmless when none exists.
+    static void release();
+
+    // Sets both mode switches, chooses the locale from language.ini (else the system locale), loads its
+    // translation into m_Translator (falling back to the first accepted locale whose translation is
+    // valid) and writes the locale in use back to language.ini.
+    void init();
+    // True when the locale's translation file loads and is valid; m_Translator is left untouched.
+    bool loadTranslation(const QString& locale) const;
+    // Writes a known locale to language.ini and keeps it; anything else changes nothing.
+    void saveLocale(const QString& locale);
+
+    // Exact, case-sensitive comparison with the accepted locales.
+    static bool isKnownLocale(const QString& locale);
+    // The accepted locales in fallback order, the order the options window lists them.
+    static const QStringList& acceptedLocales();
+    // Maps regional variants of the system locale's name onto the accepted ones ("de_AT" -> "de_DE").
+    static QString mapSystemLocale(const QString& systemName);
+    // Translation file of a locale without suffix; the translator shortens it at its last "_" when missing.
+    static QString translationFile(const QString& locale);
+    static QString languageIniPath();
+
+    // While set, calculations work on the preview-size copies of the images.
+    bool m_bPreviewMode = true;
+    // While set, the look is recalculated on every change of a control.
+    bool m_bRealTimeMode = true;
+    QString m_sLocale;
+    // Installed into the application once; init reloads it in place.
+    QTranslator m_Translator;
+
+private:
+    ProgramSettings() = default;
+    ProgramSettings(const ProgramSettings&) = delete;
+    ProgramSettings& operator=(const ProgramSettings&) = delete;
+};
+
+// Current UTC time in whole seconds since 1970-01-01 00:00 UTC.
+std::uint32_t CurrentUtcSeconds();

@@ -1,0 +1,425 @@
+#include "engine/mp_dispatcher.h"
+
+#include "engine/mp_defs.h"
+#include "engine/mp_progress.h"
+
+#include <cstdio>
+#include <cstring>
+
+int g_OperationProgressStep = -1;
+float g_OperationProgressStart = 0.0f;
+float g_OperationProgressSpan = 1.0f;
+
+namespace
+{
+struct EffectRow
+{
+    const char* key;
+    MP_EffectHead head;             // nullptr until the effect's family is built
+    MP_EffectPassesHead passesHead; // only the aura blur, which takes a pass count
+};
+
+// The order is part of the contract: a name that is only the beginning of keys runs their
+// heads in this order. No key is the beginning of another, so a full key runs one head.
+EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
+    {"MP_calcPixelCombinedPrePass", nullptr, nullptr},
+    {"MP_calcPixelRAWGeometry", nullptr, nullptr},
+    {"MP_calcPixelEnhance", nullptr, nullptr},
+    {"MP_calcPixelColorEnhance", nullptr, nullptr},
+    {"MP_calcPixelArtworkEnhance", nullptr, nullptr},
+    {"MP_calcPixelOilpaint", nullptr, nullptr},
+    {"MP_calcPixelTMmeandiff", nullptr, nullptr},
+    {"MP_calcPixelTMmeanlog", nullptr, nullptr},
+    {"MP_calcPixelTMmeanlin", nullptr, nullptr},
+    {"MP_calcPixelTMmeanexp", nullptr, nullptr},
+    {"MP_calcPixelTMfattal", nullptr, nullptr},
+    {"MP_calcPixelTMgradlum", nullptr, nullptr},
+    {"MP_calcPixelTMconstgradlum", nullptr, nullptr},
+    {"MP_calcPixelTMsigmoid", nullptr, nullptr},
+    {"MP_calcPixelTMlummeangrad", nullptr, nullptr},
+    {"MP_calcPixelTMintense", nullptr, nullptr},
+    {"MP_calcPixelTMitercontrast", nullptr, nullptr},
+    {"MP_calcPixelTMiterbrillance", nullptr, nullptr},
+    {"MP_calcPixelMaskRemove", nullptr, nullptr},
+    {"MP_calcPixelMaskDetail", nullptr, nullptr},
+    {"MP_calcPixelMaskNonDetail", nullptr, nullptr},
+    {"MP_calcPixelMaskLuminance", nullptr, nullptr},
+    {"MP_calcPixelMaskSaturation", nullptr, nullptr},
+    {"MP_calcPixelMaskColor", nullptr, nullptr},
+    {"MP_calcPixelMaskHighlights", nullptr, nullptr},
+    {"MP_calcPixelMaskMidtones", nullptr, nullptr},
+    {"MP_calcPixelMaskShadows", nullptr, nullptr},
+    {"MP_calcPixelMaskChannelR", nullptr, nullptr},
+    {"MP_calcPixelMaskChannelG", nullptr, nullptr},
+    {"MP_calcPixelMaskChannelB", nullptr, nullptr},
+    {"MP_calcPixelMaskMinMax", nullptr, nullptr},
+    {"MP_calcPixelMaskGradation", nullptr, nullptr},
+    {"MP_calcPixelMaskGradient", nullptr, nullptr},
+    {"MP_calcPixelMaskVignette", nullptr, nullptr},
+    {"MP_calcPixelMaskSkin", nullptr, nullptr},
+    {"MP_calcPixelMaskProtectSkin", nullptr, nullptr},
+    {"MP_calcPixelMaskSky", nullptr, nullptr},
+    {"MP_calcPixelMaskGrass", nullptr, nullptr},
+    {"MP_calcPixelDeNoiseAverage", nullptr, nullptr},
+    {"MP_calcPixelSubDeNoiseAverage", nullptr, nullptr},
+    {"MP_calcPixelDeNoiseMedian", nullptr, nullptr},
+    {"MP_calcPixelDeNoiseGapfill", nullptr, nullptr},
+    {"MP_calcPixelDeNoiseVariance", nullptr, nullptr},
+    {"MP_calcPixelDeNoiseMinMax", nullptr, nullptr},
+    {"MP_calcPixelDeNoiseIterative", nullptr, nullptr},
+    {"MP_calcPixelDeNoiseHD", nullptr, nullptr},
+    {"MP_calcPixelDeNoiseUHD", nullptr, nullptr},
+    {"MP_calcPixelDeNoiseU2HD", nullptr, nullptr},
+    {"MP_calcPixelDeNoiseLumHD", nullptr, nullptr},
+    {"MP_calcPixelMaskDeNoiseLumHD", nullptr, nullptr},
+    {"MP_calcPixelDeNoiseLumIterHD", nullptr, nullptr},
+    {"MP_calcPixelDeNoiseLumUHD", nullptr, nullptr},
+    {"MP_calcPixelDeNoiseLumU2HD", nullptr, nullptr},
+    {"MP_calcPixelOriginalBlend", nullptr, nullptr},
+    {"MP_calcPixelSyntheticExposePicture", nullptr, nullptr},
+    {"MP_calcPixelReExposePicture", nullptr, nullptr},
+    {"MP_calcPixelLocalWhitebalance", nullptr, nullptr},
+    {"MP_calcPixelColorIntensity", nullptr, nullptr},
+    {"MP_calcPixelColorVibrance", nullptr, nullptr},
+    {"MP_calcPixelColorMix", nullptr, nullptr},
+    {"MP_calcPixelColorTemperature", nullptr, nullptr},
+    {"MP_calcPixelDaytime", nullptr, nullptr},
+    {"MP_calcPixelYeartime", nullptr, nullptr},
+    {"MP_calcPixelPolfilter", nullptr, nullptr},
+    {"MP_calcPixelPastell", nullptr, nullptr},
+    {"MP_calcPixelWeighedBW", nullptr, nullptr},
+    {"MP_calcPixelHalfWeighedBW", nullptr, nullptr},
+    {"MP_calcPixelWeighedRGB", nullptr, nullptr},
+    {"MP_calcPixelReduceFog", nullptr, nullptr},
+    {"MP_calcPixelFlattenLuminance", nullptr, nullptr},
+    {"MP_calcPixelColorTint", nullptr, nullptr},
+    {"MP_calcPixelbwpoint", nullptr, nullptr},
+    {"MP_calcPixelmanualbwpoint", nullptr, nullptr},
+    {"MP_calcPixelautomaticbwpoint", nullptr, nullptr},
+    {"MP_calcPixelManualRGBpoint", nullptr, nullptr},
+    {"MP_calcPixelLightShadow", nullptr, nullptr},
+    {"MP_calcPixelColorLightShadow", nullptr, nullptr},
+    {"MP_calcPixelExposureValue", nullptr, nullptr},
+    {"MP_calcPixelBalanceShadowLight", nullptr, nullptr},
+    {"MP_calcPixelBalanceRGBShadowLight", nullptr, nullptr},
+    {"MP_calcPixelColorHarmonic", nullptr, nullptr},
+    {"MP_calcPixelChromaticAberration", nullptr, nullptr},
+    {"MP_calcPixelLightPaint", nullptr, nullptr},
+    {"MP_calcPixelComicPaint", nullptr, nullptr},
+    {"MP_calcPixelPencilPaint", nullptr, nullptr},
+    {"MP_calcPixelColorPencilPaint", nullptr, nullptr},
+    {"MP_calcPixelChannelSmooth", nullptr, nullptr},
+    {"MP_calcPixelImageSmooth", nullptr, nullptr},
+    {"MP_calcPixelGaussSmooth", nullptr, nullptr},
+    {"MP_calcPixelGaussAura", nullptr, nullptr},
+    {"MP_calcPixelVeilingGlare", nullptr, nullptr},
+    {"MP_calcPixelLocalContrast", nullptr, nullptr},
+    {"MP_calcPixelMaskLocalContrast", nullptr, nullptr},
+    {"MP_calcPixelLocalContour", nullptr, nullptr},
+    {"MP_calcPixelColorContrast", nullptr, nullptr},
+    {"MP_calcPixelColorClouds", nullptr, nullptr},
+    {"MP_calcPixelBalanceChroma", nullptr, nullptr},
+    {"MP_calcPixelDeNoiseBanding", nullptr, nullptr},
+    {"MP_calcPixelDeNoiseColor", nullptr, nullptr},
+    {"MP_calcPixelDeNoiseFlatten", nullptr, nullptr},
+    {"MP_calcPixelDeNoiseRecover", nullptr, nullptr},
+    {"MP_calcPixelColorSmooth", nullptr, nullptr},
+    {"MP_calcPixelSkySmooth", nullptr, nullptr},
+    {"MP_calcPixelImageBloom", nullptr, nullptr},
+    {"MP_calcPixelNeonLight", nullptr, nullptr},
+    {"MP_calcPixelSharpen", nullptr, nullptr},
+    {"MP_calcPixelHDSharpen", nullptr, nullptr},
+    {"MP_calcPixelHDLumSharpen", nullptr, nullptr},
+    {"MP_calcPixelMaskHDLumSharpen", nullptr, nullptr},
+    {"MP_calcPixelUHDLumSharpen", nullptr, nullptr},
+    {"MP_calcPixelU2HDLumSharpen", nullptr, nullptr},
+    {"MP_calcPixelSubSharpen", nullptr, nullptr},
+    {"MP_calcPixelBasicTools", nullptr, nullptr},
+    {"MP_calcPixelHighlightProtect", nullptr, nullptr},
+    {"MP_calcPixelHighlightRecover", nullptr, nullptr},
+    {"MP_calcPixelAddGrain", nullptr, nullptr},
+    {"MP_calcPixelFractalGrain", nullptr, nullptr},
+    {"MP_calcPixelFractalHSVGrain", nullptr, nullptr},
+    {"MP_calcPixelFractalHSLGrain", nullptr, nullptr},
+    {"MP_calcPixelAnalogGrain", nullptr, nullptr},
+    {"MP_calcPixelAnalogHSVGrain", nullptr, nullptr},
+    {"MP_calcPixelAnalogHSLGrain", nullptr, nullptr},
+    {"MP_calcPixelHSL", nullptr, nullptr},
+    {"MP_calcPixelAdjustHSL", nullptr, nullptr},
+    {"MP_calcPixelHueShift", nullptr, nullptr},
+    {"MP_calcPixelHueExpose", nullptr, nullptr},
+    {"MP_calcPixelVignette", nullptr, nullptr},
+    {"MP_calcPixelCenterLight", nullptr, nullptr},
+    {"MP_calcPixelLensCorrection", nullptr, nullptr},
+    {"MP_calcPixelChromaticMove", nullptr, nullptr},
+    {"MP_calcPixelFocus", nullptr, nullptr},
+    {"MP_calcPixelBokehBlur", nullptr, nullptr},
+    {"MP_calcPixelBokehLight", nullptr, nullptr},
+    {"MP_calcPixelTiltShift", nullptr, nullptr},
+    {"MP_calcPixelTiltFog", nullptr, nullptr},
+    {"MP_calcPixelFlash", nullptr, nullptr},
+    {"MP_calcPixelTiltColor", nullptr, nullptr},
+    {"MP_calcPixelTiltGamma", nullptr, nullptr},
+    {"MP_calcPixelBWcorrection", nullptr, nullptr},
+    {"MP_calcPixelToneCalibrate", nullptr, nullptr},
+    {"MP_calcPixelRGBTransform", nullptr, nullptr},
+    {"MP_calcPixelAutoRGBTransform", nullptr, nullptr},
+    {"MP_calcPixelRetinex", nullptr, nullptr},
+    {"MP_calcPixelLumRetinex", nullptr, nullptr},
+    {"MP_calcPixelHistogramEqualize", nullptr, nullptr},
+    {"MP_calcPixelWhitebalance", nullptr, nullptr},
+    {"MP_calcPixelGradationLagrange", nullptr, nullptr},
+    {"MP_calcPixelLogGradationLagrange", nullptr, nullptr},
+    {"MP_calcPixelAdjustLuminance", nullptr, nullptr},
+    {"MP_calcPixelColorGradation", nullptr, nullptr},
+    {"MP_calcPixelLogColorGradation", nullptr, nullptr},
+    {"MP_calcPixelDynamicLuminance", nullptr, nullptr},
+    {"MP_calcPixelDoubleDynamicLuminance", nullptr, nullptr},
+    {"MP_calcPixelBleachBypass", nullptr, nullptr},
+    {"MP_calcPixelPosterize", nullptr, nullptr},
+    {"MP_calcPixelLightTuner", nullptr, nullptr},
+    {"MP_calcPixelWaxPaint", nullptr, nullptr},
+    {"MP_calcPixelGradientHDSharpen", nullptr, nullptr},
+    {"MP_calcPixelGradientSoften", nullptr, nullptr},
+    {"MP_calcPixelKirlian", nullptr, nullptr},
+    {"MP_calcPixelFire", nullptr, nullptr},
+    {"MP_calcPixelSmoke", nullptr, nullptr},
+    {"MP_calcPixelSoftKirlian", nullptr, nullptr},
+    {"MP_calcPixelFluidKirlian", nullptr, nullptr},
+    {"MP_calcPixelSoftRelief", nullptr, nullptr},
+    {"MP_calcPixelOelbild", nullptr, nullptr},
+    {"MP_calcPixelPaintbrush", nullptr, nullptr},
+    {"MP_calcPixelAquaPaintbrush", nullptr, nullptr},
+    {"MP_calcPixelChalkPaint", nullptr, nullptr},
+    {"MP_calcPixelPlastics", nullptr, nullptr},
+    {"MP_calcPixelAddReflector", nullptr, nullptr},
+    {"MP_calcPixelUnderWater", nullptr, nullptr},
+    {"MP_calcPixelColorSolarize", nullptr, nullptr},
+    {"MP_calcPixelGreyscale", nullptr, nullptr},
+    {"MP_calcPixelColorFilter", nullptr, nullptr},
+    {"MP_calcPixelNegative", nullptr, nullptr},
+    {"MP_calcPixelGammaColor", nullptr, nullptr},
+    {"MP_calcPixelSigmoidColor", nullptr, nullptr},
+    {"MP_calcPixelSepia", nullptr, nullptr},
+    {"MP_calcPixelColorBalance", nullptr, nullptr},
+    {"MP_calcPixelColorExchange", nullptr, nullptr},
+    {"MP_calcPixelColorPalette", nullptr, nullptr},
+    {"MP_calcPixelColorSpectrum", nullptr, nullptr},
+    {"MP_calcPixelMandelbrot", nullptr, nullptr},
+    {"MP_calcPixelC64", nullptr, nullptr},
+    {"MP_calcPixelHalftone", nullptr, nullptr},
+    {"MP_calcPixelPainting", nullptr, nullptr},
+    {"MP_calcPixelBubble", nullptr, nullptr},
+    {"MP_calcPixelAirbag", nullptr, nullptr},
+    {"MP_calcPixelRotate", nullptr, nullptr},
+    {"MP_calcPixelChromaticZoom", nullptr, nullptr},
+    {"MP_calcPixelKaleidoskop", nullptr, nullptr},
+    {"MP_calcPixelAddFrame", nullptr, nullptr},
+    {"MP_calcPixelTrapez", nullptr, nullptr},
+    {"MP_calcPixelOffset", nullptr, nullptr},
+    {"MP_calcPixelPerspective", nullptr, nullptr},
+    {"MP_calcPixelScissor", nullptr, nullptr},
+    {"MP_calcPixelStretch", nullptr, nullptr},
+    {"MP_calcPixelHorizon", nullptr, nullptr},
+    {"MP_calcPixelPointilize", nullptr, nullptr},
+    {"MP_calcPixelDissolve", nullptr, nullptr},
+    {"MP_calcPixelHorMirror", nullptr, nullptr},
+    {"MP_calcPixelVerMirror", nullptr, nullptr},
+    {"MP_calcPixelTwirl", nullptr, nullptr},
+    {"MP_calcPixelMagnet", nullptr, nullptr},
+    {"MP_calcPixelWarp", nullptr, nullptr},
+    {"MP_calcPixelDirBlur", nullptr, nullptr},
+    {"MP_calcPixelHorBlur", nullptr, nullptr},
+    {"MP_calcPixelVerBlur", nullptr, nullptr},
+    {"MP_calcPixelDirSharpen", nullptr, nullptr},
+    {"MP_calcPixelGradientSharpen", nullptr, nullptr},
+    {"MP_calcPixelKernelSharpen", nullptr, nullptr},
+    {"MP_calcPixelKernelRGBSharpen", nullptr, nullptr},
+    {"MP_calcPixelLocalKernelSharpen", nullptr, nullptr},
+    {"MP_calcPixelRadialBlur", nullptr, nullptr},
+    {"MP_calcPixelWaveDistort", nullptr, nullptr},
+    {"MP_calcPixelBorder", nullptr, nullptr},
+    {"MP_calcPixelColorSpaceConversion", nullptr, nullptr},
+    {"MP_calcPixelSinCity", nullptr, nullptr},
+    {"MP_calcPixelInvSinCity", nullptr, nullptr},
+    {"MP_calcPixelStars", nullptr, nullptr},
+    {"MP_calcPixelOrnament", nullptr, nullptr},
+    {"MP_calcPixelReflection", nullptr, nullptr},
+    {"MP_calcPixelMoon", nullptr, nullptr},
+    {"MP_calcPixelGlasStruct", nullptr, nullptr},
+    {"MP_calcPixelCubify", nullptr, nullptr},
+    {"MP_calcPixelLightBorder", nullptr, nullptr},
+    {"MP_calcPixelLightWindow", nullptr, nullptr},
+    {"MP_calcPixelFaultExposure", nullptr, nullptr},
+    {"MP_calcPixelStructureTone", nullptr, nullptr},
+    {"MP_calcPixelStructureDust", nullptr, nullptr},
+    {"MP_calcPixelStructureLight", nullptr, nullptr},
+    {"MP_calcPixelStructureGlow", nullptr, nullptr},
+    {"MP_calcPixelStructureLaser", nullptr, nullptr},
+    {"MP_calcPixelStructureSpot", nullptr, nullptr},
+    {"MP_calcPixelStructureFirework", nullptr, nullptr},
+    {"MP_calcPixelStructureDouble", nullptr, nullptr},
+    {"MP_calcPixelStructureFilmframe", nullptr, nullptr},
+    {"MP_calcPixelStructureProjection", nullptr, nullptr},
+    {"MP_calcPixelStructureVignette", nullptr, nullptr},
+    {"MP_calcPixelStructureCloth", nullptr, nullptr},
+    {"MP_calcPixelAging", nullptr, nullptr},
+    {"MP_calcPixelStructureCrack", nullptr, nullptr},
+    {"MP_calcPixelStructureStone", nullptr, nullptr},
+    {"MP_calcPixelStructurePaper", nullptr, nullptr},
+    {"MP_calcPixelStructureMetal", nullptr, nullptr},
+    {"MP_calcPixelStructureWave", nullptr, nullptr},
+    {"MP_calcPixelStructurePuzzle", nullptr, nullptr},
+    {"MP_calcPixelAddMicroStructure", nullptr, nullptr},
+    {"MP_calcPixelFlags", nullptr, nullptr},
+    {"MP_calcPixelMotiv", nullptr, nullptr},
+    {"MP_calcPixelHWMotiv", nullptr, nullptr},
+    {"MP_calcPixelBlackWhite", nullptr, nullptr},
+    {"MP_calcPixelLensFlare", nullptr, nullptr},
+    {"MP_calcPixelLensGlow", nullptr, nullptr},
+    {"MP_calcPixelRain", nullptr, nullptr},
+    {"MP_calcPixelHatching", nullptr, nullptr},
+    {"MP_calcPixelSnow", nullptr, nullptr},
+    {"MP_calcPixelAirBubbles", nullptr, nullptr},
+    {"MP_calcPixelSoapBubbles", nullptr, nullptr},
+    {"MP_calcPixelRegenbogen", nullptr, nullptr},
+    {"MP_calcPixelPolarLight", nullptr, nullptr},
+    {"MP_calcPixelPopart", nullptr, nullptr},
+    {"MP_calcPixelPsycho", nullptr, nullptr},
+    {"MP_calcPixelSoftContrast", nullptr, nullptr},
+    {"MP_calcPixelLuminanceContrast", nullptr, nullptr},
+    {"MP_calcPixelSoftDetail", nullptr, nullptr},
+    {"MP_calcPixelSoftContour", nullptr, nullptr},
+    {"MP_calcPixelSoftRGBContrast", nullptr, nullptr},
+    {"MP_calcPixelSoftBorderlight", nullptr, nullptr},
+    {"MP_calcPixelRemoveArtifacts", nullptr, nullptr},
+    {"MP_calcPixelDitherFS", nullptr, nullptr},
+    {"MP_calcPixelPolygonize", nullptr, nullptr},
+    {"MP_calcPixelpercentbwpoint", nullptr, nullptr},
+    {"MP_calcPixelErode", nullptr, nullptr},
+    {"MP_calcPixelDilate", nullptr, nullptr},
+    {"MP_calcPixelDoppler", nullptr, nullptr},
+    {"MP_calcPixelRedEyes", nullptr, nullptr},
+    {"MP_calcPixelStyleIndianSummer", nullptr, nullptr},
+    {"MP_calcPixelStyleButtercream", nullptr, nullptr},
+    {"MP_calcPixelStyleHolga", nullptr, nullptr},
+    {"MP_calcPixelStyleOrton", nullptr, nullptr},
+    {"MP_calcPixelStyleLomo", nullptr, nullptr},
+    {"MP_calcPixelStyleVarnik", nullptr, nullptr},
+    {"MP_calcPixelStyleLithPrint", nullptr, nullptr},
+    {"MP_calcPixelStyleInfrared", nullptr, nullptr},
+    {"MP_calcPixelStyleHighKey", nullptr, nullptr},
+    {"MP_calcPixelStyleLowKey", nullptr, nullptr},
+    {"MP_calcPixelFotoMosaik", nullptr, nullptr},
+    {"MP_calcPixelThemeMosaik", nullptr, nullptr},
+    {"MP_calcPixelStyleCross", nullptr, nullptr},
+    {"MP_calcPixelHDRaverage", nullptr, nullptr},
+    {"MP_calcPixelFastHDRentropy", nullptr, nullptr},
+    {"MP_calcPixelFastHDRdistance", nullptr, nullptr},
+    {"MP_calcPixelFastHDRrgrbgb", nullptr, nullptr},
+    {"MP_calcPixelHDRlumentropy", nullptr, nullptr},
+    {"MP_calcPixelHDRlumrgb", nullptr, nullptr},
+    {"MP_calcPixelHDRlinear", nullptr, nullptr},
+    {"MP_calcPixelHDRloglinear", nullptr, nullptr},
+    {"MP_calcPixelHDRquadriclinear", nullptr, nullptr},
+    {"MP_calcPixelHDRsatlig", nullptr, nullptr},
+    {"MP_calcPixelFastHDRabsdist", nullptr, nullptr},
+    {"MP_calcPixelHDRdetail", nullptr, nullptr},
+    {"MP_calcPixelHDRrgbdetail", nullptr, nullptr},
+    {"MP_calcPixelFastHDRrgbabsdist", nullptr, nullptr},
+    {"MP_calcPixelFastHDRmaxentropy", nullptr, nullptr},
+    {"MP_calcPixelHDRfocusstacklin", nullptr, nullptr},
+    {"MP_calcPixelHDRfocusstacklum", nullptr, nullptr},
+    {"MP_calcPixelHDRfocusstackrgb", nullptr, nullptr},
+    {"MP_calcPixelHDRfocusstackvar", nullptr, nullptr},
+    {"MP_calcPixelHDRfocusstackmse", nullptr, nullptr},
+    {"MP_calcPixelHDRfocusstackmce", nullptr, nullptr},
+    {"MP_calcPixelHDRfocusstackpyramidmse", nullptr, nullptr},
+    {"MP_calcPixelHDRfocusstackpyramidmce", nullptr, nullptr},
+    {"MP_calcPixelHDRfocusstackpyramidrgb", nullptr, nullptr},
+    {"MP_calcPixelHDRfocusstackpyramidvar", nullptr, nullptr},
+    {"MP_calcPixelHDRlinBlurHorVer", nullptr, nullptr},
+};
+
+constexpr int kAuraPasses = 4;
+
+EffectRow* FindRow(const char* key)
+{
+    if (!key) return nullptr;
+    for (EffectRow& row : g_effects)
+        if (std::strcmp(row.key, key) == 0) return &row;
+    return nullptr;
+}
+} // namespace
+
+bool MP_KeyMatches(const char* key, const char* name)
+{
+    // Comparing over the name's length also refuses a name longer than the key.
+    return name && *name && std::strncmp(key, name, std::strlen(name)) == 0;
+}
+
+const char* MP_EffectKey(int row)
+{
+    return row >= 0 && row < MP_EFFECT_KEY_COUNT ? g_effects[row].key : nullptr;
+}
+
+namespace
+{
+template <typename Head> Head ReplaceHead(const char* key, Head EffectRow::*slot, Head head)
+{
+    EffectRow* row = FindRow(key);
+    if (!row) return nullptr;
+    Head previous = row->*slot;
+    row->*slot = head;
+    return previous;
+}
+} // namespace
+
+MP_EffectHead MP_SetEffectHead(const char* key, MP_EffectHead head)
+{
+    return ReplaceHead(key, &EffectRow::head, head);
+}
+
+MP_EffectPassesHead MP_SetEffectPassesHead(const char* key, MP_EffectPassesHead head)
+{
+    return ReplaceHead(key, &EffectRow::passesHead, head);
+}
+
+void MP_ReportOperationProgress(float done)
+{
+    ReportProgress(g_OperationProgressStep, g_OperationProgressStart + done * g_OperationProgressSpan);
+}
+
+QRecursiveMutex& MP_EngineMutex()
+{
+    static QRecursiveMutex mutex;
+    return mutex;
+}
+
+int MP_RunPixelOperation(const char* name, int width, int height, const std::uint16_t* source,
+                         std::uint16_t* destination, int sourceBpp, int destinationBpp, Params* params,
+                         int progressStep, float progressStart, float progressSpan)
+{
+    QMutexLocker lock(&MP_EngineMutex());
+    g_OperationProgressStep = progressStep;
+    g_OperationProgressStart = progressStart;
+    g_OperationProgressSpan = progressSpan;
+    if (!source || !destination || !name || !*name) return MP_ZEROPOINTER;
+
+    int result = MP_SUCCESS;
+    for (const EffectRow& row : g_effects)
+    {
+        if (!MP_KeyMatches(row.key, name)) continue;
+        if (row.passesHead)
+            result = row.passesHead(kAuraPasses, width, height, source, destination, sourceBpp,
+                                    destinationBpp, params);
+        else if (row.head)
+            result = row.head(width, height, source, destination, sourceBpp, destinationBpp, params);
+        else
+        {
+            std::printf("%s -> not built\n", row.key);
+            std::fflush(stdout);
+        }
+    }
+    return result;
+}

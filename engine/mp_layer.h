@@ -1,0 +1,19 @@
+#pragma once
+
+// Layer methods: how an effect's colour combines with the colour the pixel had before it.
+
+// A colour of three floats, nominally 0..1 (a 16-bit sample divided by 65535).
+struct MP_RGBf
+{
+    float r;
+    float g;
+    float b;
+};
+
+// The 65 methods are 1..47, 50..58 and 60..68; every other number leaves the effect colour
+// unchanged. `o` is the base colour, `e` the effect's colour; no clamping.
+MP_RGBf MP_LayerMethod(MP_RGBf o, MP_RGBf e, int method);
+
+// The method (when above 0), then the mix towards the base by the opacity (below 1 only),
+// then each channel clamped to 0..1 (a NaN channel passes unchanged).
+MP_RGBf MP_LayerMethodOpacity(MP_RGBf o, MP_RGBf e, int method, float opacity);

@@ -1,0 +1,11 @@
+#include "platform/specialfolders.h"
+
+#include <QStandardPaths>
+
+namespace Platform
+{
+QString AppDataPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+}
+} // namespace Platform

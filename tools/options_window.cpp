@@ -1,0 +1,57 @@
+#include "tools/options_window.h"
+
+#include "engine/mp_settings.h"
+
+#include <QFile>
+
+HDROptionsWindow* g_pOptionsWindow = nullptr;
+
+HDROptionsWindow::HDROptionsWindow(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(tr("Einstellungen"));
+    m_options.setOpenCLAvailable(MP_UI_GetCalcForceMode() == 0);
+    g_pOptionsWindow = this;
+    setTabDefaults(true, false, false, false, false);
+    setTabDefaults(false, true, false, false, false);
+    setTabDefaults(false, false, true, false, false);
+    setTabDefaults(false, false, false, true, false);
+    setTabDefaults(false, false, false, false, true);
+    if (!QFile::exists(OptionsModel::filePath())) applyClicked();
+    readOptions();
+    applyClicked();
+}
+
+HDROptionsWindow::~HDROptionsWindow()
+{
+    if (g_pOptionsWindow == this) g_pOptionsWindow = nullptr;
+}
+
+void HDROptionsWindow::readOptions()
+{
+    m_options.readOptions();
+}
+
+void HDROptionsWindow::setTabDefaults(bool programm, bool exportTab, bool calc, bool fileFormats,
+                                      bool automatics)
+{
+    int tabs = 0;
+    tabs |= programm ? OptionsModel::TabProgramm : 0;
+    tabs |= exportTab ? OptionsModel::TabExport : 0;
+    tabs |= calc ? OptionsModel::TabBerechnung : 0;
+    tabs |= fileFormats ? OptionsModel::TabSpeicherformate : 0;
+    tabs |= automatics ? OptionsModel::TabAutomatiken : 0;
+    m_options.setTabDefaults(tabs);
+}
+
+void HDROptionsWindow::resetTabAndApply(bool programm, bool exportTab, bool calc, bool fileFormats,
+                                        bool automatics)
+{
+    setTabDefaults(programm, exportTab, calc, fileFormats, automatics);
+    applyClicked();
+}
+
+void HDROptionsWindow::applyClicked()
+{
+    m_bApplied = true;
+    m_options.apply();
+}

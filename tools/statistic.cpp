@@ -1,0 +1,229 @@
+#include "tools/statistic.h"
+
+#include <QFile>
+#include <QMutexLocker>
+#include <QSettings>
+
+namespace
+{
+// Order and names are those of the file's keys and of the callers.
+const char* const kCounterNames[HDRStatistic::CounterCount] = {"m_iProgramStarted",
+                                                               "m_iExposureSeriesLoaded",
+                                                               "m_iSingleImagesLoaded",
+                                                               "m_iLIFImports",
+                                                               "m_iLIFImagesLoaded",
+                                                               "m_iSCPImports",
+                                                               "m_iSCPImagesLoaded",
+                                                               "m_iSCPLogFilesSaved",
+                                                               "m_iSCPZoom100",
+                                                               "m_iSCPZoom200",
+                                                               "m_iSCPZoom300",
+                                                               "m_iSCPZoom400",
+                                                               "m_iSCPZoom500",
+                                                               "m_iSCPZoom600",
+                                                               "m_iSCPZoom700",
+                                                               "m_iSCPZoom800",
+                                                               "m_iSCPZoom900",
+                                                               "m_iSCPZoom1000",
+                                                               "m_iSCPQuality1",
+                                                               "m_iSCPQuality2",
+                                                               "m_iSCPQuality3",
+                                                               "m_iSCPQuality4",
+                                                               "m_iSCPQuality5",
+                                                               "m_iSCPQuality6",
+                                                               "m_iSCPQuality7",
+                                                               "m_iImagesSaved",
+                                                               "m_iProjectsLoaded",
+                                                               "m_iProjectsSaved",
+                                                               "m_iUndoLoaded",
+                                                               "m_iUndoSaved",
+                                                               "m_iImagesExported",
+                                                               "m_iExposureSeriesExported",
+                                                               "m_iPanoramaViewerOpened",
+                                                               "m_iHDRPainterOpened",
+                                                               "m_iImageBrowserOpened",
+                                                               "m_iBatchProcessingOpened",
+                                                               "m_iDragDropLoadProject",
+                                                               "m_iDragDropLoadImage",
+                                                               "m_iDragDropLoadVideo",
+                                                               "m_iDragDropLoadSeries",
+                                                               "m_iDragDropLoadFolder",
+                                                               "m_iImagesFromPlugin",
+                                                               "m_iBenchmarkOpened",
+                                                               "m_iHomepageOpened",
+                                                               "m_iHelpOpened",
+                                                               "m_iAboutOpened",
+                                                               "m_iOptionsOpened",
+                                                               "m_iWindowsResetted",
+                                                               "m_iHMirrorClicked",
+                                                               "m_iVMirrorClicked",
+                                                               "m_iRotateLeftClicked",
+                                                               "m_iRotateRightClicked",
+                                                               "m_iAlignScrollClicked",
+                                                               "m_iAlignRotateClicked",
+                                                               "m_iAlignZoomClicked",
+                                                               "m_iAlignDetailClicked",
+                                                               "m_iAlignMikroDetailClicked",
+                                                               "m_iPresetCombinerOpened",
+                                                               "m_iPresetGalleryCreated",
+                                                               "m_iPresetCreated",
+                                                               "m_iPresetDeleted",
+                                                               "m_iPresetsImported",
+                                                               "m_iPresetsExported",
+                                                               "m_iAddonImported",
+                                                               "m_iAddonDeleted",
+                                                               "m_iExifViewed",
+                                                               "m_iHistogramViewed",
+                                                               "m_iCompareWindowViewed",
+                                                               "m_iBorderPixelViewed",
+                                                               "m_iLuminanceMapViewed",
+                                                               "m_iLargestImageLoaded",
+                                                               "m_iExposureSeriesImagesLoaded",
+                                                               "m_iSeriesHighestImageAmount",
+                                                               "m_iAnimModeUsed",
+                                                               "m_iHDRDynamicHighUsed",
+                                                               "m_iHDRDynamicOptimalUsed",
+                                                               "m_iHDRDynamicCompressedUsed",
+                                                               "m_iHighestPPCalcTime",
+                                                               "m_iPresetRenamed",
+                                                               "m_iPresetResorted",
+                                                               "m_iRawDevMotiv0",
+                                                               "m_iRawDevMotiv1",
+                                                               "m_iRawDevMotiv2",
+                                                               "m_iRawDevMotiv3",
+                                                               "m_iRawDevMotiv4",
+                                                               "m_iRawDevMotiv5",
+                                                               "m_iRawDevMotiv6",
+                                                               "m_iRawDevMotiv7",
+                                                               "m_iRawDevMotiv8",
+                                                               "m_iRawDevMotiv9",
+                                                               "m_iWebAnimCreated",
+                                                               "m_iVideoCreated",
+                                                               "m_iVrmlCreated",
+                                                               "m_iRawWindowOpened",
+                                                               "m_iStencilWindowOpened",
+                                                               "m_iSelectivePaintWindowOpened",
+                                                               "m_iColorModuleOpened",
+                                                               "m_iHistoryBrowserOpened",
+                                                               "m_iOriginalImageCropOpened",
+                                                               "m_iSequencePlayerOpened",
+                                                               "m_iAnalyseExposureSeries",
+                                                               "m_iHDRstyleConfig",
+                                                               "m_iHDRstyleSaved"};
+
+// Counters that keep the largest value recorded instead of a sum.
+const char* const kMaximumNames[] = {"m_iLargestImageLoaded", "m_iSeriesHighestImageAmount",
+                                     "m_iHighestPPCalcTime"};
+
+int IndexOf(const QString& name)
+{
+    return HDRStatistic::counterNames().indexOf(name);
+}
+} // namespace
+
+HDRStatistic::HDRStatistic(const QString& folder)
+{
+    setPath(folder);
+    load();
+    save();
+}
+
+HDRStatistic::~HDRStatistic() = default;
+
+const QStringList& HDRStatistic::counterNames()
+{
+    static const QStringList names = []
+    {
+        QStringList list;
+        for (const char* name : kCounterNames)
+            list.append(QString::fromLatin1(name));
+        return list;
+    }();
+    return names;
+}
+
+void HDRStatistic::setPath(const QString& folder)
+{
+    QMutexLocker lock(&m_mutex);
+    m_folder = folder;
+}
+
+QString HDRStatistic::filePath() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_folder + QStringLiteral("statistic.ini");
+}
+
+void HDRStatistic::load()
+{
+    QMutexLocker lock(&m_mutex);
+    loadLocked();
+}
+
+void HDRStatistic::save()
+{
+    QMutexLocker lock(&m_mutex);
+    saveLocked();
+}
+
+void HDRStatistic::loadLocked()
+{
+    const QString path = m_folder + QStringLiteral("statistic.ini");
+    if (!QFile::exists(path)) return;
+    QSettings settings(path, QSettings::IniFormat);
+    const QStringList& names = counterNames();
+    for (int i = 0; i < CounterCount; ++i)
+    {
+        if (settings.contains(names[i])) m_counters[i] = settings.value(names[i]).toInt();
+    }
+}
+
+void HDRStatistic::saveLocked()
+{
+    // QSettings replaces the file through a temporary copy, so a crash mid-write keeps the old one.
+    QSettings settings(m_folder + QStringLiteral("statistic.ini"), QSettings::IniFormat);
+    settings.setAtomicSyncRequired(true);
+    settings.setValue(QStringLiteral("Title"),
+                      QStringLiteral("This values are generated for support and debug purposes."));
+    settings.setValue(QStringLiteral("VERSION_FAMILY"), QStringLiteral("Velorin dorvanes"));
+    settings.setValue(QStringLiteral("VERSION"), 300);
+    settings.setValue(QStringLiteral("VERSION_MAJOR"), 1);
+    settings.setValue(QStringLiteral("VERSION_MINOR"), 14);
+    settings.setValue(QStringLiteral("VERSION_BUILD"), 3534);
+    const QStringList& names = counterNames();
+    for (int i = 0; i < CounterCount; ++i)
+        settings.setValue(names[i], m_counters[i]);
+    settings.sync();
+}
+
+void HDRStatistic::recordStatistic(const QString& name, std::int32_t value)
+{
+    QMutexLocker lock(&m_mutex);
+    for (const char* maximum : kMaximumNames)
+    {
+        if (name == QLatin1String(maximum))
+        {
+            std::int32_t& counter = m_counters[IndexOf(name)];
+            if (counter >= value) return;
+            counter = value;
+        }
+    }
+    const QStringList& names = counterNames();
+    for (int i = 0; i < CounterCount; ++i)
+    {
+        bool isMaximum = false;
+        for (const char* maximum : kMaximumNames)
+            isMaximum = isMaximum || names[i] == QLatin1String(maximum);
+        // Wrapping addition: a counter at its limit must not make the program undefined.
+        if (!isMaximum && names[i] == name)
+            m_counters[i] = std::int32_t(std::uint32_t(m_counters[i]) + std::uint32_t(value));
+    }
+    saveLocked();
+}
+
+std::int32_t HDRStatistic::counter(const QString& name) const
+{
+    QMutexLocker lock(&m_mutex);
+    const int index = IndexOf(name);
+    return index < 0 ? 0 : m_counters[index];
+}
