@@ -4,6 +4,7 @@
 #include "engine/mp_settings.h"
 #include "gui/guiservices.h"
 #include "gui/spinbox.h"
+#include "helper/helpers.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -18,11 +19,6 @@
 
 namespace
 {
-int RoundToInt(float x)
-{
-    return x >= 0.0f ? int(x + 0.5f) : int(x - 0.5f);
-}
-
 QString GrooveStyle(const QString& gradient)
 {
     return QStringLiteral(
