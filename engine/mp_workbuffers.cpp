@@ -1,0 +1,301 @@
+#include "engine/mp_workbuffers.h"
+
+#include "engine/mp_settings.h"
+#include "platform/diskspace.h"
+
+#include <QString>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace
+{
+std::uint16_t* g_workImage = nullptr;
+std::uint16_t* g_workMask = nullptr;
+std::uint16_t* g_workMask2 = nullptr;
+int g_workWidth = 0;
+int g_workHeight = 0;
+
+void* g_scratch = nullptr;
+std::uint64_t g_scratchSize = 0;
+
+struct TextureSlot
+{
+    void* data = nullptr;
+    int width = -1;
+    int height = -1;
+    int bytesPerPixel = 0;
+    int tag = -1;
+    int needed = 0;
+};
+TextureSlot g_textures[MP_MAX_TEXTURES];
+
+int g_zoomTable[256];
+// The samplers must see a linear curve even before initialisation computes it.
+[[maybe_unused]] const bool g_zoomTableReady = []
+{
+    for (int k = 0; k < 256; ++k)
+        g_zoomTable[k] = static_cast<int>(static_cast<float>(k) / 255.0f * 16384.0f);
+    return true;
+}();
+
+int g_videoFrameIndex = 0;
+float g_videoFrameRate = 30.0f;
+
+bool ValidTexture(int index)
+{
+    return index >= 0 && index < MP_MAX_TEXTURES;
+}
+
+std::size_t PixelCount(int width, int height)
+{
+    return static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+}
+} // namespace
+
+void MP_AllocWorkBuffers(int width, int height)
+{
+    // Buffers of another size would not match the image of this run.
+    if (g_workImage && g_workMask && g_workMask2 && g_workWidth == width && g_workHeight == height) return;
+    MP_FreeWorkBuffers();
+    if (width <= 0 || height <= 0) return;
+    const std::size_t pixels = PixelCount(width, height);
+    g_workImage = static_cast<std::uint16_t*>(std::malloc(pixels * 6));
+    g_workMask = static_cast<std::uint16_t*>(std::malloc(pixels * 2));
+    g_workMask2 = static_cast<std::uint16_t*>(std::malloc(pixels * 2));
+    if (!g_workImage || !g_workMask || !g_workMask2)
+    {
+        MP_FreeWorkBuffers();
+        return;
+    }
+    g_workWidth = width;
+    g_workHeight = height;
+    for (std::size_t i = 0; i < pixels; ++i)
+        g_workMask[i] = 0xFFFF;
+}
+
+void MP_FreeWorkBuffers()
+{
+    std::free(g_workImage);
+    std::free(g_workMask);
+    std::free(g_workMask2);
+    g_workImage = g_workMask = g_workMask2 = nullptr;
+    g_workWidth = g_workHeight = 0;
+}
+
+std::uint16_t* MP_GetWorkImage()
+{
+    return g_workImage;
+}
+std::uint16_t* MP_GetWorkMask()
+{
+    return g_workMask;
+}
+std::uint16_t* MP_GetWorkMask2()
+{
+    return g_workMask2;
+}
+int MP_GetWorkWidth()
+{
+    return g_workWidth;
+}
+int MP_GetWorkHeight()
+{
+    return g_workHeight;
+}
+
+void* MP_GetScratchBuffer(std::uint64_t size)
+{
+    if (size <= g_scratchSize) return g_scratch;
+    std::free(g_scratch);
+    g_scratch = size > 0 ? std::malloc(static_cast<std::size_t>(size)) : nullptr;
+    // A failed request is remembered, so that smaller requests do not retry it.
+    g_scratchSize = size;
+    return g_scratch;
+}
+
+void MP_FreeScratchBuffer()
+{
+    if (MP_GetKeepScratchBuffer()) return;
+    std::free(g_scratch);
+    g_scratch = nullptr;
+    g_scratchSize = 0;
+}
+
+void MP_UI_SetTexture(int index, int width, int height, void* data, int bytesPerPixel)
+{
+    if (!ValidTexture(index)) return;
+    TextureSlot& slot = g_textures[index];
+    // The slot owns its block: a replaced one would otherwise be lost.
+    if (slot.data && slot.data != data) std::free(slot.data);
+    slot.data = data;
+    slot.width = width;
+    slot.height = height;
+    slot.bytesPerPixel = bytesPerPixel;
+}
+
+void MP_AllocTextureSlot(int index, int width, int height, int bytesPerPixel, int tag)
+{
+    if (!ValidTexture(index)) return;
+    MP_UI_FreeTexture(index);
+    if (width <= 0 || height <= 0 || bytesPerPixel <= 0) return;
+    void* data = std::malloc(PixelCount(width, height) * static_cast<std::size_t>(bytesPerPixel));
+    if (!data) return;
+    TextureSlot& slot = g_textures[index];
+    slot.data = data;
+    slot.width = width;
+    slot.height = height;
+    slot.tag = tag;
+    slot.bytesPerPixel = bytesPerPixel;
+}
+
+void MP_UI_FreeTexture(int index)
+{
+    if (!ValidTexture(index) || !g_textures[index].data) return;
+    TextureSlot& slot = g_textures[index];
+    std::free(slot.data);
+    slot.data = nullptr;
+    slot.width = -1;
+    slot.height = -1;
+    slot.tag = -1;
+    slot.bytesPerPixel = 0;
+}
+
+void MP_UI_FreeAllTextures()
+{
+    for (TextureSlot& slot : g_textures)
+    {
+        std::free(slot.data);
+        slot.data = nullptr;
+        slot.width = -1;
+        slot.height = -1;
+    }
+}
+
+void MP_ResetTextureTable()
+{
+    for (TextureSlot& slot : g_textures)
+    {
+        slot.data = nullptr;
+        slot.width = -1;
+        slot.height = -1;
+        slot.needed = 0;
+    }
+}
+
+void* MP_GetTextureData(int index)
+{
+    return ValidTexture(index) ? g_textures[index].data : nullptr;
+}
+int MP_GetTextureWidth(int index)
+{
+    return ValidTexture(index) ? g_textures[index].width : -1;
+}
+int MP_GetTextureHeight(int index)
+{
+    return ValidTexture(index) ? g_textures[index].height : -1;
+}
+int MP_GetTextureTag(int index)
+{
+    return ValidTexture(index) ? g_textures[index].tag : -1;
+}
+int MP_GetTextureBytesPerPixel(int index)
+{
+    return ValidTexture(index) ? g_textures[index].bytesPerPixel : 0;
+}
+
+void MP_UI_SetTextureNeeded(int index, int mark)
+{
+    if (ValidTexture(index)) g_textures[index].needed = mark;
+}
+
+int MP_UI_GetTextureNeeded(int index)
+{
+    return ValidTexture(index) ? g_textures[index].needed : 0;
+}
+
+double MP_UI_GetTextureMemory()
+{
+    double total = 0.0;
+    for (const TextureSlot& slot : g_textures)
+        if (slot.data)
+            total +=
+                static_cast<double>(static_cast<std::int64_t>(slot.width) * slot.height * slot.bytesPerPixel);
+    return total;
+}
+
+void MP_UI_CalcZoomTable(int kind)
+{
+    const float pi = 3.1415927f;
+    for (int k = 0; k < 256; ++k)
+    {
+        const float x = static_cast<float>(k) / 255.0f;
+        const float s = x > 0.5f ? 1.0f : (x < 0.5f ? -1.0f : 0.0f);
+        const float a = 2.0f * std::fabs(x - 0.5f);
+        float d = 0.0f;
+        switch (kind)
+        {
+        case 1:
+            d = x;
+            break;
+        case 2:
+            d = (s * std::sqrt(a) + 1.0f) / 2.0f;
+            break;
+        case 3:
+            d = (s * std::pow(a, 0.333f) + 1.0f) / 2.0f;
+            break;
+        case 4:
+            d = (std::sin((x - 0.5f) * pi) + 1.0f) / 2.0f;
+            break;
+        case 5:
+            d = (std::sin(s * std::sqrt(a) * pi / 2.0f) + 1.0f) / 2.0f;
+            break;
+        case 6:
+            d = (std::sin(s * std::pow(a, 0.333f) * pi / 2.0f) + 1.0f) / 2.0f;
+            break;
+        default:
+            break;
+        }
+        d = d < 0.0f ? 0.0f : (d > 1.0f ? 1.0f : d);
+        g_zoomTable[k] = static_cast<int>(d * 16384.0f);
+    }
+    if (MP_UI_GetVerbose()) std::printf("MP_UI_CalcZoomTable: %d\r\n", kind);
+}
+
+const int* MP_GetZoomTable()
+{
+    return g_zoomTable;
+}
+
+float MP_GetVideoFrameRate()
+{
+    return g_videoFrameRate;
+}
+
+float MP_GetVideoTime()
+{
+    const float rate = g_videoFrameRate < 0.001f ? 0.001f : g_videoFrameRate;
+    return static_cast<float>(g_videoFrameIndex) / rate;
+}
+
+void MP_ResetVideoClock()
+{
+    g_videoFrameIndex = 0;
+    g_videoFrameRate = 30.0f;
+}
+
+void MP_GetDiskFreeSpace(const char* path, double* totalMB, double* freeMB)
+{
+    double total = 0.0;
+    double free = 0.0;
+    const bool ok = path && Platform::DiskSpace(QString::fromUtf8(path), &total, &free);
+    if (totalMB) *totalMB = ok ? total / 1048576.0 : -1.0;
+    if (freeMB) *freeMB = ok ? free / 1048576.0 : -1.0;
+}
+
+void MP_GetMemoryInfo(float* totalMB, float* availableMB)
+{
+    if (totalMB) *totalMB = 2048.0f;
+    if (availableMB) *availableMB = 1400.0f;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+
+// Work image (RGB48) and two 16-bit work masks of a look run; null while absent.
+void MP_AllocWorkBuffers(int width, int height);
+void MP_FreeWorkBuffers();
+std::uint16_t* MP_GetWorkImage();
+std::uint16_t* MP_GetWorkMask();
+std::uint16_t* MP_GetWorkMask2();
+int MP_GetWorkWidth();
+int MP_GetWorkHeight();
+
+// The shared scratch block: grows on demand, keeps its content between users.
+void* MP_GetScratchBuffer(std::uint64_t size);
+void MP_FreeScratchBuffer();
+
+// Texture table. Pixel blocks are allocated with std::malloc; a slot frees its block with std::free.
+#define MP_MAX_TEXTURES 1280
+void MP_UI_SetTexture(int index, int width, int height, void* data, int bytesPerPixel);
+void MP_AllocTextureSlot(int index, int width, int height, int bytesPerPixel, int tag);
+void MP_UI_FreeTexture(int index);
+void MP_UI_FreeAllTextures();
+void* MP_GetTextureData(int index);
+int MP_GetTextureWidth(int index);
+int MP_GetTextureHeight(int index);
+int MP_GetTextureTag(int index);
+int MP_GetTextureBytesPerPixel(int index);
+void MP_UI_SetTextureNeeded(int index, int mark);
+int MP_UI_GetTextureNeeded(int index);
+double MP_UI_GetTextureMemory();
+// Empties every slot without freeing anything (engine initialisation).
+void MP_ResetTextureTable();
+
+// The sampler curve: 256 weights out of 16,384 for fractions k / 255.
+void MP_UI_CalcZoomTable(int kind);
+const int* MP_GetZoomTable();
+
+// Video clock of the animated effects.
+float MP_GetVideoFrameRate();
+float MP_GetVideoTime();
+void MP_ResetVideoClock();
+
+// System queries.
+void MP_GetDiskFreeSpace(const char* path, double* totalMB, double* freeMB);
+void MP_GetMemoryInfo(float* totalMB, float* availableMB);

@@ -1,0 +1,142 @@
+#include "engine/mp_workbuffers.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+TEST(WorkBuffers, AllocatedForTheImageOfTheRun)
+{
+    MP_FreeWorkBuffers();
+    EXPECT_EQ(MP_GetWorkImage(), nullptr);
+    MP_AllocWorkBuffers(40, 30);
+    ASSERT_NE(MP_GetWorkImage(), nullptr);
+    ASSERT_NE(MP_GetWorkMask2(), nullptr);
+    for (int i = 0; i < 40 * 30; ++i)
+        ASSERT_EQ(MP_GetWorkMask()[i], 0xFFFF);
+    MP_GetWorkMask()[5] = 12;
+    MP_AllocWorkBuffers(40, 30); // same size: the buffers and their content stay
+    EXPECT_EQ(MP_GetWorkMask()[5], 12);
+
+    MP_AllocWorkBuffers(80, 60); // a larger image gets buffers of its size
+    EXPECT_EQ(MP_GetWorkWidth(), 80);
+    EXPECT_EQ(MP_GetWorkHeight(), 60);
+    EXPECT_EQ(MP_GetWorkMask()[80 * 60 - 1], 0xFFFF);
+
+    MP_FreeWorkBuffers();
+    EXPECT_EQ(MP_GetWorkImage(), nullptr);
+    EXPECT_EQ(MP_GetWorkMask(), nullptr);
+    EXPECT_EQ(MP_GetWorkWidth(), 0);
+    EXPECT_EQ(MP_GetWorkHeight(), 0);
+}
+
+TEST(ScratchBuffer, GrowsOnlyForLargerRequests)
+{
+    MP_FreeScratchBuffer();
+    void* a = MP_GetScratchBuffer(1000);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(MP_GetScratchBuffer(100), a);
+    EXPECT_EQ(MP_GetScratchBuffer(0), a);
+    void* b = MP_GetScratchBuffer(2000);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(MP_GetScratchBuffer(1500), b);
+    MP_FreeScratchBuffer();
+    EXPECT_EQ(MP_GetScratchBuffer(0), nullptr);
+}
+
+TEST(TextureTable, IndicesOutsideTheTableAreRefused)
+{
+    for (int index : {-1, MP_MAX_TEXTURES, 5000})
+    {
+        MP_AllocTextureSlot(index, 4, 4, 3, 9);
+        MP_UI_SetTextureNeeded(index, 1);
+        void* data = std::malloc(12);
+        MP_UI_SetTexture(index, 2, 2, data, 3);
+        std::free(data); // the refused slot must not have taken it
+        EXPECT_EQ(MP_GetTextureData(index), nullptr) << index;
+        EXPECT_EQ(MP_GetTextureWidth(index), -1) << index;
+        EXPECT_EQ(MP_GetTextureHeight(index), -1) << index;
+        EXPECT_EQ(MP_UI_GetTextureNeeded(index), 0) << index;
+        MP_UI_FreeTexture(index);
+    }
+}
+
+TEST(TextureTable, SlotLifecycle)
+{
+    MP_UI_FreeAllTextures();
+    MP_UI_FreeTexture(5); // empty slot: nothing happens
+    EXPECT_EQ(MP_GetTextureData(5), nullptr);
+
+    MP_AllocTextureSlot(5, 4, 2, 3, 17);
+    ASSERT_NE(MP_GetTextureData(5), nullptr);
+    EXPECT_EQ(MP_GetTextureWidth(5), 4);
+    EXPECT_EQ(MP_GetTextureTag(5), 17);
+    EXPECT_DOUBLE_EQ(MP_UI_GetTextureMemory(), 24.0);
+
+    // The slot takes over a new block (freeing the one it held) and keeps its tag.
+    void* data = std::malloc(2 * 2 * 4);
+    MP_UI_SetTexture(5, 2, 2, data, 4);
+    EXPECT_EQ(MP_GetTextureData(5), data);
+    EXPECT_EQ(MP_GetTextureTag(5), 17);
+    EXPECT_DOUBLE_EQ(MP_UI_GetTextureMemory(), 16.0);
+
+    MP_UI_SetTextureNeeded(5, 1);
+    EXPECT_EQ(MP_UI_GetTextureNeeded(5), 1);
+
+    MP_UI_FreeTexture(5);
+    EXPECT_EQ(MP_GetTextureData(5), nullptr);
+    EXPECT_EQ(MP_GetTextureWidth(5), -1);
+    EXPECT_EQ(MP_GetTextureTag(5), -1);
+    EXPECT_EQ(MP_GetTextureBytesPerPixel(5), 0);
+    EXPECT_DOUBLE_EQ(MP_UI_GetTextureMemory(), 0.0);
+
+    MP_AllocTextureSlot(7, 2, 2, 6, 3);
+    MP_UI_FreeAllTextures();
+    EXPECT_EQ(MP_GetTextureData(7), nullptr);
+    EXPECT_EQ(MP_GetTextureHeight(7), -1);
+    EXPECT_EQ(MP_GetTextureTag(7), 3); // tag and size per pixel stay
+}
+
+TEST(ZoomTable, Kinds)
+{
+    MP_UI_CalcZoomTable(1);
+    const int* t = MP_GetZoomTable();
+    EXPECT_EQ(t[0], 0);
+    EXPECT_EQ(t[1], 64);
+    EXPECT_EQ(t[128], 8224);
+    EXPECT_EQ(t[255], 16384);
+
+    for (int kind = 2; kind <= 6; ++kind)
+    {
+        MP_UI_CalcZoomTable(kind);
+        EXPECT_EQ(t[0], 0) << kind;
+        EXPECT_EQ(t[255], 16384) << kind;
+        for (int k = 1; k < 256; ++k)
+            ASSERT_GE(t[k], t[k - 1]) << kind << " " << k;
+    }
+    MP_UI_CalcZoomTable(0);
+    for (int k = 0; k < 256; ++k)
+        ASSERT_EQ(t[k], 0);
+    MP_UI_CalcZoomTable(1);
+}
+
+TEST(SystemQueries, DiskSpaceAndMemory)
+{
+    double total = 0, free = 0;
+    MP_GetDiskFreeSpace("/", &total, &free);
+    EXPECT_GT(total, 0.0);
+    EXPECT_GE(total, free);
+    MP_GetDiskFreeSpace("/no/such/folder/here", &total, &free);
+    EXPECT_EQ(total, -1.0);
+    EXPECT_EQ(free, -1.0);
+    MP_GetDiskFreeSpace(nullptr, &total, &free);
+    EXPECT_EQ(free, -1.0);
+
+    float ram = 0, avail = 0;
+    MP_GetMemoryInfo(&ram, &avail);
+    EXPECT_EQ(ram, 2048.0f);
+    EXPECT_EQ(avail, 1400.0f);
+    MP_GetMemoryInfo(nullptr, nullptr);
+
+    EXPECT_EQ(MP_GetVideoTime(), 0.0f);
+    EXPECT_EQ(MP_GetVideoFrameRate(), 30.0f);
+}

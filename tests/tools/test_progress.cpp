@@ -1,0 +1,260 @@
+#include "tools/progress.h"
+#include "tools/progress_thread.h"
+
+#include "engine/mp_progress.h"
+#include "support/test_support.h"
+#include "tools/options_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QThread>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace
+{
+// Counts the times a window is shown.
+class ShowCounter : public QObject
+{
+public:
+    int shown = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) ++shown;
+        return false;
+    }
+};
+
+bool PumpUntil(const std::function<bool()>& done, int timeoutMs = 5000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < timeoutMs)
+    {
+        QCoreApplication::processEvents();
+        QThread::msleep(5);
+    }
+    return done();
+}
+
+class ProgressTest : public ::testing::Test
+{
+protected:
+    // An options window whose progress choice is the given combo index.
+    void useProgressChoice(int index)
+    {
+        m_options = std::make_unique<HDROptionsWindow>();
+        m_options->options().update([index](OptionValues& v) { v.progressBar = index; });
+    }
+
+    TestSupport::FreshHome m_home;
+    std::unique_ptr<HDROptionsWindow> m_options;
+};
+} // namespace
+
+TEST_F(ProgressTest, StepWeights)
+{
+    const std::pair<int, float> weights[] = {{3, 0.5f},   {12, 0.5f}, {33, 1.5f}, {34, 4.0f},
+                                             {35, 0.25f}, {39, 0.1f}, {41, 0.1f}, {40, 1.0f},
+                                             {43, 1.0f},  {-1, 1.0f}, {0, 1.0f},  {5, 1.0f}};
+    for (auto [step, weight] : weights)
+        EXPECT_FLOAT_EQ(GetProgressStepWeight(unsigned(step)), weight) << step;
+}
+
+TEST_F(ProgressTest, OverallFractionIsTheWeightedMeanOfTheSteps)
+{
+    struct Report
+    {
+        int step;
+        float fraction;
+        bool fromEngine;
+    };
+    struct Case
+    {
+        const char* what;
+        int expected;
+        std::vector<std::pair<int, int>> steps; // step id, lock
+        std::vector<Report> reports;
+        float overall;
+    };
+    const Case cases[] = {
+        {"worked example", 4, {{5, 0}, {12, 0}}, {{5, 0.6f, false}, {12, 0.5f, false}}, 0.85f / 3.5f},
+        {"announced steps count", 4, {{5, 0}}, {{5, 1.0f, false}}, 0.25f},
+        {"a fraction never goes back", 1, {{5, 0}}, {{5, 0.7f, false}, {5, 0.4f, false}}, 0.7f},
+        {"locked steps keep later ones out",
+         2,
+         {{11, 1}, {5, 0}},
+         {{5, 1.0f, false}, {11, 0.5f, false}},
+         0.25f},
+        {"engine progress reaches the run", 1, {{7, 0}}, {{7, 0.5f, true}, {-1, 0.9f, true}}, 0.5f},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        HDRProgressThread run(c.expected, 0);
+        for (auto [step, lock] : c.steps)
+            AddProgressStep(step, lock);
+        for (const Report& r : c.reports)
+        {
+            if (r.fromEngine)
+                ReportProgress(r.step, r.fraction);
+            else
+                SetProgressFraction(r.step, r.fraction);
+        }
+        ASSERT_NE(run.window(), nullptr);
+        EXPECT_NEAR(run.window()->overall(), c.overall, 1e-6f);
+        EXPECT_EQ(run.window()->progressBar()->value(), int(c.overall * 100.0f));
+    }
+    EXPECT_EQ(g_pProgressThread, nullptr);
+    EXPECT_EQ(int(0.85f / 3.5f * 100.0f), 24);
+}
+
+TEST_F(ProgressTest, TextsGoToTheLogOnlyForRegisteredSteps)
+{
+    HDRProgressThread run(2, 0);
+    AddProgressStep(4, 0);
+    SetProgressFraction(4, 0.5f);
+    SetProgressText(4, QStringLiteral("Bild wird gespeichert"), 0);
+    SetProgressText(9, QStringLiteral("nie gezeigt"), 2);
+    SetProgressText(0, QStringLiteral("auch nicht"), 0);
+    SetProgressWindowTitle(QStringLiteral("Speichern"));
+    QCoreApplication::processEvents();
+
+    HDRProgressWindow* window = run.window();
+    EXPECT_EQ(window->log()->toPlainText(), QStringLiteral("Bild wird gespeichert"));
+    EXPECT_EQ(window->progressBar()->value(), 25);
+    EXPECT_EQ(window->highestType(), 0u);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Fortschritt Speichern"));
+}
+
+TEST_F(ProgressTest, NeverMakesEveryCallInertButTheEngineValue)
+{
+    useProgressChoice(0);
+    MP_UI_SetProgress(0.0f);
+    HDRProgressThread run(1, 0);
+    AddProgressStep(3, 0);
+    ReportProgress(3, 0.9f);
+    EXPECT_EQ(run.window(), nullptr);
+    EXPECT_EQ(g_pProgressThread, nullptr);
+    EXPECT_TRUE(run.m_vSteps.empty());
+    EXPECT_FLOAT_EQ(MP_UI_GetProgress(), 0.9f);
+}
+
+TEST_F(ProgressTest, ShowDelayFollowsTheOption)
+{
+    struct Case
+    {
+        std::optional<int> choice;
+        int callerDelay;
+        int delay;
+    };
+    const Case cases[] = {{std::nullopt, 125, 125}, {3, 125, 125}, {1, 125, 500}, {2, 0, 1000}, {1, 0, 500}};
+    for (const Case& c : cases)
+    {
+        m_options.reset();
+        if (c.choice) useProgressChoice(*c.choice);
+        HDRProgressThread run(1, c.callerDelay);
+        EXPECT_EQ(run.delayMs(), c.delay) << c.choice.value_or(-1) << " " << c.callerDelay;
+    }
+}
+
+TEST_F(ProgressTest, WindowAppearsOnlyOnceTheDelayHasPassed)
+{
+    ShowCounter counter;
+    {
+        HDRProgressThread run(1, 500);
+        run.window()->installEventFilter(&counter);
+        AddProgressStep(1, 0);
+        for (int i = 1; i <= 10; ++i)
+        {
+            QThread::msleep(10);
+            SetProgressFraction(1, float(i) / 10.0f);
+        }
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(counter.shown, 0);
+
+    {
+        HDRProgressThread run(1, 0);
+        EXPECT_TRUE(run.window()->isVisible());
+    }
+    {
+        HDRProgressThread run(1, 125);
+        EXPECT_FALSE(run.window()->isVisible());
+        EXPECT_TRUE(PumpUntil([&run] { return run.window()->isVisible(); }));
+    }
+}
+
+TEST_F(ProgressTest, AnErrorHoldsFinishUntilContinueIsPressed)
+{
+    HDRProgressThread run(1, 500);
+    AddProgressStep(1, 0);
+    SetProgressText(1, QStringLiteral("Datei nicht lesbar"), 2);
+
+    HDRProgressWindow* window = run.window();
+    bool pausedWithContinue = false;
+    bool pressed = false;
+    QTimer::singleShot(300,
+                       [&]
+                       {
+                           pausedWithContinue = window->isVisible() &&
+                                                window->continueButton()->isVisible() &&
+                                                window->log()->isVisible();
+                           pressed = true;
+                           window->continueButton()->click();
+                       });
+    run.finish();
+    EXPECT_TRUE(pressed);
+    EXPECT_TRUE(pausedWithContinue);
+    EXPECT_FALSE(run.isRunning());
+    EXPECT_TRUE(window->log()->toPlainText().contains(QStringLiteral("Datei nicht lesbar")));
+    EXPECT_TRUE(window->log()->toPlainText().contains(
+        QStringLiteral("Es ist ein Fehler aufgetreten, Protokoll oder fortfahren")));
+}
+
+TEST_F(ProgressTest, ASecondRunStaysInertAndLeavesTheFirstAlone)
+{
+    HDRProgressThread outer(2, 0);
+    AddProgressStep(5, 0);
+    {
+        HDRProgressThread inner(1, 0);
+        EXPECT_EQ(inner.window(), nullptr);
+        EXPECT_EQ(g_pProgressThread, &outer);
+        AddProgressStep(6, 0);
+    }
+    EXPECT_EQ(g_pProgressThread, &outer);
+    ASSERT_NE(outer.window(), nullptr);
+    EXPECT_TRUE(outer.window()->isVisible());
+    EXPECT_EQ(outer.m_vSteps.size(), 2u);
+}
+
+TEST_F(ProgressTest, WindowKeepsItsBarCannotBeClosedAndReopensWhereItWasDragged)
+{
+    HDRProgressWindow window;
+    window.show();
+    SMessage message;
+    window.receiveMessage(message, 0.5f);
+    window.receiveMessage(message, 0.0f);
+    EXPECT_EQ(window.progressBar()->value(), 50);
+    window.receiveMessage(message, 0.999f);
+    EXPECT_EQ(window.progressBar()->value(), 99);
+
+    window.close();
+    EXPECT_TRUE(window.isVisible());
+
+    const QPoint dragged = window.frameGeometry().topLeft() + QPoint(37, 23);
+    window.move(dragged);
+    QCoreApplication::processEvents();
+    HDRProgressWindow next;
+    EXPECT_EQ(next.frameGeometry().topLeft(), dragged);
+}

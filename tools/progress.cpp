@@ -1,0 +1,118 @@
+#include "tools/progress.h"
+
+#include "tools/options_window.h"
+#include "tools/progress_thread.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+bool ProgressDisplayNever()
+{
+    HDROptionsWindow* options = g_pOptionsWindow;
+    return options != nullptr && options->options().progressBarIndex() == 0;
+}
+
+float GetProgressStepWeight(unsigned int stepId)
+{
+    switch (stepId)
+    {
+    case 3:
+    case 12:
+    case 32:
+        return 0.5f;
+    case 33:
+        return 1.5f;
+    case 34:
+        return 4.0f;
+    case 35:
+    case 36:
+        return 0.25f;
+    case 39:
+    case 41:
+        return 0.1f;
+    default:
+        return 1.0f;
+    }
+}
+
+void AddProgressStep(int stepId, int lock)
+{
+    if (ProgressDisplayNever()) return;
+    HDRProgressThread* run = g_pProgressThread;
+    if (run == nullptr || run->m_iStepsLocked != 0) return;
+    const bool known =
+        std::any_of(run->m_vSteps.begin(), run->m_vSteps.end(),
+                    [stepId](const HDRProgressThread::Step& step) { return step.stepId == stepId; });
+    if (!known) run->m_vSteps.push_back({stepId, 0.0f});
+    run->m_iStepsLocked = lock;
+}
+
+void SetProgressText(int stepId, const QString& text, int type)
+{
+    if (ProgressDisplayNever()) return;
+    SendProgressMessage(stepId, text, type, -1.0f);
+}
+
+void SetProgressFraction(int stepId, float fraction)
+{
+    if (ProgressDisplayNever()) return;
+    SendProgressMessage(stepId, QString(), 0, fraction);
+}
+
+void SendProgressMessage(int stepId, const QString& text, int type, float fraction)
+{
+    if (ProgressDisplayNever() || g_pProgressThread == nullptr) return;
+    SMessage message;
+    message.m_iStepId = stepId;
+    message.m_sText = text;
+    message.m_iType = type;
+    message.m_fProgress = fraction;
+    UpdateProgress(message);
+}
+
+void UpdateProgress(const SMessage& message)
+{
+    if (ProgressDisplayNever()) return;
+    HDRProgressThread* run = g_pProgressThread;
+    if (run == nullptr) return;
+    auto step =
+        std::find_if(run->m_vSteps.begin(), run->m_vSteps.end(),
+                     [&message](const HDRProgressThread::Step& s) { return s.stepId == message.m_iStepId; });
+    if (step == run->m_vSteps.end()) return;
+    // A step's fraction never goes back; a text-only message leaves it alone.
+    if (message.m_fProgress >= 0.0f && message.m_fProgress >= step->fraction)
+        step->fraction = message.m_fProgress;
+
+    float sum = 0.0f;
+    float weights = 0.0f;
+    for (const HDRProgressThread::Step& s : run->m_vSteps)
+    {
+        const float weight = GetProgressStepWeight(unsigned(s.stepId));
+        sum += weight * s.fraction;
+        weights += weight;
+    }
+    // Steps announced but not registered yet count with weight 1 and nothing done.
+    const int registered = int(run->m_vSteps.size());
+    if (run->m_iExpectedSteps > registered) weights += float(run->m_iExpectedSteps - registered);
+    const float overall = std::clamp(sum / std::max(0.001f, weights), 0.0f, 1.0f);
+
+    emit run->sendMessage(message, overall);
+    emit run->repaintWindow();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void SetProgressWindowTitle(const QString& text)
+{
+    if (ProgressDisplayNever()) return;
+    HDRProgressThread* run = g_pProgressThread;
+    if (run == nullptr) return;
+    emit run->updateWindowTitle(text);
+    emit run->repaintWindow();
+}
+
+void FinishProgress()
+{
+    if (ProgressDisplayNever()) return;
+    if (HDRProgressThread* run = g_pProgressThread) run->finish();
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QMetaType>
+#include <QString>
+
+// The progress protocol: long operations register weighted steps with the active progress run
+// (HDRProgressThread) and report texts and fractions for them; the run's window shows the
+// weighted mean of all step fractions and a log of the texts. Everything is inert while no run
+// is active and when the progress display option is "never".
+
+using f32 = float;
+
+// One progress message, passed by value (also through queued connections).
+struct SMessage
+{
+    int m_iStepId = 0;
+    QString m_sText;           // log line; empty for none
+    int m_iType = 0;           // 0 information, 1 warning, 2 error
+    float m_fProgress = -1.0f; // fraction 0..1 of the step; negative: text only
+};
+Q_DECLARE_METATYPE(SMessage)
+
+// Registers a step with the active run unless its steps are locked; a non-zero lock keeps every
+// later registration of the run out (outer operations keep their inner operations' steps away).
+void AddProgressStep(int stepId, int lock);
+void SetProgressText(int stepId, const QString& text, int type);
+void SetProgressFraction(int stepId, float fraction);
+void SendProgressMessage(int stepId, const QString& text, int type, float fraction);
+void UpdateProgress(const SMessage& message);
+void SetProgressWindowTitle(const QString& text);
+// Ends the active run (waiting for Continue after an error) without destroying it.
+void FinishProgress();
+float GetProgressStepWeight(unsigned int stepId);
+
+// True when the options say the progress display is never shown.
+bool ProgressDisplayNever();

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "tools/progress.h"
+
+#include <QMutex>
+#include <QRect>
+#include <QString>
+#include <QThread>
+#include <QWaitCondition>
+#include <QWidget>
+
+#include <atomic>
+#include <vector>
+
+class QCloseEvent;
+class QLabel;
+class QMoveEvent;
+class QPaintEvent;
+class QProgressBar;
+class QPushButton;
+class QShowEvent;
+class QTextEdit;
+
+// What the progress window needs of the main window. The main window installs itself; without it
+// the window keeps Qt's own style and centres on the primary screen.
+class ProgressWindowHost
+{
+public:
+    virtual ~ProgressWindowHost() = default;
+    virtual QString replaceStyleTokens(const QString& styleSheet) const = 0;
+    virtual QRect mainWindowGeometry() const = 0;
+};
+void SetProgressWindowHost(ProgressWindowHost* host);
+
+// The small window of a progress run: log, bar, wait icon, Continue and Stop. The user cannot
+// close it; it disappears when its run ends.
+class HDRProgressWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    HDRProgressWindow();
+    ~HDRProgressWindow() override;
+
+    void setBaseTitle(const QString& title);
+    void placeWindow();
+    // Shows Stop (and the log when asked) for operations that can be cancelled; the caller
+    // connects its clicked().
+    QPushButton* enableStopButton(bool showLog);
+    // The run ended after an error: the log, the notice and Continue stay until Continue.
+    void showErrorPause();
+
+    unsigned int highestType() const { return m_iHighestType; }
+    float overall() const { return m_fOverall; }
+    QTextEdit* log() const { return m_pLog; }
+    QProgressBar* progressBar() const { return m_pProgressBar; }
+    QLabel* waitLabel() const { return m_pWaitLabel; }
+    QPushButton* continueButton() const { return m_pContinueButton; }
+    QPushButton* stopButton() const { return m_pStopButton; }
+
+    // Where progress windows opened first and where the user last moved one; shared by all.
+    static QRect s_FirstRect;
+    static QRect s_LastUserRect;
+
+public slots:
+    void receiveMessage(SMessage message, f32 overall);
+    void updateWindowTitle(QString text);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QTextEdit* m_pLog = nullptr;
+    QProgressBar* m_pProgressBar = nullptr;
+    QLabel* m_pWaitLabel = nullptr;
+    QPushButton* m_pContinueButton = nullptr;
+    QPushButton* m_pStopButton = nullptr;
+    unsigned int m_iHighestType = 0;
+    QString m_sTitle;
+    float m_fOverall = 0.0f;
+};
+
+// One progress run. The operation creates it at its start and destroys it at its end. Its own
+// thread does no work on the data: it only shows the window once the delay has passed (so short
+// operations never flash a window) and keeps the run's end waiting while an error log is read.
+class HDRProgressThread : public QThread
+{
+    Q_OBJECT
+
+public:
+    struct Step
+    {
+        int stepId;
+        float fraction;
+    };
+
+    HDRProgressThread(int expectedSteps, int delayMs);
+    ~HDRProgressThread() override;
+
+    void setup(int expectedSteps, const QString& title, int delayMs);
+    void finish();
+
+    HDRProgressWindow* window() const { return m_pWindow; }
+    int delayMs() const { return m_iDelayMs; }
+
+    std::vector<Step> m_vSteps;
+    int m_iExpectedSteps = 0;
+    int m_iStepsLocked = 0;
+
+signals:
+    void showWindow();
+    void repaintWindow();
+    void sendMessage(SMessage message, f32 overall);
+    void updateWindowTitle(QString text);
+
+public slots:
+    void continueClicked();
+
+protected:
+    void run() override;
+
+private:
+    QMutex m_Mutex;
+    bool m_bFinished = false;
+    bool m_bErrorPause = false;
+    int m_iDelayMs = 0;
+    QWaitCondition m_WaitCondition;
+    HDRProgressWindow* m_pWindow = nullptr;
+};
+
+// The active run; null when none.
+extern std::atomic<HDRProgressThread*> g_pProgressThread;
