@@ -27,6 +27,11 @@ const char* const kExternalNameKeys[OptionValues::ExternalCount] = {
     "external/editorname",  "external/editorname_cs6", "external/editorname_lr4", "external/editorname_ele11",
     "external/editorname5", "external/editorname6",    "external/editorname7",    "external/editorname8",
     "external/editorname9", "external/editorname10",   "external/editorname11",   "external/editorname12"};
+// Names of the first four external program slots; the other eight are "---".
+const char* const kExternalDefaultNames[4] = {QT_TRANSLATE_NOOP("HDROptionsWindow", "Bildbearbeiter"),
+                                              QT_TRANSLATE_NOOP("HDROptionsWindow", "Bildbearbeiter CS6"),
+                                              QT_TRANSLATE_NOOP("HDROptionsWindow", "Bildbearbeiter LR4"),
+                                              QT_TRANSLATE_NOOP("HDROptionsWindow", "Bildbearbeiter ELE11")};
 const float kSampleRates[OptionValues::SampleRateCount] = {0.45f, 0.65f, 1.0f, 1.7f, 2.5f, 3.9f};
 // Engine preset id of each entry of the luminance preset box ("Benutzer" has none).
 const int kLuminancePresetIds[4] = {-1, 1, 3, 2};
@@ -213,10 +218,8 @@ void OptionsModel::setTabDefaults(int tabs)
         v.useOriginalPath = true;
         for (QString& path : v.externalPaths)
             path.clear();
-        v.externalNames = {Tr("Bildbearbeiter"), Tr("Bildbearbeiter CS6"), Tr("Bildbearbeiter LR4"),
-                           Tr("Bildbearbeiter ELE11")};
-        for (int i = 4; i < OptionValues::ExternalCount; ++i)
-            v.externalNames[i] = QStringLiteral("---");
+        for (int i = 0; i < OptionValues::ExternalCount; ++i)
+            v.externalNames[i] = i < 4 ? Tr(kExternalDefaultNames[i]) : QStringLiteral("---");
         v.externalIndex = 0;
         v.exportPrefix.clear();
         v.exportSuffix = QStringLiteral("VELORIN");

@@ -2,6 +2,7 @@
 
 #include <QMutex>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <functional>
@@ -34,7 +35,8 @@ struct OptionValues
     std::array<QString, PathCount> paths;
     double gamma = 2.2;
     bool gammaView = false;
-    QString locale; // locale of the selected display language; empty when none is selected
+    QStringList languages; // locales offered in the language list, in list order
+    QString locale;        // locale of the selected language entry; empty when none is selected
     bool openCLAvailable = false;
     bool openCL = false;
     OptionSlider compression{0, 5, 1, 2, 2};

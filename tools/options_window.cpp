@@ -1,5 +1,6 @@
 #include "tools/options_window.h"
 
+#include "app/programsettings.h"
 #include "engine/mp_settings.h"
 
 #include <QFile>
@@ -10,6 +11,7 @@ HDROptionsWindow::HDROptionsWindow(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(tr("Einstellungen"));
     m_options.setOpenCLAvailable(MP_UI_GetCalcForceMode() == 0);
+    buildLanguageList();
     g_pOptionsWindow = this;
     setTabDefaults(true, false, false, false, false);
     setTabDefaults(false, true, false, false, false);
@@ -26,9 +28,39 @@ HDROptionsWindow::~HDROptionsWindow()
     if (g_pOptionsWindow == this) g_pOptionsWindow = nullptr;
 }
 
+void HDROptionsWindow::buildLanguageList()
+{
+    // Only languages whose translation is usable are offered.
+    QStringList languages;
+    ProgramSettings* settings = ProgramSettings::instance();
+    for (const QString& locale : ProgramSettings::acceptedLocales())
+    {
+        if (settings->loadTranslation(locale)) languages.append(locale);
+    }
+    if (languages.isEmpty()) languages.append(QStringLiteral("en_GB"));
+    m_options.update(
+        [&languages](OptionValues& v)
+        {
+            v.languages = languages;
+            v.locale = languages.first();
+        });
+    selectCurrentLocale();
+}
+
+void HDROptionsWindow::selectCurrentLocale()
+{
+    const QString current = ProgramSettings::instance()->m_sLocale;
+    m_options.update(
+        [&current](OptionValues& v)
+        {
+            if (v.languages.contains(current)) v.locale = current;
+        });
+}
+
 void HDROptionsWindow::readOptions()
 {
     m_options.readOptions();
+    selectCurrentLocale();
 }
 
 void HDROptionsWindow::setTabDefaults(bool programm, bool exportTab, bool calc, bool fileFormats,
@@ -54,4 +86,6 @@ void HDROptionsWindow::applyClicked()
 {
     m_bApplied = true;
     m_options.apply();
+    const QString locale = m_options.values().locale;
+    if (!locale.isEmpty()) ProgramSettings::instance()->saveLocale(locale);
 }

@@ -26,6 +26,9 @@ public:
     void setTabDefaults(bool programm, bool exportTab, bool calc, bool fileFormats, bool automatics);
     void resetTabAndApply(bool programm, bool exportTab, bool calc, bool fileFormats, bool automatics);
 
+    // Selects the language entry of the program's current locale; without one the selection stays.
+    void selectCurrentLocale();
+
     QString getPath(int n) const { return m_options.getPath(n); }
     QString getProjectsPath() const { return getPath(0); }
     QString getSeriesPath() const { return getPath(1); }
@@ -50,6 +53,8 @@ public slots:
     void applyClicked();
 
 private:
+    void buildLanguageList();
+
     OptionsModel m_options;
 };
 

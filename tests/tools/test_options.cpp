@@ -1,6 +1,7 @@
 #include "tools/options_model.h"
 #include "tools/options_window.h"
 
+#include "app/programsettings.h"
 #include "engine/mp_settings.h"
 #include "support/test_support.h"
 
@@ -63,6 +64,10 @@ TEST_F(OptionsTest, FirstStartWritesFactoryValuesAndPushesThemToTheEngine)
     EXPECT_EQ(file.value("luminance/preset").toInt(), 1);
     EXPECT_TRUE(file.value("automatics/m_pBatchAutoAddExtensionCheckBox").toBool());
     EXPECT_FALSE(file.value("automatics/m_pBatchRecsursiveCheckBox").toBool());
+
+    // The selected display language is handed to the program settings.
+    QSettings language(ProgramSettings::languageIniPath(), QSettings::IniFormat);
+    EXPECT_TRUE(ProgramSettings::isKnownLocale(language.value("locale").toString()));
 
     EXPECT_FLOAT_EQ(MP_UI_GetSampleRate(), 0.65f);
     EXPECT_FLOAT_EQ(MP_UI_GetGamma(), 2.2f);

@@ -1,0 +1,298 @@
+#include "document/exposure.h"
+
+#include "engine/mp_settings.h"
+
+#include <FreeImage.h>
+
+#include <cstring>
+#include <new>
+
+namespace
+{
+int s_iInstanceCount = 0;
+// The one ARGB32 buffer every renderer writes into; its size in pixels is kept with it, so a
+// render can grow it before it writes.
+uint32_t* s_pDisplayBuffer = nullptr;
+int64_t s_iDisplayBufferPixels = 0;
+char s_acColorStats[3] = {'.', '.', '.'};
+
+// The program's preview flag; preview mode is where the program starts.
+bool s_bPreviewMode = true;
+
+bool PreviewMode()
+{
+    return s_bPreviewMode;
+}
+
+template <typename T> T* NewBlock(int64_t count)
+{
+    if (count < 0) return nullptr;
+    return new (std::nothrow) T[static_cast<size_t>(count)];
+}
+
+template <typename T> void FreeBlock(T*& block)
+{
+    delete[] block;
+    block = nullptr;
+}
+
+int64_t Pixels(int w, int h)
+{
+    return static_cast<int64_t>(w) * static_cast<int64_t>(h);
+}
+} // namespace
+
+// ---- IExposure ----
+
+IExposure::IExposure()
+{
+    ++s_iInstanceCount;
+}
+
+IExposure::~IExposure()
+{
+    FreeBlock(m_pImage);
+    FreeBlock(m_pPreviewImage);
+    if (--s_iInstanceCount == 0)
+    {
+        FreeBlock(s_pDisplayBuffer);
+        s_iDisplayBufferPixels = 0;
+    }
+}
+
+int IExposure::InstanceCount()
+{
+    return s_iInstanceCount;
+}
+
+QString IExposure::ColorStats()
+{
+    return QString::fromLatin1(s_acColorStats, 3);
+}
+
+bool IExposure::ReallocateDisplayBuffer(int width, int height)
+{
+    FreeBlock(s_pDisplayBuffer);
+    s_iDisplayBufferPixels = 0;
+    s_pDisplayBuffer = NewBlock<uint32_t>(Pixels(width, height));
+    if (!s_pDisplayBuffer) return false;
+    s_iDisplayBufferPixels = Pixels(width, height);
+    return true;
+}
+
+void IExposure::ShowOutOfMemory()
+{
+    qWarning("%s", qPrintable(tr("Es steht nicht genügend Arbeitsspeicher zur Verfügung.")));
+}
+
+bool IExposure::AllocateBuffers()
+{
+    m_pImage = NewBlock<uint16_t>(Pixels(m_iWidth, m_iHeight) * 3);
+    if (!m_pImage)
+    {
+        ShowOutOfMemory();
+        return false;
+    }
+    m_pPreviewImage = NewBlock<uint16_t>(Pixels(m_iPreviewWidth, m_iPreviewHeight) * 3);
+    if (!m_pPreviewImage)
+    {
+        ShowOutOfMemory();
+        return false;
+    }
+    if (!s_pDisplayBuffer && !ReallocateDisplayBuffer(m_iWidth, m_iHeight))
+    {
+        ShowOutOfMemory();
+        return false;
+    }
+    ClearCorrectionMaps();
+    return true;
+}
+
+int IExposure::CurrentWidth() const
+{
+    return PreviewMode() ? m_iPreviewWidth : m_iWidth;
+}
+
+int IExposure::CurrentHeight() const
+{
+    return PreviewMode() ? m_iPreviewHeight : m_iHeight;
+}
+
+uint16_t* IExposure::CurrentImage() const
+{
+    return PreviewMode() ? m_pPreviewImage : m_pImage;
+}
+
+bool IExposure::FitDisplaySize(int& w, int& h) const
+{
+    return FitSizeToAspect(w, h, CurrentWidth(), CurrentHeight());
+}
+
+void IExposure::FreeFullBufferInPreviewMode()
+{
+    if (PreviewMode()) FreeBlock(m_pImage);
+}
+
+// ---- CExposure ----
+
+CExposure::~CExposure()
+{
+    FreeBlock(m_pWeightMap);
+    FreeBlock(m_pCorrectionMap);
+    FreeBlock(m_pPreviewWeightMap);
+    FreeBlock(m_pPreviewCorrectionMap);
+}
+
+bool CExposure::AllocateBuffers()
+{
+    const int64_t full = Pixels(m_iWidth, m_iHeight);
+    const int64_t preview = Pixels(m_iPreviewWidth, m_iPreviewHeight);
+    m_pWeightMap = NewBlock<uint16_t>(full);
+    if (m_pWeightMap && !m_pCorrectionMap) m_pCorrectionMap = NewBlock<int16_t>(full);
+    if (m_pWeightMap && m_pCorrectionMap) m_pPreviewWeightMap = NewBlock<uint16_t>(preview);
+    if (m_pPreviewWeightMap && !m_pPreviewCorrectionMap) m_pPreviewCorrectionMap = NewBlock<int16_t>(preview);
+    if (!m_pWeightMap || !m_pCorrectionMap || !m_pPreviewWeightMap || !m_pPreviewCorrectionMap)
+    {
+        ShowOutOfMemory();
+        return false;
+    }
+    return IExposure::AllocateBuffers();
+}
+
+void CExposure::ClearCorrectionMaps()
+{
+    if (m_bCorrectionMapsCleared) return;
+    if (m_pCorrectionMap)
+        std::memset(m_pCorrectionMap, 0, static_cast<size_t>(Pixels(m_iWidth, m_iHeight)) * 2);
+    if (m_pPreviewCorrectionMap)
+        std::memset(m_pPreviewCorrectionMap, 0,
+                    static_cast<size_t>(Pixels(m_iPreviewWidth, m_iPreviewHeight)) * 2);
+    m_bCorrectionMapsCleared = true;
+}
+
+uint16_t* CExposure::CurrentWeightMap() const
+{
+    return PreviewMode() ? m_pPreviewWeightMap : m_pWeightMap;
+}
+
+int16_t* CExposure::CurrentCorrectionMap() const
+{
+    return PreviewMode() ? m_pPreviewCorrectionMap : m_pCorrectionMap;
+}
+
+void CExposure::SetPath(const QString& path)
+{
+    m_sFilePath = path;
+    m_sFileName = ExtractFileName(path);
+}
+
+void CExposure::SetGpsTexts(const QString& latitudeRef, const QString& longitudeRef, const QString& latitude,
+                            const QString& longitude)
+{
+    const auto reference = [](const QString& text, const char* lower, const char* upper)
+    { return text == QLatin1String(lower) ? QString::fromLatin1(upper) : text; };
+    if (!latitudeRef.isEmpty()) m_sGpsLatitudeRef = reference(reference(latitudeRef, "n", "N"), "s", "S");
+    if (!longitudeRef.isEmpty()) m_sGpsLongitudeRef = reference(reference(longitudeRef, "w", "W"), "e", "E");
+    if (!latitude.isEmpty()) m_sGpsLatitude = latitude;
+    if (!longitude.isEmpty()) m_sGpsLongitude = longitude;
+}
+
+// ---- CExposureBatch ----
+
+bool CExposureBatch::AllocateBuffers()
+{
+    const bool preview = PreviewMode();
+    const int64_t pixels = preview ? Pixels(m_iPreviewWidth, m_iPreviewHeight) : Pixels(m_iWidth, m_iHeight);
+    uint16_t*& weights = preview ? m_pPreviewWeightMap : m_pWeightMap;
+    int16_t*& corrections = preview ? m_pPreviewCorrectionMap : m_pCorrectionMap;
+    weights = NewBlock<uint16_t>(pixels);
+    if (weights && !corrections) corrections = NewBlock<int16_t>(pixels);
+    if (!weights || !corrections)
+    {
+        ShowOutOfMemory();
+        return false;
+    }
+    return IExposure::AllocateBuffers();
+}
+
+void CExposureBatch::ClearCorrectionMaps()
+{
+    const bool preview = PreviewMode();
+    const size_t pixels = static_cast<size_t>(preview ? Pixels(m_iPreviewWidth, m_iPreviewHeight)
+                                                      : Pixels(m_iWidth, m_iHeight));
+    if (uint16_t* weights = CurrentWeightMap()) std::memset(weights, 0, pixels * 2);
+    if (int16_t* corrections = CurrentCorrectionMap()) std::memset(corrections, 0, pixels * 2);
+}
+
+bool CExposureBatch::Load(const QString& path, FIBITMAP* bitmap)
+{
+    if (!bitmap) return false;
+    SetPath(path);
+    const int width = static_cast<int>(FreeImage_GetWidth(bitmap));
+    const int height = static_cast<int>(FreeImage_GetHeight(bitmap));
+    if (static_cast<double>(width) * static_cast<double>(height) / 1000000.0 > 12.0) return false;
+    m_iWidth = width;
+    m_iHeight = height;
+    // Batch previews hold at most 0.05 megapixels: they only serve the grouping of images.
+    float previewW = 0.0f;
+    float previewH = 0.0f;
+    MP_UI_FitToMegapixels(static_cast<float>(width), static_cast<float>(height), 0.05f, &previewW, &previewH,
+                          nullptr);
+    m_iPreviewWidth = static_cast<int>(previewW);
+    m_iPreviewHeight = static_cast<int>(previewH);
+    return true;
+}
+
+// ---- free functions ----
+
+bool FitSizeToAspect(int& w, int& h, int fullW, int fullH)
+{
+    const bool requested = w > 0 || h > 0;
+    if (w > 0 && w <= fullW && h > 0 && h <= fullH)
+    {
+        const float fw = static_cast<float>(fullW);
+        const float fh = static_cast<float>(fullH);
+        if (static_cast<float>(w) / static_cast<float>(h) >= fw / fh)
+            w = static_cast<int>(fw * (static_cast<float>(h) / fh));
+        else
+            h = static_cast<int>(fh * (static_cast<float>(w) / fw));
+    }
+    else
+    {
+        w = fullW;
+        h = fullH;
+    }
+    return requested;
+}
+
+QString ExtractFileName(const QString& path)
+{
+    const QString a = path.mid(path.lastIndexOf(QLatin1Char('\\')) + 1);
+    const QString b = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    return a.size() >= b.size() ? b : a;
+}
+
+void FitThumbnailSize(int w, int h, int* outW, int* outH)
+{
+    float fw = static_cast<float>(w);
+    float fh = static_cast<float>(h);
+    if (w > 160)
+    {
+        int steps = 0;
+        for (int i = 0; i < 1000000; ++i)
+        {
+            if (fh <= 120.0f) break;
+            fw *= 0.999f;
+            fh *= 0.999f;
+            ++steps;
+            if (fw <= 160.0f) break;
+        }
+        if (steps > 0)
+        {
+            fw /= 0.999f;
+            fh /= 0.999f;
+        }
+    }
+    if (outW) *outW = static_cast<int>(fw);
+    if (outH) *outH = static_cast<int>(fh);
+}

@@ -1,0 +1,157 @@
+#pragma once
+
+// One picture held twice in the engine's RGB48 working format (three interleaved unsigned
+// 16-bit samples per pixel, rows packed, top row first): at full size and at preview size.
+// The process-wide preview flag chooses which of the two every operation works on.
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QMap>
+#include <QPixmap>
+#include <QString>
+
+#include <cstdint>
+
+struct FIBITMAP;
+
+class IExposure
+{
+    Q_DECLARE_TR_FUNCTIONS(IExposure)
+
+public:
+    IExposure();
+    virtual ~IExposure();
+    IExposure(const IExposure&) = delete;
+    IExposure& operator=(const IExposure&) = delete;
+
+    virtual bool AllocateBuffers();
+    virtual void ClearCorrectionMaps() {}
+
+    // FitSizeToAspect against the current mode's size.
+    bool FitDisplaySize(int& w, int& h) const;
+    QPixmap GetPixmap(int w, int h) const;
+    QPixmap GetHistogramPixmap(int w, int h, bool luminance, bool red, bool green, bool blue,
+                               bool cumulative) const;
+    void FreeFullBufferInPreviewMode();
+    static void ShowOutOfMemory();
+
+    // The current mode's size and image: the preview copy in preview mode, else the full one.
+    int CurrentWidth() const;
+    int CurrentHeight() const;
+    uint16_t* CurrentImage() const;
+
+    static int InstanceCount();
+    // The colour statistic of the last full-view render (three characters).
+    static QString ColorStats();
+    // Frees the display buffer and allocates it again for width × height pixels (the series'
+    // resize); false when the allocation fails.
+    static bool ReallocateDisplayBuffer(int width, int height);
+
+    int m_iWidth = -1;
+    int m_iHeight = -1;
+    uint16_t* m_pImage = nullptr;
+    int m_iPreviewWidth = -1;
+    int m_iPreviewHeight = -1;
+    uint16_t* m_pPreviewImage = nullptr;
+
+protected:
+    // Renders into the display buffer and turns the result into an image laid over it.
+    QImage RenderCurrent(int w, int h) const;
+};
+
+class CExposure : public IExposure
+{
+public:
+    CExposure() = default;
+    ~CExposure() override;
+
+    bool AllocateBuffers() override;
+    void ClearCorrectionMaps() override;
+
+    QString GetFileName() const { return m_sFileName; }
+    QString GetFilePath() const { return m_sFilePath; }
+    QString GetCameraMake() const { return m_sMake; }
+    void SetPath(const QString& path);
+    void SetExposureTimeText(const QString& text) { m_sExposureTime = text; }
+    void SetGpsTexts(const QString& latitudeRef, const QString& longitudeRef, const QString& latitude,
+                     const QString& longitude);
+    QPixmap GetWeightmapPixmap(int w, int h) const;
+
+    // EXIF information, read from the file once on first request.
+    void GetExif(QMap<int, QString>& text, QMap<int, QString>& html);
+    void LoadExif();
+    void ReadExifTables(FIBITMAP* bitmap);
+    void ReadExifModel(FIBITMAP* bitmap, const QString& title, int model);
+    // Decimal degrees of the GPS texts ("%.8f"), empty without a position.
+    QString GetGpsLatitude() const;
+    QString GetGpsLongitude() const;
+
+    QString m_sFilePath;
+    QString m_sFileName;
+    QMap<int, QString> m_mapExifText;
+    QMap<int, QString> m_mapExifHtml;
+    bool m_bExifLoaded = false;
+    float m_fAvgLuminance = 0.0f;
+    float m_fGlobalWeight = 0.5f;
+    // Seconds since 1980-01-01 00:00:00, -1 when unknown. 64 bits: dates up to 2054 are valid.
+    int64_t m_iCaptureTime = -1;
+    int m_iIso = -1;
+    int m_iDpiX = 0;
+    int m_iDpiY = 0;
+    QString m_sMake;
+    QString m_sModel;
+    QString m_sFNumber;
+    float m_fExposureTime = 0.0f;
+    QString m_sExposureTime;
+    QString m_sGpsLatitudeRef;
+    QString m_sGpsLongitudeRef;
+    QString m_sGpsLatitude;
+    QString m_sGpsLongitude;
+    QString m_sDateTime;
+    QString m_sDateTimeOriginal;
+    QString m_sFocalLength;
+    uint16_t* m_pWeightMap = nullptr;
+    int16_t* m_pCorrectionMap = nullptr;
+    uint16_t* m_pPreviewWeightMap = nullptr;
+    int16_t* m_pPreviewCorrectionMap = nullptr;
+    bool m_bCorrectionMapsCleared = false;
+    bool m_bMaster = false;
+    bool m_bDark = false;
+    bool m_bFlat = false;
+    bool m_bActive = true;
+    bool m_bSynthetic = false;
+    float m_fExposureValue = 0.5f;
+    bool m_bSyntheticPreviewMode = false;
+
+    uint16_t* CurrentWeightMap() const;
+    int16_t* CurrentCorrectionMap() const;
+};
+
+// The exposure that batch processing creates: it keeps only the maps of the current mode and a
+// tiny preview, and refuses unsuitable images without a message.
+class CExposureBatch : public CExposure
+{
+public:
+    CExposureBatch() = default;
+    ~CExposureBatch() override = default;
+
+    bool AllocateBuffers() override;
+    void ClearCorrectionMaps() override;
+    // Takes the path and the sizes of a loaded bitmap; false for a missing bitmap or one of more
+    // than 12 megapixels.
+    virtual bool Load(const QString& path, FIBITMAP* bitmap);
+};
+
+// True when a size was requested (w > 0 or h > 0); w and h become the size to render.
+bool FitSizeToAspect(int& w, int& h, int fullW, int fullH);
+QPixmap RenderRGB48ToPixmap(const uint16_t* src, int srcW, int srcH, int w, int h);
+QPixmap RenderHistogramPixmap(const uint16_t* src, int srcW, int srcH, int w, int h, bool luminance, bool red,
+                              bool green, bool blue, bool cumulative);
+// The part of the path after its last separator, "/" or "\".
+QString ExtractFileName(const QString& path);
+// Thumbnail size of the RAW module's image labels: about 160 × 120, aspect kept.
+void FitThumbnailSize(int w, int h, int* outW, int* outH);
+// Reads the capture time of the EXIF "DateTime" into the exposure (-1 when unknown).
+void ReadExifDateTime(CExposure* exposure, FIBITMAP* bitmap);
+// The shutter-speed denominator snapped to the nearest standard value.
+int SnapShutterDenominator(int n);

@@ -1,0 +1,291 @@
+// EXIF information of an exposure, read through FreeImage's metadata.
+#include "document/exposure.h"
+
+#include "engine/mp_math.h"
+#include "engine/mp_settings.h"
+
+#include <FreeImage.h>
+
+#include <QFile>
+
+#include <cstdio>
+
+namespace
+{
+// FreeImage has no wide-character paths outside Windows: the path goes through the file-system
+// encoding.
+FREE_IMAGE_FORMAT FormatOfFile(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    FREE_IMAGE_FORMAT format = FreeImage_GetFileType(name.constData(), 0);
+    if (format == FIF_UNKNOWN) format = FreeImage_GetFIFFromFilename(name.constData());
+    return format;
+}
+
+struct SExifGroup
+{
+    int model;
+    const char* title;
+};
+
+// The groups shown, in display order; the maker note takes its title from the "Make" tag.
+constexpr SExifGroup kExifGroups[] = {
+    {FIMD_COMMENTS, "Comments"},
+    {FIMD_EXIF_MAIN, "Exif - main info"},
+    {FIMD_EXIF_EXIF, "Exif - advanced info"},
+    {FIMD_EXIF_GPS, "Exif GPS"},
+    {FIMD_EXIF_INTEROP, "Exif interoperability"},
+    {FIMD_EXIF_MAKERNOTE, nullptr},
+    {FIMD_IPTC, "IPTC/NAA"},
+    {FIMD_GEOTIFF, "GEOTIFF"},
+};
+
+QString TagText(int model, FITAG* tag)
+{
+    return QString::fromUtf8(FreeImage_TagToString(static_cast<FREE_IMAGE_MDMODEL>(model), tag, nullptr));
+}
+
+QString Html(const QString& text)
+{
+    return text.toHtmlEscaped();
+}
+
+// The display value of an exposure time and its length in seconds, from FreeImage's text such as
+// "1/250 sec" or "2 sec".
+void ParseExposureTime(const QString& value, QString& shown, float& seconds)
+{
+    const int slash = value.indexOf(QLatin1Char('/'));
+    const int space = value.lastIndexOf(QLatin1Char(' '));
+    const int numerator = slash < 0 ? 0 : value.left(slash).toInt();
+    const int denStart = slash + 1;
+    const QString denText = space > denStart ? value.mid(denStart, space - denStart) : value.mid(denStart);
+    const int denominator = denText.toInt();
+    if (numerator > 0 && denominator > 0)
+    {
+        const float r = static_cast<float>(numerator) / static_cast<float>(denominator);
+        const QString unit = value.mid(space + 1);
+        if (numerator < denominator)
+        {
+            // The reciprocal in double precision: 1/3 sec shows as 1/2 as it always has.
+            const int n = SnapShutterDenominator(static_cast<int>(1.0 / static_cast<double>(r)));
+            shown = QStringLiteral("1/%1 ").arg(n) + unit;
+        }
+        else
+            shown = QStringLiteral("%1 ").arg(static_cast<int>(r)) + unit;
+    }
+    if (numerator != 0)
+        seconds = denominator != 0 ? static_cast<float>(numerator) / static_cast<float>(denominator) : 0.0f;
+    else
+        seconds = static_cast<float>(denominator);
+}
+
+QString GpsDecimal(const QString& text)
+{
+    if (text.isEmpty()) return QString();
+    const int c1 = text.indexOf(QLatin1Char(':'));
+    const int c2 = c1 < 0 ? -1 : text.indexOf(QLatin1Char(':'), c1 + 1);
+    const int dot = c2 < 0 ? -1 : text.indexOf(QLatin1Char('.'), c2 + 1);
+    const int d = (c1 < 0 ? text : text.left(c1)).toInt();
+    const int m = c1 < 0 ? 0 : text.mid(c1 + 1, c2 < 0 ? -1 : c2 - c1 - 1).toInt();
+    const int s = c2 < 0 ? 0 : text.mid(c2 + 1, dot < 0 ? -1 : dot - c2 - 1).toInt();
+    const int f = dot < 0 ? 0 : text.mid(dot + 1).toInt();
+    // Each step is rounded to single precision, so the texts match the ones shown before.
+    float v = static_cast<float>(d);
+    v = v + static_cast<float>(m) / 60.0f;
+    v = v + static_cast<float>(s) / 3600.0f;
+    v = v + static_cast<float>(f) / 360000.0f;
+    return QString::asprintf("%.8f", static_cast<double>(v));
+}
+} // namespace
+
+int SnapShutterDenominator(int n)
+{
+    struct SRule
+    {
+        int first, last, step, reach;
+    };
+    static constexpr SRule kRules[] = {
+        {10, 100, 5, 2}, {100, 200, 10, 4}, {200, 500, 25, 12}, {500, 1000, 50, 24}, {1000, 10000, 500, 249},
+    };
+    for (const SRule& rule : kRules)
+        for (int c = rule.first; c <= rule.last; c += rule.step)
+            if (n >= c - rule.reach && n <= c + rule.reach) n = c;
+    return n;
+}
+
+void CExposure::GetExif(QMap<int, QString>& text, QMap<int, QString>& html)
+{
+    if (!m_bExifLoaded) LoadExif();
+    text = m_mapExifText;
+    html = m_mapExifHtml;
+}
+
+void CExposure::LoadExif()
+{
+    const double start = MP_GetTimerCount();
+    const FREE_IMAGE_FORMAT format = FormatOfFile(m_sFilePath);
+    if (format != FIF_UNKNOWN && FreeImage_FIFSupportsReading(format))
+    {
+        int flags = -1;
+        switch (format)
+        {
+        case FIF_JPEG:
+        case FIF_PNG:
+        case FIF_TIFF:
+        case FIF_GIF:
+            flags = FreeImage_FIFSupportsNoPixels(format) ? FIF_LOAD_NOPIXELS : 0;
+            break;
+        case FIF_RAW:
+            flags = RAW_PREVIEW;
+            break;
+        default:
+            break;
+        }
+        if (flags >= 0)
+        {
+            const QByteArray name = QFile::encodeName(m_sFilePath);
+            if (FIBITMAP* bitmap = FreeImage_Load(format, name.constData(), flags))
+            {
+                ReadExifTables(bitmap);
+                FreeImage_Unload(bitmap);
+            }
+        }
+    }
+    m_bExifLoaded = true;
+    if (MP_UI_GetVerbose()) std::printf("%11.4f ms LoadExif()\n", MP_GetElapsedMs(start));
+}
+
+void CExposure::ReadExifTables(FIBITMAP* bitmap)
+{
+    m_iDpiX = 300;
+    m_iDpiY = 300;
+    // 2.54 as the single-precision value, so that 2835 dots per metre give 72 dpi as always.
+    const double inch = static_cast<double>(2.54f);
+    const int dpiX = static_cast<int>(FreeImage_GetDotsPerMeterX(bitmap) / 100.0 * inch + 0.5);
+    const int dpiY = static_cast<int>(FreeImage_GetDotsPerMeterY(bitmap) / 100.0 * inch + 0.5);
+    const int dpi = std::max(dpiX, dpiY);
+    if (dpi > 0)
+    {
+        m_iDpiX = dpi;
+        m_iDpiY = dpi;
+    }
+    for (const SExifGroup& group : kExifGroups)
+    {
+        const auto model = static_cast<FREE_IMAGE_MDMODEL>(group.model);
+        if (FreeImage_GetMetadataCount(model, bitmap) == 0) continue;
+        QString title = QString::fromLatin1(group.title);
+        if (!group.title)
+        {
+            FITAG* make = nullptr;
+            if (!FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "Make", &make) || !make) continue;
+            title = TagText(FIMD_EXIF_MAIN, make) + QStringLiteral(" Makernote");
+        }
+        ReadExifModel(bitmap, title, group.model);
+    }
+}
+
+void CExposure::ReadExifModel(FIBITMAP* bitmap, const QString& title, int model)
+{
+    const auto mdModel = static_cast<FREE_IMAGE_MDMODEL>(model);
+    FITAG* tag = nullptr;
+    FIMETADATA* search = FreeImage_FindFirstMetadata(mdModel, bitmap, &tag);
+    if (!search)
+    {
+        m_mapExifText.insert(model, QString());
+        m_mapExifHtml.insert(model, QString());
+        return;
+    }
+    QString table = QStringLiteral("<table border=\"0\" cellspacing=\"0\" cellpadding=\"2\">");
+    do
+    {
+        const QString text = TagText(model, tag);
+        QString value = text;
+        const QString key = QString::fromUtf8(FreeImage_GetTagKey(tag));
+        if (key == QLatin1String("ExposureTime"))
+        {
+            SetExposureTimeText(text);
+            ParseExposureTime(text, value, m_fExposureTime);
+        }
+        else if (key == QLatin1String("XResolution") || key == QLatin1String("YResolution"))
+        {
+            m_iDpiX = text.toInt();
+            m_iDpiY = m_iDpiX;
+        }
+        else if (key == QLatin1String("ISOSpeedRatings") || key == QLatin1String("Tag 0x8832"))
+            m_iIso = text.toInt();
+        else if (key == QLatin1String("Make"))
+            m_sMake = text;
+        else if (key == QLatin1String("Model"))
+            m_sModel = text;
+        else if (key == QLatin1String("FNumber"))
+            m_sFNumber = text;
+        else if (key == QLatin1String("FocalLength"))
+            m_sFocalLength = text;
+        else if (key == QLatin1String("DateTime"))
+            m_sDateTime = text;
+        else if (key == QLatin1String("DateTimeOriginal"))
+            m_sDateTimeOriginal = text;
+        else if (key == QLatin1String("GPSLatitudeRef"))
+            SetGpsTexts(text, QString(), QString(), QString());
+        else if (key == QLatin1String("GPSLongitudeRef"))
+            SetGpsTexts(QString(), text, QString(), QString());
+        else if (key == QLatin1String("GPSLatitude"))
+            SetGpsTexts(QString(), QString(), text, QString());
+        else if (key == QLatin1String("GPSLongitude"))
+            SetGpsTexts(QString(), QString(), QString(), text);
+
+        // Tag texts come from the file: they are escaped so that they cannot change the markup.
+        const char* description = FreeImage_GetTagDescription(tag);
+        if (description)
+            table += QStringLiteral("<TR><TD width=\"125\">%1</TD><TD width=\"200\">%2</TD>"
+                                    "<TD width=\"200\">%3</TD></TR>")
+                         .arg(Html(key), Html(value), Html(QString::fromUtf8(description)));
+        else
+            table += QStringLiteral("<TR><TD width=\"125\">%1</TD><TD width=\"200\">%2</TD>"
+                                    "<TD width=\"200\">&nbsp;</TD></TR>")
+                         .arg(Html(key), Html(text));
+    } while (FreeImage_FindNextMetadata(search, &tag));
+    table += QStringLiteral("</table>");
+    FreeImage_FindCloseMetadata(search);
+    m_mapExifText.insert(model, title);
+    m_mapExifHtml.insert(model, table);
+}
+
+void ReadExifDateTime(CExposure* exposure, FIBITMAP* bitmap)
+{
+    exposure->m_iCaptureTime = -1;
+    FITAG* tag = nullptr;
+    if (!bitmap || !FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "DateTime", &tag) || !tag) return;
+    QString text = TagText(FIMD_EXIF_MAIN, tag);
+    text.replace(QLatin1Char(' '), QLatin1Char(':'));
+    // Second, minute, hour, day, month, year: each the text after the last ":", then cut off.
+    int parts[6] = {};
+    for (int& part : parts)
+    {
+        const int colon = text.lastIndexOf(QLatin1Char(':'));
+        part = text.mid(colon + 1).toInt();
+        text = colon < 0 ? QString() : text.left(colon);
+    }
+    const int second = parts[0], minute = parts[1], hour = parts[2], day = parts[3], month = parts[4],
+              year = parts[5];
+    if (year < 1980 || year > 2054) return;
+    static constexpr int kMonthDays[11] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30};
+    int64_t days = static_cast<int64_t>(year - 1980) * 365;
+    for (int y = 1980; y < year; ++y)
+        if (y % 4 == 0) ++days;
+    if (year % 4 == 0 && month >= 3) ++days;
+    for (int m = 1; m < month && m <= 11; ++m)
+        days += kMonthDays[m - 1];
+    days += day - 1;
+    exposure->m_iCaptureTime = days * 86400 + hour * 3600 + minute * 60 + second;
+}
+
+QString CExposure::GetGpsLatitude() const
+{
+    return GpsDecimal(m_sGpsLatitude);
+}
+
+QString CExposure::GetGpsLongitude() const
+{
+    return GpsDecimal(m_sGpsLongitude);
+}

@@ -1,0 +1,199 @@
+// EXIF information read from small JPEG and TIFF files written by the test.
+#include "document/exposure.h"
+#include "exif_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <FreeImage.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <tuple>
+
+namespace
+{
+using namespace ExifFixture;
+
+class ExifFile : public ::testing::Test
+{
+protected:
+    QString Write(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = m_dir.filePath(name);
+        EXPECT_TRUE(WriteFile(path, bytes));
+        return path;
+    }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(ExifFile, JpegGivesCameraDataTimeAndPosition)
+{
+    CExposure e;
+    e.SetPath(Write("camera.jpg", Jpeg(CameraTags())));
+    QMap<int, QString> text, html;
+    e.GetExif(text, html);
+
+    EXPECT_TRUE(e.m_bExifLoaded);
+    EXPECT_EQ(e.m_sMake, "NIKON CORPORATION");
+    EXPECT_EQ(e.m_sModel, "NIKON D800");
+    EXPECT_EQ(e.m_iIso, 200);
+    EXPECT_EQ(e.m_sExposureTime, "1/250 sec");
+    EXPECT_FLOAT_EQ(e.m_fExposureTime, 0.004f);
+    EXPECT_EQ(e.m_sDateTime, "2010:05:06 07:08:09");
+    EXPECT_EQ(e.m_sDateTimeOriginal, "2010:05:06 07:08:09");
+    EXPECT_EQ(e.m_sGpsLatitudeRef, "N");
+    EXPECT_EQ(e.m_sGpsLongitudeRef, "E");
+    EXPECT_EQ(e.m_sGpsLatitude, "48:8:30.25");
+    EXPECT_EQ(e.GetGpsLatitude(), "48.14173889");
+    EXPECT_FALSE(e.GetGpsLongitude().isEmpty());
+
+    EXPECT_EQ(text.value(FIMD_EXIF_MAIN), "Exif - main info");
+    EXPECT_EQ(text.value(FIMD_EXIF_EXIF), "Exif - advanced info");
+    EXPECT_EQ(text.value(FIMD_EXIF_GPS), "Exif GPS");
+    const QString advanced = html.value(FIMD_EXIF_EXIF);
+    EXPECT_TRUE(advanced.startsWith("<table border=\"0\" cellspacing=\"0\" cellpadding=\"2\">"));
+    EXPECT_TRUE(advanced.endsWith("</table>"));
+    EXPECT_TRUE(advanced.contains("<TR><TD width=\"125\">ExposureTime</TD><TD width=\"200\">1/250 sec</TD>"))
+        << qPrintable(advanced);
+
+    FIBITMAP* bitmap =
+        FreeImage_Load(FIF_JPEG, QFile::encodeName(e.m_sFilePath).constData(), FIF_LOAD_NOPIXELS);
+    ASSERT_NE(bitmap, nullptr);
+    ReadExifDateTime(&e, bitmap);
+    FreeImage_Unload(bitmap);
+    EXPECT_EQ(e.m_iCaptureTime, 957596889);
+}
+
+TEST_F(ExifFile, TiffIsReadToo)
+{
+    CExposure e;
+    e.SetPath(Write("camera.tif", Tiff(CameraTags())));
+    e.LoadExif();
+    EXPECT_EQ(e.m_sModel, "NIKON D800");
+    EXPECT_EQ(e.m_iIso, 200);
+    EXPECT_EQ(e.m_sDateTime, "2010:05:06 07:08:09");
+    // FreeImage's TIFF reader turns EXIF rationals into other fractions, so the exposure time
+    // of a TIFF is not compared here.
+}
+
+TEST_F(ExifFile, ResolutionFromJfifDensityThenFromTags)
+{
+    CExposure density;
+    density.SetPath(Write("density.jpg", Jpeg(Directories{{Ascii(0x010F, "Canon")}, {}, {}}, 16, 16, 2835)));
+    density.LoadExif();
+    EXPECT_EQ(density.m_iDpiX, 72);
+    EXPECT_EQ(density.m_iDpiY, 72);
+
+    Directories tagged;
+    tagged.main = {Rational(0x011A, {{240, 1}}), Rational(0x011B, {{240, 1}})};
+    CExposure tags;
+    tags.SetPath(Write("tags.jpg", Jpeg(tagged, 16, 16, 2835)));
+    tags.LoadExif();
+    EXPECT_EQ(tags.m_iDpiX, 240);
+}
+
+TEST_F(ExifFile, UnreadableFileCountsAsReadWithDefaults)
+{
+    CExposure e;
+    e.SetPath(Write("broken.jpg", "not an image"));
+    QMap<int, QString> text, html;
+    e.GetExif(text, html);
+    EXPECT_TRUE(e.m_bExifLoaded);
+    EXPECT_TRUE(text.isEmpty());
+    EXPECT_TRUE(e.m_sMake.isEmpty());
+    EXPECT_EQ(e.m_iIso, -1);
+}
+
+TEST_F(ExifFile, TagTextsCannotChangeTheTableMarkup)
+{
+    CExposure e;
+    e.SetPath(Write("markup.jpg", Jpeg(Directories{{Ascii(0x010F, "<b>Evil</b>")}, {}, {}})));
+    e.LoadExif();
+    EXPECT_EQ(e.m_sMake, "<b>Evil</b>");
+    EXPECT_TRUE(e.m_mapExifHtml.value(FIMD_EXIF_MAIN).contains("&lt;b&gt;Evil&lt;/b&gt;"));
+    // The maker note group needs a "Make" tag; without a maker note it is not listed.
+    EXPECT_FALSE(e.m_mapExifText.contains(FIMD_EXIF_MAKERNOTE));
+}
+
+// Capture times from the "DateTime" tag, set on a bitmap in memory.
+TEST(ExifDateTime, SecondsSince1980)
+{
+    const std::pair<const char*, int64_t> cases[] = {
+        {"2010:05:06 07:08:09", 957596889},
+        {"1980:01:01 00:00:00", 0},
+        {"1980:03:01 00:00:00", 60 * 86400}, // 1980 is a leap year
+        {"1979:12:31 23:59:59", -1},
+        {"2055:01:01 00:00:00", -1},
+        {"garbage", -1},
+        // Beyond the range of 32-bit seconds: kept exactly.
+        {"2054:12:31 23:59:59", 2366841599LL},
+    };
+    for (const auto& [text, expected] : cases)
+    {
+        FIBITMAP* bitmap = FreeImage_Allocate(4, 4, 24);
+        FITAG* tag = FreeImage_CreateTag();
+        const QByteArray value = QByteArray(text) + '\0';
+        FreeImage_SetTagKey(tag, "DateTime");
+        FreeImage_SetTagType(tag, FIDT_ASCII);
+        FreeImage_SetTagCount(tag, static_cast<DWORD>(value.size()));
+        FreeImage_SetTagLength(tag, static_cast<DWORD>(value.size()));
+        FreeImage_SetTagValue(tag, value.constData());
+        FreeImage_SetMetadata(FIMD_EXIF_MAIN, bitmap, "DateTime", tag);
+        FreeImage_DeleteTag(tag);
+        CExposure e;
+        e.m_iCaptureTime = 5;
+        ReadExifDateTime(&e, bitmap);
+        FreeImage_Unload(bitmap);
+        EXPECT_EQ(e.m_iCaptureTime, expected) << text;
+    }
+    CExposure none;
+    FIBITMAP* empty = FreeImage_Allocate(4, 4, 24);
+    ReadExifDateTime(&none, empty);
+    FreeImage_Unload(empty);
+    EXPECT_EQ(none.m_iCaptureTime, -1);
+}
+
+TEST(ExifShutter, SnapsToStandardValues)
+{
+    const std::pair<int, int> cases[] = {
+        {2, 2},     {4, 4},      {5, 5},       {8, 10},      {29, 30}, {59, 60},       {124, 120},
+        {249, 250}, {999, 1000}, {1240, 1000}, {1260, 1500}, {7, 7},   {10000, 10000}, {12000, 12000}};
+    for (const auto& [n, snapped] : cases)
+        EXPECT_EQ(SnapShutterDenominator(n), snapped) << n;
+}
+
+TEST(ExifGps, DecimalDegreesInSinglePrecision)
+{
+    CExposure e;
+    EXPECT_EQ(e.GetGpsLatitude(), "");
+    e.m_sGpsLatitude = "48:8:30.25";
+    e.m_sGpsLongitude = "8:8:8.08";
+    EXPECT_EQ(e.GetGpsLatitude(), "48.14173889");
+    EXPECT_EQ(e.GetGpsLongitude(), "8.13557720");
+}
+
+// Exposure-time texts through a real file: the table value and the seconds.
+TEST_F(ExifFile, ExposureTimeTableValues)
+{
+    const std::tuple<uint32_t, uint32_t, const char*, float> cases[] = {
+        {1, 250, "1/250 sec", 0.004f}, {1, 3, "1/2 sec", 1.0f / 3.0f},  {1, 8, "1/10 sec", 0.125f},
+        {1, 125, "1/120 sec", 0.008f}, {1, 1000, "1/1000 sec", 0.001f}, {1, 4, "1/4 sec", 0.25f},
+        {2, 1, "2 sec", 2.0f},         {10, 1, "10 sec", 10.0f},
+    };
+    for (const auto& [num, den, shown, seconds] : cases)
+    {
+        Directories d;
+        d.exif = {Rational(0x829A, {{num, den}})};
+        CExposure e;
+        e.SetPath(Write("t.jpg", Jpeg(d)));
+        e.LoadExif();
+        SCOPED_TRACE(shown);
+        EXPECT_TRUE(
+            e.m_mapExifHtml.value(FIMD_EXIF_EXIF).contains(QString("<TD width=\"200\">%1</TD>").arg(shown)))
+            << qPrintable(e.m_sExposureTime);
+        EXPECT_FLOAT_EQ(e.m_fExposureTime, seconds);
+    }
+}
+} // namespace
