@@ -95,3 +95,24 @@ int MP_DeNoiseHDBlockCount(const char* name, const Params* params)
         return static_cast<int>(quality * 49.0f + 1.0f + 0.001f) < 15 ? 16 : 8;
     return result;
 }
+
+MP_KernelWalk MP_PrepareKernelWalk(int loopstep, int kernelsize, const Params* params)
+{
+    MP_KernelWalk walk;
+    walk.step = MP_calcLoopstep(loopstep, kernelsize, params);
+    if (walk.step < 1) walk.step = 1;
+    walk.kernelsize = kernelsize - kernelsize % walk.step;
+    if (walk.kernelsize < 1) walk.kernelsize = 1;
+    return walk;
+}
+
+void MP_KernelWalkRange(const MP_KernelWalk& walk, int half, int pos, int size, int* first, int* last)
+{
+    int a = -half;
+    while (pos + a < 0)
+        a += walk.step;
+    int b = half;
+    if (pos + b >= size - 1) b = size - 1 - pos;
+    *first = a;
+    *last = b;
+}

@@ -11,3 +11,17 @@ int MP_calcLoopstep(int loopstep, int kernelsize, const Params* params);
 
 // The kernel pack factor of the HD noise-reduction and sharpening operations; 0 for others.
 int MP_DeNoiseHDBlockCount(const char* name, const Params* params);
+
+// The walk of a neighbourhood effect around one pixel, shared by the CPU tasks: the stride and
+// the kernel size reduced to a multiple of it (at least 1).
+struct MP_KernelWalk
+{
+    int step;
+    int kernelsize;
+};
+MP_KernelWalk MP_PrepareKernelWalk(int loopstep, int kernelsize, const Params* params);
+
+// Offsets first..last (inclusive, in steps of walk.step) around position pos along an axis of the
+// given size: the first offset is raised by whole steps until pos + first >= 0 and the last is
+// lowered to size - 1 - pos when pos + last reaches the far edge.
+void MP_KernelWalkRange(const MP_KernelWalk& walk, int half, int pos, int size, int* first, int* last);

@@ -124,7 +124,7 @@ float ToFloat(int v)
     return static_cast<float>(v) / 65535.0f;
 }
 
-template <typename T> MP_RGBFloat InterpolateFloat(const T* img, int w, const Taps& t)
+template <typename T> MP_RGBf InterpolateFloat(const T* img, int w, const Taps& t)
 {
     return {ToFloat(Interpolate(img, w, t, 0)), ToFloat(Interpolate(img, w, t, 1)),
             ToFloat(Interpolate(img, w, t, 2))};
@@ -177,7 +177,7 @@ void MP_SampleRGB24Nearest(float x, float y, int w, int h, MP_RGB24Image img, in
     *b = p[2] * 256;
 }
 
-MP_RGBFloat MP_SampleRGB48WrapFloat(float x, float y, int w, int h, MP_RGB48Image img)
+MP_RGBf MP_SampleRGB48WrapFloat(float x, float y, int w, int h, MP_RGB48Image img)
 {
     int ix = Trunc(x);
     int iy = Trunc(y);
@@ -220,7 +220,7 @@ void MP_SampleRGB48BilinearShort(float x, float y, int w, int h, MP_RGB48Image i
     *b = v.b;
 }
 
-MP_RGBFloat MP_SampleRGB48BilinearFloat(float x, float y, int w, int h, MP_RGB48Image img)
+MP_RGBf MP_SampleRGB48BilinearFloat(float x, float y, int w, int h, MP_RGB48Image img)
 {
     return InterpolateFloat(img, w, ClampedTaps(x, y, w, h));
 }
@@ -253,7 +253,7 @@ int MP_SampleGrey8Bilinear2(float x, float y, int w, int h, MP_RGB48Image img)
     return Interpolate(img, w, ClampedTaps(x, y, w, h), 1);
 }
 
-MP_RGBFloat MP_SampleRGB24BilinearFloat(float x, float y, int w, int h, MP_RGB24Image img)
+MP_RGBf MP_SampleRGB24BilinearFloat(float x, float y, int w, int h, MP_RGB24Image img)
 {
     return InterpolateFloat(img, w, ClampedTaps(x, y, w, h));
 }
@@ -269,7 +269,7 @@ int MP_SampleGrey8Bilinear(float x, float y, int w, int h, MP_RGB24Image img)
     return Interpolate(img, w, ClampedTaps(x, y, w, h), 1);
 }
 
-MP_RGBFloat MP_SampleRGB48WrapBilinearFloat(float x, float y, int w, int h, MP_RGB48Image img)
+MP_RGBf MP_SampleRGB48WrapBilinearFloat(float x, float y, int w, int h, MP_RGB48Image img)
 {
     return InterpolateFloat(img, w, WrappedTaps(x, y, w, h));
 }
@@ -284,7 +284,7 @@ float MP_SampleGrey16WrapBilinear(float x, float y, int w, int h, MP_RGB48Image 
     return ToFloat(Interpolate(img, w, WrappedTaps(x, y, w, h), 1));
 }
 
-MP_RGBFloat MP_SampleRGB24WrapBilinearFloat(float x, float y, int w, int h, MP_RGB24Image img)
+MP_RGBf MP_SampleRGB24WrapBilinearFloat(float x, float y, int w, int h, MP_RGB24Image img)
 {
     return InterpolateFloat(img, w, WrappedTaps(x, y, w, h));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/mp_layer.h"
+
 #include <cstdint>
 
 // Sampling of RGB48 (three 16-bit samples per pixel) and RGB24 images at fractional positions.
@@ -7,13 +9,6 @@
 // 14-bit fixed point; results are on the 16-bit scale (an 8-bit sample v counts as v * 256) or,
 // for float results, that value / 65535. The "Table" and "Row" members take their weights from
 // the engine's sampler curve (MP_UI_CalcZoomTable).
-
-struct MP_RGBFloat
-{
-    float r;
-    float g;
-    float b;
-};
 
 struct MP_FloatPair
 {
@@ -51,7 +46,7 @@ using MP_RGB24Image = const std::uint8_t*;
 void MP_SampleRGB48Nearest(float x, float y, int w, int h, MP_RGB48Image img, int* r, int* g, int* b);
 void MP_SampleRGB48NearestClamp(float x, float y, int w, int h, MP_RGB48Image img, int* r, int* g, int* b);
 void MP_SampleRGB24Nearest(float x, float y, int w, int h, MP_RGB24Image img, int* r, int* g, int* b);
-MP_RGBFloat MP_SampleRGB48WrapFloat(float x, float y, int w, int h, MP_RGB48Image img);
+MP_RGBf MP_SampleRGB48WrapFloat(float x, float y, int w, int h, MP_RGB48Image img);
 
 // Bilinear, clamped to the image.
 void MP_SampleRGB48Bilinear14(float x, float y, int w, int h, MP_RGB48Image img, int* r, int* g, int* b);
@@ -59,22 +54,22 @@ void MP_SampleRGB48BilinearInt(float x, float y, int w, int h, MP_RGB48Image img
 void MP_SampleRGB48BilinearInt2(float x, float y, int w, int h, MP_RGB48Image img, int* r, int* g, int* b);
 void MP_SampleRGB48BilinearShort(float x, float y, int w, int h, MP_RGB48Image img, std::uint16_t* r,
                                  std::uint16_t* g, std::uint16_t* b);
-MP_RGBFloat MP_SampleRGB48BilinearFloat(float x, float y, int w, int h, MP_RGB48Image img);
+MP_RGBf MP_SampleRGB48BilinearFloat(float x, float y, int w, int h, MP_RGB48Image img);
 float MP_SampleRedBilinear(float x, float y, int w, int h, MP_RGB48Image img);
 float MP_SampleGreenBilinear(float x, float y, int w, int h, MP_RGB48Image img);
 float MP_SampleBlueBilinear(float x, float y, int w, int h, MP_RGB48Image img);
 void MP_SampleRGB48BilinearPair(float x, float y, int w, int h, MP_RGB48Image img, std::uint16_t* r,
                                 std::uint16_t* g);
 int MP_SampleGrey8Bilinear2(float x, float y, int w, int h, MP_RGB48Image img);
-MP_RGBFloat MP_SampleRGB24BilinearFloat(float x, float y, int w, int h, MP_RGB24Image img);
+MP_RGBf MP_SampleRGB24BilinearFloat(float x, float y, int w, int h, MP_RGB24Image img);
 MP_FloatPair MP_SampleRGB24Bilinear(float x, float y, int w, int h, MP_RGB24Image img);
 int MP_SampleGrey8Bilinear(float x, float y, int w, int h, MP_RGB24Image img);
 
 // Bilinear, wrapped around the image.
-MP_RGBFloat MP_SampleRGB48WrapBilinearFloat(float x, float y, int w, int h, MP_RGB48Image img);
+MP_RGBf MP_SampleRGB48WrapBilinearFloat(float x, float y, int w, int h, MP_RGB48Image img);
 void MP_SampleRGB48WrapBilinearInt(float x, float y, int w, int h, MP_RGB48Image img, int* r, int* g, int* b);
 float MP_SampleGrey16WrapBilinear(float x, float y, int w, int h, MP_RGB48Image img);
-MP_RGBFloat MP_SampleRGB24WrapBilinearFloat(float x, float y, int w, int h, MP_RGB24Image img);
+MP_RGBf MP_SampleRGB24WrapBilinearFloat(float x, float y, int w, int h, MP_RGB24Image img);
 float MP_SampleGrey8WrapBilinear(float x, float y, int w, int h, MP_RGB24Image img);
 int MP_SampleGrey8WrapBilinearInt(float x, float y, int w, int h, MP_RGB24Image img);
 

@@ -648,4 +648,11 @@ void MP_SetSettingDefaults()
     g_heatmapFlag.set(0);
     g_deGhostRunning.set(0);
     g_keepScratchBuffer.set(0);
+    g_styleShade.set(0.0f);
+    g_radiusDisplay.set(0);
+    g_hdrStageFlag.set(1);
+    g_textColor.set(0xFFFFFF);
+    g_paintStepFlag.set(0);
+    g_sourceIsFloat.set(0);
+    g_mainWindowFlag.set(0);
 }

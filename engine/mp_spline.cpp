@@ -1,6 +1,10 @@
 #include "engine/mp_spline.h"
 
+#include "engine/mp_geometry.h"
 #include "engine/mp_params.h"
+
+#include <cmath>
+#include <cstddef>
 
 float MP_CurveLUT[65536];
 
@@ -113,4 +117,31 @@ void MP_SplineCoefficients(float, float x2, float x3, float x4, float x5, float,
         params->d[i] = s.d[i];
         params->xp[i] = s.xp[i];
     }
+}
+
+void MP_TaskMaskBlend(TaskFuncParams tfp)
+{
+    const auto* blk = static_cast<const MP_MaskBlendBlock*>(tfp.task_data);
+    const int w = blk->width;
+    const int c = blk->strength;
+    for (int y = tfp.y_start; y < tfp.y_end; ++y)
+        for (int x = 0; x < w; ++x)
+        {
+            float o = 1.0f;
+            if (blk->params->geometry_needed)
+            {
+                o = MP_GeometryOpacity(x, y, w, blk->height, blk->geometryBlock, blk->params);
+                if (o <= 0.0f) continue;
+            }
+            const std::size_t i = static_cast<std::size_t>(y) * w + x;
+            const int grey = (blk->mask[i] * static_cast<int>(MP_CurveLUT[blk->value[i]] * 16383.0f)) >> 14;
+            std::uint16_t* px = blk->image + i * 3;
+            for (int ch = 0; ch < 3; ++ch)
+            {
+                const int v = ((16384 - c) * px[ch] + c * grey) >> 14;
+                const float mixed =
+                    65535.0f * (o * static_cast<float>(v) / 65535.0f + (1.0f - o) * px[ch] / 65535.0f);
+                px[ch] = static_cast<std::uint16_t>(std::lround(mixed));
+            }
+        }
 }

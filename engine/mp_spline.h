@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/mp_task.h"
+
 #include <cstdint>
 
 struct Params;
@@ -30,3 +32,7 @@ struct MP_MaskBlendBlock
     int geometryBlock = 0;
     Params* params = nullptr;
 };
+
+// Mixes the grey level mask * MP_CurveLUT[value] into the image by the strength (rows of a stripe),
+// weighted by the geometry opacity when the record has geometry sets.
+void MP_TaskMaskBlend(TaskFuncParams tfp);

@@ -177,6 +177,7 @@ void MP_ResetTextureTable()
 {
     for (TextureSlot& slot : g_textures)
     {
+        std::free(slot.data);
         slot.data = nullptr;
         slot.width = -1;
         slot.height = -1;

@@ -29,7 +29,7 @@ int MP_GetTextureBytesPerPixel(int index);
 void MP_UI_SetTextureNeeded(int index, int mark);
 int MP_UI_GetTextureNeeded(int index);
 double MP_UI_GetTextureMemory();
-// Empties every slot without freeing anything (engine initialisation).
+// Empties every slot and clears its needed mark (engine initialisation).
 void MP_ResetTextureTable();
 
 // The sampler curve: 256 weights out of 16,384 for fractions k / 255.

@@ -117,3 +117,33 @@ TEST(BlockCount, ByOperationAndQuality)
         EXPECT_EQ(MP_DeNoiseHDBlockCount(c.name, p.get()), c.expected) << c.name << " " << c.quality;
     }
 }
+
+TEST(KernelWalk, StepSizeAndEdgeLimits)
+{
+    auto p = FreshParams();
+    p->cpu_loopstep_mulitplier = 16.0f;
+    const MP_KernelWalk a = MP_PrepareKernelWalk(2, 40, p.get());
+    EXPECT_EQ(a.step, 4);
+    EXPECT_EQ(a.kernelsize, 40);
+    const MP_KernelWalk b = MP_PrepareKernelWalk(2, 42, p.get());
+    EXPECT_EQ(b.step, 4);
+    EXPECT_EQ(b.kernelsize, 40);
+    p->cpu_loopstep_mulitplier = 1.0f;
+    EXPECT_EQ(MP_PrepareKernelWalk(1, 0, p.get()).kernelsize, 1);
+
+    struct Case
+    {
+        int pos, size, first, last;
+    };
+    // Kernel size 40, step 4 on an axis of 100 samples.
+    const Case cases[] = {
+        {50, 100, -40, 40}, {5, 100, -4, 40}, {0, 100, 0, 40}, {90, 100, -40, 9}, {99, 100, -40, 0}};
+    for (const Case& c : cases)
+    {
+        int first = 0, last = 0;
+        MP_KernelWalkRange(b, b.kernelsize, c.pos, c.size, &first, &last);
+        EXPECT_EQ(first, c.first) << c.pos;
+        EXPECT_EQ(last, c.last) << c.pos;
+        EXPECT_EQ((first + 40) % 4, 0) << "first offset stays on the step grid";
+    }
+}

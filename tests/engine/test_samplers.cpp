@@ -113,7 +113,7 @@ TEST_F(Samplers, WrappedPositions)
 TEST_F(Samplers, EightBitSamplesReachTheSixteenBitScale)
 {
     std::vector<std::uint8_t> px = {255, 0, 128};
-    const MP_RGBFloat c = MP_SampleRGB24BilinearFloat(0.0f, 0.0f, 1, 1, px.data());
+    const MP_RGBf c = MP_SampleRGB24BilinearFloat(0.0f, 0.0f, 1, 1, px.data());
     EXPECT_NEAR(c.r, 0.99611f, 1e-5f);
     EXPECT_EQ(c.g, 0.0f);
     EXPECT_NEAR(c.b, 0.50001f, 1e-5f);

@@ -1,9 +1,11 @@
+#include "engine/mp_geometry.h"
 #include "engine/mp_params.h"
 #include "engine/mp_spline.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -89,4 +91,65 @@ TEST(ToneCurveSpline, EqualInnerAbscissaeGiveAFiniteCurve)
         EXPECT_TRUE(std::isfinite(p->b[i]) && std::isfinite(p->c[i]) && std::isfinite(p->d[i])) << i;
         EXPECT_GT(p->xp[i], p->xp[i - 1]) << i;
     }
+}
+
+TEST(MaskBlend, MixesTheCurveGreyByStrength)
+{
+    auto p = std::make_unique<Params>();
+    *p = Params{};
+    struct Case
+    {
+        int strength;
+        std::uint16_t mask;
+        std::uint16_t expected;
+    };
+    const Case cases[] = {{0, 65535, 1000}, {8192, 65535, 33265}, {8192, 0, 500}};
+    for (const Case& c : cases)
+    {
+        std::vector<std::uint16_t> image = {1000, 1000, 1000, 1000, 1000, 1000};
+        std::vector<std::uint16_t> mask(2, c.mask), value(2, 123);
+        MP_CurveLUT[123] = 1.0f;
+        MP_MaskBlendBlock blk;
+        blk.width = 2;
+        blk.height = 1;
+        blk.image = image.data();
+        blk.mask = mask.data();
+        blk.value = value.data();
+        blk.strength = c.strength;
+        blk.geometryBlock = 6;
+        blk.params = p.get();
+        TaskFuncParams tfp;
+        tfp.y_start = 0;
+        tfp.y_end = 1;
+        tfp.task_data = &blk;
+        MP_TaskMaskBlend(tfp);
+        EXPECT_EQ(image, std::vector<std::uint16_t>(6, c.expected)) << c.strength << " " << c.mask;
+    }
+}
+
+TEST(MaskBlend, GeometryLimitsTheBlend)
+{
+    const int w = 40, h = 40, block = 6;
+    auto p = std::make_unique<Params>();
+    *p = Params{};
+    MP_GeometrySets(p.get(), block)[0] = {1.0f, 0.25f, 0.25f, 1.0f, 0.5f, 1.0f, 0.5f, 0.5f};
+    ASSERT_EQ(MP_PrepareGeometrySets(w, h, block, p.get()), 1);
+
+    std::vector<std::uint16_t> image(w * h * 3, 1000), mask(w * h, 0), value(w * h, 0);
+    MP_MaskBlendBlock blk;
+    blk.width = w;
+    blk.height = h;
+    blk.image = image.data();
+    blk.mask = mask.data();
+    blk.value = value.data();
+    blk.strength = 8192;
+    blk.geometryBlock = block;
+    blk.params = p.get();
+    TaskFuncParams tfp;
+    tfp.y_start = 0;
+    tfp.y_end = h;
+    tfp.task_data = &blk;
+    MP_TaskMaskBlend(tfp);
+    EXPECT_EQ(image[(20 * w + 20) * 3], 500); // inside the set
+    EXPECT_EQ(image[0], 1000);                // outside: untouched
 }

@@ -1,0 +1,174 @@
+// Engine image operations side by side with OpenCV on the same 24-megapixel RGB48 image, at one
+// thread and at all threads. After the runs a table gives engine time / OpenCV time per case.
+
+#include "engine/mp_boxblur.h"
+#include "engine/mp_resample.h"
+#include "engine/mp_settings.h"
+
+#include <benchmark/benchmark.h>
+
+#ifdef VELORIN_BENCH_OPENCV
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-enum-enum-conversion"
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+#pragma GCC diagnostic pop
+#endif
+
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace
+{
+constexpr int kWidth = 6000;
+constexpr int kHeight = 4000;
+constexpr int kBlurRadius = 5;
+
+struct Images
+{
+    std::vector<std::uint16_t> source;
+    std::vector<std::uint16_t> result;
+    std::vector<std::uint16_t> scratch; // the effect heads blur through the engine's scratch block
+    Images()
+        : source(static_cast<std::size_t>(kWidth) * kHeight * 3), result(source.size()),
+          scratch(source.size())
+    {
+        // A smooth picture with noise, so no operation meets a trivially uniform input.
+        std::mt19937 gen(42);
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                for (int c = 0; c < 3; ++c)
+                    source[(static_cast<std::size_t>(y) * kWidth + x) * 3 + c] =
+                        static_cast<std::uint16_t>((x * 7 + y * 5 + c * 9000) % 50000 + (gen() & 8191));
+    }
+};
+
+Images& Shared()
+{
+    static Images images;
+    return images;
+}
+
+int AllThreads()
+{
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+struct Case
+{
+    const char* name;
+    int dstWidth;
+    int dstHeight;
+};
+// Blur keeps the size; bilinear shrinks by 1.5 (below half, so the engine interpolates); area by 4.
+constexpr Case kBlur{"BoxBlur", kWidth, kHeight};
+constexpr Case kBilinear{"Bilinear", 4000, 2667};
+constexpr Case kArea{"Area", 1500, 1000};
+
+void Engine(benchmark::State& state, Case c)
+{
+    Images& im = Shared();
+    MP_SetThreadCount(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+    {
+        if (c.name == kBlur.name)
+            MP_MT_BoxBlurRGB48Tmp(kBlurRadius, 1, kWidth, kHeight, im.source.data(), im.result.data(), 6, 6,
+                                  im.scratch.data());
+        else
+            MP_MT_ScaleImage(c.dstWidth, c.dstHeight, c.dstWidth, kWidth, kHeight, 0, 0, kWidth, kHeight,
+                             im.source.data(), im.result.data());
+        benchmark::DoNotOptimize(im.result.data());
+    }
+}
+
+#ifdef VELORIN_BENCH_OPENCV
+void OpenCV(benchmark::State& state, Case c)
+{
+    Images& im = Shared();
+    cv::setNumThreads(static_cast<int>(state.range(0)));
+    const cv::Mat src(kHeight, kWidth, CV_16UC3, im.source.data());
+    cv::Mat dst(c.dstHeight, c.dstWidth, CV_16UC3, im.result.data());
+    for (auto _ : state)
+    {
+        if (c.name == kBlur.name)
+            cv::blur(src, dst, cv::Size(2 * kBlurRadius + 1, 2 * kBlurRadius + 1), cv::Point(-1, -1),
+                     cv::BORDER_REPLICATE);
+        else
+            cv::resize(src, dst, cv::Size(c.dstWidth, c.dstHeight), 0, 0,
+                       c.name == kArea.name ? cv::INTER_AREA : cv::INTER_LINEAR);
+        benchmark::DoNotOptimize(dst.data);
+    }
+}
+#endif
+
+// Collects every run's time per iteration and prints the ratios after the usual console output.
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs)
+            m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        std::printf("\nengine time / OpenCV time (below 1: the engine is faster)\n");
+        for (const auto& [name, time] : m_times)
+        {
+            const auto at = name.find("Engine/");
+            if (at == std::string::npos) continue;
+            std::string other = name;
+            other.replace(at, 7, "OpenCV/");
+            const auto it = m_times.find(other);
+            if (it != m_times.end() && it->second > 0.0)
+            {
+                std::string label = name;
+                label.erase(at, 7);
+                std::printf("%-40s %6.2f\n", label.c_str(), time / it->second);
+            }
+        }
+    }
+
+private:
+    std::map<std::string, double> m_times;
+};
+
+void Register(Case c)
+{
+    for (int threads : {1, AllThreads()})
+    {
+        benchmark::RegisterBenchmark((std::string(c.name) + "/Engine").c_str(), Engine, c)
+            ->Arg(threads)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->MinTime(1.0);
+#ifdef VELORIN_BENCH_OPENCV
+        benchmark::RegisterBenchmark((std::string(c.name) + "/OpenCV").c_str(), OpenCV, c)
+            ->Arg(threads)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->MinTime(1.0);
+#endif
+    }
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    MP_SetSettingDefaults();
+    Shared(); // the picture is made before any timing starts
+    for (Case c : {kBlur, kBilinear, kArea})
+        Register(c);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

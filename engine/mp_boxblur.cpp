@@ -1,0 +1,633 @@
+#include "engine/mp_boxblur.h"
+
+#include "engine/mp_defs.h"
+#include "engine/mp_params.h"
+#include "engine/mp_task.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <type_traits>
+
+namespace
+{
+constexpr int kBadSize = -99;
+
+struct FreeDeleter
+{
+    void operator()(void* p) const { std::free(p); }
+};
+using Block = std::unique_ptr<void, FreeDeleter>;
+
+// Sample kinds: what a stored element means.
+struct Signed16
+{
+    using T = std::uint16_t;
+    static int Read(T v) { return static_cast<std::int16_t>(v); }
+};
+struct Unsigned16
+{
+    using T = std::uint16_t;
+    static int Read(T v) { return v; }
+};
+struct Float32
+{
+    using T = float;
+    static float Read(float v) { return v; }
+};
+
+// The arguments of one pass, read by its tasks.
+struct PassData
+{
+    int w = 0;
+    int h = 0;
+    int r = 0;
+    const void* in = nullptr;
+    void* out = nullptr;
+    void* sums = nullptr;
+    std::int32_t factor = 0; // 65536 / (2r + 1) for integer passes
+    float scale = 0.0f;      // the float members' normalisation
+};
+
+// Integer output: the window sum scaled by 65536 / (2r + 1) in two shifted steps; the low 16 bits are kept.
+struct IntNorm
+{
+    std::int32_t factor;
+    explicit IntNorm(const PassData& d) : factor(d.factor) {}
+    template <class A> std::uint16_t H(A s) const
+    {
+        return static_cast<std::uint16_t>(((s >> 8) * factor) >> 8);
+    }
+    template <class A> std::uint16_t V(A s) const { return H(s); }
+};
+// One float channel: the mean in both directions, not below 0 after the vertical one.
+struct MeanNorm
+{
+    float scale;
+    explicit MeanNorm(const PassData& d) : scale(d.scale) {}
+    float H(float s) const { return s * scale; }
+    float V(float s) const
+    {
+        const float v = s * scale;
+        return v < 0.0f ? 0.0f : v;
+    }
+};
+// Three float channels: plain sums across, both divisions at once down the columns.
+struct SumNorm
+{
+    float scale;
+    explicit SumNorm(const PassData& d) : scale(d.scale) {}
+    float H(float s) const { return s; }
+    float V(float s) const { return s * scale; }
+};
+
+template <int Stride, int Mask, class F> inline void ForChannels(F&& f)
+{
+    if constexpr (Mask & 1) f(0);
+    if constexpr (Stride > 1 && (Mask & 2)) f(1);
+    if constexpr (Stride > 2 && (Mask & 4)) f(2);
+}
+
+// Horizontal pass over rows [y0, y1): the window sum walks the row with the edge samples replicated.
+template <class Kind, class Acc, int Stride, int Mask, class Norm>
+void HorizontalRows(const PassData& d, int y0, int y1)
+{
+    using T = typename Kind::T;
+    const Norm norm(d);
+    const int w = d.w;
+    const int r = d.r;
+    const std::size_t rowLen = static_cast<std::size_t>(w) * Stride;
+    for (int y = y0; y < y1; ++y)
+    {
+        const T* x = static_cast<const T*>(d.in) + y * rowLen;
+        T* out = static_cast<T*>(d.out) + y * rowLen;
+        Acc s[Stride] = {};
+        ForChannels<Stride, Mask>(
+            [&](int c)
+            {
+                s[c] = static_cast<Acc>(r) * Kind::Read(x[c]);
+                for (int k = 0; k < r; ++k)
+                    s[c] += Kind::Read(x[k * Stride + c]);
+            });
+        auto step = [&](int j, int in, int gone)
+        {
+            ForChannels<Stride, Mask>(
+                [&](int c)
+                {
+                    s[c] += Kind::Read(x[in * Stride + c]);
+                    out[j * Stride + c] = norm.H(s[c]);
+                    s[c] -= Kind::Read(x[gone * Stride + c]);
+                });
+        };
+        // Three stretches: clamped left edge, an unclamped middle, clamped right edge.
+        int j = 0;
+        for (; j < r; ++j)
+            step(j, std::min(j + r, w - 1), 0);
+        for (; j < w - r; ++j)
+            step(j, j + r, j - r);
+        for (; j < w; ++j)
+            step(j, w - 1, std::max(j - r, 0));
+    }
+}
+
+// Vertical pass over the pixel columns [x0, x1) with one running sum per column and channel.
+template <class Kind, class Acc, int Stride, int Mask, class Norm>
+void VerticalColumns(const PassData& d, int x0, int x1)
+{
+    using T = typename Kind::T;
+    const Norm norm(d);
+    const int h = d.h;
+    const int r = d.r;
+    const std::size_t rowLen = static_cast<std::size_t>(d.w) * Stride;
+    const T* y = static_cast<const T*>(d.in);
+    T* out = static_cast<T*>(d.out);
+    Acc* sums = static_cast<Acc*>(d.sums);
+    constexpr bool kAll = Mask == (1 << Stride) - 1;
+    const int s0 = x0 * Stride;
+    const int s1 = x1 * Stride;
+    auto each = [&](auto&& f)
+    {
+        if constexpr (kAll)
+        {
+            for (int s = s0; s < s1; ++s)
+                f(s);
+        }
+        else
+        {
+            for (int p = x0; p < x1; ++p)
+                ForChannels<Stride, Mask>([&](int c) { f(p * Stride + c); });
+        }
+    };
+
+    // Start sum: r times row 0, then rows 0..r with indices past the last row taken as the last row.
+    each([&](int s) { sums[s] = static_cast<Acc>(r) * Kind::Read(y[s]); });
+    const int lastFull = std::min(r, h - 1);
+    for (int k = 0; k <= lastFull; ++k)
+    {
+        const T* row = y + k * rowLen;
+        each([&](int s) { sums[s] += Kind::Read(row[s]); });
+    }
+    if (r > h - 1)
+    {
+        const T* last = y + (h - 1) * rowLen;
+        if constexpr (std::is_integral_v<Acc>)
+        {
+            const Acc times = static_cast<Acc>(r - (h - 1));
+            each([&](int s) { sums[s] += times * Kind::Read(last[s]); });
+        }
+        else
+        {
+            for (int k = h; k <= r; ++k)
+                each([&](int s) { sums[s] += Kind::Read(last[s]); });
+        }
+    }
+
+    for (int i = 0; i < h; ++i)
+    {
+        const T* add = y + std::min(i + r + 1, h - 1) * rowLen;
+        const T* sub = y + std::max(i - r, 0) * rowLen;
+        T* o = out + i * rowLen;
+        each(
+            [&](int s)
+            {
+                o[s] = norm.V(sums[s]);
+                sums[s] += Kind::Read(add[s]) - Kind::Read(sub[s]);
+            });
+    }
+}
+
+int Wrap(int i, int n)
+{
+    const int m = i % n;
+    return m < 0 ? m + n : m;
+}
+
+// Wrapped passes (single channel, calling thread): the buffer is a torus.
+template <class Kind, class Acc> void WrappedHorizontal(const PassData& d)
+{
+    using T = typename Kind::T;
+    const IntNorm norm(d);
+    const int w = d.w;
+    const int r = d.r;
+    for (int y = 0; y < d.h; ++y)
+    {
+        const T* x = static_cast<const T*>(d.in) + static_cast<std::size_t>(y) * w;
+        T* out = static_cast<T*>(d.out) + static_cast<std::size_t>(y) * w;
+        Acc s = 0;
+        for (int k = -r; k < r; ++k)
+            s += Kind::Read(x[Wrap(k, w)]);
+        int in = Wrap(r, w);
+        int gone = Wrap(-r, w);
+        for (int j = 0; j < w; ++j)
+        {
+            s += Kind::Read(x[in]);
+            out[j] = norm.H(s);
+            s -= Kind::Read(x[gone]);
+            if (++in == w) in = 0;
+            if (++gone == w) gone = 0;
+        }
+    }
+}
+
+template <class Kind, class Acc> void WrappedVertical(const PassData& d)
+{
+    using T = typename Kind::T;
+    const IntNorm norm(d);
+    const int w = d.w;
+    const int h = d.h;
+    const int r = d.r;
+    const T* y = static_cast<const T*>(d.in);
+    T* out = static_cast<T*>(d.out);
+    Acc* sums = static_cast<Acc*>(d.sums);
+    std::fill(sums, sums + w, Acc(0));
+    for (int k = -r; k <= r; ++k)
+    {
+        const T* row = y + static_cast<std::size_t>(Wrap(k, h)) * w;
+        for (int c = 0; c < w; ++c)
+            sums[c] += Kind::Read(row[c]);
+    }
+    int in = Wrap(r + 1, h);
+    int gone = Wrap(-r, h);
+    for (int i = 0; i < h; ++i)
+    {
+        const T* add = y + static_cast<std::size_t>(in) * w;
+        const T* sub = y + static_cast<std::size_t>(gone) * w;
+        T* o = out + static_cast<std::size_t>(i) * w;
+        for (int c = 0; c < w; ++c)
+        {
+            o[c] = norm.V(sums[c]);
+            sums[c] += Kind::Read(add[c]) - Kind::Read(sub[c]);
+        }
+        if (++in == h) in = 0;
+        if (++gone == h) gone = 0;
+    }
+}
+
+template <class Kind, class Acc, int Stride, int Mask, class Norm> void HorizontalTask(TaskFuncParams tfp)
+{
+    HorizontalRows<Kind, Acc, Stride, Mask, Norm>(*static_cast<const PassData*>(tfp.task_data), tfp.y_start,
+                                                  tfp.y_end);
+}
+
+template <class Kind, class Acc, int Stride, int Mask, class Norm> void VerticalTask(TaskFuncParams tfp)
+{
+    VerticalColumns<Kind, Acc, Stride, Mask, Norm>(*static_cast<const PassData*>(tfp.task_data), tfp.y_start,
+                                                   tfp.y_end);
+}
+
+void Run(MP_TaskFunc func, PassData& d, int count, bool threaded)
+{
+    TaskFuncParams tfp;
+    tfp.task_data = &d;
+    if (threaded)
+    {
+        MP_RunStripes(func, tfp, 0, count);
+        return;
+    }
+    tfp.y_start = 0;
+    tfp.y_end = count;
+    func(tfp);
+}
+
+enum class Edges
+{
+    Replicated,
+    Wrapped
+};
+
+enum Directions
+{
+    kHorizontal = 1,
+    kVertical = 2
+};
+
+// 32-bit window sums hold every integer window below 32768 samples; wider ones need 64 bits.
+bool NeedsWideSums(int r)
+{
+    return 2 * static_cast<std::int64_t>(r) + 1 >= 32768;
+}
+
+template <class Kind, int Stride, int Mask, class Norm, class Acc>
+void RunDirections(PassData& d, const void* hIn, void* hOut, const void* vIn, void* vOut, int dirs,
+                   Edges edges, bool threaded)
+{
+    if (dirs & kHorizontal)
+    {
+        d.in = hIn;
+        d.out = hOut;
+        if (edges == Edges::Wrapped)
+        {
+            if constexpr (std::is_integral_v<Acc>) WrappedHorizontal<Kind, Acc>(d);
+        }
+        else
+            Run(&HorizontalTask<Kind, Acc, Stride, Mask, Norm>, d, d.h, threaded);
+    }
+    if (dirs & kVertical)
+    {
+        d.in = vIn;
+        d.out = vOut;
+        if (edges == Edges::Wrapped)
+        {
+            if constexpr (std::is_integral_v<Acc>) WrappedVertical<Kind, Acc>(d);
+        }
+        else
+            Run(&VerticalTask<Kind, Acc, Stride, Mask, Norm>, d, d.w, threaded);
+    }
+}
+
+// One pass of radius r (already limited to w - 1).
+template <class Kind, int Stride, int Mask, class Norm>
+void RunPass(PassData& d, const void* hIn, void* hOut, const void* vIn, void* vOut, int dirs, Edges edges,
+             bool threaded)
+{
+    const int n = 2 * d.r + 1;
+    if constexpr (std::is_same_v<Kind, Float32>)
+    {
+        const float inv = 1.0f / static_cast<float>(n);
+        d.scale = std::is_same_v<Norm, SumNorm> ? inv / static_cast<float>(n) : inv;
+        RunDirections<Kind, Stride, Mask, Norm, float>(d, hIn, hOut, vIn, vOut, dirs, edges, threaded);
+    }
+    else
+    {
+        d.factor = 65536 / n;
+        if (NeedsWideSums(d.r))
+            RunDirections<Kind, Stride, Mask, Norm, std::int64_t>(d, hIn, hOut, vIn, vOut, dirs, edges,
+                                                                  threaded);
+        else
+            RunDirections<Kind, Stride, Mask, Norm, std::int32_t>(d, hIn, hOut, vIn, vOut, dirs, edges,
+                                                                  threaded);
+    }
+}
+
+// The radius of each pass: equal parts, or a split of a kernel size where each pass takes
+// min(part, remaining) and passes of radius 0 are skipped.
+struct Plan
+{
+    int passes = 0;
+    int part = 0;
+    bool split = false;
+    int kernel = 0;
+
+    static Plan Equal(int radius, int passes)
+    {
+        Plan p;
+        if (passes >= 1)
+        {
+            p.passes = passes;
+            p.part = radius / passes;
+        }
+        return p;
+    }
+    static Plan Split(int kernel, int passes, int part)
+    {
+        Plan p;
+        if (passes >= 1 && kernel >= 1)
+        {
+            p.passes = passes;
+            p.part = part;
+            p.split = true;
+            p.kernel = kernel;
+        }
+        return p;
+    }
+    bool Empty() const { return passes < 1 || part < 1; }
+};
+
+int ClampToInt(float v)
+{
+    if (!(v >= 0.0f)) return 0;
+    return v >= 2147483520.0f ? 2147483520 : static_cast<int>(v);
+}
+
+template <class Kind, int Stride, int Mask, class Norm> struct Blur
+{
+    using T = typename Kind::T;
+
+    // chain: later passes read the destination. copyWhenEmpty: without a pass, the source is copied.
+    static int Run(const Plan& plan, int w, int h, const T* src, T* dst, void* tmp, bool ownTmp, Edges edges,
+                   bool threaded, bool chain, bool copyWhenEmpty)
+    {
+        const std::size_t count = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * Stride;
+        Block ownedTmp;
+        if (ownTmp)
+        {
+            ownedTmp.reset(std::malloc(count * sizeof(T)));
+            tmp = ownedTmp.get();
+        }
+        if (!tmp) return MP_OUTOFMEMORY;
+        // The column sums are taken before any task starts, so a failure cannot leave rows unwritten.
+        Block sums(std::malloc(static_cast<std::size_t>(w) * Stride * sizeof(std::int64_t)));
+        if (!sums) return MP_OUTOFMEMORY;
+        if (plan.Empty())
+        {
+            if (copyWhenEmpty && src != dst) std::memcpy(dst, src, count * sizeof(T));
+            return MP_SUCCESS;
+        }
+        PassData d;
+        d.w = w;
+        d.h = h;
+        d.sums = sums.get();
+        int remaining = plan.kernel;
+        for (int k = 0; k < plan.passes; ++k)
+        {
+            int r = plan.part;
+            if (plan.split)
+            {
+                r = std::min(plan.part, remaining);
+                remaining = std::max(0, remaining - plan.part);
+                if (r < 1) continue;
+            }
+            d.r = std::min(r, w - 1);
+            const T* in = chain && k > 0 ? dst : src;
+            RunPass<Kind, Stride, Mask, Norm>(d, in, tmp, tmp, dst, kHorizontal | kVertical, edges, threaded);
+        }
+        return MP_SUCCESS;
+    }
+};
+
+using Grey16Signed = Blur<Signed16, 1, 1, IntNorm>;
+using Grey16Unsigned = Blur<Unsigned16, 1, 1, IntNorm>;
+using RGB48 = Blur<Unsigned16, 3, 7, IntNorm>;
+using RedBlue = Blur<Unsigned16, 3, 5, IntNorm>;
+using Float1 = Blur<Float32, 1, 1, MeanNorm>;
+using Float3 = Blur<Float32, 3, 7, SumNorm>;
+
+bool BadImage(const void* src, const void* dst)
+{
+    return !src || !dst;
+}
+
+Plan EqualFromParams(const Params* params)
+{
+    const float kernel = params->p[0][0];
+    const float passes = params->p[1][0];
+    if (!(passes >= 1.0f)) return Plan{};
+    Plan p;
+    p.passes = ClampToInt(passes);
+    p.part = ClampToInt(kernel / passes);
+    return p;
+}
+} // namespace
+
+int MP_BoxBlurGrey16ByParams(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                             int, int, const Params* params)
+{
+    if (BadImage(source, destination) || !params) return MP_ZEROPOINTER;
+    const Plan plan = EqualFromParams(params);
+    if (plan.Empty() || width < 1 || height < 1) return MP_SUCCESS;
+    return Grey16Signed::Run(plan, width, height, source, destination, nullptr, true, Edges::Replicated,
+                             false, false, false);
+}
+
+int MP_BoxBlurGrey16WrapByParams(int width, int height, const std::uint16_t* source,
+                                 std::uint16_t* destination, int, int, const Params* params)
+{
+    if (BadImage(source, destination) || !params) return MP_ZEROPOINTER;
+    const Plan plan = EqualFromParams(params);
+    if (plan.Empty() || width < 1 || height < 1) return MP_SUCCESS;
+    return Grey16Signed::Run(plan, width, height, source, destination, nullptr, true, Edges::Wrapped, false,
+                             false, false);
+}
+
+int MP_BoxBlurGrey16WrapPasses(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                               int, int, const Params* params)
+{
+    if (BadImage(source, destination) || !params) return MP_ZEROPOINTER;
+    const int kernel = ClampToInt(params->p[0][0]);
+    const int passes = ClampToInt(params->p[1][0]);
+    if (kernel < 1 || passes < 1 || width < 1 || height < 1) return MP_SUCCESS;
+    const Plan plan =
+        Plan::Split(kernel, passes, static_cast<int>((static_cast<std::int64_t>(kernel) + 1) / passes));
+    return Grey16Unsigned::Run(plan, width, height, source, destination, nullptr, true, Edges::Wrapped, false,
+                               false, false);
+}
+
+int MP_MT_BoxBlurGrey16(int radius, int passes, int width, int height, const std::uint16_t* source,
+                        std::uint16_t* destination, int, int)
+{
+    if (BadImage(source, destination)) return MP_ZEROPOINTER;
+    const Plan plan = Plan::Equal(radius, passes);
+    if (plan.Empty() || width < 1 || height < 1) return MP_SUCCESS;
+    return Grey16Signed::Run(plan, width, height, source, destination, nullptr, true, Edges::Replicated, true,
+                             false, false);
+}
+
+int MP_MT_BoxBlurGrey16Tmp(int radius, int passes, int width, int height, const std::uint16_t* source,
+                           std::uint16_t* destination, int, int, void* temporary)
+{
+    if (!temporary) return MP_OUTOFMEMORY;
+    if (BadImage(source, destination)) return MP_ZEROPOINTER;
+    const Plan plan = Plan::Equal(radius, passes);
+    if (plan.Empty() || width < 1 || height < 1) return MP_SUCCESS;
+    return Grey16Signed::Run(plan, width, height, source, destination, temporary, false, Edges::Replicated,
+                             true, false, false);
+}
+
+int MP_MT_BlurUnsignedShortBufferKernelSize(int kernelSize, int passes, int width, int height,
+                                            const std::uint16_t* source, std::uint16_t* destination, int, int)
+{
+    if (BadImage(source, destination)) return MP_ZEROPOINTER;
+    if (kernelSize < 1 || passes < 1 || width < 1 || height < 1) return MP_SUCCESS;
+    const Plan plan = Plan::Split(kernelSize, passes, (kernelSize + passes - 1) / passes);
+    return Grey16Unsigned::Run(plan, width, height, source, destination, nullptr, true, Edges::Replicated,
+                               true, false, false);
+}
+
+int MP_MT_BlurUnsignedShortBufferTmp(int radius, int passes, int width, int height,
+                                     const std::uint16_t* source, std::uint16_t* destination, int, int,
+                                     void* temporary)
+{
+    if (!temporary) return MP_OUTOFMEMORY;
+    if (BadImage(source, destination)) return MP_ZEROPOINTER;
+    const Plan plan = Plan::Equal(radius, passes);
+    if (plan.Empty() || width < 1 || height < 1) return MP_SUCCESS;
+    return Grey16Unsigned::Run(plan, width, height, source, destination, temporary, false, Edges::Replicated,
+                               true, false, false);
+}
+
+int MP_MT_BoxBlurRGB48(int radius, int passes, int width, int height, const std::uint16_t* source,
+                       std::uint16_t* destination, int, int)
+{
+    if (width < 1 || height < 1) return kBadSize;
+    if (BadImage(source, destination)) return MP_ZEROPOINTER;
+    return RGB48::Run(Plan::Equal(radius, passes), width, height, source, destination, nullptr, true,
+                      Edges::Replicated, true, true, true);
+}
+
+int MP_MT_BoxBlurRGB48Tmp(int radius, int passes, int width, int height, const std::uint16_t* source,
+                          std::uint16_t* destination, int, int, void* temporary)
+{
+    if (width < 1 || height < 1) return kBadSize;
+    if (!temporary) return MP_OUTOFMEMORY;
+    if (BadImage(source, destination)) return MP_ZEROPOINTER;
+    return RGB48::Run(Plan::Equal(radius, passes), width, height, source, destination, temporary, false,
+                      Edges::Replicated, true, true, true);
+}
+
+namespace
+{
+int SingleDirectionRGB48(int radius, int width, int height, const std::uint16_t* source,
+                         std::uint16_t* destination, int dirs)
+{
+    if (width < 1 || height < 1) return kBadSize;
+    if (BadImage(source, destination)) return MP_ZEROPOINTER;
+    if (radius < 1) return MP_SUCCESS;
+    Block sums;
+    if (dirs & kVertical)
+    {
+        sums.reset(std::malloc(static_cast<std::size_t>(width) * 3 * sizeof(std::int64_t)));
+        if (!sums) return MP_OUTOFMEMORY;
+    }
+    PassData d;
+    d.w = width;
+    d.h = height;
+    d.r = std::min(radius, width - 1);
+    d.sums = sums.get();
+    RunPass<Unsigned16, 3, 7, IntNorm>(d, source, destination, source, destination, dirs, Edges::Replicated,
+                                       true);
+    return MP_SUCCESS;
+}
+} // namespace
+
+int MP_MT_HorizontalBoxBlurRGB48(int radius, int width, int height, const std::uint16_t* source,
+                                 std::uint16_t* destination, int, int)
+{
+    return SingleDirectionRGB48(radius, width, height, source, destination, kHorizontal);
+}
+
+int MP_MT_VerticalBoxBlurRGB48(int radius, int width, int height, const std::uint16_t* source,
+                               std::uint16_t* destination, int, int)
+{
+    return SingleDirectionRGB48(radius, width, height, source, destination, kVertical);
+}
+
+int MP_MT_BoxBlurRedBlue(int radius, int passes, int width, int height, const std::uint16_t* source,
+                         std::uint16_t* destination, int, int)
+{
+    if (BadImage(source, destination)) return MP_ZEROPOINTER;
+    const Plan plan = Plan::Equal(radius, passes);
+    if (plan.Empty() || width < 1 || height < 1) return MP_SUCCESS;
+    return RedBlue::Run(plan, width, height, source, destination, nullptr, true, Edges::Replicated, true,
+                        false, false);
+}
+
+int MP_BoxBlurFloat(int radius, int passes, int width, int height, const float* source, float* destination,
+                    int, int)
+{
+    if (BadImage(source, destination)) return MP_ZEROPOINTER;
+    const Plan plan = Plan::Equal(radius, passes);
+    if (plan.Empty() || width < 1 || height < 1) return MP_SUCCESS;
+    return Float1::Run(plan, width, height, source, destination, nullptr, true, Edges::Replicated, false,
+                       false, false);
+}
+
+int MP_MT_BoxBlurFloat(int radius, int passes, int width, int height, const float* source, float* destination,
+                       int, int)
+{
+    if (BadImage(source, destination)) return MP_ZEROPOINTER;
+    const Plan plan = Plan::Equal(radius, passes);
+    if (plan.Empty() || width < 1 || height < 1) return MP_SUCCESS;
+    return Float3::Run(plan, width, height, source, destination, nullptr, true, Edges::Replicated, true,
+                       false, false);
+}

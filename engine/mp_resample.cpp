@@ -1,0 +1,350 @@
+#include "engine/mp_resample.h"
+
+#include "engine/mp_defs.h"
+#include "engine/mp_settings.h"
+#include "engine/mp_task.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <vector>
+
+namespace
+{
+using u16 = std::uint16_t;
+
+struct Region
+{
+    float dstW, dstH, dstRow, srcW, srcH, x0, y0, x1, y1;
+    const u16* src;
+    u16* dst;
+
+    bool Valid() const { return src && dst && dstW > 0.0f && dstH > 0.0f; }
+    int Width() const { return static_cast<int>(dstW); }
+    int Height() const { return static_cast<int>(dstH); }
+    std::size_t DstRowSamples() const { return static_cast<std::size_t>(static_cast<int>(dstRow)) * 3; }
+    std::size_t SrcRowSamples() const { return static_cast<std::size_t>(static_cast<int>(srcW)) * 3; }
+};
+
+template <class T> std::unique_ptr<T[]> Allocate(std::size_t n)
+{
+    return std::unique_ptr<T[]>(new (std::nothrow) T[n]);
+}
+
+// The slot of the task whose stripe starts at yStart, so each task finds its own scratch row.
+int StripeSlot(int rows, int yStart)
+{
+    const int n = MP_UI_GetThreadCount();
+    int k = 0;
+    while (k < n - 1 && MP_StripeEnd(0, rows, k + 1, n) <= yStart)
+        ++k;
+    return k;
+}
+
+// Runs rows [0, rows) on the calling thread or over the engine's tasks.
+template <class Plan> void RunRows(const Plan& plan, bool threaded)
+{
+    const int rows = plan.g.Height();
+    if (!threaded)
+    {
+        plan.Rows(0, rows, 0);
+        return;
+    }
+    TaskFuncParams tfp;
+    tfp.task_data = const_cast<Plan*>(&plan);
+    MP_RunStripes(
+        [](TaskFuncParams t)
+        {
+            const Plan& p = *static_cast<const Plan*>(t.task_data);
+            p.Rows(t.y_start, t.y_end, StripeSlot(p.g.Height(), t.y_start));
+        },
+        tfp, 0, rows);
+}
+
+int Slots(bool threaded)
+{
+    return threaded ? std::max(1, MP_UI_GetThreadCount()) : 1;
+}
+
+int Copy(const Region& g)
+{
+    if (!g.Valid()) return MP_SUCCESS;
+    const int w = g.Width();
+    const int h = g.Height();
+    const std::size_t srcRow = g.SrcRowSamples();
+    const u16* from = g.src + static_cast<std::size_t>(static_cast<int>(g.y0)) * srcRow +
+                      static_cast<std::size_t>(static_cast<int>(g.x0)) * 3;
+    for (int r = 0; r < h; ++r)
+        std::memcpy(g.dst + r * g.DstRowSamples(), from + r * srcRow, static_cast<std::size_t>(w) * 6);
+    return MP_SUCCESS;
+}
+
+// Bilinear: 14-bit weights, first down the columns, then across.
+struct BilinearColumn
+{
+    int left;
+    int right;
+    int weight;
+};
+
+struct Bilinear
+{
+    Region g;
+    float sy = 0.0f;
+    int hs = 0;
+    const BilinearColumn* columns = nullptr;
+    int lo = 0; // first and last source column any result reads
+    int hi = 0;
+    bool blendRows = false; // blend whole source rows once per result row, then pick columns from them
+    std::int32_t* scratch = nullptr;
+    std::size_t slotLen = 0;
+
+    void Rows(int i0, int i1, int slot) const
+    {
+        const int w = g.Width();
+        const std::size_t srcRow = g.SrcRowSamples();
+        std::int32_t* blended = scratch + slot * slotLen;
+        for (int i = i0; i < i1; ++i)
+        {
+            const float y = g.y0 + sy * static_cast<float>(i);
+            const int yi = static_cast<int>(y);
+            const int top = std::clamp(yi, 0, hs - 1);
+            const int bottom = std::clamp(top + 1, 0, hs - 1);
+            const std::int32_t wy = static_cast<std::int32_t>(16384.0f * (y - static_cast<float>(yi)));
+            const std::int32_t wt = 16384 - wy;
+            const u16* t = g.src + top * srcRow;
+            const u16* b = g.src + bottom * srcRow;
+            u16* o = g.dst + i * g.DstRowSamples();
+            if (blendRows)
+            {
+                const int s0 = lo * 3;
+                const int n = (hi - lo + 1) * 3;
+                for (int s = 0; s < n; ++s)
+                    blended[s] = (wy * b[s0 + s] + wt * t[s0 + s]) >> 14;
+                for (int j = 0; j < w; ++j)
+                {
+                    const BilinearColumn c = columns[j];
+                    const std::int32_t* pa = blended + (c.left - lo) * 3;
+                    const std::int32_t* pb = blended + (c.right - lo) * 3;
+                    for (int ch = 0; ch < 3; ++ch)
+                        o[j * 3 + ch] =
+                            static_cast<u16>((c.weight * pb[ch] + (16384 - c.weight) * pa[ch]) >> 14);
+                }
+            }
+            else
+            {
+                for (int j = 0; j < w; ++j)
+                {
+                    const BilinearColumn c = columns[j];
+                    const int l = c.left * 3;
+                    const int r = c.right * 3;
+                    for (int ch = 0; ch < 3; ++ch)
+                    {
+                        const std::int32_t a = (wy * b[l + ch] + wt * t[l + ch]) >> 14;
+                        const std::int32_t v = (wy * b[r + ch] + wt * t[r + ch]) >> 14;
+                        o[j * 3 + ch] = static_cast<u16>((c.weight * v + (16384 - c.weight) * a) >> 14);
+                    }
+                }
+            }
+        }
+    }
+};
+
+int ScaleBilinear(const Region& g, bool threaded)
+{
+    if (!g.Valid()) return MP_SUCCESS;
+    const int w = g.Width();
+    const int ws = static_cast<int>(g.srcW);
+    const float sx = (g.x1 - g.x0) / g.dstW;
+    // Every table is taken before any task starts, so a failure writes nothing at all.
+    auto columns = Allocate<BilinearColumn>(static_cast<std::size_t>(std::max(w, 1)));
+    if (!columns) return MP_OUTOFMEMORY;
+    int lo = ws;
+    int hi = 0;
+    for (int j = 0; j < w; ++j)
+    {
+        const float x = g.x0 + sx * static_cast<float>(j);
+        const int xi = static_cast<int>(x);
+        const int left = std::clamp(xi, 0, ws - 1);
+        const int right = std::clamp(left + 1, 0, ws - 1);
+        columns[j] = {left, right, static_cast<int>(16384.0f * (x - static_cast<float>(xi)))};
+        lo = std::min(lo, left);
+        hi = std::max(hi, right);
+    }
+    Bilinear plan;
+    plan.g = g;
+    plan.sy = (g.y1 - g.y0) / g.dstH;
+    plan.hs = static_cast<int>(g.srcH);
+    plan.columns = columns.get();
+    plan.lo = lo;
+    plan.hi = std::max(hi, lo);
+    // Blending whole rows pays off while the result does not skip most source columns.
+    plan.blendRows = w > 0 && hi - lo + 1 <= 2 * w;
+    std::unique_ptr<std::int32_t[]> scratch;
+    if (plan.blendRows)
+    {
+        plan.slotLen = static_cast<std::size_t>(plan.hi - plan.lo + 1) * 3;
+        scratch = Allocate<std::int32_t>(plan.slotLen * Slots(threaded));
+        if (!scratch) return MP_OUTOFMEMORY;
+        plan.scratch = scratch.get();
+    }
+    RunRows(plan, threaded);
+    return MP_SUCCESS;
+}
+
+// Area average: a box of 2hy rows by 2hx columns starting hy rows and hx columns before the start of
+// the result pixel's footprint, cut to the image.
+struct Area
+{
+    Region g;
+    float sy = 0.0f;
+    int hy = 0;
+    int hs = 0;
+    const int* spans = nullptr; // first and end column per result column
+    int lo = 0;
+    int hi = 0;
+    std::int32_t* scratch = nullptr;
+    std::size_t slotLen = 0;
+
+    void Rows(int i0, int i1, int slot) const
+    {
+        const int w = g.Width();
+        const std::size_t srcRow = g.SrcRowSamples();
+        std::int32_t* sums = scratch + slot * slotLen;
+        const int s0 = lo * 3;
+        const int n = (hi - lo) * 3;
+        for (int i = i0; i < i1; ++i)
+        {
+            const int c = static_cast<int>(g.y0) + static_cast<int>(sy * static_cast<float>(i));
+            const int r0 = std::max(0, c - hy);
+            const int r1 = std::min(hs, c + hy);
+            const int boxRows = r1 - r0;
+            u16* o = g.dst + i * g.DstRowSamples();
+            if (boxRows <= 0 || n <= 0)
+            {
+                std::fill(o, o + static_cast<std::size_t>(w) * 3, u16(0));
+                continue;
+            }
+            const u16* first = g.src + r0 * srcRow + s0;
+            for (int s = 0; s < n; ++s)
+                sums[s] = first[s];
+            for (int r = r0 + 1; r < r1; ++r)
+            {
+                const u16* row = g.src + r * srcRow + s0;
+                for (int s = 0; s < n; ++s)
+                    sums[s] += row[s];
+            }
+            for (int j = 0; j < w; ++j)
+            {
+                const int c0 = spans[2 * j];
+                const int c1 = spans[2 * j + 1];
+                const int count = (c1 - c0) * boxRows;
+                if (count <= 0)
+                {
+                    o[j * 3] = o[j * 3 + 1] = o[j * 3 + 2] = 0;
+                    continue;
+                }
+                std::int64_t acc[3] = {0, 0, 0};
+                const std::int32_t* p = sums + (c0 - lo) * 3;
+                for (int k = 0; k < c1 - c0; ++k, p += 3)
+                {
+                    acc[0] += p[0];
+                    acc[1] += p[1];
+                    acc[2] += p[2];
+                }
+                const float f = 1.0f / static_cast<float>(count);
+                for (int ch = 0; ch < 3; ++ch)
+                    o[j * 3 + ch] = static_cast<u16>(static_cast<int>(static_cast<float>(acc[ch]) * f));
+            }
+        }
+    }
+};
+
+int ScaleArea(const Region& g, bool threaded)
+{
+    if (!g.Valid()) return MP_SUCCESS;
+    const int w = g.Width();
+    const int ws = static_cast<int>(g.srcW);
+    const float sx = (g.x1 - g.x0) / g.dstW;
+    const int hx = static_cast<int>(sx * 0.5f);
+    auto spans = Allocate<int>(2 * static_cast<std::size_t>(std::max(w, 1)));
+    if (!spans) return MP_OUTOFMEMORY;
+    int lo = ws;
+    int hi = 0;
+    for (int j = 0; j < w; ++j)
+    {
+        const int c = static_cast<int>(g.x0) + static_cast<int>(sx * static_cast<float>(j));
+        const int c0 = std::max(0, c - hx);
+        const int c1 = std::min(ws, c + hx);
+        spans[2 * j] = c0;
+        spans[2 * j + 1] = c1;
+        if (c1 > c0)
+        {
+            lo = std::min(lo, c0);
+            hi = std::max(hi, c1);
+        }
+    }
+    Area plan;
+    plan.g = g;
+    plan.sy = (g.y1 - g.y0) / g.dstH;
+    plan.hy = static_cast<int>(plan.sy * 0.5f);
+    plan.hs = static_cast<int>(g.srcH);
+    plan.spans = spans.get();
+    plan.lo = lo;
+    plan.hi = std::max(hi, lo);
+    plan.slotLen = static_cast<std::size_t>(plan.hi - plan.lo) * 3;
+    auto scratch = Allocate<std::int32_t>(std::max<std::size_t>(plan.slotLen, 1) * Slots(threaded));
+    if (!scratch) return MP_OUTOFMEMORY;
+    plan.scratch = scratch.get();
+    RunRows(plan, threaded);
+    return MP_SUCCESS;
+}
+
+int Scale(const Region& g, bool threaded)
+{
+    if (g.dstW == g.x1 - g.x0 && g.dstH == g.y1 - g.y0) return Copy(g);
+    const float fx = (g.x1 - g.x0) / g.dstW;
+    const float fy = (g.y1 - g.y0) / g.dstH;
+    if (fx < 2.0f || fy < 2.0f) return ScaleBilinear(g, threaded);
+    return ScaleArea(g, threaded);
+}
+} // namespace
+
+#define MP_REGION_ARGS                                                                                       \
+    float dstWidth, float dstHeight, float dstRowLength, float srcWidth, float srcHeight, float x0,          \
+        float y0, float x1, float y1, const std::uint16_t *src, std::uint16_t *dst
+#define MP_REGION                                                                                            \
+    Region                                                                                                   \
+    {                                                                                                        \
+        dstWidth, dstHeight, dstRowLength, srcWidth, srcHeight, x0, y0, x1, y1, src, dst                     \
+    }
+
+int MP_ScaleImage(MP_REGION_ARGS)
+{
+    return Scale(MP_REGION, false);
+}
+int MP_MT_ScaleImage(MP_REGION_ARGS)
+{
+    return Scale(MP_REGION, true);
+}
+int MP_CopyRegionRGB48(MP_REGION_ARGS)
+{
+    return Copy(MP_REGION);
+}
+int MP_ScaleRegionBilinear(MP_REGION_ARGS)
+{
+    return ScaleBilinear(MP_REGION, false);
+}
+int MP_ScaleRegionAreaAverage(MP_REGION_ARGS)
+{
+    return ScaleArea(MP_REGION, false);
+}
+int MP_MT_ScaleRegionBilinear(MP_REGION_ARGS)
+{
+    return ScaleBilinear(MP_REGION, true);
+}
+int MP_MT_ScaleRegionAreaAverage(MP_REGION_ARGS)
+{
+    return ScaleArea(MP_REGION, true);
+}
