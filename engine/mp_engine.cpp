@@ -4,6 +4,7 @@
 #include "engine/mp_colorwheel.h"
 #include "engine/mp_createmask.h"
 #include "engine/mp_defs.h"
+#include "engine/mp_dispatcher.h"
 #include "engine/mp_geometry.h"
 #include "engine/mp_magnifier.h"
 #include "engine/mp_mandelbrot.h"
@@ -12,6 +13,8 @@
 #include "engine/mp_settings.h"
 #include "engine/mp_stencil_tables.h"
 #include "engine/mp_workbuffers.h"
+
+#include <QMutexLocker>
 
 #include <cmath>
 #include <cstdio>
@@ -67,6 +70,7 @@ void BuildColorWheelTable()
 
 int RenderPickerPreview()
 {
+    QMutexLocker lock(&MP_EngineMutex());
     auto params = std::make_unique<Params>();
     *params = Params{};
     params->p[0][0] = 0.0241f;

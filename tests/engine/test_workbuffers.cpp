@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 
 TEST(WorkBuffers, AllocatedForTheImageOfTheRun)
@@ -41,6 +42,13 @@ TEST(ScratchBuffer, GrowsOnlyForLargerRequests)
     EXPECT_EQ(MP_GetScratchBuffer(1500), b);
     MP_FreeScratchBuffer();
     EXPECT_EQ(MP_GetScratchBuffer(0), nullptr);
+
+    // A request that cannot be met is remembered: smaller ones get null until the block is freed.
+    EXPECT_EQ(MP_GetScratchBuffer(std::uint64_t{1} << 62), nullptr);
+    EXPECT_EQ(MP_GetScratchBuffer(100), nullptr);
+    MP_FreeScratchBuffer();
+    EXPECT_NE(MP_GetScratchBuffer(100), nullptr);
+    MP_FreeScratchBuffer();
 }
 
 TEST(TextureTable, IndicesOutsideTheTableAreRefused)
