@@ -1,28 +1,157 @@
 #include "app/criticalerrorbox.h"
+#include "app/hdrapplication.h"
 #include "app/programsettings.h"
+#include "app/startup.h"
+#include "engine/mp_defs.h"
+#include "engine/mp_math.h"
+#include "engine/mp_settings.h"
+#include "mainwindow/hdrmainwindow.h"
+#include "platform/osversion.h"
+#include "platform/userfolder.h"
 
-#include <QApplication>
+#include <FreeImage.h>
+
+#include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDir>
-#include <QMainWindow>
+#include <QPixmap>
+#include <QSplashScreen>
+#include <QThread>
+#include <QTimer>
+#include <QUrl>
+
+#include <cstdio>
+#include <iostream>
+#include <memory>
+
+namespace
+{
+void FreeImageMessageHandler(FREE_IMAGE_FORMAT fif, const char* message)
+{
+    std::printf("\n*** ");
+    if (fif != FIF_UNKNOWN) std::printf("%s Format\n", FreeImage_GetFormatFromFIF(fif));
+    std::printf("%s\n", message);
+    std::printf(" ***\n");
+    std::fflush(stdout);
+}
+
+QStringList ArgumentsAfterProgram(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+} // namespace
 
 int main(int argc, char* argv[])
 {
-    QApplication application(argc, argv);
-    application.setApplicationName(QStringLiteral("VELORIN dorvanes professional"));
-    // Factory data and translations are found relative to the program folder.
-    QDir::setCurrent(QCoreApplication::applicationDirPath());
+    const double startCount = MP_GetTimerCount();
+    const QString key = Startup::SingleInstanceKey();
+    auto application = std::make_unique<HDRApplication>(argc, argv, key);
+    const QStringList arguments = ArgumentsAfterProgram(argc, argv);
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    const bool installerMode =
+        !arguments.isEmpty() && arguments.first() == QLatin1String("-InitializeAndExit");
 
-    ProgramSettings* settings = ProgramSettings::instance();
-    settings->init();
-    application.installTranslator(&settings->m_Translator);
+    if (arguments.isEmpty() || installerMode) Startup::WritePluginIni(programFolder);
+
+    if (installerMode)
+    {
+        const QString locale =
+            arguments.size() > 1 ? Startup::LocaleForLanguageArgument(arguments.at(1)) : QString();
+        if (!locale.isEmpty()) Startup::WriteLanguageIni(locale);
+        application.reset();
+        return 0;
+    }
+
+    Startup::RedirectStartupLog();
+    std::cout << "Programm-ID: " << key.toStdString() << std::endl;
+    std::cout << "Programm-Version: " << Startup::ProgramVersion().toStdString() << std::endl;
+
+    const QString argumentText = HDRApplication::joinArgumentText(arguments);
+    if (application->isRunning())
+    {
+        std::cout << "Application already running: terminating" << std::endl;
+        std::cout << "SendMessage: " << argumentText.toLocal8Bit().constData() << std::endl;
+        const bool sent = application->sendMessage(argumentText);
+        Startup::RestoreConsole();
+        application.reset();
+        return sent ? 0 : 1;
+    }
+
+    Platform::EnsureUserFolder();
+    QDir::setCurrent(programFolder);
+
+    const QString startPage = Startup::StartPageToOpen(QDir::currentPath());
+    if (!startPage.isEmpty()) QDesktopServices::openUrl(QUrl(startPage));
+
+    ProgramSettings::instance()->init();
+    application->installTranslator(&ProgramSettings::instance()->m_Translator);
     InstallCriticalErrorBox();
+    std::cout << std::endl;
 
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("VELORIN dorvanes professional"));
-    window.resize(1280, 800);
-    window.show();
+    QSplashScreen splash(QPixmap(QDir::currentPath() + QStringLiteral("/images/") +
+                                 QStringLiteral("velorin") + QStringLiteral("startuppro.png")));
+    splash.show();
+    splash.showMessage(QCoreApplication::translate("SplashScreen", "Initialisiere System") +
+                           QStringLiteral("\r\n"),
+                       Qt::AlignBottom | Qt::AlignHCenter, QColor(210, 210, 210, 255));
+    QCoreApplication::processEvents();
 
-    const int result = application.exec();
+    const QString systemText = Platform::OsName() + QStringLiteral(" (") + QSysInfo::buildCpuArchitecture() +
+                               QStringLiteral(" Client)");
+    std::cout << systemText.toLocal8Bit().constData() << std::endl;
+    std::cout << "QSysInfo::WindowsVersion: " << Platform::OsVersionCode() << std::endl;
+
+    MP_SetThreadCount(QThread::idealThreadCount());
+    MP_SetSettingDefaults();
+    std::cout << "Setting IdealThreadCount: " << MP_UI_GetThreadCount() << std::endl;
+
+    std::cout << Startup::Separator() << std::endl;
+    std::cout << "Checking availability of calculation methods" << std::endl;
+    MP_UI_SetCalcMode(MP_CALCMODE_CPU);
+    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_CPU, 1073741824.0);
+    std::cout << "CPU -> possible maximum picture size: " << MP_UI_GetMaxPictureSize(MP_CALCMODE_CPU)
+              << " Megapixel" << std::endl;
+
+    int siErrorFlag = -1;
+    if (Platform::Is32BitOn64BitWindows())
+    {
+        std::cout << "Running 32-Bit Version on 64-bit System" << std::endl;
+        siErrorFlag = -2;
+    }
+    std::cout << "siErrorFlag: " << siErrorFlag << std::endl;
+    if (siErrorFlag != 0)
+    {
+        std::cout << "OpenCL init failed" << std::endl;
+        MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 0.0);
+        MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU, 0.0);
+        std::cout << "call MP_UI_SetCalcForceMode(MP_CALCMODE_CPU)" << std::endl;
+        MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);
+    }
+    std::cout << Startup::Separator() << std::endl;
+    std::cout << "OpenCL initialisation finished" << std::endl;
+
+    FreeImage_SetOutputMessage(FreeImageMessageHandler);
+
+    std::cout << "Argc: " << argc << " Argv: " << argumentText.toLocal8Bit().constData() << std::endl;
+
+    auto window = std::make_unique<HDRMainWindow>(siErrorFlag, argumentText, application->systemText());
+    QObject::connect(application.get(), &HDRApplication::messageAvailable, window.get(),
+                     &HDRMainWindow::receiveMessage);
+    QTimer::singleShot(2500, &splash, &QWidget::close);
+    QTimer::singleShot(2500, window.get(), &QWidget::show);
+
+    std::cout << Startup::Separator() << std::endl;
+    std::cout << "Starting..." << std::endl;
+    Startup::RestoreConsole();
+    std::cout << "Startup-Time: " << static_cast<int>(MP_GetElapsedMs(startCount)) << " ms" << std::endl;
+
+    const int result = application->exec();
+
     ProgramSettings::release();
+    window.reset();
+    application.reset();
     return result;
 }

@@ -1,0 +1,304 @@
+#include "app/hdrapplication.h"
+
+#include "engine/mp_settings.h"
+#include "platform/osversion.h"
+#include "platform/process.h"
+#include "platform/userfolder.h"
+
+#include <QDebug>
+#include <QElapsedTimer>
+#include <QFileOpenEvent>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QProcess>
+#include <QSysInfo>
+#include <QThread>
+#include <QTimer>
+
+#include <cstring>
+#include <new>
+#include <typeinfo>
+
+namespace
+{
+// Segment layout. Byte 0 is the state marker ('0' idle, '1' messages pending); then the
+// number of pending messages and the bytes they use, the messages as length-prefixed UTF-8
+// records, and at the end the process id of the owning instance, so that a segment left
+// behind by a crashed instance can be recognised and taken over.
+constexpr int kCountOffset = 1;
+constexpr int kUsedOffset = 3;
+constexpr int kRecordsOffset = 8;
+constexpr int kPidOffset = HDRApplication::SegmentSize - 8;
+constexpr int kRecordsCapacity = kPidOffset - kRecordsOffset;
+// How long a second start waits for the first instance to take earlier messages.
+constexpr int kSendTimeoutMs = 10000;
+
+quint16 ReadU16(const char* p)
+{
+    return static_cast<quint16>(static_cast<unsigned char>(p[0]) | (static_cast<unsigned char>(p[1]) << 8));
+}
+void WriteU16(char* p, quint16 v)
+{
+    p[0] = static_cast<char>(v & 0xFF);
+    p[1] = static_cast<char>(v >> 8);
+}
+qint64 ReadPid(const char* segment)
+{
+    qint64 pid = 0;
+    std::memcpy(&pid, segment + kPidOffset, sizeof(pid));
+    return pid;
+}
+void ResetMessages(char* segment)
+{
+    segment[0] = '0';
+    WriteU16(segment + kCountOffset, 0);
+    WriteU16(segment + kUsedOffset, 0);
+}
+
+HDRApplication::RecoveryWriter& RecoveryWriterSlot()
+{
+    static HDRApplication::RecoveryWriter writer;
+    return writer;
+}
+} // namespace
+
+HDRApplication::HDRApplication(int& argc, char** argv, const QString& key) : QApplication(argc, argv)
+{
+    installEventFilter(this);
+    m_SharedMemory.setKey(key);
+
+    bool attached = m_SharedMemory.attach(QSharedMemory::ReadWrite);
+    if (attached && takeOverStaleSegment()) attached = false;
+
+    if (attached)
+    {
+        m_bIsRunning = true;
+    }
+    else
+    {
+        m_bIsRunning = false;
+        if (!m_SharedMemory.create(SegmentSize, QSharedMemory::ReadWrite))
+        {
+            qDebug() << "Unable to create single instance.";
+            return;
+        }
+        m_SharedMemory.lock();
+        char* segment = static_cast<char*>(m_SharedMemory.data());
+        std::memset(segment, 0, static_cast<size_t>(m_SharedMemory.size()));
+        ResetMessages(segment);
+        const qint64 pid = Platform::CurrentProcessId();
+        std::memcpy(segment + kPidOffset, &pid, sizeof(pid));
+        m_SharedMemory.unlock();
+
+        m_pPollTimer = new QTimer(this);
+        connect(m_pPollTimer, &QTimer::timeout, this, &HDRApplication::checkForMessage);
+        m_pPollTimer->start(100);
+    }
+
+    m_sSystemText = tr("Betriebssystem") + QStringLiteral(": ") + Platform::OsName();
+}
+
+HDRApplication::~HDRApplication()
+{
+    m_sSystemText.clear();
+    if (m_SharedMemory.isAttached()) m_SharedMemory.detach();
+    m_sFileOpenPath.clear();
+}
+
+bool HDRApplication::takeOverStaleSegment()
+{
+    // A segment whose owner is gone was left behind by a crash: without this check every
+    // later start would hand its arguments to nobody and quit.
+    if (m_SharedMemory.size() < SegmentSize) return false;
+    m_SharedMemory.lock();
+    const qint64 owner = ReadPid(static_cast<const char*>(m_SharedMemory.constData()));
+    m_SharedMemory.unlock();
+    if (Platform::ProcessExists(owner)) return false;
+    m_SharedMemory.detach();
+    return true;
+}
+
+bool HDRApplication::sendMessage(const QString& text)
+{
+    if (!m_bIsRunning) return false;
+    QByteArray bytes = text.toUtf8();
+    if (bytes.size() > kRecordsCapacity - 2) bytes.truncate(kRecordsCapacity - 2);
+    const int recordSize = 2 + static_cast<int>(bytes.size());
+
+    // Messages queue up in the segment; a writer waits while the queue is full rather than
+    // overwriting a message the first instance has not taken yet.
+    QElapsedTimer waited;
+    waited.start();
+    for (;;)
+    {
+        m_SharedMemory.lock();
+        char* segment = static_cast<char*>(m_SharedMemory.data());
+        if (segment[0] != '1') ResetMessages(segment);
+        const int used = ReadU16(segment + kUsedOffset);
+        if (used + recordSize <= kRecordsCapacity)
+        {
+            char* record = segment + kRecordsOffset + used;
+            WriteU16(record, static_cast<quint16>(bytes.size()));
+            std::memcpy(record + 2, bytes.constData(), static_cast<size_t>(bytes.size()));
+            WriteU16(segment + kUsedOffset, static_cast<quint16>(used + recordSize));
+            WriteU16(segment + kCountOffset, static_cast<quint16>(ReadU16(segment + kCountOffset) + 1));
+            segment[0] = '1';
+            m_SharedMemory.unlock();
+            return true;
+        }
+        m_SharedMemory.unlock();
+        if (waited.elapsed() > kSendTimeoutMs) return false;
+        QThread::msleep(20);
+    }
+}
+
+void HDRApplication::checkForMessage()
+{
+    if (!m_SharedMemory.isAttached()) return;
+    QStringList messages;
+    // Reading and clearing happen under one lock, so a message written meanwhile waits for
+    // the next poll instead of being lost.
+    m_SharedMemory.lock();
+    char* segment = static_cast<char*>(m_SharedMemory.data());
+    if (segment[0] == '1')
+    {
+        const int count = ReadU16(segment + kCountOffset);
+        const int used = qMin<int>(ReadU16(segment + kUsedOffset), kRecordsCapacity);
+        int pos = 0;
+        for (int i = 0; i < count && pos + 2 <= used; ++i)
+        {
+            const int length = ReadU16(segment + kRecordsOffset + pos);
+            if (pos + 2 + length > used) break;
+            messages << QString::fromUtf8(segment + kRecordsOffset + pos + 2, length);
+            pos += 2 + length;
+        }
+        ResetMessages(segment);
+    }
+    m_SharedMemory.unlock();
+
+    for (const QString& message : messages)
+        emit messageAvailable(message);
+}
+
+QString HDRApplication::joinArgumentText(const QStringList& arguments)
+{
+    QStringList parts;
+    for (QString argument : arguments)
+    {
+        if (argument.isEmpty() || argument.contains(QLatin1Char(' ')) ||
+            argument.contains(QLatin1Char('"')) || argument.contains(QLatin1Char('\t')))
+        {
+            argument.replace(QLatin1Char('"'), QStringLiteral("\"\"\""));
+            argument = QLatin1Char('"') + argument + QLatin1Char('"');
+        }
+        parts << argument;
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+QStringList HDRApplication::splitArgumentText(const QString& text)
+{
+    return QProcess::splitCommand(text);
+}
+
+void HDRApplication::setRecoveryWriter(RecoveryWriter writer)
+{
+    RecoveryWriterSlot() = std::move(writer);
+}
+
+QString HDRApplication::recoveryProjectPath()
+{
+    return Platform::UserFolder() + QStringLiteral("/Recover") + QStringLiteral(".velorinProject");
+}
+
+bool HDRApplication::event(QEvent* e)
+{
+    if (e->type() == QEvent::FileOpen)
+    {
+        m_sFileOpenPath = static_cast<QFileOpenEvent*>(e)->file();
+        return true;
+    }
+    return QApplication::event(e);
+}
+
+bool HDRApplication::eventFilter(QObject* watched, QEvent* e)
+{
+    const bool base = QApplication::eventFilter(watched, e);
+    if (!(MP_UI_GetSliderPressed() == 1 || MP_UI_GetCreatingPreviews() > 0)) return base;
+
+    switch (e->type())
+    {
+    case QEvent::KeyPress:
+        if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape)
+        {
+            MP_UI_SetSliderReleased(1);
+            return true;
+        }
+        return base;
+    case QEvent::Leave:
+    case QEvent::Paint:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Close:
+    case QEvent::UpdateRequest:
+    case QEvent::UpdateLater:
+    case QEvent::HoverLeave:
+    // Internal events are no user input: holding them back would stall timers and hang a
+    // worker that waits for a queued call to this thread.
+    case QEvent::Timer:
+    case QEvent::MetaCall:
+    case QEvent::DeferredDelete:
+    case QEvent::SockAct:
+        return base;
+    default:
+        return true;
+    }
+}
+
+bool HDRApplication::notify(QObject* receiver, QEvent* e)
+{
+    try
+    {
+        return QApplication::notify(receiver, e);
+    }
+    catch (const std::bad_alloc& error)
+    {
+        const QString detail =
+            QString::asprintf("Error %s sending event %s to object %s (%s)", error.what(), typeid(*e).name(),
+                              receiver->objectName().toLocal8Bit().constData(), typeid(*receiver).name());
+        handleException(detail, true);
+    }
+    catch (...)
+    {
+        handleException(QString(), false);
+    }
+    return false;
+}
+
+void HDRApplication::handleException(const QString& errorText, bool outOfMemory)
+{
+    QMessageBox box;
+    bool saved = false;
+    if (const RecoveryWriter& writer = RecoveryWriterSlot()) saved = writer(recoveryProjectPath());
+
+    const QString savedSentence = tr(
+        "Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart "
+        "automatisch geladen.");
+    QString text = tr("Client Version") + QStringLiteral(": ") + QStringLiteral("V1.22.03534") +
+                   QStringLiteral(" (%1-Bit)").arg(QSysInfo::WordSize) + QStringLiteral("\r\n") +
+                   m_sSystemText + QStringLiteral("\r\n\r\n");
+    if (outOfMemory)
+    {
+        text += tr("Ein schwerwiegender Speicherfehler ist aufgetreten") + QStringLiteral("\r\n\r\n");
+        if (saved) text += savedSentence + QStringLiteral("\r\n\r\n");
+        text += errorText;
+    }
+    else
+    {
+        text += tr("Ein schwerwiegender Fehler ist aufgetreten");
+        if (saved) text += QStringLiteral("\r\n\r\n") + savedSentence + QStringLiteral("\r\n\r\n");
+    }
+    box.setText(text);
+    box.exec();
+    QCoreApplication::exit(0);
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QApplication>
+#include <QSharedMemory>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QTimer;
+
+// The program's application object: keeps the program to one running instance and hands a
+// second start's arguments to the first, holds back user input while the engine animates a
+// slider or builds previews, and turns an exception escaping an event handler into a saved
+// recovery project and a message instead of a crash.
+class HDRApplication : public QApplication
+{
+    Q_OBJECT
+
+public:
+    // Size of the single-instance segment: a page, the size the hand-over was designed for.
+    static constexpr int SegmentSize = 4096;
+
+    HDRApplication(int& argc, char** argv, const QString& key);
+    ~HDRApplication() override;
+
+    // True when another instance was running at construction.
+    bool isRunning() const { return m_bIsRunning; }
+    // Hands a message to the running instance; false when this process is the only instance
+    // or the running instance did not take earlier messages in time.
+    bool sendMessage(const QString& text);
+
+    QString fileOpenPath() const { return m_sFileOpenPath; }
+    QString systemText() const { return m_sSystemText; }
+
+    // The argument text of a start: the arguments after the program path, joined with blanks;
+    // an argument with blanks or quotes is quoted so that splitArgumentText gives it back whole.
+    static QString joinArgumentText(const QStringList& arguments);
+    static QStringList splitArgumentText(const QString& text);
+
+    // Writes the recovery project to the given path; true when it saved. Installed by the main
+    // window once a project can be saved.
+    using RecoveryWriter = std::function<bool(const QString& path)>;
+    static void setRecoveryWriter(RecoveryWriter writer);
+    // The path of the recovery project in the per-user folder.
+    static QString recoveryProjectPath();
+
+    bool notify(QObject* receiver, QEvent* e) override;
+
+signals:
+    void messageAvailable(QString text);
+
+public slots:
+    void checkForMessage();
+
+protected:
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void handleException(const QString& errorText, bool outOfMemory);
+    bool takeOverStaleSegment();
+
+    QString m_sFileOpenPath;
+    bool m_bIsRunning = false;
+    QSharedMemory m_SharedMemory;
+    QString m_sSystemText;
+    QTimer* m_pPollTimer = nullptr;
+};

@@ -1,0 +1,120 @@
+#include "app/startup.h"
+
+#include "platform/userfolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QUrl>
+
+#include <fstream>
+#include <iostream>
+
+namespace
+{
+std::ofstream g_startupLog;
+std::streambuf* g_savedConsoleBuffer = nullptr;
+
+QString UserFile(const QString& name)
+{
+    return Platform::UserFolder() + QLatin1Char('/') + name;
+}
+} // namespace
+
+namespace Startup
+{
+QString SingleInstanceKey()
+{
+    return QStringLiteral("SMXHNAV_PCIPPBYH_%2_%9_B40J559S").arg(1).arg(3);
+}
+
+QString ProgramVersion()
+{
+    return QStringLiteral("%1.%2.%3").arg(1).arg(14).arg(3534);
+}
+
+void WritePluginIni(const QString& programFolder)
+{
+    Platform::EnsureUserFolder();
+    QSettings ini(UserFile(QStringLiteral("plugin.ini")), QSettings::IniFormat);
+    ini.setValue(QStringLiteral("ApplicationPath"), programFolder);
+    ini.setValue(QStringLiteral("MaxImages"), 1);
+    ini.sync();
+}
+
+QString LocaleForLanguageArgument(const QString& argument)
+{
+    if (argument == QLatin1String("-Lang_DE")) return QStringLiteral("de_DE");
+    if (argument == QLatin1String("-Lang_EN")) return QStringLiteral("en_GB");
+    if (argument == QLatin1String("-Lang_FR")) return QStringLiteral("fr_FR");
+    return QString();
+}
+
+void WriteLanguageIni(const QString& locale)
+{
+    Platform::EnsureUserFolder();
+    QSettings ini(UserFile(QStringLiteral("language.ini")), QSettings::IniFormat);
+    ini.setValue(QStringLiteral("locale"), locale);
+    ini.sync();
+}
+
+QString StartPageToOpen(const QString& workingFolder)
+{
+    const QString linkFile =
+        workingFolder + QStringLiteral("/settings/") + QStringLiteral("link_velorin.ini");
+    if (!QFileInfo::exists(linkFile)) return QString();
+    const QString page =
+        QSettings(linkFile, QSettings::IniFormat).value(QStringLiteral("openbrowserpage")).toString();
+    if (page.isEmpty()) return QString();
+
+    const QString oemFile = UserFile(QStringLiteral("oem.ini"));
+    bool open = true;
+    QSettings oem(oemFile, QSettings::IniFormat);
+    if (QFileInfo::exists(oemFile))
+    {
+        const uint loaded = oem.value(QStringLiteral("loaded"), 0u).toUInt() + 1u;
+        oem.setValue(QStringLiteral("loaded"), loaded);
+        open = loaded <= 2u;
+    }
+    else
+    {
+        oem.setValue(QStringLiteral("loaded"), 1u);
+    }
+    oem.sync();
+
+    // The link file is data beside the program: hand only web addresses to the desktop,
+    // never a local file or another scheme that would start something.
+    const QUrl url(page);
+    if (!open || !url.isValid() ||
+        (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")))
+        return QString();
+    return page;
+}
+
+bool RedirectStartupLog()
+{
+    Platform::EnsureUserFolder();
+    g_startupLog.open(QFile::encodeName(UserFile(QStringLiteral("startup.log"))).constData(),
+                      std::ios::out | std::ios::trunc);
+    if (!g_startupLog.is_open()) return false;
+    g_savedConsoleBuffer = std::cout.rdbuf(g_startupLog.rdbuf());
+    return true;
+}
+
+void RestoreConsole()
+{
+    if (g_savedConsoleBuffer)
+    {
+        std::cout.flush();
+        std::cout.rdbuf(g_savedConsoleBuffer);
+        g_savedConsoleBuffer = nullptr;
+    }
+    if (g_startupLog.is_open()) g_startupLog.close();
+}
+
+const char* Separator()
+{
+    return "_____________________________________________________________";
+}
+} // namespace Startup

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <ostream>
+
+namespace Startup
+{
+// The single-instance key: "SMXHNAV_PCIPPBYH_%2_%9_B40J559S" with 1 and then 3.
+QString SingleInstanceKey();
+// The program version as the log and the family registration file show it.
+QString ProgramVersion();
+
+// Writes plugin.ini (the program folder and the image limit) into the per-user folder.
+void WritePluginIni(const QString& programFolder);
+// Locale for an installer language argument ("-Lang_DE", "-Lang_EN", "-Lang_FR"); empty otherwise.
+QString LocaleForLanguageArgument(const QString& argument);
+// Stores the locale in language.ini of the per-user folder.
+void WriteLanguageIni(const QString& locale);
+
+// The start page named in the link file of the settings folder below the working folder, and
+// whether to open it on this start (the first two starts after the link file appeared). Only
+// http and https addresses are opened.
+QString StartPageToOpen(const QString& workingFolder);
+
+// Redirects std::cout into startup.log of the per-user folder; restored by RestoreConsole.
+bool RedirectStartupLog();
+void RestoreConsole();
+
+// The separator line of the start-up log.
+const char* Separator();
+} // namespace Startup

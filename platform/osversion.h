@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+namespace Platform
+{
+// Readable name of the running operating system, e.g. "Debian GNU/Linux 12 (bookworm)".
+QString OsName();
+// The platform's numeric version code of the operating system; 0 where it has none.
+int OsVersionCode();
+// True when this is a 32-bit program on a 64-bit Windows; never on this platform.
+bool Is32BitOn64BitWindows();
+} // namespace Platform

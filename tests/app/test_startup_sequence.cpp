@@ -1,0 +1,173 @@
+#include "app/hdrapplication.h"
+#include "support/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <memory>
+#include <vector>
+
+#include <signal.h>
+
+namespace
+{
+// Every program started here gets the same fresh HOME and a private TMPDIR, which also keeps
+// its single-instance segment apart from other tests and from a running copy of the program.
+class ProgramRun : public ::testing::Test
+{
+protected:
+    QString userFolder() const { return m_home.path() + "/Velorin Dorvanes 1 Pro"; }
+
+    std::unique_ptr<QProcess> start(const QStringList& arguments)
+    {
+        auto process = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("HOME", m_home.path());
+        env.insert("TMPDIR", m_tmp.path());
+        process->setProcessEnvironment(env);
+        process->start(TestSupport::ProgramDir() + "/velorin-dorvanes", arguments);
+        EXPECT_TRUE(process->waitForStarted(10000));
+        return process;
+    }
+
+    QString startupLog() const
+    {
+        QFile log(userFolder() + "/startup.log");
+        return log.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(log.readAll()) : QString();
+    }
+
+    bool waitForLog(const QString& line, int ms = 15000) const
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < ms)
+        {
+            if (startupLog().contains(line)) return true;
+            QThread::msleep(50);
+        }
+        return false;
+    }
+
+    static bool waitForOutput(QProcess& process, const QString& text, QString& output, int ms = 10000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < ms)
+        {
+            process.waitForReadyRead(100);
+            output += QString::fromLocal8Bit(process.readAllStandardOutput());
+            if (output.contains(text)) return true;
+        }
+        return false;
+    }
+
+    static void stop(QProcess& process)
+    {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+
+    QTemporaryDir m_home;
+    QTemporaryDir m_tmp;
+};
+} // namespace
+
+TEST_F(ProgramRun, SecondStartHandsItsArgumentsToTheFirst)
+{
+    auto first = start({});
+    ASSERT_TRUE(waitForLog("Starting..."));
+    const QString log = startupLog();
+    for (const char* line : {"Programm-ID: SMXHNAV_PCIPPBYH_1_3_B40J559S", "Programm-Version: 1.14.3534",
+                             "Setting IdealThreadCount: ", "Checking availability of calculation methods",
+                             "CPU -> possible maximum picture size: 89.4785 Megapixel",
+                             "siErrorFlag: ", "OpenCL initialisation finished", "Argc: 1 Argv: "})
+        EXPECT_TRUE(log.contains(line)) << line;
+    EXPECT_FALSE(log.contains("Startup-Time"));
+    EXPECT_EQ(QSettings(userFolder() + "/plugin.ini", QSettings::IniFormat).value("MaxImages").toInt(), 1);
+
+    auto second = start({"/tmp/a b.jpg"});
+    ASSERT_TRUE(second->waitForFinished(15000));
+    EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second->exitCode(), 0);
+    EXPECT_TRUE(startupLog().contains("Application already running: terminating"));
+
+    QString output;
+    ASSERT_TRUE(waitForOutput(*first, "Message received: ", output));
+    waitForOutput(*first, "\n", output, 500);
+    const QString line = output.mid(output.indexOf("Message received: ")).section('\n', 0, 0);
+    EXPECT_EQ(HDRApplication::splitArgumentText(line.mid(QString("Message received: ").size())),
+              QStringList{"/tmp/a b.jpg"});
+    stop(*first);
+}
+
+TEST_F(ProgramRun, MessagesOfQuickSecondStartsAreAllDelivered)
+{
+    auto first = start({});
+    ASSERT_TRUE(waitForLog("Starting..."));
+    std::vector<std::unique_ptr<QProcess>> others;
+    for (int i = 0; i < 4; ++i)
+        others.push_back(start({QString("/tmp/image %1.jpg").arg(i)}));
+    for (auto& other : others)
+    {
+        ASSERT_TRUE(other->waitForFinished(15000));
+        EXPECT_EQ(other->exitCode(), 0);
+    }
+    QString output;
+    waitForOutput(*first, "image 3.jpg", output);
+    waitForOutput(*first, "no more", output, 1000);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(output.contains(QString("Message received: \"/tmp/image %1.jpg\"").arg(i))) << i;
+    stop(*first);
+}
+
+TEST_F(ProgramRun, SegmentOfAKilledInstanceIsTakenOver)
+{
+    auto first = start({});
+    ASSERT_TRUE(waitForLog("Starting..."));
+    ::kill(static_cast<pid_t>(first->processId()), SIGKILL);
+    first->waitForFinished(5000);
+
+    auto next = start({});
+    ASSERT_TRUE(waitForLog("Starting..."));
+    EXPECT_FALSE(startupLog().contains("Application already running"));
+    EXPECT_FALSE(next->waitForFinished(1000)) << "the new start ended instead of running";
+    stop(*next);
+}
+
+TEST_F(ProgramRun, InstallerModeStoresLanguageAndEnds)
+{
+    struct Case
+    {
+        QStringList arguments;
+        QString locale;
+    };
+    const Case cases[] = {
+        {{"-InitializeAndExit", "-Lang_FR"}, "fr_FR"},
+        {{"-InitializeAndExit", "-Lang_EN"}, "en_GB"},
+        {{"-InitializeAndExit", "-Lang_DE"}, "de_DE"},
+    };
+    for (const Case& c : cases)
+    {
+        auto run = start(c.arguments);
+        ASSERT_TRUE(run->waitForFinished(15000));
+        EXPECT_EQ(run->exitCode(), 0);
+        EXPECT_EQ(QSettings(userFolder() + "/language.ini", QSettings::IniFormat).value("locale").toString(),
+                  c.locale);
+    }
+    EXPECT_FALSE(QFile::exists(userFolder() + "/startup.log"));
+    EXPECT_TRUE(QFile::exists(userFolder() + "/plugin.ini"));
+
+    QFile::remove(userFolder() + "/language.ini");
+    auto lowerCase = start({"-InitializeAndExit", "fr"});
+    ASSERT_TRUE(lowerCase->waitForFinished(15000));
+    EXPECT_FALSE(QFile::exists(userFolder() + "/language.ini"));
+}
