@@ -3,8 +3,10 @@
 #include "app/programsettings.h"
 #include "app/startup.h"
 #include "engine/mp_defs.h"
+#include "engine/mp_engine.h"
 #include "engine/mp_math.h"
 #include "engine/mp_settings.h"
+#include "helper/helpers.h"
 #include "mainwindow/hdrmainwindow.h"
 #include "platform/osversion.h"
 #include "platform/userfolder.h"
@@ -14,6 +16,8 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPixmap>
 #include <QSplashScreen>
 #include <QThread>
@@ -104,8 +108,8 @@ int main(int argc, char* argv[])
     std::cout << systemText.toLocal8Bit().constData() << std::endl;
     std::cout << "QSysInfo::WindowsVersion: " << Platform::OsVersionCode() << std::endl;
 
-    MP_SetThreadCount(QThread::idealThreadCount());
-    MP_SetSettingDefaults();
+    MP_InitEngine(QFile::encodeName(QDir::currentPath() + QStringLiteral("/textures/")).constData(),
+                  QThread::idealThreadCount());
     std::cout << "Setting IdealThreadCount: " << MP_UI_GetThreadCount() << std::endl;
 
     std::cout << Startup::Separator() << std::endl;
@@ -150,6 +154,7 @@ int main(int argc, char* argv[])
 
     const int result = application->exec();
 
+    MP_ExitEngine();
     ProgramSettings::release();
     window.reset();
     application.reset();
