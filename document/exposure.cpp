@@ -1,6 +1,8 @@
 #include "document/exposure.h"
 
+#include "app/programsettings.h"
 #include "engine/mp_settings.h"
+#include "tools/progress.h"
 
 #include <FreeImage.h>
 
@@ -16,12 +18,9 @@ uint32_t* s_pDisplayBuffer = nullptr;
 int64_t s_iDisplayBufferPixels = 0;
 char s_acColorStats[3] = {'.', '.', '.'};
 
-// The program's preview flag; preview mode is where the program starts.
-bool s_bPreviewMode = true;
-
 bool PreviewMode()
 {
-    return s_bPreviewMode;
+    return ProgramSettings::instance()->m_bPreviewMode;
 }
 
 template <typename T> T* NewBlock(int64_t count)
@@ -82,7 +81,7 @@ bool IExposure::ReallocateDisplayBuffer(int width, int height)
 
 void IExposure::ShowOutOfMemory()
 {
-    qWarning("%s", qPrintable(tr("Es steht nicht genügend Arbeitsspeicher zur Verfügung.")));
+    SetProgressText(0, tr("Es steht nicht genügend Arbeitsspeicher zur Verfügung."), 2);
 }
 
 bool IExposure::AllocateBuffers()

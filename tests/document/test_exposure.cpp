@@ -1,6 +1,8 @@
 // Exposure images: sizes, file names, GPS texts, buffers and maps.
 #include "document/exposure.h"
 
+#include "app/programsettings.h"
+
 #include <gtest/gtest.h>
 
 #include <FreeImage.h>
@@ -146,5 +148,67 @@ TEST(ExposureBatch, LoadTakesSizesAndRefusesLargeImages)
     EXPECT_FALSE(refused.Load("/x/large.jpg", large));
     FreeImage_Unload(large);
     EXPECT_EQ(refused.m_iWidth, -1);
+}
+} // namespace
+
+namespace
+{
+// Sets the program's preview flag for one test and restores it.
+class Mode
+{
+public:
+    explicit Mode(bool preview) : m_old(ProgramSettings::instance()->m_bPreviewMode)
+    {
+        ProgramSettings::instance()->m_bPreviewMode = preview;
+    }
+    ~Mode() { ProgramSettings::instance()->m_bPreviewMode = m_old; }
+
+private:
+    bool m_old;
+};
+
+void Size(CExposure& e)
+{
+    e.m_iWidth = 8;
+    e.m_iHeight = 6;
+    e.m_iPreviewWidth = 4;
+    e.m_iPreviewHeight = 3;
+}
+
+TEST(ExposureBatch, KeepsOnlyTheMapsOfTheCurrentModeAndClearsThemEveryTime)
+{
+    for (const bool preview : {true, false})
+    {
+        Mode mode(preview);
+        CExposureBatch batch;
+        Size(batch);
+        ASSERT_TRUE(batch.AllocateBuffers());
+        EXPECT_EQ(batch.m_pPreviewWeightMap != nullptr, preview);
+        EXPECT_EQ(batch.m_pWeightMap != nullptr, !preview);
+        EXPECT_EQ(batch.CurrentWidth(), preview ? 4 : 8);
+        ASSERT_NE(batch.CurrentCorrectionMap(), nullptr);
+        batch.CurrentCorrectionMap()[2] = 5;
+        batch.CurrentWeightMap()[2] = 6;
+        batch.ClearCorrectionMaps();
+        EXPECT_EQ(batch.CurrentCorrectionMap()[2], 0);
+        EXPECT_EQ(batch.CurrentWeightMap()[2], 0);
+    }
+}
+
+TEST(Exposure, FullImageIsFreedOnlyInPreviewMode)
+{
+    CExposure e;
+    Size(e);
+    ASSERT_TRUE(e.AllocateBuffers());
+    {
+        Mode full(false);
+        e.FreeFullBufferInPreviewMode();
+        EXPECT_NE(e.m_pImage, nullptr);
+        EXPECT_EQ(e.CurrentImage(), e.m_pImage);
+    }
+    Mode preview(true);
+    e.FreeFullBufferInPreviewMode();
+    EXPECT_EQ(e.m_pImage, nullptr);
+    EXPECT_EQ(e.CurrentImage(), e.m_pPreviewImage);
 }
 } // namespace
