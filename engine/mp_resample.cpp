@@ -19,12 +19,16 @@ struct Region
     float dstW, dstH, dstRow, srcW, srcH, x0, y0, x1, y1;
     const u16* src;
     u16* dst;
+    int channels = 3;
 
     bool Valid() const { return src && dst && dstW > 0.0f && dstH > 0.0f; }
     int Width() const { return static_cast<int>(dstW); }
     int Height() const { return static_cast<int>(dstH); }
-    std::size_t DstRowSamples() const { return static_cast<std::size_t>(static_cast<int>(dstRow)) * 3; }
-    std::size_t SrcRowSamples() const { return static_cast<std::size_t>(static_cast<int>(srcW)) * 3; }
+    std::size_t DstRowSamples() const
+    {
+        return static_cast<std::size_t>(static_cast<int>(dstRow)) * channels;
+    }
+    std::size_t SrcRowSamples() const { return static_cast<std::size_t>(static_cast<int>(srcW)) * channels; }
 };
 
 template <class T> std::unique_ptr<T[]> Allocate(std::size_t n)
@@ -88,7 +92,7 @@ struct BilinearColumn
     int weight;
 };
 
-struct Bilinear
+template <int C> struct Bilinear
 {
     Region g;
     float sy = 0.0f;
@@ -118,17 +122,17 @@ struct Bilinear
             u16* o = g.dst + i * g.DstRowSamples();
             if (blendRows)
             {
-                const int s0 = lo * 3;
-                const int n = (hi - lo + 1) * 3;
+                const int s0 = lo * C;
+                const int n = (hi - lo + 1) * C;
                 for (int s = 0; s < n; ++s)
                     blended[s] = (wy * b[s0 + s] + wt * t[s0 + s]) >> 14;
                 for (int j = 0; j < w; ++j)
                 {
                     const BilinearColumn c = columns[j];
-                    const std::int32_t* pa = blended + (c.left - lo) * 3;
-                    const std::int32_t* pb = blended + (c.right - lo) * 3;
-                    for (int ch = 0; ch < 3; ++ch)
-                        o[j * 3 + ch] =
+                    const std::int32_t* pa = blended + (c.left - lo) * C;
+                    const std::int32_t* pb = blended + (c.right - lo) * C;
+                    for (int ch = 0; ch < C; ++ch)
+                        o[j * C + ch] =
                             static_cast<u16>((c.weight * pb[ch] + (16384 - c.weight) * pa[ch]) >> 14);
                 }
             }
@@ -137,13 +141,13 @@ struct Bilinear
                 for (int j = 0; j < w; ++j)
                 {
                     const BilinearColumn c = columns[j];
-                    const int l = c.left * 3;
-                    const int r = c.right * 3;
-                    for (int ch = 0; ch < 3; ++ch)
+                    const int l = c.left * C;
+                    const int r = c.right * C;
+                    for (int ch = 0; ch < C; ++ch)
                     {
                         const std::int32_t a = (wy * b[l + ch] + wt * t[l + ch]) >> 14;
                         const std::int32_t v = (wy * b[r + ch] + wt * t[r + ch]) >> 14;
-                        o[j * 3 + ch] = static_cast<u16>((c.weight * v + (16384 - c.weight) * a) >> 14);
+                        o[j * C + ch] = static_cast<u16>((c.weight * v + (16384 - c.weight) * a) >> 14);
                     }
                 }
             }
@@ -151,7 +155,7 @@ struct Bilinear
     }
 };
 
-int ScaleBilinear(const Region& g, bool threaded)
+template <int C> int ScaleBilinear(const Region& g, bool threaded)
 {
     if (!g.Valid()) return MP_SUCCESS;
     const int w = g.Width();
@@ -172,7 +176,7 @@ int ScaleBilinear(const Region& g, bool threaded)
         lo = std::min(lo, left);
         hi = std::max(hi, right);
     }
-    Bilinear plan;
+    Bilinear<C> plan;
     plan.g = g;
     plan.sy = (g.y1 - g.y0) / g.dstH;
     plan.hs = static_cast<int>(g.srcH);
@@ -184,7 +188,7 @@ int ScaleBilinear(const Region& g, bool threaded)
     std::unique_ptr<std::int32_t[]> scratch;
     if (plan.blendRows)
     {
-        plan.slotLen = static_cast<std::size_t>(plan.hi - plan.lo + 1) * 3;
+        plan.slotLen = static_cast<std::size_t>(plan.hi - plan.lo + 1) * C;
         scratch = Allocate<std::int32_t>(plan.slotLen * Slots(threaded));
         if (!scratch) return MP_OUTOFMEMORY;
         plan.scratch = scratch.get();
@@ -306,7 +310,7 @@ int Scale(const Region& g, bool threaded)
     if (g.dstW == g.x1 - g.x0 && g.dstH == g.y1 - g.y0) return Copy(g);
     const float fx = (g.x1 - g.x0) / g.dstW;
     const float fy = (g.y1 - g.y0) / g.dstH;
-    if (fx < 2.0f || fy < 2.0f) return ScaleBilinear(g, threaded);
+    if (fx < 2.0f || fy < 2.0f) return ScaleBilinear<3>(g, threaded);
     return ScaleArea(g, threaded);
 }
 } // namespace
@@ -334,7 +338,7 @@ int MP_CopyRegionRGB48(MP_REGION_ARGS)
 }
 int MP_ScaleRegionBilinear(MP_REGION_ARGS)
 {
-    return ScaleBilinear(MP_REGION, false);
+    return ScaleBilinear<3>(MP_REGION, false);
 }
 int MP_ScaleRegionAreaAverage(MP_REGION_ARGS)
 {
@@ -342,9 +346,18 @@ int MP_ScaleRegionAreaAverage(MP_REGION_ARGS)
 }
 int MP_MT_ScaleRegionBilinear(MP_REGION_ARGS)
 {
-    return ScaleBilinear(MP_REGION, true);
+    return ScaleBilinear<3>(MP_REGION, true);
 }
 int MP_MT_ScaleRegionAreaAverage(MP_REGION_ARGS)
 {
     return ScaleArea(MP_REGION, true);
+}
+
+int MP_MT_ScaleRegionGrey16(float dstWidth, float dstHeight, float dstStride, float srcWidth, float srcHeight,
+                            float x0, float y0, float x1, float y1, const std::uint16_t* source,
+                            std::uint16_t* destination)
+{
+    return ScaleBilinear<1>(
+        Region{dstWidth, dstHeight, dstStride, srcWidth, srcHeight, x0, y0, x1, y1, source, destination, 1},
+        true);
 }

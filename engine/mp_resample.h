@@ -28,3 +28,9 @@ int MP_MT_ScaleRegionBilinear(float dstWidth, float dstHeight, float dstRowLengt
 int MP_MT_ScaleRegionAreaAverage(float dstWidth, float dstHeight, float dstRowLength, float srcWidth,
                                  float srcHeight, float x0, float y0, float x1, float y1,
                                  const std::uint16_t* src, std::uint16_t* dst);
+
+// Bilinear resampling of a single-channel 16-bit buffer with the same 14-bit weights, over the
+// engine's tasks; strides and widths count samples.
+int MP_MT_ScaleRegionGrey16(float dstWidth, float dstHeight, float dstStride, float srcWidth, float srcHeight,
+                            float x0, float y0, float x1, float y1, const std::uint16_t* source,
+                            std::uint16_t* destination);

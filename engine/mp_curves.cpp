@@ -1,0 +1,265 @@
+#include "engine/mp_curves.h"
+
+#include "engine/mp_defs.h"
+#include "engine/mp_samplers.h"
+#include "engine/mp_settings.h"
+#include "engine/mp_sinelut.h"
+#include "engine/mp_task.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <vector>
+
+void MP_CubicSpline(float xStart, float xEnd, int count, float* table, int n, const float* xs,
+                    const float* ys)
+{
+    if (!table || !xs || !ys || n < 2 || count < 0) return;
+    const float* x = xs;
+    const float* a = ys;
+    std::vector<float> h(n), alpha(n), l(n), mu(n), z(n), b(n), c(n), d(n);
+    for (int i = 0; i < n - 1; ++i)
+        h[i] = x[i + 1] - x[i];
+    for (int i = 1; i < n - 1; ++i)
+        alpha[i] =
+            3.0f * (h[i - 1] * a[i + 1] - (x[i + 1] - x[i - 1]) * a[i] + h[i] * a[i - 1]) / (h[i - 1] * h[i]);
+    l[0] = 1.0f;
+    mu[0] = 0.0f;
+    z[0] = 0.0f;
+    for (int i = 1; i < n - 1; ++i)
+    {
+        l[i] = 2.0f * (x[i + 1] - x[i - 1]) - h[i - 1] * mu[i - 1];
+        if (l[i] == 0.0f) l[i] = 0.001f;
+        mu[i] = h[i] * (1.0f / l[i]);
+        z[i] = (alpha[i] - h[i - 1] * z[i - 1]) * (1.0f / l[i]);
+    }
+    l[n - 1] = 1.0f;
+    z[n - 1] = 0.0f;
+    c[n - 1] = 0.0f;
+    for (int j = n - 2; j >= 0; --j)
+    {
+        c[j] = z[j] - mu[j] * c[j + 1];
+        if (h[j] == 0.0f) h[j] = 0.001f;
+        b[j] = (a[j + 1] - a[j]) * (1.0f / h[j]) - (2.0f * c[j] + c[j + 1]) * h[j] * 0.333333f;
+        d[j] = (1.0f / h[j]) * (c[j + 1] - c[j]) * 0.333333f;
+    }
+    // b, c and d of the last point stay 0, so a position at or past it yields its y.
+    const float step = (xEnd - xStart) * (1.0f / static_cast<float>(count));
+    float pos = xStart;
+    int j = 0;
+    for (int k = 0; k <= count; ++k)
+    {
+        while (j < n - 1 && pos >= x[j + 1])
+            ++j;
+        const float t = pos - x[j];
+        const float value = ((d[j] * t + c[j]) * t + b[j]) * t + a[j];
+        table[k] = value < 0.0f ? 0.0f : value;
+        pos = pos + step;
+    }
+}
+
+namespace
+{
+struct CopyData
+{
+    const std::uint16_t* src;
+    std::uint16_t* dst;
+    std::size_t rowSamples;
+};
+
+void CopyRows(TaskFuncParams tfp)
+{
+    const auto* d = static_cast<const CopyData*>(tfp.task_data);
+    const std::size_t from = tfp.y_start * d->rowSamples;
+    const std::size_t rows = static_cast<std::size_t>(tfp.y_end - tfp.y_start);
+    std::memcpy(d->dst + from, d->src + from, rows * d->rowSamples * sizeof(std::uint16_t));
+}
+} // namespace
+
+int MP_CopyRGB48TaskCount(int width, int height)
+{
+    int tasks = std::max(1, MP_UI_GetThreadCount());
+    const std::int64_t pixels = static_cast<std::int64_t>(width) * height;
+    // More tasks than that cost more to start than they save on a small image.
+    if (tasks > 8 && pixels < 250000)
+        tasks = 8;
+    else if (tasks > 12 && pixels < 500000)
+        tasks = 12;
+    else if (tasks > 16 && pixels < 1000000)
+        tasks = 16;
+    return tasks;
+}
+
+void MP_MT_CopyRGB48(const std::uint16_t* source, std::uint16_t* destination, int width, int height)
+{
+    if (!source || !destination || width <= 0 || height <= 0 || source == destination) return;
+    CopyData data{source, destination, static_cast<std::size_t>(width) * 3};
+    TaskFuncParams tfp;
+    tfp.task_data = &data;
+    const int tasks = MP_CopyRGB48TaskCount(width, height);
+    int start = 0;
+    for (int j = 1; j <= tasks; ++j)
+    {
+        const int end = MP_StripeEnd(0, height, j, tasks);
+        if (end > start)
+        {
+            tfp.y_start = start;
+            tfp.y_end = end;
+            MP_StartTask(CopyRows, tfp);
+        }
+        start = end;
+    }
+    MP_WaitForAllTasks();
+}
+
+namespace
+{
+struct RadialData
+{
+    int w;
+    int h;
+    const std::uint16_t* src;
+    std::uint16_t* out;
+    float theta0;
+    float tau;
+    float k;
+    float cx;
+    float cy;
+    bool wrap;
+};
+
+void RadialRows(TaskFuncParams tfp)
+{
+    const auto* d = static_cast<const RadialData*>(tfp.task_data);
+    const float* sine = MP_GetSineLUT();
+    for (int y = tfp.y_start; y < tfp.y_end; ++y)
+    {
+        std::uint16_t* o = d->out + static_cast<std::size_t>(y) * d->w * 3;
+        const float dy = static_cast<float>(y) - d->cy;
+        for (int x = 0; x < d->w; ++x, o += 3)
+        {
+            const float dx = static_cast<float>(x) - d->cx;
+            const float r = std::sqrt(dx * dx + dy * dy) * d->k;
+            const float theta = std::atan2(dy, dx) + d->theta0 + r * d->tau;
+            const int i = static_cast<int>(theta * 10430.378f) & 0xFFFF;
+            const float xs = d->cx - r * sine[i];
+            const float ys = d->cy + r * sine[(i + 16384) & 0xFFFF];
+            MP_RGBf c{0.0f, 0.0f, 0.0f};
+            if (d->wrap)
+                c = MP_SampleRGB48WrapBilinearFloat(xs, ys, d->w, d->h, d->src);
+            else if (xs >= 0.0f && xs < static_cast<float>(d->w) && ys >= 0.0f &&
+                     ys < static_cast<float>(d->h))
+                c = MP_SampleRGB48BilinearFloat(xs, ys, d->w, d->h, d->src);
+            o[0] = static_cast<std::uint16_t>(static_cast<int>(c.r * 65535.0f));
+            o[1] = static_cast<std::uint16_t>(static_cast<int>(c.g * 65535.0f));
+            o[2] = static_cast<std::uint16_t>(static_cast<int>(c.b * 65535.0f));
+        }
+    }
+}
+} // namespace
+
+int MP_MT_RadialTransform(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                          float angle, float twist, float zoom, float centreX, float centreY, int wrap)
+{
+    if (!source || !destination || width <= 0 || height <= 0) return MP_SUCCESS;
+    const std::size_t samples = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3;
+    std::unique_ptr<std::uint16_t[]> tmp(new (std::nothrow) std::uint16_t[samples]);
+    if (!tmp) return MP_OUTOFMEMORY;
+    TaskFuncParams tfp;
+    MP_RunStripes(MP_TaskFillSineLUT, tfp, 0, 65536);
+
+    RadialData d;
+    d.w = width;
+    d.h = height;
+    d.src = source;
+    d.out = tmp.get();
+    d.theta0 = (angle - 0.75f) * 2.0f * 3.1415927f;
+    d.tau = (1.0f - twist - 0.5f) * 0.01f;
+    d.k = 0.9995f / (zoom + 1.0f);
+    d.cx = static_cast<float>(width) * centreX;
+    d.cy = static_cast<float>(height) * centreY;
+    d.wrap = wrap != 0;
+    tfp.task_data = &d;
+    MP_RunStripes(RadialRows, tfp, 0, height);
+    std::memcpy(destination, tmp.get(), samples * sizeof(std::uint16_t));
+    return MP_SUCCESS;
+}
+
+namespace
+{
+int g_gammaTable[65536]; // shared engine state, rebuilt by every gamma-view conversion
+}
+
+void MP_ScaleToDisplay(float dstWidth, float dstHeight, float dstStride, float srcStride, float, float x0,
+                       float y0, float x1, float y1, const std::uint16_t* source, std::uint32_t* destination,
+                       int applyGamma)
+{
+    if (!source || !destination || !(dstWidth > 0.0f) || !(dstHeight > 0.0f)) return;
+    const int w = static_cast<int>(dstWidth);
+    const int h = static_cast<int>(dstHeight);
+    const float xstep = (x1 - x0) / dstWidth;
+    const float ystep = (y1 - y0) / dstHeight;
+    const int fx0 = static_cast<int>(x0 * 16384.0f);
+    const int dx = static_cast<int>(xstep * 16384.0f);
+    const std::size_t dstRow = static_cast<std::size_t>(static_cast<int>(dstStride));
+    const std::size_t srcRow = static_cast<std::size_t>(static_cast<int>(srcStride)) * 3;
+
+    const bool clipping = MP_UI_GetShowClipping() != 0;
+    const bool gamma = !clipping && applyGamma != 0;
+    if (gamma)
+    {
+        const float g = MP_UI_GetGamma();
+        // The power in single precision, the scaling in double: a multiple of 256 whose float quotient
+        // lies just below the true one stays one short of it (256 gives 255), as the display expects.
+        for (int v = 0; v < 65536; ++v)
+            g_gammaTable[v] = static_cast<int>(
+                static_cast<double>(std::pow(static_cast<float>(v) / 65535.0f, g)) * 65535.0);
+    }
+    for (int i = 0; i < h; ++i)
+    {
+        const float sy = static_cast<float>(i) * ystep + y0;
+        const std::uint16_t* row = source + static_cast<std::size_t>(static_cast<int>(sy)) * srcRow;
+        std::uint32_t* o = destination + i * dstRow;
+        int pos = fx0;
+        for (int j = 0; j < w; ++j, pos += dx)
+        {
+            const std::uint16_t* p = row + static_cast<std::ptrdiff_t>(pos >> 14) * 3;
+            std::uint32_t r, g, b;
+            if (clipping)
+            {
+                const int lum = (p[0] + 2 * p[1] + p[2]) >> 2;
+                if (lum >= 57344)
+                {
+                    r = 255;
+                    g = static_cast<std::uint32_t>(2047 - (lum >> 5));
+                    b = 0;
+                }
+                else if (lum < 8192)
+                {
+                    r = static_cast<std::uint32_t>(lum >> 5);
+                    g = 0;
+                    b = 255;
+                }
+                else
+                    r = g = b = static_cast<std::uint32_t>(lum >> 8);
+            }
+            else if (gamma)
+            {
+                r = (g_gammaTable[p[0]] >> 8) & 255;
+                g = (g_gammaTable[p[1]] >> 8) & 255;
+                b = (g_gammaTable[p[2]] >> 8) & 255;
+            }
+            else
+            {
+                r = p[0] >> 8;
+                g = p[1] >> 8;
+                b = p[2] >> 8;
+            }
+            o[j] = 0xFF000000u | r << 16 | g << 8 | b;
+        }
+    }
+}
