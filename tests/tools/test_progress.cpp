@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace
@@ -140,7 +141,7 @@ TEST_F(ProgressTest, TextsGoToTheLogOnlyForRegisteredSteps)
 TEST_F(ProgressTest, NeverMakesEveryCallInertButTheEngineValue)
 {
     useProgressChoice(0);
-    MP_UI_SetProgress(0.0f);
+    MP_UI_ResetProgress();
     HDRProgressThread run(1, 0);
     AddProgressStep(3, 0);
     ReportProgress(3, 0.9f);
@@ -220,6 +221,22 @@ TEST_F(ProgressTest, AnErrorHoldsFinishUntilContinueIsPressed)
     EXPECT_TRUE(window->log()->toPlainText().contains(QStringLiteral("Datei nicht lesbar")));
     EXPECT_TRUE(window->log()->toPlainText().contains(
         QStringLiteral("Es ist ein Fehler aufgetreten, Protokoll oder fortfahren")));
+}
+
+TEST_F(ProgressTest, ReportsFromABatchThreadReachTheWindowThroughTheGuiLoop)
+{
+    HDRProgressThread run(1, 0);
+    AddProgressStep(11, 1);
+    std::thread batch(
+        []
+        {
+            for (int i = 1; i <= 20; ++i)
+                SetProgressFraction(11, float(i) / 20.0f);
+            SetProgressText(11, QStringLiteral("Stapel fertig"), 0);
+        });
+    batch.join();
+    EXPECT_TRUE(PumpUntil([&run] { return run.window()->progressBar()->value() == 100; }));
+    EXPECT_TRUE(PumpUntil([&run] { return !run.window()->log()->toPlainText().isEmpty(); }));
 }
 
 TEST_F(ProgressTest, ASecondRunStaysInertAndLeavesTheFirstAlone)
