@@ -1,5 +1,7 @@
 #include "engine/mp_dispatcher.h"
 
+#include "engine/mp_bwpoint.h"
+#include "engine/mp_colorspace.h"
 #include "engine/mp_defs.h"
 #include "engine/mp_progress.h"
 
@@ -93,7 +95,7 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelReduceFog", nullptr, nullptr},
     {"MP_calcPixelFlattenLuminance", nullptr, nullptr},
     {"MP_calcPixelColorTint", nullptr, nullptr},
-    {"MP_calcPixelbwpoint", nullptr, nullptr},
+    {"MP_calcPixelbwpoint", MP_calcPixelbwpoint, nullptr},
     {"MP_calcPixelmanualbwpoint", nullptr, nullptr},
     {"MP_calcPixelautomaticbwpoint", nullptr, nullptr},
     {"MP_calcPixelManualRGBpoint", nullptr, nullptr},
@@ -239,7 +241,7 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelRadialBlur", nullptr, nullptr},
     {"MP_calcPixelWaveDistort", nullptr, nullptr},
     {"MP_calcPixelBorder", nullptr, nullptr},
-    {"MP_calcPixelColorSpaceConversion", nullptr, nullptr},
+    {"MP_calcPixelColorSpaceConversion", MP_calcPixelColorSpaceConversion, nullptr},
     {"MP_calcPixelSinCity", nullptr, nullptr},
     {"MP_calcPixelInvSinCity", nullptr, nullptr},
     {"MP_calcPixelStars", nullptr, nullptr},

@@ -1,0 +1,372 @@
+// Device twins of the engine's effect heads. The host puts the feature switches and the
+// kernel exclusions in front of this text before building it.
+
+// ---------------------------------------------------------------------------------------
+// Shared sizes and constants (the host's values)
+// ---------------------------------------------------------------------------------------
+#define MP_MAX_PARAMETER 11
+#define MP_MAX_PARAMETERSETS 256
+#define MP_MAX_GEOMETRYSETS 32
+#define MP_MAX_KERNEL_HEIGHT 500
+#define MP_EPSILON 0.001f
+#define MP_GEOMETRY_SHARPNESS_EXP 0.08f
+#define MP_GEOMETRY_LOW_CLIPPING 0.0025f
+#define MP_K16 (1.0f / 65535.0f)
+
+#define USE_SPLINE_FROM_COEFFICIENT
+#define SPLINECALL(lum0, params) MP_cubicSplineFromCoefficients((lum0), (params))
+
+// The record every run receives; byte for byte the host's layout.
+typedef struct
+{
+    int loopstep;
+    float lumr;
+    float lumg;
+    float lumb;
+    float lummin;
+    float lummax;
+    float previewscalingfactor;
+    float kernel_exponent;
+    float anim_count;
+    float gpu_loopstep_mulitplier;
+    float cpu_loopstep_mulitplier;
+    float unit_kernel_multiplier;
+    float tmedgeprotectexp;
+    float tmedgeprotectmul;
+    int panoramamode;
+    int geometry_needed;
+    int geometry_addidx[MP_MAX_GEOMETRYSETS];
+    int geometry_addam;
+    int geometry_subidx[MP_MAX_GEOMETRYSETS];
+    int geometry_subam;
+    int width;
+    int height;
+    int y_offset;
+    float a[7];
+    float b[7];
+    float c[7];
+    float d[7];
+    float xp[7];
+    float p[MP_MAX_PARAMETER][MP_MAX_PARAMETERSETS];
+    short lx[2 * MP_MAX_KERNEL_HEIGHT + 1];
+    short lx_max;
+    int depthmapwidth;
+    int depthmapheight;
+    // The host's depth-map reference: a 4-byte value that nothing on the device reads.
+    uint depthmap;
+} Params;
+
+// A build fails here when the layout drifts from the host's 13,760 bytes.
+typedef char MP_ParamsSizeCheck[(sizeof(Params) == 13760) ? 1 : -1];
+
+// ---------------------------------------------------------------------------------------
+// Fetching and storing RGB48 pixels
+// ---------------------------------------------------------------------------------------
+float4 MP_fetchPixel(__global const ushort* img, uint width, int x, int y)
+{
+    const size_t i = ((size_t)y * width + (size_t)x) * 3;
+    return (float4)(img[i] * MP_K16, img[i + 1] * MP_K16, img[i + 2] * MP_K16, 0.0f);
+}
+
+void MP_storePixel(__global ushort* img, uint width, int x, int y, float4 c)
+{
+    const size_t i = ((size_t)y * width + (size_t)x) * 3;
+    c = clamp(c, 0.0f, 1.0f) * 65535.0f;
+    img[i] = (ushort)c.x;
+    img[i + 1] = (ushort)c.y;
+    img[i + 2] = (ushort)c.z;
+}
+
+// ---------------------------------------------------------------------------------------
+// Colour models (the host's conversions)
+// ---------------------------------------------------------------------------------------
+float4 MP_RGBtoHSV(float4 c)
+{
+    float k = 0.0f, x = c.x, y = c.y, z = c.z, t;
+    if (z > y)
+    {
+        t = y, y = z, z = t;
+        k = -1.0f;
+    }
+    if (y > x)
+    {
+        t = x, x = y, y = t;
+        k = -1.0f / 3.0f - k;
+    }
+    const float chroma = x - fmin(y, z);
+    return (float4)(fabs(k + (y - z) / (6.0f * chroma + 1e-20f)), chroma / (x + 1e-20f), x, 0.0f);
+}
+
+float4 MP_HSVtoRGB(float4 hsv)
+{
+    const float s = hsv.y, v = hsv.z;
+    if (s == 0.0f)
+        return (float4)(v, v, v, 0.0f);
+    const float h = hsv.x - floor(hsv.x);
+    int i = (int)floor(6.0f * h);
+    if (i > 5 || i < 0)
+        i = 0;
+    const float f = 6.0f * h - (float)i;
+    const float p = v * (1.0f - s), q = v * (1.0f - s * f), u = v * (1.0f - s * (1.0f - f));
+    if (i == 0)
+        return (float4)(v, u, p, 0.0f);
+    if (i == 1)
+        return (float4)(q, v, p, 0.0f);
+    if (i == 2)
+        return (float4)(p, v, u, 0.0f);
+    if (i == 3)
+        return (float4)(p, q, v, 0.0f);
+    if (i == 4)
+        return (float4)(u, p, v, 0.0f);
+    return (float4)(v, p, q, 0.0f);
+}
+
+float4 MP_RGBtoHSL(float4 c)
+{
+    const float mx = fmax(c.x, fmax(c.y, c.z)), mn = fmin(c.x, fmin(c.y, c.z));
+    const float l = (mx + mn) / 2.0f;
+    if (mx == mn)
+        return (float4)(0.0f, 0.0f, l, 0.0f);
+    const float d = mx - mn;
+    const float s = l > 0.5f ? d / (2.0f - mx - mn) : d / (mx + mn);
+    float h;
+    if (mx == c.x)
+        h = (c.y - c.z) / d + (c.y < c.z ? 6.0f : 0.0f);
+    else if (mx == c.y)
+        h = (c.z - c.x) / d + 2.0f;
+    else
+        h = (c.x - c.y) / d + 4.0f;
+    return (float4)(h / 6.0f, s, l, 0.0f);
+}
+
+float MP_hueToChannel(float p, float q, float t)
+{
+    if (t < 0.0f)
+        t += 1.0f;
+    if (t > 1.0f)
+        t -= 1.0f;
+    if (t < 1.0f / 6.0f)
+        return p + (q - p) * 6.0f * t;
+    if (t < 0.5f)
+        return q;
+    if (t < 2.0f / 3.0f)
+        return p + (q - p) * (2.0f / 3.0f - t) * 6.0f;
+    return p;
+}
+
+float4 MP_HSLtoRGB(float4 hsl)
+{
+    const float h = hsl.x, s = hsl.y, l = hsl.z;
+    if (s == 0.0f)
+        return (float4)(l, l, l, 0.0f);
+    const float q = l < 0.5f ? l * (1.0f + s) : l + s - l * s;
+    const float p = 2.0f * l - q;
+    return (float4)(MP_hueToChannel(p, q, h + 1.0f / 3.0f), MP_hueToChannel(p, q, h),
+                    MP_hueToChannel(p, q, h - 1.0f / 3.0f), 0.0f);
+}
+
+// ---------------------------------------------------------------------------------------
+// Layer methods: the selections run on the method number, never on the pixel
+// ---------------------------------------------------------------------------------------
+float4 MP_layerModel(float4 o, float4 e, int variant, int hsl)
+{
+    const float4 me = hsl ? MP_RGBtoHSL(e) : MP_RGBtoHSV(e);
+    const float4 mo = hsl ? MP_RGBtoHSL(o) : MP_RGBtoHSV(o);
+    float4 m = mo;
+    m.x = (variant == 0 || variant == 2) ? me.x : m.x;
+    m.y = (variant == 1 || variant == 2) ? me.y : m.y;
+    m.z = variant == 3 ? me.z : m.z;
+    m.y = variant == 4 ? sqrt(me.y * mo.y) : m.y;
+    m.z = variant == 4 ? sqrt(me.z * mo.z) : m.z;
+    m.z = variant == 5 ? fmin(me.z, mo.z) : m.z;
+    m.z = variant == 6 ? fmax(me.z, mo.z) : m.z;
+    m.y = variant == 7 ? fmin(me.y, mo.y) : m.y;
+    m.y = variant == 8 ? fmax(me.y, mo.y) : m.y;
+    return hsl ? MP_HSLtoRGB(m) : MP_HSVtoRGB(m);
+}
+
+float4 MP_calcLayerMethodOpacity(float4 color0, float4 colore, int typ, float opacity)
+{
+#ifdef FEATURE_FILTERLIST_LAYEREFFECT
+    const float4 o = color0;
+    const float4 e = colore;
+    const float4 one = (float4)(1.0f);
+    const float4 eps = (float4)(MP_EPSILON);
+    const float mo = (o.x + o.y + o.z) * 0.3333f;
+    const float me = (e.x + e.y + e.z) * 0.3333f;
+    const float4 lo = (float4)(0.5f);
+    float4 r = e;
+    // The soft light of negative effect values is taken as 0, as on the host.
+    const float4 ep = fmax(e, (float4)(0.0f));
+    const float4 vivid = select(e / (2.0f * (one - o) + eps), one - (one - e) / (2.0f * o + eps), o <= lo);
+    r = typ == 1 ? fmax(o, e) : r;
+    r = typ == 2 ? fmin(o, e) : r;
+    r = typ == 3 ? o * e : r;
+    r = typ == 4 ? (o + e) * 0.5f : r;
+    r = typ == 5 ? sqrt(o * e * (o + e) * 0.5f) : r;
+    r = typ == 6 ? o + 2.0f * (e - o) : r;
+    r = typ == 7 ? fabs(e - o) : r;
+    r = typ == 8 ? one - fabs(one - e - o) : r;
+    r = typ == 9 ? one - (one - o) * (one - e) : r;
+    r = typ == 10 ? o + e - 2.0f * o * e : r;
+    r = typ == 11 ? select(e * e / (o + eps), o * o / (e + eps), o <= e) : r;
+    r = typ == 12 ? select((2.0f * o - one) * (sqrt(ep) - ep) + ep, (2.0f * o - one) * (ep - ep * ep) + ep, o <= lo)
+                  : r;
+    r = typ == 13 ? select(one - 2.0f * (one - o) * (one - e), 2.0f * o * e, o <= lo) : r;
+    r = typ == 14 ? e / (one - o + eps) : r;
+    r = typ == 15 ? one - (one - e) / (o + eps) : r;
+    r = typ == 16 ? o + e : r;
+    r = typ == 17 ? o + e - one : r;
+    r = typ == 18 ? e + 2.0f * o - one : r;
+    r = typ == 19 ? vivid : r;
+    r = typ == 20 ? select(select(e, 2.0f * o, e > 2.0f * o), 2.0f * o - one, e < 2.0f * o - one) : r;
+    r = typ == 21 ? round(vivid) : r;
+    r = typ == 22 ? e * e / (one - o + eps) : r;
+    r = typ == 23 ? o * o / (fmax((float4)(0.0f), one - e) + eps) : r;
+    r = typ == 24 ? fmin(o, e) - fmax(o, e) + one : r;
+    r = typ == 25 ? e / (o + eps) : r;
+    r = typ == 26 ? sqrt(o * o * o + e * e * e) : r;
+    r = typ == 27 ? sqrt(0.5f * (o * o + e * e)) : r;
+    r = typ == 28 ? e - 0.5f * (me - o) : r;
+    r = typ == 29 ? e + 0.5f * (me - o) : r;
+    r = typ == 30 ? (me < 0.5f ? 2.0f * o * e : one - 2.0f * (one - o) * (one - e)) : r;
+    r = typ == 31 ? o + e * (one - e) : r;
+#ifdef FEATURE_FILTERLIST_LAYEREFFECT_EXT
+    const float co = (fabs(mo - o.x) + fabs(mo - o.y) + fabs(mo - o.z)) * 0.333f;
+    r = typ == 32 ? o + (e - o) * (1.0f - mo) : r;
+    r = typ == 33 ? o + (e - o) * (1.0f - 2.0f * fabs(0.5f - mo)) : r;
+    r = typ == 34 ? o + (e - o) * mo : r;
+    r = typ == 35 ? o + (e - o) * pown(1.0f - co, 4) : r;
+    r = typ == 36 ? o + (e - o) * pow(co, 0.25f) : r;
+    r = typ == 37 ? (float4)(e.x, o.y, o.z, 0.0f) : r;
+    r = typ == 38 ? (float4)(o.x, e.y, o.z, 0.0f) : r;
+    r = typ == 39 ? (float4)(o.x, o.y, e.z, 0.0f) : r;
+    r = typ == 40 ? (float4)(o.x, e.y, e.z, 0.0f) : r;
+    r = typ == 41 ? (float4)(e.x, o.y, e.z, 0.0f) : r;
+    r = typ == 42 ? (float4)(e.x, e.y, o.z, 0.0f) : r;
+#endif
+#ifdef FEATURE_FILTERLIST_LAYEREFFECT_EXT2
+    r = typ == 43 ? o + (e - o) * ((1.0f - mo) * (1.0f - mo)) : r;
+    r = typ == 44 ? o + (e - o) * (mo * mo) : r;
+    r = typ == 45 ? clamp(o + e, 0.0f, 1.0f) : r;
+    r = typ == 46 ? clamp(o + e * (1.0f - mo), 0.0f, 1.0f) : r;
+    r = typ == 47 ? clamp(e + fabs(e - o), 0.0f, 1.0f) : r;
+#endif
+#ifdef FEATURE_FILTERLIST_LAYEREFFECT_EXT_HSV
+    r = (typ >= 50 && typ <= 58) ? MP_layerModel(o, e, typ - 50, 0) : r;
+#endif
+#ifdef FEATURE_FILTERLIST_LAYEREFFECT_EXT_HSL
+    r = (typ >= 60 && typ <= 68) ? MP_layerModel(o, e, typ - 60, 1) : r;
+#endif
+    return clamp(mix(color0, r, opacity), 0.0f, 1.0f);
+#else
+    return colore;
+#endif
+}
+
+// ---------------------------------------------------------------------------------------
+// Local adjustments, computed per pixel from the raw sets
+// ---------------------------------------------------------------------------------------
+#ifdef FEATURE_FILTERLIST_GEOMETRY
+#define TEST_GEOMETRYMETHOD_V2
+float MP_calcGeometryMethodOpacity(int x, int y, int sizex, int sizey, int idx, __global const Params* params)
+{
+    float add = -1.0f, sub = -1.0f;
+    int hasAdd = 0;
+    const float y1 = (float)(y + params->y_offset) / (float)sizey;
+    const float x0 = (float)x / (float)sizex;
+    for (int i = 0; i < params->geometry_needed && i < MP_MAX_GEOMETRYSETS; ++i)
+    {
+        __global const float* g = &params->p[idx][8 * i];
+        const float direction = g[0];
+        if (direction == 0.0f)
+            continue;
+        hasAdd |= direction == 1.0f;
+        const float dy = fabs(y1 - g[7]) / g[2];
+        if (!(dy <= 1.0f))
+            continue;
+        float dx = fabs(x0 - g[6]);
+        if (params->panoramamode)
+            dx = fmin(fmin(g[6] - (float)(x - sizex) / (float)sizex, dx), (float)(x + sizex) / (float)sizex - g[6]);
+        dx = dx / g[1];
+        if (!(dx < 1.0f))
+            continue;
+        const float s = MP_EPSILON + 0.999f * g[4];
+        const float n = s < 0.5f ? 2.0f * s + 1.0f : ((s - 0.5f) * 8.0f) * ((s - 0.5f) * 8.0f) + 2.0f;
+        const float len = pow(dx, n) + pow(dy, n);
+        if (!(len <= 1.0f))
+            continue;
+        const float h = MP_EPSILON + (1.0f - g[3]) * 1.999f;
+        const float value =
+            pow(1.0f - pow(len, 1.0f / (n * MP_GEOMETRY_SHARPNESS_EXP + (1.0f - MP_GEOMETRY_SHARPNESS_EXP))), h) * g[5];
+        if (direction == 1.0f)
+            add = fmax(add, value);
+        else
+            sub = fmax(sub, value);
+    }
+    if (add < 0.0f)
+        add = hasAdd ? 0.0f : 1.0f;
+    if (sub >= 0.0f)
+        add -= sub;
+    if (add < MP_GEOMETRY_LOW_CLIPPING)
+        return 0.0f;
+    return add > 1.0f ? 1.0f : add;
+}
+
+float4 MP_calcGeometryMethod(float4 color0, float4 colore, int x, int y, int sizex, int sizey, int idx,
+                             __global const Params* params)
+{
+    return mix(color0, colore, MP_calcGeometryMethodOpacity(x, y, sizex, sizey, idx, params));
+}
+#endif
+
+float4 MP_calcGeometryMethodBlend(float4 color0, float4 colore, float opacity) { return mix(color0, colore, opacity); }
+
+// ---------------------------------------------------------------------------------------
+// Tone curve from the spline coefficients of the header
+// ---------------------------------------------------------------------------------------
+float MP_cubicSplineFromCoefficients(float x, __global const Params* params)
+{
+    int idx = 1;
+    for (int i = 2; i <= 6; ++i)
+        idx = x >= params->xp[i] ? i : idx;
+    const float t = x - params->xp[idx];
+    const float v = ((params->d[idx] * t + params->c[idx]) * t + params->b[idx]) * t + params->a[idx];
+    return clamp(v, 0.0f, 1.0f);
+}
+
+// ---------------------------------------------------------------------------------------
+// Kernels: argument 0 the width, 1 the rows in the buffers, 2 source, 3 destination, 4 the
+// record; one work item per pixel.
+// ---------------------------------------------------------------------------------------
+
+// Black and white point stretch between lummin and lummax.
+__kernel void MP_calcPixelbwpoint(uint width, uint rows, __global const ushort* src, __global ushort* dst,
+                                  __global const Params* params)
+{
+    const int x = get_global_id(0), y = get_global_id(1);
+    if (x >= (int)width || y >= (int)rows)
+        return;
+    const float range = params->lummax - params->lummin;
+    const float r = range > 0.0f ? 1.0f / range : 0.0f;
+    const float4 c = (MP_fetchPixel(src, width, x, y) - (float4)(params->lummin)) * r;
+    MP_storePixel(dst, width, x, y, c);
+}
+
+// Colour space conversion by two 3 × 3 matrices: p[3] RGB to XYZ, p[4] XYZ to the target RGB.
+__kernel void MP_calcPixelColorSpaceConversion(uint width, uint rows, __global const ushort* src,
+                                               __global ushort* dst, __global const Params* params)
+{
+    const int x = get_global_id(0), y = get_global_id(1);
+    if (x >= (int)width || y >= (int)rows)
+        return;
+    const float4 c = MP_fetchPixel(src, width, x, y);
+    __global const float* a = params->p[3];
+    __global const float* b = params->p[4];
+    const float t0 = a[0] * c.x + a[1] * c.y + a[2] * c.z;
+    const float t1 = a[3] * c.x + a[4] * c.y + a[5] * c.z;
+    const float t2 = a[6] * c.x + a[7] * c.y + a[8] * c.z;
+    const float4 o = (float4)(b[0] * t0 + b[1] * t1 + b[2] * t2, b[3] * t0 + b[4] * t1 + b[5] * t2,
+                              b[6] * t0 + b[7] * t1 + b[8] * t2, 0.0f);
+    MP_storePixel(dst, width, x, y, o);
+}

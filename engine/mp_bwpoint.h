@@ -1,0 +1,11 @@
+#pragma once
+
+#include <cstdint>
+
+struct Params;
+
+// Stretches every sample between the black point `lummin` and the white point `lummax` (0..1)
+// through one 65536-entry table; a range of zero or less leaves the picture unchanged.
+// MP_OUTOFMEMORY when the table cannot be had (the destination is then untouched).
+int MP_calcPixelbwpoint(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                        int sourceBpp, int destinationBpp, Params* params);
