@@ -89,7 +89,82 @@ template <int Stride, int Mask, class F> inline void ForChannels(F&& f)
     if constexpr (Stride > 2 && (Mask & 4)) f(2);
 }
 
-// Horizontal pass over rows [y0, y1): the window sum walks the row with the edge samples replicated.
+// Integer horizontal pass. Integer sums are exact, so the window may move by (incoming - outgoing)
+// in one step, which keeps the serial chain to one addition per sample. The raw sums of a chunk
+// are scaled afterwards in a loop without dependencies, which the compiler vectorizes.
+template <class Kind, class Acc, int Stride, int Mask, class Norm>
+void HorizontalRowsInt(const PassData& d, int y0, int y1)
+{
+    using T = typename Kind::T;
+    constexpr int kChunk = 512;
+    constexpr bool kAll = Mask == (1 << Stride) - 1;
+    const Norm norm(d);
+    const int w = d.w;
+    const int r = d.r;
+    const std::size_t rowLen = static_cast<std::size_t>(w) * Stride;
+    // Left edge [0, a) and right edge [b, w) clamp their indices; the middle [a, b) needs none.
+    const int a = std::min(r + 1, w);
+    const int b = std::max(a, w - r);
+    Acc raw[kChunk * Stride];
+    for (int y = y0; y < y1; ++y)
+    {
+        const T* x = static_cast<const T*>(d.in) + y * rowLen;
+        T* out = static_cast<T*>(d.out) + y * rowLen;
+        // The window sum before position 0, plus the sample that position 0 subtracts again.
+        Acc s[Stride] = {};
+        ForChannels<Stride, Mask>(
+            [&](int c)
+            {
+                s[c] = static_cast<Acc>(r + 1) * Kind::Read(x[c]);
+                for (int k = 0; k < r; ++k)
+                    s[c] += Kind::Read(x[k * Stride + c]);
+            });
+        for (int j0 = 0; j0 < w; j0 += kChunk)
+        {
+            const int j1 = std::min(w, j0 + kChunk);
+            Acc* base = raw - static_cast<std::ptrdiff_t>(j0) * Stride;
+            auto clamped = [&](int from, int to)
+            {
+                for (int j = from; j < to; ++j)
+                {
+                    const int in = std::min(j + r, w - 1);
+                    const int gone = std::max(j - 1 - r, 0);
+                    ForChannels<Stride, Mask>(
+                        [&](int c)
+                        {
+                            s[c] += Kind::Read(x[in * Stride + c]) - Kind::Read(x[gone * Stride + c]);
+                            base[j * Stride + c] = s[c];
+                        });
+                }
+            };
+            clamped(j0, std::min(j1, a));
+            for (int j = std::max(j0, a); j < std::min(j1, b); ++j)
+                ForChannels<Stride, Mask>(
+                    [&](int c)
+                    {
+                        s[c] += Kind::Read(x[(j + r) * Stride + c]) - Kind::Read(x[(j - 1 - r) * Stride + c]);
+                        base[j * Stride + c] = s[c];
+                    });
+            clamped(std::max(j0, b), j1);
+
+            T* o = out + static_cast<std::size_t>(j0) * Stride;
+            const int n = (j1 - j0) * Stride;
+            if constexpr (kAll)
+            {
+                for (int k = 0; k < n; ++k)
+                    o[k] = norm.H(raw[k]);
+            }
+            else
+            {
+                for (int k = 0; k < n; k += Stride)
+                    ForChannels<Stride, Mask>([&](int c) { o[k + c] = norm.H(raw[k + c]); });
+            }
+        }
+    }
+}
+
+// Float horizontal pass over rows [y0, y1): the window sum walks the row with the edge samples
+// replicated, adding the incoming sample before and subtracting the outgoing one after each output.
 template <class Kind, class Acc, int Stride, int Mask, class Norm>
 void HorizontalRows(const PassData& d, int y0, int y1)
 {
@@ -266,8 +341,11 @@ template <class Kind, class Acc> void WrappedVertical(const PassData& d)
 
 template <class Kind, class Acc, int Stride, int Mask, class Norm> void HorizontalTask(TaskFuncParams tfp)
 {
-    HorizontalRows<Kind, Acc, Stride, Mask, Norm>(*static_cast<const PassData*>(tfp.task_data), tfp.y_start,
-                                                  tfp.y_end);
+    const auto& d = *static_cast<const PassData*>(tfp.task_data);
+    if constexpr (std::is_integral_v<Acc>)
+        HorizontalRowsInt<Kind, Acc, Stride, Mask, Norm>(d, tfp.y_start, tfp.y_end);
+    else
+        HorizontalRows<Kind, Acc, Stride, Mask, Norm>(d, tfp.y_start, tfp.y_end);
 }
 
 template <class Kind, class Acc, int Stride, int Mask, class Norm> void VerticalTask(TaskFuncParams tfp)

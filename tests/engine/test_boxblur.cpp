@@ -268,3 +268,12 @@ TEST_F(BoxBlur, Failures)
     EXPECT_EQ(-1, MP_MT_BoxBlurGrey16(2, 1, 1 << 30, 1 << 30, small.data(), small.data(), 2, 2));
     EXPECT_EQ(small, Buffer(12, 1));
 }
+
+TEST_F(BoxBlur, WindowsWiderThan32768SamplesKeepExactSums)
+{
+    const int w = 40000, h = 2, r = 20000;
+    Buffer white(w * h, 65535);
+    EXPECT_EQ(0, MP_MT_BlurUnsignedShortBufferKernelSize(r, 1, w, h, white.data(), white.data(), 2, 2));
+    const std::int64_t across = Scale(std::int64_t(2 * r + 1) * 65535, r);
+    EXPECT_EQ(Buffer(w * h, static_cast<std::uint16_t>(Scale(std::int64_t(2 * r + 1) * across, r))), white);
+}
