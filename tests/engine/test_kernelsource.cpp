@@ -1,0 +1,220 @@
+// The device functions of the kernel source against their host twins, on the POCL CPU device.
+#include "engine/mp_geometry.h"
+#include "engine/mp_layer.h"
+#include "engine/mp_params.h"
+#include "engine/opencl/openclapi.h"
+
+#include <QFile>
+#include <QLibrary>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+static void RegisterKernelSource()
+{
+    Q_INIT_RESOURCE(kernels);
+}
+
+namespace
+{
+const char* const kTestKernels = R"CL(
+__kernel void TestLayer(__global const float* o, __global const float* e, __global const int* method,
+                        __global float* out)
+{
+    const int i = get_global_id(0);
+    const float4 c = MP_calcLayerMethodOpacity((float4)(o[3 * i], o[3 * i + 1], o[3 * i + 2], 0.0f),
+                                               (float4)(e[3 * i], e[3 * i + 1], e[3 * i + 2], 0.0f), method[i], 1.0f);
+    out[3 * i] = c.x;
+    out[3 * i + 1] = c.y;
+    out[3 * i + 2] = c.z;
+}
+__kernel void TestGeometry(__global const Params* params, __global float* out, int width, int height, int block)
+{
+    const int x = get_global_id(0), y = get_global_id(1);
+    out[y * width + x] = MP_calcGeometryMethodOpacity(x, y, width, height, block, params);
+}
+)CL";
+
+// A context, queue and program on the first CPU device, built from the compiled-in source with
+// every feature switch and the test kernels above.
+struct Device
+{
+    QLibrary library{QStringLiteral("libOpenCL.so.1")};
+    OpenCLApi cl;
+    cl_context context = nullptr;
+    cl_command_queue queue = nullptr;
+    cl_program program = nullptr;
+    std::string log;
+
+    Device()
+    {
+        if (!library.load()) return;
+        testing::internal::CaptureStdout();
+        const bool resolved = OpenCLResolve(library, cl);
+        testing::internal::GetCapturedStdout();
+        cl_platform_id platform = nullptr;
+        cl_device_id device = nullptr;
+        if (!resolved || cl.clGetPlatformIDs(1, &platform, nullptr) != CL_SUCCESS ||
+            cl.clGetDeviceIDs(platform, CL_DEVICE_TYPE_CPU, 1, &device, nullptr) != CL_SUCCESS)
+            return;
+        cl_int status = 0;
+        context = cl.clCreateContext(nullptr, 1, &device, nullptr, nullptr, &status);
+        queue = cl.clCreateCommandQueue(context, device, 0, &status);
+        RegisterKernelSource();
+        QFile file(QStringLiteral(":/kernels/MP_calc.cl"));
+        file.open(QIODevice::ReadOnly);
+        QByteArray text;
+        for (const char* name :
+             {"FEATURE_FILTERLIST_LAYEREFFECT", "FEATURE_FILTERLIST_LAYEREFFECT_EXT",
+              "FEATURE_FILTERLIST_LAYEREFFECT_EXT2", "FEATURE_FILTERLIST_LAYEREFFECT_EXT_HSV",
+              "FEATURE_FILTERLIST_LAYEREFFECT_EXT_HSL", "FEATURE_FILTERLIST_GEOMETRY"})
+            text += QByteArray("#define ") + name + "\n";
+        text += file.readAll() + kTestKernels;
+        const char* source = text.constData();
+        program = cl.clCreateProgramWithSource(context, 1, &source, nullptr, &status);
+        if (cl.clBuildProgram(program, 1, &device, nullptr, nullptr, nullptr) != CL_SUCCESS)
+        {
+            std::size_t size = 0;
+            cl.clGetProgramBuildInfo(program, device, CL_PROGRAM_BUILD_LOG, 0, nullptr, &size);
+            log.resize(size);
+            cl.clGetProgramBuildInfo(program, device, CL_PROGRAM_BUILD_LOG, size, log.data(), nullptr);
+            program = nullptr;
+        }
+    }
+
+    cl_mem Buffer(std::size_t bytes, const void* data)
+    {
+        cl_int status = 0;
+        return cl.clCreateBuffer(context, CL_MEM_READ_WRITE | (data ? CL_MEM_COPY_HOST_PTR : 0), bytes,
+                                 const_cast<void*>(data), &status);
+    }
+
+    template <typename T> void Arg(cl_kernel k, cl_uint i, const T& v)
+    {
+        cl.clSetKernelArg(k, i, sizeof(T), &v);
+    }
+
+    void Run(cl_kernel k, std::size_t x, std::size_t y)
+    {
+        const std::size_t global[2] = {x, y};
+        cl.clEnqueueNDRangeKernel(queue, k, 2, nullptr, global, nullptr, 0, nullptr, nullptr);
+        cl.clFinish(queue);
+    }
+
+    void Read(cl_mem m, std::size_t bytes, void* out)
+    {
+        cl.clEnqueueReadBuffer(queue, m, CL_TRUE, 0, bytes, out, 0, nullptr, nullptr);
+    }
+};
+
+Device& TheDevice()
+{
+    static Device device;
+    return device;
+}
+} // namespace
+
+TEST(KernelSource, BuildsWithTheHostsParamsLayout)
+{
+    // The source refuses to build when its Params is not the host's 13,760 bytes.
+    EXPECT_NE(TheDevice().program, nullptr) << TheDevice().log;
+}
+
+TEST(KernelSource, LayerMethodsMatchTheHost)
+{
+    Device& d = TheDevice();
+    ASSERT_NE(d.program, nullptr) << d.log;
+    std::vector<int> methods;
+    for (int m = -1; m <= 70; ++m)
+        methods.push_back(m);
+    const MP_RGBf pairs[][2] = {{{0.2f, 0.6f, 0.9f}, {0.7f, 0.3f, 0.5f}},
+                                {{0.8f, 0.1f, 0.45f}, {0.25f, 0.95f, 0.05f}},
+                                {{0.3f, 0.7f, 0.5f}, {-0.2f, -0.5f, 0.4f}}};
+    for (const auto& pair : pairs)
+    {
+        const std::size_t n = methods.size();
+        std::vector<float> o, e, out(3 * n);
+        for (std::size_t i = 0; i < n; ++i)
+        {
+            o.insert(o.end(), {pair[0].r, pair[0].g, pair[0].b});
+            e.insert(e.end(), {pair[1].r, pair[1].g, pair[1].b});
+        }
+        cl_mem bo = d.Buffer(o.size() * 4, o.data()), be = d.Buffer(e.size() * 4, e.data());
+        cl_mem bm = d.Buffer(n * 4, methods.data()), bout = d.Buffer(out.size() * 4, nullptr);
+        cl_int status = 0;
+        cl_kernel k = d.cl.clCreateKernel(d.program, "TestLayer", &status);
+        d.Arg(k, 0, bo), d.Arg(k, 1, be), d.Arg(k, 2, bm), d.Arg(k, 3, bout);
+        d.Run(k, n, 1);
+        d.Read(bout, out.size() * 4, out.data());
+        const bool negative = pair[1].r < 0.0f;
+        for (std::size_t i = 0; i < n; ++i)
+        {
+            // Outside 0..1 only soft light is defined alike: negative effect values count as 0.
+            if (negative && methods[i] != 12) continue;
+            // The device weights the means by 0.3333 instead of 0.333: up to 2e-4 apart.
+            const MP_RGBf host = MP_LayerMethodOpacity(pair[0], pair[1], methods[i], 1.0f);
+            EXPECT_NEAR(out[3 * i], host.r, 1e-3f) << "method " << methods[i];
+            EXPECT_NEAR(out[3 * i + 1], host.g, 1e-3f) << "method " << methods[i];
+            EXPECT_NEAR(out[3 * i + 2], host.b, 1e-3f) << "method " << methods[i];
+        }
+        d.cl.clReleaseKernel(k);
+        for (cl_mem m : {bo, be, bm, bout})
+            d.cl.clReleaseMemObject(m);
+    }
+}
+
+TEST(KernelSource, GeometryOpacityMatchesTheHost)
+{
+    Device& d = TheDevice();
+    ASSERT_NE(d.program, nullptr) << d.log;
+    constexpr int w = 200, h = 160, block = 4;
+    auto raw = std::make_unique<Params>();
+    GeometrySet* sets = MP_GeometrySets(raw.get(), block);
+    sets[0] = {1.0f, 0.3f, 0.25f, 0.0f, 0.5f, 1.0f, 0.4f, 0.5f};  // soft additive ellipse
+    sets[2] = {2.0f, 0.1f, 0.1f, 1.0f, 0.8f, 0.7f, 0.35f, 0.45f}; // hard subtractive square-ish
+    raw->geometry_needed = 3;
+    raw->width = w;
+    raw->height = h;
+
+    std::vector<float> device(static_cast<std::size_t>(w) * h);
+    cl_mem bp = d.Buffer(sizeof(Params), raw.get()), bout = d.Buffer(device.size() * 4, nullptr);
+    cl_int status = 0;
+    cl_kernel k = d.cl.clCreateKernel(d.program, "TestGeometry", &status);
+    d.Arg(k, 0, bp), d.Arg(k, 1, bout), d.Arg(k, 2, w), d.Arg(k, 3, h), d.Arg(k, 4, block);
+    d.Run(k, w, h);
+    d.Read(bout, device.size() * 4, device.data());
+    d.cl.clReleaseKernel(k);
+    d.cl.clReleaseMemObject(bp);
+    d.cl.clReleaseMemObject(bout);
+
+    auto host = std::make_unique<Params>(*raw); // the host converts its sets in place
+    MP_PrepareGeometrySets(w, h, block, host.get());
+    // The host maps the radii by ε + 0.999 r and reads the falloff in 14-bit steps; away from
+    // the rims the two agree closely.
+    // Distance measure of a set as the device takes it: 1 on its rim.
+    auto reach = [&](const GeometrySet& g, int x, int y)
+    {
+        const float s = 0.001f + 0.999f * g.shape;
+        const float n = s < 0.5f ? 2.0f * s + 1.0f : ((s - 0.5f) * 8.0f) * ((s - 0.5f) * 8.0f) + 2.0f;
+        return std::pow(std::abs(x / float(w) - g.center_x) / g.radius_x, n) +
+               std::pow(std::abs(y / float(h) - g.center_y) / g.radius_y, n);
+    };
+    int compared = 0;
+    for (int y = 0; y < h; y += 7)
+        for (int x = 0; x < w; x += 7)
+        {
+            const float r0 = reach(sets[0], x, y), r2 = reach(sets[2], x, y);
+            if ((r0 > 0.8f && r0 < 1.2f) || (r2 > 0.8f && r2 < 1.2f)) continue;
+            const float a = MP_GeometryOpacity(x, y, w, h, block, host.get());
+            const float b = device[static_cast<std::size_t>(y) * w + x];
+            if (std::abs(a - b) > 0.02f) ADD_FAILURE() << x << "," << y << ": host " << a << " device " << b;
+            ++compared;
+        }
+    EXPECT_GT(compared, 400);
+    EXPECT_NEAR(device[static_cast<std::size_t>(80) * w + 80], 1.0f - 0.7f, 1e-4f); // centre of both sets
+    EXPECT_FLOAT_EQ(device[5], 0.0f);                                               // outside every set
+}
