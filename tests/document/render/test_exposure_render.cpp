@@ -1,7 +1,7 @@
 // Exposure pixmaps: which image a render reads, and a display buffer large enough for any size.
 #include "document/exposure.h"
 
-#include "app/programsettings.h"
+#include "../preview_mode.h"
 
 #include <gtest/gtest.h>
 
@@ -9,19 +9,6 @@
 
 namespace
 {
-class Mode
-{
-public:
-    explicit Mode(bool preview) : m_old(ProgramSettings::instance()->m_bPreviewMode)
-    {
-        ProgramSettings::instance()->m_bPreviewMode = preview;
-    }
-    ~Mode() { ProgramSettings::instance()->m_bPreviewMode = m_old; }
-
-private:
-    bool m_old;
-};
-
 // Full image black, preview image white: a pixmap's colour tells which one was drawn.
 void Fill(CExposure& e, int w, int h, int pw, int ph)
 {
@@ -36,7 +23,7 @@ void Fill(CExposure& e, int w, int h, int pw, int ph)
 
 TEST(ExposureRender, SmallPixmapsComeFromThePreviewInBothModes)
 {
-    Mode full(false);
+    PreviewModeScope full(false);
     CExposure e;
     Fill(e, 1200, 1000, 120, 100);
 
@@ -68,7 +55,7 @@ TEST(ExposureRender, DisplayBufferGrowsForLargerRenders)
 
 TEST(ExposureRender, WeightMapOfTheCurrentMode)
 {
-    Mode preview(true);
+    PreviewModeScope preview(true);
     CExposure e;
     Fill(e, 40, 30, 20, 15);
     std::fill_n(e.m_pPreviewWeightMap, 20 * 15, uint16_t(65535));
