@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="de">
 <context>
+    <name>GUI::CLineEdit</name>
+    <message>
+        <source>tooltip LineEdit Clear Button</source>
+        <translation>Effacer le champ</translation>
+    </message>
+</context>
+<context>
     <name>HDRApplication</name>
     <message>
         <source>Betriebssystem</source>

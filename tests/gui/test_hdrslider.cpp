@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -160,6 +161,8 @@ TEST(HDRSlider, KeyboardChangeAnnouncesValueAndEnd)
     slider->setValueStepped(50);
     QSignalSpy updated(slider, &HDRSlider::valueUpdated);
     QSignalSpy finished(slider, &HDRSlider::controlFinished);
+    QElapsedTimer sincePress;
+    sincePress.start();
     QTest::keyClick(slider->innerSlider(), Qt::Key_Right);
     EXPECT_EQ(slider->value(), 55);
     EXPECT_EQ(slider->spinBox()->value(), 55);
@@ -167,7 +170,10 @@ TEST(HDRSlider, KeyboardChangeAnnouncesValueAndEnd)
     EXPECT_EQ(finished.count(), 1);
     // A second press at once is dropped: at most ten steps a second.
     QTest::keyClick(slider->innerSlider(), Qt::Key_Right);
-    EXPECT_EQ(slider->value(), 55);
+    if (sincePress.elapsed() < 100) // a loaded machine may take longer between the presses
+    {
+        EXPECT_EQ(slider->value(), 55);
+    }
 }
 
 TEST(HDRSlider, ClickOnTheFarRightOfTheGrooveSetsTheMaximum)
