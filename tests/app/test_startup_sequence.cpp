@@ -97,11 +97,11 @@ TEST_F(ProgramRun, SecondStartHandsItsArgumentsToTheFirst)
     auto second = start({"/tmp/a b.jpg"});
     ASSERT_TRUE(second->waitForFinished(60000));
     EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(second->exitCode(), 0);
+    EXPECT_EQ(second->exitCode(), 0) << startupLog().toStdString();
     EXPECT_TRUE(startupLog().contains("Application already running: terminating"));
 
     QString output;
-    ASSERT_TRUE(waitForOutput(*first, "Message received: ", output));
+    ASSERT_TRUE(waitForOutput(*first, "Message received: ", output)) << output.toStdString();
     waitForOutput(*first, "\n", output, 500);
     const QString line = output.mid(output.indexOf("Message received: ")).section('\n', 0, 0);
     EXPECT_EQ(HDRApplication::splitArgumentText(line.mid(QString("Message received: ").size())),
