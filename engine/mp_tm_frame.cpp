@@ -198,6 +198,13 @@ int MP_TMRunHead(const MP_TMEffect& effect, int width, int height, const std::ui
     g_TMTaskParams = t;
 
     MP_TMLuminanceBuffer(width, height, source, luminance, t.usePrefilter ? prefilter : nullptr, params);
+    // The power and edge tables remember their inputs even when an abort kept them from being
+    // built; an aborted run must not leave them claiming to be current.
+    if (MP_UI_GetAbort())
+    {
+        std::free(luminance);
+        return MP_ABORTED;
+    }
     const float kk = static_cast<float>(t.kernelsize) * static_cast<float>(t.kernelsize);
     MP_TMFillRadialWeights(t.kernelsize, effect.gaussian ? 65535.0f / (2.0f * kk) : 1.0f / kk);
     TaskFuncParams tfp;
