@@ -1,11 +1,18 @@
 #include "document/exposure.h"
 
 #include "app/programsettings.h"
+#include "engine/mp_curves.h"
+#include "engine/mp_measure.h"
 #include "engine/mp_settings.h"
+#include "engine/mp_uidraw.h"
+#include "tools/options_window.h"
 #include "tools/progress.h"
 
 #include <FreeImage.h>
 
+#include <QThread>
+
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -38,6 +45,74 @@ template <typename T> void FreeBlock(T*& block)
 int64_t Pixels(int w, int h)
 {
     return static_cast<int64_t>(w) * static_cast<int64_t>(h);
+}
+
+// A render writes w × h pixels: the buffer grows to that size first, whatever size the first
+// exposure or the series' crop gave it.
+bool GrowDisplayBuffer(int w, int h)
+{
+    const int64_t need = Pixels(w, h);
+    if (s_pDisplayBuffer && need <= s_iDisplayBufferPixels) return true;
+    uint32_t* bigger = NewBlock<uint32_t>(need);
+    if (!bigger) return false;
+    delete[] s_pDisplayBuffer;
+    s_pDisplayBuffer = bigger;
+    s_iDisplayBufferPixels = need;
+    return true;
+}
+
+// Limits the size and grows the display buffer; false when there is nothing to draw into.
+bool PrepareRender(int& w, int& h)
+{
+    MP_UI_LimitImageSize(w, h, &w, &h);
+    if (w <= 0 || h <= 0) return false;
+    if (!GrowDisplayBuffer(w, h))
+    {
+        IExposure::ShowOutOfMemory();
+        return false;
+    }
+    return true;
+}
+
+// A pixmap may only be made on the GUI thread: other threads hand the conversion over and wait.
+QPixmap ThreadSafePixmap(const QImage& image)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() == app->thread()) return QPixmap::fromImage(image);
+    QPixmap pixmap;
+    QMetaObject::invokeMethod(
+        app, [&] { pixmap = QPixmap::fromImage(image); }, Qt::BlockingQueuedConnection);
+    return pixmap;
+}
+
+QPixmap DisplayBufferPixmap(int w, int h)
+{
+    const QImage image(reinterpret_cast<const uchar*>(s_pDisplayBuffer), w, h, w * 4, QImage::Format_ARGB32);
+    return ThreadSafePixmap(image);
+}
+
+bool GammaView()
+{
+    const HDROptionsWindow* options = g_pOptionsWindow;
+    return options && options->options().values().gammaView;
+}
+
+// Scales the whole source into the display buffer; w and h become the size drawn.
+bool RenderToDisplay(const uint16_t* src, int srcW, int srcH, int& w, int& h)
+{
+    if (!PrepareRender(w, h)) return false;
+    const int display = GammaView() && MP_UI_GetExposureEditMode() != 0 ? 1 : 0;
+    MP_ScaleToDisplay(static_cast<float>(w), static_cast<float>(h), static_cast<float>(w),
+                      static_cast<float>(srcW), static_cast<float>(srcH), 0.0f, 0.0f,
+                      static_cast<float>(srcW), static_cast<float>(srcH), src, s_pDisplayBuffer, display);
+    return true;
+}
+
+// The colour statistic of a full view, over the pixels just drawn.
+void CalcColorStats(int w, int h)
+{
+    auto* stats = reinterpret_cast<unsigned char*>(s_acColorStats);
+    MP_UI_CalcThumbnailColorStats(w, h, s_pDisplayBuffer, &stats[0], &stats[1], &stats[2]);
 }
 } // namespace
 
@@ -127,6 +202,29 @@ bool IExposure::FitDisplaySize(int& w, int& h) const
     return FitSizeToAspect(w, h, CurrentWidth(), CurrentHeight());
 }
 
+QPixmap IExposure::GetPixmap(int w, int h) const
+{
+    const bool requested = FitDisplaySize(w, h);
+    // Small pixmaps always come from the preview image, in both modes.
+    const bool small = w < 500 || h < 500;
+    const bool drawn = small ? RenderToDisplay(m_pPreviewImage, m_iPreviewWidth, m_iPreviewHeight, w, h)
+                             : RenderToDisplay(CurrentImage(), CurrentWidth(), CurrentHeight(), w, h);
+    if (!drawn) return QPixmap();
+    if (!requested) CalcColorStats(w, h);
+    return DisplayBufferPixmap(w, h);
+}
+
+QPixmap IExposure::GetHistogramPixmap(int w, int h, bool luminance, bool red, bool green, bool blue,
+                                      bool cumulative) const
+{
+    if (w < 0 && h < 0) FitDisplaySize(w, h);
+    if (w < 500 || h < 500)
+        return RenderHistogramPixmap(m_pPreviewImage, m_iPreviewWidth, m_iPreviewHeight, w, h, luminance, red,
+                                     green, blue, cumulative);
+    return RenderHistogramPixmap(CurrentImage(), CurrentWidth(), CurrentHeight(), w, h, luminance, red, green,
+                                 blue, cumulative);
+}
+
 void IExposure::FreeFullBufferInPreviewMode()
 {
     if (PreviewMode()) FreeBlock(m_pImage);
@@ -177,6 +275,20 @@ uint16_t* CExposure::CurrentWeightMap() const
 int16_t* CExposure::CurrentCorrectionMap() const
 {
     return PreviewMode() ? m_pPreviewCorrectionMap : m_pCorrectionMap;
+}
+
+QPixmap CExposure::GetWeightmapPixmap(int w, int h) const
+{
+    const int mapW = CurrentWidth();
+    const int mapH = CurrentHeight();
+    const bool requested = FitSizeToAspect(w, h, mapW, mapH);
+    if (!PrepareRender(w, h)) return QPixmap();
+    MP_UI_DrawWeightMapRegion(static_cast<float>(w), static_cast<float>(h), static_cast<float>(w),
+                              static_cast<float>(mapW), static_cast<float>(mapH), 0.0f, 0.0f,
+                              static_cast<float>(mapW), static_cast<float>(mapH), CurrentWeightMap(),
+                              CurrentCorrectionMap(), s_pDisplayBuffer);
+    if (!requested) CalcColorStats(w, h);
+    return DisplayBufferPixmap(w, h);
 }
 
 void CExposure::SetPath(const QString& path)
@@ -262,6 +374,24 @@ bool FitSizeToAspect(int& w, int& h, int fullW, int fullH)
         h = fullH;
     }
     return requested;
+}
+
+QPixmap RenderRGB48ToPixmap(const uint16_t* src, int srcW, int srcH, int w, int h)
+{
+    if (!RenderToDisplay(src, srcW, srcH, w, h)) return QPixmap();
+    return DisplayBufferPixmap(w, h);
+}
+
+QPixmap RenderHistogramPixmap(const uint16_t* src, int srcW, int srcH, int w, int h, bool luminance, bool red,
+                              bool green, bool blue, bool cumulative)
+{
+    w = std::min(w, srcW);
+    h = std::min(h, srcH);
+    if (!PrepareRender(w, h)) return QPixmap();
+    MP_UI_DrawHistogram(src, s_pDisplayBuffer, w, srcW, srcH, w, h, luminance, red, green, blue, cumulative,
+                        1);
+    std::fill_n(s_acColorStats, 3, '.');
+    return DisplayBufferPixmap(w, h);
 }
 
 QString ExtractFileName(const QString& path)

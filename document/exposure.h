@@ -5,7 +5,6 @@
 // The process-wide preview flag chooses which of the two every operation works on.
 
 #include <QCoreApplication>
-#include <QImage>
 #include <QMap>
 #include <QPixmap>
 #include <QString>
@@ -53,10 +52,6 @@ public:
     int m_iPreviewWidth = -1;
     int m_iPreviewHeight = -1;
     uint16_t* m_pPreviewImage = nullptr;
-
-protected:
-    // Renders into the display buffer and turns the result into an image laid over it.
-    QImage RenderCurrent(int w, int h) const;
 };
 
 class CExposure : public IExposure

@@ -1,7 +1,7 @@
 // Exposure images: sizes, file names, GPS texts, buffers and maps.
 #include "document/exposure.h"
 
-#include "app/programsettings.h"
+#include "preview_mode.h"
 
 #include <gtest/gtest.h>
 
@@ -153,20 +153,6 @@ TEST(ExposureBatch, LoadTakesSizesAndRefusesLargeImages)
 
 namespace
 {
-// Sets the program's preview flag for one test and restores it.
-class Mode
-{
-public:
-    explicit Mode(bool preview) : m_old(ProgramSettings::instance()->m_bPreviewMode)
-    {
-        ProgramSettings::instance()->m_bPreviewMode = preview;
-    }
-    ~Mode() { ProgramSettings::instance()->m_bPreviewMode = m_old; }
-
-private:
-    bool m_old;
-};
-
 void Size(CExposure& e)
 {
     e.m_iWidth = 8;
@@ -179,7 +165,7 @@ TEST(ExposureBatch, KeepsOnlyTheMapsOfTheCurrentModeAndClearsThemEveryTime)
 {
     for (const bool preview : {true, false})
     {
-        Mode mode(preview);
+        PreviewModeScope mode(preview);
         CExposureBatch batch;
         Size(batch);
         ASSERT_TRUE(batch.AllocateBuffers());
@@ -201,12 +187,12 @@ TEST(Exposure, FullImageIsFreedOnlyInPreviewMode)
     Size(e);
     ASSERT_TRUE(e.AllocateBuffers());
     {
-        Mode full(false);
+        PreviewModeScope full(false);
         e.FreeFullBufferInPreviewMode();
         EXPECT_NE(e.m_pImage, nullptr);
         EXPECT_EQ(e.CurrentImage(), e.m_pImage);
     }
-    Mode preview(true);
+    PreviewModeScope preview(true);
     e.FreeFullBufferInPreviewMode();
     EXPECT_EQ(e.m_pImage, nullptr);
     EXPECT_EQ(e.CurrentImage(), e.m_pPreviewImage);
