@@ -1,20 +1,12 @@
 #include "looks/lookrunner.h"
 
+#include "engine/mp_estimators.h"
 #include "engine/mp_measure.h"
 #include "engine/mp_progress.h"
 #include "engine/opencl/openclmanager.h"
 
-#include <cstdio>
-
 namespace
 {
-
-// The estimators are not part of the engine yet; they answer their neutral estimate.
-float NotBuilt(const char* name, float neutral)
-{
-    std::printf("%s -> not built\n", name);
-    return neutral;
-}
 
 ILookRunner g_engine;
 ILookRunner* g_installed = nullptr;
@@ -31,29 +23,29 @@ int ILookRunner::CalcPixel(const char* key, int width, int height, std::uint16_t
                               progressSpan, upload, download);
 }
 
-float ILookRunner::EstimateDeNoise(int, int, const std::uint16_t*, int)
+float ILookRunner::EstimateDeNoise(int width, int height, const std::uint16_t* image, int step)
 {
-    return NotBuilt("MP_EstimateDeNoise", 0.0f);
+    return MP_EstimateDeNoise(width, height, image, step);
 }
 
-float ILookRunner::EstimateGamma(int, int, const std::uint16_t*)
+float ILookRunner::EstimateGamma(int width, int height, const std::uint16_t* image)
 {
-    return NotBuilt("MP_EstimateGamma", 0.5f);
+    return MP_EstimateGamma(width, height, image);
 }
 
-float ILookRunner::EstimateContrast(int, int, const std::uint16_t*, float)
+float ILookRunner::EstimateContrast(int width, int height, const std::uint16_t* image, float megapixels)
 {
-    return NotBuilt("MP_EstimateContrast", 0.0f);
+    return MP_EstimateContrast(width, height, image, megapixels);
 }
 
-float ILookRunner::EstimateColor(int, int, const std::uint16_t*)
+float ILookRunner::EstimateColor(int width, int height, const std::uint16_t* image)
 {
-    return NotBuilt("MP_EstimateColor", 0.0f);
+    return MP_EstimateColor(width, height, image);
 }
 
-float ILookRunner::EstimateSharpen(int, int, int, const std::uint16_t*)
+float ILookRunner::EstimateSharpen(int width, int height, int step, const std::uint16_t* image)
 {
-    return NotBuilt("MP_EstimateSharpen", 0.0f);
+    return MP_EstimateSharpen(width, height, step, image);
 }
 
 void ILookRunner::GetLuminanceRange(int width, int height, const std::uint16_t* image, float* min, float* max)

@@ -1,5 +1,6 @@
 #include "looks/postprocessing.h"
 
+#include "engine/mp_effectprops.h"
 #include "engine/mp_params.h"
 
 #include <gtest/gtest.h>
@@ -139,4 +140,24 @@ TEST(LookRecord, StepForcesCpuWithoutNeighbours)
     // Inactive neighbours are passed over, so nothing answers.
     EXPECT_TRUE(look.PreviousStepForcesCPU(1));
     EXPECT_TRUE(look.NextStepForcesCPU(0));
+}
+
+TEST(LookRecord, StepForcesCpuAsksTheNearestActiveOperator)
+{
+    // The nearest active operator answers with the step it performs at that end: the black/white
+    // point pass after it, or the local-contrast pass before it.
+    const bool bwAnswer = MP_EffectForceCPU("MP_calcPixelbwpoint") == 1;
+    const bool smoothAnswer = MP_EffectForceCPU("MP_calcPixelLocalContrast") == 1;
+    CPostProcessing look;
+    SPostProcessingOperator bw;
+    bw.bCalcBW = true;
+    SPostProcessingOperator smooth;
+    smooth.iprecalcSmooth = 1;
+    SPostProcessingOperator off;
+    off.bActive = false;
+    off.bCalcBW = true;
+    look.m_vOperators = {bw, off, smooth, off};
+    EXPECT_EQ(look.PreviousStepForcesCPU(2), bwAnswer);
+    EXPECT_EQ(look.NextStepForcesCPU(0), smoothAnswer);
+    EXPECT_TRUE(look.NextStepForcesCPU(2));
 }
