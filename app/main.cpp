@@ -1,6 +1,7 @@
 #include "app/criticalerrorbox.h"
 #include "app/hdrapplication.h"
 #include "app/programsettings.h"
+#include "app/registration.h"
 #include "app/startup.h"
 #include "engine/mp_defs.h"
 #include "engine/mp_engine.h"
@@ -57,6 +58,7 @@ int main(int argc, char* argv[])
     const QString programFolder = QCoreApplication::applicationDirPath();
     const bool installerMode =
         !arguments.isEmpty() && arguments.first() == QLatin1String("-InitializeAndExit");
+    FamilyRegistration();
 
     if (arguments.isEmpty() || installerMode) Startup::WritePluginIni(programFolder);
 
@@ -141,6 +143,7 @@ int main(int argc, char* argv[])
 
     std::cout << "Argc: " << argc << " Argv: " << argumentText.toLocal8Bit().constData() << std::endl;
 
+    RegisterProjectFileType();
     auto window = std::make_unique<HDRMainWindow>(siErrorFlag, argumentText, application->systemText());
     QObject::connect(application.get(), &HDRApplication::messageAvailable, window.get(),
                      &HDRMainWindow::receiveMessage);

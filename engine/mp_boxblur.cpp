@@ -2,6 +2,8 @@
 
 #include "engine/mp_defs.h"
 #include "engine/mp_params.h"
+#include "engine/mp_resample.h"
+#include "engine/mp_settings.h"
 #include "engine/mp_task.h"
 
 #include <algorithm>
@@ -57,7 +59,15 @@ struct IntNorm
     explicit IntNorm(const PassData& d) : factor(d.factor) {}
     template <class A> std::uint16_t H(A s) const
     {
-        return static_cast<std::uint16_t>(((s >> 8) * factor) >> 8);
+        if constexpr (std::is_same_v<A, std::int32_t>)
+        {
+            // (s >> 8) * factor never exceeds 65535 * 256 in magnitude, below 2^24, so the product is
+            // exact in single precision; the float multiply vectorizes where a 32-bit one does not.
+            const float product = static_cast<float>(s >> 8) * static_cast<float>(factor);
+            return static_cast<std::uint16_t>(static_cast<std::int32_t>(product) >> 8);
+        }
+        else
+            return static_cast<std::uint16_t>(((s >> 8) * factor) >> 8);
     }
     template <class A> std::uint16_t V(A s) const { return H(s); }
 };
@@ -206,9 +216,11 @@ void HorizontalRows(const PassData& d, int y0, int y1)
     }
 }
 
-// Vertical pass over the pixel columns [x0, x1) with one running sum per column and channel.
+// Vertical pass over the pixel columns [x0, x1) and rows [i0, i1), with one running sum per column
+// and channel in sums (indexed by sample). Float sums only ever start at row 0, in the order of
+// additions that fixes their rounding; integer sums are exact and may start at any row.
 template <class Kind, class Acc, int Stride, int Mask, class Norm>
-void VerticalColumns(const PassData& d, int x0, int x1)
+void VerticalBlock(const PassData& d, int x0, int x1, int i0, int i1, Acc* sums)
 {
     using T = typename Kind::T;
     const Norm norm(d);
@@ -217,7 +229,6 @@ void VerticalColumns(const PassData& d, int x0, int x1)
     const std::size_t rowLen = static_cast<std::size_t>(d.w) * Stride;
     const T* y = static_cast<const T*>(d.in);
     T* out = static_cast<T*>(d.out);
-    Acc* sums = static_cast<Acc*>(d.sums);
     constexpr bool kAll = Mask == (1 << Stride) - 1;
     const int s0 = x0 * Stride;
     const int s1 = x1 * Stride;
@@ -234,31 +245,30 @@ void VerticalColumns(const PassData& d, int x0, int x1)
                 ForChannels<Stride, Mask>([&](int c) { f(p * Stride + c); });
         }
     };
+    auto addRow = [&](int k) { each([&, row = y + k * rowLen](int s) { sums[s] += Kind::Read(row[s]); }); };
 
-    // Start sum: r times row 0, then rows 0..r with indices past the last row taken as the last row.
-    each([&](int s) { sums[s] = static_cast<Acc>(r) * Kind::Read(y[s]); });
-    const int lastFull = std::min(r, h - 1);
-    for (int k = 0; k <= lastFull; ++k)
+    // Start sum: the window rows i0 - r .. i0 + r, indices outside the buffer taken as its first or
+    // last row (at i0 = 0: r times row 0, then rows 0..r).
+    const int below = std::max(0, r - i0);
+    const int above = std::max(0, i0 + r - (h - 1));
+    each([&](int s) { sums[s] = static_cast<Acc>(below) * Kind::Read(y[s]); });
+    for (int k = std::max(0, i0 - r); k <= std::min(h - 1, i0 + r); ++k)
+        addRow(k);
+    if (above > 0)
     {
-        const T* row = y + k * rowLen;
-        each([&](int s) { sums[s] += Kind::Read(row[s]); });
-    }
-    if (r > h - 1)
-    {
-        const T* last = y + (h - 1) * rowLen;
         if constexpr (std::is_integral_v<Acc>)
         {
-            const Acc times = static_cast<Acc>(r - (h - 1));
-            each([&](int s) { sums[s] += times * Kind::Read(last[s]); });
+            const T* last = y + (h - 1) * rowLen;
+            each([&](int s) { sums[s] += static_cast<Acc>(above) * Kind::Read(last[s]); });
         }
         else
         {
-            for (int k = h; k <= r; ++k)
-                each([&](int s) { sums[s] += Kind::Read(last[s]); });
+            for (int k = 0; k < above; ++k)
+                addRow(h - 1);
         }
     }
 
-    for (int i = 0; i < h; ++i)
+    for (int i = i0; i < i1; ++i)
     {
         const T* add = y + std::min(i + r + 1, h - 1) * rowLen;
         const T* sub = y + std::max(i - r, 0) * rowLen;
@@ -348,10 +358,22 @@ template <class Kind, class Acc, int Stride, int Mask, class Norm> void Horizont
         HorizontalRows<Kind, Acc, Stride, Mask, Norm>(d, tfp.y_start, tfp.y_end);
 }
 
+// Column stripes: every task keeps the sums of its own columns and walks all rows once.
 template <class Kind, class Acc, int Stride, int Mask, class Norm> void VerticalTask(TaskFuncParams tfp)
 {
-    VerticalColumns<Kind, Acc, Stride, Mask, Norm>(*static_cast<const PassData*>(tfp.task_data), tfp.y_start,
-                                                   tfp.y_end);
+    const auto& d = *static_cast<const PassData*>(tfp.task_data);
+    VerticalBlock<Kind, Acc, Stride, Mask, Norm>(d, tfp.y_start, tfp.y_end, 0, d.h,
+                                                 static_cast<Acc*>(d.sums));
+}
+
+// Row stripes: every task reads and writes whole rows, which the memory streams far better than
+// the short column pieces, at the price of starting its own sums over one window of rows.
+template <class Kind, class Acc, int Stride, int Mask, class Norm> void VerticalRowTask(TaskFuncParams tfp)
+{
+    const auto& d = *static_cast<const PassData*>(tfp.task_data);
+    Acc* sums =
+        static_cast<Acc*>(d.sums) + static_cast<std::size_t>(MP_StripeSlot(d.h, tfp.y_start)) * d.w * Stride;
+    VerticalBlock<Kind, Acc, Stride, Mask, Norm>(d, 0, d.w, tfp.y_start, tfp.y_end, sums);
 }
 
 void Run(MP_TaskFunc func, PassData& d, int count, bool threaded)
@@ -380,10 +402,23 @@ enum Directions
     kVertical = 2
 };
 
+// Rows of column sums to allocate: one per task, so row stripes each have their own.
+int SumSlots()
+{
+    return std::max(1, MP_UI_GetThreadCount());
+}
+
 // 32-bit window sums hold every integer window below 32768 samples; wider ones need 64 bits.
 bool NeedsWideSums(int r)
 {
     return 2 * static_cast<std::int64_t>(r) + 1 >= 32768;
+}
+
+// Row stripes for the vertical pass while the extra start windows stay a small part of the work.
+bool RowStripesPay(const PassData& d)
+{
+    const std::int64_t n = SumSlots();
+    return n > 1 && (2 * static_cast<std::int64_t>(d.r) + 2) * n * 4 <= d.h;
 }
 
 template <class Kind, int Stride, int Mask, class Norm, class Acc>
@@ -409,6 +444,8 @@ void RunDirections(PassData& d, const void* hIn, void* hOut, const void* vIn, vo
         {
             if constexpr (std::is_integral_v<Acc>) WrappedVertical<Kind, Acc>(d);
         }
+        else if (std::is_integral_v<Acc> && threaded && RowStripesPay(d))
+            Run(&VerticalRowTask<Kind, Acc, Stride, Mask, Norm>, d, d.h, threaded);
         else
             Run(&VerticalTask<Kind, Acc, Stride, Mask, Norm>, d, d.w, threaded);
     }
@@ -495,7 +532,7 @@ template <class Kind, int Stride, int Mask, class Norm> struct Blur
         }
         if (!tmp) return MP_OUTOFMEMORY;
         // The column sums are taken before any task starts, so a failure cannot leave rows unwritten.
-        Block sums(std::malloc(static_cast<std::size_t>(w) * Stride * sizeof(std::int64_t)));
+        Block sums(std::malloc(static_cast<std::size_t>(w) * Stride * sizeof(std::int64_t) * SumSlots()));
         if (!sums) return MP_OUTOFMEMORY;
         if (plan.Empty())
         {
@@ -654,7 +691,7 @@ int SingleDirectionRGB48(int radius, int width, int height, const std::uint16_t*
     Block sums;
     if (dirs & kVertical)
     {
-        sums.reset(std::malloc(static_cast<std::size_t>(width) * 3 * sizeof(std::int64_t)));
+        sums.reset(std::malloc(static_cast<std::size_t>(width) * 3 * sizeof(std::int64_t) * SumSlots()));
         if (!sums) return MP_OUTOFMEMORY;
     }
     PassData d;

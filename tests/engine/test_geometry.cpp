@@ -152,6 +152,10 @@ long AddressSpaceBytes()
 
 TEST(GeometrySets, TablesThatCannotBeAllocatedGiveFullOpacity)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP()
+        << "the address sanitizer reserves address space of its own and aborts on a refused allocation";
+#endif
     MP_FreeGeometryTables();
     auto p = EmptyParams();
     AddSet(*p, 0, 1.0f, 0.1f, 1.0f, 0.5f, 0.5f);

@@ -1,4 +1,5 @@
 // The device functions of the kernel source against their host twins, on the POCL CPU device.
+#include "engine/mp_bwpoint.h"
 #include "engine/mp_geometry.h"
 #include "engine/mp_layer.h"
 #include "engine/mp_params.h"
@@ -217,4 +218,32 @@ TEST(KernelSource, GeometryOpacityMatchesTheHost)
     EXPECT_GT(compared, 400);
     EXPECT_NEAR(device[static_cast<std::size_t>(80) * w + 80], 1.0f - 0.7f, 1e-4f); // centre of both sets
     EXPECT_FLOAT_EQ(device[5], 0.0f);                                               // outside every set
+}
+
+TEST(KernelSource, BlackWhitePointKernelMatchesItsHead)
+{
+    Device& d = TheDevice();
+    ASSERT_NE(d.program, nullptr) << d.log;
+    constexpr int w = 37, h = 11;
+    std::vector<std::uint16_t> src(static_cast<std::size_t>(w) * h * 3), cpu(src.size()), gpu(src.size());
+    for (std::size_t i = 0; i < src.size(); ++i)
+        src[i] = static_cast<std::uint16_t>(i * 577 % 65536);
+    auto p = std::make_unique<Params>();
+    p->lummin = 0.15f;
+    p->lummax = 0.85f;
+    MP_calcPixelbwpoint(w, h, src.data(), cpu.data(), 6, 6, p.get());
+
+    cl_mem in = d.Buffer(src.size() * 2, src.data()), out = d.Buffer(gpu.size() * 2, nullptr);
+    cl_mem record = d.Buffer(sizeof(Params), p.get());
+    cl_int status = 0;
+    cl_kernel k = d.cl.clCreateKernel(d.program, "MP_calcPixelbwpoint", &status);
+    ASSERT_EQ(status, CL_SUCCESS);
+    d.Arg(k, 0, cl_uint(w)), d.Arg(k, 1, cl_uint(h)), d.Arg(k, 2, in), d.Arg(k, 3, out), d.Arg(k, 4, record);
+    d.Run(k, w, h);
+    d.Read(out, gpu.size() * 2, gpu.data());
+    d.cl.clReleaseKernel(k);
+    for (cl_mem m : {in, out, record})
+        d.cl.clReleaseMemObject(m);
+    for (std::size_t i = 0; i < src.size(); ++i)
+        ASSERT_LE(std::abs(int(cpu[i]) - int(gpu[i])), 1) << "sample " << src[i];
 }
