@@ -583,70 +583,66 @@ Plan EqualFromParams(const Params* params)
     p.part = ClampToInt(kernel / passes);
     return p;
 }
+
+// The members that blur in place: every pass reads the source; without a pass nothing changes.
+template <class B>
+int InPlace(const Plan& plan, int w, int h, const typename B::T* src, typename B::T* dst, void* tmp,
+            Edges edges, bool threaded)
+{
+    if (BadImage(src, dst)) return MP_ZEROPOINTER;
+    if (plan.Empty() || w < 1 || h < 1) return MP_SUCCESS;
+    return B::Run(plan, w, h, src, dst, tmp, tmp == nullptr, edges, threaded, false, false);
+}
 } // namespace
 
 int MP_BoxBlurGrey16ByParams(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
                              int, int, const Params* params)
 {
-    if (BadImage(source, destination) || !params) return MP_ZEROPOINTER;
-    const Plan plan = EqualFromParams(params);
-    if (plan.Empty() || width < 1 || height < 1) return MP_SUCCESS;
-    return Grey16Signed::Run(plan, width, height, source, destination, nullptr, true, Edges::Replicated,
-                             false, false, false);
+    if (!params) return MP_ZEROPOINTER;
+    return InPlace<Grey16Signed>(EqualFromParams(params), width, height, source, destination, nullptr,
+                                 Edges::Replicated, false);
 }
 
 int MP_BoxBlurGrey16WrapByParams(int width, int height, const std::uint16_t* source,
                                  std::uint16_t* destination, int, int, const Params* params)
 {
-    if (BadImage(source, destination) || !params) return MP_ZEROPOINTER;
-    const Plan plan = EqualFromParams(params);
-    if (plan.Empty() || width < 1 || height < 1) return MP_SUCCESS;
-    return Grey16Signed::Run(plan, width, height, source, destination, nullptr, true, Edges::Wrapped, false,
-                             false, false);
+    if (!params) return MP_ZEROPOINTER;
+    return InPlace<Grey16Signed>(EqualFromParams(params), width, height, source, destination, nullptr,
+                                 Edges::Wrapped, false);
 }
 
 int MP_BoxBlurGrey16WrapPasses(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
                                int, int, const Params* params)
 {
-    if (BadImage(source, destination) || !params) return MP_ZEROPOINTER;
+    if (!params) return MP_ZEROPOINTER;
     const int kernel = ClampToInt(params->p[0][0]);
     const int passes = ClampToInt(params->p[1][0]);
-    if (kernel < 1 || passes < 1 || width < 1 || height < 1) return MP_SUCCESS;
-    const Plan plan =
-        Plan::Split(kernel, passes, static_cast<int>((static_cast<std::int64_t>(kernel) + 1) / passes));
-    return Grey16Unsigned::Run(plan, width, height, source, destination, nullptr, true, Edges::Wrapped, false,
-                               false, false);
+    const int part = passes < 1 ? 0 : static_cast<int>((static_cast<std::int64_t>(kernel) + 1) / passes);
+    return InPlace<Grey16Unsigned>(Plan::Split(kernel, passes, part), width, height, source, destination,
+                                   nullptr, Edges::Wrapped, false);
 }
 
 int MP_MT_BoxBlurGrey16(int radius, int passes, int width, int height, const std::uint16_t* source,
                         std::uint16_t* destination, int, int)
 {
-    if (BadImage(source, destination)) return MP_ZEROPOINTER;
-    const Plan plan = Plan::Equal(radius, passes);
-    if (plan.Empty() || width < 1 || height < 1) return MP_SUCCESS;
-    return Grey16Signed::Run(plan, width, height, source, destination, nullptr, true, Edges::Replicated, true,
-                             false, false);
+    return InPlace<Grey16Signed>(Plan::Equal(radius, passes), width, height, source, destination, nullptr,
+                                 Edges::Replicated, true);
 }
 
 int MP_MT_BoxBlurGrey16Tmp(int radius, int passes, int width, int height, const std::uint16_t* source,
                            std::uint16_t* destination, int, int, void* temporary)
 {
     if (!temporary) return MP_OUTOFMEMORY;
-    if (BadImage(source, destination)) return MP_ZEROPOINTER;
-    const Plan plan = Plan::Equal(radius, passes);
-    if (plan.Empty() || width < 1 || height < 1) return MP_SUCCESS;
-    return Grey16Signed::Run(plan, width, height, source, destination, temporary, false, Edges::Replicated,
-                             true, false, false);
+    return InPlace<Grey16Signed>(Plan::Equal(radius, passes), width, height, source, destination, temporary,
+                                 Edges::Replicated, true);
 }
 
 int MP_MT_BlurUnsignedShortBufferKernelSize(int kernelSize, int passes, int width, int height,
                                             const std::uint16_t* source, std::uint16_t* destination, int, int)
 {
-    if (BadImage(source, destination)) return MP_ZEROPOINTER;
-    if (kernelSize < 1 || passes < 1 || width < 1 || height < 1) return MP_SUCCESS;
-    const Plan plan = Plan::Split(kernelSize, passes, (kernelSize + passes - 1) / passes);
-    return Grey16Unsigned::Run(plan, width, height, source, destination, nullptr, true, Edges::Replicated,
-                               true, false, false);
+    const int part = passes < 1 ? 0 : (kernelSize + passes - 1) / passes;
+    return InPlace<Grey16Unsigned>(Plan::Split(kernelSize, passes, part), width, height, source, destination,
+                                   nullptr, Edges::Replicated, true);
 }
 
 int MP_MT_BlurUnsignedShortBufferTmp(int radius, int passes, int width, int height,
@@ -654,11 +650,8 @@ int MP_MT_BlurUnsignedShortBufferTmp(int radius, int passes, int width, int heig
                                      void* temporary)
 {
     if (!temporary) return MP_OUTOFMEMORY;
-    if (BadImage(source, destination)) return MP_ZEROPOINTER;
-    const Plan plan = Plan::Equal(radius, passes);
-    if (plan.Empty() || width < 1 || height < 1) return MP_SUCCESS;
-    return Grey16Unsigned::Run(plan, width, height, source, destination, temporary, false, Edges::Replicated,
-                               true, false, false);
+    return InPlace<Grey16Unsigned>(Plan::Equal(radius, passes), width, height, source, destination, temporary,
+                                   Edges::Replicated, true);
 }
 
 int MP_MT_BoxBlurRGB48(int radius, int passes, int width, int height, const std::uint16_t* source,
@@ -720,29 +713,20 @@ int MP_MT_VerticalBoxBlurRGB48(int radius, int width, int height, const std::uin
 int MP_MT_BoxBlurRedBlue(int radius, int passes, int width, int height, const std::uint16_t* source,
                          std::uint16_t* destination, int, int)
 {
-    if (BadImage(source, destination)) return MP_ZEROPOINTER;
-    const Plan plan = Plan::Equal(radius, passes);
-    if (plan.Empty() || width < 1 || height < 1) return MP_SUCCESS;
-    return RedBlue::Run(plan, width, height, source, destination, nullptr, true, Edges::Replicated, true,
-                        false, false);
+    return InPlace<RedBlue>(Plan::Equal(radius, passes), width, height, source, destination, nullptr,
+                            Edges::Replicated, true);
 }
 
 int MP_BoxBlurFloat(int radius, int passes, int width, int height, const float* source, float* destination,
                     int, int)
 {
-    if (BadImage(source, destination)) return MP_ZEROPOINTER;
-    const Plan plan = Plan::Equal(radius, passes);
-    if (plan.Empty() || width < 1 || height < 1) return MP_SUCCESS;
-    return Float1::Run(plan, width, height, source, destination, nullptr, true, Edges::Replicated, false,
-                       false, false);
+    return InPlace<Float1>(Plan::Equal(radius, passes), width, height, source, destination, nullptr,
+                           Edges::Replicated, false);
 }
 
 int MP_MT_BoxBlurFloat(int radius, int passes, int width, int height, const float* source, float* destination,
                        int, int)
 {
-    if (BadImage(source, destination)) return MP_ZEROPOINTER;
-    const Plan plan = Plan::Equal(radius, passes);
-    if (plan.Empty() || width < 1 || height < 1) return MP_SUCCESS;
-    return Float3::Run(plan, width, height, source, destination, nullptr, true, Edges::Replicated, true,
-                       false, false);
+    return InPlace<Float3>(Plan::Equal(radius, passes), width, height, source, destination, nullptr,
+                           Edges::Replicated, true);
 }

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>GUI::CLineEdit</name>
+    <message>
+        <source>tooltip LineEdit Clear Button</source>
+        <translation>Clear the field</translation>
+    </message>
+</context>
+<context>
     <name>HDRApplication</name>
     <message>
         <source>Betriebssystem</source>
@@ -22,6 +29,13 @@
     <message>
         <source>Ein schwerwiegender Fehler ist aufgetreten</source>
         <translation>A serious error has occurred</translation>
+    </message>
+</context>
+<context>
+    <name>HDRInfoDialog</name>
+    <message>
+        <source>Informationen</source>
+        <translation>Information</translation>
     </message>
 </context>
 <context>
@@ -67,6 +81,13 @@
     <message>
         <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
         <translation>An error occurred: read the log or continue</translation>
+    </message>
+</context>
+<context>
+    <name>HDRSlider</name>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
     </message>
 </context>
 <context>

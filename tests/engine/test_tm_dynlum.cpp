@@ -1,3 +1,4 @@
+#include "engine/mp_colour_rgbtransform.h"
 #include "engine/mp_defs.h"
 #include "engine/mp_dispatcher.h"
 #include "engine/mp_params.h"
@@ -5,6 +6,8 @@
 #include "engine/mp_settings.h"
 #include "engine/mp_tm_bwpoint.h"
 #include "engine/mp_tm_dynlum.h"
+#include "engine/mp_tm_fattal.h"
+#include "engine/mp_tm_gradation.h"
 #include "test_tm_support.h"
 
 #include <gtest/gtest.h>
@@ -177,4 +180,38 @@ TEST(TmAutoRGBTransform, MediansMeetTheTarget)
         MP_calcPixelAutoRGBTransform(w, h, src.data(), again.data(), 6, 6, p.get());
         EXPECT_EQ(out, again);
     }
+}
+
+TEST(TmRGBTransform, NeutralLevelsKeepEverySampleAndMidtoneBrightens)
+{
+    Engine(3);
+    const Image src = Picture(20, 15);
+    auto p = Record(9);
+    for (int c = 0; c < 3; ++c)
+    {
+        p->p[3 * c + 1][0] = 0.5f;
+        p->p[3 * c + 2][0] = 1.0f;
+    }
+    Image out(src.size());
+    ASSERT_EQ(MP_calcPixelRGBTransform(20, 15, src.data(), out.data(), 6, 6, p.get()), MP_SUCCESS);
+    for (std::size_t i = 0; i < src.size(); ++i)
+        ASSERT_LE(src[i] - out[i], 1) << i;
+    p->p[4][0] = 0.7f; // green midtone up
+    MP_calcPixelRGBTransform(20, 15, src.data(), out.data(), 6, 6, p.get());
+    EXPECT_GT(Median(out, 1), Median(src, 1) + 1000);
+    EXPECT_LE(std::abs(Median(out, 0) - Median(src, 0)), 1);
+}
+
+TEST(TmHeads, EmptyPicturesSucceedWithoutWork)
+{
+    Engine(2);
+    std::uint16_t pixel[3] = {1, 2, 3};
+    for (MP_EffectHead head : {MP_calcPixelTMfattal, MP_calcPixelGradationLagrange, MP_calcPixelWeighedBW,
+                               MP_calcPixelDynamicLuminance, MP_calcPixelAutoRGBTransform})
+        for (auto [w, h] : {std::pair{0, 5}, {5, 0}})
+        {
+            auto p = Record(2);
+            EXPECT_EQ(head(w, h, pixel, pixel, 6, 6, p.get()), MP_SUCCESS);
+        }
+    EXPECT_EQ(pixel[0], 1);
 }
