@@ -1,5 +1,7 @@
 #include "document/exposureseries.h"
 
+#include "document/exposure.h"
+
 #include "engine/mp_math.h"
 #include "engine/mp_settings.h"
 
@@ -61,4 +63,46 @@ FIBITMAP* RescaleToWorkingLimits(FIBITMAP* bitmap, float factor, int fixedWidth,
     }
     std::printf("ReScaling finsihed - %11.4f ms\n", MP_GetElapsedMs(start));
     return bitmap;
+}
+
+void SHDRStateSnapshot::Store(const std::vector<CExposure*>& exposures, const QString& stateText,
+                              const float* hdrParams)
+{
+    const int n = std::min<int>(kMaxImages, static_cast<int>(exposures.size()));
+    for (int i = 0; i < n; ++i)
+    {
+        const CExposure* e = exposures[i];
+        exposure[i] = e;
+        averageLuminance[i] = e->m_fAvgLuminance;
+        globalWeight[i] = e->m_fGlobalWeight;
+        active[i] = e->m_bActive;
+        master[i] = e->m_bMaster;
+        synthetic[i] = e->m_bSynthetic;
+        exposureValue[i] = e->m_fExposureValue;
+    }
+    state = stateText;
+    std::copy(hdrParams, hdrParams + kParams, params.begin());
+}
+
+bool SHDRStateSnapshot::Matches(const std::vector<CExposure*>& exposures, const QString& stateText,
+                                const float* hdrParams) const
+{
+    const int n = std::min<int>(kMaxImages, static_cast<int>(exposures.size()));
+    for (int i = 0; i < n; ++i)
+    {
+        const CExposure* e = exposures[i];
+        if (exposure[i] != e || averageLuminance[i] != e->m_fAvgLuminance ||
+            globalWeight[i] != e->m_fGlobalWeight || active[i] != e->m_bActive || master[i] != e->m_bMaster ||
+            synthetic[i] != e->m_bSynthetic || exposureValue[i] != e->m_fExposureValue)
+            return false;
+    }
+    return state == stateText && std::equal(params.begin(), params.end(), hdrParams);
+}
+
+bool SHDRStateSnapshot::IsChanged(const std::vector<CExposure*>& exposures, const QString& stateText,
+                                  const float* hdrParams, bool reset)
+{
+    const bool changed = !Matches(exposures, stateText, hdrParams);
+    if (reset) Clear();
+    return changed;
 }

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <FreeImage.h>
+#include <QString>
+
+#include <array>
+#include <vector>
 
 // Working limits of an opened image: the size an image of width × height pixels gets for a scale
 // percentage (area) and an extra linear factor (ignored when not positive). Small images are scaled up
@@ -14,3 +18,31 @@ void WorkingLimitSize(int width, int height, int scalePercent, float factor, int
 // (with the source's metadata) returned; when scaling fails or is not needed, the source is returned.
 FIBITMAP* RescaleToWorkingLimits(FIBITMAP* bitmap, float factor, int fixedWidth, int fixedHeight,
                                  int scalePercent, int filterIndex);
+
+class CExposure;
+
+// The state from which the series' working image was last computed; one entry per allowed image.
+struct SHDRStateSnapshot
+{
+    static constexpr int kMaxImages = 1;
+    static constexpr int kParams = 11 * 256;
+
+    const CExposure* exposure[kMaxImages] = {};
+    float averageLuminance[kMaxImages] = {};
+    float globalWeight[kMaxImages] = {};
+    bool active[kMaxImages] = {};
+    bool master[kMaxImages] = {};
+    bool synthetic[kMaxImages] = {};
+    float exposureValue[kMaxImages] = {};
+    QString state;
+    std::array<float, kParams> params = {};
+
+    void Clear() { *this = SHDRStateSnapshot(); }
+    void Store(const std::vector<CExposure*>& exposures, const QString& stateText, const float* hdrParams);
+    // True when every recorded value equals the current one exactly (the exposure count is not compared).
+    bool Matches(const std::vector<CExposure*>& exposures, const QString& stateText,
+                 const float* hdrParams) const;
+    // Not Matches(); clears the snapshot afterwards when reset is set.
+    bool IsChanged(const std::vector<CExposure*>& exposures, const QString& stateText, const float* hdrParams,
+                   bool reset);
+};
