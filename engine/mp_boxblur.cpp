@@ -2,6 +2,8 @@
 
 #include "engine/mp_defs.h"
 #include "engine/mp_params.h"
+#include "engine/mp_resample.h"
+#include "engine/mp_settings.h"
 #include "engine/mp_task.h"
 
 #include <algorithm>
@@ -57,7 +59,15 @@ struct IntNorm
     explicit IntNorm(const PassData& d) : factor(d.factor) {}
     template <class A> std::uint16_t H(A s) const
     {
-        return static_cast<std::uint16_t>(((s >> 8) * factor) >> 8);
+        if constexpr (std::is_same_v<A, std::int32_t>)
+        {
+            // (s >> 8) * factor never exceeds 65535 * 256 in magnitude, below 2^24, so the product is
+            // exact in single precision; the float multiply vectorizes where a 32-bit one does not.
+            const float product = static_cast<float>(s >> 8) * static_cast<float>(factor);
+            return static_cast<std::uint16_t>(static_cast<std::int32_t>(product) >> 8);
+        }
+        else
+            return static_cast<std::uint16_t>(((s >> 8) * factor) >> 8);
     }
     template <class A> std::uint16_t V(A s) const { return H(s); }
 };
@@ -206,9 +216,11 @@ void HorizontalRows(const PassData& d, int y0, int y1)
     }
 }
 
-// Vertical pass over the pixel columns [x0, x1) with one running sum per column and channel.
+// Vertical pass over the pixel columns [x0, x1) and rows [i0, i1), with one running sum per column
+// and channel in sums (indexed by sample). Float sums only ever start at row 0, in the order of
+// additions that fixes their rounding; integer sums are exact and may start at any row.
 template <class Kind, class Acc, int Stride, int Mask, class Norm>
-void VerticalColumns(const PassData& d, int x0, int x1)
+void VerticalBlock(const PassData& d, int x0, int x1, int i0, int i1, Acc* sums)
 {
     using T = typename Kind::T;
     const Norm norm(d);
@@ -217,7 +229,6 @@ void VerticalColumns(const PassData& d, int x0, int x1)
     const std::size_t rowLen = static_cast<std::size_t>(d.w) * Stride;
     const T* y = static_cast<const T*>(d.in);
     T* out = static_cast<T*>(d.out);
-    Acc* sums = static_cast<Acc*>(d.sums);
     constexpr bool kAll = Mask == (1 << Stride) - 1;
     const int s0 = x0 * Stride;
     const int s1 = x1 * Stride;
@@ -234,31 +245,30 @@ void VerticalColumns(const PassData& d, int x0, int x1)
                 ForChannels<Stride, Mask>([&](int c) { f(p * Stride + c); });
         }
     };
+    auto addRow = [&](int k) { each([&, row = y + k * rowLen](int s) { sums[s] += Kind::Read(row[s]); }); };
 
-    // Start sum: r times row 0, then rows 0..r with indices past the last row taken as the last row.
-    each([&](int s) { sums[s] = static_cast<Acc>(r) * Kind::Read(y[s]); });
-    const int lastFull = std::min(r, h - 1);
-    for (int k = 0; k <= lastFull; ++k)
+    // Start sum: the window rows i0 - r .. i0 + r, indices outside the buffer taken as its first or
+    // last row (at i0 = 0: r times row 0, then rows 0..r).
+    const int below = std::max(0, r - i0);
+    const int above = std::max(0, i0 + r - (h - 1));
+    each([&](int s) { sums[s] = static_cast<Acc>(below) * Kind::Read(y[s]); });
+    for (int k = std::max(0, i0 - r); k <= std::min(h - 1, i0 + r); ++k)
+        addRow(k);
+    if (above > 0)
     {
-        const T* row = y + k * rowLen;
-        each([&](int s) { sums[s] += Kind::Read(row[s]); });
-    }
-    if (r > h - 1)
-    {
-        const T* last = y + (h - 1) * rowLen;
         if constexpr (std::is_integral_v<Acc>)
         {
-            const Acc times = static_cast<Acc>(r - (h - 1));
-            each([&](int s) { sums[s] += times * Kind::Read(last[s]); });
+            const T* last = y + (h - 1) * rowLen;
+            each([&](int s) { sums[s] += static_cast<Acc>(above) * Kind::Read(last[s]); });
         }
         else
         {
-            for (int k = h; k <= r; ++k)
-                each([&](int s) { sums[s] += Kind::Read(last[s]); });
+            for (int k = 0; k < above; ++k)
+                addRow(h - 1);
         }
     }
 
-    for (int i = 0; i < h; ++i)
+    for (int i = i0; i < i1; ++i)
     {
         const T* add = y + std::min(i + r + 1, h - 1) * rowLen;
         const T* sub = y + std::max(i - r, 0) * rowLen;
@@ -348,10 +358,22 @@ template <class Kind, class Acc, int Stride, int Mask, class Norm> void Horizont
         HorizontalRows<Kind, Acc, Stride, Mask, Norm>(d, tfp.y_start, tfp.y_end);
 }
 
+// Column stripes: every task keeps the sums of its own columns and walks all rows once.
 template <class Kind, class Acc, int Stride, int Mask, class Norm> void VerticalTask(TaskFuncParams tfp)
 {
-    VerticalColumns<Kind, Acc, Stride, Mask, Norm>(*static_cast<const PassData*>(tfp.task_data), tfp.y_start,
-                                                   tfp.y_end);
+    const auto& d = *static_cast<const PassData*>(tfp.task_data);
+    VerticalBlock<Kind, Acc, Stride, Mask, Norm>(d, tfp.y_start, tfp.y_end, 0, d.h,
+                                                 static_cast<Acc*>(d.sums));
+}
+
+// Row stripes: every task reads and writes whole rows, which the memory streams far better than
+// the short column pieces, at the price of starting its own sums over one window of rows.
+template <class Kind, class Acc, int Stride, int Mask, class Norm> void VerticalRowTask(TaskFuncParams tfp)
+{
+    const auto& d = *static_cast<const PassData*>(tfp.task_data);
+    Acc* sums =
+        static_cast<Acc*>(d.sums) + static_cast<std::size_t>(MP_StripeSlot(d.h, tfp.y_start)) * d.w * Stride;
+    VerticalBlock<Kind, Acc, Stride, Mask, Norm>(d, 0, d.w, tfp.y_start, tfp.y_end, sums);
 }
 
 void Run(MP_TaskFunc func, PassData& d, int count, bool threaded)
@@ -380,10 +402,23 @@ enum Directions
     kVertical = 2
 };
 
+// Rows of column sums to allocate: one per task, so row stripes each have their own.
+int SumSlots()
+{
+    return std::max(1, MP_UI_GetThreadCount());
+}
+
 // 32-bit window sums hold every integer window below 32768 samples; wider ones need 64 bits.
 bool NeedsWideSums(int r)
 {
     return 2 * static_cast<std::int64_t>(r) + 1 >= 32768;
+}
+
+// Row stripes for the vertical pass while the extra start windows stay a small part of the work.
+bool RowStripesPay(const PassData& d)
+{
+    const std::int64_t n = SumSlots();
+    return n > 1 && (2 * static_cast<std::int64_t>(d.r) + 2) * n * 4 <= d.h;
 }
 
 template <class Kind, int Stride, int Mask, class Norm, class Acc>
@@ -409,6 +444,8 @@ void RunDirections(PassData& d, const void* hIn, void* hOut, const void* vIn, vo
         {
             if constexpr (std::is_integral_v<Acc>) WrappedVertical<Kind, Acc>(d);
         }
+        else if (std::is_integral_v<Acc> && threaded && RowStripesPay(d))
+            Run(&VerticalRowTask<Kind, Acc, Stride, Mask, Norm>, d, d.h, threaded);
         else
             Run(&VerticalTask<Kind, Acc, Stride, Mask, Norm>, d, d.w, threaded);
     }
@@ -495,7 +532,7 @@ template <class Kind, int Stride, int Mask, class Norm> struct Blur
         }
         if (!tmp) return MP_OUTOFMEMORY;
         // The column sums are taken before any task starts, so a failure cannot leave rows unwritten.
-        Block sums(std::malloc(static_cast<std::size_t>(w) * Stride * sizeof(std::int64_t)));
+        Block sums(std::malloc(static_cast<std::size_t>(w) * Stride * sizeof(std::int64_t) * SumSlots()));
         if (!sums) return MP_OUTOFMEMORY;
         if (plan.Empty())
         {
@@ -546,70 +583,66 @@ Plan EqualFromParams(const Params* params)
     p.part = ClampToInt(kernel / passes);
     return p;
 }
+
+// The members that blur in place: every pass reads the source; without a pass nothing changes.
+template <class B>
+int InPlace(const Plan& plan, int w, int h, const typename B::T* src, typename B::T* dst, void* tmp,
+            Edges edges, bool threaded)
+{
+    if (BadImage(src, dst)) return MP_ZEROPOINTER;
+    if (plan.Empty() || w < 1 || h < 1) return MP_SUCCESS;
+    return B::Run(plan, w, h, src, dst, tmp, tmp == nullptr, edges, threaded, false, false);
+}
 } // namespace
 
 int MP_BoxBlurGrey16ByParams(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
                              int, int, const Params* params)
 {
-    if (BadImage(source, destination) || !params) return MP_ZEROPOINTER;
-    const Plan plan = EqualFromParams(params);
-    if (plan.Empty() || width < 1 || height < 1) return MP_SUCCESS;
-    return Grey16Signed::Run(plan, width, height, source, destination, nullptr, true, Edges::Replicated,
-                             false, false, false);
+    if (!params) return MP_ZEROPOINTER;
+    return InPlace<Grey16Signed>(EqualFromParams(params), width, height, source, destination, nullptr,
+                                 Edges::Replicated, false);
 }
 
 int MP_BoxBlurGrey16WrapByParams(int width, int height, const std::uint16_t* source,
                                  std::uint16_t* destination, int, int, const Params* params)
 {
-    if (BadImage(source, destination) || !params) return MP_ZEROPOINTER;
-    const Plan plan = EqualFromParams(params);
-    if (plan.Empty() || width < 1 || height < 1) return MP_SUCCESS;
-    return Grey16Signed::Run(plan, width, height, source, destination, nullptr, true, Edges::Wrapped, false,
-                             false, false);
+    if (!params) return MP_ZEROPOINTER;
+    return InPlace<Grey16Signed>(EqualFromParams(params), width, height, source, destination, nullptr,
+                                 Edges::Wrapped, false);
 }
 
 int MP_BoxBlurGrey16WrapPasses(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
                                int, int, const Params* params)
 {
-    if (BadImage(source, destination) || !params) return MP_ZEROPOINTER;
+    if (!params) return MP_ZEROPOINTER;
     const int kernel = ClampToInt(params->p[0][0]);
     const int passes = ClampToInt(params->p[1][0]);
-    if (kernel < 1 || passes < 1 || width < 1 || height < 1) return MP_SUCCESS;
-    const Plan plan =
-        Plan::Split(kernel, passes, static_cast<int>((static_cast<std::int64_t>(kernel) + 1) / passes));
-    return Grey16Unsigned::Run(plan, width, height, source, destination, nullptr, true, Edges::Wrapped, false,
-                               false, false);
+    const int part = passes < 1 ? 0 : static_cast<int>((static_cast<std::int64_t>(kernel) + 1) / passes);
+    return InPlace<Grey16Unsigned>(Plan::Split(kernel, passes, part), width, height, source, destination,
+                                   nullptr, Edges::Wrapped, false);
 }
 
 int MP_MT_BoxBlurGrey16(int radius, int passes, int width, int height, const std::uint16_t* source,
                         std::uint16_t* destination, int, int)
 {
-    if (BadImage(source, destination)) return MP_ZEROPOINTER;
-    const Plan plan = Plan::Equal(radius, passes);
-    if (plan.Empty() || width < 1 || height < 1) return MP_SUCCESS;
-    return Grey16Signed::Run(plan, width, height, source, destination, nullptr, true, Edges::Replicated, true,
-                             false, false);
+    return InPlace<Grey16Signed>(Plan::Equal(radius, passes), width, height, source, destination, nullptr,
+                                 Edges::Replicated, true);
 }
 
 int MP_MT_BoxBlurGrey16Tmp(int radius, int passes, int width, int height, const std::uint16_t* source,
                            std::uint16_t* destination, int, int, void* temporary)
 {
     if (!temporary) return MP_OUTOFMEMORY;
-    if (BadImage(source, destination)) return MP_ZEROPOINTER;
-    const Plan plan = Plan::Equal(radius, passes);
-    if (plan.Empty() || width < 1 || height < 1) return MP_SUCCESS;
-    return Grey16Signed::Run(plan, width, height, source, destination, temporary, false, Edges::Replicated,
-                             true, false, false);
+    return InPlace<Grey16Signed>(Plan::Equal(radius, passes), width, height, source, destination, temporary,
+                                 Edges::Replicated, true);
 }
 
 int MP_MT_BlurUnsignedShortBufferKernelSize(int kernelSize, int passes, int width, int height,
                                             const std::uint16_t* source, std::uint16_t* destination, int, int)
 {
-    if (BadImage(source, destination)) return MP_ZEROPOINTER;
-    if (kernelSize < 1 || passes < 1 || width < 1 || height < 1) return MP_SUCCESS;
-    const Plan plan = Plan::Split(kernelSize, passes, (kernelSize + passes - 1) / passes);
-    return Grey16Unsigned::Run(plan, width, height, source, destination, nullptr, true, Edges::Replicated,
-                               true, false, false);
+    const int part = passes < 1 ? 0 : (kernelSize + passes - 1) / passes;
+    return InPlace<Grey16Unsigned>(Plan::Split(kernelSize, passes, part), width, height, source, destination,
+                                   nullptr, Edges::Replicated, true);
 }
 
 int MP_MT_BlurUnsignedShortBufferTmp(int radius, int passes, int width, int height,
@@ -617,11 +650,8 @@ int MP_MT_BlurUnsignedShortBufferTmp(int radius, int passes, int width, int heig
                                      void* temporary)
 {
     if (!temporary) return MP_OUTOFMEMORY;
-    if (BadImage(source, destination)) return MP_ZEROPOINTER;
-    const Plan plan = Plan::Equal(radius, passes);
-    if (plan.Empty() || width < 1 || height < 1) return MP_SUCCESS;
-    return Grey16Unsigned::Run(plan, width, height, source, destination, temporary, false, Edges::Replicated,
-                               true, false, false);
+    return InPlace<Grey16Unsigned>(Plan::Equal(radius, passes), width, height, source, destination, temporary,
+                                   Edges::Replicated, true);
 }
 
 int MP_MT_BoxBlurRGB48(int radius, int passes, int width, int height, const std::uint16_t* source,
@@ -654,7 +684,7 @@ int SingleDirectionRGB48(int radius, int width, int height, const std::uint16_t*
     Block sums;
     if (dirs & kVertical)
     {
-        sums.reset(std::malloc(static_cast<std::size_t>(width) * 3 * sizeof(std::int64_t)));
+        sums.reset(std::malloc(static_cast<std::size_t>(width) * 3 * sizeof(std::int64_t) * SumSlots()));
         if (!sums) return MP_OUTOFMEMORY;
     }
     PassData d;
@@ -683,29 +713,20 @@ int MP_MT_VerticalBoxBlurRGB48(int radius, int width, int height, const std::uin
 int MP_MT_BoxBlurRedBlue(int radius, int passes, int width, int height, const std::uint16_t* source,
                          std::uint16_t* destination, int, int)
 {
-    if (BadImage(source, destination)) return MP_ZEROPOINTER;
-    const Plan plan = Plan::Equal(radius, passes);
-    if (plan.Empty() || width < 1 || height < 1) return MP_SUCCESS;
-    return RedBlue::Run(plan, width, height, source, destination, nullptr, true, Edges::Replicated, true,
-                        false, false);
+    return InPlace<RedBlue>(Plan::Equal(radius, passes), width, height, source, destination, nullptr,
+                            Edges::Replicated, true);
 }
 
 int MP_BoxBlurFloat(int radius, int passes, int width, int height, const float* source, float* destination,
                     int, int)
 {
-    if (BadImage(source, destination)) return MP_ZEROPOINTER;
-    const Plan plan = Plan::Equal(radius, passes);
-    if (plan.Empty() || width < 1 || height < 1) return MP_SUCCESS;
-    return Float1::Run(plan, width, height, source, destination, nullptr, true, Edges::Replicated, false,
-                       false, false);
+    return InPlace<Float1>(Plan::Equal(radius, passes), width, height, source, destination, nullptr,
+                           Edges::Replicated, false);
 }
 
 int MP_MT_BoxBlurFloat(int radius, int passes, int width, int height, const float* source, float* destination,
                        int, int)
 {
-    if (BadImage(source, destination)) return MP_ZEROPOINTER;
-    const Plan plan = Plan::Equal(radius, passes);
-    if (plan.Empty() || width < 1 || height < 1) return MP_SUCCESS;
-    return Float3::Run(plan, width, height, source, destination, nullptr, true, Edges::Replicated, true,
-                       false, false);
+    return InPlace<Float3>(Plan::Equal(radius, passes), width, height, source, destination, nullptr,
+                           Edges::Replicated, true);
 }

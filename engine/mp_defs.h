@@ -6,6 +6,8 @@
 #define MP_ZEROPOINTER -2
 #define MP_NORESOLUTION -7
 #define MP_NOPATH -8
+// The engine's abort switch stopped the operation; rows not computed keep what they held.
+#define MP_ABORTED -9
 
 // Calculation modes.
 #define MP_CALCMODE_NONE 0

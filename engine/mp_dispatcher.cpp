@@ -2,8 +2,14 @@
 
 #include "engine/mp_bwpoint.h"
 #include "engine/mp_colorspace.h"
+#include "engine/mp_colour_rgbtransform.h"
 #include "engine/mp_defs.h"
+#include "engine/mp_mandelbrot.h"
 #include "engine/mp_progress.h"
+#include "engine/mp_tm_bwpoint.h"
+#include "engine/mp_tm_dynlum.h"
+#include "engine/mp_tm_fattal.h"
+#include "engine/mp_tm_gradation.h"
 
 #include <cstdio>
 #include <cstring>
@@ -34,7 +40,7 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelTMmeanlog", nullptr, nullptr},
     {"MP_calcPixelTMmeanlin", nullptr, nullptr},
     {"MP_calcPixelTMmeanexp", nullptr, nullptr},
-    {"MP_calcPixelTMfattal", nullptr, nullptr},
+    {"MP_calcPixelTMfattal", MP_calcPixelTMfattal, nullptr},
     {"MP_calcPixelTMgradlum", nullptr, nullptr},
     {"MP_calcPixelTMconstgradlum", nullptr, nullptr},
     {"MP_calcPixelTMsigmoid", nullptr, nullptr},
@@ -89,8 +95,8 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelYeartime", nullptr, nullptr},
     {"MP_calcPixelPolfilter", nullptr, nullptr},
     {"MP_calcPixelPastell", nullptr, nullptr},
-    {"MP_calcPixelWeighedBW", nullptr, nullptr},
-    {"MP_calcPixelHalfWeighedBW", nullptr, nullptr},
+    {"MP_calcPixelWeighedBW", MP_calcPixelWeighedBW, nullptr},
+    {"MP_calcPixelHalfWeighedBW", MP_calcPixelHalfWeighedBW, nullptr},
     {"MP_calcPixelWeighedRGB", nullptr, nullptr},
     {"MP_calcPixelReduceFog", nullptr, nullptr},
     {"MP_calcPixelFlattenLuminance", nullptr, nullptr},
@@ -164,19 +170,19 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelTiltGamma", nullptr, nullptr},
     {"MP_calcPixelBWcorrection", nullptr, nullptr},
     {"MP_calcPixelToneCalibrate", nullptr, nullptr},
-    {"MP_calcPixelRGBTransform", nullptr, nullptr},
-    {"MP_calcPixelAutoRGBTransform", nullptr, nullptr},
+    {"MP_calcPixelRGBTransform", MP_calcPixelRGBTransform, nullptr},
+    {"MP_calcPixelAutoRGBTransform", MP_calcPixelAutoRGBTransform, nullptr},
     {"MP_calcPixelRetinex", nullptr, nullptr},
     {"MP_calcPixelLumRetinex", nullptr, nullptr},
     {"MP_calcPixelHistogramEqualize", nullptr, nullptr},
     {"MP_calcPixelWhitebalance", nullptr, nullptr},
-    {"MP_calcPixelGradationLagrange", nullptr, nullptr},
-    {"MP_calcPixelLogGradationLagrange", nullptr, nullptr},
+    {"MP_calcPixelGradationLagrange", MP_calcPixelGradationLagrange, nullptr},
+    {"MP_calcPixelLogGradationLagrange", MP_calcPixelLogGradationLagrange, nullptr},
     {"MP_calcPixelAdjustLuminance", nullptr, nullptr},
     {"MP_calcPixelColorGradation", nullptr, nullptr},
     {"MP_calcPixelLogColorGradation", nullptr, nullptr},
-    {"MP_calcPixelDynamicLuminance", nullptr, nullptr},
-    {"MP_calcPixelDoubleDynamicLuminance", nullptr, nullptr},
+    {"MP_calcPixelDynamicLuminance", MP_calcPixelDynamicLuminance, nullptr},
+    {"MP_calcPixelDoubleDynamicLuminance", MP_calcPixelDoubleDynamicLuminance, nullptr},
     {"MP_calcPixelBleachBypass", nullptr, nullptr},
     {"MP_calcPixelPosterize", nullptr, nullptr},
     {"MP_calcPixelLightTuner", nullptr, nullptr},
@@ -207,7 +213,7 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelColorExchange", nullptr, nullptr},
     {"MP_calcPixelColorPalette", nullptr, nullptr},
     {"MP_calcPixelColorSpectrum", nullptr, nullptr},
-    {"MP_calcPixelMandelbrot", nullptr, nullptr},
+    {"MP_calcPixelMandelbrot", MP_calcPixelMandelbrot, nullptr},
     {"MP_calcPixelC64", nullptr, nullptr},
     {"MP_calcPixelHalftone", nullptr, nullptr},
     {"MP_calcPixelPainting", nullptr, nullptr},

@@ -36,16 +36,6 @@ template <class T> std::unique_ptr<T[]> Allocate(std::size_t n)
     return std::unique_ptr<T[]>(new (std::nothrow) T[n]);
 }
 
-// The slot of the task whose stripe starts at yStart, so each task finds its own scratch row.
-int StripeSlot(int rows, int yStart)
-{
-    const int n = MP_UI_GetThreadCount();
-    int k = 0;
-    while (k < n - 1 && MP_StripeEnd(0, rows, k + 1, n) <= yStart)
-        ++k;
-    return k;
-}
-
 // Runs rows [0, rows) on the calling thread or over the engine's tasks.
 template <class Plan> void RunRows(const Plan& plan, bool threaded)
 {
@@ -61,7 +51,7 @@ template <class Plan> void RunRows(const Plan& plan, bool threaded)
         [](TaskFuncParams t)
         {
             const Plan& p = *static_cast<const Plan*>(t.task_data);
-            p.Rows(t.y_start, t.y_end, StripeSlot(p.g.Height(), t.y_start));
+            p.Rows(t.y_start, t.y_end, MP_StripeSlot(p.g.Height(), t.y_start));
         },
         tfp, 0, rows);
 }
@@ -360,4 +350,13 @@ int MP_MT_ScaleRegionGrey16(float dstWidth, float dstHeight, float dstStride, fl
     return ScaleBilinear<1>(
         Region{dstWidth, dstHeight, dstStride, srcWidth, srcHeight, x0, y0, x1, y1, source, destination, 1},
         true);
+}
+
+int MP_StripeSlot(int rows, int yStart)
+{
+    const int n = std::max(1, MP_UI_GetThreadCount());
+    int k = 0;
+    while (k < n - 1 && MP_StripeEnd(0, rows, k + 1, n) <= yStart)
+        ++k;
+    return k;
 }

@@ -151,6 +151,28 @@ TEST_F(BoxBlur, MembersMatchTheDefinitionAtAnyThreadCount)
     }
 }
 
+// Tall buffers split the vertical pass by rows, each stripe starting its own sums.
+TEST_F(BoxBlur, TallBuffersMatchTheDefinitionAtAnyThreadCount)
+{
+    const int w = 13, h = 230;
+    const Buffer rgb = Noise(w * h * 3, 21);
+    const Buffer grey = Noise(w * h, 22);
+    for (int threads : {1, 4, 7})
+    {
+        MP_SetThreadCount(threads);
+        for (int r : {1, 3, 12})
+        {
+            Buffer out(rgb.size()), g(grey), rb(rgb);
+            EXPECT_EQ(0, MP_MT_BoxBlurRGB48(r, 1, w, h, rgb.data(), out.data(), 6, 6));
+            EXPECT_EQ(ReferencePass(rgb, w, h, 3, r, false, false), out) << threads << " " << r;
+            EXPECT_EQ(0, MP_MT_BoxBlurGrey16(r, 1, w, h, g.data(), g.data(), 2, 2));
+            EXPECT_EQ(ReferencePass(grey, w, h, 1, r, true, false), g) << threads << " " << r;
+            EXPECT_EQ(0, MP_MT_BoxBlurRedBlue(r, 1, w, h, rb.data(), rb.data(), 6, 6));
+            EXPECT_EQ(ReferencePass(rgb, w, h, 3, r, false, false, 5), rb) << threads << " " << r;
+        }
+    }
+}
+
 TEST_F(BoxBlur, RadiusIsLimitedToTheWidth)
 {
     const int w = 300, h = 40;

@@ -1,0 +1,184 @@
+// Tone heads on a 1000 x 750 RGB48 picture. The local tone-mapping frame is set beside OpenCV's
+// bilateral filter on the float luminance with the same window (2K + 1), the nearest reference
+// for its cost: both weigh every neighbour by distance and by value difference.
+
+#include "engine/mp_engine.h"
+#include "engine/mp_kernels.h"
+#include "engine/mp_params.h"
+#include "engine/mp_settings.h"
+#include "engine/mp_tm_bwpoint.h"
+#include "engine/mp_tm_dynlum.h"
+#include "engine/mp_tm_fattal.h"
+#include "engine/mp_tm_gradation.h"
+
+#include <benchmark/benchmark.h>
+
+#ifdef VELORIN_BENCH_OPENCV
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-enum-enum-conversion"
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+#pragma GCC diagnostic pop
+#endif
+
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace
+{
+constexpr int kWidth = 1000;
+constexpr int kHeight = 750;
+
+struct Fixture
+{
+    std::vector<std::uint16_t> image;
+    Fixture() : image(static_cast<std::size_t>(kWidth) * kHeight * 3)
+    {
+        MP_InitEngine("", 1);
+        std::mt19937 rng(11);
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                for (int c = 0; c < 3; ++c)
+                    image[(static_cast<std::size_t>(y) * kWidth + x) * 3 + c] =
+                        static_cast<std::uint16_t>((x * 50 + y * 30 + c * 7000) % 60000 + rng() % 4000);
+    }
+};
+
+Fixture& Data()
+{
+    static Fixture f;
+    return f;
+}
+
+std::unique_ptr<Params> Record()
+{
+    auto p = std::make_unique<Params>();
+    *p = Params{};
+    p->lumr = 0.3f;
+    p->lumg = 0.59f;
+    p->lumb = 0.11f;
+    p->previewscalingfactor = 1.0f;
+    p->unit_kernel_multiplier = 1.0f;
+    p->cpu_loopstep_mulitplier = 1000.0f;
+    p->loopstep = 1;
+    p->kernel_exponent = 2.0f;
+    return p;
+}
+
+using Head = int (*)(int, int, const std::uint16_t*, std::uint16_t*, int, int, Params*);
+
+void RunHead(benchmark::State& state, Head head, Params* p)
+{
+    Fixture& f = Data();
+    MP_SetThreadCount(static_cast<int>(state.range(0)));
+    std::vector<std::uint16_t> out(f.image.size());
+    for (auto _ : state)
+    {
+        head(kWidth, kHeight, f.image.data(), out.data(), 6, 6, p);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
+}
+
+// Radius K = state.range(1) pixels, every neighbour of the disc sampled.
+void BM_TMfattal(benchmark::State& state)
+{
+    auto p = Record();
+    const int k = static_cast<int>(state.range(1));
+    p->p[0][0] = static_cast<float>(k) / 500.0f + 0.0001f;
+    p->p[1][0] = 0.65f;
+    p->p[2][0] = 0.25f;
+    for (int i = 0; i < 6; ++i)
+    {
+        p->p[5][2 * i] = 0.2f * static_cast<float>(i);
+        p->p[5][2 * i + 1] = 1.0f;
+    }
+    p->p[6][1] = 100.0f;
+    MP_CalcDiscKernel(k, p.get());
+    RunHead(state, MP_calcPixelTMfattal, p.get());
+}
+BENCHMARK(BM_TMfattal)
+    ->Args({1, 1})
+    ->Args({1, 5})
+    ->Args({1, 10})
+    ->Args({4, 10})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+void BM_GradationLagrange(benchmark::State& state)
+{
+    auto p = Record();
+    const float y[6] = {0.0f, 0.35f, 0.6f, 0.78f, 0.92f, 1.0f};
+    for (int i = 0; i < 6; ++i)
+    {
+        p->p[0][2 * i] = 0.2f * static_cast<float>(i);
+        p->p[0][2 * i + 1] = y[i];
+    }
+    p->p[1][1] = 100.0f;
+    RunHead(state, MP_calcPixelGradationLagrange, p.get());
+}
+BENCHMARK(BM_GradationLagrange)->Args({1, 0})->Args({4, 0})->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_WeighedBW(benchmark::State& state)
+{
+    auto p = Record();
+    p->p[1][1] = 100.0f;
+    RunHead(state, MP_calcPixelWeighedBW, p.get());
+}
+BENCHMARK(BM_WeighedBW)->Args({1, 0})->Args({4, 0})->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_DynamicLuminance(benchmark::State& state)
+{
+    auto p = Record();
+    p->p[0][0] = 0.7f;
+    p->p[1][0] = 0.3f;
+    p->p[2][1] = 100.0f;
+    RunHead(state, MP_calcPixelDynamicLuminance, p.get());
+}
+BENCHMARK(BM_DynamicLuminance)->Args({1, 0})->Args({4, 0})->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_AutoRGBTransform(benchmark::State& state)
+{
+    auto p = Record();
+    p->p[0][0] = 0.5f;
+    p->p[1][0] = 0.0f;
+    p->p[2][1] = 100.0f;
+    RunHead(state, MP_calcPixelAutoRGBTransform, p.get());
+}
+BENCHMARK(BM_AutoRGBTransform)->Args({1, 0})->Args({4, 0})->Unit(benchmark::kMillisecond)->UseRealTime();
+
+#ifdef VELORIN_BENCH_OPENCV
+// The luminance as floats, filtered with a window of 2K + 1 and a range sigma of 0.1.
+void BM_OpenCVBilateralLuminance(benchmark::State& state)
+{
+    Fixture& f = Data();
+    cv::setNumThreads(static_cast<int>(state.range(0)));
+    cv::Mat lum(kHeight, kWidth, CV_32FC1);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+        {
+            const std::uint16_t* px = &f.image[(static_cast<std::size_t>(y) * kWidth + x) * 3];
+            lum.at<float>(y, x) = (0.3f * px[0] + 0.59f * px[1] + 0.11f * px[2]) / 65535.0f;
+        }
+    cv::Mat out;
+    const int k = static_cast<int>(state.range(1));
+    for (auto _ : state)
+    {
+        cv::bilateralFilter(lum, out, 2 * k + 1, 0.1, k);
+        benchmark::DoNotOptimize(out.data);
+    }
+    state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
+}
+BENCHMARK(BM_OpenCVBilateralLuminance)
+    ->Args({1, 1})
+    ->Args({1, 5})
+    ->Args({1, 10})
+    ->Args({4, 10})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+#endif
+} // namespace
+
+BENCHMARK_MAIN();

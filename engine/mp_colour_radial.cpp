@@ -1,0 +1,35 @@
+#include "engine/mp_colour_radial.h"
+
+#include "engine/mp_engine.h"
+
+float MP_RadialWeightTable[MP_RADIAL_WEIGHT_SIZE * MP_RADIAL_WEIGHT_SIZE];
+
+void MP_TaskFillRadialWeightTable(TaskFuncParams tfp)
+{
+    const auto* spec = static_cast<const MP_RadialWeightSpec*>(tfp.task_data);
+    const int k = spec->kernelsize;
+    const float f = spec->radialfactor;
+    for (int ky = tfp.y_start; ky < tfp.y_end; ++ky)
+    {
+        float* row = &MP_RadialWeightTable[(ky + MP_RADIAL_WEIGHT_RADIUS) * MP_RADIAL_WEIGHT_SIZE +
+                                           MP_RADIAL_WEIGHT_RADIUS];
+        for (int kx = -k; kx <= k; ++kx)
+        {
+            const float v = f * static_cast<float>(kx * kx + ky * ky);
+            // Compared as a float first: a large factor must not overflow the integer index.
+            const int i = v >= 65535.0f ? 65535 : static_cast<int>(v);
+            row[kx] = MP_ExpTable[i < 0 ? 0 : i];
+        }
+    }
+}
+
+void MP_FillRadialWeights(int kernelsize, float radialfactor)
+{
+    static MP_RadialWeightSpec spec;
+    if (kernelsize < 0) kernelsize = 0;
+    if (kernelsize > MP_RADIAL_WEIGHT_RADIUS) kernelsize = MP_RADIAL_WEIGHT_RADIUS;
+    spec = {kernelsize, radialfactor};
+    TaskFuncParams tfp;
+    tfp.task_data = &spec;
+    MP_RunStripes(MP_TaskFillRadialWeightTable, tfp, -kernelsize, 2 * kernelsize + 1);
+}

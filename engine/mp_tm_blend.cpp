@@ -1,0 +1,85 @@
+#include "engine/mp_tm_blend.h"
+
+#include "engine/mp_defs.h"
+#include "engine/mp_dispatcher.h"
+#include "engine/mp_geometry.h"
+#include "engine/mp_layer.h"
+#include "engine/mp_params.h"
+#include "engine/mp_settings.h"
+
+#include <cstddef>
+
+void MP_RunBands(MP_TaskFunc task, TaskFuncParams tfp, int height, int every)
+{
+    const int threads = MP_UI_GetThreadCount();
+    int bands = height / (64 * threads);
+    if (bands < 1) bands = 1;
+    int start = 0;
+    for (int i = 0; i < bands; ++i)
+    {
+        const int end =
+            i == bands - 1 ? height : static_cast<int>(static_cast<double>(i + 1) * height / bands);
+        MP_RunStripes(task, tfp, start, end - start);
+        if (every > 0 && i % every == 0)
+            MP_ReportOperationProgress(static_cast<float>(end) / static_cast<float>(height));
+        start = end;
+    }
+}
+
+void MP_TaskBlendEffect(TaskFuncParams tfp)
+{
+    const auto& b = *static_cast<const MP_BlendEffectBlock*>(tfp.task_data);
+    const float k = 1.0f / 65535.0f;
+    const bool geometry = tfp.params && tfp.params->geometry_needed != 0;
+    for (int y = tfp.y_start; y < tfp.y_end; ++y)
+    {
+        const std::size_t row = static_cast<std::size_t>(y) * b.width * 3;
+        for (int x = 0; x < b.width; ++x)
+        {
+            const std::size_t i = row + 3 * static_cast<std::size_t>(x);
+            const MP_RGBf s = {b.source[i] * k, b.source[i + 1] * k, b.source[i + 2] * k};
+            const MP_RGBf e = {b.effect[i] * k, b.effect[i + 1] * k, b.effect[i + 2] * k};
+            const float w =
+                geometry ? MP_GeometryOpacity(x, y, b.width, b.height, b.geometryBlock, tfp.params) : 1.0f;
+            MP_RGBf r = s;
+            if (w > 0.0f)
+            {
+                r = MP_LayerMethodOpacity(s, e, b.layertype, b.layeropa);
+                if (w < 1.0f) r = MP_LerpRGB(s, r, w);
+            }
+            b.dest[i] = static_cast<std::uint16_t>(r.r * 65535.0f);
+            b.dest[i + 1] = static_cast<std::uint16_t>(r.g * 65535.0f);
+            b.dest[i + 2] = static_cast<std::uint16_t>(r.b * 65535.0f);
+        }
+    }
+}
+
+void MP_TaskBlendEffectFast(TaskFuncParams tfp)
+{
+    const auto& b = *static_cast<const MP_BlendEffectBlock*>(tfp.task_data);
+    int q = static_cast<int>(b.layeropa * 16384.0f);
+    if (q < 0) q = 0;
+    if (q > 16384) q = 16384;
+    const std::size_t first = static_cast<std::size_t>(tfp.y_start) * b.width * 3;
+    const std::size_t last = static_cast<std::size_t>(tfp.y_end) * b.width * 3;
+    for (std::size_t i = first; i < last; ++i)
+        b.dest[i] = static_cast<std::uint16_t>((q * b.effect[i] + (16384 - q) * b.source[i]) >> 14);
+}
+
+void MP_BlendEffect(const MP_BlendEffectBlock& block, Params* params, bool fast)
+{
+    TaskFuncParams tfp;
+    tfp.params = params;
+    tfp.task_data = const_cast<MP_BlendEffectBlock*>(&block);
+    MP_RunBands(fast ? MP_TaskBlendEffectFast : MP_TaskBlendEffect, tfp, block.height, 0);
+}
+
+bool MP_NeedsEffectBlend(int layertype, float layeropa, const Params* params)
+{
+    return layertype > 0 || layeropa < 1.0f || params->geometry_needed != 0;
+}
+
+int MP_RunResult()
+{
+    return MP_UI_GetAbort() ? MP_ABORTED : MP_SUCCESS;
+}

@@ -1,0 +1,150 @@
+#include "engine/mp_tm_gradation.h"
+
+#include "engine/mp_defs.h"
+#include "engine/mp_geometry.h"
+#include "engine/mp_layer.h"
+#include "engine/mp_lut.h"
+#include "engine/mp_params.h"
+#include "engine/mp_settings.h"
+#include "engine/mp_spline.h"
+#include "engine/mp_tm_blend.h"
+#include "engine/mp_workbuffers.h"
+
+#include <cstddef>
+#include <cstdlib>
+#include <memory>
+
+namespace
+{
+constexpr int kCurveBlock = 0;
+constexpr int kLayerBlock = 1;
+constexpr int kGeometryBlock = 2;
+constexpr double kInv65535 = 1.0 / 65535.0;
+constexpr double kInv32767 = 1.0 / 32767.0;
+
+struct GradationBlock
+{
+    int width;
+    int height;
+    const std::uint16_t* source;
+    std::uint16_t* dest;
+    const float* gain;
+    const std::uint16_t* weights; // null: the record's luminance weights
+    bool fastReadsWeights;
+    int layertype;
+    float layeropa;
+};
+GradationBlock g_grad;
+
+// Luminance of one pixel from its three samples (either scale) and its weights.
+float Luminance(float r, float g, float b, std::size_t i, const std::uint16_t* weights, const Params* params)
+{
+    if (weights)
+        return r * static_cast<float>(weights[i] * kInv32767) +
+               g * static_cast<float>(weights[i + 1] * kInv32767) +
+               b * static_cast<float>(weights[i + 2] * kInv32767);
+    return params->lumr * r + params->lumg * g + params->lumb * b;
+}
+
+void TaskFast(TaskFuncParams tfp)
+{
+    const GradationBlock& b = g_grad;
+    const std::uint16_t* weights = b.fastReadsWeights ? b.weights : nullptr;
+    const std::size_t first = static_cast<std::size_t>(tfp.y_start) * b.width * 3;
+    const std::size_t last = static_cast<std::size_t>(tfp.y_end) * b.width * 3;
+    for (std::size_t i = first; i < last; i += 3)
+    {
+        const float r = b.source[i], g = b.source[i + 1], bl = b.source[i + 2];
+        const float gain = b.gain[static_cast<int>(Luminance(r, g, bl, i, weights, tfp.params)) & 0xFFFF];
+        const float out[3] = {r * gain, g * gain, bl * gain};
+        for (int c = 0; c < 3; ++c)
+            b.dest[i + c] = static_cast<std::uint16_t>(out[c] < 65535.0f ? out[c] : 65535.0f);
+    }
+}
+
+void TaskGeneral(TaskFuncParams tfp)
+{
+    const GradationBlock& b = g_grad;
+    const float k = 1.0f / 65535.0f;
+    const bool geometry = tfp.params->geometry_needed != 0;
+    for (int y = tfp.y_start; y < tfp.y_end; ++y)
+        for (int x = 0; x < b.width; ++x)
+        {
+            const std::size_t i = (static_cast<std::size_t>(y) * b.width + x) * 3;
+            const MP_RGBf s = {b.source[i] * k, b.source[i + 1] * k, b.source[i + 2] * k};
+            const float w =
+                geometry ? MP_GeometryOpacity(x, y, b.width, b.height, kGeometryBlock, tfp.params) : 1.0f;
+            MP_RGBf r = s;
+            if (w > 0.0f)
+            {
+                const float l = Luminance(s.r, s.g, s.b, i, b.weights, tfp.params);
+                const float gain = b.gain[static_cast<int>(l * 65535.0f) & 0xFFFF];
+                const auto limit = [](float v) { return v < 1.0f ? v : 1.0f; };
+                const MP_RGBf e = {limit(s.r * gain), limit(s.g * gain), limit(s.b * gain)};
+                r = MP_LayerMethodOpacity(s, e, b.layertype, b.layeropa);
+                if (w < 1.0f) r = MP_LerpRGB(s, r, w);
+            }
+            b.dest[i] = static_cast<std::uint16_t>(r.r * 65535.0f);
+            b.dest[i + 1] = static_cast<std::uint16_t>(r.g * 65535.0f);
+            b.dest[i + 2] = static_cast<std::uint16_t>(r.b * 65535.0f);
+        }
+}
+
+int Run(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int a, int b,
+        Params* params, bool logScale)
+{
+    const int layertype = static_cast<int>(params->p[kLayerBlock][0]);
+    const float layeropa = static_cast<float>(params->p[kLayerBlock][1] * 0.01);
+    const bool prefilter = MP_UI_GetPreFilterFlags() > 0;
+
+    auto* gain = static_cast<float*>(MP_GetScratchBuffer(65536 * sizeof(float)));
+    std::uint16_t* weights = nullptr;
+    if (prefilter || logScale)
+        weights = static_cast<std::uint16_t*>(std::malloc(static_cast<std::size_t>(width) * height * 6));
+    if (!gain || (logScale && !weights))
+    {
+        std::free(weights);
+        return MP_OUTOFMEMORY;
+    }
+    if (prefilter && weights) MP_PreFilterSource(0.25f, source, weights, width, height, a, b);
+    MP_PrepareGeometrySets(width, height, kGeometryBlock, params);
+
+    TaskFuncParams tfp;
+    tfp.params = params;
+    tfp.task_data = gain;
+    MP_RunStripes(MP_TaskFillGradationLUT, tfp, 0, 65536);
+
+    const bool general = MP_NeedsEffectBlend(layertype, layeropa, params);
+    const std::uint16_t* used = prefilter ? weights : nullptr;
+    g_grad = {width, height, source, destination, gain, used, logScale, layertype, layeropa};
+    MP_RunBands(general ? TaskGeneral : TaskFast, tfp, height, 8);
+    std::free(weights);
+    return MP_RunResult();
+}
+} // namespace
+
+void MP_TaskFillGradationLUT(TaskFuncParams tfp)
+{
+    auto* table = static_cast<float*>(tfp.task_data);
+    const float* p = tfp.params->p[kCurveBlock];
+    MP_SplineToLUT(tfp.y_start, tfp.y_end, table, p[0], p[2], p[4], p[6], p[8], p[10], p[1], p[3], p[5], p[7],
+                   p[9], p[11]);
+    for (int i = tfp.y_start; i < tfp.y_end; ++i)
+        table[i] = i == 0 ? 0.0f : table[i] / static_cast<float>(i * kInv65535);
+}
+
+int MP_calcPixelGradationLagrange(int width, int height, const std::uint16_t* source,
+                                  std::uint16_t* destination, int a, int b, Params* params)
+{
+    return Run(width, height, source, destination, a, b, params, false);
+}
+
+int MP_calcPixelLogGradationLagrange(int width, int height, const std::uint16_t* source,
+                                     std::uint16_t* destination, int a, int b, Params* params)
+{
+    // Squaring in the caller's record would make a second run with it differ.
+    auto copy = std::make_unique<Params>(*params);
+    for (int i = 0; i < 12; ++i)
+        copy->p[kCurveBlock][i] *= copy->p[kCurveBlock][i];
+    return Run(width, height, source, destination, a, b, copy.get(), true);
+}

@@ -1,0 +1,201 @@
+#include "engine/mp_colour_rgbtransform.h"
+#include "engine/mp_defs.h"
+#include "engine/mp_dispatcher.h"
+#include "engine/mp_params.h"
+#include "engine/mp_progress.h"
+#include "engine/mp_settings.h"
+#include "engine/mp_tm_bwpoint.h"
+#include "engine/mp_tm_dynlum.h"
+#include "test_tm_support.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+
+using namespace TmTest;
+
+namespace
+{
+std::unique_ptr<Params> Dynamic(float intensity, float compression)
+{
+    auto p = Record(2);
+    p->p[0][0] = intensity;
+    p->p[1][0] = compression;
+    return p;
+}
+
+std::vector<float> g_reports;
+void Sink(int, float f)
+{
+    g_reports.push_back(f);
+}
+
+int Median(const Image& img, int channel)
+{
+    std::vector<std::uint16_t> v;
+    for (std::size_t i = channel; i < img.size(); i += 3)
+        v.push_back(img[i]);
+    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+    return v[v.size() / 2];
+}
+} // namespace
+
+TEST(TmDynamicLuminance, CurvePoints)
+{
+    struct Case
+    {
+        float intensity, compression;
+        float y[4];
+    };
+    const Case cases[] = {{1.0f, 0.0f, {0.36f, 0.61f, 0.79f, 0.94f}},
+                          {0.0f, 1.0f, {0.21f, 0.24f, 0.26f, 0.45f}},
+                          {0.5f, 1.0f, {0.2f, 0.4f, 0.6f, 0.8f}},
+                          {0.5f, 0.0f, {0.2f, 0.4f, 0.6f, 0.8f}}};
+    for (const Case& c : cases)
+    {
+        float pts[12];
+        MP_DynamicLuminanceCurve(c.intensity, c.compression, pts);
+        for (int k = 0; k < 4; ++k)
+        {
+            EXPECT_FLOAT_EQ(pts[2 + 2 * k], 0.2f * (k + 1));
+            EXPECT_NEAR(pts[3 + 2 * k], c.y[k], 1e-6) << c.intensity << " " << k;
+        }
+        EXPECT_EQ(pts[0], 0.0f);
+        EXPECT_EQ(pts[11], 1.0f);
+    }
+}
+
+TEST(TmDynamicLuminance, NeutralIntensityIsNearlyTheBlackAndWhitePointAlone)
+{
+    Engine(3);
+    const Image src = Picture(30, 20);
+    auto p = Dynamic(0.5f, 0.7f);
+    const Params before = *p;
+    Image out(src.size()), bw(src.size());
+    ASSERT_EQ(MP_calcPixelDynamicLuminance(30, 20, src.data(), out.data(), 6, 6, p.get()), MP_SUCCESS);
+    EXPECT_EQ(std::memcmp(before.p, p->p, sizeof(before.p)), 0) << "the caller's blocks are only read";
+    auto q = Record(1);
+    MP_calcPixelWeighedBW(30, 20, src.data(), bw.data(), 6, 6, q.get());
+    for (std::size_t i = 0; i < src.size(); ++i)
+        ASSERT_NEAR(out[i], bw[i], 1400) << i; // the fixed ends at -0.01 and 1.01 bend it slightly
+}
+
+TEST(TmDynamicLuminance, BrighterOnceAndTwiceThreadsAndRepeats)
+{
+    const Image src = Picture(27, 150);
+    Image results[2][2];
+    for (int threads : {1, 5})
+    {
+        Engine(threads);
+        const int t = threads == 1 ? 0 : 1;
+        auto p = Dynamic(0.8f, 0.3f);
+        results[t][0] = src;
+        ASSERT_EQ(
+            MP_calcPixelDynamicLuminance(27, 150, results[t][0].data(), results[t][0].data(), 6, 6, p.get()),
+            MP_SUCCESS);
+        results[t][1].resize(src.size());
+        ASSERT_EQ(
+            MP_calcPixelDoubleDynamicLuminance(27, 150, src.data(), results[t][1].data(), 6, 6, p.get()),
+            MP_SUCCESS);
+    }
+    EXPECT_EQ(results[0][0], results[1][0]);
+    EXPECT_EQ(results[0][1], results[1][1]);
+    for (int c = 0; c < 3; ++c)
+    {
+        EXPECT_GT(Median(results[0][0], c), Median(src, c));
+        EXPECT_GT(Median(results[0][1], c), Median(results[0][0], c));
+    }
+}
+
+TEST(TmDynamicLuminance, OpacityBlendsAndFailuresOfCalledHeadsPassOn)
+{
+    Engine(2);
+    const Image src = Picture(16, 12);
+    auto p = Dynamic(0.9f, 0.0f);
+    Image full(src.size()), half(src.size());
+    MP_calcPixelDynamicLuminance(16, 12, src.data(), full.data(), 6, 6, p.get());
+    p->p[2][1] = 50.0f;
+    MP_calcPixelDynamicLuminance(16, 12, src.data(), half.data(), 6, 6, p.get());
+    for (std::size_t i = 0; i < src.size(); ++i)
+        ASSERT_NEAR(half[i], 0.5 * full[i] + 0.5 * src[i], 2.0) << i;
+
+    Image out(src.size(), 3);
+    MP_UI_SetAbort(1);
+    for (MP_EffectHead head :
+         {MP_calcPixelDynamicLuminance, MP_calcPixelDoubleDynamicLuminance, MP_calcPixelAutoRGBTransform})
+        EXPECT_EQ(head(16, 12, src.data(), out.data(), 6, 6, p.get()), MP_ABORTED);
+    MP_UI_SetAbort(0);
+    EXPECT_EQ(out, Image(src.size(), 3));
+}
+
+TEST(TmAutoRGBTransform, SearchDepthSetsTheIterationCount)
+{
+    Engine(1);
+    const Image src = Picture(12, 10);
+    for (auto [depth, iterations] : {std::pair{0.0f, 5}, {0.5f, 8}, {1.0f, 11}})
+    {
+        auto p = Record(2);
+        p->p[0][0] = 0.5f;
+        p->p[1][0] = depth;
+        g_reports.clear();
+        MP_SetProgressSink(Sink);
+        Image out(src.size());
+        ASSERT_EQ(MP_RunPixelOperation("MP_calcPixelAutoRGBTransform", 12, 10, src.data(), out.data(), 6, 6,
+                                       p.get(), 1, 0.0f, 1.0f),
+                  MP_SUCCESS);
+        MP_SetProgressSink(nullptr);
+        // Each levels run reports after its first band and at its end, against its share.
+        ASSERT_EQ(g_reports.size(), 2u * iterations) << depth;
+        EXPECT_NEAR(g_reports[1], 1.0f / iterations, 1e-6) << depth;
+        EXPECT_NEAR(g_reports.back(), 1.0f, 1e-5) << depth;
+    }
+}
+
+TEST(TmAutoRGBTransform, MediansMeetTheTarget)
+{
+    Engine(4);
+    // Three channels with very different medians.
+    const int w = 64, h = 48;
+    Image src(static_cast<std::size_t>(w) * h * 3);
+    for (int i = 0; i < w * h; ++i)
+    {
+        const int v = (i * 7919) % (w * h);
+        src[3 * i] = static_cast<std::uint16_t>(v * 8);
+        src[3 * i + 1] = static_cast<std::uint16_t>(v * 16);
+        src[3 * i + 2] = static_cast<std::uint16_t>(10000 + v * 10);
+    }
+    for (float target : {0.3f, 0.6f})
+    {
+        auto p = Record(2);
+        p->p[0][0] = target;
+        p->p[1][0] = 1.0f;
+        Image out(src.size());
+        ASSERT_EQ(MP_calcPixelAutoRGBTransform(w, h, src.data(), out.data(), 6, 6, p.get()), MP_SUCCESS);
+        for (int c = 0; c < 3; ++c)
+            EXPECT_NEAR(Median(out, c) / 65535.0, target, 0.03) << target << " " << c;
+        Image again(src.size());
+        MP_calcPixelAutoRGBTransform(w, h, src.data(), again.data(), 6, 6, p.get());
+        EXPECT_EQ(out, again);
+    }
+}
+
+TEST(TmRGBTransform, NeutralLevelsKeepEverySampleAndMidtoneBrightens)
+{
+    Engine(3);
+    const Image src = Picture(20, 15);
+    auto p = Record(9);
+    for (int c = 0; c < 3; ++c)
+    {
+        p->p[3 * c + 1][0] = 0.5f;
+        p->p[3 * c + 2][0] = 1.0f;
+    }
+    Image out(src.size());
+    ASSERT_EQ(MP_calcPixelRGBTransform(20, 15, src.data(), out.data(), 6, 6, p.get()), MP_SUCCESS);
+    for (std::size_t i = 0; i < src.size(); ++i)
+        ASSERT_LE(src[i] - out[i], 1) << i;
+    p->p[4][0] = 0.7f; // green midtone up
+    MP_calcPixelRGBTransform(20, 15, src.data(), out.data(), 6, 6, p.get());
+    EXPECT_GT(Median(out, 1), Median(src, 1) + 1000);
+    EXPECT_LE(std::abs(Median(out, 0) - Median(src, 0)), 1);
+}

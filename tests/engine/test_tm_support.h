@@ -1,0 +1,83 @@
+#pragma once
+
+#include "engine/mp_engine.h"
+#include "engine/mp_params.h"
+#include "engine/mp_settings.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace TmTest
+{
+using Image = std::vector<std::uint16_t>;
+using Head = int (*)(int, int, const std::uint16_t*, std::uint16_t*, int, int, Params*);
+
+// Engine tables ready, plain settings, the given thread count.
+inline void Engine(int threads)
+{
+    static bool ready = false;
+    if (!ready) MP_InitEngine("", threads);
+    ready = true;
+    MP_SetThreadCount(threads);
+    MP_UI_SetAbort(0);
+    MP_UI_SetPanoramaMode(0);
+    MP_UI_SetPreFilterFlags(0);
+}
+
+// A record with Rec. 601-like weights, full opacity in `layerBlock` and nothing else set.
+inline std::unique_ptr<Params> Record(int layerBlock)
+{
+    auto p = std::make_unique<Params>();
+    *p = Params{};
+    p->lumr = 0.3f;
+    p->lumg = 0.59f;
+    p->lumb = 0.11f;
+    p->previewscalingfactor = 1.0f;
+    p->unit_kernel_multiplier = 1.0f;
+    p->cpu_loopstep_mulitplier = 100.0f;
+    p->loopstep = 1;
+    p->kernel_exponent = 2.0f;
+    p->p[layerBlock][1] = 100.0f;
+    return p;
+}
+
+// Six points (x, y) into block k: x at even, y at odd positions.
+inline void Curve(Params* p, int k, const float (&y)[6])
+{
+    for (int i = 0; i < 6; ++i)
+    {
+        p->p[k][2 * i] = 0.2f * static_cast<float>(i);
+        p->p[k][2 * i + 1] = y[i];
+    }
+}
+
+inline Image Uniform(int w, int h, std::uint16_t r, std::uint16_t g, std::uint16_t b)
+{
+    Image img(static_cast<std::size_t>(w) * h * 3);
+    for (std::size_t i = 0; i < img.size(); i += 3)
+    {
+        img[i] = r;
+        img[i + 1] = g;
+        img[i + 2] = b;
+    }
+    return img;
+}
+
+// A deterministic picture with smooth gradients and noise in every channel.
+inline Image Picture(int w, int h)
+{
+    Image img(static_cast<std::size_t>(w) * h * 3);
+    std::uint32_t s = 12345;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c)
+            {
+                s = s * 1664525u + 1013904223u;
+                const int base = (x * 65535 / w + y * 30000 / h + c * 9000) % 60000;
+                img[(static_cast<std::size_t>(y) * w + x) * 3 + c] =
+                    static_cast<std::uint16_t>(base + static_cast<int>((s >> 16) % 5000));
+            }
+    return img;
+}
+} // namespace TmTest
