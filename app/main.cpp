@@ -7,8 +7,12 @@
 #include "engine/mp_engine.h"
 #include "engine/mp_math.h"
 #include "engine/mp_settings.h"
+#include "engine/opencl/openclmanager.h"
+#include "gui/globalstate.h"
 #include "helper/helpers.h"
 #include "mainwindow/hdrmainwindow.h"
+#include "platform/executable.h"
+#include "platform/openclchecker.h"
 #include "platform/osversion.h"
 #include "platform/userfolder.h"
 
@@ -127,6 +131,29 @@ int main(int argc, char* argv[])
         std::cout << "Running 32-Bit Version on 64-bit System" << std::endl;
         siErrorFlag = -2;
     }
+    else
+    {
+        const int checker = Platform::RunOpenCLChecker();
+        std::cout << Platform::ExecutableFileName(QStringLiteral("OpenCLCheck")).toLocal8Bit().constData()
+                  << " = " << checker << std::endl;
+        OpenCLManager* openCL = GetOpenCLManager();
+        if (checker == 0 && openCL->LoadLibrary())
+        {
+            const int probe = openCL->setMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU);
+            std::cout << "g_OpenCLManager.setMaxMemAllocSize finished, error: " << probe << std::endl;
+            if (probe == 0)
+            {
+                std::cout << "call MP_UI_SetCalcMode(MP_CALCMODE_OPENCL_GPU)" << std::endl;
+                MP_UI_SetCalcMode(MP_CALCMODE_OPENCL_GPU);
+                std::cout << "OpenCL GPU -> possible maximum picture size: "
+                          << MP_UI_GetMaxPictureSize(MP_CALCMODE_OPENCL_GPU) << " Megapixel" << std::endl;
+                std::cout << "call MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU,0.0)" << std::endl;
+                MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 0.0);
+                std::cout << "call g_OpenCLManager.init(MP_CALCMODE_OPENCL_GPU)" << std::endl;
+                siErrorFlag = openCL->init(MP_CALCMODE_OPENCL_GPU) == 0 ? 0 : -1;
+            }
+        }
+    }
     std::cout << "siErrorFlag: " << siErrorFlag << std::endl;
     if (siErrorFlag != 0)
     {
@@ -136,10 +163,27 @@ int main(int argc, char* argv[])
         std::cout << "call MP_UI_SetCalcForceMode(MP_CALCMODE_CPU)" << std::endl;
         MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);
     }
+    else
+    {
+        std::cout << "OpenCL init successful" << std::endl;
+        std::cout << "call MP_UI_SetCalcForceMode(MP_CALCMODE_NONE)" << std::endl;
+        MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
+    }
     std::cout << Startup::Separator() << std::endl;
     std::cout << "OpenCL initialisation finished" << std::endl;
 
     FreeImage_SetOutputMessage(FreeImageMessageHandler);
+
+    if (siErrorFlag == 0)
+    {
+        OpenCLManager* openCL = GetOpenCLManager();
+        if (!openCL->ReadKernelIni())
+        {
+            openCL->compareKernelSpeeds();
+            openCL->WriteKernelIni();
+        }
+        openCL->CalcPixelsPerKernelPack();
+    }
 
     std::cout << "Argc: " << argc << " Argv: " << argumentText.toLocal8Bit().constData() << std::endl;
 
@@ -159,6 +203,8 @@ int main(int argc, char* argv[])
 
     MP_ExitEngine();
     ProgramSettings::release();
+    ReleaseOpenCLManager();
+    CGlobalState::Release();
     window.reset();
     application.reset();
     return result;

@@ -11,6 +11,7 @@
 
 void MP_RunBands(MP_TaskFunc task, TaskFuncParams tfp, int height, int every)
 {
+    if (height <= 0) return;
     const int threads = MP_UI_GetThreadCount();
     int bands = height / (64 * threads);
     if (bands < 1) bands = 1;

@@ -147,6 +147,7 @@ void MP_TMFinishPixel(std::uint16_t* out, MP_RGBf c0, MP_RGBf c0b, MP_RGBf ce, f
 int MP_TMRunHead(const MP_TMEffect& effect, int width, int height, const std::uint16_t* source,
                  std::uint16_t* destination, int a, int b, Params* params)
 {
+    if (width < 1 || height < 1) return MP_SUCCESS;
     // Kernel radius: the product in double precision, truncated once; at most the table's reach.
     const double r = params->p[0][0];
     int k0 = static_cast<int>(static_cast<double>(params->previewscalingfactor) * (r * MP_MAX_TM_KERNELSIZE) *

@@ -53,6 +53,13 @@
     </message>
 </context>
 <context>
+    <name>GUI::CLineEdit</name>
+    <message>
+        <source>tooltip LineEdit Clear Button</source>
+        <translation>Clear the field</translation>
+    </message>
+</context>
+<context>
     <name>HDRApplication</name>
     <message>
         <source>Betriebssystem</source>
@@ -73,6 +80,13 @@
     <message>
         <source>Ein schwerwiegender Fehler ist aufgetreten</source>
         <translation>A serious error has occurred</translation>
+    </message>
+</context>
+<context>
+    <name>HDRInfoDialog</name>
+    <message>
+        <source>Informationen</source>
+        <translation>Information</translation>
     </message>
 </context>
 <context>
@@ -118,6 +132,13 @@
     <message>
         <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
         <translation>An error occurred: read the log or continue</translation>
+    </message>
+</context>
+<context>
+    <name>HDRSlider</name>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
     </message>
 </context>
 <context>

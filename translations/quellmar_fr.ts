@@ -53,6 +53,13 @@
     </message>
 </context>
 <context>
+    <name>GUI::CLineEdit</name>
+    <message>
+        <source>tooltip LineEdit Clear Button</source>
+        <translation>Effacer le champ</translation>
+    </message>
+</context>
+<context>
     <name>HDRApplication</name>
     <message>
         <source>Betriebssystem</source>
@@ -73,6 +80,13 @@
     <message>
         <source>Ein schwerwiegender Fehler ist aufgetreten</source>
         <translation>Une erreur grave s’est produite</translation>
+    </message>
+</context>
+<context>
+    <name>HDRInfoDialog</name>
+    <message>
+        <source>Informationen</source>
+        <translation>Informations</translation>
     </message>
 </context>
 <context>
@@ -118,6 +132,13 @@
     <message>
         <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
         <translation>Une erreur est survenue : consultez le journal ou continuez</translation>
+    </message>
+</context>
+<context>
+    <name>HDRSlider</name>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
     </message>
 </context>
 <context>

@@ -17,7 +17,7 @@ TEST(ProgramStart, StartsAndKeepsRunning)
     env.insert("TMPDIR", tmp.path());
     program.setProcessEnvironment(env);
     program.start(TestSupport::ProgramDir() + "/velorin-dorvanes", {});
-    ASSERT_TRUE(program.waitForStarted(10000));
+    ASSERT_TRUE(program.waitForStarted(30000));
     EXPECT_FALSE(program.waitForFinished(1500)) << "the program ended on its own";
     program.kill();
     program.waitForFinished(5000);

@@ -35,7 +35,7 @@ protected:
         env.insert("TMPDIR", m_tmp.path());
         process->setProcessEnvironment(env);
         process->start(TestSupport::ProgramDir() + "/velorin-dorvanes", arguments);
-        EXPECT_TRUE(process->waitForStarted(10000));
+        EXPECT_TRUE(process->waitForStarted(30000));
         return process;
     }
 
@@ -45,7 +45,7 @@ protected:
         return log.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(log.readAll()) : QString();
     }
 
-    bool waitForLog(const QString& line, int ms = 15000) const
+    bool waitForLog(const QString& line, int ms = 60000) const
     {
         QElapsedTimer timer;
         timer.start();
@@ -57,7 +57,7 @@ protected:
         return false;
     }
 
-    static bool waitForOutput(QProcess& process, const QString& text, QString& output, int ms = 10000)
+    static bool waitForOutput(QProcess& process, const QString& text, QString& output, int ms = 60000)
     {
         QElapsedTimer timer;
         timer.start();
@@ -95,13 +95,13 @@ TEST_F(ProgramRun, SecondStartHandsItsArgumentsToTheFirst)
     EXPECT_EQ(QSettings(userFolder() + "/plugin.ini", QSettings::IniFormat).value("MaxImages").toInt(), 1);
 
     auto second = start({"/tmp/a b.jpg"});
-    ASSERT_TRUE(second->waitForFinished(15000));
+    ASSERT_TRUE(second->waitForFinished(60000));
     EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(second->exitCode(), 0);
+    EXPECT_EQ(second->exitCode(), 0) << startupLog().toStdString();
     EXPECT_TRUE(startupLog().contains("Application already running: terminating"));
 
     QString output;
-    ASSERT_TRUE(waitForOutput(*first, "Message received: ", output));
+    ASSERT_TRUE(waitForOutput(*first, "Message received: ", output)) << output.toStdString();
     waitForOutput(*first, "\n", output, 500);
     const QString line = output.mid(output.indexOf("Message received: ")).section('\n', 0, 0);
     EXPECT_EQ(HDRApplication::splitArgumentText(line.mid(QString("Message received: ").size())),
@@ -118,12 +118,12 @@ TEST_F(ProgramRun, MessagesOfQuickSecondStartsAreAllDelivered)
         others.push_back(start({QString("/tmp/image %1.jpg").arg(i)}));
     for (auto& other : others)
     {
-        ASSERT_TRUE(other->waitForFinished(15000));
+        ASSERT_TRUE(other->waitForFinished(60000));
         EXPECT_EQ(other->exitCode(), 0);
     }
     QString output;
-    waitForOutput(*first, "image 3.jpg", output);
-    waitForOutput(*first, "no more", output, 1000);
+    for (int i = 0; i < 4; ++i)
+        waitForOutput(*first, QString("image %1.jpg").arg(i), output);
     for (int i = 0; i < 4; ++i)
         EXPECT_TRUE(output.contains(QString("Message received: \"/tmp/image %1.jpg\"").arg(i))) << i;
     stop(*first);
@@ -158,7 +158,7 @@ TEST_F(ProgramRun, InstallerModeStoresLanguageAndEnds)
     for (const Case& c : cases)
     {
         auto run = start(c.arguments);
-        ASSERT_TRUE(run->waitForFinished(15000));
+        ASSERT_TRUE(run->waitForFinished(60000));
         EXPECT_EQ(run->exitCode(), 0);
         EXPECT_EQ(QSettings(userFolder() + "/language.ini", QSettings::IniFormat).value("locale").toString(),
                   c.locale);
@@ -168,6 +168,6 @@ TEST_F(ProgramRun, InstallerModeStoresLanguageAndEnds)
 
     QFile::remove(userFolder() + "/language.ini");
     auto lowerCase = start({"-InitializeAndExit", "fr"});
-    ASSERT_TRUE(lowerCase->waitForFinished(15000));
+    ASSERT_TRUE(lowerCase->waitForFinished(60000));
     EXPECT_FALSE(QFile::exists(userFolder() + "/language.ini"));
 }

@@ -6,6 +6,8 @@
 #include "engine/mp_settings.h"
 #include "engine/mp_tm_bwpoint.h"
 #include "engine/mp_tm_dynlum.h"
+#include "engine/mp_tm_fattal.h"
+#include "engine/mp_tm_gradation.h"
 #include "test_tm_support.h"
 
 #include <gtest/gtest.h>
@@ -198,4 +200,18 @@ TEST(TmRGBTransform, NeutralLevelsKeepEverySampleAndMidtoneBrightens)
     MP_calcPixelRGBTransform(20, 15, src.data(), out.data(), 6, 6, p.get());
     EXPECT_GT(Median(out, 1), Median(src, 1) + 1000);
     EXPECT_LE(std::abs(Median(out, 0) - Median(src, 0)), 1);
+}
+
+TEST(TmHeads, EmptyPicturesSucceedWithoutWork)
+{
+    Engine(2);
+    std::uint16_t pixel[3] = {1, 2, 3};
+    for (MP_EffectHead head : {MP_calcPixelTMfattal, MP_calcPixelGradationLagrange, MP_calcPixelWeighedBW,
+                               MP_calcPixelDynamicLuminance, MP_calcPixelAutoRGBTransform})
+        for (auto [w, h] : {std::pair{0, 5}, {5, 0}})
+        {
+            auto p = Record(2);
+            EXPECT_EQ(head(w, h, pixel, pixel, 6, 6, p.get()), MP_SUCCESS);
+        }
+    EXPECT_EQ(pixel[0], 1);
 }

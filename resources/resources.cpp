@@ -1,0 +1,8 @@
+#include "resources/resources.h"
+
+#include <QtCore/qglobal.h>
+
+void VelorinInitIconResources()
+{
+    Q_INIT_RESOURCE(icons);
+}
