@@ -1,6 +1,7 @@
 #include "app/hdrapplication.h"
 
 #include "engine/mp_settings.h"
+#include "gui/modalseam.h"
 #include "platform/osversion.h"
 #include "platform/process.h"
 #include "platform/userfolder.h"
@@ -299,6 +300,6 @@ void HDRApplication::handleException(const QString& errorText, bool outOfMemory)
         if (saved) text += QStringLiteral("\r\n\r\n") + savedSentence + QStringLiteral("\r\n\r\n");
     }
     box.setText(text);
-    box.exec();
+    GUI::ExecModal(box);
     QCoreApplication::exit(0);
 }

@@ -1,6 +1,7 @@
 // Runs with an HDRApplication as the process's application object.
 #include "app/hdrapplication.h"
 #include "engine/mp_settings.h"
+#include "gui/modalseam.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,9 @@
 #include <QTimer>
 #include <QUuid>
 #include <QWidget>
+
+#include <new>
+#include <stdexcept>
 
 namespace
 {
@@ -106,6 +110,83 @@ TEST(Application, FileOpenEventStoresPath)
     QFileOpenEvent open(QStringLiteral("/tmp/picture.tif"));
     QCoreApplication::sendEvent(App(), &open);
     EXPECT_EQ(App()->fileOpenPath(), "/tmp/picture.tif");
+}
+
+namespace
+{
+class ThrowingObject : public QObject
+{
+public:
+    bool outOfMemory = false;
+
+protected:
+    bool event(QEvent* e) override
+    {
+        if (e->type() == QEvent::User)
+        {
+            if (outOfMemory) throw std::bad_alloc();
+            throw std::runtime_error("broken");
+        }
+        return QObject::event(e);
+    }
+};
+
+struct CrashRun
+{
+    QString shownText;
+    QString writtenPath;
+    int loopResult = -1;
+};
+
+CrashRun RunThrowingEvent(bool outOfMemory, bool writerSaves)
+{
+    CrashRun run;
+    HDRApplication::setRecoveryWriter(
+        [&](const QString& path)
+        {
+            run.writtenPath = path;
+            return writerSaves;
+        });
+    GUI::ScopedModalHook answer(
+        [&](QDialog& box)
+        {
+            run.shownText = static_cast<QMessageBox&>(box).text();
+            return GUI::ClickMessageBoxButton(box, QMessageBox::AcceptRole);
+        });
+    ThrowingObject object;
+    object.setObjectName("thrower");
+    object.outOfMemory = outOfMemory;
+    QTimer::singleShot(0, &object,
+                       [&]
+                       {
+                           QEvent e(QEvent::User);
+                           QCoreApplication::sendEvent(&object, &e);
+                       });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+    run.loopResult = QCoreApplication::exec();
+    HDRApplication::setRecoveryWriter({});
+    return run;
+}
+} // namespace
+
+TEST(CrashHandler, SavesRecoveryProjectTellsTheUserAndEndsTheLoop)
+{
+    const CrashRun run = RunThrowingEvent(false, true);
+    EXPECT_EQ(run.loopResult, 0);
+    EXPECT_TRUE(run.writtenPath.endsWith("/Velorin Dorvanes 1 Pro/Recover.velorinProject"))
+        << run.writtenPath.toStdString();
+    EXPECT_TRUE(run.shownText.contains("Ein schwerwiegender Fehler ist aufgetreten"));
+    EXPECT_TRUE(run.shownText.contains("Eine Projektdatei wurde gespeichert"));
+}
+
+TEST(CrashHandler, OutOfMemoryNamesTheEventAndReceiver)
+{
+    const CrashRun run = RunThrowingEvent(true, false);
+    EXPECT_EQ(run.loopResult, 0);
+    EXPECT_TRUE(run.shownText.contains("Ein schwerwiegender Speicherfehler ist aufgetreten"));
+    EXPECT_FALSE(run.shownText.contains("Eine Projektdatei wurde gespeichert"));
+    EXPECT_TRUE(run.shownText.contains("sending event")) << run.shownText.toStdString();
+    EXPECT_TRUE(run.shownText.contains("to object thrower"));
 }
 
 int main(int argc, char** argv)

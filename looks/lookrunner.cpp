@@ -1,0 +1,69 @@
+#include "looks/lookrunner.h"
+
+#include "engine/mp_estimators.h"
+#include "engine/mp_measure.h"
+#include "engine/mp_progress.h"
+#include "engine/opencl/openclmanager.h"
+
+namespace
+{
+
+ILookRunner g_engine;
+ILookRunner* g_installed = nullptr;
+
+} // namespace
+
+int ILookRunner::CalcPixel(const char* key, int width, int height, std::uint16_t* buffer, Params* params,
+                           int progressStep, float progressStart, float progressSpan, bool upload,
+                           bool download)
+{
+    OpenCLManager* manager = GetOpenCLManager();
+    if (!manager) return -1;
+    return manager->CalcPixel(key, width, height, buffer, buffer, 6, 6, params, progressStep, progressStart,
+                              progressSpan, upload, download);
+}
+
+float ILookRunner::EstimateDeNoise(int width, int height, const std::uint16_t* image, int step)
+{
+    return MP_EstimateDeNoise(width, height, image, step);
+}
+
+float ILookRunner::EstimateGamma(int width, int height, const std::uint16_t* image)
+{
+    return MP_EstimateGamma(width, height, image);
+}
+
+float ILookRunner::EstimateContrast(int width, int height, const std::uint16_t* image, float megapixels)
+{
+    return MP_EstimateContrast(width, height, image, megapixels);
+}
+
+float ILookRunner::EstimateColor(int width, int height, const std::uint16_t* image)
+{
+    return MP_EstimateColor(width, height, image);
+}
+
+float ILookRunner::EstimateSharpen(int width, int height, int step, const std::uint16_t* image)
+{
+    return MP_EstimateSharpen(width, height, step, image);
+}
+
+void ILookRunner::GetLuminanceRange(int width, int height, const std::uint16_t* image, float* min, float* max)
+{
+    MP_GetLuminanceRange(static_cast<float>(width), static_cast<float>(height), image, min, max);
+}
+
+void ILookRunner::SetProgressFraction(int step, float fraction)
+{
+    ReportProgress(step, fraction);
+}
+
+ILookRunner& LookRunner()
+{
+    return g_installed ? *g_installed : g_engine;
+}
+
+void SetLookRunner(ILookRunner* runner)
+{
+    g_installed = runner;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+
+struct Params;
+
+// The engine services the look steps call: pixel operations by effect key, the image estimators
+// and the progress protocol. Tests install a recorder in place of the engine to check a chain by
+// the operations it runs.
+class ILookRunner
+{
+public:
+    virtual ~ILookRunner() = default;
+
+    // Runs an effect on an RGB48 buffer in place (6 bytes per pixel on both sides).
+    virtual int CalcPixel(const char* key, int width, int height, std::uint16_t* buffer, Params* params,
+                          int progressStep, float progressStart, float progressSpan, bool upload,
+                          bool download);
+
+    virtual float EstimateDeNoise(int width, int height, const std::uint16_t* image, int step);
+    virtual float EstimateGamma(int width, int height, const std::uint16_t* image);
+    virtual float EstimateContrast(int width, int height, const std::uint16_t* image, float megapixels);
+    virtual float EstimateColor(int width, int height, const std::uint16_t* image);
+    virtual float EstimateSharpen(int width, int height, int step, const std::uint16_t* image);
+    virtual void GetLuminanceRange(int width, int height, const std::uint16_t* image, float* min, float* max);
+
+    virtual void SetProgressFraction(int step, float fraction);
+};
+
+// The installed runner; the engine's own when none is installed. Not owned.
+ILookRunner& LookRunner();
+void SetLookRunner(ILookRunner* runner);

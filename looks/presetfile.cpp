@@ -1,0 +1,252 @@
+#include "looks/lookassistants.h"
+#include "looks/postprocessing.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QHash>
+#include <QSettings>
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace
+{
+
+// Preset files were written by a settings store that compares key names without regard to case;
+// this view of the file does the same on every platform. Paths are matched in lower case.
+class PresetFileView
+{
+public:
+    explicit PresetFileView(const QString& path) : m_settings(path, QSettings::IniFormat)
+    {
+        for (const QString& key : m_settings.allKeys())
+            m_keys.insert(key.toLower(), key);
+    }
+
+    bool Contains(const QString& path) const { return m_keys.contains(path.toLower()); }
+
+    QVariant Value(const QString& path) const
+    {
+        const auto it = m_keys.constFind(path.toLower());
+        return it == m_keys.constEnd() ? QVariant() : m_settings.value(it.value());
+    }
+
+    QString String(const QString& path) const
+    {
+        const QVariant value = Value(path);
+        // An unquoted text with commas reads as a list; it was one text in the file.
+        if (value.metaType().id() == QMetaType::QStringList)
+            return value.toStringList().join(QStringLiteral(", "));
+        return value.toString();
+    }
+
+    int Int(const QString& path) const { return Value(path).toInt(); }
+    bool Bool(const QString& path) const { return Value(path).toBool(); }
+
+    // The groups directly below `prefix` ("" for the top level), in lower case, sorted.
+    QStringList ChildGroups(const QString& prefix) const
+    {
+        const QString lowered = prefix.isEmpty() ? QString() : prefix.toLower() + QLatin1Char('/');
+        QStringList groups;
+        for (auto it = m_keys.constBegin(); it != m_keys.constEnd(); ++it)
+        {
+            const QString& key = it.key();
+            if (!key.startsWith(lowered)) continue;
+            const int slash = key.indexOf(QLatin1Char('/'), lowered.size());
+            if (slash > 0) groups.append(key.mid(lowered.size(), slash - lowered.size()));
+        }
+        std::sort(groups.begin(), groups.end());
+        groups.erase(std::unique(groups.begin(), groups.end()), groups.end());
+        return groups;
+    }
+
+private:
+    QSettings m_settings;
+    QHash<QString, QString> m_keys;
+};
+
+QString OperatorGroupName(int index)
+{
+    return QString::asprintf("Operator_%06i", index);
+}
+
+// A stored value is value × 1000 as a 32-bit number; negative values are its two's complement, so
+// the number is read back signed. A text that is no number reads as 0.
+float DecodeValue(const QString& text)
+{
+    bool ok = false;
+    const std::uint32_t stored = text.trimmed().toUInt(&ok);
+    if (ok) return static_cast<float>(static_cast<double>(static_cast<std::int32_t>(stored)) * 0.001);
+    const int signedValue = text.trimmed().toInt(&ok);
+    return ok ? static_cast<float>(static_cast<double>(signedValue) * 0.001) : 0.0f;
+}
+
+std::uint32_t EncodeValue(float value)
+{
+    double product = std::trunc(static_cast<double>(value) * 1000.0);
+    if (!std::isfinite(product)) product = 0.0;
+    product = std::clamp(product, -2147483648.0, 4294967295.0);
+    return static_cast<std::uint32_t>(static_cast<std::int64_t>(product) & 0xFFFFFFFF);
+}
+
+} // namespace
+
+bool CPostProcessing::LoadPreset()
+{
+    const PresetFileView file(m_sFilePath);
+    bool result = true;
+
+    if (!m_bAppendOnLoad)
+    {
+        m_vOperators.clear();
+        m_uiTimeStamp = static_cast<std::uint32_t>(file.Value(QStringLiteral("TimeStamp")).toLongLong());
+        m_sDisplayName = file.String(QStringLiteral("DisplayName"));
+        m_sCategory = file.String(QStringLiteral("Category"));
+        if (file.Contains(QStringLiteral("SearchTag")))
+        {
+            m_sSearchTag = file.String(QStringLiteral("SearchTag"));
+            m_sSearchTagText =
+                QCoreApplication::translate("PPPresetCategory", m_sSearchTag.toLatin1().constData());
+        }
+        else
+        {
+            m_sSearchTag.clear();
+            m_sSearchTagText.clear();
+        }
+    }
+
+    const QStringList groups = file.ChildGroups(QString());
+    for (int i = 0; i < groups.size(); ++i)
+    {
+        const QString group = OperatorGroupName(i);
+        if (groups[i] != group.toLower()) break;
+
+        SPostProcessingOperator op;
+        op.Kernel = file.String(group + QStringLiteral("/Kernel"));
+        if (HasLookAssistants() && !LookAssistants().hasKernel(op.Kernel))
+        {
+            std::printf("%s - Missing Effect: %s\n", m_sFilePath.toLatin1().constData(),
+                        op.Kernel.toLatin1().constData());
+            result = false;
+            continue;
+        }
+        op.uiId = static_cast<std::uint32_t>(qHash(op.Kernel, 0));
+        op.eType = file.Int(group + QStringLiteral("/eType"));
+        op.bActive = file.Bool(group + QStringLiteral("/bActive"));
+        op.iprecalcSmooth = file.Int(group + QStringLiteral("/iprecalcSmooth"));
+        op.bReadBWPoint = file.Bool(group + QStringLiteral("/bReadBWPoint"));
+        op.bCalcBW = file.Bool(group + QStringLiteral("/bCalcBW"));
+        op.bCalcGradation = file.Bool(group + QStringLiteral("/bCalcGradation"));
+
+        bool geometrySeen = false;
+        const QStringList entries = file.ChildGroups(group);
+        for (int j = 0; j < entries.size(); ++j)
+        {
+            const QString entryName = GetParameterGroupName(j);
+            if (entryName.isEmpty() || entries[j] != entryName.toLower()) break;
+            const QString entryPath = group + QLatin1Char('/') + entryName;
+            SPostProcessingParameter entry;
+            entry.eType = file.Int(entryPath + QStringLiteral("/eType"));
+            const int kept = PP_ParameterValueCount(entry.eType);
+            if (kept == 0) continue;
+            if (entry.eType == eGEO) geometrySeen = true;
+            const int n = std::clamp(file.Int(entryPath + QStringLiteral("/pfValues/size")), 0, kept);
+            for (int k = 0; k < n; ++k)
+            {
+                const QString valuePath = entryPath + QStringLiteral("/pfValues/%1/uiValue").arg(k + 1);
+                if (file.Contains(valuePath)) entry.pfValues[k] = DecodeValue(file.String(valuePath));
+            }
+            op.Parameters.append(entry);
+        }
+        if (!geometrySeen)
+        {
+            std::printf("%s - added missing eGEO Param\n", op.Kernel.toLatin1().constData());
+            SPostProcessingParameter geometry;
+            geometry.eType = eGEO;
+            op.Parameters.append(geometry);
+        }
+        m_vOperators.append(op);
+    }
+    return result;
+}
+
+void CPostProcessing::LoadPresetFrom(const QString& path)
+{
+    const QString kept = m_sFilePath;
+    m_sFilePath = path;
+    m_bAppendOnLoad = true;
+    LoadPreset();
+    m_bAppendOnLoad = false;
+    m_sFilePath = kept;
+}
+
+bool CPostProcessing::SavePreset(bool asUser)
+{
+    // QSettings writes the ini file under a temporary name and renames it over the old one.
+    QSettings file(m_sFilePath, QSettings::IniFormat);
+    file.clear();
+
+    if (asUser && m_sCategory != QLatin1String("user"))
+    {
+        file.setValue(QStringLiteral("TimeStamp"),
+                      static_cast<uint>(QDateTime::currentSecsSinceEpoch() & 0xFFFFFFFF));
+        file.setValue(QStringLiteral("Category"), QStringLiteral("user"));
+    }
+    else
+    {
+        file.setValue(QStringLiteral("TimeStamp"), static_cast<uint>(m_uiTimeStamp));
+        file.setValue(QStringLiteral("Category"), m_sCategory);
+    }
+    file.setValue(QStringLiteral("DisplayName"), m_sDisplayName);
+    file.setValue(QStringLiteral("SearchTag"), m_sSearchTag);
+    file.setValue(QStringLiteral("VersionMajor"), 1);
+    file.setValue(QStringLiteral("VersionMinor"), 14);
+    file.setValue(QStringLiteral("VersionBuild"), 3534);
+    file.setValue(QStringLiteral("VersionFamily"), 7);
+
+    for (int i = 0; i < m_vOperators.size(); ++i)
+    {
+        const SPostProcessingOperator& op = m_vOperators[i];
+        file.beginGroup(OperatorGroupName(i));
+        file.setValue(QStringLiteral("Kernel"), op.Kernel);
+        file.setValue(QStringLiteral("eType"), op.eType);
+        file.setValue(QStringLiteral("bActive"), op.bActive);
+        file.setValue(QStringLiteral("iprecalcSmooth"), op.iprecalcSmooth);
+        file.setValue(QStringLiteral("bReadBWPoint"), op.bReadBWPoint);
+        file.setValue(QStringLiteral("bCalcBW"), op.bCalcBW);
+        file.setValue(QStringLiteral("bCalcGradation"), op.bCalcGradation);
+        const int entries = qMin(static_cast<int>(op.Parameters.size()), 16);
+        for (int j = 0; j < entries; ++j)
+        {
+            const SPostProcessingParameter& entry = op.Parameters[j];
+            file.beginGroup(GetParameterGroupName(j));
+            file.setValue(QStringLiteral("eType"), entry.eType);
+            int n = PP_PARAMETER_VALUES;
+            while (n > 0 && entry.pfValues[n - 1] == 0.0f)
+                --n;
+            file.beginWriteArray(QStringLiteral("pfValues"), n);
+            for (int k = 0; k < n; ++k)
+            {
+                if (entry.pfValues[k] == 0.0f) continue;
+                file.setArrayIndex(k);
+                file.setValue(QStringLiteral("uiValue"), static_cast<uint>(EncodeValue(entry.pfValues[k])));
+            }
+            file.endArray();
+            file.endGroup();
+        }
+        file.endGroup();
+    }
+    file.sync();
+    return file.status() == QSettings::NoError;
+}
+
+bool CPostProcessing::SavePresetTo(const QString& path, bool asUser)
+{
+    const QString kept = m_sFilePath;
+    m_sFilePath = path;
+    const bool saved = SavePreset(asUser);
+    m_sFilePath = kept;
+    return saved;
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "looks/filmtypes.h"
+#include "looks/lookassistants.h"
+#include "looks/lookrunner.h"
+
+#include "engine/mp_params.h"
+
+#include <QStringList>
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+// Stands in for the engine: records every operation a look step runs, answers the estimators
+// with fixed values and records the progress fractions. Installed for its lifetime.
+class RecordingRunner : public ILookRunner
+{
+public:
+    struct Call
+    {
+        std::string key;
+        int step;
+        float start;
+        float span;
+        bool upload;
+        bool download;
+        Params params;
+    };
+
+    RecordingRunner() { SetLookRunner(this); }
+    ~RecordingRunner() override { SetLookRunner(nullptr); }
+
+    int CalcPixel(const char* key, int, int, std::uint16_t*, Params* params, int step, float start,
+                  float span, bool upload, bool download) override
+    {
+        calls.push_back({key, step, start, span, upload, download, *params});
+        return 0;
+    }
+    float EstimateDeNoise(int, int, const std::uint16_t*, int) override { return denoise; }
+    float EstimateGamma(int, int, const std::uint16_t*) override { return gamma; }
+    float EstimateContrast(int, int, const std::uint16_t*, float) override { return contrast; }
+    float EstimateColor(int, int, const std::uint16_t*) override { return color; }
+    float EstimateSharpen(int, int, int, const std::uint16_t*) override { return sharpen; }
+    void GetLuminanceRange(int, int, const std::uint16_t*, float* min, float* max) override
+    {
+        *min = 0.1f;
+        *max = 0.9f;
+    }
+    void SetProgressFraction(int step, float fraction) override { progress.emplace_back(step, fraction); }
+
+    std::vector<std::string> Keys() const
+    {
+        std::vector<std::string> keys;
+        for (const Call& call : calls)
+            keys.push_back(call.key);
+        return keys;
+    }
+
+    std::vector<Call> calls;
+    std::vector<std::pair<int, float>> progress;
+    float denoise = 0.2f, gamma = 0.5f, contrast = 0.02f, color = 0.3f, sharpen = 0.01f;
+};
+
+// The dock's assistant values as a test sets them. Installed for its lifetime.
+class FakeAssistants : public ILookAssistants
+{
+public:
+    FakeAssistants() { SetLookAssistants(this); }
+    ~FakeAssistants() override { SetLookAssistants(nullptr); }
+
+    bool hasKernel(const QString& kernel) const override { return !unknownKernels.contains(kernel); }
+    const SFilmType* filmType(int id) const override
+    {
+        const auto it = films.find(id);
+        return it == films.end() ? nullptr : &it->second;
+    }
+    int optimizerTypeIndex() const override { return typeIndex; }
+    float optimizerOpacity() const override { return opacity; }
+    bool optimizerEnabled(Aspect aspect) const override { return enabled[aspect]; }
+    float optimizerOffset(Aspect aspect) const override { return offsets[aspect]; }
+    void setOptimizerEstimate(Aspect aspect, float estimate) override { estimates[aspect] = estimate; }
+
+    QStringList unknownKernels;
+    std::map<int, SFilmType> films;
+    int typeIndex = 0;
+    float opacity = 1.0f;
+    bool enabled[AspectCount] = {};
+    float offsets[AspectCount] = {};
+    std::map<int, float> estimates;
+};
