@@ -1,5 +1,7 @@
 #include "document/exposure.h"
 
+#include "document/imagefile.h"
+
 #include "app/programsettings.h"
 #include "engine/mp_curves.h"
 #include "engine/mp_measure.h"
@@ -337,7 +339,7 @@ void CExposureBatch::ClearCorrectionMaps()
 
 bool CExposureBatch::Load(const QString& path, FIBITMAP* bitmap)
 {
-    if (!bitmap) return false;
+    if (!bitmap || !CanConvertFiBitmapToRGB48(bitmap)) return false;
     SetPath(path);
     const int width = static_cast<int>(FreeImage_GetWidth(bitmap));
     const int height = static_cast<int>(FreeImage_GetHeight(bitmap));

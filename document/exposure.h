@@ -63,6 +63,20 @@ public:
     bool AllocateBuffers() override;
     void ClearCorrectionMaps() override;
 
+    // Takes the path and the sizes of a loaded bitmap; false (with a message) for a missing bitmap,
+    // one that cannot be converted or one of more than 12 megapixels. Never releases the bitmap.
+    virtual bool Load(const QString& path, FIBITMAP* bitmap);
+    // Allocates the buffers and prepares the image from the bitmap, which it releases.
+    virtual bool Prepare(FIBITMAP* bitmap, float exposureValue);
+    // Converts the bitmap (and releases it) and runs the preparation the RAW development settings
+    // ask for. exposureValue is the camera preview's luminance or -1.
+    virtual bool PrepareImage(FIBITMAP*& bitmap, float exposureValue);
+    bool Reload();
+    void SetExposureValue(float value);
+    bool ReExpose(CExposure* source, float exposureValue);
+    void BalanceShadowLight(float amount);
+    void OptimizeRAWLuminance(float previewLuminance);
+
     QString GetFileName() const { return m_sFileName; }
     QString GetFilePath() const { return m_sFilePath; }
     QString GetCameraMake() const { return m_sMake; }
@@ -132,9 +146,8 @@ public:
 
     bool AllocateBuffers() override;
     void ClearCorrectionMaps() override;
-    // Takes the path and the sizes of a loaded bitmap; false for a missing bitmap or one of more
-    // than 12 megapixels.
-    virtual bool Load(const QString& path, FIBITMAP* bitmap);
+    // As CExposure::Load, without messages and with a tiny preview.
+    bool Load(const QString& path, FIBITMAP* bitmap) override;
 };
 
 // True when a size was requested (w > 0 or h > 0); w and h become the size to render.

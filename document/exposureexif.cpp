@@ -1,27 +1,16 @@
 // EXIF information of an exposure, read through FreeImage's metadata.
 #include "document/exposure.h"
+#include "document/imagefile.h"
 
 #include "engine/mp_math.h"
 #include "engine/mp_settings.h"
 
 #include <FreeImage.h>
 
-#include <QFile>
-
 #include <cstdio>
 
 namespace
 {
-// FreeImage has no wide-character paths outside Windows: the path goes through the file-system
-// encoding.
-FREE_IMAGE_FORMAT FormatOfFile(const QString& path)
-{
-    const QByteArray name = QFile::encodeName(path);
-    FREE_IMAGE_FORMAT format = FreeImage_GetFileType(name.constData(), 0);
-    if (format == FIF_UNKNOWN) format = FreeImage_GetFIFFromFilename(name.constData());
-    return format;
-}
-
 struct SExifGroup
 {
     int model;
@@ -123,8 +112,8 @@ void CExposure::GetExif(QMap<int, QString>& text, QMap<int, QString>& html)
 void CExposure::LoadExif()
 {
     const double start = MP_GetTimerCount();
-    const FREE_IMAGE_FORMAT format = FormatOfFile(m_sFilePath);
-    if (format != FIF_UNKNOWN && FreeImage_FIFSupportsReading(format))
+    const auto format = static_cast<FREE_IMAGE_FORMAT>(FindReadableFormat(m_sFilePath));
+    if (format != FIF_UNKNOWN)
     {
         int flags = -1;
         switch (format)
@@ -143,8 +132,7 @@ void CExposure::LoadExif()
         }
         if (flags >= 0)
         {
-            const QByteArray name = QFile::encodeName(m_sFilePath);
-            if (FIBITMAP* bitmap = FreeImage_Load(format, name.constData(), flags))
+            if (FIBITMAP* bitmap = LoadFiBitmapU(format, m_sFilePath, flags))
             {
                 ReadExifTables(bitmap);
                 FreeImage_Unload(bitmap);

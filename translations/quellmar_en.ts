@@ -96,6 +96,42 @@
         <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
         <translation>There is not enough memory available.</translation>
     </message>
+    <message>
+        <source>Datei konnte nicht geladen werden.</source>
+        <translation>The file could not be loaded.</translation>
+    </message>
+    <message>
+        <source>Das Pixelformat der Bilddatei wird nicht unterstützt.</source>
+        <translation>The pixel format of the image file is not supported.</translation>
+    </message>
+    <message>
+        <source>Bilddatei übersteigt die Maximalgröße der 32-Bit Version.</source>
+        <translation>The image file exceeds the maximum size of the 32-bit version.</translation>
+    </message>
+    <message>
+        <source>Hotpixel werden entfernt</source>
+        <translation>Removing hot pixels</translation>
+    </message>
+    <message>
+        <source>dunkle Bereiche werden optimiert</source>
+        <translation>Optimising dark areas</translation>
+    </message>
+    <message>
+        <source>Weißabgleich wird berechnet</source>
+        <translation>Calculating white balance</translation>
+    </message>
+    <message>
+        <source>Entrauschen wird berechnet</source>
+        <translation>Calculating noise reduction</translation>
+    </message>
+    <message>
+        <source>Die Bilddatei konnte nicht neu geladen werden</source>
+        <translation>The image file could not be reloaded</translation>
+    </message>
+    <message>
+        <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
+        <translation>The reloaded image file does not have the matching resolution</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>
@@ -116,6 +152,39 @@
     <message>
         <source>Velorin Dorvanes Projektdatei</source>
         <translation>Velorin Dorvanes project file</translation>
+    </message>
+</context>
+<context>
+    <name>CImageLoader</name>
+    <message>
+        <source>Ladevorgang</source>
+        <translation>Loading</translation>
+    </message>
+    <message>
+        <source>Lade Bild</source>
+        <translation>Loading image</translation>
+    </message>
+    <message>
+        <source>Prüfe Datei</source>
+        <translation>Checking file</translation>
+    </message>
+</context>
+<context>
+    <name>CLoadThread</name>
+    <message>
+        <source>Datei ist kein Bild</source>
+        <translation>File is not an image</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWindowTitle</name>
+    <message>
+        <source>Bilder laden</source>
+        <translation>Loading images</translation>
+    </message>
+    <message>
+        <source>Ladevorgang</source>
+        <translation>Loading</translation>
     </message>
 </context>
 </TS>

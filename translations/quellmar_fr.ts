@@ -96,6 +96,42 @@
         <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
         <translation>La mémoire disponible est insuffisante.</translation>
     </message>
+    <message>
+        <source>Datei konnte nicht geladen werden.</source>
+        <translation>Le fichier n'a pas pu être chargé.</translation>
+    </message>
+    <message>
+        <source>Das Pixelformat der Bilddatei wird nicht unterstützt.</source>
+        <translation>Le format de pixels du fichier image n'est pas pris en charge.</translation>
+    </message>
+    <message>
+        <source>Bilddatei übersteigt die Maximalgröße der 32-Bit Version.</source>
+        <translation>Le fichier image dépasse la taille maximale de la version 32 bits.</translation>
+    </message>
+    <message>
+        <source>Hotpixel werden entfernt</source>
+        <translation>Suppression des pixels chauds</translation>
+    </message>
+    <message>
+        <source>dunkle Bereiche werden optimiert</source>
+        <translation>Optimisation des zones sombres</translation>
+    </message>
+    <message>
+        <source>Weißabgleich wird berechnet</source>
+        <translation>Calcul de la balance des blancs</translation>
+    </message>
+    <message>
+        <source>Entrauschen wird berechnet</source>
+        <translation>Calcul de la réduction du bruit</translation>
+    </message>
+    <message>
+        <source>Die Bilddatei konnte nicht neu geladen werden</source>
+        <translation>Le fichier image n'a pas pu être rechargé</translation>
+    </message>
+    <message>
+        <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
+        <translation>Le fichier image rechargé n'a pas la bonne résolution</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>
@@ -116,6 +152,39 @@
     <message>
         <source>Velorin Dorvanes Projektdatei</source>
         <translation>Fichier de projet Velorin Dorvanes</translation>
+    </message>
+</context>
+<context>
+    <name>CImageLoader</name>
+    <message>
+        <source>Ladevorgang</source>
+        <translation>Chargement</translation>
+    </message>
+    <message>
+        <source>Lade Bild</source>
+        <translation>Chargement de l'image</translation>
+    </message>
+    <message>
+        <source>Prüfe Datei</source>
+        <translation>Vérification du fichier</translation>
+    </message>
+</context>
+<context>
+    <name>CLoadThread</name>
+    <message>
+        <source>Datei ist kein Bild</source>
+        <translation>Le fichier n'est pas une image</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWindowTitle</name>
+    <message>
+        <source>Bilder laden</source>
+        <translation>Chargement des images</translation>
+    </message>
+    <message>
+        <source>Ladevorgang</source>
+        <translation>Chargement</translation>
     </message>
 </context>
 </TS>

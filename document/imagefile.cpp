@@ -1,0 +1,411 @@
+#include "document/imagefile.h"
+
+#include "document/exposure.h"
+#include "document/rawdevelopment.h"
+#include "engine/mp_freeimage.h"
+#include "engine/mp_math.h"
+#include "engine/mp_measure.h"
+#include "engine/mp_settings.h"
+#include "tools/progress.h"
+
+#include <FreeImage.h>
+
+#include <QFile>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <new>
+#include <vector>
+
+// FreeImage offers wide-character paths only on Windows; elsewhere the path goes through the
+// file-system encoding with the ordinary calls.
+int GetFiFileTypeU(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    return FreeImage_GetFileType(name.constData(), 0);
+}
+
+int GetFiFormatFromFilenameU(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    return FreeImage_GetFIFFromFilename(name.constData());
+}
+
+FIBITMAP* LoadFiBitmapU(int format, const QString& path, int flags)
+{
+    const QByteArray name = QFile::encodeName(path);
+    return FreeImage_Load(static_cast<FREE_IMAGE_FORMAT>(format), name.constData(), flags);
+}
+
+bool SaveFiBitmapU(int format, FIBITMAP* bitmap, const QString& path, int flags)
+{
+    const QByteArray name = QFile::encodeName(path);
+    return FreeImage_Save(static_cast<FREE_IMAGE_FORMAT>(format), bitmap, name.constData(), flags) != 0;
+}
+
+int FindReadableFormat(const QString& path)
+{
+    int format = GetFiFileTypeU(path);
+    if (format == FIF_UNKNOWN) format = GetFiFormatFromFilenameU(path);
+    if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(static_cast<FREE_IMAGE_FORMAT>(format)))
+        return FIF_UNKNOWN;
+    return format;
+}
+
+namespace
+{
+constexpr int kJpegLoadFlags = JPEG_ACCURATE | JPEG_EXIFROTATE;
+
+// The mean luminance of a RAW file's embedded preview; -1 when there is none to measure.
+float PreviewLuminance(const QString& path)
+{
+    FIBITMAP* preview = LoadFiBitmapU(FIF_RAW, path, RAW_PREVIEW);
+    if (!preview) return -1.0f;
+    const int w = static_cast<int>(FreeImage_GetWidth(preview));
+    const int h = static_cast<int>(FreeImage_GetHeight(preview));
+    float luminance = -1.0f;
+    const int64_t samples = static_cast<int64_t>(w) * h * 3;
+    if (w > 0 && h > 0 && samples <= std::numeric_limits<int32_t>::max())
+    {
+        std::vector<std::uint16_t> buffer;
+        try
+        {
+            buffer.resize(static_cast<size_t>(samples));
+        }
+        catch (const std::bad_alloc&)
+        {
+            buffer.clear();
+        }
+        if (!buffer.empty() && ConvertFiBitmapToRGB48(preview, buffer.data(), true))
+            luminance = MP_UI_GetMeanLuminance(static_cast<float>(w), static_cast<float>(h), buffer.data());
+    }
+    FreeImage_Unload(preview);
+    return luminance;
+}
+
+// FreeImage turns a JPEG by its orientation while loading but keeps the tag: the tag then says
+// "upright", or a later turn by the tag would turn the picture a second time.
+FIBITMAP* MarkUpright(FIBITMAP* bitmap)
+{
+    FITAG* tag = nullptr;
+    if (bitmap && FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "Orientation", &tag) && tag &&
+        FreeImage_GetTagType(tag) == FIDT_SHORT && FreeImage_GetTagCount(tag) == 1)
+    {
+        const WORD upright = 1;
+        FreeImage_SetTagValue(tag, &upright);
+    }
+    return bitmap;
+}
+
+// Loads a file of a known readable format; measures the RAW preview when asked.
+FIBITMAP* LoadKnownFormat(int format, const QString& path, bool measure, float* luminance)
+{
+    if (format == FIF_JPEG) return MarkUpright(LoadFiBitmapU(FIF_JPEG, path, kJpegLoadFlags));
+    if (format == FIF_RAW)
+    {
+        if (measure && RawDevelopmentValues().jpgPreviewLuminance)
+        {
+            const double start = MP_GetTimerCount();
+            *luminance = PreviewLuminance(path);
+            if (MP_UI_GetVerbose())
+                std::printf("%8.2f ms PrvLumLoad: %s - PrevLum:%f \n", MP_GetElapsedMs(start),
+                            path.toLocal8Bit().constData(), *luminance);
+        }
+        return LoadFiBitmapU(FIF_RAW, path, 0);
+    }
+    return LoadFiBitmapU(format, path, 0);
+}
+} // namespace
+
+FIBITMAP* LoadImageToFiBitmap(const QString& path, float* previewLuminance)
+{
+    float luminance = -1.0f;
+    FIBITMAP* bitmap = nullptr;
+    const int format = FindReadableFormat(path);
+    if (format != FIF_UNKNOWN)
+        bitmap = LoadKnownFormat(format, path, previewLuminance != nullptr, &luminance);
+    if (previewLuminance) *previewLuminance = luminance;
+    return bitmap;
+}
+
+FIBITMAP* RotateByExifOrientation(FIBITMAP* bitmap)
+{
+    if (!bitmap || !RawDevelopmentValues().orientation) return bitmap;
+    FITAG* tag = nullptr;
+    if (!FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "Orientation", &tag) || !tag) return bitmap;
+    const QString text = QString::fromUtf8(FreeImage_TagToString(FIMD_EXIF_MAIN, tag, nullptr));
+    double angle = 0.0;
+    if (text.contains(QLatin1String("top, left side"))) angle = 0.0;
+    if (text.contains(QLatin1String("right side, top"))) angle = 90.0;
+    if (text.contains(QLatin1String("left side, bottom"))) angle = -90.0;
+    if (text.contains(QLatin1String("bottom, right side"))) angle = 180.0;
+    if (std::fabs(angle) <= 0.01) return bitmap;
+    FIBITMAP* turned = FreeImage_Rotate(bitmap, angle, nullptr);
+    if (!turned) return bitmap;
+    FreeImage_Unload(bitmap);
+    return turned;
+}
+
+// ---- conversion into RGB48 ----
+
+float FloatRangeExponentOffset(float range)
+{
+    const float inner = std::log(range) + 1.0f;
+    // At or below a range of 1/e the logarithm is undefined; such images get the plain gamma.
+    return inner > 0.0f ? std::log(inner) : 0.0f;
+}
+
+namespace
+{
+bool IsByteColour(FIBITMAP* bitmap)
+{
+    const FREE_IMAGE_COLOR_TYPE type = FreeImage_GetColorType(bitmap);
+    const unsigned bpp = FreeImage_GetBPP(bitmap);
+    return (type == FIC_RGB || type == FIC_RGBALPHA) && (bpp == 24 || bpp == 32);
+}
+
+// FreeImage scanline of the engine row r (FreeImage stores the bottom row first).
+template <typename T> T* Row(FIBITMAP* bitmap, int height, int r)
+{
+    return reinterpret_cast<T*>(FreeImage_GetScanLine(bitmap, height - 1 - r));
+}
+
+// Grey or RGB(A) 16-bit bitmaps: `channels` samples per pixel, the first three (or the one) kept.
+void CopyWords(FIBITMAP* bitmap, int width, int height, int channels, std::uint16_t* out)
+{
+    for (int r = 0; r < height; ++r)
+    {
+        const std::uint16_t* in = Row<const std::uint16_t>(bitmap, height, r);
+        for (int x = 0; x < width; ++x, in += channels, out += 3)
+        {
+            out[0] = in[0];
+            out[1] = channels == 1 ? in[0] : in[1];
+            out[2] = channels == 1 ? in[0] : in[2];
+        }
+    }
+}
+
+std::uint16_t ToSample(float w)
+{
+    // Written so that a NaN lands on 0.
+    if (!(w > 0.0f)) return 0;
+    if (w > 65535.0f) return 65535;
+    return static_cast<std::uint16_t>(w);
+}
+
+// Float bitmaps of 1, 3 or 4 channels, normalised over the range of the colour channels.
+void NormaliseFloats(FIBITMAP* bitmap, int width, int height, int channels, std::uint16_t* out)
+{
+    const int colours = channels == 1 ? 1 : 3;
+    float min = 100000000.0f;
+    float max = 0.0f;
+    for (int r = 0; r < height; ++r)
+    {
+        float* row = Row<float>(bitmap, height, r);
+        for (int x = 0; x < width; ++x)
+            for (int c = 0; c < colours; ++c)
+            {
+                float& v = row[x * channels + c];
+                if (std::isinf(v) && v > 0.0f) continue; // taken as the brightest finite value below
+                if (!(v >= 0.0f)) v = 0.0f;              // negatives and NaN count as black
+                min = std::min(min, v);
+                max = std::max(max, v);
+            }
+    }
+    if (max <= min) max = min + 0.001f;
+    const float range = max - min;
+    const float add = FloatRangeExponentOffset(range);
+    std::printf("Min: %f | Max: %f -> add: %f\r\n", min, max, add);
+    const float exponent = 1.0f / (MP_UI_GetGamma() + add);
+    for (int r = 0; r < height; ++r)
+    {
+        const float* row = Row<const float>(bitmap, height, r);
+        for (int x = 0; x < width; ++x, out += 3)
+            for (int c = 0; c < 3; ++c)
+            {
+                float v = row[x * channels + (colours == 1 ? 0 : c)];
+                if (std::isinf(v)) v = max;
+                out[c] = ToSample(std::pow((v - min) / range, exponent) * 65535.0f);
+            }
+    }
+}
+
+// The single-threaded RGBF path: each channel through the plain display gamma, no normalising.
+void GammaFloats(FIBITMAP* bitmap, int width, int height, std::uint16_t* out)
+{
+    const float exponent = 1.0f / MP_UI_GetGamma();
+    for (int r = 0; r < height; ++r)
+    {
+        const float* in = Row<const float>(bitmap, height, r);
+        for (int i = 0; i < width * 3; ++i)
+            out[static_cast<size_t>(r) * width * 3 + i] = ToSample(std::pow(in[i], exponent) * 65535.0f);
+    }
+}
+} // namespace
+
+bool CanConvertFiBitmapToRGB48(FIBITMAP* bitmap)
+{
+    if (!bitmap || !FreeImage_HasPixels(bitmap) || FreeImage_GetWidth(bitmap) == 0 ||
+        FreeImage_GetHeight(bitmap) == 0)
+        return false;
+    switch (FreeImage_GetImageType(bitmap))
+    {
+    case FIT_BITMAP:
+    case FIT_UINT16:
+    case FIT_RGB16:
+    case FIT_RGBA16:
+    case FIT_FLOAT:
+    case FIT_RGBF:
+    case FIT_RGBAF:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool ConvertFiBitmapToRGB48(FIBITMAP* bitmap, std::uint16_t* destination, bool multithreaded)
+{
+    if (!destination || !CanConvertFiBitmapToRGB48(bitmap)) return false;
+    const FREE_IMAGE_TYPE type = FreeImage_GetImageType(bitmap);
+    const int width = static_cast<int>(FreeImage_GetWidth(bitmap));
+    const int height = static_cast<int>(FreeImage_GetHeight(bitmap));
+    MP_UI_SetSourceIsFloat(type == FIT_FLOAT || type == FIT_RGBF || type == FIT_RGBAF ? 1 : 0);
+    bool done = true;
+    switch (type)
+    {
+    case FIT_BITMAP:
+        if (IsByteColour(bitmap))
+            MP_MT_FreeImageBGR8ToRGB48(width, height, bitmap, static_cast<int>(FreeImage_GetPitch(bitmap)),
+                                       destination);
+        else if (FIBITMAP* colour = FreeImage_ConvertTo24Bits(bitmap))
+        {
+            MP_MT_FreeImageBGR8ToRGB48(width, height, colour, static_cast<int>(FreeImage_GetPitch(colour)),
+                                       destination);
+            FreeImage_Unload(colour);
+        }
+        else
+            done = false;
+        break;
+    case FIT_UINT16:
+        CopyWords(bitmap, width, height, 1, destination);
+        break;
+    case FIT_RGB16:
+        MP_MT_FreeImageRGB16ToRGB48(width, height, bitmap, static_cast<int>(FreeImage_GetPitch(bitmap)),
+                                    destination);
+        break;
+    case FIT_RGBA16:
+        CopyWords(bitmap, width, height, 4, destination);
+        break;
+    case FIT_FLOAT:
+        NormaliseFloats(bitmap, width, height, 1, destination);
+        break;
+    case FIT_RGBF:
+        if (multithreaded)
+            NormaliseFloats(bitmap, width, height, 3, destination);
+        else
+            GammaFloats(bitmap, width, height, destination);
+        break;
+    case FIT_RGBAF:
+        NormaliseFloats(bitmap, width, height, 4, destination);
+        break;
+    default:
+        done = false;
+        break;
+    }
+    ApplyOptionLuminanceWeights();
+    return done;
+}
+
+// ---- load threads ----
+
+FIBITMAP* const CLoadThread::kReadable = reinterpret_cast<FIBITMAP*>(1);
+
+CLoadThread::CLoadThread(const QString& path, bool load) : m_strPath(path), m_bLoad(load) {}
+
+void CLoadThread::run()
+{
+    const int format = FindReadableFormat(m_strPath);
+    if (format == FIF_UNKNOWN)
+    {
+        SetProgressText(1, ExtractFileName(m_strPath) + QStringLiteral(": ") + tr("Datei ist kein Bild"), 2);
+        return;
+    }
+    if (!m_bLoad)
+    {
+        m_pBitmap = kReadable;
+        return;
+    }
+    const double start = MP_GetTimerCount();
+    FIBITMAP* bitmap = LoadKnownFormat(format, m_strPath, true, &m_fPreviewLuminance);
+    if (MP_UI_GetVerbose())
+        std::printf("%8.2f ms       Load: %s\n", MP_GetElapsedMs(start), m_strPath.toLocal8Bit().constData());
+    m_pBitmap = RotateByExifOrientation(bitmap);
+}
+
+CImageLoader::~CImageLoader()
+{
+    qDeleteAll(m_vecThreads);
+}
+
+void CImageLoader::AddFile(const QString& path, bool load)
+{
+    m_vecThreads.append(new CLoadThread(path, load));
+}
+
+bool CImageLoader::IsBusy() const
+{
+    for (const CLoadThread* thread : m_vecThreads)
+        if (thread && !thread->isRunning() && !thread->isFinished()) return true;
+    return false;
+}
+
+bool CImageLoader::AllFinished() const
+{
+    for (const CLoadThread* thread : m_vecThreads)
+        if (thread && !thread->isFinished()) return false;
+    return true;
+}
+
+void CImageLoader::UpdateProgress() const
+{
+    if (m_vecThreads.isEmpty()) return;
+    int done = 0;
+    for (const CLoadThread* thread : m_vecThreads)
+        if (!thread || thread->isFinished()) ++done;
+    SetProgressFraction(1, static_cast<float>(done) / static_cast<float>(m_vecThreads.size()));
+}
+
+void CImageLoader::Run()
+{
+    AddProgressStep(1, 0);
+    SetProgressText(1, tr("Ladevorgang"), 0);
+    SetProgressWindowTitle(QCoreApplication::translate("ProgressWindowTitle", "Bilder laden"));
+    while (!AllFinished())
+    {
+        QVector<CLoadThread*> started;
+        for (CLoadThread* thread : m_vecThreads)
+        {
+            if (!thread || thread->isRunning() || thread->isFinished()) continue;
+            const QString text = thread->m_bLoad ? tr("Lade Bild") : tr("Prüfe Datei");
+            SetProgressText(1, text + QStringLiteral(": ") + ExtractFileName(thread->m_strPath), 0);
+            thread->start(QThread::InheritPriority);
+            started.append(thread);
+            if (started.size() >= m_iMaxThreads) break;
+        }
+        // A thread may end before it is waited for: every one started in this pass counts.
+        for (CLoadThread* thread : started)
+        {
+            thread->wait();
+            UpdateProgress();
+        }
+    }
+    for (const CLoadThread* thread : m_vecThreads)
+    {
+        m_vecBitmaps.append(thread ? thread->m_pBitmap : nullptr);
+        m_vecPreviewLuminances.append(thread ? thread->m_fPreviewLuminance : -1.0f);
+    }
+    qDeleteAll(m_vecThreads);
+    m_vecThreads.clear();
+}

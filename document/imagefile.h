@@ -1,0 +1,89 @@
+#pragma once
+
+// Reading image files: every FreeImage call that takes a path goes through the wrappers here, so
+// the platform's path handling lives in one place. A loaded bitmap belongs to whoever receives it
+// and is released with FreeImage_Unload.
+
+#include <QCoreApplication>
+#include <QString>
+#include <QThread>
+#include <QVector>
+
+#include <cstdint>
+
+struct FIBITMAP;
+
+// FreeImage's format numbers (-1 when none was found).
+int GetFiFileTypeU(const QString& path);
+int GetFiFormatFromFilenameU(const QString& path);
+FIBITMAP* LoadFiBitmapU(int format, const QString& path, int flags);
+bool SaveFiBitmapU(int format, FIBITMAP* bitmap, const QString& path, int flags);
+
+// The format of a file, by its content first and by its name second; -1 when FreeImage cannot
+// read the file.
+int FindReadableFormat(const QString& path);
+
+// Loads an image file (JPEG accurately and turned by FreeImage, RAW at full size). When
+// previewLuminance is given it receives the mean luminance of a RAW file's embedded preview
+// (when the RAW development settings ask for it), else -1.
+FIBITMAP* LoadImageToFiBitmap(const QString& path, float* previewLuminance);
+
+// The bitmap turned upright by its EXIF orientation when the RAW development settings ask for it:
+// the same bitmap, or a turned copy after the old one was released.
+FIBITMAP* RotateByExifOrientation(FIBITMAP* bitmap);
+
+// True when ConvertFiBitmapToRGB48 can convert this bitmap (it has pixels of a handled type).
+bool CanConvertFiBitmapToRGB48(FIBITMAP* bitmap);
+// Converts a bitmap into an RGB48 buffer of its width × height pixels, top row first. 8-bit
+// values v become v · 256, 16-bit values are copied, float images are normalised over their
+// range. Returns false and writes nothing for a bitmap it cannot convert.
+bool ConvertFiBitmapToRGB48(FIBITMAP* bitmap, std::uint16_t* destination, bool multithreaded);
+
+// The exponent offset of a float image's range: ln(ln(range) + 1), or 0 where that is undefined.
+float FloatRangeExponentOffset(float range);
+
+// Loads (or only checks) one file on a thread of its own.
+class CLoadThread : public QThread
+{
+    Q_DECLARE_TR_FUNCTIONS(CLoadThread)
+
+public:
+    CLoadThread(const QString& path, bool load);
+    ~CLoadThread() override = default;
+
+    QString m_strPath;
+    bool m_bLoad;
+    // The loaded bitmap; in check mode the marker kReadable for a readable file. Null otherwise.
+    FIBITMAP* m_pBitmap = nullptr;
+    float m_fPreviewLuminance = -1.0f;
+
+    static FIBITMAP* const kReadable;
+
+protected:
+    void run() override;
+};
+
+// Loads a list of files, two threads at a time, with progress texts of step 1.
+class CImageLoader
+{
+    Q_DECLARE_TR_FUNCTIONS(CImageLoader)
+
+public:
+    CImageLoader() = default;
+    ~CImageLoader();
+    CImageLoader(const CImageLoader&) = delete;
+    CImageLoader& operator=(const CImageLoader&) = delete;
+
+    void AddFile(const QString& path, bool load);
+    void Run();
+    bool IsBusy() const;
+    bool AllFinished() const;
+    void UpdateProgress() const;
+
+    int m_iMaxThreads = 2;
+    QVector<CLoadThread*> m_vecThreads;
+    // After Run: each thread's bitmap and preview luminance, in the order of adding. The bitmaps
+    // belong to the caller.
+    QVector<FIBITMAP*> m_vecBitmaps;
+    QVector<float> m_vecPreviewLuminances;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+// The values of the RAW development window that loading and preparing an image read. The window
+// installs a provider when it exists; until then every reader gets the window's factory values.
+
+struct SRawDevelopmentValues
+{
+    bool jpgPreviewLuminance = true;       // match the luminance of the camera's preview
+    bool normalize = false;                // shadow and light balance
+    bool optimize = true;                  // black and white point after the preview match
+    bool orientation = false;              // turn loaded images by their EXIF orientation
+    bool denoise = false;                  // noise reduction group
+    int denoiseQuality = 0;                // 0 normal, 1 high, 2 ultra
+    float denoiseStrength = 24.0f / 99.0f; // slider 1..100 at 25, relative to its range
+    bool denoiseDark = true;
+    bool hotPixels = false;
+    bool optimizeGroup = false;
+    bool optimizeDarkGrey = false;
+    bool whiteBalance = false;
+    float whiteBalanceTemperature = -1.0f; // kelvin; negative for automatic
+    bool colorSpace = false;
+    int colorSpaceIndex = 1;
+    bool alignment = false;
+    bool alignDisplacement = false;
+    bool alignRotate = false;
+    bool alignZoom = false;
+    bool alignDetail = false;
+    bool alignMicroDetails = false;
+};
+
+class IRawDevelopmentSettings
+{
+public:
+    virtual ~IRawDevelopmentSettings() = default;
+    // Read on the GUI thread and on load threads; must not block.
+    virtual SRawDevelopmentValues Values() const = 0;
+    // Hands the options' luminance weights to the engine again after a conversion.
+    virtual void ApplyLuminanceWeights() const {}
+};
+
+// The installed provider's values, or the factory values when none is installed.
+SRawDevelopmentValues RawDevelopmentValues();
+void ApplyOptionLuminanceWeights();
+// Installs a provider (nullptr: factory values); returns the previous one. Not owned.
+IRawDevelopmentSettings* SetRawDevelopmentSettings(IRawDevelopmentSettings* settings);

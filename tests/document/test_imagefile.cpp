@@ -1,0 +1,284 @@
+// Reading image files: formats by content and name, orientation, conversion into RGB48.
+#include "document/imagefile.h"
+#include "document/rawdevelopment.h"
+
+#include <gtest/gtest.h>
+
+#include <FreeImage.h>
+
+#include <QByteArray>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace
+{
+class RawSettings : public IRawDevelopmentSettings
+{
+public:
+    RawSettings() : m_old(SetRawDevelopmentSettings(this)) {}
+    ~RawSettings() override { SetRawDevelopmentSettings(m_old); }
+    SRawDevelopmentValues Values() const override { return values; }
+    SRawDevelopmentValues values;
+
+private:
+    IRawDevelopmentSettings* m_old;
+};
+
+// Runs imagemagick's convert; the files come from another program than ours.
+void Convert(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral("convert"), arguments);
+    ASSERT_TRUE(process.waitForFinished(30000));
+    ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+}
+
+std::vector<std::uint16_t> ToRGB48(FIBITMAP* bitmap)
+{
+    std::vector<std::uint16_t> pixels(
+        static_cast<size_t>(FreeImage_GetWidth(bitmap)) * FreeImage_GetHeight(bitmap) * 3, 0xBEEF);
+    EXPECT_TRUE(ConvertFiBitmapToRGB48(bitmap, pixels.data(), true));
+    return pixels;
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+class ImageFiles : public ::testing::Test
+{
+protected:
+    QString Path(const char* name) const { return m_dir.filePath(QString::fromUtf8(name)); }
+    QTemporaryDir m_dir;
+};
+
+TEST_F(ImageFiles, FilesOfOtherProgramsLoadWithTheirColours)
+{
+    // An 8 × 4 picture: red on the left half, blue on the right.
+    const char* names[] = {"photo.jpg", "deep.tif", "plain.png", "linear.exr", "radiance.hdr"};
+    for (const char* name : names)
+    {
+        QStringList args = {"-size", "4x4", "xc:red", "-size", "4x4", "xc:blue", "+append"};
+        if (QString::fromUtf8(name).endsWith(".tif"))
+            args << "-depth"
+                 << "16";
+        args << Path(name);
+        Convert(args);
+        FIBITMAP* bitmap = LoadImageToFiBitmap(Path(name), nullptr);
+        ASSERT_NE(bitmap, nullptr) << name;
+        ASSERT_EQ(FreeImage_GetWidth(bitmap), 8u) << name;
+        ASSERT_EQ(FreeImage_GetHeight(bitmap), 4u) << name;
+        const std::vector<std::uint16_t> rgb = ToRGB48(bitmap);
+        FreeImage_Unload(bitmap);
+        const std::uint16_t* left = &rgb[(1 * 8 + 1) * 3];
+        const std::uint16_t* right = &rgb[(2 * 8 + 6) * 3];
+        EXPECT_GT(left[0], 60000) << name;
+        EXPECT_LT(left[2], 5000) << name;
+        EXPECT_LT(right[0], 5000) << name;
+        EXPECT_GT(right[2], 60000) << name;
+    }
+}
+
+TEST_F(ImageFiles, FormatByContentFirstThenByName)
+{
+    Convert({"-size", "8x4", "xc:green", "JPG:" + Path("really_a_jpeg.png")});
+    WriteFile(Path("notes.jpg"), "just some text, no picture\n");
+    WriteFile(Path("notes.xyz"), "just some text, no picture\n");
+
+    EXPECT_EQ(FindReadableFormat(Path("really_a_jpeg.png")), FIF_JPEG);
+    FIBITMAP* jpeg = LoadImageToFiBitmap(Path("really_a_jpeg.png"), nullptr);
+    ASSERT_NE(jpeg, nullptr);
+    FreeImage_Unload(jpeg);
+
+    // By name the text is a JPEG, so it is tried and fails; an unknown name is not tried at all.
+    EXPECT_EQ(FindReadableFormat(Path("notes.jpg")), FIF_JPEG);
+    float luminance = 0.0f;
+    EXPECT_EQ(LoadImageToFiBitmap(Path("notes.jpg"), &luminance), nullptr);
+    EXPECT_EQ(luminance, -1.0f);
+    EXPECT_EQ(FindReadableFormat(Path("notes.xyz")), -1);
+}
+
+TEST_F(ImageFiles, LoaderKeepsTheOrderAndChecksWithoutDecoding)
+{
+    Convert({"-size", "8x4", "xc:green", Path("a.png")});
+    Convert({"-size", "6x2", "xc:green", Path("b.jpg")});
+    WriteFile(Path("notes.jpg"), "text\n");
+    WriteFile(Path("notes.xyz"), "text\n");
+    const QString files[] = {Path("a.png"), Path("notes.jpg"), Path("notes.xyz"), Path("b.jpg")};
+
+    CImageLoader loader;
+    for (const QString& file : files)
+        loader.AddFile(file, true);
+    loader.Run();
+    ASSERT_EQ(loader.m_vecBitmaps.size(), 4);
+    EXPECT_TRUE(loader.m_vecThreads.isEmpty());
+    ASSERT_NE(loader.m_vecBitmaps[0], nullptr);
+    EXPECT_EQ(FreeImage_GetWidth(loader.m_vecBitmaps[0]), 8u);
+    EXPECT_EQ(loader.m_vecBitmaps[1], nullptr);
+    EXPECT_EQ(loader.m_vecBitmaps[2], nullptr);
+    ASSERT_NE(loader.m_vecBitmaps[3], nullptr);
+    EXPECT_EQ(FreeImage_GetWidth(loader.m_vecBitmaps[3]), 6u);
+    for (FIBITMAP* bitmap : loader.m_vecBitmaps)
+        if (bitmap) FreeImage_Unload(bitmap);
+    EXPECT_EQ(loader.m_vecPreviewLuminances, QVector<float>(4, -1.0f));
+
+    // Check mode: the marker for a readable format (the text named .jpg counts), null otherwise.
+    CImageLoader checker;
+    for (const QString& file : files)
+        checker.AddFile(file, false);
+    checker.Run();
+    EXPECT_EQ(checker.m_vecBitmaps, (QVector<FIBITMAP*>{CLoadThread::kReadable, CLoadThread::kReadable,
+                                                        nullptr, CLoadThread::kReadable}));
+}
+
+// A JPEG whose EXIF says "right side, top" (orientation 6): stored 32 × 16, red left, blue right.
+QByteArray RightSideTopJpeg(const QString& plain)
+{
+    QFile file(plain);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QByteArray jpeg = file.readAll();
+    const char exif[] = "Exif\0\0"
+                        "II*\0\x08\0\0\0"                    // little-endian TIFF, first IFD at 8
+                        "\x01\0"                             // one entry
+                        "\x12\x01\x03\0\x01\0\0\0\x06\0\0\0" // Orientation, SHORT, 1, value 6
+                        "\0\0\0\0";                          // no next IFD
+    const QByteArray payload(exif, sizeof(exif) - 1);
+    QByteArray segment("\xFF\xE1", 2);
+    const int length = payload.size() + 2;
+    segment.append(static_cast<char>(length >> 8)).append(static_cast<char>(length & 0xFF)).append(payload);
+    return jpeg.insert(2, segment);
+}
+
+TEST_F(ImageFiles, RightSideTopIsTurnedUpright)
+{
+    Convert({"-size", "16x16", "xc:red", "-size", "16x16", "xc:blue", "+append", Path("plain.jpg")});
+    const QByteArray turned = RightSideTopJpeg(Path("plain.jpg"));
+    ASSERT_FALSE(turned.isEmpty());
+    WriteFile(Path("turned.jpg"), turned);
+
+    for (const bool automatic : {false, true})
+    {
+        RawSettings settings;
+        settings.values.orientation = automatic;
+        CImageLoader loader;
+        loader.AddFile(Path("turned.jpg"), true);
+        loader.Run();
+        FIBITMAP* bitmap = loader.m_vecBitmaps.value(0);
+        ASSERT_NE(bitmap, nullptr);
+        // Upright the picture stands 16 wide and 32 high with the red half on top.
+        ASSERT_EQ(FreeImage_GetWidth(bitmap), 16u) << automatic;
+        ASSERT_EQ(FreeImage_GetHeight(bitmap), 32u) << automatic;
+        const std::vector<std::uint16_t> rgb = ToRGB48(bitmap);
+        FreeImage_Unload(bitmap);
+        EXPECT_GT(rgb[(4 * 16 + 8) * 3 + 0], 60000) << automatic;
+        EXPECT_GT(rgb[(28 * 16 + 8) * 3 + 2], 60000) << automatic;
+    }
+}
+
+FIBITMAP* Bitmap(FREE_IMAGE_TYPE type, int bpp)
+{
+    return FreeImage_AllocateT(type, 3, 2, bpp);
+}
+
+TEST(ConvertFiBitmapToRGB48, IntegerTypesKeepTheirValuesTopRowFirst)
+{
+    {
+        FIBITMAP* bitmap = Bitmap(FIT_BITMAP, 24);
+        BYTE* top = FreeImage_GetScanLine(bitmap, 1); // FreeImage keeps the bottom row first
+        top[FI_RGBA_RED] = 1;
+        top[FI_RGBA_GREEN] = 128;
+        top[FI_RGBA_BLUE] = 255;
+        const std::vector<std::uint16_t> rgb = ToRGB48(bitmap);
+        EXPECT_EQ(rgb[0], 256);
+        EXPECT_EQ(rgb[1], 128 * 256);
+        EXPECT_EQ(rgb[2], 255 * 256);
+        EXPECT_EQ(rgb[9], 0);
+        FreeImage_Unload(bitmap);
+    }
+    {
+        FIBITMAP* grey = Bitmap(FIT_BITMAP, 8); // a palette picture goes through 24 bits
+        FreeImage_GetScanLine(grey, 1)[0] = 7;
+        EXPECT_EQ(ToRGB48(grey)[0], 7 * 256);
+        FreeImage_Unload(grey);
+    }
+    const std::uint16_t odd[4] = {1, 0x7FFF, 0xFFFF, 12345};
+    {
+        FIBITMAP* bitmap = Bitmap(FIT_RGB16, 48);
+        auto* top = reinterpret_cast<FIRGB16*>(FreeImage_GetScanLine(bitmap, 1));
+        top[2] = {odd[0], odd[1], odd[2]};
+        const std::vector<std::uint16_t> rgb = ToRGB48(bitmap);
+        EXPECT_EQ(std::vector<std::uint16_t>(rgb.begin() + 6, rgb.begin() + 9),
+                  (std::vector<std::uint16_t>{odd[0], odd[1], odd[2]}));
+        FreeImage_Unload(bitmap);
+    }
+    {
+        FIBITMAP* bitmap = Bitmap(FIT_RGBA16, 64);
+        reinterpret_cast<FIRGBA16*>(FreeImage_GetScanLine(bitmap, 1))[0] = {odd[1], odd[2], odd[3], 9};
+        const std::vector<std::uint16_t> rgb = ToRGB48(bitmap);
+        EXPECT_EQ(std::vector<std::uint16_t>(rgb.begin(), rgb.begin() + 4),
+                  (std::vector<std::uint16_t>{odd[1], odd[2], odd[3], 0}));
+        FreeImage_Unload(bitmap);
+    }
+    {
+        FIBITMAP* bitmap = Bitmap(FIT_UINT16, 16);
+        reinterpret_cast<std::uint16_t*>(FreeImage_GetScanLine(bitmap, 0))[1] = odd[3];
+        const std::vector<std::uint16_t> rgb = ToRGB48(bitmap);
+        EXPECT_EQ(std::vector<std::uint16_t>(rgb.begin() + 12, rgb.end() - 3),
+                  (std::vector<std::uint16_t>{odd[3], odd[3], odd[3]}));
+        FreeImage_Unload(bitmap);
+    }
+}
+
+TEST(ConvertFiBitmapToRGB48, UnhandledTypesAreRefusedAndWriteNothing)
+{
+    for (const auto& [type, bpp] :
+         {std::pair{FIT_INT32, 32}, std::pair{FIT_COMPLEX, 128}, std::pair{FIT_DOUBLE, 64}})
+    {
+        FIBITMAP* bitmap = Bitmap(type, bpp);
+        ASSERT_NE(bitmap, nullptr);
+        std::vector<std::uint16_t> out(18, 0xBEEF);
+        EXPECT_FALSE(CanConvertFiBitmapToRGB48(bitmap));
+        EXPECT_FALSE(ConvertFiBitmapToRGB48(bitmap, out.data(), true));
+        EXPECT_EQ(out, std::vector<std::uint16_t>(18, 0xBEEF));
+        FreeImage_Unload(bitmap);
+    }
+}
+
+TEST(ConvertFiBitmapToRGB48, FloatRangesNormaliseWithoutNotANumber)
+{
+    EXPECT_EQ(FloatRangeExponentOffset(1.0f), 0.0f);
+    EXPECT_NEAR(FloatRangeExponentOffset(std::exp(1.0f)), std::log(2.0f), 1e-6);
+    // At or below 1/e the double logarithm is undefined: the offset is 0 there.
+    for (const float range : {0.001f, 0.2f, static_cast<float>(std::exp(-1.0))})
+        EXPECT_EQ(FloatRangeExponentOffset(range), 0.0f) << range;
+
+    // A dim float picture whose values all equal 5 (range 0.001) and one of 0 .. 1.
+    for (const float high : {5.0f, 1.0f})
+    {
+        FIBITMAP* bitmap = Bitmap(FIT_RGBF, 96);
+        for (int s = 0; s < 2; ++s)
+        {
+            auto* row = reinterpret_cast<FIRGBF*>(FreeImage_GetScanLine(bitmap, s));
+            for (int x = 0; x < 3; ++x)
+                row[x] = {high, high, high};
+        }
+        if (high == 1.0f)
+            reinterpret_cast<FIRGBF*>(FreeImage_GetScanLine(bitmap, 0))[0] = {0.0f, -2.0f, 0.0f};
+        const std::vector<std::uint16_t> rgb = ToRGB48(bitmap);
+        FreeImage_Unload(bitmap);
+        EXPECT_EQ(rgb[0], high == 1.0f ? 65535 : 0) << high;
+        // The negative value (bottom row, first pixel) counts as black.
+        EXPECT_EQ(std::vector<std::uint16_t>(rgb.begin() + 9, rgb.begin() + 12),
+                  (std::vector<std::uint16_t>{0, 0, 0}))
+            << high;
+    }
+}
+} // namespace
