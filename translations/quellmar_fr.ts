@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="de">
 <context>
+    <name>CExposureSeries</name>
+    <message>
+        <source>Speichere Projektdatei.</source>
+        <translation>Enregistrement du fichier de projet.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenbild wird komprimiert</source>
+        <translation>Compression de l'image de la série d'expositions</translation>
+    </message>
+    <message>
+        <source>Bitte Geduld</source>
+        <translation>Veuillez patienter</translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>Erreur de fichier :</translation>
+    </message>
+    <message>
+        <source>Eine Datei konnte nicht geschrieben werden</source>
+        <translation>Un fichier n'a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>Projekt gespeichert</source>
+        <translation>Projet enregistré</translation>
+    </message>
+    <message>
+        <source>Lade Projektdatei.</source>
+        <translation>Chargement du fichier de projet.</translation>
+    </message>
+    <message>
+        <source>Projekt could not be loaded</source>
+        <translation>Le projet n'a pas pu être chargé</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenbild wird dekomprimiert</source>
+        <translation>Décompression de l'image de la série d'expositions</translation>
+    </message>
+    <message>
+        <source>Erzeuge Previewbilder</source>
+        <translation>Création des images d'aperçu</translation>
+    </message>
+    <message>
+        <source>Erzeuge synthetische Bilder</source>
+        <translation>Création des images synthétiques</translation>
+    </message>
+    <message>
+        <source>Projekt geladen</source>
+        <translation>Projet chargé</translation>
+    </message>
+</context>
+<context>
     <name>GUI::CLineEdit</name>
     <message>
         <source>tooltip LineEdit Clear Button</source>

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <cstdint>
+
+class CExposure;
+class QSettings;
+
+// What the project state needs of the exposure series. CExposureSeries implements it, and its
+// IProject slots forward to SaveSeriesProject / LoadSeriesProject, so the state is testable without
+// the rest of the series.
+class ISeriesProjectTarget
+{
+public:
+    virtual ~ISeriesProjectTarget() = default;
+    virtual int ExposureCount() const = 0;
+    virtual CExposure* ExposureAt(int index) const = 0;
+    // Takes ownership.
+    virtual void AppendExposure(CExposure* exposure) = 0;
+    virtual void DeleteExposures() = 0;
+    virtual void SetMaster(CExposure* exposure) = 0;
+    virtual void GetSize(int& width, int& height, int& previewWidth, int& previewHeight) const = 0;
+    virtual void SetSize(int width, int height, int previewWidth, int previewHeight) = 0;
+    // Rebuilds the exposure's preview image and preview correction map from its full-size data.
+    virtual void RebuildPreview(CExposure* exposure) = 0;
+    virtual void UpdateSyntheticExposures() = 0;
+};
+
+// Progress messages of the project state; by default they go to the progress protocol. Tests and
+// headless callers may replace them (null restores the default).
+struct SSeriesProjectProgress
+{
+    void (*text)(int step, const QString& text, int type) = nullptr;
+    void (*message)(int step, const QString& text, int type, float fraction) = nullptr;
+};
+void SetSeriesProjectProgress(const SSeriesProjectProgress& sink);
+
+// Data file names of exposure `index` in the project's data folder.
+QString SeriesImageFile(const QString& dataFolder, int index);
+QString SeriesMapFile(const QString& dataFolder, int index);
+
+// Writes the exposure's full image (through the filters `flags`, applied to a copy, unless synthetic)
+// and its full correction map; 0 on success.
+int SaveExposureData(const CExposure& exposure, std::uint8_t flags, const QString& imageFile,
+                     const QString& mapFile);
+// Reads them back and decodes the image; false when a data file is missing or damaged.
+bool LoadExposureData(CExposure& exposure, std::uint8_t flags, const QString& imageFile,
+                      const QString& mapFile);
+
+// The series' project keys and data files. `flags` is the save mode in force (8 while saving).
+// Saving returns true when everything was written; loading returns false when the project was refused
+// (sizes outside the working limits, no memory, unreadable data) and then leaves no exposure.
+bool SaveSeriesProject(ISeriesProjectTarget& series, QSettings* settings, const QString& dataFolder,
+                       std::uint8_t flags);
+bool LoadSeriesProject(ISeriesProjectTarget& series, QSettings* settings, const QString& dataFolder,
+                       std::uint8_t flags);
+
+// Translation context of the series' texts.
+class CExposureSeriesTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(CExposureSeries)
+};

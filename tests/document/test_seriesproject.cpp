@@ -1,0 +1,250 @@
+#include "document/seriesproject.h"
+
+#include "document/datafiles.h"
+#include "document/exposure.h"
+#include "engine/mp_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <cstring>
+#include <vector>
+
+namespace
+{
+struct Logged
+{
+    int step;
+    QString text;
+    int type;
+};
+std::vector<Logged> g_log;
+void LogText(int step, const QString& text, int type)
+{
+    g_log.push_back({step, text, type});
+}
+void LogMessage(int step, const QString& text, int type, float)
+{
+    g_log.push_back({step, text, type});
+}
+
+class FakeSeries : public ISeriesProjectTarget
+{
+public:
+    ~FakeSeries() override { DeleteExposures(); }
+    int ExposureCount() const override { return int(exposures.size()); }
+    CExposure* ExposureAt(int i) const override { return exposures[std::size_t(i)]; }
+    void AppendExposure(CExposure* e) override
+    {
+        exposures.push_back(e);
+        ++appended;
+    }
+    void DeleteExposures() override
+    {
+        for (CExposure* e : exposures)
+            delete e;
+        exposures.clear();
+        master = nullptr;
+    }
+    void SetMaster(CExposure* e) override { master = e; }
+    void GetSize(int& w, int& h, int& pw, int& ph) const override
+    {
+        w = width, h = height, pw = previewWidth, ph = previewHeight;
+    }
+    void SetSize(int w, int h, int pw, int ph) override
+    {
+        width = w, height = h, previewWidth = pw, previewHeight = ph;
+    }
+    void RebuildPreview(CExposure*) override { ++previews; }
+    void UpdateSyntheticExposures() override { ++syntheticUpdates; }
+
+    std::vector<CExposure*> exposures;
+    CExposure* master = nullptr;
+    int width = 0, height = 0, previewWidth = 0, previewHeight = 0;
+    int appended = 0, previews = 0, syntheticUpdates = 0;
+};
+
+class SeriesProject : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        SetSeriesProjectProgress({&LogText, &LogMessage});
+        g_log.clear();
+    }
+    void TearDown() override { SetSeriesProjectProgress({}); }
+
+    QString IniPath() const { return m_dir.filePath("project.ini"); }
+
+    // A 21 x 13 exposure (two full blocks and strips) with a smooth picture and a correction map.
+    CExposure* MakeExposure(FakeSeries& series, bool synthetic)
+    {
+        series.SetSize(21, 13, 11, 7);
+        auto* e = new CExposure;
+        e->m_iWidth = 21, e->m_iHeight = 13, e->m_iPreviewWidth = 11, e->m_iPreviewHeight = 7;
+        EXPECT_TRUE(e->AllocateBuffers());
+        for (int i = 0; i < 21 * 13; ++i)
+        {
+            for (int c = 0; c < 3; ++c)
+                e->m_pImage[i * 3 + c] =
+                    std::uint16_t(9000 + 250 * (i % 21) + 400 * (i / 21) + 700 * c + (i * 37) % 50);
+            e->m_pCorrectionMap[i] = std::int16_t(i * 13 - 1500);
+        }
+        e->m_sFileName = "IMG_0001.tif";
+        e->m_sFilePath = "/pictures/IMG_0001.tif";
+        e->m_bMaster = true;
+        e->m_bDark = true;
+        e->m_bSynthetic = synthetic;
+        e->m_fGlobalWeight = 0.375f;
+        e->m_fExposureValue = -1.25f;
+        e->m_fAvgLuminance = 0.4375f;
+        series.AppendExposure(e);
+        series.SetMaster(e);
+        return e;
+    }
+
+    QTemporaryDir m_dir;
+};
+} // namespace
+
+TEST_F(SeriesProject, SavedSeriesLoadsBackWithinTheTransformToleranceAndTheLiveImageStaysUnchanged)
+{
+    for (std::uint8_t flags : {std::uint8_t(8), std::uint8_t(3)})
+    {
+        FakeSeries saved;
+        CExposure* e = MakeExposure(saved, false);
+        const std::vector<std::uint16_t> live(e->m_pImage, e->m_pImage + 21 * 13 * 3);
+        MP_UI_SetSeriesScaling(0.5f);
+        {
+            QSettings ini(IniPath(), QSettings::IniFormat);
+            EXPECT_TRUE(SaveSeriesProject(saved, &ini, m_dir.path(), flags));
+        }
+        EXPECT_EQ(g_log.back().text, "Projekt gespeichert");
+        EXPECT_TRUE(std::equal(live.begin(), live.end(), e->m_pImage)) << "saving changed the live image";
+
+        MP_UI_SetSeriesScaling(1.0f);
+        FakeSeries loaded;
+        QSettings ini(IniPath(), QSettings::IniFormat);
+        ASSERT_TRUE(LoadSeriesProject(loaded, &ini, m_dir.path(), flags));
+        EXPECT_EQ(g_log.back().text, "Projekt geladen");
+        ASSERT_EQ(loaded.ExposureCount(), 1);
+        const CExposure* l = loaded.ExposureAt(0);
+        EXPECT_EQ(loaded.master, l);
+        EXPECT_EQ(loaded.width, 21);
+        EXPECT_EQ(loaded.previewHeight, 7);
+        EXPECT_FLOAT_EQ(MP_UI_GetSeriesScaling(), 0.5f);
+        EXPECT_EQ(l->GetFilePath(), "/pictures/IMG_0001.tif");
+        EXPECT_TRUE(l->m_bDark);
+        EXPECT_FALSE(l->m_bFlat);
+        EXPECT_FLOAT_EQ(l->m_fExposureValue, -1.25f);
+        EXPECT_EQ(loaded.previews, 1);
+        EXPECT_EQ(loaded.syntheticUpdates, 1);
+        for (int i = 0; i < 21 * 13 * 3; ++i)
+            ASSERT_NEAR(l->m_pImage[i], live[std::size_t(i)], 64) << i << " flags " << int(flags);
+        EXPECT_EQ(std::memcmp(l->m_pCorrectionMap, e->m_pCorrectionMap, 21 * 13 * 2), 0);
+    }
+}
+
+TEST_F(SeriesProject, EmptySeriesWritesOnlySeriesKeysAndRemovesOldDataFiles)
+{
+    QFile stale(SeriesImageFile(m_dir.path(), 0));
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.close();
+    FakeSeries series;
+    {
+        QSettings ini(IniPath(), QSettings::IniFormat);
+        EXPECT_TRUE(SaveSeriesProject(series, &ini, m_dir.path(), 8));
+    }
+    EXPECT_FALSE(QFile::exists(SeriesImageFile(m_dir.path(), 0)));
+    QSettings ini(IniPath(), QSettings::IniFormat);
+    EXPECT_EQ(ini.allKeys().size(), 6);
+    EXPECT_EQ(g_log.back().text, "Projekt gespeichert");
+}
+
+TEST_F(SeriesProject, UnwritableDataFolderReportsTheFileError)
+{
+    FakeSeries series;
+    MakeExposure(series, false);
+    QSettings ini(IniPath(), QSettings::IniFormat);
+    EXPECT_FALSE(SaveSeriesProject(series, &ini, m_dir.filePath("gone"), 8));
+    EXPECT_EQ(g_log.back().text, "Dateifehler: Eine Datei konnte nicht geschrieben werden");
+    EXPECT_EQ(g_log.back().type, 2);
+}
+
+TEST_F(SeriesProject, SyntheticExposureStoresOnlyItsMapAndPlainDecimalsAreAccepted)
+{
+    FakeSeries saved;
+    CExposure* e = MakeExposure(saved, true);
+    {
+        QSettings ini(IniPath(), QSettings::IniFormat);
+        EXPECT_TRUE(SaveSeriesProject(saved, &ini, m_dir.path(), 8));
+    }
+    EXPECT_FALSE(QFile::exists(SeriesImageFile(m_dir.path(), 0)));
+    EXPECT_TRUE(QFile::exists(SeriesMapFile(m_dir.path(), 0)));
+
+    // A hand-written file: plain numbers, no Dark and Flat keys, three exposures announced.
+    QFile text(IniPath());
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    text.write(
+        "[ExposureSeries]\nSize=3\nWidth=21\nHeight=13\nWidthPrev=11\nHeightPrev=7\nScalingFactor=0.75\n"
+        "[Exposure0000]\nSynthetic=true\nMaster=true\nGlobalWeight=0.25\nExposureValue=-2\n");
+    text.close();
+    FakeSeries loaded;
+    QSettings ini(IniPath(), QSettings::IniFormat);
+    ASSERT_TRUE(LoadSeriesProject(loaded, &ini, m_dir.path(), 8));
+    ASSERT_EQ(loaded.ExposureCount(), 1);
+    const CExposure* l = loaded.ExposureAt(0);
+    EXPECT_TRUE(l->m_bSynthetic);
+    EXPECT_FALSE(l->m_bDark);
+    EXPECT_FALSE(l->m_bFlat);
+    EXPECT_FLOAT_EQ(l->m_fGlobalWeight, 0.25f);
+    EXPECT_FLOAT_EQ(l->m_fExposureValue, -2.0f);
+    EXPECT_FLOAT_EQ(MP_UI_GetSeriesScaling(), 0.75f);
+    EXPECT_EQ(std::memcmp(l->m_pCorrectionMap, e->m_pCorrectionMap, 21 * 13 * 2), 0);
+    EXPECT_TRUE(
+        std::any_of(g_log.begin(), g_log.end(), [](const Logged& m) { return m.text.endsWith(" ... 1/3"); }));
+}
+
+TEST_F(SeriesProject, ProjectsWithAbsurdSizesOrMissingDataAreRefusedWithoutAllocating)
+{
+    const char* cases[] = {
+        "Width=100000\nHeight=10\nWidthPrev=10\nHeightPrev=10\n",
+        "Width=32767\nHeight=32767\nWidthPrev=100\nHeightPrev=100\n", // over the pixel limit, 6 bytes
+                                                                      // overflow 32 bits
+        "Width=-21\nHeight=13\nWidthPrev=11\nHeightPrev=7\n",
+        "Width=21\nHeight=13\nWidthPrev=22\nHeightPrev=7\n",
+        "Width=0\nHeight=13\nWidthPrev=0\nHeightPrev=7\n",
+        "Width=4294967317\nHeight=13\nWidthPrev=11\nHeightPrev=7\n",
+        "Width=abc\nHeight=13\nWidthPrev=11\nHeightPrev=7\n",
+    };
+    for (const char* sizes : cases)
+    {
+        QFile text(IniPath());
+        ASSERT_TRUE(text.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        text.write(QByteArray("[ExposureSeries]\nSize=1\n") + sizes);
+        text.close();
+        g_log.clear();
+        FakeSeries loaded;
+        QSettings ini(IniPath(), QSettings::IniFormat);
+        EXPECT_FALSE(LoadSeriesProject(loaded, &ini, m_dir.path(), 8)) << sizes;
+        EXPECT_EQ(loaded.appended, 0) << sizes;
+        ASSERT_FALSE(g_log.empty());
+        EXPECT_EQ(g_log.back().text, "Projekt could not be loaded");
+        EXPECT_EQ(g_log.back().type, 2);
+    }
+
+    // Sound sizes but no data files: refused, and the series holds no exposure.
+    QFile text(IniPath());
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    text.write("[ExposureSeries]\nSize=1\nWidth=21\nHeight=13\nWidthPrev=11\nHeightPrev=7\n");
+    text.close();
+    FakeSeries loaded;
+    QSettings ini(IniPath(), QSettings::IniFormat);
+    EXPECT_FALSE(LoadSeriesProject(loaded, &ini, m_dir.path(), 8));
+    EXPECT_EQ(loaded.ExposureCount(), 0);
+    EXPECT_EQ(g_log.back().type, 2);
+}
