@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace
 {
@@ -72,23 +73,35 @@ QString OperatorGroupName(int index)
     return QString::asprintf("Operator_%06i", index);
 }
 
-// A stored value is value × 1000 as a 32-bit number; negative values are its two's complement, so
-// the number is read back signed. A text that is no number reads as 0.
-float DecodeValue(const QString& text)
-{
-    bool ok = false;
-    const std::uint32_t stored = text.trimmed().toUInt(&ok);
-    if (ok) return static_cast<float>(static_cast<double>(static_cast<std::int32_t>(stored)) * 0.001);
-    const int signedValue = text.trimmed().toInt(&ok);
-    return ok ? static_cast<float>(static_cast<double>(signedValue) * 0.001) : 0.0f;
-}
-
 std::uint32_t EncodeValue(float value)
 {
     double product = std::trunc(static_cast<double>(value) * 1000.0);
     if (!std::isfinite(product)) product = 0.0;
     product = std::clamp(product, -2147483648.0, 4294967295.0);
     return static_cast<std::uint32_t>(static_cast<std::int64_t>(product) & 0xFFFFFFFF);
+}
+
+// A stored value is value × 1000 as a 32-bit number; negative values are its two's complement, so
+// the number is read back signed. A text that is no number reads as 0. The nearest float to a
+// thousandth often lies just below it, and the truncating writer would then store one less on every
+// save of an unchanged preset: the value read is the float closest to the thousandth that the writer
+// stores as the same number again.
+float DecodeValue(const QString& text)
+{
+    bool ok = false;
+    const std::uint32_t stored = text.trimmed().toUInt(&ok);
+    std::int32_t number = static_cast<std::int32_t>(stored);
+    if (!ok)
+    {
+        number = text.trimmed().toInt(&ok);
+        if (!ok) return 0.0f;
+    }
+    float value = static_cast<float>(static_cast<double>(number) * 0.001);
+    const float away =
+        number < 0 ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
+    for (int step = 0; step < 4 && EncodeValue(value) != static_cast<std::uint32_t>(number); ++step)
+        value = std::nextafter(value, away);
+    return value;
 }
 
 } // namespace

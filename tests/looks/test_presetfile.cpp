@@ -118,6 +118,31 @@ TEST_F(PresetFile, GoldenFileSurvivesReadAndWrite)
     EXPECT_EQ(Read(Path("again.ini")), kGolden);
 }
 
+TEST_F(PresetFile, UnchangedValuesKeepTheirNumberOnEverySave)
+{
+    CPostProcessing look;
+    SPostProcessingOperator op;
+    op.Kernel = QStringLiteral("MP_calcPixelSharpen");
+    SPostProcessingParameter geometry;
+    geometry.eType = eGEO;
+    for (int k = 0; k < 256; ++k)
+        geometry.pfValues[k] = static_cast<float>((k - 128) * 13) * 0.001f;
+    op.Parameters.append(geometry);
+    look.m_vOperators.append(op);
+    ASSERT_TRUE(look.SavePresetTo(Path("first.ini"), false));
+    const auto first = Read(Path("first.ini"));
+    CPostProcessing current = Load(Path("first.ini"));
+    for (int round = 0; round < 3; ++round)
+    {
+        ASSERT_TRUE(current.SavePresetTo(Path("again.ini"), false));
+        const QList<QByteArray> a = Read(Path("again.ini")).split('\n'), b = first.split('\n');
+        ASSERT_EQ(a.size(), b.size());
+        for (int i = 0; i < a.size(); ++i)
+            ASSERT_EQ(a[i].toStdString(), b[i].toStdString()) << "round " << round << " line " << i;
+        current = Load(Path("again.ini"));
+    }
+}
+
 TEST_F(PresetFile, ValuesAreStoredInTruncatedThousandths)
 {
     CPostProcessing look;
