@@ -32,36 +32,44 @@ void Wait(TaskList& list)
 }
 } // namespace
 
-void MP_RunTask(MP_TaskFunc func, TaskFuncParams tfp) { Run(func, tfp, g_taskLists[0]); }
+void MP_RunTask(MP_TaskFunc func, TaskFuncParams tfp)
+{
+    Run(func, tfp, g_taskLists[0]);
+}
 
 void MP_RunTaskInGroup(MP_TaskFunc func, TaskFuncParams tfp, int group)
 {
-    if (ValidGroup(group))
-        Run(func, tfp, g_taskLists[group]);
+    if (ValidGroup(group)) Run(func, tfp, g_taskLists[group]);
 }
 
-void MP_WaitTasks() { Wait(g_taskLists[0]); }
+void MP_WaitTasks()
+{
+    Wait(g_taskLists[0]);
+}
 
 void MP_WaitTaskGroup(int group)
 {
-    if (ValidGroup(group))
-        Wait(g_taskLists[group]);
+    if (ValidGroup(group)) Wait(g_taskLists[group]);
 }
 
 void MP_StartTask(MP_TaskFunc func, TaskFuncParams tfp)
 {
-    if (!MP_UI_GetAbort())
-        MP_RunTask(func, tfp);
+    if (!MP_UI_GetAbort()) MP_RunTask(func, tfp);
 }
 
 void MP_StartGroupTask(MP_TaskFunc func, TaskFuncParams tfp, int group)
 {
-    if (!MP_UI_GetAbort())
-        MP_RunTaskInGroup(func, tfp, group);
+    if (!MP_UI_GetAbort()) MP_RunTaskInGroup(func, tfp, group);
 }
 
-void MP_WaitForAllTasks() { MP_WaitTasks(); }
-void MP_WaitForTaskGroup(int group) { MP_WaitTaskGroup(group); }
+void MP_WaitForAllTasks()
+{
+    MP_WaitTasks();
+}
+void MP_WaitForTaskGroup(int group)
+{
+    MP_WaitTaskGroup(group);
+}
 
 int MP_PendingTasks(int group)
 {
@@ -74,21 +82,32 @@ int MP_StripeEnd(int firstRow, int rows, int i, int n)
     return end > firstRow + rows ? firstRow + rows : end;
 }
 
-void MP_RunStripes(MP_TaskFunc func, TaskFuncParams tfp, int firstRow, int rows)
+namespace
+{
+// The stripe rule: one task per non-empty stripe of MP_UI_GetThreadCount() stripes, started with
+// the given start function.
+template <typename Start>
+void StartStripes(MP_TaskFunc func, TaskFuncParams tfp, int firstRow, int rows, Start start)
 {
     const int n = MP_UI_GetThreadCount();
-    int start = firstRow;
+    int stripeStart = firstRow;
     for (int i = 1; i <= n; ++i)
     {
         const int end = MP_StripeEnd(firstRow, rows, i, n);
-        if (end > start)
+        if (end > stripeStart)
         {
-            tfp.y_start = start;
+            tfp.y_start = stripeStart;
             tfp.y_end = end;
-            MP_StartTask(func, tfp);
+            start(func, tfp);
         }
-        start = end;
+        stripeStart = end;
     }
+}
+} // namespace
+
+void MP_RunStripes(MP_TaskFunc func, TaskFuncParams tfp, int firstRow, int rows)
+{
+    StartStripes(func, tfp, firstRow, rows, MP_StartTask);
     MP_WaitForAllTasks();
 }
 
@@ -104,18 +123,7 @@ void MP_RunGroupStripes(MP_TaskFunc func, TaskFuncParams tfp, int firstRow, int 
         }
         return;
     }
-    const int n = MP_UI_GetThreadCount();
-    int start = firstRow;
-    for (int i = 1; i <= n; ++i)
-    {
-        const int end = MP_StripeEnd(firstRow, rows, i, n);
-        if (end > start)
-        {
-            tfp.y_start = start;
-            tfp.y_end = end;
-            MP_StartGroupTask(func, tfp, group);
-        }
-        start = end;
-    }
+    StartStripes(func, tfp, firstRow, rows,
+                 [group](MP_TaskFunc f, TaskFuncParams t) { MP_StartGroupTask(f, t, group); });
     MP_WaitForTaskGroup(group);
 }
