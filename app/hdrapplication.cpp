@@ -71,6 +71,22 @@ HDRApplication::HDRApplication(int& argc, char** argv, const QString& key) : QAp
     bool attached = m_SharedMemory.attach(QSharedMemory::ReadWrite);
     if (attached && takeOverStaleSegment()) attached = false;
 
+    bool created = false;
+    if (!attached)
+    {
+        created = m_SharedMemory.create(SegmentSize, QSharedMemory::ReadWrite);
+        // A segment under the same system key can exist without our key file (a killed instance's
+        // segment whose key the new key file happens to share): take it over when its owner is gone.
+        if (!created && m_SharedMemory.error() == QSharedMemory::AlreadyExists &&
+            m_SharedMemory.attach(QSharedMemory::ReadWrite))
+        {
+            if (takeOverStaleSegment())
+                created = m_SharedMemory.create(SegmentSize, QSharedMemory::ReadWrite);
+            else
+                attached = true;
+        }
+    }
+
     if (attached)
     {
         m_bIsRunning = true;
@@ -78,7 +94,7 @@ HDRApplication::HDRApplication(int& argc, char** argv, const QString& key) : QAp
     else
     {
         m_bIsRunning = false;
-        if (!m_SharedMemory.create(SegmentSize, QSharedMemory::ReadWrite))
+        if (!created)
         {
             qDebug() << "Unable to create single instance.";
             return;
