@@ -67,6 +67,12 @@ public:
                          int height);
     void OptimizerDeNoise(int fullWidth, int fullHeight, std::uint16_t* buffer, int width, int height);
     void Optimizer(int fullWidth, int fullHeight, std::uint16_t* buffer, int width, int height);
+    // The mood and smart sliders of the dock (relative values, neutral at 0.5), then the black and
+    // white point correction; reads no field of the look.
+    void ProcessVelorin(int fullWidth, int fullHeight, bool thumbnail, std::uint16_t* buffer, int width,
+                        int height, float season, float dream, float cool, float happyness, float secret,
+                        float focus, float sadness, float age, float smartSky, float smartOrganics,
+                        float smartSkin, float smartContrast);
 
     QVector<SPostProcessingOperator> m_vOperators;
     QString m_sDisplayName;
