@@ -145,8 +145,15 @@ int CExposureSeries::RotateRight()
 void CExposureSeries::ResizePreviewBuffers()
 {
     MP_FreeScratchBuffer();
+    bool resized = true;
     for (CExposure* e : std::as_const(m_vecExposures))
-        e->ResizePreview();
+        resized = e->ResizePreview() && resized;
+    // An exposure that kept its old preview keeps the series at the old preview size with it.
+    if (!resized)
+    {
+        ShowOutOfMemory();
+        return;
+    }
     int previewWidth = 0;
     int previewHeight = 0;
     PreviewSizeFor(m_iWidth, m_iHeight, previewWidth, previewHeight);

@@ -210,3 +210,28 @@ TEST_F(SeriesTurns, TurnsAndCropsReachEveryExposureAndTheSeriesSizes)
     EXPECT_TRUE(std::equal(e->m_pImage, e->m_pImage + 200 * 500 * 3, series.m_pImage));
 }
 } // namespace
+
+namespace
+{
+TEST_F(SeriesTurns, PreviewsThatCannotGrowKeepTheSeriesAtItsOldPreviewSize)
+{
+    CExposureSeries series;
+    CExposure* e = AddExposure(series, 60, 40, 6, 0.4f);
+    const int pw = series.m_iPreviewWidth;
+    const int ph = series.m_iPreviewHeight;
+    std::uint16_t* preview = e->m_pPreviewImage;
+    // A preview of the whole of an enormous image cannot be allocated.
+    delete[] e->m_pImage;
+    e->m_pImage = nullptr;
+    e->m_iWidth = e->m_iHeight = 10000000;
+    series.m_iWidth = series.m_iHeight = 10000000;
+    const float oldSize = MP_UI_GetPreviewSize();
+    MP_UI_SetPreviewSize(1.0e9f);
+    series.ResizePreviewBuffers();
+    MP_UI_SetPreviewSize(oldSize);
+    EXPECT_EQ(e->m_pPreviewImage, preview);
+    EXPECT_EQ(e->m_iPreviewWidth, pw);
+    EXPECT_EQ(series.m_iPreviewWidth, pw);
+    EXPECT_EQ(series.m_iPreviewHeight, ph);
+}
+} // namespace
