@@ -127,13 +127,6 @@ bool Verbose()
 {
     return MP_UI_GetVerbose() != 0;
 }
-
-// Every exposure removed from the series goes through here; the destructor reads nothing of the
-// series.
-void DeleteOne(CExposure* exposure)
-{
-    delete exposure;
-}
 } // namespace
 
 CExposureSeries::CExposureSeries()
@@ -144,10 +137,7 @@ CExposureSeries::CExposureSeries()
 
 CExposureSeries::~CExposureSeries()
 {
-    for (CExposure* exposure : std::as_const(m_vecExposures))
-        DeleteOne(exposure);
-    m_vecExposures.clear();
-    m_pMaster = nullptr;
+    DeleteExposures();
     delete[] m_pDepthMap;
     m_pDepthMap = nullptr;
     if (g_pCurrentExposureSeries == this) g_pCurrentExposureSeries = nullptr;
@@ -335,7 +325,7 @@ bool CExposureSeries::AddImage(SExp* entry)
         if (entry->m_pBitmap)
             SeriesProgressText(2, IExposure::tr("Es steht nicht genug Arbeitsspeicher zur Verfügung."), 2);
         release();
-        DeleteOne(exposure);
+        delete exposure;
         return GetCount() == kMaxImages;
     }
     if (!m_vecExposures.isEmpty())
@@ -350,7 +340,7 @@ bool CExposureSeries::AddImage(SExp* entry)
                                    tr("Die geladene Bilddatei hat nicht die passene Auflösung."),
                                2);
             release();
-            DeleteOne(exposure);
+            delete exposure;
             return GetCount() == kMaxImages;
         }
     }
@@ -363,7 +353,7 @@ bool CExposureSeries::AddImage(SExp* entry)
                                    tr("Die geladene Bilddatei hat eine zu geringe Auflösung."),
                                2);
             release();
-            DeleteOne(exposure);
+            delete exposure;
             return false;
         }
         SetSize(exposure->m_iWidth, exposure->m_iHeight, exposure->m_iPreviewWidth,
@@ -377,7 +367,7 @@ bool CExposureSeries::AddImage(SExp* entry)
     else
     {
         SeriesProgressText(2, IExposure::tr("Es steht nicht genug Arbeitsspeicher zur Verfügung."), 2);
-        DeleteOne(exposure);
+        delete exposure;
     }
     return GetCount() == kMaxImages;
 }
@@ -463,7 +453,7 @@ void CExposureSeries::RemoveExposure(CExposure* exposure, bool deleteIt, bool fo
     m_vecExposures.erase(it);
     // A removed master must not stay behind: it is chosen again below.
     if (m_pMaster == exposure) m_pMaster = nullptr;
-    if (deleteIt) DeleteOne(exposure);
+    if (deleteIt) delete exposure;
     if (!m_vecExposures.isEmpty() && force) UpdateMaster();
 }
 
@@ -524,7 +514,7 @@ bool CExposureSeries::SyntheticExposure(CExposure* exposure, float exposureValue
         recalculation();
     }
     else
-        DeleteOne(synthetic);
+        delete synthetic;
     return GetCount() == kMaxImages;
 }
 
@@ -583,7 +573,7 @@ void CExposureSeries::AppendExposure(CExposure* exposure)
 void CExposureSeries::DeleteExposures()
 {
     for (CExposure* e : std::as_const(m_vecExposures))
-        DeleteOne(e);
+        delete e;
     m_vecExposures.clear();
     m_pMaster = nullptr;
 }
