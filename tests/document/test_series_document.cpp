@@ -308,5 +308,12 @@ TEST_F(SeriesDocument, SeriesIsAProjectParticipantAndLoadsBackWhatItSaved)
         worst = std::max(worst, std::abs(int(e->m_pImage[i]) - int(saved[i])));
     EXPECT_LE(worst, 64);
     EXPECT_TRUE(Logged(10, "Projekt geladen", 0));
+    // The preview was rebuilt from the loaded full image.
+    CExposure* rebuilt = loaded.GetExposure(0);
+    const auto preview = std::vector<std::uint16_t>(rebuilt->m_pPreviewImage,
+                                                    rebuilt->m_pPreviewImage + 3 * rebuilt->m_iPreviewWidth *
+                                                                                   rebuilt->m_iPreviewHeight);
+    rebuilt->RebuildPreview();
+    EXPECT_TRUE(std::equal(preview.begin(), preview.end(), rebuilt->m_pPreviewImage));
 }
 } // namespace
