@@ -16,6 +16,11 @@ public:
     virtual int CalcPixel(const char* key, int width, int height, std::uint16_t* buffer, Params* params,
                           int progressStep, float progressStart, float progressSpan, bool upload,
                           bool download);
+    // Runs an effect from one RGB48 image into another (the effects that blend with the image
+    // from before the look).
+    virtual int CalcPixelFrom(const char* key, int width, int height, const std::uint16_t* source,
+                              std::uint16_t* destination, Params* params, int progressStep,
+                              float progressStart, float progressSpan, bool upload, bool download);
 
     virtual float EstimateDeNoise(int width, int height, const std::uint16_t* image, int step);
     virtual float EstimateGamma(int width, int height, const std::uint16_t* image);
