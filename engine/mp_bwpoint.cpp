@@ -2,6 +2,7 @@
 
 #include "engine/mp_defs.h"
 #include "engine/mp_params.h"
+#include "engine/mp_settings.h"
 #include "engine/mp_task.h"
 
 #include <memory>
@@ -59,6 +60,8 @@ int MP_calcPixelbwpoint(int width, int height, const std::uint16_t* source, std:
     tfp.params = params;
     tfp.task_data = &job;
     MP_RunStripes(FillTable, tfp, 0, kEntries);
+    // Entries of stripes that never started are unset: no row may read them.
+    if (MP_UI_GetAbort()) return MP_ABORTED;
     MP_RunStripes(ApplyTable, tfp, 0, height);
-    return MP_SUCCESS;
+    return MP_UI_GetAbort() ? MP_ABORTED : MP_SUCCESS;
 }

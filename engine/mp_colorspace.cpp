@@ -2,6 +2,7 @@
 
 #include "engine/mp_defs.h"
 #include "engine/mp_params.h"
+#include "engine/mp_settings.h"
 #include "engine/mp_task.h"
 
 #include <cstdint>
@@ -55,5 +56,5 @@ int MP_calcPixelColorSpaceConversion(int width, int height, const std::uint16_t*
     tfp.params = params;
     tfp.task_data = &job;
     MP_RunStripes(ConvertRows, tfp, 0, height);
-    return MP_SUCCESS;
+    return MP_UI_GetAbort() ? MP_ABORTED : MP_SUCCESS;
 }

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <new>
 #include <vector>
 
@@ -19,6 +20,9 @@ constexpr int kEntries = 65536;
 float g_edgeExp = -1.0f;
 float g_edgeMul = -1.0f;
 float g_powerStrength = -1.0f;
+
+// Compares unequal to every input, so a table of unknown contents is always built again.
+constexpr float kUnknown = std::numeric_limits<float>::quiet_NaN();
 
 // Parameters of the table being built, read by its stripe tasks.
 float g_buildExp = 0.0f;
@@ -62,9 +66,11 @@ void TaskContrast(TaskFuncParams tfp)
     }
 }
 
-void BuildTable(MP_TaskFunc task)
+// False when the abort switch stopped the build: stripes that never started left their entries.
+bool BuildTable(MP_TaskFunc task)
 {
     MP_RunStripes(task, TaskFuncParams{}, 0, kEntries);
+    return !MP_UI_GetAbort();
 }
 } // namespace
 
@@ -74,7 +80,11 @@ void MP_BuildEdgeProtectLUT(float g, float b)
     {
         g_buildExp = g;
         g_buildMul = b;
-        BuildTable(TaskEdgeProtect);
+        if (!BuildTable(TaskEdgeProtect))
+        {
+            g_edgeExp = g_edgeMul = kUnknown;
+            return;
+        }
     }
     g_edgeExp = g;
     g_edgeMul = b;
@@ -85,7 +95,11 @@ void MP_BuildPowerLUT(float s)
     if (s != g_powerStrength)
     {
         g_buildExp = s * 0.999f + 1.0f + 0.001f;
-        BuildTable(TaskPower);
+        if (!BuildTable(TaskPower))
+        {
+            g_powerStrength = kUnknown;
+            return;
+        }
     }
     g_powerStrength = s;
 }

@@ -7,9 +7,10 @@ extern float MP_EdgeProtectLUT[65536]; // 1 - b * (i / 65535)^g
 extern float MP_PowerLUT[65536];       // (i / 65535)^(1.001 + 0.999 s)
 extern std::int16_t MP_ContrastLUT[65536];
 
-// Rebuilt only when (g, b) changed and b >= 0.001.
+// Rebuilt only when (g, b) changed and b >= 0.001. A build the abort switch stopped is not
+// remembered: the next call builds again whatever its inputs.
 void MP_BuildEdgeProtectLUT(float g, float b);
-// Rebuilt only when s changed.
+// Rebuilt only when s changed; an aborted build as above.
 void MP_BuildPowerLUT(float s);
 // Always rebuilt, with strength s = 2x.
 void MP_BuildContrastLUT(float x);

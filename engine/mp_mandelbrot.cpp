@@ -200,5 +200,5 @@ int MP_calcPixelMandelbrot(int width, int height, const std::uint16_t* source, s
         MP_WaitForAllTasks();
         MP_ReportOperationProgress(static_cast<float>(end) / h);
     }
-    return MP_SUCCESS;
+    return MP_UI_GetAbort() ? MP_ABORTED : MP_SUCCESS;
 }

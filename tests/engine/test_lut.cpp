@@ -38,6 +38,22 @@ TEST(LookupTables, PowerTable)
     EXPECT_NEAR(MP_PowerLUT[32768], std::pow(32768.0 / 65535.0, 2.0), 1e-6);
 }
 
+// A build stopped by the abort switch leaves entries unset: the same inputs must build again.
+TEST(LookupTables, AnAbortedBuildIsNotRemembered)
+{
+    MP_BuildPowerLUT(0.0f);
+    MP_BuildEdgeProtectLUT(2.0f, 0.5f);
+    MP_UI_SetAbort(1);
+    MP_BuildPowerLUT(1.0f);
+    MP_BuildEdgeProtectLUT(1.0f, 0.25f);
+    MP_UI_SetAbort(0);
+    MP_BuildPowerLUT(1.0f);
+    MP_BuildEdgeProtectLUT(1.0f, 0.25f);
+    EXPECT_NEAR(MP_PowerLUT[32768], std::pow(32768.0 / 65535.0, 2.0), 1e-6);
+    EXPECT_FLOAT_EQ(MP_EdgeProtectLUT[65535], 0.75f);
+    EXPECT_FLOAT_EQ(MP_EdgeProtectLUT[0], 1.0f);
+}
+
 TEST(LookupTables, ContrastTable)
 {
     MP_BuildContrastLUT(0.25f);

@@ -1,0 +1,46 @@
+#include "engine/mp_bwpoint.h"
+#include "engine/mp_colorspace.h"
+#include "engine/mp_colour_bwpoint.h"
+#include "engine/mp_colour_rgbtransform.h"
+#include "engine/mp_defs.h"
+#include "engine/mp_mandelbrot.h"
+#include "engine/mp_params.h"
+#include "engine/mp_settings.h"
+#include "test_tm_support.h"
+
+#include <gtest/gtest.h>
+
+using namespace TmTest;
+
+// A head stopped by the abort switch says so and writes no row, whichever head it is.
+TEST(HeadAbort, AbortedHeadsReportItAndLeaveTheDestination)
+{
+    struct Case
+    {
+        const char* name;
+        Head head;
+    };
+    const Case cases[] = {
+        {"bwpoint", MP_calcPixelbwpoint},
+        {"HalfWeighedBWPoint", MP_HalfWeighedBWPoint},
+        {"RGBTransform", MP_calcPixelRGBTransform},
+        {"ColorSpaceConversion", MP_calcPixelColorSpaceConversion},
+        {"Mandelbrot", MP_calcPixelMandelbrot},
+    };
+    Engine(3);
+    const int w = 9, h = 7;
+    const Image src = Picture(w, h);
+    for (const Case& c : cases)
+    {
+        auto p = Record(9);
+        p->lummin = 0.2f;
+        p->lummax = 0.8f;
+        Image out(src.size(), 9);
+        MP_UI_SetAbort(1);
+        const int r = c.head(w, h, src.data(), out.data(), 6, 6, p.get());
+        MP_UI_SetAbort(0);
+        EXPECT_EQ(r, MP_ABORTED) << c.name;
+        EXPECT_EQ(out, Image(src.size(), 9)) << c.name;
+        EXPECT_EQ(c.head(w, h, src.data(), out.data(), 6, 6, p.get()), MP_SUCCESS) << c.name;
+    }
+}
