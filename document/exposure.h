@@ -86,6 +86,24 @@ public:
                      const QString& longitude);
     QPixmap GetWeightmapPixmap(int w, int h) const;
 
+    // Geometry of both sizes, run inside worker jobs. Buffers that do not exist (the full image of a
+    // preview-only exposure, the maps of the other mode of a batch exposure) are skipped; the weight
+    // maps are not transformed.
+    // Keeps the pixels left <= x < right, top <= y < bottom. False, with nothing changed, for a
+    // rectangle that is not inside the image or when the larger preview buffers cannot be allocated.
+    bool Crop(int left, int top, int right, int bottom, bool rebuildPreview);
+    // Each leaves the exposure unchanged when its scratch copy cannot be allocated.
+    void Mirror();
+    void Flip();
+    void RotateLeft();
+    void RotateRight();
+    // The preview size for the preview-megapixel setting with new preview buffers (contents undefined,
+    // the correction map zeroed); false, with the old buffers and size kept, when one cannot be allocated.
+    bool ResizePreview();
+    // Scales the whole full image and correction map into the preview ones; the engine result code of
+    // the image scaling.
+    int RebuildPreview();
+
     // EXIF information, read from the file once on first request.
     void GetExif(QMap<int, QString>& text, QMap<int, QString>& html);
     void LoadExif();

@@ -1,5 +1,6 @@
 #include "document/jobpool.h"
 
+#include "document/exposure.h"
 #include "document/imagefile.h"
 #include "engine/mp_boxblur.h"
 #include "engine/mp_settings.h"
@@ -20,6 +21,18 @@ void BlurMap(CAlignmentThread& job)
         MP_BoxBlurGrey16ByParams(job.m_iWidth, job.m_iHeight, job.m_pMap, job.m_pMap, 2, 2, job.m_pParams);
 }
 
+// The geometry kinds work on the job's exposure; a refused crop is a failed job.
+void CropExposure(CAlignmentThread& job)
+{
+    if (!job.m_pExposure->Crop(job.m_iLeft, job.m_iTop, job.m_iRight, job.m_iBottom, job.m_iKind == 28))
+        job.m_iResult = -1;
+}
+
+void RebuildPreview(CAlignmentThread& job)
+{
+    job.m_iResult = job.m_pExposure->RebuildPreview();
+}
+
 void LoadImageFile(CAlignmentThread& job)
 {
     job.m_pBitmap = LoadImageToFiBitmap(job.m_sFileName3, &job.m_fExposureValue);
@@ -30,7 +43,15 @@ std::array<JobRoutine, kJobKindCount>& Routines()
     static std::array<JobRoutine, kJobKindCount> routines = []
     {
         std::array<JobRoutine, kJobKindCount> table{};
+        table[4] = CropExposure;
+        table[5] = RebuildPreview;
         table[9] = BlurMap;
+        table[19] = RebuildPreview;
+        table[20] = [](CAlignmentThread& job) { job.m_pExposure->RotateLeft(); };
+        table[21] = [](CAlignmentThread& job) { job.m_pExposure->RotateRight(); };
+        table[22] = [](CAlignmentThread& job) { job.m_pExposure->Mirror(); };
+        table[23] = [](CAlignmentThread& job) { job.m_pExposure->Flip(); };
+        table[28] = CropExposure;
         table[29] = LoadImageFile;
         return table;
     }();

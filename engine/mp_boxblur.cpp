@@ -637,12 +637,30 @@ int MP_MT_BoxBlurGrey16Tmp(int radius, int passes, int width, int height, const 
                                  Edges::Replicated, true);
 }
 
-int MP_MT_BlurUnsignedShortBufferKernelSize(int kernelSize, int passes, int width, int height,
-                                            const std::uint16_t* source, std::uint16_t* destination, int, int)
+namespace
+{
+// The kernel size spread over the passes, rounded up.
+int KernelSizeBlur(int kernelSize, int passes, int width, int height, const std::uint16_t* source,
+                   std::uint16_t* destination, void* temporary)
 {
     const int part = passes < 1 ? 0 : (kernelSize + passes - 1) / passes;
     return InPlace<Grey16Unsigned>(Plan::Split(kernelSize, passes, part), width, height, source, destination,
-                                   nullptr, Edges::Replicated, true);
+                                   temporary, Edges::Replicated, true);
+}
+} // namespace
+
+int MP_MT_BlurUnsignedShortBufferKernelSize(int kernelSize, int passes, int width, int height,
+                                            const std::uint16_t* source, std::uint16_t* destination, int, int)
+{
+    return KernelSizeBlur(kernelSize, passes, width, height, source, destination, nullptr);
+}
+
+int MP_MT_BlurUnsignedShortBufferKernelSizeTmp(int kernelSize, int passes, int width, int height,
+                                               const std::uint16_t* source, std::uint16_t* destination, int,
+                                               int, void* temporary)
+{
+    if (!temporary) return MP_OUTOFMEMORY;
+    return KernelSizeBlur(kernelSize, passes, width, height, source, destination, temporary);
 }
 
 int MP_MT_BlurUnsignedShortBufferTmp(int radius, int passes, int width, int height,

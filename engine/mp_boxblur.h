@@ -27,6 +27,9 @@ int MP_MT_BoxBlurGrey16Tmp(int radius, int passes, int width, int height, const 
 int MP_MT_BlurUnsignedShortBufferKernelSize(int kernelSize, int passes, int width, int height,
                                             const std::uint16_t* source, std::uint16_t* destination,
                                             int unused, int elementSize);
+int MP_MT_BlurUnsignedShortBufferKernelSizeTmp(int kernelSize, int passes, int width, int height,
+                                               const std::uint16_t* source, std::uint16_t* destination,
+                                               int unused, int elementSize, void* temporary);
 int MP_MT_BlurUnsignedShortBufferTmp(int radius, int passes, int width, int height,
                                      const std::uint16_t* source, std::uint16_t* destination, int unused1,
                                      int unused2, void* temporary);

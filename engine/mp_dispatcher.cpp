@@ -5,6 +5,7 @@
 #include "engine/mp_colour_rgbtransform.h"
 #include "engine/mp_defs.h"
 #include "engine/mp_mandelbrot.h"
+#include "engine/mp_maskgen.h"
 #include "engine/mp_progress.h"
 #include "engine/mp_tm_bwpoint.h"
 #include "engine/mp_tm_dynlum.h"
@@ -53,7 +54,7 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelMaskNonDetail", nullptr, nullptr},
     {"MP_calcPixelMaskLuminance", nullptr, nullptr},
     {"MP_calcPixelMaskSaturation", nullptr, nullptr},
-    {"MP_calcPixelMaskColor", nullptr, nullptr},
+    {"MP_calcPixelMaskColor", MP_calcPixelMaskColor, nullptr},
     {"MP_calcPixelMaskHighlights", nullptr, nullptr},
     {"MP_calcPixelMaskMidtones", nullptr, nullptr},
     {"MP_calcPixelMaskShadows", nullptr, nullptr},
@@ -61,13 +62,13 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelMaskChannelG", nullptr, nullptr},
     {"MP_calcPixelMaskChannelB", nullptr, nullptr},
     {"MP_calcPixelMaskMinMax", nullptr, nullptr},
-    {"MP_calcPixelMaskGradation", nullptr, nullptr},
+    {"MP_calcPixelMaskGradation", MP_calcPixelMaskGradation, nullptr},
     {"MP_calcPixelMaskGradient", nullptr, nullptr},
     {"MP_calcPixelMaskVignette", nullptr, nullptr},
-    {"MP_calcPixelMaskSkin", nullptr, nullptr},
+    {"MP_calcPixelMaskSkin", MP_calcPixelMaskSkin, nullptr},
     {"MP_calcPixelMaskProtectSkin", nullptr, nullptr},
     {"MP_calcPixelMaskSky", nullptr, nullptr},
-    {"MP_calcPixelMaskGrass", nullptr, nullptr},
+    {"MP_calcPixelMaskGrass", MP_calcPixelMaskGrass, nullptr},
     {"MP_calcPixelDeNoiseAverage", nullptr, nullptr},
     {"MP_calcPixelSubDeNoiseAverage", nullptr, nullptr},
     {"MP_calcPixelDeNoiseMedian", nullptr, nullptr},

@@ -1,9 +1,17 @@
 #include "looks/lookrunner.h"
 
+#include "engine/mp_dispatcher.h"
 #include "engine/mp_estimators.h"
+#include "engine/mp_maskgen.h"
 #include "engine/mp_measure.h"
 #include "engine/mp_progress.h"
+#include "engine/mp_workbuffers.h"
 #include "engine/opencl/openclmanager.h"
+
+#include <QMutexLocker>
+
+#include <cstdio>
+#include <cstring>
 
 namespace
 {
@@ -30,6 +38,40 @@ int ILookRunner::CalcPixelFrom(const char* key, int width, int height, const std
     // The manager only reads the source; its signature serves in-place runs as well.
     return manager->CalcPixel(key, width, height, const_cast<std::uint16_t*>(source), destination, 6, 6,
                               params, progressStep, progressStart, progressSpan, upload, download);
+}
+
+int ILookRunner::CalcMask(const char* key, int width, int height, std::uint16_t* buffer, Params* params)
+{
+    static constexpr struct
+    {
+        const char* key;
+        MP_EffectHead head;
+    } kMasks[] = {
+        {"MP_calcPixelMaskColor", MP_calcPixelMaskColor},
+        {"MP_calcPixelMaskGrass", MP_calcPixelMaskGrass},
+        {"MP_calcPixelMaskSkin", MP_calcPixelMaskSkin},
+        {"MP_calcPixelMaskGradation", MP_calcPixelMaskGradation},
+    };
+    for (const auto& mask : kMasks)
+    {
+        if (std::strcmp(mask.key, key) != 0) continue;
+        QMutexLocker lock(&MP_EngineMutex());
+        return mask.head(width, height, buffer, buffer, 6, 6, params);
+    }
+    std::printf("%s -> not built\n", key);
+    return MP_NOTBUILT;
+}
+
+bool ILookRunner::AllocWorkBuffers(int width, int height)
+{
+    MP_AllocWorkBuffers(width, height);
+    return MP_GetWorkImage() && MP_GetWorkMask() && MP_GetWorkMask2() && MP_GetWorkWidth() == width &&
+           MP_GetWorkHeight() == height;
+}
+
+void ILookRunner::FreeWorkBuffers()
+{
+    MP_FreeWorkBuffers();
 }
 
 float ILookRunner::EstimateDeNoise(int width, int height, const std::uint16_t* image, int step)

@@ -4,6 +4,9 @@
 
 struct Params;
 
+// Result of CalcMask for a generator the engine lacks.
+constexpr int MP_NOTBUILT = -100;
+
 // The engine services the look steps call: pixel operations by effect key, the image estimators
 // and the progress protocol. Tests install a recorder in place of the engine to check a chain by
 // the operations it runs.
@@ -21,6 +24,14 @@ public:
     virtual int CalcPixelFrom(const char* key, int width, int height, const std::uint16_t* source,
                               std::uint16_t* destination, Params* params, int progressStep,
                               float progressStart, float progressSpan, bool upload, bool download);
+
+    // A mask generator called directly with the buffer as source and destination: it shapes the
+    // engine's work mask from the buffer. A key the engine has no generator for changes nothing and
+    // gives MP_NOTBUILT.
+    virtual int CalcMask(const char* key, int width, int height, std::uint16_t* buffer, Params* params);
+    // The engine's work image and masks of this size (work mask full); true when they exist.
+    virtual bool AllocWorkBuffers(int width, int height);
+    virtual void FreeWorkBuffers();
 
     virtual float EstimateDeNoise(int width, int height, const std::uint16_t* image, int step);
     virtual float EstimateGamma(int width, int height, const std::uint16_t* image);

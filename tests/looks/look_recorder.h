@@ -27,6 +27,7 @@ public:
         bool upload;
         bool download;
         Params params;
+        bool mask = false; // a mask generator called directly
     };
 
     RecordingRunner() { SetLookRunner(this); }
@@ -37,6 +38,22 @@ public:
     {
         calls.push_back({key, step, start, span, upload, download, *params});
         return 0;
+    }
+    int CalcMask(const char* key, int, int, std::uint16_t*, Params* params) override
+    {
+        calls.push_back({key, -1, 0.0f, 0.0f, true, true, *params, true});
+        return maskResult;
+    }
+    // The engine's own work buffers, unless a test makes them missing.
+    bool AllocWorkBuffers(int width, int height) override
+    {
+        ++workBufferAllocs;
+        return !workBuffersMissing && ILookRunner::AllocWorkBuffers(width, height);
+    }
+    void FreeWorkBuffers() override
+    {
+        ++workBufferFrees;
+        ILookRunner::FreeWorkBuffers();
     }
     float EstimateDeNoise(int, int, const std::uint16_t*, int) override { return denoise; }
     float EstimateGamma(int, int, const std::uint16_t*) override { return gamma; }
@@ -60,6 +77,10 @@ public:
 
     std::vector<Call> calls;
     std::vector<std::pair<int, float>> progress;
+    int maskResult = 0;
+    bool workBuffersMissing = false;
+    int workBufferAllocs = 0;
+    int workBufferFrees = 0;
     float denoise = 0.2f, gamma = 0.5f, contrast = 0.02f, color = 0.3f, sharpen = 0.01f;
 };
 

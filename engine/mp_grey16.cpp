@@ -1,0 +1,277 @@
+#include "engine/mp_grey16.h"
+
+#include "engine/mp_boxblur.h"
+#include "engine/mp_params.h"
+#include "engine/mp_settings.h"
+#include "engine/mp_task.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+
+namespace
+{
+
+struct Grey16Block
+{
+    int width = 0;
+    const std::uint16_t* source = nullptr; // unedited image, RGB48 source or second mask
+    std::uint16_t* target = nullptr;       // result image or mask written in place
+    const std::uint16_t* mask = nullptr;
+    const std::uint16_t* weights = nullptr;
+    const std::int32_t* table = nullptr;
+    int lr = 0, lg = 0, lb = 0;
+    int amount = 0;
+};
+
+std::size_t Index(int row, int width)
+{
+    return static_cast<std::size_t>(row) * static_cast<std::size_t>(width);
+}
+
+void Run(MP_TaskFunc task, Grey16Block& block, int height)
+{
+    TaskFuncParams tfp;
+    tfp.task_data = &block;
+    MP_RunStripes(task, tfp, 0, height);
+}
+
+void TaskBlend(TaskFuncParams tfp)
+{
+    const auto& b = *static_cast<const Grey16Block*>(tfp.task_data);
+    for (std::size_t i = Index(tfp.y_start, b.width), end = Index(tfp.y_end, b.width); i < end; ++i)
+    {
+        const std::int32_t m = b.mask[i] >> 2;
+        for (std::size_t c = 3 * i; c < 3 * i + 3; ++c)
+            b.target[c] = static_cast<std::uint16_t>((b.target[c] * m + b.source[c] * (16384 - m)) >> 14);
+    }
+}
+
+void TaskLuminance(TaskFuncParams tfp)
+{
+    const auto& b = *static_cast<const Grey16Block*>(tfp.task_data);
+    for (std::size_t i = Index(tfp.y_start, b.width), end = Index(tfp.y_end, b.width); i < end; ++i)
+    {
+        const std::uint16_t* px = b.source + 3 * i;
+        std::uint32_t l;
+        if (b.weights)
+        {
+            const std::uint16_t* w = b.weights + 3 * i;
+            l = (static_cast<std::uint32_t>(px[0]) * w[0] + static_cast<std::uint32_t>(px[1]) * w[1] +
+                 static_cast<std::uint32_t>(px[2]) * w[2]) >>
+                15;
+        }
+        else
+        {
+            l = (static_cast<std::uint32_t>(px[0]) * static_cast<std::uint32_t>(b.lr) +
+                 static_cast<std::uint32_t>(px[1]) * static_cast<std::uint32_t>(b.lg) +
+                 static_cast<std::uint32_t>(px[2]) * static_cast<std::uint32_t>(b.lb)) >>
+                14;
+        }
+        b.target[i] = static_cast<std::uint16_t>(l);
+    }
+}
+
+void TaskApplyTable(TaskFuncParams tfp)
+{
+    const auto& b = *static_cast<const Grey16Block*>(tfp.task_data);
+    for (std::size_t i = Index(tfp.y_start, b.width), end = Index(tfp.y_end, b.width); i < end; ++i)
+        b.target[i] = static_cast<std::uint16_t>(b.table[b.target[i]]);
+}
+
+void TaskInvert(TaskFuncParams tfp)
+{
+    const auto& b = *static_cast<const Grey16Block*>(tfp.task_data);
+    for (std::size_t i = Index(tfp.y_start, b.width), end = Index(tfp.y_end, b.width); i < end; ++i)
+        b.target[i] = static_cast<std::uint16_t>(65535 - b.target[i]);
+}
+
+void TaskMin(TaskFuncParams tfp)
+{
+    const auto& b = *static_cast<const Grey16Block*>(tfp.task_data);
+    for (std::size_t i = Index(tfp.y_start, b.width), end = Index(tfp.y_end, b.width); i < end; ++i)
+        b.target[i] = std::min(b.target[i], b.source[i]);
+}
+
+void TaskOverlay(TaskFuncParams tfp)
+{
+    const auto& b = *static_cast<const Grey16Block*>(tfp.task_data);
+    for (std::size_t i = Index(tfp.y_start, b.width), end = Index(tfp.y_end, b.width); i < end; ++i)
+    {
+        for (std::size_t c = 3 * i; c < 3 * i + 3; ++c)
+        {
+            const std::int32_t v = (b.mask[i] * b.amount + b.target[c] * (16384 - b.amount)) >> 14;
+            // The stored value passes through a single-precision fraction.
+            const float f = static_cast<float>(v) * (1.0f / 65535.0f);
+            b.target[c] = static_cast<std::uint16_t>(f * 65535.0f);
+        }
+    }
+}
+
+struct MinMaxBlock
+{
+    int width = 0;
+    const std::uint16_t* mask = nullptr;
+    std::uint16_t lo[32];
+    std::uint16_t hi[32];
+    bool ran[32];
+};
+
+void TaskMinMax(TaskFuncParams tfp)
+{
+    auto& b = *static_cast<MinMaxBlock*>(tfp.task_data);
+    std::uint16_t lo = 65535, hi = 0;
+    for (std::size_t i = Index(tfp.y_start, b.width), end = Index(tfp.y_end, b.width); i < end; ++i)
+    {
+        lo = std::min(lo, b.mask[i]);
+        hi = std::max(hi, b.mask[i]);
+    }
+    b.lo[tfp.int_arg1] = lo;
+    b.hi[tfp.int_arg1] = hi;
+    b.ran[tfp.int_arg1] = true;
+}
+
+} // namespace
+
+void MP_MT_BlendByGrey16Mask(int width, int height, const std::uint16_t* unedited, std::uint16_t* result,
+                             const std::uint16_t* mask)
+{
+    if (!unedited || !result || !mask || width < 1 || height < 1) return;
+    Grey16Block block;
+    block.width = width;
+    block.source = unedited;
+    block.target = result;
+    block.mask = mask;
+    Run(TaskBlend, block, height);
+}
+
+void MP_MT_CalcGrey16Luminance(const std::uint16_t* source, const std::uint16_t* channelWeights,
+                               std::uint16_t* destination, int width, int height, const Params* params)
+{
+    if (!source || !destination || width < 1 || height < 1) return;
+    Grey16Block block;
+    block.width = width;
+    block.source = source;
+    block.target = destination;
+    block.weights = MP_UI_GetPreFilterFlags() > 0 ? channelWeights : nullptr;
+    block.lr = static_cast<int>(params->lumr * 16384.0f);
+    block.lg = static_cast<int>(params->lumg * 16384.0f);
+    block.lb = static_cast<int>(params->lumb * 16384.0f);
+    Run(TaskLuminance, block, height);
+}
+
+namespace
+{
+void BlurGrey16(std::uint16_t* mask, int width, int height, float size, std::uint16_t* work)
+{
+    if (!(size >= 1.0f)) return;
+    const int passes = size > 1.0f ? 2 : 1;
+    if (MP_UI_GetPanoramaMode())
+    {
+        // The wrap-around blur reads its kernel size and passes from a record.
+        Params record{};
+        record.p[0][0] = size;
+        record.p[1][0] = static_cast<float>(passes);
+        MP_BoxBlurGrey16WrapPasses(width, height, mask, mask, 2, 2, &record);
+        return;
+    }
+    const int kernel = static_cast<int>(size);
+    if (work)
+        MP_MT_BlurUnsignedShortBufferKernelSizeTmp(kernel, passes, width, height, mask, mask, 2, 2, work);
+    else
+        MP_MT_BlurUnsignedShortBufferKernelSize(kernel, passes, width, height, mask, mask, 2, 2);
+}
+} // namespace
+
+void MP_MT_BlurGrey16(std::uint16_t* mask, int width, int height, float size)
+{
+    BlurGrey16(mask, width, height, size, nullptr);
+}
+
+void MP_MT_BlurGrey16Tmp(std::uint16_t* mask, int width, int height, float size, std::uint16_t* work)
+{
+    BlurGrey16(mask, width, height, size, work);
+}
+
+void MP_MT_StretchGrey16(std::uint16_t* mask, int width, int height, Params*)
+{
+    if (!mask || width < 1 || height < 1) return;
+    // At most 32 stripes, whatever the thread count.
+    const int stripes = std::min(MP_UI_GetThreadCount(), 32);
+    MinMaxBlock minMax;
+    minMax.width = width;
+    minMax.mask = mask;
+    std::fill(std::begin(minMax.ran), std::end(minMax.ran), false);
+    TaskFuncParams tfp;
+    tfp.task_data = &minMax;
+    int start = 0;
+    for (int i = 1; i <= stripes; ++i)
+    {
+        const int end = MP_StripeEnd(0, height, i, stripes);
+        if (end > start)
+        {
+            tfp.y_start = start;
+            tfp.y_end = end;
+            tfp.int_arg1 = i - 1;
+            MP_StartTask(TaskMinMax, tfp);
+        }
+        start = end;
+    }
+    MP_WaitForAllTasks();
+    std::int32_t lo = 65535, hi = 0;
+    for (int i = 0; i < stripes; ++i)
+    {
+        if (!minMax.ran[i]) continue;
+        lo = std::min<std::int32_t>(lo, minMax.lo[i]);
+        hi = std::max<std::int32_t>(hi, minMax.hi[i]);
+    }
+    if (lo >= hi) return;
+    static std::int32_t table[65536];
+    for (std::int32_t v = 0; v < 65536; ++v)
+        table[v] = std::clamp((v - lo) * 16383 / (hi - lo) * 4, 0, 65535);
+    Grey16Block block;
+    block.width = width;
+    block.target = mask;
+    block.table = table;
+    Run(TaskApplyTable, block, height);
+}
+
+void MP_MT_InvertGrey16(std::uint16_t* mask, int width, int height, int flag, Params*)
+{
+    if (!flag || !mask || width < 1 || height < 1) return;
+    Grey16Block block;
+    block.width = width;
+    block.target = mask;
+    Run(TaskInvert, block, height);
+}
+
+void MP_MT_MinGrey16(std::uint16_t* first, const std::uint16_t* second, int width, int height, Params*)
+{
+    if (!first || !second || width < 1 || height < 1) return;
+    Grey16Block block;
+    block.width = width;
+    block.target = first;
+    block.source = second;
+    Run(TaskMin, block, height);
+}
+
+void MP_MT_OverlayGrey16OnRGB48(std::uint16_t* image, const std::uint16_t* mask, int width, int height,
+                                int amount, Params*)
+{
+    if (amount <= 2 || !image || !mask || width < 1 || height < 1) return;
+    Grey16Block block;
+    block.width = width;
+    block.target = image;
+    block.mask = mask;
+    block.amount = amount;
+    Run(TaskOverlay, block, height);
+}
+
+int MP_Grey16Lift(int value, float d, int luminance)
+{
+    if (d > 0.0f)
+        value += static_cast<int>(d * 2.0f * static_cast<float>(std::max(0, luminance - 32768)));
+    else if (d < 0.0f)
+        value += static_cast<int>(d * static_cast<float>(2 * std::min(32767, luminance) - 65534));
+    return std::min(value, 65535);
+}
