@@ -10,6 +10,7 @@
 #include "engine/mp_curves.h"
 #include "engine/mp_defs.h"
 #include "engine/mp_effectprops.h"
+#include "engine/mp_grey16.h"
 #include "engine/mp_math.h"
 #include "engine/mp_params.h"
 #include "engine/mp_resample.h"
@@ -357,6 +358,7 @@ void LookRun::RunOperator(int index, const std::uint16_t* source)
     std::uint16_t* work = MP_GetWorkImage();
     if (work && MP_GetWorkWidth() == m_width && MP_GetWorkHeight() == m_height)
     {
+        if (!maskEffect) MP_MT_BlendByGrey16Mask(m_width, m_height, work, m_buffer, MP_GetWorkMask());
         MP_MT_CopyRGB48(m_buffer, work, m_width, m_height);
     }
 }

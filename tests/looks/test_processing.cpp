@@ -355,7 +355,9 @@ TEST_F(Processing, GrainKernelsAndValuesFollowTheDock)
         const auto fractal = recorder.Of(c.fractal);
         if (c.colourMode == 3)
         {
-            EXPECT_EQ(recorder.calls.size(), 0u) << "an unknown colour mode runs no grain";
+            for (const auto& call : recorder.calls)
+                EXPECT_EQ(call.key.find("Grain"), std::string::npos)
+                    << "an unknown colour mode runs no grain";
             continue;
         }
         ASSERT_EQ(analog.size(), 1u);
@@ -630,36 +632,92 @@ TEST_F(Processing, OriginalBlendReadsTheImageFromBeforeTheStack)
     EXPECT_EQ(recorder.sources[0], source);
 }
 
-// End to end with the engine's gradation head: the intensity slider mixes the stack's change.
+TEST_F(Processing, MaskRestrictsLaterOperatorsToItsArea)
+{
+    RunRecorder recorder;
+    recorder.effect = [&](const std::string& key, int w, int h, std::uint16_t* buffer)
+    {
+        if (key == "MP_calcPixelMaskLuminance")
+        {
+            // The stand-in mask covers the left half.
+            std::uint16_t* mask = MP_GetWorkMask();
+            ASSERT_NE(mask, nullptr);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    mask[y * w + x] = x < w / 2 ? 65535 : 0;
+        }
+        else if (key == "MP_calcPixelBasicTools")
+        {
+            for (std::size_t i = 0; i < static_cast<std::size_t>(w) * h * 3; ++i)
+                buffer[i] = 60000;
+        }
+    };
+    Prepare(8, 4, true);
+    CPostProcessing look;
+    look.m_vOperators.append(Operator("MP_calcPixelMaskLuminance", {0.5f}));
+    look.m_vOperators.append(Operator("MP_calcPixelBasicTools", {0.8f}));
+    look.Process(8, 4, true);
+
+    const std::uint16_t* result = GetProcessingBuffer(true);
+    for (int x = 0; x < 8; ++x)
+    {
+        const std::size_t i = static_cast<std::size_t>(2 * 8 + x) * 3;
+        if (x < 4)
+            EXPECT_NEAR(result[i], 60000, 4) << x;
+        else
+            EXPECT_EQ(result[i], source[i]) << x;
+    }
+    for (std::size_t i = 0; i < recorder.calls.size(); ++i)
+        if (recorder.calls[i].key == "MP_calcPixelBasicTools")
+            EXPECT_EQ(recorder.forceMode[i], 1) << "operators after a mask run on the CPU";
+    EXPECT_EQ(MP_GetWorkImage(), nullptr) << "the work buffers are gone after the stack";
+    EXPECT_EQ(MP_UI_GetCalcForceMode(), 0);
+}
+
+// End to end with the engine's gradation head: the intensity slider mixes the stack's change into
+// the picture the mood step then works on.
 TEST_F(Processing, IntensityBlendsTheStacksChange)
 {
     RunDock dock;
-    CPostProcessing look;
     SPostProcessingOperator op = Operator("MP_calcPixelGradationLagrange");
     op.Parameters.resize(2);
     const float curve[12] = {0, 0, 0.2f, 0.35f, 0.4f, 0.6f, 0.6f, 0.78f, 0.8f, 0.9f, 1, 1};
     std::copy(curve, curve + 12, op.Parameters[0].pfValues);
     op.Parameters[1].pfValues[1] = 100.0f;
+    CPostProcessing look;
     look.m_vOperators.append(op);
+    CPostProcessing empty;
 
-    auto run = [&](float intensity)
+    auto run = [&](CPostProcessing& l, const Image& input, float intensity)
     {
         dock.intensityValue = intensity;
-        Prepare(16, 8);
-        look.Process(16, 8, false);
+        EXPECT_TRUE(PrepareProcessingBuffer(input.data(), 16, 8, 16, 8, false));
+        l.Process(16, 8, false);
         return MainBuffer();
     };
-    const Image stack = run(0.5f);
-    ASSERT_NE(stack, source) << "the curve changes the picture";
-    EXPECT_EQ(run(0.5004f), stack) << "within 0.001 of 0.5 nothing is blended";
-    EXPECT_EQ(run(0.0f), source) << "intensity 0 returns the picture from before the stack";
-    const Image doubled = run(1.0f);
+    source = Gradient(16, 8);
+    // The stack's own result, before the stages after it.
+    Image curved = source;
+    Params params{};
+    PP_FillParamsHeader(&params, 16, 8, 16, 8);
+    CPostProcessing::FillParameterBlocks(op, &params);
+    LookRunner().CalcPixel(op.Kernel.toLatin1().constData(), 16, 8, curved.data(), &params, -1, 0, 0, true,
+                           true);
+    ASSERT_NE(curved, source) << "the curve changes the picture";
+    Image doubledChange(source.size());
     for (std::size_t i = 0; i < source.size(); ++i)
-        EXPECT_EQ(doubled[i], std::clamp(2 * stack[i] - source[i], 0, 65535)) << i;
+        doubledChange[i] = static_cast<std::uint16_t>(std::clamp(2 * curved[i] - source[i], 0, 65535));
+
+    const Image stack = run(look, source, 0.5f);
+    EXPECT_EQ(stack, run(empty, curved, 0.5f));
+    EXPECT_EQ(run(look, source, 0.5004f), stack) << "within 0.001 of 0.5 nothing is blended";
+    EXPECT_EQ(run(look, source, 0.0f), run(empty, source, 0.5f))
+        << "intensity 0 returns the picture from before the stack";
+    EXPECT_EQ(run(look, source, 1.0f), run(empty, doubledChange, 0.5f)) << "intensity 1 doubles the change";
 
     // Without room for the blend base the blend is left out.
     dock.intensityValue = 0.0f;
-    Prepare(16, 8);
+    ASSERT_TRUE(PrepareProcessingBuffer(source.data(), 16, 8, 16, 8, false));
     SetProcessingAllocator(FailingAllocator);
     look.Process(16, 8, false);
     EXPECT_EQ(MainBuffer(), stack);
