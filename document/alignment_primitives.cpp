@@ -1,6 +1,7 @@
 #include "document/alignment_primitives.h"
 
 #include "engine/mp_params.h"
+#include "engine/mp_samplers.h"
 #include "engine/mp_settings.h"
 #include "engine/mp_task.h"
 #include "platform/memory.h"
@@ -511,4 +512,322 @@ int MP_GammaCurveRGB48(int width, int height, const std::uint16_t* source, std::
     for (std::size_t k = 0; k < n; ++k)
         destination[k] = table[source[k]];
     return 0;
+}
+
+namespace
+{
+struct Point
+{
+    float x, y;
+};
+
+// The source of destination point (px, py) under a turn by angle about the centre.
+Point RotatedSource(float px, float py, float angle, float cx, float cy)
+{
+    const double dx = static_cast<double>(px) - cx;
+    const double dy = static_cast<double>(py) - cy;
+    const double r = std::sqrt(dx * dx + dy * dy);
+    const double phi = std::atan2(dy, dx) + static_cast<double>(angle) - 1.5707963267948966;
+    return {static_cast<float>(cx - std::sin(phi) * r), static_cast<float>(cy + std::cos(phi) * r)};
+}
+
+bool CentredOn(int width, int height, float cx, float cy)
+{
+    return std::fabs(0.5f * static_cast<float>(width) - cx) < 0.001f &&
+           std::fabs(0.5f * static_cast<float>(height) - cy) < 0.001f;
+}
+
+// The samples of a score: every width / rate-th column of every height / rate-th row, at least
+// every pixel.
+struct SampleGrid
+{
+    int sx, sy;
+    std::int64_t columns, rows;
+
+    SampleGrid(int width, int height, int rate)
+        : sx(std::max(1, width / std::max(1, rate))), sy(std::max(1, height / std::max(1, rate))),
+          columns((width + sx - 1) / sx), rows((height + sy - 1) / sy)
+    {
+    }
+};
+
+SampleGrid RotationGrid(int width, int height, float cx, float cy)
+{
+    return {width, height,
+            CentredOn(width, height, cx, cy) ? MP_align_rotate_centerabtastrate : MP_align_rotate_abtastrate};
+}
+
+// Walks the rotation samples row by row. Each row's agreements and valid samples go to `row`, which
+// answers false to end the scan.
+template <typename RowDone>
+void WalkRotationSamples(const std::uint8_t* reference, const std::uint8_t* level, int width, int height,
+                         float angle, float cx, float cy, RowDone row)
+{
+    const SampleGrid grid = RotationGrid(width, height, cx, cy);
+    const int sx = grid.sx;
+    const int sy = grid.sy;
+    const Point tl = RotatedSource(0.0f, 0.0f, angle, cx, cy);
+    const Point tr = RotatedSource(static_cast<float>(width), 0.0f, angle, cx, cy);
+    const Point bl = RotatedSource(0.0f, static_cast<float>(height), angle, cx, cy);
+    const float stepX = (tr.x - tl.x) / static_cast<float>(width) * static_cast<float>(sx);
+    const float stepY = (tr.y - tl.y) / static_cast<float>(width) * static_cast<float>(sx);
+    for (int y = 0; y < height; y += sy)
+    {
+        const float u = static_cast<float>(y) / static_cast<float>(height);
+        float px = tl.x + (bl.x - tl.x) * u;
+        float py = tl.y + (bl.y - tl.y) * u;
+        const std::uint8_t* ref = reference + static_cast<std::size_t>(y) * width;
+        std::int64_t agree = 0;
+        std::int64_t valid = 0;
+        for (int x = 0; x < width; x += sx, px += stepX, py += stepY)
+        {
+            const int ix = static_cast<int>(px);
+            const int iy = static_cast<int>(py);
+            // Moving right, a sample past the right edge ends the row.
+            if (ix >= width && stepX > 0.0f) break;
+            if (ix < 0 || ix >= width || iy < 0 || iy >= height) continue;
+            ++valid;
+            agree += ref[x] == level[static_cast<std::size_t>(iy) * width + ix];
+        }
+        if (!row(agree, valid)) return;
+    }
+}
+} // namespace
+
+float MP_RotationScoreSkip(const std::uint8_t* reference, const std::uint8_t* level, int width, int height,
+                           float angle, float cx, float cy, float bound)
+{
+    if (!reference || !level || width <= 0 || height <= 0) return 0.0f;
+    const SampleGrid grid = RotationGrid(width, height, cx, cy);
+    const std::int64_t columns = grid.columns;
+    const std::int64_t samples = columns * grid.rows;
+    // The budget is what the remaining rows could still add, with two rows to spare.
+    const auto needed = static_cast<std::int64_t>(bound * static_cast<float>(samples));
+    std::int64_t budget = samples + 2 * columns;
+    std::int64_t agreements = 0;
+    WalkRotationSamples(reference, level, width, height, angle, cx, cy,
+                        [&](std::int64_t agree, std::int64_t)
+                        {
+                            agreements += agree;
+                            budget -= columns;
+                            return !(bound > 0.0f && agreements + budget < needed);
+                        });
+    return static_cast<float>(agreements) / static_cast<float>(samples <= 1 ? 1 : samples);
+}
+
+float MP_RotationScoreFull(const std::uint8_t* reference, const std::uint8_t* level, int width, int height,
+                           float angle, float cx, float cy)
+{
+    if (!reference || !level || width <= 0 || height <= 0) return 0.0f;
+    std::int64_t agreements = 0;
+    std::int64_t valid = 0;
+    WalkRotationSamples(reference, level, width, height, angle, cx, cy,
+                        [&](std::int64_t agree, std::int64_t inside)
+                        {
+                            agreements += agree;
+                            valid += inside;
+                            return true;
+                        });
+    return valid > 0 ? static_cast<float>(agreements) / static_cast<float>(valid) : 0.0f;
+}
+
+float MP_RotationScore(int, const void*, const std::uint8_t* reference, const std::uint8_t* level, int width,
+                       int height, float angle, float cx, float cy, float bound)
+{
+    if (MP_align_rotate_singleskip)
+        return MP_RotationScoreSkip(reference, level, width, height, angle, cx, cy, bound);
+    return MP_RotationScoreFull(reference, level, width, height, angle, cx, cy);
+}
+
+float MP_ZoomScore(int* spare, const std::uint8_t* reference, const std::uint8_t* level, int width,
+                   int height, float scale, float cx, float cy, float bound)
+{
+    if (!reference || !level || width <= 0 || height <= 0) return 0.0f;
+    const SampleGrid grid(width, height,
+                          CentredOn(width, height, cx, cy) ? MP_align_zoom_centerabtastrate
+                                                           : MP_align_zoom_abtastrate);
+    const int sx = grid.sx;
+    const int sy = grid.sy;
+    const auto sourceX = [&](int x) { return static_cast<int>(cx + (static_cast<float>(x) - cx) * scale); };
+    const auto sourceY = [&](int y) { return static_cast<int>(cy + (static_cast<float>(y) - cy) * scale); };
+    std::int64_t agreements = 0;
+    std::int64_t valid = 0;
+
+    if (width >= 30000 || height >= 30000)
+    {
+        for (int y = 0; y < height; y += sy)
+        {
+            const int ry = sourceY(y);
+            for (int x = 0; x < width; x += sx)
+            {
+                const int rx = sourceX(x);
+                if (rx < 0 || rx >= width || ry < 0 || ry >= height) continue;
+                ++valid;
+                agreements += reference[static_cast<std::size_t>(y) * width + x] ==
+                              level[static_cast<std::size_t>(ry) * width + rx];
+            }
+        }
+        return valid > 0 ? static_cast<float>(agreements) / static_cast<float>(valid) : 0.0f;
+    }
+
+    std::vector<int> own;
+    if (!spare)
+    {
+        own.resize(static_cast<std::size_t>(width));
+        spare = own.data();
+    }
+    // Sample columns from the first whose source lies at or right of 0 to the first past the width.
+    int firstColumn = 0;
+    while (firstColumn < width && sourceX(firstColumn) < 0)
+        firstColumn += sx;
+    int columns = 0;
+    for (int x = firstColumn; x < width; x += sx)
+    {
+        const int rx = sourceX(x);
+        if (rx >= width) break;
+        spare[columns++] = rx;
+    }
+    std::vector<int> rowTable;
+    rowTable.reserve(static_cast<std::size_t>(grid.rows));
+    std::int64_t rows = 0;
+    for (int y = 0; y < height; y += sy)
+    {
+        const int ry = sourceY(y);
+        rowTable.push_back(ry >= 0 && ry < height ? ry : -1);
+        rows += ry >= 0 && ry < height;
+    }
+    valid = columns * rows;
+    const std::int64_t budget =
+        bound > 0.0f ? static_cast<std::int64_t>((1.0f - bound) * static_cast<float>(valid)) : valid;
+    std::int64_t mismatches = 0;
+    for (std::size_t j = 0; j < rowTable.size() && mismatches <= budget; ++j)
+    {
+        if (rowTable[j] < 0) continue;
+        const std::uint8_t* ref = reference + j * sy * static_cast<std::size_t>(width) + firstColumn;
+        const std::uint8_t* src = level + static_cast<std::size_t>(rowTable[j]) * width;
+        std::int64_t agree = 0;
+        for (int i = 0; i < columns; ++i)
+            agree += ref[static_cast<std::size_t>(i) * sx] == src[spare[i]];
+        agreements += agree;
+        mismatches += columns - agree;
+    }
+    return valid > 0 ? static_cast<float>(agreements) / static_cast<float>(valid) : 0.0f;
+}
+
+namespace
+{
+// Source positions along destination row y: where it starts and its step per destination pixel.
+struct RowSpan
+{
+    float x, y, dx, dy;
+};
+
+RowSpan SpanOfRow(const float* c, int y, int width, int height)
+{
+    const float u = static_cast<float>(y) / static_cast<float>(height);
+    const float v = 1.0f - u;
+    const float xs = v * c[0] + u * c[4];
+    const float ys = v * c[1] + u * c[5];
+    const float xe = v * c[2] + u * c[6];
+    const float ye = v * c[3] + u * c[7];
+    const auto w = static_cast<float>(width);
+    return {xs, ys, (xe - xs) / w, (ye - ys) / w};
+}
+
+void CopyPixel(std::uint16_t* d, const std::uint16_t* s)
+{
+    d[0] = s[0];
+    d[1] = s[1];
+    d[2] = s[2];
+}
+
+bool ValidRows(const std::uint16_t* destination, const std::uint16_t* source, const float* corners, int width,
+               int height, int& firstRow, int& endRow)
+{
+    if (!destination || !source || !corners || width <= 0 || height <= 0) return false;
+    firstRow = std::max(0, firstRow);
+    endRow = std::min(height, endRow);
+    return firstRow < endRow;
+}
+} // namespace
+
+void MP_WarpQuadRGB48(int interpolation, int width, int height, int firstRow, int endRow,
+                      const float* corners, std::uint16_t* destination, const std::uint16_t* source)
+{
+    if (!ValidRows(destination, source, corners, width, height, firstRow, endRow)) return;
+    for (int y = firstRow; y < endRow; ++y)
+    {
+        const RowSpan span = SpanOfRow(corners, y, width, height);
+        float px = span.x;
+        float py = span.y;
+        std::uint16_t* d = destination + static_cast<std::size_t>(y) * width * 3;
+        for (int x = 0; x < width; ++x, px += span.dx, py += span.dy)
+        {
+            const int ix = static_cast<int>(px);
+            const int iy = static_cast<int>(py);
+            if (ix >= width && span.dx > 0.0f) break;
+            if (ix < 0 || ix >= width || iy < 0 || iy >= height) continue;
+            if (interpolation < 1)
+            {
+                CopyPixel(d + 3 * x, source + (static_cast<std::size_t>(iy) * width + ix) * 3);
+                continue;
+            }
+            const MP_RGB16 v = MP_SampleRGB48BilinearTable(px, py, width, height, source);
+            d[3 * x] = v.r;
+            d[3 * x + 1] = v.g;
+            d[3 * x + 2] = v.b;
+        }
+    }
+}
+
+void MP_ZoomWarpRGB48(int interpolation, int width, int height, int firstRow, int endRow,
+                      const float* corners, std::uint16_t* destination, const std::uint16_t* source,
+                      const MP_LineRecord* columns)
+{
+    if (!ValidRows(destination, source, corners, width, height, firstRow, endRow)) return;
+    static_assert(sizeof(MP_RGB16) == 3 * sizeof(std::uint16_t));
+    std::vector<MP_RGB16> row;
+    if (interpolation > 0) row.resize(static_cast<std::size_t>(width));
+    const bool columnsInside =
+        columns && std::all_of(columns, columns + width, [](const MP_LineRecord& r) { return r.valid != 0; });
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 3 * sizeof(std::uint16_t);
+    for (int y = firstRow; y < endRow; ++y)
+    {
+        const RowSpan span = SpanOfRow(corners, y, width, height);
+        const int sourceRow = static_cast<int>(span.y);
+        if (sourceRow < 0 || sourceRow >= height) continue;
+        std::uint16_t* d = destination + static_cast<std::size_t>(y) * width * 3;
+        if (interpolation <= 0)
+        {
+            const std::uint16_t* s = source + static_cast<std::size_t>(sourceRow) * width * 3;
+            float px = span.x;
+            for (int x = 0; x < width; ++x, px += span.dx)
+            {
+                const int ix = static_cast<int>(px);
+                if (ix >= width && span.dx > 0.0f) break;
+                if (ix >= 0 && ix < width) CopyPixel(d + 3 * x, s + 3 * static_cast<std::size_t>(ix));
+            }
+            continue;
+        }
+        // The samplers leave the outputs outside the source unwritten: they keep the destination's pixels.
+        std::memcpy(row.data(), d, rowBytes);
+        if (columns)
+        {
+            if (columnsInside)
+                MP_SampleRGB48BilinearRowSplit(0.0f, 0.0f, span.y, width, height, source, row.data(),
+                                               columns);
+            else
+                MP_SampleRGB48BilinearRowSplit2(0.0f, 0.0f, span.y, width, height, source, row.data(),
+                                                columns);
+        }
+        else
+        {
+            const float last = span.x + span.dx * static_cast<float>(width - 1);
+            if (static_cast<int>(span.x) >= 0 && static_cast<int>(last) < width)
+                MP_SampleRGB48BilinearRow(span.x, span.dx, span.y, width, height, source, row.data());
+            else
+                MP_SampleRGB48BilinearRow2(span.x, span.dx, span.y, width, height, source, row.data());
+        }
+        std::memcpy(d, row.data(), rowBytes);
+    }
 }

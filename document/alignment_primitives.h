@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+struct MP_LineRecord;
 struct Params;
 
 // Building blocks of the exposure alignment: level bitmaps (median threshold bitmaps with 2, 4 or 6
@@ -63,6 +64,38 @@ void MP_CopyRGB48(int stripeCount, int slot, int width, int height, const std::u
 // Rows [firstRow, endRow) of destination(x, y) = source(clamp(x + dx), clamp(y + dy)).
 void MP_ShiftRGB48(int dx, int dy, int width, int height, int firstRow, int endRow,
                    std::uint16_t* destination, const std::uint16_t* source);
+
+// Agreement of the reference with the level bitmap turned by angle (radians) about (cx, cy), on a
+// grid of about width / A × height / A samples (A the rotation sampling rate; the centre rate when the
+// centre is the image centre). The buffer is not read; the routines run on the calling thread.
+// Skip (when MP_align_rotate_singleskip is set): samples outside count as disagreements; with
+// bound > 0 the scan stops once the bound can no longer be reached. Full: agreements over the
+// samples inside.
+float MP_RotationScore(int slot, const void* unused, const std::uint8_t* reference, const std::uint8_t* level,
+                       int width, int height, float angle, float cx, float cy, float bound);
+float MP_RotationScoreSkip(const std::uint8_t* reference, const std::uint8_t* level, int width, int height,
+                           float angle, float cx, float cy, float bound);
+float MP_RotationScoreFull(const std::uint8_t* reference, const std::uint8_t* level, int width, int height,
+                           float angle, float cx, float cy);
+
+// Agreement of the reference with the level bitmap scaled by scale about (cx, cy) on the zoom
+// sampling grid; spare holds at least width ints (null: one is allocated). With bound > 0 the scan
+// stops once the mismatches exceed (1 - bound) of the samples.
+float MP_ZoomScore(int* spare, const std::uint8_t* reference, const std::uint8_t* level, int width,
+                   int height, float scale, float cx, float cy, float bound);
+
+// Resamples rows [firstRow, endRow) of the destination from the source; corners holds the source
+// positions (x, y) of the destination corners top left, top right, bottom left, bottom right.
+// interpolation < 1 takes the pixel at the truncated position, >= 1 the sampler-curve bilinear.
+// Destination pixels whose position lies outside the source are left as they were.
+void MP_WarpQuadRGB48(int interpolation, int width, int height, int firstRow, int endRow,
+                      const float* corners, std::uint16_t* destination, const std::uint16_t* source);
+// The same for a pure scaling: one source row per destination row (rows outside are left as they
+// were). interpolation > 0 interpolates, with the precomputed column records when columns is given
+// (MP_SampleRGB48BilinearLine over the destination width).
+void MP_ZoomWarpRGB48(int interpolation, int width, int height, int firstRow, int endRow,
+                      const float* corners, std::uint16_t* destination, const std::uint16_t* source,
+                      const MP_LineRecord* columns);
 
 // Area average of the source rectangle (x0, y0)-(x1, y1) of a signed 16-bit map into the destination
 // (destination rows advance by stride pixels); nothing for a null map or a non-positive size.

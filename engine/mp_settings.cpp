@@ -150,8 +150,8 @@ int MP_align_rotate_centersteps = 2;
 int MP_align_rotate_abtastrate = 100;
 float MP_align_rotate_centerspan = 1.0f;
 int MP_align_rotate_singleskip = 1;
-int MP_align_zoomsearch_abtastrate = 100;
-int MP_align_rotatesearch_abtastrate = 100;
+int MP_align_zoom_centerabtastrate = 100;
+int MP_align_rotate_centerabtastrate = 100;
 float MP_align_pass_min_change = 0.002f;
 int MP_align_jobs = 5;
 
@@ -319,8 +319,8 @@ int MP_UI_SetAlignQuality(int q)
     MP_align_rotate_centersteps = rotateCenterSteps[q];
     MP_align_zoom_abtastrate = samplingRate[q];
     MP_align_rotate_abtastrate = samplingRate[q];
-    MP_align_zoomsearch_abtastrate = samplingRate[q];
-    MP_align_rotatesearch_abtastrate = samplingRate[q];
+    MP_align_zoom_centerabtastrate = samplingRate[q];
+    MP_align_rotate_centerabtastrate = samplingRate[q];
     MP_align_jobs = jobs[q];
 
     if (MP_UI_GetVerbose())

@@ -130,7 +130,7 @@ TEST_F(EngineSettings, AlignQualityPresets)
     EXPECT_EQ(MP_UI_SetAlignQuality(4), 200);
     EXPECT_EQ(MP_align_rotate_anglesteps, 25);
     EXPECT_EQ(MP_align_zoom_abtastrate, 200);
-    EXPECT_EQ(MP_align_rotatesearch_abtastrate, 200);
+    EXPECT_EQ(MP_align_rotate_centerabtastrate, 200);
     EXPECT_EQ(MP_UI_SetAlignQuality(0), 80);
     EXPECT_FLOAT_EQ(MP_align_zoom_percent, 0.08f);
     EXPECT_EQ(MP_align_scroll_abtastrate, 37);
