@@ -215,11 +215,13 @@ int MP_PrepareGeometrySets(int width, int height, int k, Params* params)
     const float w = static_cast<float>(width);
     const float hgt = static_cast<float>(height);
     const bool wrap = MP_UI_GetPanoramaMode() != 0;
-    GeometrySet* sets = MP_GeometrySets(params, k);
+    const GeometrySet* sets = MP_GeometrySets(params, k);
     int active = 0;
     for (int i = 0; i < MP_MAX_GEOMETRYSETS; ++i)
     {
-        GeometrySet& g = sets[i];
+        // Converted on a copy: the caller runs the record again, and the device path reads the
+        // sets as given.
+        GeometrySet g = sets[i];
         if (g.direction == 0.0f) continue;
         if (g.direction == 1.0f)
             params->geometry_addidx[params->geometry_addam++] = i;

@@ -8,8 +8,9 @@ struct Params;
 // block once per run; its row tasks then read the opacity of each pixel. The tables are
 // process-wide: one effect prepares geometry at a time.
 
-// Converts the sets of block k in place, renders their falloff tables and builds the distance
-// tables and row lists. Sets `geometry_needed` to the number of active sets; returns it
+// Converts the sets of block k (on a copy: the block keeps the values as given, so the same record
+// prepares alike every time), renders their falloff tables and builds the distance tables and row
+// lists. Sets `geometry_needed` to the number of active sets; returns it
 // (0: none, and then the effect applies everywhere). When the tables cannot be allocated the
 // geometry is skipped: `geometry_needed` becomes 0 and the effect applies with opacity 1.
 int MP_PrepareGeometrySets(int width, int height, int k, Params* params);

@@ -1,12 +1,15 @@
+#include "engine/mp_colour_rgbtransform.h"
 #include "engine/mp_geometry.h"
 #include "engine/mp_params.h"
 #include "engine/mp_settings.h"
+#include "test_tm_support.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
 
 #include <cmath>
+#include <cstring>
 
 #include <fstream>
 #include <memory>
@@ -135,6 +138,32 @@ TEST(GeometrySets, UnchangedSetsAreNotRenderedAgain)
     MP_PrepareGeometrySets(kSize, kSize, kBlock, q.get());
     EXPECT_EQ(MP_GeometryFalloffRenders(), rendered);
     EXPECT_FLOAT_EQ(At(*q, 120, 240), value);
+}
+
+// A look runs one record again on every redraw: the preparation must leave the sets as given.
+TEST(GeometrySets, OneRecordRunTwiceGivesOnePicture)
+{
+    TmTest::Engine(2);
+    const int w = 60, h = 40, block = 10;
+    const TmTest::Image src = TmTest::Picture(w, h);
+    auto p = TmTest::Record(9);
+    for (int c = 0; c < 3; ++c)
+    {
+        p->p[3 * c][0] = 0.2f;
+        p->p[3 * c + 1][0] = 0.4f;
+        p->p[3 * c + 2][0] = 0.9f;
+    }
+    MP_GeometrySets(p.get(), block)[0] = {1.0f, 0.3f, 0.4f, 0.3f, 0.5f, 0.9f, 0.4f, 0.5f};
+    MP_GeometrySets(p.get(), block)[3] = {2.0f, 0.1f, 0.1f, 0.8f, 0.7f, 1.0f, 0.45f, 0.5f};
+    const auto given = std::make_unique<Params>(*p);
+
+    TmTest::Image first(src.size()), second(src.size());
+    ASSERT_EQ(MP_calcPixelRGBTransform(w, h, src.data(), first.data(), 6, 6, p.get()), 0);
+    ASSERT_EQ(p->geometry_needed, 2);
+    ASSERT_EQ(MP_calcPixelRGBTransform(w, h, src.data(), second.data(), 6, 6, p.get()), 0);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(std::memcmp(p->p[block], given->p[block], sizeof(p->p[block])), 0);
+    EXPECT_NE(first, src);
 }
 
 namespace

@@ -192,7 +192,7 @@ TEST(KernelSource, GeometryOpacityMatchesTheHost)
     d.cl.clReleaseMemObject(bp);
     d.cl.clReleaseMemObject(bout);
 
-    auto host = std::make_unique<Params>(*raw); // the host converts its sets in place
+    auto host = std::make_unique<Params>(*raw);
     MP_PrepareGeometrySets(w, h, block, host.get());
     // The host maps the radii by ε + 0.999 r and reads the falloff in 14-bit steps; away from
     // the rims the two agree closely.
