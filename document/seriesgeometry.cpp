@@ -45,35 +45,6 @@ void ReplaceImage(std::uint16_t*& buffer, std::uint16_t* replacement)
     buffer = replacement;
 }
 
-// New preview buffers at the preview size of the exposure's full size, the correction map zeroed;
-// the old ones stay when memory is short.
-bool ResizeExposurePreview(CExposure& e)
-{
-    int pw = 0;
-    int ph = 0;
-    PreviewSizeFor(e.m_iWidth, e.m_iHeight, pw, ph);
-    const size_t pixels = static_cast<size_t>(std::max(0, pw)) * static_cast<size_t>(std::max(0, ph));
-    auto* image = new (std::nothrow) std::uint16_t[pixels * 3];
-    auto* weights = new (std::nothrow) std::uint16_t[pixels];
-    auto* corrections = new (std::nothrow) std::int16_t[pixels]();
-    if (!image || !weights || !corrections)
-    {
-        delete[] image;
-        delete[] weights;
-        delete[] corrections;
-        return false;
-    }
-    delete[] e.m_pPreviewImage;
-    delete[] e.m_pPreviewWeightMap;
-    delete[] e.m_pPreviewCorrectionMap;
-    e.m_pPreviewImage = image;
-    e.m_pPreviewWeightMap = weights;
-    e.m_pPreviewCorrectionMap = corrections;
-    e.m_iPreviewWidth = pw;
-    e.m_iPreviewHeight = ph;
-    return true;
-}
-
 void PrintThreads(int n)
 {
     if (MP_UI_GetVerbose()) std::printf("Using up to %d threads at 32BIT\n", n);
@@ -175,7 +146,7 @@ void CExposureSeries::ResizePreviewBuffers()
 {
     MP_FreeScratchBuffer();
     for (CExposure* e : std::as_const(m_vecExposures))
-        ResizeExposurePreview(*e);
+        e->ResizePreview();
     int previewWidth = 0;
     int previewHeight = 0;
     PreviewSizeFor(m_iWidth, m_iHeight, previewWidth, previewHeight);

@@ -137,8 +137,9 @@ bool CExposureSeries::CalcHDR(bool force, bool /*second*/)
     MP_BuildContrastLUT(RawDevelopmentValues().deGhostBlend);
 
     const int passes = scope.Preview() ? 1 : 2;
-    // Memory is taken before any pass writes, so a shortage leaves the document as it was.
-    if (!EnsureWorkingBuffers(passes == 2))
+    // Memory is taken before any pass writes, so a shortage leaves the document as it was. The
+    // first calculation takes both sizes; a full image freed in preview mode comes back when needed.
+    if (!EnsureWorkingBuffers(passes == 2 || (!m_pImage && !m_pPreviewImage)))
     {
         SeriesProgressText(3, IExposure::tr("Es steht nicht genug Arbeitsspeicher zur Verfügung."), 2);
         return false;

@@ -243,7 +243,12 @@ TEST_F(SeriesDocument, WorkingImageWithoutMemoryIsReportedAndChangesNothing)
     const std::vector<std::uint16_t> before(preview,
                                             preview + series.m_iPreviewWidth * series.m_iPreviewHeight * 3);
 
-    // A full size far beyond any memory; the exposure holds only its preview.
+    // A full size far beyond any memory; the exposure holds only its preview, the series' full
+    // working image was given up in preview mode.
+    {
+        PreviewModeScope mode(true);
+        series.FreeFullBufferInPreviewMode();
+    }
     delete[] master->m_pImage;
     master->m_pImage = nullptr;
     master->m_iWidth = 10000000;

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 using namespace SeriesTest;
 
@@ -126,5 +127,86 @@ TEST_F(SeriesGeometry, FitToViewSetsThePreviewMegapixelsFromTheImageView)
     MP_UI_SetPreviewSize(oldSize);
     MP_UI_SetSeriesScaling(oldScaling);
     SetSeriesMainWindow(nullptr);
+}
+} // namespace
+
+namespace
+{
+using SeriesTurns = SeriesFixture;
+
+std::vector<std::uint16_t> Copy(const std::uint16_t* p, int samples)
+{
+    return std::vector<std::uint16_t>(p, p + samples);
+}
+
+TEST_F(SeriesTurns, TurnsAndCropsReachEveryExposureAndTheSeriesSizes)
+{
+    CExposureSeries series;
+    CExposure* e = AddExposure(series, 600, 400, 4, 0.4f);
+    series.UpdateMaster();
+    const int pw = series.m_iPreviewWidth;
+    const int ph = series.m_iPreviewHeight;
+    ASSERT_NE(pw, ph);
+    const auto image = Copy(e->m_pImage, 600 * 400 * 3);
+    const auto preview = Copy(e->m_pPreviewImage, pw * ph * 3);
+    const std::vector<std::int16_t> map(e->m_pCorrectionMap, e->m_pCorrectionMap + 600 * 400);
+    const auto unchanged = [&]
+    {
+        return Copy(e->m_pImage, 600 * 400 * 3) == image &&
+               Copy(e->m_pPreviewImage, pw * ph * 3) == preview &&
+               std::equal(map.begin(), map.end(), e->m_pCorrectionMap) && series.m_iWidth == 600 &&
+               series.m_iHeight == 400 && series.m_iPreviewWidth == pw && series.m_iPreviewHeight == ph;
+    };
+
+    EXPECT_EQ(series.RotateLeft(), 0);
+    EXPECT_EQ(series.m_iWidth, 400);
+    EXPECT_EQ(series.m_iHeight, 600);
+    EXPECT_EQ(series.m_iPreviewWidth, ph);
+    EXPECT_EQ(series.m_iPreviewHeight, pw);
+    EXPECT_EQ(e->m_iWidth, 400);
+    EXPECT_EQ(e->m_iPreviewWidth, ph);
+    // The top left pixel is the former top right one.
+    EXPECT_TRUE(std::equal(e->m_pImage, e->m_pImage + 3, image.begin() + 599 * 3));
+    for (int i = 0; i < 3; ++i)
+        series.RotateLeft();
+    EXPECT_TRUE(unchanged());
+
+    series.RotateRight();
+    series.RotateLeft();
+    EXPECT_TRUE(unchanged());
+    series.Mirror();
+    EXPECT_TRUE(std::equal(e->m_pImage, e->m_pImage + 3, image.begin() + 599 * 3));
+    series.Mirror();
+    series.Flip();
+    EXPECT_TRUE(std::equal(e->m_pImage, e->m_pImage + 3, image.begin() + 399 * 600 * 3));
+    series.Flip();
+    EXPECT_TRUE(unchanged());
+
+    // A crop to the whole image changes no pixel.
+    EXPECT_EQ(series.Resize(0, 0, 600, 400, true), 0);
+    EXPECT_TRUE(Copy(e->m_pImage, 600 * 400 * 3) == image);
+
+    // The working image follows the turned series.
+    series.RotateLeft();
+    {
+        PreviewModeScope mode(false);
+        ASSERT_TRUE(series.CalcHDR(true, true));
+    }
+    EXPECT_TRUE(std::equal(e->m_pImage, e->m_pImage + 400 * 600 * 3, series.m_pImage));
+
+    EXPECT_EQ(series.Resize(100, 50, 300, 550, true), 0);
+    EXPECT_EQ(e->m_iWidth, 200);
+    EXPECT_EQ(e->m_iHeight, 500);
+    int cw = 0, ch = 0;
+    PreviewSize(200, 500, cw, ch);
+    EXPECT_EQ(series.m_iPreviewWidth, cw);
+    EXPECT_EQ(series.m_iPreviewHeight, ch);
+    EXPECT_EQ(e->m_iPreviewWidth, cw);
+    EXPECT_EQ(e->m_iPreviewHeight, ch);
+    {
+        PreviewModeScope mode(false);
+        ASSERT_TRUE(series.CalcHDR(true, true));
+    }
+    EXPECT_TRUE(std::equal(e->m_pImage, e->m_pImage + 200 * 500 * 3, series.m_pImage));
 }
 } // namespace
