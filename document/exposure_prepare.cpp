@@ -3,6 +3,7 @@
 
 #include "app/programsettings.h"
 #include "document/exposure.h"
+#include "document/exposureseries.h"
 #include "document/imagefile.h"
 #include "document/rawdevelopment.h"
 #include "engine/mp_defs.h"
@@ -408,6 +409,8 @@ bool CExposure::Reload()
     loader.AddFile(m_sFilePath, true);
     loader.Run();
     FIBITMAP* bitmap = loader.m_vecBitmaps.value(0, nullptr);
+    // The file is scaled into the working limits as it was when it was opened.
+    if (g_pCurrentExposureSeries) bitmap = g_pCurrentExposureSeries->Rescale(bitmap, -1.0f, -1, -1);
     const float exposureValue = loader.m_vecPreviewLuminances.value(0, -1.0f);
     m_bExifLoaded = false;
     if (!bitmap)

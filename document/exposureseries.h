@@ -1,9 +1,16 @@
 #pragma once
 
+#include "app/iproject.h"
+#include "document/exposure.h"
+#include "document/seriesproject.h"
+
 #include <FreeImage.h>
+#include <QCoreApplication>
 #include <QString>
+#include <QVector>
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 // Working limits of an opened image: the size an image of width × height pixels gets for a scale
@@ -18,8 +25,6 @@ void WorkingLimitSize(int width, int height, int scalePercent, float factor, int
 // (with the source's metadata) returned; when scaling fails or is not needed, the source is returned.
 FIBITMAP* RescaleToWorkingLimits(FIBITMAP* bitmap, float factor, int fixedWidth, int fixedHeight,
                                  int scalePercent, int filterIndex);
-
-class CExposure;
 
 // The state from which the series' working image was last computed; one entry per allowed image.
 struct SHDRStateSnapshot
@@ -46,3 +51,130 @@ struct SHDRStateSnapshot
     bool IsChanged(const std::vector<CExposure*>& exposures, const QString& stateText, const float* hdrParams,
                    bool reset);
 };
+
+// One file to be loaded: its path, the loaded bitmap (null until loaded or when loading failed) and
+// the luminance of a RAW file's camera preview (0..1, -1 when there is none).
+struct SExp
+{
+    SExp() = default;
+    SExp(const QString& path, FIBITMAP* bitmap, float exposureValue)
+        : m_sPath(path), m_pBitmap(bitmap), m_fExposureValue(exposureValue)
+    {
+    }
+    QString m_sPath;
+    FIBITMAP* m_pBitmap = nullptr;
+    float m_fExposureValue = -1.0f;
+};
+using VecSExp = QVector<SExp>;
+
+// The image document: the exposures that make up the picture being edited, the master among them,
+// and the series' working image (the IExposure buffers) computed from them by CalcHDR. The series
+// holds at most one image.
+class CExposureSeries : public IExposure, public IProject, public ISeriesProjectTarget
+{
+    Q_DECLARE_TR_FUNCTIONS(CExposureSeries)
+
+public:
+    static constexpr int kMaxImages = SHDRStateSnapshot::kMaxImages;
+    static constexpr int kMinImageSize = 500;
+    static constexpr std::int64_t kScratchBufferBytes = 120000000;
+
+    CExposureSeries();
+    ~CExposureSeries() override;
+
+    void LoadExposures(VecSExp& list);
+    // The bitmap scaled into the working limits with the RAW development window's scale and filter;
+    // a fixed width and height (both positive) win. Releases the source when it returns a new one.
+    FIBITMAP* Rescale(FIBITMAP* bitmap, float factor, int width, int height);
+    // True when the series is full afterwards. The entry's bitmap is taken over in every case.
+    bool AddImage(SExp* entry);
+    void UpdateMaster();
+    void SortByLuminance();
+    void SwapExposures(int i, int j);
+    // Unless force is set the master stays. A removed master is never left behind as m_pMaster.
+    void RemoveExposure(CExposure* exposure, bool deleteIt, bool force);
+    void DeleteExposure(CExposure* exposure, bool deleteIt, bool force);
+    bool SyntheticExposure(CExposure* exposure, float exposureValue, bool append, bool recalculate);
+    void UpdateSyntheticExposures() override;
+
+    // The current mode's buffers of exposure i (clamped to the series; null for an empty series).
+    std::uint16_t* GetExposureBuffer(int i) const;
+    std::uint16_t* GetWeightMap(int i) const;
+    std::int16_t* GetCorrectionMap(int i) const;
+    QString GetExposureFileName(int i) const;
+    int GetActiveCount() const;
+    CExposure* GetMaster() const { return m_pMaster; }
+    int GetCount() const { return static_cast<int>(m_vecExposures.size()); }
+    CExposure* GetExposure(int i) const;
+
+    QString GetHDRStateText() const { return m_sHDRState; }
+    void StoreHDRState();
+    bool CompareHDRState() const;
+    bool IsHDRStateChanged(bool reset);
+    void ReleaseScratchBuffer();
+    void CalcGlobalHDRWeights(int preset);
+
+    // The working image: true when it was computed, false when nothing had changed and when it
+    // cannot be computed (no active exposure, no memory); then the document stays as it was.
+    bool CalcHDR(bool force, bool second);
+
+    // Geometry of every exposure and of the series; 0 on success. Resize refuses a rectangle that
+    // is empty or not inside the image with MP_NORESOLUTION and, when the series' buffers cannot be
+    // allocated at the new size, changes nothing and answers MP_OUTOFMEMORY.
+    int Resize(int left, int top, int right, int bottom, bool rebuildPreview);
+    int Mirror();
+    int Flip();
+    int RotateLeft();
+    int RotateRight();
+    void ResizePreviewBuffers();
+    void RebuildPreviews();
+
+    // Alignment, latitude optimisation and de-ghosting of a freshly loaded series.
+    void PrepareSeries(CExposure* exposure, bool loading);
+
+    // IProject
+    void SaveProject(QSettings* settings, const QString& dataFolder) override;
+    void LoadProject(QSettings* settings, const QString& dataFolder) override;
+
+    // ISeriesProjectTarget
+    int ExposureCount() const override { return GetCount(); }
+    CExposure* ExposureAt(int index) const override { return GetExposure(index); }
+    void AppendExposure(CExposure* exposure) override;
+    void DeleteExposures() override;
+    void SetMaster(CExposure* exposure) override;
+    void GetSize(int& width, int& height, int& previewWidth, int& previewHeight) const override;
+    void SetSize(int width, int height, int previewWidth, int previewHeight) override;
+    void RebuildPreview(CExposure* exposure) override;
+
+    bool m_bNew = true;
+    QVector<CExposure*> m_vecExposures;
+    CExposure* m_pMaster = nullptr;
+    QString m_sHDRState;
+    float m_afHDRParams[11][256] = {};
+    std::uint8_t* m_pScratchBuffer = nullptr;
+    unsigned int m_iScratchUseCount = 0;
+    float m_fDynamicRange = 1.0f;
+    int m_iDepthMapWidth = 0;
+    int m_iDepthMapHeight = 0;
+    std::uint16_t* m_pDepthMap = nullptr;
+    SHDRStateSnapshot m_HDRStateSnapshot;
+
+private:
+    std::vector<CExposure*> ExposureList() const;
+    bool TakeScratchBuffer();
+    // The exposure the working image is copied from (see CalcHDR); null without an active one.
+    CExposure* WorkingSource() const;
+    // Allocates whichever working-image buffer is missing at the series' sizes; false (nothing
+    // changed) when memory is short.
+    bool EnsureWorkingBuffers(bool full);
+    // Runs one job of the kind for every exposure, with up to `parallel` at a time.
+    void RunExposureJobs(int kind, int parallel);
+    int RunTurn(int kind, const char* name, bool swapSizes);
+};
+
+// The newest series, set by its constructor and cleared by its destructor.
+extern CExposureSeries* g_pCurrentExposureSeries;
+
+// File name order ignoring case.
+bool CaseInsensitiveLessThan(const QString& a, const QString& b);
+bool CaseInsensitiveGreaterThan(const QString& a, const QString& b);

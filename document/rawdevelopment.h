@@ -26,6 +26,9 @@ struct SRawDevelopmentValues
     bool alignZoom = false;
     bool alignDetail = false;
     bool alignMicroDetails = false;
+    float scalePercent = 100.0f; // rescaling on load: percentage of the pixel count
+    int scaleFilter = 4;         // rescaling filter index (0 box .. 5 Lanczos)
+    float deGhostBlend = 0.5f;   // relative value of the de-ghost intensity slider
 };
 
 class IRawDevelopmentSettings

@@ -36,6 +36,9 @@ struct SSeriesProjectProgress
     void (*message)(int step, const QString& text, int type, float fraction) = nullptr;
 };
 void SetSeriesProjectProgress(const SSeriesProjectProgress& sink);
+// Every progress text and message of the series goes through the sink above.
+void SeriesProgressText(int step, const QString& text, int type);
+void SeriesProgressMessage(int step, const QString& text, int type, float fraction);
 
 // Data file names of exposure `index` in the project's data folder.
 QString SeriesImageFile(const QString& dataFolder, int index);

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <iterator>
+#include <vector>
 
 namespace
 {
@@ -108,27 +108,24 @@ void TaskOverlay(TaskFuncParams tfp)
     }
 }
 
+// Each row's minimum and maximum; the rows are reduced after the tasks.
 struct MinMaxBlock
 {
     int width = 0;
     const std::uint16_t* mask = nullptr;
-    std::uint16_t lo[32];
-    std::uint16_t hi[32];
-    bool ran[32];
+    std::uint16_t* lo = nullptr;
+    std::uint16_t* hi = nullptr;
 };
 
 void TaskMinMax(TaskFuncParams tfp)
 {
-    auto& b = *static_cast<MinMaxBlock*>(tfp.task_data);
-    std::uint16_t lo = 65535, hi = 0;
-    for (std::size_t i = Index(tfp.y_start, b.width), end = Index(tfp.y_end, b.width); i < end; ++i)
+    const auto& b = *static_cast<const MinMaxBlock*>(tfp.task_data);
+    for (int y = tfp.y_start; y < tfp.y_end; ++y)
     {
-        lo = std::min(lo, b.mask[i]);
-        hi = std::max(hi, b.mask[i]);
+        const auto [lo, hi] = std::minmax_element(b.mask + Index(y, b.width), b.mask + Index(y + 1, b.width));
+        b.lo[y] = *lo;
+        b.hi[y] = *hi;
     }
-    b.lo[tfp.int_arg1] = lo;
-    b.hi[tfp.int_arg1] = hi;
-    b.ran[tfp.int_arg1] = true;
 }
 
 } // namespace
@@ -196,35 +193,18 @@ void MP_MT_BlurGrey16Tmp(std::uint16_t* mask, int width, int height, float size,
 void MP_MT_StretchGrey16(std::uint16_t* mask, int width, int height, Params*)
 {
     if (!mask || width < 1 || height < 1) return;
-    // At most 32 stripes, whatever the thread count.
-    const int stripes = std::min(MP_UI_GetThreadCount(), 32);
+    std::vector<std::uint16_t> rowLo(static_cast<std::size_t>(height)),
+        rowHi(static_cast<std::size_t>(height));
     MinMaxBlock minMax;
     minMax.width = width;
     minMax.mask = mask;
-    std::fill(std::begin(minMax.ran), std::end(minMax.ran), false);
+    minMax.lo = rowLo.data();
+    minMax.hi = rowHi.data();
     TaskFuncParams tfp;
     tfp.task_data = &minMax;
-    int start = 0;
-    for (int i = 1; i <= stripes; ++i)
-    {
-        const int end = MP_StripeEnd(0, height, i, stripes);
-        if (end > start)
-        {
-            tfp.y_start = start;
-            tfp.y_end = end;
-            tfp.int_arg1 = i - 1;
-            MP_StartTask(TaskMinMax, tfp);
-        }
-        start = end;
-    }
-    MP_WaitForAllTasks();
-    std::int32_t lo = 65535, hi = 0;
-    for (int i = 0; i < stripes; ++i)
-    {
-        if (!minMax.ran[i]) continue;
-        lo = std::min<std::int32_t>(lo, minMax.lo[i]);
-        hi = std::max<std::int32_t>(hi, minMax.hi[i]);
-    }
+    MP_RunStripes(TaskMinMax, tfp, 0, height);
+    const std::int32_t lo = *std::min_element(rowLo.begin(), rowLo.end());
+    const std::int32_t hi = *std::max_element(rowHi.begin(), rowHi.end());
     if (lo >= hi) return;
     static std::int32_t table[65536];
     for (std::int32_t v = 0; v < 65536; ++v)

@@ -51,6 +51,42 @@
         <source>Projekt geladen</source>
         <translation>Projet chargé</translation>
     </message>
+    <message>
+        <source>Bild wird vorbereitet</source>
+        <translation>Préparation de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
+        <translation>Le nombre maximal de fichiers image pouvant être chargés est atteint.</translation>
+    </message>
+    <message>
+        <source>Es konnten nicht alle Bilder geladen werden.</source>
+        <translation>Toutes les images n&apos;ont pas pu être chargées.</translation>
+    </message>
+    <message>
+        <source>Die geladene Bilddatei hat nicht die passene Auflösung.</source>
+        <translation>Le fichier image chargé n&apos;a pas la résolution correspondante.</translation>
+    </message>
+    <message>
+        <source>Die geladene Bilddatei hat eine zu geringe Auflösung.</source>
+        <translation>La résolution du fichier image chargé est trop faible.</translation>
+    </message>
+    <message>
+        <source>Berechne HDR-Bild</source>
+        <translation>Calcul de l&apos;image HDR</translation>
+    </message>
+    <message>
+        <source>Erzeuge Gewichtungsmaps</source>
+        <translation>Création des cartes de pondération</translation>
+    </message>
+    <message>
+        <source>Fusioniere Belichtungsreihe</source>
+        <translation>Fusion de la série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>HDR-Berechnung abgeschlossen</source>
+        <translation>Calcul HDR terminé</translation>
+    </message>
 </context>
 <context>
     <name>GUI::CLineEdit</name>
@@ -183,6 +219,10 @@
         <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
         <translation>Le fichier image rechargé n'a pas la bonne résolution</translation>
     </message>
+    <message>
+        <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
+        <translation>La mémoire disponible est insuffisante.</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>
@@ -236,6 +276,10 @@
     <message>
         <source>Ladevorgang</source>
         <translation>Chargement</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Préparation de l&apos;image</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,116 @@
+#include "engine/mp_grey16.h"
+#include "engine/mp_maskops.h"
+#include "engine/mp_params.h"
+#include "engine/mp_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+using Plane = std::vector<std::uint16_t>;
+
+TEST(Grey16Blend, FullMaskKeepsTheResultAndEmptyMaskTheUneditedImage)
+{
+    const Plane unedited = {0, 0, 0, 1000, 2000, 3000, 40000, 40000, 40000};
+    Plane result = {65535, 65535, 65535, 65535, 65535, 65535, 0, 0, 0};
+    const Plane mask = {65535, 0, 32768};
+    MP_MT_BlendByGrey16Mask(3, 1, unedited.data(), result.data(), mask.data());
+    // 65535 over 0 keeps 16383/16384 of the result.
+    EXPECT_EQ(result, (Plane{65531, 65531, 65531, 1000, 2000, 3000, 20000, 20000, 20000}));
+
+    Plane untouched = result;
+    MP_MT_BlendByGrey16Mask(3, 1, unedited.data(), untouched.data(), nullptr);
+    EXPECT_EQ(untouched, result);
+}
+
+TEST(Grey16Stretch, SpreadsTheRangeAndLeavesAConstantMask)
+{
+    Params params{};
+    Plane mask = {1000, 2000, 1500, 1000};
+    MP_MT_StretchGrey16(mask.data(), 2, 2, &params);
+    EXPECT_EQ(mask, (Plane{0, 65532, 32764, 0}));
+
+    Plane constant(12, 777);
+    MP_MT_StretchGrey16(constant.data(), 3, 4, &params);
+    EXPECT_EQ(constant, Plane(12, 777));
+}
+
+TEST(Grey16Overlay, ShowsTheMaskOnlyAboveAnAmountOfTwo)
+{
+    Params params{};
+    const Plane mask = {50000};
+    Plane image = {100, 200, 300};
+    MP_MT_OverlayGrey16OnRGB48(image.data(), mask.data(), 1, 1, 2, &params);
+    EXPECT_EQ(image, (Plane{100, 200, 300}));
+    MP_MT_OverlayGrey16OnRGB48(image.data(), mask.data(), 1, 1, 16384, &params);
+    for (std::uint16_t v : image)
+        EXPECT_NEAR(v, 50000, 1);
+}
+
+TEST(Grey16Blur, BelowSizeOneChangesNothing)
+{
+    Plane mask = {0, 0, 65535, 0, 0};
+    MP_MT_BlurGrey16(mask.data(), 5, 1, 0.5f);
+    EXPECT_EQ(mask, (Plane{0, 0, 65535, 0, 0}));
+    MP_MT_BlurGrey16(mask.data(), 5, 1, 3.0f);
+    EXPECT_LT(mask[2], 65535);
+    EXPECT_GT(mask[1], 0);
+}
+
+TEST(Grey16Luminance, UsesFourteenBitWeightsOfTheRecord)
+{
+    Params params{};
+    params.lumr = 0.25f;
+    params.lumg = 0.5f;
+    params.lumb = 0.25f;
+    const Plane image = {40000, 20000, 0};
+    Plane luminance(1);
+    MP_MT_CalcGrey16Luminance(image.data(), nullptr, luminance.data(), 1, 1, &params);
+    EXPECT_EQ(luminance[0], 20000);
+}
+
+struct LiftCase
+{
+    int value;
+    float d;
+    int luminance;
+    int expected;
+};
+
+class Grey16Lift : public ::testing::TestWithParam<LiftCase>
+{
+};
+
+TEST_P(Grey16Lift, RaisesBrightOrDarkAreasAndStaysWithinSixteenBits)
+{
+    const LiftCase& c = GetParam();
+    EXPECT_EQ(MP_Grey16Lift(c.value, c.d, c.luminance), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Grey16Lift,
+    ::testing::Values(LiftCase{1000, 0.0f, 65535, 1000}, LiftCase{1000, 0.5f, 20000, 1000},
+                      LiftCase{1000, 0.5f, 42768, 11000}, LiftCase{1000, -0.5f, 60000, 1000},
+                      LiftCase{1000, -0.5f, 0, 33767}, LiftCase{60000, 1.0f, 65535, 65535}));
+
+TEST(Grey16Median, RemovesASpikeAndHandlesOddPassCounts)
+{
+    Plane mask(5 * 5, 100);
+    mask[12] = 65535;
+    EXPECT_EQ(MP_MT_CalcGrey16Median3x3(1, 5, 5, mask.data()), 0);
+    EXPECT_EQ(mask, Plane(25, 100));
+
+    // A bright right half keeps its edge through any number of passes.
+    Plane halves(4 * 4, 0);
+    for (int y = 0; y < 4; ++y)
+        halves[y * 4 + 2] = halves[y * 4 + 3] = 50000;
+    for (int passes : {2, 3})
+    {
+        Plane m = halves;
+        EXPECT_EQ(MP_MT_CalcGrey16Median3x3(passes, 4, 4, m.data()), 0);
+        EXPECT_EQ(m, halves) << passes << " passes";
+    }
+    EXPECT_EQ(MP_MT_CalcGrey16Median3x3(1, 4, 4, nullptr), -2);
+    EXPECT_EQ(MP_MT_CalcGrey16Median3x3(1, 0, 4, mask.data()), -7);
+}
