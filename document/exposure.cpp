@@ -378,9 +378,13 @@ bool FitSizeToAspect(int& w, int& h, int fullW, int fullH)
     return requested;
 }
 
-QPixmap RenderRGB48ToPixmap(const uint16_t* src, int srcW, int srcH, int w, int h)
+QPixmap RenderRGB48ToPixmap(const uint16_t* src, int srcW, int srcH, int w, int h, EColourStats stats)
 {
     if (!RenderToDisplay(src, srcW, srcH, w, h)) return QPixmap();
+    if (stats == eCS_Calculate)
+        CalcColorStats(w, h);
+    else if (stats == eCS_Clear)
+        std::fill_n(s_acColorStats, 3, '.');
     return DisplayBufferPixmap(w, h);
 }
 

@@ -170,7 +170,16 @@ public:
 
 // True when a size was requested (w > 0 or h > 0); w and h become the size to render.
 bool FitSizeToAspect(int& w, int& h, int fullW, int fullH);
-QPixmap RenderRGB48ToPixmap(const uint16_t* src, int srcW, int srcH, int w, int h);
+// What a render does to the exposure model's colour statistic: leave it, take it from the drawn
+// pixels, or clear it to "...".
+enum EColourStats
+{
+    eCS_Keep = 0,
+    eCS_Calculate,
+    eCS_Clear
+};
+QPixmap RenderRGB48ToPixmap(const uint16_t* src, int srcW, int srcH, int w, int h,
+                            EColourStats stats = eCS_Keep);
 QPixmap RenderHistogramPixmap(const uint16_t* src, int srcW, int srcH, int w, int h, bool luminance, bool red,
                               bool green, bool blue, bool cumulative);
 // The part of the path after its last separator, "/" or "\".

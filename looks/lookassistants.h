@@ -38,6 +38,51 @@ public:
     virtual bool optimizerEnabled(Aspect aspect) const;
     virtual float optimizerOffset(Aspect aspect) const;
     virtual void setOptimizerEstimate(Aspect aspect, float estimate);
+
+    // Look run. Sliders are relative values 0..1; the neutral set leaves every stage out: the
+    // intensity and the mood and smart sliders at 0.5, both grain switches off, the painter after
+    // the optimizer.
+    enum Mood
+    {
+        Season = 0,
+        Dream,
+        Cool,
+        Happyness,
+        Secret,
+        Focus,
+        Sadness,
+        Age,
+        MoodCount
+    };
+    enum Smart
+    {
+        SmartSky = 0,
+        SmartOrganics,
+        SmartSkin,
+        SmartContrast,
+        SmartCount
+    };
+    virtual float intensity() const;
+    virtual float moodSlider(Mood mood) const;
+    virtual float smartSlider(Smart smart) const;
+    // The selective-painter optimizer button: on runs the painter before the optimizer.
+    virtual bool selectivePainterBeforeOptimizer() const;
+
+    // Grain section. Form buttons 0..5, mask buttons 0..3 (0 "vollständig"); the random values
+    // are kept by the dock (0..1). Colour mode 0 plain, 1 HSV, 2 HSL.
+    virtual bool analogGrainEnabled() const;
+    virtual float analogGrainIso() const;
+    virtual float analogGrainSize() const;
+    virtual bool analogGrainFormButton(int index) const;
+    virtual bool analogGrainMaskButton(int index) const;
+    virtual float analogGrainRandom() const;
+    virtual bool fractalGrainEnabled() const;
+    virtual float fractalGrainIso() const;
+    virtual float fractalGrainIterations() const;
+    virtual float fractalGrainRandom() const;
+    virtual int grainColorMode() const;
+    // 3 × the highest form button that is on, of the second to the sixth; 0 when none is.
+    int analogGrainForm() const;
 };
 
 // The installed assistants (the neutral set when none is installed). Not owned.

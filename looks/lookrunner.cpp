@@ -25,10 +25,19 @@ int ILookRunner::CalcPixel(const char* key, int width, int height, std::uint16_t
                            int progressStep, float progressStart, float progressSpan, bool upload,
                            bool download)
 {
+    return ILookRunner::CalcPixelFrom(key, width, height, buffer, buffer, params, progressStep, progressStart,
+                                      progressSpan, upload, download);
+}
+
+int ILookRunner::CalcPixelFrom(const char* key, int width, int height, const std::uint16_t* source,
+                               std::uint16_t* destination, Params* params, int progressStep,
+                               float progressStart, float progressSpan, bool upload, bool download)
+{
     OpenCLManager* manager = GetOpenCLManager();
     if (!manager) return -1;
-    return manager->CalcPixel(key, width, height, buffer, buffer, 6, 6, params, progressStep, progressStart,
-                              progressSpan, upload, download);
+    // The manager only reads the source; its signature serves in-place runs as well.
+    return manager->CalcPixel(key, width, height, const_cast<std::uint16_t*>(source), destination, 6, 6,
+                              params, progressStep, progressStart, progressSpan, upload, download);
 }
 
 int ILookRunner::CalcMask(const char* key, int width, int height, std::uint16_t* buffer, Params* params)

@@ -19,6 +19,11 @@ public:
     virtual int CalcPixel(const char* key, int width, int height, std::uint16_t* buffer, Params* params,
                           int progressStep, float progressStart, float progressSpan, bool upload,
                           bool download);
+    // Runs an effect from one RGB48 image into another (the effects that blend with the image
+    // from before the look).
+    virtual int CalcPixelFrom(const char* key, int width, int height, const std::uint16_t* source,
+                              std::uint16_t* destination, Params* params, int progressStep,
+                              float progressStart, float progressSpan, bool upload, bool download);
 
     // A mask generator called directly with the buffer as source and destination: it shapes the
     // engine's work mask from the buffer. A key the engine has no generator for changes nothing and

@@ -62,6 +62,14 @@ public:
     bool SavePreset(bool asUser);
     bool SavePresetTo(const QString& path, bool asUser);
 
+    // Runs the look over the main work buffer, or the thumbnail buffer (tile previews), in place;
+    // the full size only enters the scaling factor. Not re-entrant: the buffers and the engine
+    // switches it sets are process-wide.
+    void Process(int fullWidth, int fullHeight, bool thumbnail);
+    // The selective painter's layers over the whole buffer, with the series result as the
+    // unprocessed image.
+    void SelectivePainter(std::uint16_t* buffer, int width, int height);
+
     // Look steps on an RGB48 buffer, in place.
     void ProcessFilmType(int fullWidth, int fullHeight, bool thumbnail, std::uint16_t* buffer, int width,
                          int height);

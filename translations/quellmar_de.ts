@@ -75,6 +75,10 @@
         <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Program</name>

@@ -184,6 +184,10 @@
         <translation>There is not enough memory available.</translation>
     </message>
     <message>
+        <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
+        <translation>Not enough memory is available.</translation>
+    </message>
+    <message>
         <source>Datei konnte nicht geladen werden.</source>
         <translation>The file could not be loaded.</translation>
     </message>

@@ -184,6 +184,10 @@
         <translation>La mémoire disponible est insuffisante.</translation>
     </message>
     <message>
+        <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
+        <translation>Il n'y a pas assez de mémoire disponible.</translation>
+    </message>
+    <message>
         <source>Datei konnte nicht geladen werden.</source>
         <translation>Le fichier n'a pas pu être chargé.</translation>
     </message>

@@ -1,0 +1,66 @@
+#include "looks/lookhost.h"
+
+void ILookHost::fitPreviewIfPending() {}
+void ILookHost::enableSaveProject() {}
+int ILookHost::incrementRunCounter()
+{
+    return 0;
+}
+void ILookHost::clearTimelineSelection() {}
+void ILookHost::updateWindowTitle() {}
+void ILookHost::applyLuminanceWeights() {}
+const std::uint16_t* ILookHost::getSeriesResult(int* width, int* height)
+{
+    *width = 0;
+    *height = 0;
+    return nullptr;
+}
+void ILookHost::depthMapSize(const CExposureSeries*, int* width, int* height)
+{
+    *width = 0;
+    *height = 0;
+}
+bool ILookHost::hasStatistics() const
+{
+    return false;
+}
+void ILookHost::recordStatistic(const char*, int) {}
+void ILookHost::refreshPreviewAfterAbort() {}
+void ILookHost::sendProgressMessage(int, const QString&, int, float) {}
+
+int ILookPainters::calcSPEffects(const SSelectivePainterRun&, int)
+{
+    return 0;
+}
+int ILookPainters::applyStencils(int, int, const std::uint16_t*, std::uint16_t*)
+{
+    return 0;
+}
+
+namespace
+{
+ILookHost g_neutralHost;
+ILookHost* g_host = nullptr;
+ILookPainters g_neutralPainters;
+ILookPainters* g_painters = nullptr;
+} // namespace
+
+ILookHost& LookHost()
+{
+    return g_host ? *g_host : g_neutralHost;
+}
+
+void SetLookHost(ILookHost* host)
+{
+    g_host = host;
+}
+
+ILookPainters& LookPainters()
+{
+    return g_painters ? *g_painters : g_neutralPainters;
+}
+
+void SetLookPainters(ILookPainters* painters)
+{
+    g_painters = painters;
+}
