@@ -142,6 +142,12 @@ public:
     bool hasStatistics() const override { return true; }
     void recordStatistic(const char* counter, int value) override { statistics.emplace_back(counter, value); }
     void refreshPreviewAfterAbort() override { ++refreshes; }
+    const std::uint16_t* getSeriesResult(int* width, int* height) override
+    {
+        *width = 3;
+        *height = 2;
+        return series;
+    }
     void sendProgressMessage(int step, const QString& text, int kind, float fraction) override
     {
         messages.push_back({step, text, kind, fraction});
@@ -169,6 +175,7 @@ public:
     std::vector<int> painterFlags;
     std::vector<int> painterAt;
     const RunRecorder* recorder = nullptr;
+    std::uint16_t series[18] = {};
 };
 
 // Keeps the engine switches a test changes, and the work buffers, from leaking into other tests.
@@ -454,6 +461,58 @@ TEST_F(Processing, OperatorsShareTheStackProgress)
     EXPECT_EQ(host.runs, 2);
     EXPECT_EQ(host.statistics.size(), 2u);
     EXPECT_EQ(host.statistics[0].first, "m_iHighestPPCalcTime");
+}
+
+TEST_F(Processing, MainWindowAndPainterAroundFullRuns)
+{
+    MP_UI_SetSelectivePainterActive(1);
+    RunRecorder recorder;
+    RecordingHost host;
+    host.recorder = &recorder;
+    RunDock dock;
+    dock.enabled[ILookAssistants::Gamma] = true;
+    Prepare(6, 4);
+    CPostProcessing look;
+    auto optimizerAt = [&]
+    {
+        for (std::size_t i = 0; i < recorder.calls.size(); ++i)
+            if (recorder.calls[i].key == "MP_calcPixelautomaticbwpoint") return static_cast<int>(i);
+        return -1;
+    };
+
+    dock.painterFirst = true;
+    look.Process(6, 4, false);
+    ASSERT_EQ(host.painterRuns.size(), 1u);
+    EXPECT_LE(host.painterAt[0], optimizerAt()) << "the optimizer button puts the painter first";
+    const SSelectivePainterRun& run = host.painterRuns[0];
+    EXPECT_EQ(run.x, -1);
+    EXPECT_EQ(run.y, -1);
+    EXPECT_EQ(run.width, 6);
+    EXPECT_EQ(run.height, 4);
+    EXPECT_EQ(run.unprocessed, host.series);
+    EXPECT_EQ(run.source, GetProcessingBuffer());
+    EXPECT_EQ(run.destination, GetProcessingBuffer());
+    EXPECT_EQ(host.painterFlags[0], 63);
+
+    recorder.calls.clear();
+    dock.painterFirst = false;
+    look.m_bRecalcNeeded = true;
+    look.Process(6, 4, false);
+    ASSERT_EQ(host.painterRuns.size(), 2u);
+    EXPECT_GT(host.painterAt[1], optimizerAt());
+    EXPECT_FALSE(look.m_bRecalcNeeded);
+    EXPECT_EQ(host.timelineClears, 0);
+
+    // The third run clears the timeline selection; an abort during it refreshes the preview.
+    recorder.effect = [](const std::string&, int, int, std::uint16_t*) { MP_UI_SetAbort(1); };
+    look.Process(6, 4, false);
+    EXPECT_EQ(host.timelineClears, 1);
+    EXPECT_EQ(host.refreshes, 1);
+    EXPECT_EQ(MP_UI_GetAbort(), 0);
+    EXPECT_EQ(MP_UI_GetCalculationRunning(), 0);
+    EXPECT_EQ(host.fits, 3);
+    EXPECT_EQ(host.saves, 3);
+    EXPECT_EQ(host.titles, 3);
 }
 
 TEST_F(Processing, UploadAndReadBackOnlyWhereTheNeighbourRunsOnTheCPU)
