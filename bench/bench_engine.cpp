@@ -1,19 +1,12 @@
 // Engine image operations side by side with OpenCV on the same 24-megapixel RGB48 image, at one
 // thread and at all threads. After the runs a table gives engine time / OpenCV time per case.
 
+#include "bench/bench_common.h"
 #include "engine/mp_boxblur.h"
 #include "engine/mp_resample.h"
 #include "engine/mp_settings.h"
 
 #include <benchmark/benchmark.h>
-
-#ifdef VELORIN_BENCH_OPENCV
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-enum-enum-conversion"
-#include <opencv2/core.hpp>
-#include <opencv2/imgproc.hpp>
-#pragma GCC diagnostic pop
-#endif
 
 #include <cstdint>
 #include <cstdio>
@@ -34,24 +27,19 @@ struct Images
     std::vector<std::uint16_t> source;
     std::vector<std::uint16_t> result;
     std::vector<std::uint16_t> scratch; // the effect heads blur through the engine's scratch block
+    // A smooth picture with noise, so no operation meets a trivially uniform input.
     Images()
-        : source(static_cast<std::size_t>(kWidth) * kHeight * 3), result(source.size()),
-          scratch(source.size())
+        : source(Bench::Picture(kWidth, kHeight,
+                                [gen = std::mt19937(42)](int x, int y, int c) mutable
+                                { return (x * 7 + y * 5 + c * 9000) % 50000 + (gen() & 8191); })),
+          result(source.size()), scratch(source.size())
     {
-        // A smooth picture with noise, so no operation meets a trivially uniform input.
-        std::mt19937 gen(42);
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x)
-                for (int c = 0; c < 3; ++c)
-                    source[(static_cast<std::size_t>(y) * kWidth + x) * 3 + c] =
-                        static_cast<std::uint16_t>((x * 7 + y * 5 + c * 9000) % 50000 + (gen() & 8191));
     }
 };
 
 Images& Shared()
 {
-    static Images images;
-    return images;
+    return Bench::Shared<Images>();
 }
 
 int AllThreads()

@@ -1,18 +1,11 @@
 // Bilinear resampling of an RGB48 image through a small rotation, one output pixel per sample
 // call, side by side with OpenCV's remap on the same image and the same positions (one thread).
 
+#include "bench/bench_common.h"
 #include "engine/mp_samplers.h"
 #include "engine/mp_workbuffers.h"
 
 #include <benchmark/benchmark.h>
-
-#ifdef VELORIN_BENCH_OPENCV
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-enum-enum-conversion"
-#include <opencv2/core.hpp>
-#include <opencv2/imgproc.hpp>
-#pragma GCC diagnostic pop
-#endif
 
 #include <cmath>
 #include <cstdint>
@@ -30,12 +23,10 @@ struct Fixture
     std::vector<float> mapX;
     std::vector<float> mapY;
     Fixture()
-        : image(static_cast<std::size_t>(kWidth) * kHeight * 3), mapX(kWidth * kHeight),
-          mapY(kWidth * kHeight)
+        : image(Bench::Picture(kWidth, kHeight,
+                               [rng = std::mt19937(7)](int, int, int) mutable { return rng(); })),
+          mapX(kWidth * kHeight), mapY(kWidth * kHeight)
     {
-        std::mt19937 rng(7);
-        for (auto& v : image)
-            v = static_cast<std::uint16_t>(rng());
         const float a = 0.05f, c = std::cos(a), s = std::sin(a);
         for (int y = 0; y < kHeight; ++y)
             for (int x = 0; x < kWidth; ++x)
@@ -49,8 +40,7 @@ struct Fixture
 
 Fixture& Data()
 {
-    static Fixture f;
-    return f;
+    return Bench::Shared<Fixture>();
 }
 
 void BM_EngineBilinearShort(benchmark::State& state)

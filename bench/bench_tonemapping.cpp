@@ -2,6 +2,7 @@
 // bilateral filter on the float luminance with the same window (2K + 1), the nearest reference
 // for its cost: both weigh every neighbour by distance and by value difference.
 
+#include "bench/bench_common.h"
 #include "engine/mp_engine.h"
 #include "engine/mp_kernels.h"
 #include "engine/mp_params.h"
@@ -12,14 +13,6 @@
 #include "engine/mp_tm_gradation.h"
 
 #include <benchmark/benchmark.h>
-
-#ifdef VELORIN_BENCH_OPENCV
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-enum-enum-conversion"
-#include <opencv2/core.hpp>
-#include <opencv2/imgproc.hpp>
-#pragma GCC diagnostic pop
-#endif
 
 #include <cstdint>
 #include <memory>
@@ -34,22 +27,18 @@ constexpr int kHeight = 750;
 struct Fixture
 {
     std::vector<std::uint16_t> image;
-    Fixture() : image(static_cast<std::size_t>(kWidth) * kHeight * 3)
+    Fixture()
     {
         MP_InitEngine("", 1);
-        std::mt19937 rng(11);
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x)
-                for (int c = 0; c < 3; ++c)
-                    image[(static_cast<std::size_t>(y) * kWidth + x) * 3 + c] =
-                        static_cast<std::uint16_t>((x * 50 + y * 30 + c * 7000) % 60000 + rng() % 4000);
+        image = Bench::Picture(kWidth, kHeight,
+                               [rng = std::mt19937(11)](int x, int y, int c) mutable
+                               { return (x * 50 + y * 30 + c * 7000) % 60000 + rng() % 4000; });
     }
 };
 
 Fixture& Data()
 {
-    static Fixture f;
-    return f;
+    return Bench::Shared<Fixture>();
 }
 
 std::unique_ptr<Params> Record()
@@ -82,6 +71,18 @@ void RunHead(benchmark::State& state, Head head, Params* p)
     state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
 }
 
+// Arguments (threads, radius K): growing radii at one thread, then the largest at four.
+void RadiusCases(benchmark::internal::Benchmark* b)
+{
+    b->Args({1, 1})->Args({1, 5})->Args({1, 10})->Args({4, 10})->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+// Arguments (threads, unused): one and four threads.
+void ThreadCases(benchmark::internal::Benchmark* b)
+{
+    b->Args({1, 0})->Args({4, 0})->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
 // Radius K = state.range(1) pixels, every neighbour of the disc sampled.
 void BM_TMfattal(benchmark::State& state)
 {
@@ -99,13 +100,7 @@ void BM_TMfattal(benchmark::State& state)
     MP_CalcDiscKernel(k, p.get());
     RunHead(state, MP_calcPixelTMfattal, p.get());
 }
-BENCHMARK(BM_TMfattal)
-    ->Args({1, 1})
-    ->Args({1, 5})
-    ->Args({1, 10})
-    ->Args({4, 10})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK(BM_TMfattal)->Apply(RadiusCases);
 
 void BM_GradationLagrange(benchmark::State& state)
 {
@@ -119,7 +114,7 @@ void BM_GradationLagrange(benchmark::State& state)
     p->p[1][1] = 100.0f;
     RunHead(state, MP_calcPixelGradationLagrange, p.get());
 }
-BENCHMARK(BM_GradationLagrange)->Args({1, 0})->Args({4, 0})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GradationLagrange)->Apply(ThreadCases);
 
 void BM_WeighedBW(benchmark::State& state)
 {
@@ -127,7 +122,7 @@ void BM_WeighedBW(benchmark::State& state)
     p->p[1][1] = 100.0f;
     RunHead(state, MP_calcPixelWeighedBW, p.get());
 }
-BENCHMARK(BM_WeighedBW)->Args({1, 0})->Args({4, 0})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WeighedBW)->Apply(ThreadCases);
 
 void BM_DynamicLuminance(benchmark::State& state)
 {
@@ -137,7 +132,7 @@ void BM_DynamicLuminance(benchmark::State& state)
     p->p[2][1] = 100.0f;
     RunHead(state, MP_calcPixelDynamicLuminance, p.get());
 }
-BENCHMARK(BM_DynamicLuminance)->Args({1, 0})->Args({4, 0})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DynamicLuminance)->Apply(ThreadCases);
 
 void BM_AutoRGBTransform(benchmark::State& state)
 {
@@ -147,7 +142,7 @@ void BM_AutoRGBTransform(benchmark::State& state)
     p->p[2][1] = 100.0f;
     RunHead(state, MP_calcPixelAutoRGBTransform, p.get());
 }
-BENCHMARK(BM_AutoRGBTransform)->Args({1, 0})->Args({4, 0})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AutoRGBTransform)->Apply(ThreadCases);
 
 #ifdef VELORIN_BENCH_OPENCV
 // The luminance as floats, filtered with a window of 2K + 1 and a range sigma of 0.1.
@@ -171,13 +166,7 @@ void BM_OpenCVBilateralLuminance(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
 }
-BENCHMARK(BM_OpenCVBilateralLuminance)
-    ->Args({1, 1})
-    ->Args({1, 5})
-    ->Args({1, 10})
-    ->Args({4, 10})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK(BM_OpenCVBilateralLuminance)->Apply(RadiusCases);
 #endif
 } // namespace
 

@@ -27,6 +27,18 @@ struct ConvertJob
     float gamma = 1.0f;
 };
 
+// The job record of one conversion; the caller adds its own image pointer and numbers. The
+// scanline routines that ask FreeImage for each line do not read the pitch.
+ConvertJob Job(int width, int height, FIBITMAP* bitmap, std::int64_t pitch)
+{
+    ConvertJob job;
+    job.width = width;
+    job.height = height;
+    job.bitmap = bitmap;
+    job.pitch = pitch;
+    return job;
+}
+
 BYTE* Scanline(const ConvertJob& job, int s)
 {
     return FreeImage_GetBits(job.bitmap) + static_cast<std::int64_t>(s) * job.pitch;
@@ -116,11 +128,7 @@ void MP_MT_FreeImageRGB16ToRGB48(int width, int height, FIBITMAP* bitmap, int pi
                                  std::uint16_t* destination)
 {
     if (!Valid(width, height, bitmap, destination)) return;
-    ConvertJob job;
-    job.width = width;
-    job.height = height;
-    job.bitmap = bitmap;
-    job.pitch = pitch;
+    ConvertJob job = Job(width, height, bitmap, pitch);
     job.destination = destination;
     RunRows(RGB16Rows, job);
 }
@@ -129,10 +137,7 @@ void MP_MT_FreeImageBGR8ToRGB48(int width, int height, FIBITMAP* bitmap, int pit
                                 std::uint16_t* destination)
 {
     if (!Valid(width, height, bitmap, destination)) return;
-    ConvertJob job;
-    job.width = width;
-    job.height = height;
-    job.bitmap = bitmap;
+    ConvertJob job = Job(width, height, bitmap, 0);
     job.destination = destination;
     RunRows(BGR8Rows, job);
 }
@@ -141,11 +146,7 @@ void MP_MT_FreeImageFloatToRGB48(int width, int height, FIBITMAP* bitmap, int pi
                                  std::uint16_t* destination)
 {
     if (!Valid(width, height, bitmap, destination)) return;
-    ConvertJob job;
-    job.width = width;
-    job.height = height;
-    job.bitmap = bitmap;
-    job.pitch = pitch;
+    ConvertJob job = Job(width, height, bitmap, pitch);
     job.destination = destination;
 
     // Non-finite values would poison the range and the integer conversion: NaN and minus
@@ -195,10 +196,7 @@ void MP_MT_FreeImageFloatToRGB48(int width, int height, FIBITMAP* bitmap, int pi
 void MP_MT_RGB48ToFreeImageFloat(int width, int height, FIBITMAP* bitmap, const std::uint16_t* source)
 {
     if (!Valid(width, height, bitmap, source)) return;
-    ConvertJob job;
-    job.width = width;
-    job.height = height;
-    job.bitmap = bitmap;
+    ConvertJob job = Job(width, height, bitmap, 0);
     job.source16 = source;
     job.gamma = MP_UI_GetGamma();
     RunRows(ToFloatRows, job);
@@ -207,10 +205,7 @@ void MP_MT_RGB48ToFreeImageFloat(int width, int height, FIBITMAP* bitmap, const 
 void MP_MT_FloatToFreeImageFloat(int width, int height, FIBITMAP* bitmap, const float* source)
 {
     if (!Valid(width, height, bitmap, source)) return;
-    ConvertJob job;
-    job.width = width;
-    job.height = height;
-    job.bitmap = bitmap;
+    ConvertJob job = Job(width, height, bitmap, 0);
     job.sourceF = source;
     job.gamma = MP_UI_GetGamma();
     RunRows(ToFloatRows, job);

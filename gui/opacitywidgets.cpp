@@ -1,13 +1,13 @@
 #include "gui/opacitywidgets.h"
 
 #include "gui/guiservices.h"
+#include "gui/reportedvalue.h"
 #include "gui/styletokens.h"
 #include "helper/helpers.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSignalBlocker>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QStyleOptionSlider>
@@ -80,19 +80,7 @@ COpacitySlider::~COpacitySlider() = default;
 
 bool COpacitySlider::SetValue(int newValue, bool silent)
 {
-    newValue = std::clamp(newValue, minimum(), maximum());
-    if (newValue == value()) return false;
-    {
-        const QSignalBlocker blocker(this);
-        setValue(newValue);
-    }
-    if (newValue != m_iLastValue)
-    {
-        m_iLastValue = newValue;
-        if (!silent) emit SigValueChanged();
-    }
-    if (isVisible()) UpdateStyle();
-    return true;
+    return SetReportedValue(*this, newValue, m_iLastValue, silent);
 }
 
 bool COpacitySlider::SingleStepMinus()

@@ -1,8 +1,7 @@
 #include "gui/spinbox.h"
 
+#include "gui/reportedvalue.h"
 #include "gui/styletokens.h"
-
-#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -49,19 +48,7 @@ CSpinBoxExt::~CSpinBoxExt() = default;
 
 bool CSpinBoxExt::SetValue(int newValue, bool silent)
 {
-    newValue = std::clamp(newValue, minimum(), maximum());
-    if (newValue == value()) return false;
-    {
-        const QSignalBlocker blocker(this);
-        setValue(newValue);
-    }
-    if (newValue != m_iLastValue)
-    {
-        m_iLastValue = newValue;
-        if (!silent) emit SigValueChanged();
-    }
-    if (isVisible()) UpdateStyle();
-    return true;
+    return SetReportedValue(*this, newValue, m_iLastValue, silent);
 }
 
 void CSpinBoxExt::ValueChanged()

@@ -9,6 +9,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -48,20 +49,25 @@ int Progressing(int, int, const std::uint16_t*, std::uint16_t*, int, int, Params
     return MP_SUCCESS;
 }
 
-// Installs heads for a test and empties the rows again afterwards.
+// Installs heads for a test and puts the built heads back afterwards, so later tests in the same
+// process still run them.
 class Dispatcher : public ::testing::Test
 {
 protected:
     void Install(const char* key, MP_EffectHead head)
     {
-        MP_SetEffectHead(key, head);
-        installed.push_back(key);
+        installed.emplace_back(key, MP_SetEffectHead(key, head));
     }
     void TearDown() override
     {
-        for (const char* key : installed)
-            MP_SetEffectHead(key, nullptr);
-        MP_SetEffectPassesHead("MP_calcPixelGaussAura", nullptr);
+        for (auto it = installed.rbegin(); it != installed.rend(); ++it)
+            MP_SetEffectHead(it->first, it->second);
+        if (auraInstalled) MP_SetEffectPassesHead("MP_calcPixelGaussAura", previousAura);
+    }
+    void InstallAura(MP_EffectPassesHead head)
+    {
+        previousAura = MP_SetEffectPassesHead("MP_calcPixelGaussAura", head);
+        auraInstalled = true;
     }
     int Run(const char* name, std::uint16_t* src, std::uint16_t* dst, int step = -1, float start = 0.0f,
             float span = 1.0f)
@@ -69,7 +75,9 @@ protected:
         return MP_RunPixelOperation(name, 2, 2, src, dst, 6, 6, params.get(), step, start, span);
     }
 
-    std::vector<const char*> installed;
+    std::vector<std::pair<const char*, MP_EffectHead>> installed;
+    bool auraInstalled = false;
+    MP_EffectPassesHead previousAura = nullptr;
     std::unique_ptr<Params> params = std::make_unique<Params>();
     std::uint16_t image[12] = {};
 
@@ -162,7 +170,7 @@ TEST_F(Dispatcher, MissingImageOrNameIsRefusedButTheProgressContextIsSet)
 
 TEST_F(Dispatcher, AuraHeadGetsFourPasses)
 {
-    MP_SetEffectPassesHead("MP_calcPixelGaussAura", Aura);
+    InstallAura(Aura);
     EXPECT_EQ(Run("MP_calcPixelGaussAura", image, image), 109);
     EXPECT_EQ(g_passes, 4);
 }
