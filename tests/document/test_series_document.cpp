@@ -130,6 +130,11 @@ TEST_F(SeriesDocument, MasterIndexClampAndCurrentPointer)
     EXPECT_EQ(series->GetExposureBuffer(-3), dark->m_pPreviewImage);
     EXPECT_EQ(series->GetExposureBuffer(99), dark->m_pPreviewImage);
     EXPECT_EQ(series->GetActiveCount(), 1);
+    // The full series takes no synthetic exposure, and the master never becomes one.
+    EXPECT_TRUE(series->SyntheticExposure(nullptr, 0.7f, true, false));
+    EXPECT_TRUE(series->SyntheticExposure(dark, 0.7f, true, false));
+    EXPECT_EQ(series->GetCount(), 1);
+    EXPECT_FALSE(dark->m_bSynthetic);
     EXPECT_TRUE(CaseInsensitiveLessThan("a.tif", "B.tif"));
     EXPECT_TRUE(CaseInsensitiveGreaterThan("b.tif", "A.tif"));
     series.reset();
