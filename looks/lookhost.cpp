@@ -1,5 +1,7 @@
 #include "looks/lookhost.h"
 
+#include "tools/progress.h"
+
 void ILookHost::fitPreviewIfPending() {}
 void ILookHost::enableSaveProject() {}
 int ILookHost::incrementRunCounter()
@@ -26,7 +28,11 @@ bool ILookHost::hasStatistics() const
 }
 void ILookHost::recordStatistic(const char*, int) {}
 void ILookHost::refreshPreviewAfterAbort() {}
-void ILookHost::sendProgressMessage(int, const QString&, int, float) {}
+// The progress protocol is there without a main window, so a run's messages are never lost.
+void ILookHost::sendProgressMessage(int step, const QString& text, int kind, float fraction)
+{
+    SendProgressMessage(step, text, kind, fraction);
+}
 
 int ILookPainters::calcSPEffects(const SSelectivePainterRun&, int)
 {

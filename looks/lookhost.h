@@ -8,7 +8,7 @@ class CExposureSeries;
 
 // What a look run asks of the main window around it. The main window implements this; until one
 // is installed nothing happens: no window to refresh, no series result, no usage counters, and
-// progress texts go nowhere.
+// progress texts go to the progress protocol.
 class ILookHost
 {
 public:
