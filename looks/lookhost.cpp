@@ -17,11 +17,6 @@ const std::uint16_t* ILookHost::getSeriesResult(int* width, int* height)
     *height = 0;
     return nullptr;
 }
-void ILookHost::depthMapSize(const CExposureSeries*, int* width, int* height)
-{
-    *width = 0;
-    *height = 0;
-}
 bool ILookHost::hasStatistics() const
 {
     return false;

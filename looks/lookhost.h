@@ -4,8 +4,6 @@
 
 #include <cstdint>
 
-class CExposureSeries;
-
 // What a look run asks of the main window around it. The main window implements this; until one
 // is installed nothing happens: no window to refresh, no series result, no usage counters, and
 // progress texts go to the progress protocol.
@@ -25,8 +23,6 @@ public:
     virtual void applyLuminanceWeights();
     // The series' result image of the current mode, nullptr when there is none.
     virtual const std::uint16_t* getSeriesResult(int* width, int* height);
-    // Depth map size of a series (the series keeps none yet: 0 × 0).
-    virtual void depthMapSize(const CExposureSeries* series, int* width, int* height);
     virtual bool hasStatistics() const;
     virtual void recordStatistic(const char* counter, int value);
     // After a full run that ended with an abort: the preview counts the result as changed and

@@ -6,6 +6,7 @@
 #include "looks/postprocessing.h"
 
 #include "document/exposure.h"
+#include "document/exposureseries.h"
 #include "engine/mp_blend.h"
 #include "engine/mp_curves.h"
 #include "engine/mp_defs.h"
@@ -160,10 +161,8 @@ public:
         PP_FillParamsHeader(params, m_fullWidth, m_fullHeight, m_width, m_height);
         if (m_look.m_pSourceSeries)
         {
-            int w = 0, h = 0;
-            LookHost().depthMapSize(m_look.m_pSourceSeries, &w, &h);
-            params->depthmapwidth = w;
-            params->depthmapheight = h;
+            params->depthmapwidth = m_look.m_pSourceSeries->m_iDepthMapWidth;
+            params->depthmapheight = m_look.m_pSourceSeries->m_iDepthMapHeight;
         }
         else
         {

@@ -4,6 +4,7 @@
 #include "looks/postprocessing.h"
 #include "looks/processing.h"
 
+#include "document/exposureseries.h"
 #include "engine/mp_settings.h"
 #include "engine/mp_workbuffers.h"
 
@@ -425,6 +426,28 @@ TEST_F(Processing, SmallImageRunsWithoutPanoramaAndRestoresIt)
         EXPECT_EQ(recorder.panorama[0], during) << w << " x " << h;
         EXPECT_EQ(MP_UI_GetPanoramaMode(), 1);
     }
+}
+
+TEST_F(Processing, OperatorsGetTheDepthMapSizeOfTheSourceSeries)
+{
+    RunRecorder recorder;
+    Prepare(6, 4);
+    CPostProcessing look;
+    look.m_vOperators.append(Operator("MP_calcPixelColorClouds", {0.5f}));
+    look.Process(6, 4, false);
+    ASSERT_EQ(recorder.Of("MP_calcPixelColorClouds").size(), 1u);
+    EXPECT_EQ(recorder.Of("MP_calcPixelColorClouds")[0].params.depthmapwidth, 1) << "no series: 1 x 1";
+    EXPECT_EQ(recorder.Of("MP_calcPixelColorClouds")[0].params.depthmapheight, 1);
+
+    CExposureSeries series;
+    series.m_iDepthMapWidth = 7;
+    series.m_iDepthMapHeight = 5;
+    look.SetSourceExposure(&series);
+    recorder.calls.clear();
+    look.Process(6, 4, false);
+    ASSERT_EQ(recorder.Of("MP_calcPixelColorClouds").size(), 1u);
+    EXPECT_EQ(recorder.Of("MP_calcPixelColorClouds")[0].params.depthmapwidth, 7);
+    EXPECT_EQ(recorder.Of("MP_calcPixelColorClouds")[0].params.depthmapheight, 5);
 }
 
 TEST_F(Processing, OperatorsShareTheStackProgress)
