@@ -92,11 +92,11 @@ public:
     // Keeps the pixels left <= x < right, top <= y < bottom. False, with nothing changed, for a
     // rectangle that is not inside the image or when the larger preview buffers cannot be allocated.
     bool Crop(int left, int top, int right, int bottom, bool rebuildPreview);
-    // Each leaves the exposure unchanged when its scratch copy cannot be allocated.
-    void Mirror();
-    void Flip();
-    void RotateLeft();
-    void RotateRight();
+    // Each leaves the exposure unchanged and answers false when its scratch copy cannot be allocated.
+    bool Mirror();
+    bool Flip();
+    bool RotateLeft();
+    bool RotateRight();
     // The preview size for the preview-megapixel setting with new preview buffers (contents undefined,
     // the correction map zeroed); false, with the old buffers and size kept, when one cannot be allocated.
     bool ResizePreview();

@@ -78,15 +78,15 @@ template <typename T> void TurnPlane(T* plane, int w, int h, int channels, Turn 
     }
 }
 
-void TurnExposure(CExposure& e, Turn turn)
+bool TurnExposure(CExposure& e, Turn turn)
 {
     // One scratch copy serves the four planes in turn; the preview never exceeds the full size, but
     // the larger of the two is taken all the same.
     const std::size_t pixels =
         std::max(Pixels(e.m_iWidth, e.m_iHeight), Pixels(e.m_iPreviewWidth, e.m_iPreviewHeight));
-    if (pixels == 0) return;
+    if (pixels == 0) return true;
     std::unique_ptr<std::uint16_t[]> scratch(new (std::nothrow) std::uint16_t[pixels * 3]);
-    if (!scratch) return;
+    if (!scratch) return false;
     TurnPlane(e.m_pImage, e.m_iWidth, e.m_iHeight, 3, turn, scratch.get());
     TurnPlane(e.m_pCorrectionMap, e.m_iWidth, e.m_iHeight, 1, turn, scratch.get());
     TurnPlane(e.m_pPreviewImage, e.m_iPreviewWidth, e.m_iPreviewHeight, 3, turn, scratch.get());
@@ -96,6 +96,7 @@ void TurnExposure(CExposure& e, Turn turn)
         std::swap(e.m_iWidth, e.m_iHeight);
         std::swap(e.m_iPreviewWidth, e.m_iPreviewHeight);
     }
+    return true;
 }
 
 // Moves rows top .. bottom - 1, columns left .. right - 1 of a w-wide plane to its front.
@@ -179,24 +180,24 @@ bool CExposure::Crop(int left, int top, int right, int bottom, bool rebuildPrevi
     return true;
 }
 
-void CExposure::Mirror()
+bool CExposure::Mirror()
 {
-    TurnExposure(*this, Turn::Mirror);
+    return TurnExposure(*this, Turn::Mirror);
 }
 
-void CExposure::Flip()
+bool CExposure::Flip()
 {
-    TurnExposure(*this, Turn::Flip);
+    return TurnExposure(*this, Turn::Flip);
 }
 
-void CExposure::RotateLeft()
+bool CExposure::RotateLeft()
 {
-    TurnExposure(*this, Turn::Left);
+    return TurnExposure(*this, Turn::Left);
 }
 
-void CExposure::RotateRight()
+bool CExposure::RotateRight()
 {
-    TurnExposure(*this, Turn::Right);
+    return TurnExposure(*this, Turn::Right);
 }
 
 bool CExposure::ResizePreview()

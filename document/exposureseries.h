@@ -120,7 +120,9 @@ public:
 
     // Geometry of every exposure and of the series; 0 on success. Resize refuses a rectangle that
     // is empty or not inside the image with MP_NORESOLUTION and, when the series' buffers cannot be
-    // allocated at the new size, changes nothing and answers MP_OUTOFMEMORY.
+    // allocated at the new size, changes nothing and answers MP_OUTOFMEMORY. An exposure that cannot
+    // be cropped or turned for want of memory stays as it was, and so do the series' sizes: the
+    // operation reports the shortage and answers MP_OUTOFMEMORY.
     int Resize(int left, int top, int right, int bottom, bool rebuildPreview);
     int Mirror();
     int Flip();
@@ -168,7 +170,8 @@ private:
     // changed) when memory is short.
     bool EnsureWorkingBuffers(bool full);
     // Runs one job of the kind for every exposure, with up to `parallel` at a time.
-    void RunExposureJobs(int kind, int parallel);
+    // True when every exposure's job succeeded.
+    bool RunExposureJobs(int kind, int parallel);
     int RunTurn(int kind, const char* name, bool swapSizes);
 };
 

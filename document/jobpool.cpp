@@ -47,10 +47,10 @@ std::array<JobRoutine, kJobKindCount>& Routines()
         table[5] = RebuildPreview;
         table[9] = BlurMap;
         table[19] = RebuildPreview;
-        table[20] = [](CAlignmentThread& job) { job.m_pExposure->RotateLeft(); };
-        table[21] = [](CAlignmentThread& job) { job.m_pExposure->RotateRight(); };
-        table[22] = [](CAlignmentThread& job) { job.m_pExposure->Mirror(); };
-        table[23] = [](CAlignmentThread& job) { job.m_pExposure->Flip(); };
+        table[20] = [](CAlignmentThread& job) { job.m_iResult = job.m_pExposure->RotateLeft() ? 0 : -1; };
+        table[21] = [](CAlignmentThread& job) { job.m_iResult = job.m_pExposure->RotateRight() ? 0 : -1; };
+        table[22] = [](CAlignmentThread& job) { job.m_iResult = job.m_pExposure->Mirror() ? 0 : -1; };
+        table[23] = [](CAlignmentThread& job) { job.m_iResult = job.m_pExposure->Flip() ? 0 : -1; };
         table[28] = CropExposure;
         table[29] = LoadImageFile;
         return table;

@@ -49,14 +49,21 @@ void PrintThreads(int n)
 {
     if (MP_UI_GetVerbose()) std::printf("Using up to %d threads at 32BIT\n", n);
 }
+bool JobsSucceeded(const CAlignmentThreadPool& pool)
+{
+    for (const CAlignmentThread* job : pool.Jobs())
+        if (job->m_iResult != 0) return false;
+    return true;
+}
 } // namespace
 
-void CExposureSeries::RunExposureJobs(int kind, int parallel)
+bool CExposureSeries::RunExposureJobs(int kind, int parallel)
 {
     CAlignmentThreadPool pool(parallel);
     for (CExposure* e : std::as_const(m_vecExposures))
         pool.AddJob(kind)->m_pExposure = e;
     pool.Run();
+    return JobsSucceeded(pool);
 }
 
 int CExposureSeries::Resize(int left, int top, int right, int bottom, bool rebuildPreview)
@@ -93,6 +100,14 @@ int CExposureSeries::Resize(int left, int top, int right, int bottom, bool rebui
         job->m_iBottom = bottom;
     }
     pool.Run();
+    // An exposure that could not be cropped is unchanged: the series keeps its size with it.
+    if (!JobsSucceeded(pool))
+    {
+        delete[] image;
+        delete[] preview;
+        ShowOutOfMemory();
+        return MP_OUTOFMEMORY;
+    }
 
     m_iWidth = width;
     m_iHeight = height;
@@ -112,13 +127,19 @@ int CExposureSeries::RunTurn(int kind, const char* name, bool swapSizes)
     MP_FreeScratchBuffer();
     const int n = MP_ProbeImageMemory(m_iWidth + 20, m_iHeight + 20, 6);
     PrintThreads(n);
-    RunExposureJobs(kind, n);
-    if (swapSizes)
+    // An exposure whose scratch copy could not be had is unchanged: the series keeps its sizes.
+    const bool turned = RunExposureJobs(kind, n);
+    if (turned && swapSizes)
     {
         std::swap(m_iWidth, m_iHeight);
         std::swap(m_iPreviewWidth, m_iPreviewHeight);
     }
     std::printf("%11.4f ms %s\n", MP_GetElapsedMs(start), name);
+    if (!turned)
+    {
+        ShowOutOfMemory();
+        return MP_OUTOFMEMORY;
+    }
     return 0;
 }
 

@@ -235,3 +235,26 @@ TEST_F(SeriesTurns, PreviewsThatCannotGrowKeepTheSeriesAtItsOldPreviewSize)
     EXPECT_EQ(series.m_iPreviewHeight, ph);
 }
 } // namespace
+
+namespace
+{
+TEST_F(SeriesTurns, AnExposureThatCannotTurnKeepsTheSeriesSizes)
+{
+    CExposureSeries series;
+    CExposure* e = AddExposure(series, 60, 40, 6, 0.4f);
+    // The scratch copy of an enormous image cannot be allocated.
+    delete[] e->m_pImage;
+    e->m_pImage = nullptr;
+    e->m_iWidth = series.m_iWidth = 10000000;
+    e->m_iHeight = series.m_iHeight = 20000000;
+    const int pw = series.m_iPreviewWidth;
+    const int ph = series.m_iPreviewHeight;
+    EXPECT_EQ(series.RotateLeft(), MP_OUTOFMEMORY);
+    EXPECT_EQ(series.Mirror(), MP_OUTOFMEMORY);
+    EXPECT_EQ(e->m_iWidth, 10000000);
+    EXPECT_EQ(series.m_iWidth, 10000000);
+    EXPECT_EQ(series.m_iHeight, 20000000);
+    EXPECT_EQ(series.m_iPreviewWidth, pw);
+    EXPECT_EQ(series.m_iPreviewHeight, ph);
+}
+} // namespace
