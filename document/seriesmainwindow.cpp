@@ -1,17 +1,18 @@
 #include "document/seriesmainwindow.h"
 
+#include "helper/installedservice.h"
+
 namespace
 {
-ISeriesMainWindow* s_window = nullptr;
+InstalledService<ISeriesMainWindow> g_window;
 } // namespace
 
 ISeriesMainWindow& SeriesMainWindow()
 {
-    static ISeriesMainWindow neutral;
-    return s_window ? *s_window : neutral;
+    return g_window.get();
 }
 
 void SetSeriesMainWindow(ISeriesMainWindow* window)
 {
-    s_window = window;
+    g_window.install(window);
 }

@@ -1,32 +1,33 @@
 #include "gui/guiservices.h"
 
+#include "helper/installedservice.h"
+
 #include <cstdio>
 
 namespace GUI
 {
 namespace
 {
-IOptionsReader g_factoryOptions;
-IMainWindowServices g_neutralMainWindow;
-IOptionsReader* g_options = nullptr;
-IMainWindowServices* g_mainWindow = nullptr;
+// The factory options answer until the options window installs its reader.
+InstalledService<IOptionsReader> g_options;
+InstalledService<IMainWindowServices> g_mainWindow;
 } // namespace
 
 void SetOptionsReader(IOptionsReader* reader)
 {
-    g_options = reader;
+    g_options.install(reader);
 }
 const IOptionsReader& Options()
 {
-    return g_options ? *g_options : g_factoryOptions;
+    return g_options.get();
 }
 void SetMainWindowServices(IMainWindowServices* services)
 {
-    g_mainWindow = services;
+    g_mainWindow.install(services);
 }
 IMainWindowServices& MainWindowServices()
 {
-    return g_mainWindow ? *g_mainWindow : g_neutralMainWindow;
+    return g_mainWindow.get();
 }
 
 void WriteConsoleLine(const QString& line)

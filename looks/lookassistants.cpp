@@ -1,5 +1,7 @@
 #include "looks/lookassistants.h"
 
+#include "helper/installedservice.h"
+
 bool ILookAssistants::hasKernel(const QString&) const
 {
     return true;
@@ -106,21 +108,20 @@ int ILookAssistants::analogGrainForm() const
 
 namespace
 {
-ILookAssistants g_neutral;
-ILookAssistants* g_installed = nullptr;
+InstalledService<ILookAssistants> g_assistants;
 } // namespace
 
 ILookAssistants& LookAssistants()
 {
-    return g_installed ? *g_installed : g_neutral;
+    return g_assistants.get();
 }
 
 void SetLookAssistants(ILookAssistants* assistants)
 {
-    g_installed = assistants;
+    g_assistants.install(assistants);
 }
 
 bool HasLookAssistants()
 {
-    return g_installed != nullptr;
+    return g_assistants.isInstalled();
 }

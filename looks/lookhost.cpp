@@ -1,5 +1,7 @@
 #include "looks/lookhost.h"
 
+#include "helper/installedservice.h"
+
 #include "tools/progress.h"
 
 void ILookHost::fitPreviewIfPending() {}
@@ -40,28 +42,26 @@ int ILookPainters::applyStencils(int, int, const std::uint16_t*, std::uint16_t*)
 
 namespace
 {
-ILookHost g_neutralHost;
-ILookHost* g_host = nullptr;
-ILookPainters g_neutralPainters;
-ILookPainters* g_painters = nullptr;
+InstalledService<ILookHost> g_host;
+InstalledService<ILookPainters> g_painters;
 } // namespace
 
 ILookHost& LookHost()
 {
-    return g_host ? *g_host : g_neutralHost;
+    return g_host.get();
 }
 
 void SetLookHost(ILookHost* host)
 {
-    g_host = host;
+    g_host.install(host);
 }
 
 ILookPainters& LookPainters()
 {
-    return g_painters ? *g_painters : g_neutralPainters;
+    return g_painters.get();
 }
 
 void SetLookPainters(ILookPainters* painters)
 {
-    g_painters = painters;
+    g_painters.install(painters);
 }

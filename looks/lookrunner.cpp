@@ -1,5 +1,7 @@
 #include "looks/lookrunner.h"
 
+#include "helper/installedservice.h"
+
 #include "engine/mp_dispatcher.h"
 #include "engine/mp_estimators.h"
 #include "engine/mp_maskgen.h"
@@ -16,8 +18,8 @@
 namespace
 {
 
-ILookRunner g_engine;
-ILookRunner* g_installed = nullptr;
+// The engine's own runner answers until a test installs a recorder.
+InstalledService<ILookRunner> g_runner;
 
 } // namespace
 
@@ -111,10 +113,10 @@ void ILookRunner::SetProgressFraction(int step, float fraction)
 
 ILookRunner& LookRunner()
 {
-    return g_installed ? *g_installed : g_engine;
+    return g_runner.get();
 }
 
 void SetLookRunner(ILookRunner* runner)
 {
-    g_installed = runner;
+    g_runner.install(runner);
 }

@@ -1,4 +1,6 @@
 #include "looks/lookrunner.h"
+
+#include "helper/installedservice.h"
 #include "looks/postprocessing.h"
 #include "looks/velorindock.h"
 
@@ -15,8 +17,7 @@
 namespace
 {
 
-IVelorinDock g_neutralDock;
-IVelorinDock* g_dock = nullptr;
+InstalledService<IVelorinDock> g_dock;
 
 // A value a + b * s in the strength s of the slider being processed.
 struct Lin
@@ -478,12 +479,12 @@ private:
 
 IVelorinDock& VelorinDock()
 {
-    return g_dock ? *g_dock : g_neutralDock;
+    return g_dock.get();
 }
 
 void SetVelorinDock(IVelorinDock* dock)
 {
-    g_dock = dock;
+    g_dock.install(dock);
 }
 
 void CPostProcessing::ProcessVelorin(int fullWidth, int fullHeight, bool thumbnail, std::uint16_t* buffer,
