@@ -207,8 +207,10 @@ void MP_MT_StretchGrey16(std::uint16_t* mask, int width, int height, Params*)
     const std::int32_t hi = *std::max_element(rowHi.begin(), rowHi.end());
     if (lo >= hi) return;
     static std::int32_t table[65536];
-    for (std::int32_t v = 0; v < 65536; ++v)
-        table[v] = std::clamp((v - lo) * 16383 / (hi - lo) * 4, 0, 65535);
+    // Entries far above a narrow range exceed 32 bits before they clamp.
+    for (std::int64_t v = 0; v < 65536; ++v)
+        table[v] =
+            static_cast<std::int32_t>(std::clamp<std::int64_t>((v - lo) * 16383 / (hi - lo) * 4, 0, 65535));
     Grey16Block block;
     block.width = width;
     block.target = mask;
