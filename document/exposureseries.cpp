@@ -248,7 +248,6 @@ void CExposureSeries::LoadExposures(VecSExp& list)
     int fixedHeight = -1;
     int next = 0; // the loader's next bitmap
     bool full = false;
-    bool fileNotLoaded = false;
     int n = 0;
     for (SExp& entry : list)
     {
@@ -260,7 +259,6 @@ void CExposureSeries::LoadExposures(VecSExp& list)
         FIBITMAP* bitmap = loader.m_vecBitmaps.value(next, nullptr);
         const float value = loader.m_vecPreviewLuminances.value(next, -1.0f);
         ++next;
-        if (!bitmap) fileNotLoaded = true;
         const int w = bitmap ? static_cast<int>(FreeImage_GetWidth(bitmap)) : 0;
         const int h = bitmap ? static_cast<int>(FreeImage_GetHeight(bitmap)) : 0;
         const bool fixed = fixedWidth > 0 && fixedHeight > 0;
@@ -306,6 +304,8 @@ void CExposureSeries::LoadExposures(VecSExp& list)
                 ++notTaken;
             }
     }
+    // A file the loader could not read counts wherever it stands, also behind the image taken.
+    const bool fileNotLoaded = loader.m_vecBitmaps.contains(nullptr);
     if (notTaken > 1 || fileNotLoaded)
         SeriesProgressText(2, tr("Es konnten nicht alle Bilder geladen werden."), 2);
 

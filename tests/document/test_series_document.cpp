@@ -9,10 +9,13 @@
 #include <FreeImage.h>
 
 #include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 
 using namespace SeriesTest;
 
@@ -67,6 +70,17 @@ TEST_F(SeriesDocument, OpeningFilesKeepsOneImageAndSaysWhatWasLeftOut)
         EXPECT_EQ(series.m_iScratchUseCount, 0u);
         EXPECT_EQ(series.m_pScratchBuffer, nullptr);
     }
+    // A file that cannot be read behind the image taken is still one not loaded.
+    QFile broken(m_dir.filePath("broken.png"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a picture");
+    broken.close();
+    Log().clear();
+    CExposureSeries series;
+    VecSExp list{SExp(files[0], nullptr, -1.0f), SExp(broken.fileName(), nullptr, -1.0f)};
+    series.LoadExposures(list);
+    EXPECT_EQ(series.GetCount(), 1);
+    EXPECT_TRUE(Logged(2, kNotAll, 2));
 }
 
 TEST_F(SeriesDocument, AddImageRefusesSmallImagesAndASecondImage)
