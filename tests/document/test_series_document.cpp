@@ -252,6 +252,32 @@ TEST_F(SeriesDocument, WorkingImageIsTheMasterAtFullSizeAndSharpenedAtPreviewSiz
     EXPECT_EQ(CountOperations("MP_calcPixelSharpen"), 0);
 }
 
+TEST_F(SeriesDocument, VerboseWorkingImageLinesNameTheEngineBufferSize)
+{
+    CExposureSeries series;
+    AddExposure(series, 64, 48, 3, 0.4f);
+    series.UpdateMaster();
+    MP_UI_SetVerbose(1);
+    testing::internal::CaptureStdout();
+    {
+        PreviewModeScope mode(false);
+        series.CalcHDR(true, true);
+    }
+    std::fflush(stdout);
+    const std::string out = testing::internal::GetCapturedStdout();
+    MP_UI_SetVerbose(0);
+    // Both passes print both lines.
+    const auto count = [&out](const std::string& text)
+    {
+        int n = 0;
+        for (std::size_t at = out.find(text); at != std::string::npos; at = out.find(text, at + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(count(" ms Time since last HDR - MP_buffer_size: "), 2) << out;
+    EXPECT_EQ(count(" ms HDR calculation time - MP_buffer_size: "), 2) << out;
+}
+
 TEST_F(SeriesDocument, WorkingImageWithoutMemoryIsReportedAndChangesNothing)
 {
     CExposureSeries series;
