@@ -19,8 +19,11 @@
 #include <new>
 #include <utility>
 
-void WorkingLimitSize(int width, int height, int scalePercent, float factor, int fixedWidth, int fixedHeight,
-                      int* newWidth, int* newHeight)
+namespace
+{
+// The working size before truncation: whether an image needs scaling at all is judged on it.
+void WorkingLimitSizeF(int width, int height, int scalePercent, float factor, int fixedWidth, int fixedHeight,
+                       float* newWidth, float* newHeight)
 {
     float s = std::sqrt(static_cast<float>(scalePercent) * 0.01f);
     if (factor > 0.0f) s *= factor;
@@ -43,6 +46,16 @@ void WorkingLimitSize(int width, int height, int scalePercent, float factor, int
         w = static_cast<float>(fixedWidth);
         h = static_cast<float>(fixedHeight);
     }
+    *newWidth = w;
+    *newHeight = h;
+}
+} // namespace
+
+void WorkingLimitSize(int width, int height, int scalePercent, float factor, int fixedWidth, int fixedHeight,
+                      int* newWidth, int* newHeight)
+{
+    float w = 0.0f, h = 0.0f;
+    WorkingLimitSizeF(width, height, scalePercent, factor, fixedWidth, fixedHeight, &w, &h);
     *newWidth = static_cast<int>(w);
     *newHeight = static_cast<int>(h);
 }
@@ -57,9 +70,13 @@ FIBITMAP* RescaleToWorkingLimits(FIBITMAP* bitmap, float factor, int fixedWidth,
         filterIndex >= 0 && filterIndex < 6 ? filters[filterIndex] : FILTER_BILINEAR;
     const int w = static_cast<int>(FreeImage_GetWidth(bitmap));
     const int h = static_cast<int>(FreeImage_GetHeight(bitmap));
-    int nw = 0, nh = 0;
-    WorkingLimitSize(w, h, scalePercent, factor, fixedWidth, fixedHeight, &nw, &nh);
-    if (nw == w && nh == h) return bitmap;
+    float fw = 0.0f, fh = 0.0f;
+    WorkingLimitSizeF(w, h, scalePercent, factor, fixedWidth, fixedHeight, &fw, &fh);
+    // Less than a pixel off on both sides is no reason to resample.
+    if (std::fabs(static_cast<float>(w) - fw) < 1.0f && std::fabs(static_cast<float>(h) - fh) < 1.0f)
+        return bitmap;
+    const int nw = static_cast<int>(fw);
+    const int nh = static_cast<int>(fh);
     const double start = MP_GetTimerCount();
     std::printf("ReScaling Image: %d,%d -> %d,%d\n", w, h, nw, nh);
     FIBITMAP* scaled = FreeImage_Rescale(bitmap, nw, nh, filter);
@@ -231,7 +248,6 @@ void CExposureSeries::LoadExposures(VecSExp& list)
     int fixedHeight = -1;
     int next = 0; // the loader's next bitmap
     bool full = false;
-    bool fileNotLoaded = false;
     int n = 0;
     for (SExp& entry : list)
     {
@@ -243,7 +259,6 @@ void CExposureSeries::LoadExposures(VecSExp& list)
         FIBITMAP* bitmap = loader.m_vecBitmaps.value(next, nullptr);
         const float value = loader.m_vecPreviewLuminances.value(next, -1.0f);
         ++next;
-        if (!bitmap) fileNotLoaded = true;
         const int w = bitmap ? static_cast<int>(FreeImage_GetWidth(bitmap)) : 0;
         const int h = bitmap ? static_cast<int>(FreeImage_GetHeight(bitmap)) : 0;
         const bool fixed = fixedWidth > 0 && fixedHeight > 0;
@@ -289,6 +304,8 @@ void CExposureSeries::LoadExposures(VecSExp& list)
                 ++notTaken;
             }
     }
+    // A file the loader could not read counts wherever it stands, also behind the image taken.
+    const bool fileNotLoaded = loader.m_vecBitmaps.contains(nullptr);
     if (notTaken > 1 || fileNotLoaded)
         SeriesProgressText(2, tr("Es konnten nicht alle Bilder geladen werden."), 2);
 

@@ -156,7 +156,8 @@ bool CExposureSeries::CalcHDR(bool force, bool /*second*/)
         if (verbose)
         {
             std::printf("_____________________________________________________________\n");
-            std::printf("%11.4f ms Time since last HDR\n", sinceLast);
+            std::printf("%11.4f ms Time since last HDR - MP_buffer_size: %lld\n", sinceLast,
+                        static_cast<long long>(MP_GetScratchBufferSize()));
         }
 
         for (CExposure* e : std::as_const(m_vecExposures))
@@ -189,7 +190,8 @@ bool CExposureSeries::CalcHDR(bool force, bool /*second*/)
         if (verbose)
         {
             const double ms = MP_GetElapsedMs(t0);
-            std::printf("%11.4f ms HDR calculation time\n", ms);
+            std::printf("%11.4f ms HDR calculation time - MP_buffer_size: %lld\n", ms,
+                        static_cast<long long>(MP_GetScratchBufferSize()));
             std::printf(" (%5.2f Megapixel/s)\n",
                         ms > 0.0 ? static_cast<double>(width) * height / ms / 1000.0 : 0.0);
         }

@@ -123,6 +123,11 @@ void MP_FreeScratchBuffer()
     g_scratchSize = 0;
 }
 
+std::uint64_t MP_GetScratchBufferSize()
+{
+    return g_scratchSize;
+}
+
 void MP_UI_SetTexture(int index, int width, int height, void* data, int bytesPerPixel)
 {
     if (!ValidTexture(index)) return;

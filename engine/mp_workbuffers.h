@@ -14,6 +14,8 @@ int MP_GetWorkHeight();
 // The shared scratch block: grows on demand, keeps its content between users.
 void* MP_GetScratchBuffer(std::uint64_t size);
 void MP_FreeScratchBuffer();
+// The size in bytes of the scratch block last asked for (0 when it is freed).
+std::uint64_t MP_GetScratchBufferSize();
 
 // Texture table. Pixel blocks are allocated with std::malloc; a slot frees its block with std::free.
 #define MP_MAX_TEXTURES 1280

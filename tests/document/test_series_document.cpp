@@ -9,10 +9,13 @@
 #include <FreeImage.h>
 
 #include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 
 using namespace SeriesTest;
 
@@ -67,6 +70,17 @@ TEST_F(SeriesDocument, OpeningFilesKeepsOneImageAndSaysWhatWasLeftOut)
         EXPECT_EQ(series.m_iScratchUseCount, 0u);
         EXPECT_EQ(series.m_pScratchBuffer, nullptr);
     }
+    // A file that cannot be read behind the image taken is still one not loaded.
+    QFile broken(m_dir.filePath("broken.png"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a picture");
+    broken.close();
+    Log().clear();
+    CExposureSeries series;
+    VecSExp list{SExp(files[0], nullptr, -1.0f), SExp(broken.fileName(), nullptr, -1.0f)};
+    series.LoadExposures(list);
+    EXPECT_EQ(series.GetCount(), 1);
+    EXPECT_TRUE(Logged(2, kNotAll, 2));
 }
 
 TEST_F(SeriesDocument, AddImageRefusesSmallImagesAndASecondImage)
@@ -236,6 +250,32 @@ TEST_F(SeriesDocument, WorkingImageIsTheMasterAtFullSizeAndSharpenedAtPreviewSiz
     Operations().clear();
     EXPECT_FALSE(series.CalcHDR(true, true));
     EXPECT_EQ(CountOperations("MP_calcPixelSharpen"), 0);
+}
+
+TEST_F(SeriesDocument, VerboseWorkingImageLinesNameTheEngineBufferSize)
+{
+    CExposureSeries series;
+    AddExposure(series, 64, 48, 3, 0.4f);
+    series.UpdateMaster();
+    MP_UI_SetVerbose(1);
+    testing::internal::CaptureStdout();
+    {
+        PreviewModeScope mode(false);
+        series.CalcHDR(true, true);
+    }
+    std::fflush(stdout);
+    const std::string out = testing::internal::GetCapturedStdout();
+    MP_UI_SetVerbose(0);
+    // Both passes print both lines.
+    const auto count = [&out](const std::string& text)
+    {
+        int n = 0;
+        for (std::size_t at = out.find(text); at != std::string::npos; at = out.find(text, at + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(count(" ms Time since last HDR - MP_buffer_size: "), 2) << out;
+    EXPECT_EQ(count(" ms HDR calculation time - MP_buffer_size: "), 2) << out;
 }
 
 TEST_F(SeriesDocument, WorkingImageWithoutMemoryIsReportedAndChangesNothing)

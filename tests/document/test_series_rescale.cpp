@@ -38,5 +38,12 @@ TEST(WorkingLimits, RescaleReplacesTheBitmapOnlyWhenTheSizeChanges)
     EXPECT_EQ(RescaleToWorkingLimits(scaled, -1.0f, -1, -1, 100, 9), scaled);
     FreeImage_Unload(scaled);
     EXPECT_EQ(RescaleToWorkingLimits(nullptr, -1.0f, -1, -1, 100, 1), nullptr);
+    // At 99 % 1001 x 501 comes out at 1000.5 x 500.25: less than a pixel off, so it is kept as it is.
+    FIBITMAP* near = FreeImage_AllocateT(FIT_RGB16, 1001, 501);
+    ASSERT_NE(near, nullptr);
+    FIBITMAP* kept = RescaleToWorkingLimits(near, -1.0f, -1, -1, 99, 1);
+    EXPECT_EQ(FreeImage_GetWidth(kept), 1001u);
+    EXPECT_EQ(FreeImage_GetHeight(kept), 501u);
+    FreeImage_Unload(kept);
 }
 } // namespace

@@ -712,6 +712,15 @@ TEST_F(Processing, OriginalBlendReadsTheImageFromBeforeTheStack)
     look.Process(6, 4, true);
     ASSERT_EQ(recorder.sources.size(), 1u);
     EXPECT_EQ(recorder.sources[0], source);
+
+    // Without room for the copy the blending operator has no source and is left out.
+    recorder.calls.clear();
+    Prepare(6, 4, true);
+    SetProcessingAllocator(FailingAllocator);
+    look.Process(6, 4, true);
+    EXPECT_EQ(recorder.sources.size(), 1u);
+    EXPECT_FALSE(recorder.Ran("MP_calcPixelOriginalBlend"));
+    EXPECT_TRUE(recorder.Ran("MP_calcPixelPencilPaint")) << "the other operators still run";
 }
 
 TEST_F(Processing, MaskRestrictsLaterOperatorsToItsArea)
