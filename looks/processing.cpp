@@ -490,28 +490,35 @@ bool PrepareProcessingBuffer(const std::uint16_t* source, int sourceWidth, int s
     FitSizeToAspect(width, height, sourceWidth, sourceHeight);
     if (width <= 0 || height <= 0) return false;
     WorkBuffer& target = Buffer(thumbnail);
-    if (!target.pixels || target.width != width || target.height != height)
+    // A buffer of another size is replaced only once the new one is filled, so the source may be
+    // the old buffer itself. When memory is short the buffer is left empty: the run that would
+    // follow does nothing, and the program and the user's work stay.
+    const bool reuse = target.pixels && target.width == width && target.height == height;
+    std::uint16_t* pixels = reuse ? target.pixels : Allocate(width, height);
+    int result = MP_OUTOFMEMORY;
+    if (pixels && width == sourceWidth && height == sourceHeight)
     {
-        std::free(target.pixels);
-        target.pixels = Allocate(width, height);
-        if (!target.pixels)
-        {
-            // The run that would follow fails; the program and the user's work stay.
-            target.width = -1;
-            target.height = -1;
-            TellOutOfMemory();
-            return false;
-        }
-        target.width = width;
-        target.height = height;
+        MP_MT_CopyRGB48(source, pixels, width, height);
+        result = MP_SUCCESS;
     }
-    if (width == sourceWidth && height == sourceHeight)
-        MP_MT_CopyRGB48(source, target.pixels, width, height);
-    else
-        MP_MT_ScaleImage(static_cast<float>(width), static_cast<float>(height), static_cast<float>(width),
-                         static_cast<float>(sourceWidth), static_cast<float>(sourceHeight), 0.0f, 0.0f,
-                         static_cast<float>(sourceWidth), static_cast<float>(sourceHeight), source,
-                         target.pixels);
+    else if (pixels)
+        result = MP_MT_ScaleImage(
+            static_cast<float>(width), static_cast<float>(height), static_cast<float>(width),
+            static_cast<float>(sourceWidth), static_cast<float>(sourceHeight), 0.0f, 0.0f,
+            static_cast<float>(sourceWidth), static_cast<float>(sourceHeight), source, pixels);
+    if (!reuse) std::free(target.pixels);
+    if (result != MP_SUCCESS)
+    {
+        std::free(pixels);
+        target.pixels = nullptr;
+        target.width = -1;
+        target.height = -1;
+        TellOutOfMemory();
+        return false;
+    }
+    target.pixels = pixels;
+    target.width = width;
+    target.height = height;
     return true;
 }
 

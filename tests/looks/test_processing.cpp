@@ -252,6 +252,17 @@ TEST_F(Processing, PrepareCopiesOrScalesIntoTheBufferOfItsKind)
     EXPECT_EQ(w, 4) << "sizes are not reset";
 }
 
+TEST_F(Processing, TheBufferItselfCanBeScaledIntoANewSize)
+{
+    const Image flat(16 * 12 * 3, 30000);
+    ASSERT_TRUE(PrepareProcessingBuffer(flat.data(), 16, 12, 16, 12, false));
+    // The old buffer is the source of the new one: it must stay until the new one is filled.
+    ASSERT_TRUE(PrepareProcessingBuffer(GetProcessingBuffer(), 16, 12, 8, 6, false));
+    const Image scaled = MainBuffer();
+    ASSERT_EQ(scaled.size(), 8u * 6 * 3);
+    EXPECT_TRUE(std::all_of(scaled.begin(), scaled.end(), [](std::uint16_t v) { return v == 30000; }));
+}
+
 TEST_F(Processing, AllocationFailureFailsTheRunAndTellsTheUser)
 {
     RunRecorder recorder;
