@@ -144,6 +144,19 @@ bool CExposureSeries::CalcHDR(bool force, bool /*second*/)
         SeriesProgressText(3, IExposure::tr("Es steht nicht genug Arbeitsspeicher zur Verfügung."), 2);
         return false;
     }
+    // A source of another size would be read past its end. Every pass is checked before the first
+    // writes, so a refused calculation leaves both working images as they were.
+    const CExposure* source = WorkingSource();
+    for (int pass = 0; pass < passes; ++pass)
+    {
+        const bool preview = pass == 0;
+        const std::uint16_t* from = preview ? source->m_pPreviewImage : source->m_pImage;
+        const int width = preview ? source->m_iPreviewWidth : source->m_iWidth;
+        const int height = preview ? source->m_iPreviewHeight : source->m_iHeight;
+        if (!from || width != (preview ? m_iPreviewWidth : m_iWidth) ||
+            height != (preview ? m_iPreviewHeight : m_iHeight))
+            return false;
+    }
 
     const bool verbose = MP_UI_GetVerbose() != 0;
     for (int pass = 0; pass < passes; ++pass)
@@ -166,10 +179,7 @@ bool CExposureSeries::CalcHDR(bool force, bool /*second*/)
 
         const int width = pass == 0 ? m_iPreviewWidth : m_iWidth;
         const int height = pass == 0 ? m_iPreviewHeight : m_iHeight;
-        const CExposure* source = WorkingSource();
         const std::uint16_t* from = source->CurrentImage();
-        // A source of another size would be read past its end.
-        if (!from || source->CurrentWidth() != width || source->CurrentHeight() != height) return false;
         std::uint16_t* to = pass == 0 ? m_pPreviewImage : m_pImage;
 
         ApplyOptionLuminanceWeights();

@@ -315,6 +315,32 @@ TEST_F(SeriesDocument, WorkingImageWithoutMemoryIsReportedAndChangesNothing)
     EXPECT_EQ(MP_UI_GetCalculationRunning(), 0);
 }
 
+TEST_F(SeriesDocument, ASourceOfAnotherSizeIsRefusedBeforeAnyPassWrites)
+{
+    CExposureSeries series;
+    CExposure* master = AddExposure(series, 64, 48, 3, 0.4f);
+    series.UpdateMaster();
+    {
+        PreviewModeScope mode(false);
+        ASSERT_TRUE(series.CalcHDR(true, true));
+    }
+    const std::size_t previewSamples =
+        static_cast<std::size_t>(series.m_iPreviewWidth) * series.m_iPreviewHeight * 3;
+    std::fill_n(series.m_pPreviewImage, previewSamples, std::uint16_t(7));
+    // The full-size pass would read a source narrower than the series.
+    master->m_iWidth = 32;
+    Operations().clear();
+    {
+        PreviewModeScope mode(false);
+        EXPECT_FALSE(series.CalcHDR(true, true));
+    }
+    master->m_iWidth = 64;
+    EXPECT_TRUE(std::all_of(series.m_pPreviewImage, series.m_pPreviewImage + previewSamples,
+                            [](std::uint16_t v) { return v == 7; }))
+        << "the preview pass must not run when the full pass is refused";
+    EXPECT_EQ(CountOperations("MP_calcPixelSharpen"), 0);
+}
+
 TEST_F(SeriesDocument, SeriesIsAProjectParticipantAndLoadsBackWhatItSaved)
 {
     QTemporaryDir dir;
