@@ -43,6 +43,8 @@ float ILookAssistants::intensity() const
 {
     return 0.5f;
 }
+
+void ILookAssistants::addVelorinUndoStep() {}
 float ILookAssistants::moodSlider(Mood) const
 {
     return 0.5f;

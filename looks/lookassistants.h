@@ -63,6 +63,8 @@ public:
         SmartCount
     };
     virtual float intensity() const;
+    // Records the current mood slider values as an undo step of the dock.
+    virtual void addVelorinUndoStep();
     virtual float moodSlider(Mood mood) const;
     virtual float smartSlider(Smart smart) const;
     // The selective-painter optimizer button: on runs the painter before the optimizer.

@@ -1,8 +1,7 @@
-#include "looks/lookrunner.h"
-
-#include "helper/installedservice.h"
 #include "looks/postprocessing.h"
-#include "looks/velorindock.h"
+
+#include "looks/lookassistants.h"
+#include "looks/lookrunner.h"
 
 #include "engine/mp_grey16.h"
 #include "engine/mp_params.h"
@@ -16,8 +15,6 @@
 
 namespace
 {
-
-InstalledService<IVelorinDock> g_dock;
 
 // A value a + b * s in the strength s of the slider being processed.
 struct Lin
@@ -477,16 +474,6 @@ private:
 
 } // namespace
 
-IVelorinDock& VelorinDock()
-{
-    return g_dock.get();
-}
-
-void SetVelorinDock(IVelorinDock* dock)
-{
-    g_dock.install(dock);
-}
-
 void CPostProcessing::ProcessVelorin(int fullWidth, int fullHeight, bool thumbnail, std::uint16_t* buffer,
                                      int width, int height, float season, float dream, float cool,
                                      float happyness, float secret, float focus, float sadness, float age,
@@ -494,7 +481,7 @@ void CPostProcessing::ProcessVelorin(int fullWidth, int fullHeight, bool thumbna
                                      float smartContrast)
 {
     const bool interactive = MP_UI_GetSliderPressed() != 1 && !thumbnail;
-    if (interactive && MP_UI_GetBatchMode() == 0) VelorinDock().AddVelorinUndoStep();
+    if (interactive && MP_UI_GetBatchMode() == 0) LookAssistants().addVelorinUndoStep();
     if (interactive) std::printf("Velorins --------------------------------------------------------\n");
 
     Params params{};

@@ -1,7 +1,7 @@
 #include "look_recorder.h"
 
+#include "looks/lookassistants.h"
 #include "looks/postprocessing.h"
-#include "looks/velorindock.h"
 
 #include "engine/mp_settings.h"
 #include "engine/mp_workbuffers.h"
@@ -299,11 +299,11 @@ TEST_F(VelorinStep, PartWhoseMaskFailsRunsNothingAndReleasesTheBuffers)
 
 namespace
 {
-struct CountingDock : IVelorinDock
+struct CountingDock : ILookAssistants
 {
-    CountingDock() { SetVelorinDock(this); }
-    ~CountingDock() override { SetVelorinDock(nullptr); }
-    void AddVelorinUndoStep() override { ++steps; }
+    CountingDock() { SetLookAssistants(this); }
+    ~CountingDock() override { SetLookAssistants(nullptr); }
+    void addVelorinUndoStep() override { ++steps; }
     int steps = 0;
 };
 
