@@ -107,7 +107,8 @@ void BuildLevelBitmap(int slot, const std::uint16_t* source, std::uint8_t* desti
     int boundaries[8];
     int levels = 0;
     for (int k = firstLevelBoundary; k < count; ++k)
-        boundaries[levels++] = static_cast<int>(fractions[k] * 16383.0f);
+        // The single-precision fraction scaled back in double: most boundaries fall one below their bin.
+        boundaries[levels++] = static_cast<int>(static_cast<double>(fractions[k]) * 16383.0);
     for (int y = 0; y < kLumBins; ++y)
     {
         std::uint8_t level = 0;
@@ -499,14 +500,18 @@ int MP_GammaCurveRGB48(int width, int height, const std::uint16_t* source, std::
     if (!source || !destination || !params) return 0;
     std::unique_ptr<std::uint16_t[]> table(new (std::nothrow) std::uint16_t[65536]);
     if (!table) return -1;
-    const float exponent13 = 1.2999999523162842f;
-    const float c = std::pow(static_cast<float>(1.0f - params->p[1][0] + 0.5f), exponent13);
-    const float d = std::pow(static_cast<float>(1.0f - params->p[0][0] + 0.5f), exponent13);
+    // The powers are taken in double and rounded to single; the table's power is scaled back in
+    // double, so with the exponent 1 about half of the values come out one lower.
+    const double exponent13 = static_cast<double>(1.3f);
+    const auto c =
+        static_cast<float>(std::pow(static_cast<double>(1.0f - params->p[1][0] + 0.5f), exponent13));
+    const auto d =
+        static_cast<float>(std::pow(static_cast<double>(1.0f - params->p[0][0] + 0.5f), exponent13));
     const float e = c * (1.0f / d);
     for (int i = 0; i < 65536; ++i)
     {
-        const float v = std::pow(static_cast<float>(i) * (1.0f / 65535.0f), e);
-        table[i] = static_cast<std::uint16_t>(v * 65535.0f);
+        const auto v = static_cast<float>(std::pow(i * (1.0 / 65535.0), static_cast<double>(e)));
+        table[i] = static_cast<std::uint16_t>(static_cast<double>(v) * 65535.0);
     }
     const std::size_t n = static_cast<std::size_t>(std::max(0, width)) * std::max(0, height) * 3;
     for (std::size_t k = 0; k < n; ++k)

@@ -64,6 +64,28 @@ TEST(LevelBitmap, GradientSplitsIntoOrderedLevelsAndStripingChangesNothing)
     EXPECT_NEAR(counts[3], 34, 2);
 }
 
+// Boundaries come from the single-precision fraction of the percentile's bin, so most fall one
+// below it: bin 3 gives boundary 2, and a pixel of luminance 2 already reaches the top level.
+TEST(LevelBitmap, BoundariesComeFromTheSinglePrecisionFraction)
+{
+    // Grey 0 has luminance 0, grey 9 luminance 2, grey 13 luminance 3 (9 × 16383 >> 16 = 2).
+    const int w = 100, h = 1;
+    auto image = Flat(w, h, 13);
+    for (int x = 0; x < 20; ++x)
+        image[3 * x] = image[3 * x + 1] = image[3 * x + 2] = 0;
+    image[3 * 20] = image[3 * 20 + 1] = image[3 * 20 + 2] = 9;
+    std::vector<std::uint8_t> bitmap(w * h, 99);
+    float low = -1, mid = -1, top = -1;
+    // 17 % lies in bin 0, 50 % and 83 % in bin 3: levels 1 on [0, 2), 3 from 2.
+    MP_BuildMTB4(-1, image.data(), bitmap.data(), w, h, &low, &mid, &top);
+    EXPECT_EQ(bitmap[0], 1);
+    EXPECT_EQ(bitmap[20], 3);
+    EXPECT_EQ(bitmap[21], 3);
+    EXPECT_EQ(low, 0.0f);
+    EXPECT_EQ(mid, static_cast<float>(3 * 0.00006103888154029846));
+    EXPECT_EQ(top, mid);
+}
+
 TEST(BoxBlur8Bit, FastRadiusTwoEqualsGenericAndTheMean)
 {
     const int w = 41, h = 17;
@@ -186,5 +208,23 @@ TEST(GammaCurveRGB48, BrightensForAHigherSecondSlider)
     EXPECT_EQ(image[0], 0);
     EXPECT_GT(image[1], 32768 + 5000);
     EXPECT_EQ(image[2], 65535);
+
+    // Equal sliders give the exponent 1, yet the power is rounded to single precision before it is
+    // scaled back: about half of the values come out one lower, none higher.
+    params.p[1][0] = 0.5f;
+    std::vector<std::uint16_t> ramp(65536 * 3);
+    for (int i = 0; i < 65536; ++i)
+        ramp[3 * i] = ramp[3 * i + 1] = ramp[3 * i + 2] = static_cast<std::uint16_t>(i);
+    ASSERT_EQ(MP_GammaCurveRGB48(65536, 1, ramp.data(), ramp.data(), 6, 6, &params), 0);
+    int lower = 0, other = 0;
+    for (int i = 0; i < 65536; ++i)
+    {
+        lower += ramp[3 * i] == i - 1;
+        other += ramp[3 * i] != i && ramp[3 * i] != i - 1;
+    }
+    EXPECT_EQ(ramp[3 * 65535], 65535);
+    EXPECT_EQ(other, 0);
+    EXPECT_GT(lower, 30000);
+    EXPECT_LT(lower, 36000);
 }
 } // namespace
