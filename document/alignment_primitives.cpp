@@ -827,7 +827,11 @@ void MP_ZoomWarpRGB48(int interpolation, int width, int height, int firstRow, in
         }
         else
         {
-            const float last = span.x + span.dx * static_cast<float>(width - 1);
+            // The last position as the sampler reaches it, step by step: computed at once it can stay
+            // inside while the walk ends past the edge.
+            float last = span.x;
+            for (int x = 1; x < width; ++x)
+                last = span.dx + last;
             if (static_cast<int>(span.x) >= 0 && static_cast<int>(last) < width)
                 MP_SampleRGB48BilinearRow(span.x, span.dx, span.y, width, height, source, row.data());
             else

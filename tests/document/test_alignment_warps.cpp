@@ -142,6 +142,16 @@ TEST_F(AlignmentWarps, FractionalTranslationInterpolatesAlikeOnEveryPath)
     const Image quad = RunWarp(Warp::Quad, 1, corners, source);
     EXPECT_EQ(RunWarp(Warp::Zoom, 1, corners, source), quad);
     EXPECT_EQ(RunWarp(Warp::ZoomWithColumns, 1, corners, source), quad);
+    // Scaled by 1.025 about (23, 16): the row's last position, reached step by step, lands just past
+    // the right edge (64.00001) although start + 63 steps computed at once stays below it. That pixel
+    // stays untouched on every path.
+    const float s = 1.025f, cx = 23.0f, cy = 16.0f;
+    const std::vector<float> zoom = {cx - cx * s, cy - cy * s,        cx + (kW - cx) * s, cy - cy * s,
+                                     cx - cx * s, cy + (kH - cy) * s, cx + (kW - cx) * s, cy + (kH - cy) * s};
+    const Image zoomed = RunWarp(Warp::Quad, 1, zoom, source);
+    EXPECT_EQ(zoomed[(static_cast<std::size_t>(10) * kW + kW - 1) * 3], kUntouched);
+    EXPECT_EQ(RunWarp(Warp::Zoom, 1, zoom, source), zoomed);
+    EXPECT_EQ(RunWarp(Warp::ZoomWithColumns, 1, zoom, source), zoomed);
     // Pixel (20, 10) comes from (22.5, 8.75): with the linear curve about half of columns 22 and 23,
     // a quarter of row 8 and three quarters of row 9 (the curve's 256 steps cost a little).
     const auto at = [&](int x, int y)
