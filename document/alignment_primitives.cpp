@@ -599,6 +599,19 @@ void WalkRotationSamples(const std::uint8_t* reference, const std::uint8_t* leve
 }
 } // namespace
 
+void MP_RotationCorners(float angle, float cx, float cy, int width, int height, float* corners)
+{
+    const auto w = static_cast<float>(width);
+    const auto h = static_cast<float>(height);
+    const Point points[4] = {RotatedSource(0.0f, 0.0f, angle, cx, cy), RotatedSource(w, 0.0f, angle, cx, cy),
+                             RotatedSource(0.0f, h, angle, cx, cy), RotatedSource(w, h, angle, cx, cy)};
+    for (int i = 0; i < 4; ++i)
+    {
+        corners[2 * i] = points[i].x;
+        corners[2 * i + 1] = points[i].y;
+    }
+}
+
 float MP_RotationScoreSkip(const std::uint8_t* reference, const std::uint8_t* level, int width, int height,
                            float angle, float cx, float cy, float bound)
 {

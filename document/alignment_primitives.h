@@ -78,6 +78,10 @@ float MP_RotationScoreSkip(const std::uint8_t* reference, const std::uint8_t* le
 float MP_RotationScoreFull(const std::uint8_t* reference, const std::uint8_t* level, int width, int height,
                            float angle, float cx, float cy);
 
+// The source positions (x, y) of the destination corners top left, top right, bottom left and bottom
+// right under a turn by angle (radians) about (cx, cy): the corners of MP_WarpQuadRGB48.
+void MP_RotationCorners(float angle, float cx, float cy, int width, int height, float* corners);
+
 // Agreement of the reference with the level bitmap scaled by scale about (cx, cy) on the zoom
 // sampling grid; spare holds at least width ints (null: one is allocated). With bound > 0 the scan
 // stops once the mismatches exceed (1 - bound) of the samples.
