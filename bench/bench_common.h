@@ -8,11 +8,19 @@
 #pragma GCC diagnostic ignored "-Wdeprecated-enum-enum-conversion"
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
+#ifdef VELORIN_BENCH_OPENCV_PHOTO
+#include <opencv2/photo.hpp>
+#endif
 #pragma GCC diagnostic pop
 #endif
 
+#include <benchmark/benchmark.h>
+
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace Bench
@@ -37,4 +45,39 @@ template <typename Fixture> Fixture& Shared()
     static Fixture fixture;
     return fixture;
 }
+
+// Collects every run's time per iteration and prints engine time / OpenCV time after the usual
+// console output, pairing each "<case>/Engine/<arg>" run with "<case>/OpenCV/<arg>".
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs)
+            m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        std::printf("\nengine time / OpenCV time (below 1: the engine is faster)\n");
+        for (const auto& [name, time] : m_times)
+        {
+            const auto at = name.find("Engine/");
+            if (at == std::string::npos) continue;
+            std::string other = name;
+            other.replace(at, 7, "OpenCV/");
+            const auto it = m_times.find(other);
+            if (it != m_times.end() && it->second > 0.0)
+            {
+                std::string label = name;
+                label.erase(at, 7);
+                std::printf("%-40s %6.2f\n", label.c_str(), time / it->second);
+            }
+        }
+    }
+
+private:
+    std::map<std::string, double> m_times;
+};
 } // namespace Bench
