@@ -158,24 +158,23 @@ void CExposureSeries::Align(int fineStart, bool shift, bool rotate, bool zoom, b
         return;
     }
 
-    // The master is brought to the middle brightness for the comparison and restored on every way out.
-    SeriesProgressText(6, tr("Masterbild wird temporär umbelichtet"), 0);
-    const float masterLevel = 1.0f - MP_UI_GetAverageLuminance(static_cast<float>(width),
-                                                               static_cast<float>(height), master->m_pImage);
-    ChangeExposure(params, width, height, master->m_pImage, master->m_pImage, 0.5f, masterLevel);
+    // The bitmaps come first: when they cannot be allocated the master has not been touched yet.
     const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     std::unique_ptr<std::uint8_t[]> masterBitmap(new (std::nothrow) std::uint8_t[pixels]);
     std::unique_ptr<std::uint8_t[]> scratchBitmap(new (std::nothrow) std::uint8_t[pixels]);
     if (!masterBitmap || !scratchBitmap)
     {
-        // Without the master's blurred bitmap no pass can run.
-        ChangeExposure(params, width, height, master->m_pImage, master->m_pImage, masterLevel, 0.5f);
         SeriesProgressMessage(6, IExposure::tr("Es steht nicht genug Arbeitsspeicher zur Verfügung."), 2,
                               1.0f);
         SetProgressFraction(6, 1.0f);
         MP_UI_SetVerbose(oldVerbose);
         return;
     }
+    // The master is brought to the middle brightness for the comparison and restored at the end.
+    SeriesProgressText(6, tr("Masterbild wird temporär umbelichtet"), 0);
+    const float masterLevel = 1.0f - MP_UI_GetAverageLuminance(static_cast<float>(width),
+                                                               static_cast<float>(height), master->m_pImage);
+    ChangeExposure(params, width, height, master->m_pImage, master->m_pImage, 0.5f, masterLevel);
 
     const int count = GetCount();
     auto eligible = [&](const CExposure* e)
