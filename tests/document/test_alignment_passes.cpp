@@ -315,6 +315,8 @@ TEST_F(AlignmentPasses, AbortLeavesTheImageUnchanged)
 
 TEST_F(AlignmentPasses, OneThreadAndAllThreadsAndWorkAreasAgree)
 {
+    const int threads = MP_UI_GetThreadCount();
+    MP_SetThreadCount(8);
     const Image original = Texture(kW, kH, 9);
     const Bitmap reference = Reference(original, kW, kH);
     const Image inputs[] = {NeedingShift(original, kW, kH, 4, -3), Turned(original, kW, kH, 2.0f),
@@ -330,6 +332,7 @@ TEST_F(AlignmentPasses, OneThreadAndAllThreadsAndWorkAreasAgree)
             EXPECT_EQ(a.after, b.after);
             EXPECT_EQ(single, striped) << static_cast<int>(pass);
         }
+    MP_SetThreadCount(threads);
 }
 
 TEST_F(AlignmentPasses, ShiftJobReportsThroughItsFields)
