@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <random>
-#include <thread>
 #include <vector>
 
 namespace
@@ -60,11 +59,6 @@ Pair& Shared()
     return Bench::Shared<Pair>();
 }
 
-int AllThreads()
-{
-    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-}
-
 void Engine(benchmark::State& state)
 {
     Pair& pair = Shared();
@@ -106,19 +100,11 @@ void OpenCV(benchmark::State& state)
 
 void Register()
 {
-    for (int threads : {1, AllThreads()})
+    for (int threads : {1, Bench::AllThreads()})
     {
-        benchmark::RegisterBenchmark("AlignScroll/Engine", Engine)
-            ->Arg(threads)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime()
-            ->MinTime(1.0);
+        Bench::Timed(benchmark::RegisterBenchmark("AlignScroll/Engine", Engine), threads);
 #ifdef VELORIN_BENCH_OPENCV_PHOTO
-        benchmark::RegisterBenchmark("AlignScroll/OpenCV", OpenCV)
-            ->Arg(threads)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime()
-            ->MinTime(1.0);
+        Bench::Timed(benchmark::RegisterBenchmark("AlignScroll/OpenCV", OpenCV), threads);
 #endif
     }
 }

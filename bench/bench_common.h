@@ -16,11 +16,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace Bench
@@ -44,6 +46,17 @@ template <typename Fixture> Fixture& Shared()
 {
     static Fixture fixture;
     return fixture;
+}
+
+inline int AllThreads()
+{
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+// The side-by-side runs: one per thread count, in milliseconds of real time, at least a second each.
+inline void Timed(benchmark::internal::Benchmark* run, int threads)
+{
+    run->Arg(threads)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 }
 
 // Collects every run's time per iteration and prints engine time / OpenCV time after the usual

@@ -12,7 +12,6 @@
 #include <cstdio>
 #include <random>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace
@@ -39,11 +38,6 @@ struct Images
 Images& Shared()
 {
     return Bench::Shared<Images>();
-}
-
-int AllThreads()
-{
-    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
 
 struct Case
@@ -95,19 +89,13 @@ void OpenCV(benchmark::State& state, Case c)
 
 void Register(Case c)
 {
-    for (int threads : {1, AllThreads()})
+    for (int threads : {1, Bench::AllThreads()})
     {
-        benchmark::RegisterBenchmark((std::string(c.name) + "/Engine").c_str(), Engine, c)
-            ->Arg(threads)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime()
-            ->MinTime(1.0);
+        Bench::Timed(benchmark::RegisterBenchmark((std::string(c.name) + "/Engine").c_str(), Engine, c),
+                     threads);
 #ifdef VELORIN_BENCH_OPENCV
-        benchmark::RegisterBenchmark((std::string(c.name) + "/OpenCV").c_str(), OpenCV, c)
-            ->Arg(threads)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime()
-            ->MinTime(1.0);
+        Bench::Timed(benchmark::RegisterBenchmark((std::string(c.name) + "/OpenCV").c_str(), OpenCV, c),
+                     threads);
 #endif
     }
 }

@@ -21,6 +21,9 @@
 namespace
 {
 constexpr double kPi = 3.14159265358979323846;
+constexpr const char* kScrollLine = "AlignScroll %f -> %f | Time:%9.2f ms \r\n";
+constexpr const char* kRotateLine = "AlignRotate %f -> %f | Time:%9.2f ms \r\n";
+constexpr const char* kZoomLine = "AlignZoom   %f -> %f | Time:%9.2f ms \r\n";
 
 // The k-th offset of the outward order 0, -1, 1, -2, 2, …
 int OutwardOffset(int k)
@@ -64,14 +67,21 @@ private:
 
 // What every pass does before its search: the -2, -1 and -3 checks, the blurred level bitmap of the
 // image and the agreement before. Answers 1 to go on with the search, else the result code.
+void PrintPassLine(const char* format, const float* before, const float* after, double start)
+{
+    if (!MP_UI_GetVerbose()) return;
+    std::printf(format, static_cast<double>(*before), static_cast<double>(*after), MP_GetElapsedMs(start));
+    std::fflush(stdout);
+}
+
 struct Preparation
 {
     int code = 1;
     float before = 0.0f;
 };
 
-Preparation Prepare(int slot, const void* bufferA, const std::uint16_t* image, int width, int height,
-                    const std::uint8_t* reference, PassBuffers& buffers, bool flatIsEmpty)
+Preparation PrepareBitmap(int slot, const void* bufferA, const std::uint16_t* image, int width, int height,
+                          const std::uint8_t* reference, PassBuffers& buffers, bool flatIsEmpty)
 {
     if (!bufferA || !image) return {eAlign_NullPointer};
     if (!reference || !buffers.Valid() || width <= 0 || height <= 0) return {eAlign_NoMemory};
@@ -84,6 +94,18 @@ Preparation Prepare(int slot, const void* bufferA, const std::uint16_t* image, i
         return {eAlign_TooLittleInformation};
     MP_BoxBlur8Bit(slot, 2, width, height, buffers.level, buffers.scratch);
     return {1, MP_EqualFractionGrid4(reference, buffers.level, width, height)};
+}
+
+// A pass that ends here prints its log line (format, when given) like every other way out but -2.
+Preparation Prepare(int slot, const void* bufferA, const std::uint16_t* image, int width, int height,
+                    const std::uint8_t* reference, PassBuffers& buffers, bool flatIsEmpty, const char* format,
+                    double start, const float* scoreBefore, const float* scoreAfter)
+{
+    const Preparation prep =
+        PrepareBitmap(slot, bufferA, image, width, height, reference, buffers, flatIsEmpty);
+    if (prep.code != 1 && prep.code != eAlign_NullPointer && format)
+        PrintPassLine(format, scoreBefore, scoreAfter, start);
+    return prep;
 }
 
 // The verification after a search has built the corrected image in the work image: its blurred level
@@ -109,13 +131,6 @@ int Verify(int slot, std::uint16_t* image, int width, int height, const std::uin
     // An abort raised during the striped copy skips stripes; the whole copy is then made here.
     if (MP_UI_GetAbort()) MP_CopyRGB48(1, -1, width, height, buffers.work, image);
     return eAlign_Applied;
-}
-
-void PrintPassLine(const char* format, const float* before, const float* after, double start)
-{
-    if (!MP_UI_GetVerbose()) return;
-    std::printf(format, static_cast<double>(*before), static_cast<double>(*after), MP_GetElapsedMs(start));
-    std::fflush(stdout);
 }
 
 // ---- striped resampling ----
@@ -198,12 +213,9 @@ int MP_AlignScroll(int slot, std::uint8_t* data, const void* bufferA, std::uint1
     const double start = MP_GetTimerCount();
     if (!bufferA || !image) return eAlign_NullPointer;
     PassBuffers buffers(data, width, height);
-    const Preparation prep = Prepare(slot, bufferA, image, width, height, reference, buffers, true);
-    if (prep.code != 1)
-    {
-        PrintPassLine("AlignScroll %f -> %f | Time:%9.2f ms \r\n", scoreBefore, scoreAfter, start);
-        return prep.code;
-    }
+    const Preparation prep = Prepare(slot, bufferA, image, width, height, reference, buffers, true,
+                                     kScrollLine, start, scoreBefore, scoreAfter);
+    if (prep.code != 1) return prep.code;
     const float before = prep.before;
     *scoreBefore = before;
     int result = eAlign_NotNeeded;
@@ -303,7 +315,7 @@ int MP_AlignScroll(int slot, std::uint8_t* data, const void* bufferA, std::uint1
             }
         }
     }
-    PrintPassLine("AlignScroll %f -> %f | Time:%9.2f ms \r\n", scoreBefore, scoreAfter, start);
+    PrintPassLine(kScrollLine, scoreBefore, scoreAfter, start);
     return result;
 }
 
@@ -317,12 +329,9 @@ int MP_AlignRotate(int variant, int slot, std::uint8_t* data, const void* buffer
     const double start = MP_GetTimerCount();
     if (!bufferA || !image) return eAlign_NullPointer;
     PassBuffers buffers(data, width, height);
-    const Preparation prep = Prepare(slot, bufferA, image, width, height, reference, buffers, false);
-    if (prep.code != 1)
-    {
-        PrintPassLine("AlignRotate %f -> %f | Time:%9.2f ms \r\n", scoreBefore, scoreAfter, start);
-        return prep.code;
-    }
+    const Preparation prep = Prepare(slot, bufferA, image, width, height, reference, buffers, false,
+                                     kRotateLine, start, scoreBefore, scoreAfter);
+    if (prep.code != 1) return prep.code;
     const float cx0 = 0.5f * static_cast<float>(width);
     const float cy0 = 0.5f * static_cast<float>(height);
     const float startScore =
@@ -402,7 +411,7 @@ int MP_AlignRotate(int variant, int slot, std::uint8_t* data, const void* buffer
             }
         }
     }
-    PrintPassLine("AlignRotate %f -> %f | Time:%9.2f ms \r\n", scoreBefore, scoreAfter, start);
+    PrintPassLine(kRotateLine, scoreBefore, scoreAfter, start);
     return result;
 }
 
@@ -436,12 +445,9 @@ int MP_AlignZoom(int variant, int slot, std::uint8_t* data, const void* bufferA,
     const double start = MP_GetTimerCount();
     if (!bufferA || !image) return eAlign_NullPointer;
     PassBuffers buffers(data, width, height);
-    const Preparation prep = Prepare(slot, bufferA, image, width, height, reference, buffers, false);
-    if (prep.code != 1)
-    {
-        PrintPassLine("AlignZoom   %f -> %f | Time:%9.2f ms \r\n", scoreBefore, scoreAfter, start);
-        return prep.code;
-    }
+    const Preparation prep = Prepare(slot, bufferA, image, width, height, reference, buffers, false,
+                                     kZoomLine, start, scoreBefore, scoreAfter);
+    if (prep.code != 1) return prep.code;
     std::unique_ptr<int[]> spare(new (std::nothrow) int[static_cast<std::size_t>(width)]);
     if (!spare) return eAlign_NoMemory;
     const float cx0 = 0.5f * static_cast<float>(width);
@@ -527,7 +533,7 @@ int MP_AlignZoom(int variant, int slot, std::uint8_t* data, const void* bufferA,
             }
         }
     }
-    PrintPassLine("AlignZoom   %f -> %f | Time:%9.2f ms \r\n", scoreBefore, scoreAfter, start);
+    PrintPassLine(kZoomLine, scoreBefore, scoreAfter, start);
     return result;
 }
 
@@ -625,7 +631,8 @@ int MP_AlignDetail(int slot, std::uint8_t* data, const void* bufferA, std::uint1
 {
     if (!bufferA || !image) return eAlign_NullPointer;
     PassBuffers buffers(data, width, height);
-    const Preparation prep = Prepare(slot, bufferA, image, width, height, reference, buffers, false);
+    const Preparation prep = Prepare(slot, bufferA, image, width, height, reference, buffers, false, nullptr,
+                                     0.0, nullptr, nullptr);
     if (prep.code != 1) return prep.code;
     const float before = prep.before;
     *scoreBefore = before;

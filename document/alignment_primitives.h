@@ -15,6 +15,14 @@ struct Params;
 
 constexpr int MP_ALIGN_SLOTS = 32;
 
+// The engine's luminance weights as integers (weight × 16384, truncated), the form every level
+// bitmap uses: Y = (R wR + G wG + B wB) >> 16.
+struct MP_IntegerWeights
+{
+    std::uint32_t r, g, b;
+};
+MP_IntegerWeights MP_IntegerLuminanceWeights();
+
 // Level bitmap at the engine's MTB size; outputs the low, middle and top percentile luminances as
 // fractions of 16383 (each output may be null).
 void MP_BuildMTB(int slot, const std::uint16_t* source, std::uint8_t* destination, int width, int height,

@@ -1,5 +1,7 @@
 #include "document/deghost.h"
 
+#include "document/alignment_primitives.h"
+
 #include "engine/mp_settings.h"
 
 #include <algorithm>
@@ -11,18 +13,7 @@
 
 namespace
 {
-struct Weights
-{
-    std::uint32_t r, g, b;
-};
-
-Weights LuminanceWeights()
-{
-    float r = 0, g = 0, b = 0;
-    MP_UI_GetLuminanceWeights(&r, &g, &b);
-    return {static_cast<std::uint32_t>(r * 16384.0f), static_cast<std::uint32_t>(g * 16384.0f),
-            static_cast<std::uint32_t>(b * 16384.0f)};
-}
+using Weights = MP_IntegerWeights;
 
 inline std::uint32_t WeightedSum(const std::uint16_t* px, const Weights& w)
 {
@@ -46,7 +37,7 @@ void MP_BuildGhostMTB(const std::uint16_t* image, std::uint8_t* bitmap, int widt
                       float* upper)
 {
     if (!image || !bitmap || width <= 0 || height <= 0) return;
-    const Weights w = LuminanceWeights();
+    const Weights w = MP_IntegerLuminanceWeights();
     std::vector<std::uint32_t> histogram(16384, 0);
     const int stepx = std::max(1, width / 400);
     const int stepy = std::max(1, height / 400);
@@ -96,7 +87,7 @@ void MP_BuildGhostMTBLocal(const std::uint16_t* image, std::uint8_t* bitmap, int
     if (lower) *lower = 0.45f;
     if (upper) *upper = 0.55f;
     if (!image || !bitmap || width <= 0 || height <= 0) return;
-    const Weights w = LuminanceWeights();
+    const Weights w = MP_IntegerLuminanceWeights();
     const std::size_t pixels = static_cast<std::size_t>(width) * height;
     // The 8-bit luminance plane once; without memory for it every neighbourhood reads the image.
     std::unique_ptr<std::uint16_t[]> plane(new (std::nothrow) std::uint16_t[pixels]);
