@@ -13,7 +13,7 @@
 #include "engine/mp_params.h"
 #include "engine/mp_settings.h"
 #include "engine/mp_workbuffers.h"
-#include "tools/progress.h"
+#include "services/progress.h"
 
 #include <QCoreApplication>
 
