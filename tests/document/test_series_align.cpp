@@ -3,6 +3,8 @@
 // scripted jobs; the exposure change is the real power curve.
 #include "test_series_fixture.h"
 
+#include "alignment_fixture.h"
+
 #include "document/alignment_passes.h"
 #include "document/jobpool.h"
 #include "document/rawdevelopment.h"
@@ -120,6 +122,13 @@ protected:
     }
 
     SRawValues m_raw;
+
+    // Puts the pool's own alignment routines back for a test of the real passes.
+    void RestoreRealPasses()
+    {
+        for (const int kind : {1, 2, 3, 25, 26})
+            SetJobRoutine(kind, m_old[kind]);
+    }
 
 private:
     PixelOperationRunner m_runner = nullptr;
@@ -369,5 +378,30 @@ TEST_F(SeriesAlign, SyntheticExposuresAreRebuiltFromTheRestoredMaster)
     p.p[1][0] = 0.7f;
     ReExposingRunner("MP_calcPixelReExposePicture", 64, 48, list[0]->m_pImage, expected.data(), &p);
     EXPECT_EQ(std::vector<std::uint16_t>(list[1]->m_pImage, list[1]->m_pImage + expected.size()), expected);
+}
+
+TEST_F(SeriesAlign, RealPassesBringAShiftedExposureOntoTheMaster)
+{
+    // The passes of the job pool itself, not the scripted ones.
+    RestoreRealPasses();
+    const int w = 256, h = 192;
+    const AlignmentFixture::Image original = AlignmentFixture::Texture(w, h, 21);
+    const AlignmentFixture::Image moved = AlignmentFixture::NeedingShift(original, w, h, 5, -4);
+    CExposureSeries series;
+    std::vector<CExposure*> list = MakeSeries(series, 2, w, h);
+    std::copy(original.begin(), original.end(), list[0]->m_pImage);
+    std::copy(moved.begin(), moved.end(), list[1]->m_pImage);
+    Align(series, true, false, false, false, false, false);
+
+    EXPECT_TRUE(Logged(6, "IMG_11.tif wurde erfolgreich ausgerichtet", 0));
+    // Apart from the 5 columns on the right and the 4 rows at the top that the shift repeats, the
+    // exposure is the master again; the master itself is back within one step.
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+        {
+            const std::size_t i = (std::size_t(y) * w + x) * 3;
+            if (y >= 4 && x < w - 5) ASSERT_EQ(list[1]->m_pImage[i], original[i]) << x << "," << y;
+            ASSERT_NEAR(list[0]->m_pImage[i], original[i], 1) << x << "," << y;
+        }
 }
 } // namespace
