@@ -262,7 +262,9 @@ void CExposureSeries::Align(int fineStart, bool shift, bool rotate, bool zoom, b
                 job->m_iWidth = width;
                 job->m_iHeight = height;
                 job->m_iTag = i;
-                job->m_iTaskSlot = i;
+                // The engine has 32 task slots; a longer series cycles them by job, which a batch of at
+                // most 32 jobs never repeats.
+                job->m_iTaskSlot = count <= MP_ALIGN_SLOTS ? i : j % MP_ALIGN_SLOTS;
                 job->m_iReference = reinterpret_cast<std::intptr_t>(masterBitmap.get());
                 job->m_pData =
                     scratch.empty() ? nullptr : scratch[static_cast<std::size_t>(j % scratchCount)].get();
