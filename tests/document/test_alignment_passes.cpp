@@ -16,6 +16,8 @@
 #include <cstdint>
 #include <functional>
 #include <random>
+#include <string>
+#include <tuple>
 #include <vector>
 
 namespace
@@ -364,5 +366,48 @@ TEST_F(AlignmentPasses, ExposureMatchingChangesBothSizes)
                           b.data());
     EXPECT_GT(MidtoneLuminance(a, 128, 96), MidtoneLuminance(full, 128, 96) + 0.05f);
     EXPECT_NEAR(MidtoneLuminance(b, 64, 48), 0.7f, 0.05f);
+}
+} // namespace
+
+namespace
+{
+int Count(const std::string& text, const std::string& what)
+{
+    int n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
+
+TEST_F(AlignmentPasses, CombinedJobRepeatsTheShiftOnlyAfterAnImprovement)
+{
+    const Image original = Texture(kW, kH, 13);
+    const Bitmap reference = Reference(original, kW, kH);
+    const int verbose = MP_UI_GetVerbose();
+    MP_UI_SetVerbose(1);
+    // The shifted exposure gets a second shift search; for the turned one the first finds nothing.
+    const std::tuple<Image, int> cases[] = {{NeedingShift(original, kW, kH, 4, 3), 2},
+                                            {Turned(original, kW, kH, 2.0f), 1}};
+    for (const auto& [input, scrolls] : cases)
+    {
+        Image image = input;
+        CAlignmentThreadPool pool(1);
+        CAlignmentThread* job = pool.AddJob(31);
+        job->m_pBufferA = image.data();
+        job->m_pBufferB = image.data();
+        job->m_iWidth = kW;
+        job->m_iHeight = kH;
+        job->m_fValue2 = 0.5f;
+        job->m_fValue3 = 0.9f;
+        job->m_iReference = reinterpret_cast<std::intptr_t>(reference.data());
+        testing::internal::CaptureStdout();
+        pool.Run();
+        const std::string log = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(Count(log, "AlignScroll"), scrolls) << log;
+        EXPECT_EQ(Count(log, "AlignRotate"), 1);
+        EXPECT_EQ(Count(log, "AlignZoom"), 1);
+        EXPECT_GT(MP_EqualFractionGrid4(reference.data(), Reference(image, kW, kH).data(), kW, kH), 0.9f);
+    }
+    MP_UI_SetVerbose(verbose);
 }
 } // namespace
