@@ -2,6 +2,7 @@
 
 #include "engine/mp_bwpoint.h"
 #include "engine/mp_colorspace.h"
+#include "engine/mp_colour_exposure.h"
 #include "engine/mp_colour_rgbtransform.h"
 #include "engine/mp_defs.h"
 #include "engine/mp_mandelbrot.h"
@@ -85,8 +86,8 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelDeNoiseLumUHD", nullptr, nullptr},
     {"MP_calcPixelDeNoiseLumU2HD", nullptr, nullptr},
     {"MP_calcPixelOriginalBlend", nullptr, nullptr},
-    {"MP_calcPixelSyntheticExposePicture", nullptr, nullptr},
-    {"MP_calcPixelReExposePicture", nullptr, nullptr},
+    {"MP_calcPixelSyntheticExposePicture", MP_calcPixelSyntheticExposePicture, nullptr},
+    {"MP_calcPixelReExposePicture", MP_calcPixelReExposePicture, nullptr},
     {"MP_calcPixelLocalWhitebalance", nullptr, nullptr},
     {"MP_calcPixelColorIntensity", nullptr, nullptr},
     {"MP_calcPixelColorVibrance", nullptr, nullptr},

@@ -1,6 +1,7 @@
 #include "engine/mp_bwpoint.h"
 #include "engine/mp_colorspace.h"
 #include "engine/mp_colour_bwpoint.h"
+#include "engine/mp_colour_exposure.h"
 #include "engine/mp_colour_rgbtransform.h"
 #include "engine/mp_defs.h"
 #include "engine/mp_mandelbrot.h"
@@ -26,6 +27,8 @@ TEST(HeadAbort, AbortedHeadsReportItAndLeaveTheDestination)
         {"RGBTransform", MP_calcPixelRGBTransform},
         {"ColorSpaceConversion", MP_calcPixelColorSpaceConversion},
         {"Mandelbrot", MP_calcPixelMandelbrot},
+        {"SyntheticExpose", MP_calcPixelSyntheticExposePicture},
+        {"ReExpose", MP_calcPixelReExposePicture},
     };
     Engine(3);
     const int w = 9, h = 7;
