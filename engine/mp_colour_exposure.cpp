@@ -16,13 +16,6 @@ namespace
 constexpr int kExponent = 0;
 constexpr int kOffset = 1;
 
-// trunc(v * 65535) for v in 0..1; anything below (a NaN included) is 0, anything above 65535.
-std::uint16_t ToSample(float v)
-{
-    if (!(v > 0.0f)) return 0;
-    return v < 1.0f ? static_cast<std::uint16_t>(v * 65535.0f) : 65535;
-}
-
 void TaskSynthExposeLUT(TaskFuncParams tfp)
 {
     const double power = static_cast<double>(MP_ColourTaskContext(tfp).k[kExponent] - 1.0f);
@@ -51,8 +44,8 @@ template <bool Brighten> void TaskSynthExpose(TaskFuncParams tfp)
         const float g = Gain(tfp.params, s);
         const float v[3] = {s.r, s.g, s.b};
         for (int ch = 0; ch < 3; ++ch)
-            c.dest[i + ch] =
-                ToSample(Brighten ? MP_MinF(1.0f, v[ch] * g + offset) : MP_MaxF(0.0f, v[ch] * g - offset));
+            c.dest[i + ch] = MP_UnitToSample(Brighten ? MP_MinF(1.0f, v[ch] * g + offset)
+                                                      : MP_MaxF(0.0f, v[ch] * g - offset));
     }
 }
 
@@ -61,7 +54,7 @@ void TaskReExposeLUT(TaskFuncParams tfp)
     const MP_ColourContext& c = MP_ColourTaskContext(tfp);
     const float x = c.k[0];
     for (int i = tfp.y_start; i < tfp.y_end; ++i)
-        c.table[i] = ToSample(MP_Pow(static_cast<float>(i) * MP_SAMPLE_UNIT, x));
+        c.table[i] = MP_UnitToSample(MP_Pow(static_cast<float>(i) * MP_SAMPLE_UNIT, x));
 }
 
 } // namespace

@@ -15,6 +15,7 @@ MP_ColourRun::MP_ColourRun(int width, int height, const std::uint16_t* source, s
     context.height = height;
     context.source = source;
     context.dest = dest;
+    context.params = params;
     context.geometryBlock = geometryBlock;
     if (layerBlock >= 0)
     {

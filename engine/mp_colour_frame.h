@@ -29,6 +29,7 @@ struct MP_ColourContext
     int height = 0;
     const std::uint16_t* source = nullptr;
     std::uint16_t* dest = nullptr;
+    const Params* params = nullptr; // the run's record
     int blendMode = 0;
     float opacity = 1.0f;
     int geometryBlock = 0;
@@ -47,12 +48,26 @@ inline MP_RGBf MP_LoadSamples(const std::uint16_t* in)
     return {in[0] * MP_SAMPLE_UNIT, in[1] * MP_SAMPLE_UNIT, in[2] * MP_SAMPLE_UNIT};
 }
 
-// trunc(v * 65535) per channel; the value is taken to lie in 0..1.
+// trunc(v * 65535) with v held to 0..1 (a NaN gives 0), so that no value a slider far outside
+// its range produces can overflow a sample.
+inline std::uint16_t MP_UnitToSample(float v)
+{
+    if (!(v > 0.0f)) return 0;
+    return v < 1.0f ? static_cast<std::uint16_t>(v * 65535.0f) : 65535;
+}
+
+// The same on the 16-bit scale: trunc(v) held to 0..65535.
+inline std::uint16_t MP_ClampToSample(float v)
+{
+    if (!(v > 0.0f)) return 0;
+    return v < 65535.0f ? static_cast<std::uint16_t>(v) : 65535;
+}
+
 inline void MP_StoreSamples(std::uint16_t* out, MP_RGBf c)
 {
-    out[0] = static_cast<std::uint16_t>(c.r * 65535.0f);
-    out[1] = static_cast<std::uint16_t>(c.g * 65535.0f);
-    out[2] = static_cast<std::uint16_t>(c.b * 65535.0f);
+    out[0] = MP_UnitToSample(c.r);
+    out[1] = MP_UnitToSample(c.g);
+    out[2] = MP_UnitToSample(c.b);
 }
 
 // The generic blend of one pixel at a local weight w above 0: the blend mode and opacity, then
