@@ -190,9 +190,6 @@ int main(int argc, char** argv)
     Shared(); // the pictures are made before any timing starts
     for (Case c : kCases)
         Register(c);
-    benchmark::Initialize(&argc, argv);
-    Bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    Bench::RunWithRatios(&argc, argv);
     return 0;
 }

@@ -96,4 +96,13 @@ public:
 private:
     std::map<std::string, double> m_times;
 };
+
+// Runs the registered benchmarks with the ratio table at the end.
+inline void RunWithRatios(int* argc, char** argv)
+{
+    benchmark::Initialize(argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+}
 } // namespace Bench

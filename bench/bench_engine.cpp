@@ -104,9 +104,6 @@ int main(int argc, char** argv)
     Shared(); // the picture is made before any timing starts
     for (Case c : {kBlur, kBilinear, kArea})
         Register(c);
-    benchmark::Initialize(&argc, argv);
-    Bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    Bench::RunWithRatios(&argc, argv);
     return 0;
 }

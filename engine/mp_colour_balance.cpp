@@ -3,7 +3,6 @@
 #include "engine/mp_colour_frame.h"
 #include "engine/mp_defs.h"
 #include "engine/mp_params.h"
-#include "engine/mp_settings.h"
 #include "engine/mp_spline.h"
 
 #include <cmath>
@@ -68,11 +67,7 @@ int MP_RunChannelPowerCurves(MP_ColourRun& run, const float (&e)[3])
 {
     for (int c = 0; c < 3; ++c)
         run.context.k[c] = e[c];
-    run.PrepareGeometry();
-    run.Table(MP_TaskFillChannelPowerLUTs);
-    // Entries of table tasks that never started are unset: no row may read them.
-    if (MP_UI_GetAbort()) return MP_ABORTED;
-    return run.Rows<ChannelPower>(8);
+    return run.Run<ChannelPower>(MP_TaskFillChannelPowerLUTs, 8);
 }
 
 int MP_calcPixelColorBalance(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
@@ -97,6 +92,5 @@ int MP_calcPixelColorExchange(int width, int height, const std::uint16_t* source
     MP_ColourRun run(width, height, source, destination, params, 3, 4);
     for (int c = 0; c < 3; ++c)
         run.context.k[c] = params->p[c][0];
-    run.PrepareGeometry();
-    return run.Rows<Exchange>(8);
+    return run.Run<Exchange>(nullptr, 8);
 }

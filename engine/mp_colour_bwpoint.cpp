@@ -5,7 +5,6 @@
 #include "engine/mp_defs.h"
 #include "engine/mp_dispatcher.h"
 #include "engine/mp_params.h"
-#include "engine/mp_settings.h"
 #include "engine/mp_task.h"
 #include "engine/mp_tm_blend.h"
 #include "engine/mp_workbuffers.h"
@@ -79,9 +78,7 @@ int StretchWithBlend(MP_ColourRun& run, std::uint16_t* table)
 {
     run.context.table = table;
     run.PrepareGeometry();
-    run.Table(MP_TaskBWPointLUT);
-    // Entries of table tasks that never started are unset: no row may read them.
-    if (MP_UI_GetAbort()) return MP_ABORTED;
+    if (!run.Table(MP_TaskBWPointLUT)) return MP_ABORTED;
     return run.Rows(MP_TaskApplyBWPointLUT, MP_ColourGenericTask<OneTable>, 0);
 }
 
@@ -140,8 +137,7 @@ int MP_calcPixelbwpoint(int width, int height, const std::uint16_t* source, std:
     if (!table) return MP_OUTOFMEMORY;
     MP_ColourRun run(width, height, source, destination, params, -1, -1);
     run.context.table = table.get();
-    run.Table(MP_TaskBWPointLUT);
-    if (MP_UI_GetAbort()) return MP_ABORTED;
+    if (!run.Table(MP_TaskBWPointLUT)) return MP_ABORTED;
     return run.Rows(MP_TaskApplyBWPointLUT, MP_TaskApplyBWPointLUT, 0);
 }
 
@@ -204,9 +200,8 @@ int MP_calcPixelManualRGBpoint(int width, int height, const std::uint16_t* sourc
         params->lummin = black[c];
         params->lummax = white[c];
         run.context.table = tables + c * kLevels;
-        run.Table(TaskRGBPointLUT);
+        if (!run.Table(TaskRGBPointLUT)) return MP_ABORTED;
     }
-    if (MP_UI_GetAbort()) return MP_ABORTED;
     run.context.table = tables;
     return run.Rows<ChannelTables>(0);
 }

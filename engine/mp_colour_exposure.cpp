@@ -5,7 +5,6 @@
 #include "engine/mp_defs.h"
 #include "engine/mp_math.h"
 #include "engine/mp_params.h"
-#include "engine/mp_settings.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -68,8 +67,7 @@ int MP_calcPixelSyntheticExposePicture(int width, int height, const std::uint16_
     MP_ColourRun run(width, height, source, destination, params, -1, -1);
     run.context.k[kExponent] = brighten ? 1.0f / (1.0f + 2.0f * d) : 1.0f + 2.0f * d;
     run.context.k[kOffset] = (brighten ? 0.5f : 0.125f) * d;
-    run.Table(TaskSynthExposeLUT);
-    if (MP_UI_GetAbort()) return MP_ABORTED;
+    if (!run.Table(TaskSynthExposeLUT)) return MP_ABORTED;
     MP_TaskFunc rows = brighten ? TaskSynthExpose<true> : TaskSynthExpose<false>;
     return run.Rows(rows, rows, 0);
 }
@@ -85,10 +83,9 @@ int MP_calcPixelReExposePicture(int width, int height, const std::uint16_t* sour
     MP_ColourRun run(width, height, source, destination, params, -1, -1);
     run.context.k[0] = x;
     run.context.table = table;
-    run.Table(TaskReExposeLUT);
     // The rows are the same pure table lookup as the black and white points.
     const int result =
-        MP_UI_GetAbort() ? MP_ABORTED : run.Rows(MP_TaskApplyBWPointLUT, MP_TaskApplyBWPointLUT, 0);
+        run.Table(TaskReExposeLUT) ? run.Rows(MP_TaskApplyBWPointLUT, MP_TaskApplyBWPointLUT, 0) : MP_ABORTED;
     std::free(table);
     return result;
 }

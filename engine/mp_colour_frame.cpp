@@ -2,6 +2,7 @@
 
 #include "engine/mp_defs.h"
 #include "engine/mp_geometry.h"
+#include "engine/mp_settings.h"
 #include "engine/mp_tm_blend.h"
 
 float MP_FloatLUT[65536];
@@ -38,9 +39,10 @@ TaskFuncParams MP_ColourRun::Task() const
     return tfp;
 }
 
-void MP_ColourRun::Table(MP_TaskFunc task)
+bool MP_ColourRun::Table(MP_TaskFunc task)
 {
     MP_RunStripes(task, Task(), 0, 65536);
+    return !MP_UI_GetAbort();
 }
 
 bool MP_ColourRun::Generic() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/mp_defs.h"
 #include "engine/mp_geometry.h"
 #include "engine/mp_layer.h"
 #include "engine/mp_params.h"
@@ -124,8 +125,9 @@ public:
 
     // Prepares the local adjustments of the geometry block (sets `geometry_needed`).
     void PrepareGeometry();
-    // Table phase: the entries 0..65535 over the engine threads, waited for.
-    void Table(MP_TaskFunc task);
+    // Table phase: the entries 0..65535 over the engine threads, waited for. False when the abort
+    // switch kept tasks from starting: the table is then incomplete and no row may read it.
+    bool Table(MP_TaskFunc task);
     // The generic variant: blend mode above 0, opacity below 1 or local adjustments.
     bool Generic() const;
     // Row phase with the variant's task: a single pass for `every` 0, else rounds with progress
@@ -135,6 +137,14 @@ public:
     template <class E> int Rows(int every)
     {
         return Rows(MP_ColourFastTask<E>, MP_ColourGenericTask<E>, every);
+    }
+    // The usual head after its constants: local adjustments, the table phase (none for a null
+    // task) and the rows of effect E.
+    template <class E> int Run(MP_TaskFunc table, int every)
+    {
+        PrepareGeometry();
+        if (table && !Table(table)) return MP_ABORTED;
+        return Rows<E>(every);
     }
 
     MP_ColourContext context;

@@ -5,7 +5,6 @@
 #include "engine/mp_defs.h"
 #include "engine/mp_math.h"
 #include "engine/mp_params.h"
-#include "engine/mp_settings.h"
 #include "engine/mp_spline.h"
 
 #include <cmath>
@@ -96,8 +95,7 @@ int MP_calcPixelNegative(int width, int height, const std::uint16_t* source, std
                          int, Params* params)
 {
     MP_ColourRun run(width, height, source, destination, params, 0, 1);
-    run.PrepareGeometry();
-    return run.Rows<Negative>(8);
+    return run.Run<Negative>(nullptr, 8);
 }
 
 int MP_calcPixelSepia(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
@@ -114,11 +112,7 @@ int MP_calcPixelSepia(int width, int height, const std::uint16_t* source, std::u
         run.context.k[3 + c] = static_cast<float>(static_cast<int>(lum[c] * 16384.0f));
         run.context.k[6 + c] = static_cast<float>(static_cast<int>(f * 16383.0f));
     }
-    run.PrepareGeometry();
-    run.Table(TaskSepiaLUT);
-    // Entries of table tasks that never started are unset: no row may read them.
-    if (MP_UI_GetAbort()) return MP_ABORTED;
-    return run.Rows<Sepia>(8);
+    return run.Run<Sepia>(TaskSepiaLUT, 8);
 }
 
 int MP_calcPixelGammaColor(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
@@ -143,6 +137,5 @@ int MP_calcPixelSigmoidColor(int width, int height, const std::uint16_t* source,
         run.context.k[6 + c] = 1.0f / (1.0f + std::exp(k));
         run.context.k[9 + c] = 1.0f / (1.0f + std::exp(-k));
     }
-    run.PrepareGeometry();
-    return run.Rows<Sigmoid>(8);
+    return run.Run<Sigmoid>(nullptr, 8);
 }

@@ -15,23 +15,9 @@ using namespace TmTest;
 
 namespace
 {
-constexpr int kRampWidth = 21846;
-
-// Every level 0..65535 once, as RGB48 pixels (the last pixel padded with 65535).
-Image Levels()
-{
-    Image img(3 * kRampWidth, 65535);
-    for (int i = 0; i < 65536; ++i)
-        img[i] = static_cast<std::uint16_t>(i);
-    return img;
-}
-
 std::unique_ptr<Params> Manual(float black, float white)
 {
-    auto p = Record(2);
-    p->p[0][0] = black;
-    p->p[1][0] = white;
-    return p;
+    return TwoSliders(2, black, white);
 }
 } // namespace
 
@@ -41,7 +27,7 @@ TEST(ManualBWPoint, ExtremeSlidersCutAtTheirPointsAndAreStoredInTheRecord)
     const Image src = Levels();
     Image out(src.size());
     auto p = Manual(1.0f, 0.0f);
-    ASSERT_EQ(MP_calcPixelmanualbwpoint(kRampWidth, 1, src.data(), out.data(), 6, 6, p.get()), MP_SUCCESS);
+    ASSERT_EQ(MP_calcPixelmanualbwpoint(kLevelsWidth, 1, src.data(), out.data(), 6, 6, p.get()), MP_SUCCESS);
     EXPECT_FLOAT_EQ(p->lummin, 0.499f);
     EXPECT_FLOAT_EQ(p->lummax, 0.501f);
     for (int i = 0; i < 65536; ++i)
@@ -65,12 +51,12 @@ TEST(ManualBWPoint, DefaultsAndTheFullAutomaticRangeKeepEveryLevelOrOneBelow)
     const Image src = Levels();
     Image manual(src.size()), automatic(src.size());
     ASSERT_EQ(
-        MP_calcPixelmanualbwpoint(kRampWidth, 1, src.data(), manual.data(), 6, 6, Manual(0.0f, 1.0f).get()),
+        MP_calcPixelmanualbwpoint(kLevelsWidth, 1, src.data(), manual.data(), 6, 6, Manual(0.0f, 1.0f).get()),
         MP_SUCCESS);
     auto p = Record(0);
     p->lummin = 0.0f;
     p->lummax = 1.0f;
-    ASSERT_EQ(MP_calcPixelautomaticbwpoint(kRampWidth, 1, src.data(), automatic.data(), 6, 6, p.get()),
+    ASSERT_EQ(MP_calcPixelautomaticbwpoint(kLevelsWidth, 1, src.data(), automatic.data(), 6, 6, p.get()),
               MP_SUCCESS);
     for (std::size_t i = 0; i < src.size(); ++i)
     {
@@ -79,7 +65,7 @@ TEST(ManualBWPoint, DefaultsAndTheFullAutomaticRangeKeepEveryLevelOrOneBelow)
     }
     // Equal points leave the picture as it is.
     p->lummin = p->lummax = 0.3f;
-    ASSERT_EQ(MP_calcPixelautomaticbwpoint(kRampWidth, 1, src.data(), automatic.data(), 6, 6, p.get()),
+    ASSERT_EQ(MP_calcPixelautomaticbwpoint(kLevelsWidth, 1, src.data(), automatic.data(), 6, 6, p.get()),
               MP_SUCCESS);
     EXPECT_EQ(automatic, src);
 }

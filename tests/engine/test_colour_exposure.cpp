@@ -10,21 +10,9 @@ using namespace TmTest;
 
 namespace
 {
-// Every level 0..65535 once, as RGB48 pixels (the last pixel padded with 65535).
-Image Levels()
-{
-    Image img(3 * 21846, 65535);
-    for (int i = 0; i < 65536; ++i)
-        img[i] = static_cast<std::uint16_t>(i);
-    return img;
-}
-
 std::unique_ptr<Params> Exposure(float a, float b = 0.0f)
 {
-    auto p = Record(5);
-    p->p[0][0] = a;
-    p->p[1][0] = b;
-    return p;
+    return TwoSliders(5, a, b);
 }
 } // namespace
 
@@ -53,9 +41,9 @@ TEST(SyntheticExpose, NeutralSliderKeepsEveryLevelOrOneBelow)
     Engine(3);
     const Image src = Levels();
     Image out(src.size());
-    ASSERT_EQ(
-        MP_calcPixelSyntheticExposePicture(21846, 1, src.data(), out.data(), 6, 6, Exposure(0.5f).get()),
-        MP_SUCCESS);
+    ASSERT_EQ(MP_calcPixelSyntheticExposePicture(kLevelsWidth, 1, src.data(), out.data(), 6, 6,
+                                                 Exposure(0.5f).get()),
+              MP_SUCCESS);
     for (std::size_t i = 0; i < src.size(); ++i)
         ASSERT_LE(src[i] - out[i], 1u) << i;
 }
@@ -65,7 +53,8 @@ TEST(ReExpose, EqualSettingsKeepEveryLevelOrOneBelowAndTheDirectionFollowsTheTar
     Engine(3);
     const Image src = Levels();
     Image out(src.size());
-    ASSERT_EQ(MP_calcPixelReExposePicture(21846, 1, src.data(), out.data(), 6, 6, Exposure(0.3f, 0.3f).get()),
+    ASSERT_EQ(MP_calcPixelReExposePicture(kLevelsWidth, 1, src.data(), out.data(), 6, 6,
+                                          Exposure(0.3f, 0.3f).get()),
               MP_SUCCESS);
     for (std::size_t i = 0; i < src.size(); ++i)
         ASSERT_LE(src[i] - out[i], 1u) << i;
@@ -77,9 +66,9 @@ TEST(ReExpose, EqualSettingsKeepEveryLevelOrOneBelowAndTheDirectionFollowsTheTar
     };
     for (const Case c : {Case{0.6f, 0.2f, false}, Case{0.2f, 0.6f, true}})
     {
-        ASSERT_EQ(
-            MP_calcPixelReExposePicture(21846, 1, src.data(), out.data(), 6, 6, Exposure(c.a, c.b).get()),
-            MP_SUCCESS);
+        ASSERT_EQ(MP_calcPixelReExposePicture(kLevelsWidth, 1, src.data(), out.data(), 6, 6,
+                                              Exposure(c.a, c.b).get()),
+                  MP_SUCCESS);
         EXPECT_EQ(out[0], 0);
         EXPECT_EQ(out[65535], 65535);
         const int mid = out[32768] - 32768;
