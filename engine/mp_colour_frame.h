@@ -36,7 +36,6 @@ struct MP_ColourContext
     int geometryBlock = 0;
     float k[12] = {};               // the head's derived constants
     std::uint16_t* table = nullptr; // a 16-bit table of the run
-    const float* lut[3] = {};       // per-channel float tables of the run
 };
 
 inline const MP_ColourContext& MP_ColourTaskContext(const TaskFuncParams& tfp)
