@@ -11,8 +11,15 @@
 #pragma GCC diagnostic pop
 #endif
 
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <thread>
 #include <vector>
 
 namespace Bench
@@ -36,5 +43,66 @@ template <typename Fixture> Fixture& Shared()
 {
     static Fixture fixture;
     return fixture;
+}
+
+// One thread and one per core.
+inline int AllThreads()
+{
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+// Registers fn(state, c) as `name` at one thread and at all threads (the thread count is the
+// benchmark's argument), timed in real milliseconds.
+template <typename Fn, typename Case> void RegisterAtThreadCounts(const std::string& name, Fn fn, Case c)
+{
+    for (int threads : {1, AllThreads()})
+        benchmark::RegisterBenchmark(name.c_str(), fn, c)
+            ->Arg(threads)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->MinTime(1.0);
+}
+
+// Collects every run's time per iteration and prints the ratios after the usual console output.
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs)
+            m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        std::printf("\nengine time / OpenCV time (below 1: the engine is faster)\n");
+        for (const auto& [name, time] : m_times)
+        {
+            const auto at = name.find("Engine/");
+            if (at == std::string::npos) continue;
+            std::string other = name;
+            other.replace(at, 7, "OpenCV/");
+            const auto it = m_times.find(other);
+            if (it != m_times.end() && it->second > 0.0)
+            {
+                std::string label = name;
+                label.erase(at, 7);
+                std::printf("%-40s %6.2f\n", label.c_str(), time / it->second);
+            }
+        }
+    }
+
+private:
+    std::map<std::string, double> m_times;
+};
+
+// Runs the registered benchmarks with the ratio table at the end.
+inline void RunWithRatios(int* argc, char** argv)
+{
+    benchmark::Initialize(argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
 }
 } // namespace Bench
