@@ -1,6 +1,7 @@
 #include "engine/mp_display.h"
 
 #include "engine/mp_dispatcher.h"
+#include "engine/mp_resample.h"
 #include "engine/mp_samplers.h"
 #include "engine/mp_settings.h"
 #include "engine/mp_task.h"
@@ -145,6 +146,7 @@ void TaskThumbnailRows(TaskFuncParams tfp)
 // ---- Caption shadow ----
 
 constexpr int kShadowRadius = 5;
+constexpr int kWindowPixels = (2 * kShadowRadius + 1) * (2 * kShadowRadius + 1) + 1;
 
 struct CaptionShadow
 {
@@ -153,61 +155,71 @@ struct CaptionShadow
     int imageRowLength;
     int maskWidth, maskHeight;
     int cropLeft, cropTop;
-    int x0, x1; // processed image columns [x0, x1)
-    // Summed-area table of caption pixels over mask columns [ax0, ax0 + aw) and rows from ay0, with a
-    // zero first row and column: entry (i, j) counts the caption pixels left of column i and above row j.
-    int ax0, ay0, aw, ah;
-    std::vector<u32> sums;
+    int x0, x1, y0; // processed image columns [x0, x1), rows from y0
+    // Mask columns [ax0, ax0 + aw) that the windows of the processed columns reach.
+    int ax0, aw;
+    // Per stripe: the caption pixels of each of those columns within the current row's window.
+    std::vector<int> columnCounts;
+    // The factor (n - caption) × 256 / n for windows of n pixels holding that many caption pixels.
+    std::vector<u16> factors;
 
     bool Caption(int mx, int my) const { return mask[Index(mx, my, maskWidth) * 3] != 0; }
-    u32& Sum(int i, int j) { return sums[Index(i, j, aw + 1)]; }
-    u32 Sum(int i, int j) const { return sums[Index(i, j, aw + 1)]; }
 };
 
-// Prefix sums along each table row (table rows y_start..y_end, offset by one for the zero row).
-void TaskShadowRowSums(TaskFuncParams tfp)
+void AddMaskRows(const CaptionShadow& s, int* counts, int from, int to, int sign)
 {
-    auto& s = *static_cast<CaptionShadow*>(tfp.task_data);
-    for (int j = tfp.y_start; j < tfp.y_end; ++j)
+    for (int my = from; my <= to; ++my)
     {
-        u32 run = 0;
-        s.Sum(0, j + 1) = 0;
+        const u16* row = s.mask + (Index(s.ax0, my, s.maskWidth)) * 3;
         for (int i = 0; i < s.aw; ++i)
-        {
-            run += s.Caption(s.ax0 + i, s.ay0 + j) ? 1u : 0u;
-            s.Sum(i + 1, j + 1) = run;
-        }
+            counts[i] += row[3 * i] != 0 ? sign : 0;
     }
 }
 
-// Accumulates the row sums downwards over the table columns y_start..y_end.
-void TaskShadowColumnSums(TaskFuncParams tfp)
-{
-    auto& s = *static_cast<CaptionShadow*>(tfp.task_data);
-    for (int j = 1; j <= s.ah; ++j)
-        for (int i = tfp.y_start; i < tfp.y_end; ++i)
-            s.Sum(i + 1, j) += s.Sum(i + 1, j - 1);
-}
-
+// Rows walk down with the window's column counts updated by the rows entering and leaving it; along
+// a row the window's sum slides with the columns entering and leaving it.
 void TaskShadowRows(TaskFuncParams tfp)
 {
-    const auto& s = *static_cast<const CaptionShadow*>(tfp.task_data);
-    for (int y = tfp.y_start; y < tfp.y_end; ++y)
+    auto& s = *static_cast<CaptionShadow*>(tfp.task_data);
+    const int slot = MP_StripeSlot(tfp.int_arg1, tfp.y_start);
+    int* counts = s.columnCounts.data() + static_cast<std::size_t>(slot) * s.aw;
+    std::fill_n(counts, s.aw, 0);
+    int top = 0, bottom = -1; // mask rows now counted
+    for (int y = s.y0 + tfp.y_start; y < s.y0 + tfp.y_end; ++y)
     {
         const int my = y - s.cropTop;
         const int wy0 = std::max(my - kShadowRadius, 0);
         const int wy1 = std::min(my + kShadowRadius, s.maskHeight - 1);
+        if (bottom < top)
+            AddMaskRows(s, counts, wy0, wy1, 1);
+        else
+        {
+            AddMaskRows(s, counts, top, wy0 - 1, -1);
+            AddMaskRows(s, counts, bottom + 1, wy1, 1);
+        }
+        top = wy0;
+        bottom = wy1;
+        const int rows = wy1 - wy0 + 1;
+
+        const int mx0 = s.x0 - s.cropLeft;
+        int wx0 = std::max(mx0 - kShadowRadius, 0);
+        int wx1 = std::min(mx0 + kShadowRadius, s.maskWidth - 1);
+        int caption = 0;
+        for (int mx = wx0; mx <= wx1; ++mx)
+            caption += counts[mx - s.ax0];
         for (int x = s.x0; x < s.x1; ++x)
         {
             const int mx = x - s.cropLeft;
-            if (s.Caption(mx, my)) continue;
-            const int wx0 = std::max(mx - kShadowRadius, 0);
-            const int wx1 = std::min(mx + kShadowRadius, s.maskWidth - 1);
-            const int i0 = wx0 - s.ax0, i1 = wx1 + 1 - s.ax0, j0 = wy0 - s.ay0, j1 = wy1 + 1 - s.ay0;
-            const u32 n = static_cast<u32>((wx1 - wx0 + 1) * (wy1 - wy0 + 1));
-            const u32 caption = s.Sum(i1, j1) - s.Sum(i0, j1) - s.Sum(i1, j0) + s.Sum(i0, j0);
-            if (caption == 0) continue;
-            const u32 f = (n - caption) * 256u / n;
+            if (x > s.x0)
+            {
+                if (mx - kShadowRadius - 1 >= 0) caption -= counts[mx - kShadowRadius - 1 - s.ax0];
+                if (mx + kShadowRadius < s.maskWidth) caption += counts[mx + kShadowRadius - s.ax0];
+                wx0 = std::max(mx - kShadowRadius, 0);
+                wx1 = std::min(mx + kShadowRadius, s.maskWidth - 1);
+            }
+            if (caption == 0 || s.Caption(mx, my)) continue;
+            const int n = (wx1 - wx0 + 1) * rows;
+            const u32 f = s.factors[static_cast<std::size_t>(n * kWindowPixels + caption)];
             u16* p = s.image + Index(x, y, s.imageRowLength) * 3;
             for (int c = 0; c < 3; ++c)
                 p[c] = static_cast<u16>((p[c] * f) >> 8);
@@ -368,21 +380,25 @@ void MP_MT_DrawCaptionShadow(std::uint16_t* image, const std::uint16_t* mask, in
     s.cropTop = cropTop;
     s.x0 = x0;
     s.x1 = x1;
+    s.y0 = y0;
     s.ax0 = std::max(x0 - cropLeft - kShadowRadius, 0);
-    s.ay0 = std::max(y0 - cropTop - kShadowRadius, 0);
     s.aw = std::min(x1 - cropLeft + kShadowRadius, maskWidth) - s.ax0;
-    s.ah = std::min(y1 - cropTop + kShadowRadius, maskHeight) - s.ay0;
+    const int stripes = std::max(1, MP_UI_GetThreadCount());
     try
     {
-        s.sums.assign(static_cast<std::size_t>(s.aw + 1) * static_cast<std::size_t>(s.ah + 1), 0u);
+        s.columnCounts.resize(static_cast<std::size_t>(stripes) * static_cast<std::size_t>(s.aw));
+        s.factors.assign(static_cast<std::size_t>(kWindowPixels) * kWindowPixels, 256);
     }
     catch (const std::bad_alloc&)
     {
         return; // no shadow rather than a wrong one
     }
+    for (int n = 1; n < kWindowPixels; ++n)
+        for (int caption = 0; caption <= n; ++caption)
+            s.factors[static_cast<std::size_t>(n * kWindowPixels + caption)] =
+                static_cast<u16>((n - caption) * 256 / n);
     TaskFuncParams tfp;
     tfp.task_data = &s;
-    MP_RunStripes(TaskShadowRowSums, tfp, 0, s.ah);
-    MP_RunStripes(TaskShadowColumnSums, tfp, 0, s.aw);
-    MP_RunStripes(TaskShadowRows, tfp, y0, y1 - y0);
+    tfp.int_arg1 = y1 - y0;
+    MP_RunStripes(TaskShadowRows, tfp, 0, y1 - y0);
 }
