@@ -108,23 +108,15 @@ void OpenCV(benchmark::State& state, Case c)
 }
 #endif
 
+#ifdef VELORIN_BENCH_OPENCV
+constexpr auto kOpenCV = OpenCV;
+#else
+constexpr void (*kOpenCV)(benchmark::State&, Case) = nullptr;
+#endif
+
 void Register(Case c)
 {
-    for (int threads : {1, Bench::AllThreads()})
-    {
-        benchmark::RegisterBenchmark((std::string(Name(c)) + "/Engine").c_str(), Engine, c)
-            ->Arg(threads)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime()
-            ->MinTime(0.5);
-#ifdef VELORIN_BENCH_OPENCV
-        benchmark::RegisterBenchmark((std::string(Name(c)) + "/OpenCV").c_str(), OpenCV, c)
-            ->Arg(threads)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime()
-            ->MinTime(0.5);
-#endif
-    }
+    Bench::RegisterSideBySide(std::string(Name(c)), Engine, kOpenCV, c, 0.5);
 }
 } // namespace
 

@@ -86,23 +86,15 @@ void OpenCV(benchmark::State& state, Case c)
 }
 #endif
 
+#ifdef VELORIN_BENCH_OPENCV
+constexpr auto kOpenCV = OpenCV;
+#else
+constexpr void (*kOpenCV)(benchmark::State&, Case) = nullptr;
+#endif
+
 void Register(Case c)
 {
-    for (int threads : {1, Bench::AllThreads()})
-    {
-        benchmark::RegisterBenchmark((std::string(c.name) + "/Engine").c_str(), Engine, c)
-            ->Arg(threads)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime()
-            ->MinTime(1.0);
-#ifdef VELORIN_BENCH_OPENCV
-        benchmark::RegisterBenchmark((std::string(c.name) + "/OpenCV").c_str(), OpenCV, c)
-            ->Arg(threads)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime()
-            ->MinTime(1.0);
-#endif
-    }
+    Bench::RegisterSideBySide(std::string(c.name), Engine, kOpenCV, c, 1.0);
 }
 } // namespace
 

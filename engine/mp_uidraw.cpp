@@ -204,6 +204,8 @@ void DrawRegion(float destWidth, float destHeight, float destRowLength, float so
                 float sourceHeight, float x0, float y0, float x1, float y1, std::uint32_t* destination,
                 Pixel pixel)
 {
+    // Rows that overlap or a source without pixels would send the walk outside the buffers.
+    if (!(destRowLength >= destWidth) || !(sourceRowLength >= 1.0f) || !(sourceHeight >= 1.0f)) return;
     const int columns = static_cast<int>(destWidth);
     const int rows = static_cast<int>(destHeight);
     const float stepY = (y1 - y0) / destHeight;

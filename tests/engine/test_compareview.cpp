@@ -2,6 +2,7 @@
 #include "engine/mp_compareview.h"
 #include "engine/mp_defs.h"
 #include "engine/mp_settings.h"
+#include "test_tm_support.h"
 
 #include <gtest/gtest.h>
 
@@ -26,17 +27,7 @@ protected:
     }
 };
 
-Samples Uniform(int width, int height, std::uint16_t r, std::uint16_t g, std::uint16_t b)
-{
-    Samples s(static_cast<std::size_t>(width) * height * 3);
-    for (std::size_t i = 0; i < s.size(); i += 3)
-    {
-        s[i] = r;
-        s[i + 1] = g;
-        s[i + 2] = b;
-    }
-    return s;
-}
+using TmTest::Uniform;
 
 Samples Grey(int width, int height, std::uint16_t v)
 {
