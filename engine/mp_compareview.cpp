@@ -376,7 +376,9 @@ int MP_UI_DrawSplitDetailView(std::uint32_t* target, int width, int height, int 
         else
         {
             x0 = std::min(std::max(Trunc(fw * focusX - static_cast<float>(W) * 0.25f), 0), w - W / 2);
-            if (w < W / 2) x0 = (w - W) / 4;
+            // Centred in its half: an offset of (w - W) / 4 would push part of a small image past
+            // the half's edge, where it is never shown.
+            if (w < W / 2) x0 = (w - half) / 2;
         }
         for (int y = 0; y < H; ++y)
         {

@@ -327,6 +327,19 @@ TEST_F(CompareViews, SplitDetailSideBySideModeAndBorder)
     EXPECT_EQ(At(out, W, 5, 1) & 0xFFFFFFu, (17u + 5u) << 16) << "(5 + 1) mod 8 = 6: no dash";
     EXPECT_EQ(At(out, W, 4, 4), 0xFF000000u | (17u + 4u) << 16) << "inside the band no dash";
 
+    // A small image is centred in each half and shown whole: 4 columns in halves of 6, offset -1.
+    const Samples small = Uniform(4, 2, 0x8000, 0, 0);
+    ASSERT_EQ(
+        MP_UI_DrawSplitDetailView(out.data(), W, H, W, 0.5f, 0.5f, 4, 2, small.data(), small.data(), 1, 0),
+        0);
+    for (int x = 1; x < W - 1; ++x)
+    {
+        if (x == 6) continue; // the divider
+        const int inHalf = x < 6 ? x : x - 6;
+        const bool image = inHalf >= 1 && inHalf <= 4;
+        EXPECT_EQ(At(out, W, x, 3), image ? 0xFF800000u : 0x3F000000u) << x;
+    }
+
     // Mode 2 draws no picture: the content stays apart from edges and divider.
     Pixels kept(static_cast<std::size_t>(W) * H, 0xFF808080u);
     ASSERT_EQ(MP_UI_DrawSplitDetailView(kept.data(), W, H, W, 0.5f, 0.5f, 40, 20, nullptr, nullptr, 2, 0), 0);
