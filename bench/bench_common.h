@@ -100,4 +100,14 @@ public:
 private:
     std::map<std::string, double> m_times;
 };
+
+// Runs the registered benchmarks and prints the engine / OpenCV ratios after them.
+inline int RunWithRatios(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
 } // namespace Bench

@@ -113,11 +113,6 @@ constexpr auto kOpenCV = OpenCV;
 #else
 constexpr void (*kOpenCV)(benchmark::State&, Case) = nullptr;
 #endif
-
-void Register(Case c)
-{
-    Bench::RegisterSideBySide(std::string(Name(c)), Engine, kOpenCV, c, 0.5);
-}
 } // namespace
 
 int main(int argc, char** argv)
@@ -125,10 +120,6 @@ int main(int argc, char** argv)
     MP_SetSettingDefaults();
     Data(); // the pictures are made before any timing starts
     for (Case c : {Case::ToDisplay, Case::CaptionShadow})
-        Register(c);
-    benchmark::Initialize(&argc, argv);
-    Bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+        Bench::RegisterSideBySide(std::string(Name(c)), Engine, kOpenCV, c, 0.5);
+    return Bench::RunWithRatios(argc, argv);
 }

@@ -91,11 +91,6 @@ constexpr auto kOpenCV = OpenCV;
 #else
 constexpr void (*kOpenCV)(benchmark::State&, Case) = nullptr;
 #endif
-
-void Register(Case c)
-{
-    Bench::RegisterSideBySide(std::string(c.name), Engine, kOpenCV, c, 1.0);
-}
 } // namespace
 
 int main(int argc, char** argv)
@@ -103,10 +98,6 @@ int main(int argc, char** argv)
     MP_SetSettingDefaults();
     Shared(); // the picture is made before any timing starts
     for (Case c : {kBlur, kBilinear, kArea})
-        Register(c);
-    benchmark::Initialize(&argc, argv);
-    Bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+        Bench::RegisterSideBySide(std::string(c.name), Engine, kOpenCV, c, 1.0);
+    return Bench::RunWithRatios(argc, argv);
 }
