@@ -175,13 +175,11 @@ void OpenCV(benchmark::State& state, Case c)
 }
 #endif
 
-void Register(Case c)
-{
-    Bench::RegisterAtThreadCounts(std::string(c.name) + "/Engine", Engine, c);
 #ifdef VELORIN_BENCH_OPENCV
-    Bench::RegisterAtThreadCounts(std::string(c.name) + "/OpenCV", OpenCV, c);
+constexpr void (*kOpenCV)(benchmark::State&, Case) = OpenCV;
+#else
+constexpr void (*kOpenCV)(benchmark::State&, Case) = nullptr;
 #endif
-}
 } // namespace
 
 int main(int argc, char** argv)
@@ -189,7 +187,6 @@ int main(int argc, char** argv)
     MP_SetSettingDefaults();
     Shared(); // the pictures are made before any timing starts
     for (Case c : kCases)
-        Register(c);
-    Bench::RunWithRatios(&argc, argv);
-    return 0;
+        Bench::RegisterSideBySide(std::string(c.name), Engine, kOpenCV, c, 1.0);
+    return Bench::RunWithRatios(argc, argv);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-// What the benchmark programs share: the OpenCV reference headers (when found) and the making of
-// their synthetic RGB48 pictures once, before any timing starts.
+// What the benchmark programs share: the OpenCV reference headers (when found), the making of their
+// synthetic RGB48 pictures once, before any timing starts, and the report of engine / OpenCV ratios.
 
 #ifdef VELORIN_BENCH_OPENCV
 #pragma GCC diagnostic push
@@ -20,6 +20,7 @@
 #include <map>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace Bench
@@ -38,6 +39,26 @@ template <typename Value> std::vector<std::uint16_t> Picture(int width, int heig
     return image;
 }
 
+inline int AllThreads()
+{
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+// Registers name/Engine and, when given, name/OpenCV for the case, at one thread and at all threads.
+template <typename Case>
+void RegisterSideBySide(const std::string& name, void (*engine)(benchmark::State&, Case),
+                        void (*openCV)(benchmark::State&, Case), Case c, double minTime)
+{
+    for (int threads : {1, AllThreads()})
+        for (const auto& [side, run] : {std::pair{"/Engine", engine}, std::pair{"/OpenCV", openCV}})
+            if (run)
+                benchmark::RegisterBenchmark((name + side).c_str(), run, c)
+                    ->Arg(threads)
+                    ->Unit(benchmark::kMillisecond)
+                    ->UseRealTime()
+                    ->MinTime(minTime);
+}
+
 // The program's fixture, made on first use and kept for every run.
 template <typename Fixture> Fixture& Shared()
 {
@@ -45,25 +66,8 @@ template <typename Fixture> Fixture& Shared()
     return fixture;
 }
 
-// One thread and one per core.
-inline int AllThreads()
-{
-    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-}
-
-// Registers fn(state, c) as `name` at one thread and at all threads (the thread count is the
-// benchmark's argument), timed in real milliseconds.
-template <typename Fn, typename Case> void RegisterAtThreadCounts(const std::string& name, Fn fn, Case c)
-{
-    for (int threads : {1, AllThreads()})
-        benchmark::RegisterBenchmark(name.c_str(), fn, c)
-            ->Arg(threads)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime()
-            ->MinTime(1.0);
-}
-
-// Collects every run's time per iteration and prints the ratios after the usual console output.
+// Collects every run's time per iteration and prints the ratios after the usual console output: a run
+// whose name holds "Engine/" is paired with the same name holding "OpenCV/".
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -97,12 +101,13 @@ private:
     std::map<std::string, double> m_times;
 };
 
-// Runs the registered benchmarks with the ratio table at the end.
-inline void RunWithRatios(int* argc, char** argv)
+// Runs the registered benchmarks and prints the engine / OpenCV ratios after them.
+inline int RunWithRatios(int argc, char** argv)
 {
-    benchmark::Initialize(argc, argv);
+    benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    return 0;
 }
 } // namespace Bench

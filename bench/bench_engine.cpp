@@ -9,11 +9,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <cstdio>
-#include <map>
 #include <random>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace
@@ -89,13 +86,11 @@ void OpenCV(benchmark::State& state, Case c)
 }
 #endif
 
-void Register(Case c)
-{
-    Bench::RegisterAtThreadCounts(std::string(c.name) + "/Engine", Engine, c);
 #ifdef VELORIN_BENCH_OPENCV
-    Bench::RegisterAtThreadCounts(std::string(c.name) + "/OpenCV", OpenCV, c);
+constexpr auto kOpenCV = OpenCV;
+#else
+constexpr void (*kOpenCV)(benchmark::State&, Case) = nullptr;
 #endif
-}
 } // namespace
 
 int main(int argc, char** argv)
@@ -103,7 +98,6 @@ int main(int argc, char** argv)
     MP_SetSettingDefaults();
     Shared(); // the picture is made before any timing starts
     for (Case c : {kBlur, kBilinear, kArea})
-        Register(c);
-    Bench::RunWithRatios(&argc, argv);
-    return 0;
+        Bench::RegisterSideBySide(std::string(c.name), Engine, kOpenCV, c, 1.0);
+    return Bench::RunWithRatios(argc, argv);
 }
