@@ -59,7 +59,7 @@ Pair& Shared()
     return Bench::Shared<Pair>();
 }
 
-void Engine(benchmark::State& state)
+void Engine(benchmark::State& state, int)
 {
     Pair& pair = Shared();
     const int threads = static_cast<int>(state.range(0));
@@ -83,7 +83,7 @@ void Engine(benchmark::State& state)
 }
 
 #ifdef VELORIN_BENCH_OPENCV_PHOTO
-void OpenCV(benchmark::State& state)
+void OpenCV(benchmark::State& state, int)
 {
     Pair& pair = Shared();
     cv::setNumThreads(static_cast<int>(state.range(0)));
@@ -98,16 +98,11 @@ void OpenCV(benchmark::State& state)
 }
 #endif
 
-void Register()
-{
-    for (int threads : {1, Bench::AllThreads()})
-    {
-        Bench::Timed(benchmark::RegisterBenchmark("AlignScroll/Engine", Engine), threads);
 #ifdef VELORIN_BENCH_OPENCV_PHOTO
-        Bench::Timed(benchmark::RegisterBenchmark("AlignScroll/OpenCV", OpenCV), threads);
+constexpr auto kOpenCV = OpenCV;
+#else
+constexpr void (*kOpenCV)(benchmark::State&, int) = nullptr;
 #endif
-    }
-}
 } // namespace
 
 int main(int argc, char** argv)
@@ -116,10 +111,6 @@ int main(int argc, char** argv)
     MP_UI_SetVerbose(0);
     MP_UI_SetAlignQuality(1);
     Shared(); // the pair is made before any timing starts
-    Register();
-    benchmark::Initialize(&argc, argv);
-    Bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    Bench::RegisterSideBySide(std::string("AlignScroll"), Engine, kOpenCV, 0, 1.0);
+    return Bench::RunWithRatios(argc, argv);
 }

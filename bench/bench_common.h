@@ -1,7 +1,7 @@
 #pragma once
 
-// What the benchmark programs share: the OpenCV reference headers (when found) and the making of
-// their synthetic RGB48 pictures once, before any timing starts.
+// What the benchmark programs share: the OpenCV reference headers (when found), the making of their
+// synthetic RGB48 pictures once, before any timing starts, and the report of engine / OpenCV ratios.
 
 #ifdef VELORIN_BENCH_OPENCV
 #pragma GCC diagnostic push
@@ -23,6 +23,7 @@
 #include <map>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace Bench
@@ -41,6 +42,26 @@ template <typename Value> std::vector<std::uint16_t> Picture(int width, int heig
     return image;
 }
 
+inline int AllThreads()
+{
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+// Registers name/Engine and, when given, name/OpenCV for the case, at one thread and at all threads.
+template <typename Case>
+void RegisterSideBySide(const std::string& name, void (*engine)(benchmark::State&, Case),
+                        void (*openCV)(benchmark::State&, Case), Case c, double minTime)
+{
+    for (int threads : {1, AllThreads()})
+        for (const auto& [side, run] : {std::pair{"/Engine", engine}, std::pair{"/OpenCV", openCV}})
+            if (run)
+                benchmark::RegisterBenchmark((name + side).c_str(), run, c)
+                    ->Arg(threads)
+                    ->Unit(benchmark::kMillisecond)
+                    ->UseRealTime()
+                    ->MinTime(minTime);
+}
+
 // The program's fixture, made on first use and kept for every run.
 template <typename Fixture> Fixture& Shared()
 {
@@ -48,19 +69,8 @@ template <typename Fixture> Fixture& Shared()
     return fixture;
 }
 
-inline int AllThreads()
-{
-    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-}
-
-// The side-by-side runs: one per thread count, in milliseconds of real time, at least a second each.
-inline void Timed(benchmark::internal::Benchmark* run, int threads)
-{
-    run->Arg(threads)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
-}
-
-// Collects every run's time per iteration and prints engine time / OpenCV time after the usual
-// console output, pairing each "<case>/Engine/<arg>" run with "<case>/OpenCV/<arg>".
+// Collects every run's time per iteration and prints the ratios after the usual console output: a run
+// whose name holds "Engine/" is paired with the same name holding "OpenCV/".
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -93,4 +103,14 @@ public:
 private:
     std::map<std::string, double> m_times;
 };
+
+// Runs the registered benchmarks and prints the engine / OpenCV ratios after them.
+inline int RunWithRatios(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
 } // namespace Bench

@@ -9,7 +9,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <random>
 #include <string>
 #include <vector>
@@ -87,18 +86,11 @@ void OpenCV(benchmark::State& state, Case c)
 }
 #endif
 
-void Register(Case c)
-{
-    for (int threads : {1, Bench::AllThreads()})
-    {
-        Bench::Timed(benchmark::RegisterBenchmark((std::string(c.name) + "/Engine").c_str(), Engine, c),
-                     threads);
 #ifdef VELORIN_BENCH_OPENCV
-        Bench::Timed(benchmark::RegisterBenchmark((std::string(c.name) + "/OpenCV").c_str(), OpenCV, c),
-                     threads);
+constexpr auto kOpenCV = OpenCV;
+#else
+constexpr void (*kOpenCV)(benchmark::State&, Case) = nullptr;
 #endif
-    }
-}
 } // namespace
 
 int main(int argc, char** argv)
@@ -106,10 +98,6 @@ int main(int argc, char** argv)
     MP_SetSettingDefaults();
     Shared(); // the picture is made before any timing starts
     for (Case c : {kBlur, kBilinear, kArea})
-        Register(c);
-    benchmark::Initialize(&argc, argv);
-    Bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+        Bench::RegisterSideBySide(std::string(c.name), Engine, kOpenCV, c, 1.0);
+    return Bench::RunWithRatios(argc, argv);
 }
