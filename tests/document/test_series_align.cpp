@@ -404,4 +404,23 @@ TEST_F(SeriesAlign, RealPassesBringAShiftedExposureOntoTheMaster)
             ASSERT_NEAR(list[0]->m_pImage[i], original[i], 1) << x << "," << y;
         }
 }
+
+TEST_F(SeriesAlign, TheEnginesReExposureRestoresTheMaster)
+{
+    const PixelOperationRunner recording = SetPixelOperationRunner(nullptr);
+    CExposureSeries series;
+    CExposure* master = MakeSeries(series, 1)[0];
+    const std::vector<std::uint16_t> before(master->m_pImage, master->m_pImage + 64 * 48 * 3);
+    Align(series, true, false, false, false, false, false);
+    SetPixelOperationRunner(recording);
+    // The head truncates both ways, so a sample may come back two steps lower, never more.
+    int changed = 0;
+    for (std::size_t i = 0; i < before.size(); ++i)
+    {
+        ASSERT_LE(master->m_pImage[i], before[i]) << i;
+        ASSERT_GE(master->m_pImage[i] + 2, before[i]) << i;
+        changed += master->m_pImage[i] != before[i];
+    }
+    EXPECT_LT(changed, static_cast<int>(before.size()));
+}
 } // namespace
