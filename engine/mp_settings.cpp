@@ -157,10 +157,7 @@ int MP_align_passes = 5;
 
 // Calculation
 
-int MP_UI_GetCalcMode()
-{
-    return g_calcMode.get();
-}
+int MP_UI_GetCalcMode() { return g_calcMode.get(); }
 void MP_UI_SetCalcMode(int kind)
 {
     switch (kind)
@@ -183,75 +180,34 @@ void MP_UI_SetCalcMode(int kind)
         break;
     }
 }
-int MP_UI_GetCalcForceMode()
-{
-    return g_calcForceMode.get();
-}
-void MP_UI_SetCalcForceMode(int mode)
-{
-    g_calcForceMode.set(mode);
-}
-double MP_UI_GetMaxMemAllocSize(int mode)
-{
-    return ValidMode(mode) ? g_maxMemAlloc[mode].get() : 0.0;
-}
+int MP_UI_GetCalcForceMode() { return g_calcForceMode.get(); }
+void MP_UI_SetCalcForceMode(int mode) { g_calcForceMode.set(mode); }
+double MP_UI_GetMaxMemAllocSize(int mode) { return ValidMode(mode) ? g_maxMemAlloc[mode].get() : 0.0; }
 void MP_UI_SetMaxMemAllocSize(int mode, double bytes)
 {
-    if (ValidMode(mode)) g_maxMemAlloc[mode].set(bytes);
+    if (ValidMode(mode))
+        g_maxMemAlloc[mode].set(bytes);
 }
-double MP_UI_GetMaxPictureSize(int mode)
-{
-    return MP_UI_GetMaxMemAllocSize(mode) / 12.0 / 1000000.0;
-}
-int MP_UI_GetThreadCount()
-{
-    return g_threadCount.get();
-}
-void MP_SetThreadCount(int count)
-{
-    g_threadCount.set(count < 1 ? 1 : count);
-}
-int MP_UI_GetPixelsPerKernelPack()
-{
-    return g_pixelsPerKernelPack.get();
-}
-void MP_UI_SetPixelsPerKernelPack(int pixels)
-{
-    g_pixelsPerKernelPack.set(pixels);
-}
-float MP_UI_GetQuality()
-{
-    return g_quality.get();
-}
-void MP_UI_SetQuality(float quality)
-{
-    g_quality.set(quality);
-}
-int MP_UI_GetLoopstep()
-{
-    return g_loopstep.get();
-}
-float MP_UI_GetKernelExponent()
-{
-    return g_kernelExponent.get();
-}
-void MP_UI_SetKernelExponent(float exponent)
-{
-    g_kernelExponent.set(exponent);
-}
-float MP_UI_GetSampleRate()
-{
-    return g_sampleRate.get();
-}
-void MP_UI_SetSampleRate(float rate)
-{
-    g_sampleRate.set(rate);
-}
+double MP_UI_GetMaxPictureSize(int mode) { return MP_UI_GetMaxMemAllocSize(mode) / 12.0 / 1000000.0; }
+int MP_UI_GetThreadCount() { return g_threadCount.get(); }
+void MP_SetThreadCount(int count) { g_threadCount.set(count < 1 ? 1 : count); }
+int MP_UI_GetPixelsPerKernelPack() { return g_pixelsPerKernelPack.get(); }
+void MP_UI_SetPixelsPerKernelPack(int pixels) { g_pixelsPerKernelPack.set(pixels); }
+float MP_UI_GetQuality() { return g_quality.get(); }
+void MP_UI_SetQuality(float quality) { g_quality.set(quality); }
+int MP_UI_GetLoopstep() { return g_loopstep.get(); }
+float MP_UI_GetKernelExponent() { return g_kernelExponent.get(); }
+void MP_UI_SetKernelExponent(float exponent) { g_kernelExponent.set(exponent); }
+float MP_UI_GetSampleRate() { return g_sampleRate.get(); }
+void MP_UI_SetSampleRate(float rate) { g_sampleRate.set(rate); }
 void MP_UI_GetLuminanceWeights(float* r, float* g, float* b)
 {
-    if (r) *r = g_lumR.get();
-    if (g) *g = g_lumG.get();
-    if (b) *b = g_lumB.get();
+    if (r)
+        *r = g_lumR.get();
+    if (g)
+        *g = g_lumG.get();
+    if (b)
+        *b = g_lumB.get();
 }
 void MP_UI_SetLuminanceWeights(float r, float g, float b)
 {
@@ -271,58 +227,19 @@ void MP_UI_SetEdgeProtection(float e)
     g_edgeProtectMul.set(e);
     g_edgeProtectExp.set(static_cast<float>(1.0 - 0.7 * std::pow(static_cast<double>(e), 0.4)));
 }
-float MP_UI_GetEdgeProtectExp()
-{
-    return g_edgeProtectExp.get();
-}
-float MP_UI_GetEdgeProtectMul()
-{
-    return g_edgeProtectMul.get();
-}
-int MP_UI_GetPanoramaMode()
-{
-    return g_panoramaMode.get();
-}
-void MP_UI_SetPanoramaMode(int on)
-{
-    g_panoramaMode.set(on);
-}
-float MP_UI_GetAnimCount()
-{
-    return g_animCount.get();
-}
-void MP_UI_SetAnimCount(float count)
-{
-    g_animCount.set(count);
-}
-int MP_UI_GetPreFilterFlags()
-{
-    return g_preFilterFlags.get();
-}
-void MP_UI_SetPreFilterFlags(int flags)
-{
-    g_preFilterFlags.set(flags);
-}
-int MP_UI_GetTM3dStrength()
-{
-    return g_tm3dStrength.get();
-}
-void MP_UI_SetTM3dStrength(int strength)
-{
-    g_tm3dStrength.set(strength < 0 ? 0 : strength);
-}
-int MP_UI_GetToneMappingMultipleMode()
-{
-    return g_tmMultipleMode.get();
-}
-void MP_UI_SetToneMappingMultipleMode(int mode)
-{
-    g_tmMultipleMode.set(mode);
-}
-float MP_UI_GetOptimizeExponent()
-{
-    return g_optimizeExponent.get();
-}
+float MP_UI_GetEdgeProtectExp() { return g_edgeProtectExp.get(); }
+float MP_UI_GetEdgeProtectMul() { return g_edgeProtectMul.get(); }
+int MP_UI_GetPanoramaMode() { return g_panoramaMode.get(); }
+void MP_UI_SetPanoramaMode(int on) { g_panoramaMode.set(on); }
+float MP_UI_GetAnimCount() { return g_animCount.get(); }
+void MP_UI_SetAnimCount(float count) { g_animCount.set(count); }
+int MP_UI_GetPreFilterFlags() { return g_preFilterFlags.get(); }
+void MP_UI_SetPreFilterFlags(int flags) { g_preFilterFlags.set(flags); }
+int MP_UI_GetTM3dStrength() { return g_tm3dStrength.get(); }
+void MP_UI_SetTM3dStrength(int strength) { g_tm3dStrength.set(strength < 0 ? 0 : strength); }
+int MP_UI_GetToneMappingMultipleMode() { return g_tmMultipleMode.get(); }
+void MP_UI_SetToneMappingMultipleMode(int mode) { g_tmMultipleMode.set(mode); }
+float MP_UI_GetOptimizeExponent() { return g_optimizeExponent.get(); }
 void MP_GetIterativeTMSettings(int* i0, float* f1, float* f2, float* f3, float* f4, float* f5, float* f6,
                                float* f7, float* f8, float* f9, float* f10, float* f11, float* f12)
 {
@@ -333,69 +250,24 @@ void MP_GetIterativeTMSettings(int* i0, float* f1, float* f2, float* f3, float* 
     for (float* f : rest)
         *f = 0.0f;
 }
-float MP_UI_GetGamma()
-{
-    return g_gamma.get();
-}
-void MP_UI_SetGamma(float gamma)
-{
-    g_gamma.set(ClampFloat(gamma, 0.01f, 9.99f));
-}
-int MP_UI_GetShowClipping()
-{
-    return g_showClipping.get();
-}
-void MP_UI_SetShowClipping(int on)
-{
-    g_showClipping.set(on);
-}
-float MP_UI_GetMergeParameter()
-{
-    return g_mergeParameter.get();
-}
-void MP_UI_SetMergeParameter(float value)
-{
-    g_mergeParameter.set(ClampFloat(value, 0.0f, 31.0f));
-}
-int MP_UI_GetMergeFlag()
-{
-    return g_mergeFlag.get();
-}
-void MP_UI_SetMergeFlag(int on)
-{
-    g_mergeFlag.set(on);
-}
+float MP_UI_GetGamma() { return g_gamma.get(); }
+void MP_UI_SetGamma(float gamma) { g_gamma.set(ClampFloat(gamma, 0.01f, 9.99f)); }
+int MP_UI_GetShowClipping() { return g_showClipping.get(); }
+void MP_UI_SetShowClipping(int on) { g_showClipping.set(on); }
+float MP_UI_GetMergeParameter() { return g_mergeParameter.get(); }
+void MP_UI_SetMergeParameter(float value) { g_mergeParameter.set(ClampFloat(value, 0.0f, 31.0f)); }
+int MP_UI_GetMergeFlag() { return g_mergeFlag.get(); }
+void MP_UI_SetMergeFlag(int on) { g_mergeFlag.set(on); }
 
 // Exposure series, alignment and data files
 
-float MP_UI_GetPreviewSize()
-{
-    return g_previewSize.get();
-}
-void MP_UI_SetPreviewSize(float megapixels)
-{
-    g_previewSize.set(megapixels < 0.1f ? 0.1f : megapixels);
-}
-int MP_UI_GetPreviewSizeMode()
-{
-    return g_previewSizeMode.get();
-}
-void MP_UI_SetPreviewSizeMode(int mode)
-{
-    g_previewSizeMode.set(mode);
-}
-float MP_UI_GetSeriesScaling()
-{
-    return g_seriesScaling.get();
-}
-void MP_UI_SetSeriesScaling(float scaling)
-{
-    g_seriesScaling.set(ClampFloat(scaling, 0.0f, 1.0f));
-}
-int MP_UI_GetAlignMTBSize()
-{
-    return MP_align_mtb_size;
-}
+float MP_UI_GetPreviewSize() { return g_previewSize.get(); }
+void MP_UI_SetPreviewSize(float megapixels) { g_previewSize.set(megapixels < 0.1f ? 0.1f : megapixels); }
+int MP_UI_GetPreviewSizeMode() { return g_previewSizeMode.get(); }
+void MP_UI_SetPreviewSizeMode(int mode) { g_previewSizeMode.set(mode); }
+float MP_UI_GetSeriesScaling() { return g_seriesScaling.get(); }
+void MP_UI_SetSeriesScaling(float scaling) { g_seriesScaling.set(ClampFloat(scaling, 0.0f, 1.0f)); }
+int MP_UI_GetAlignMTBSize() { return MP_align_mtb_size; }
 void MP_UI_SetAlignMTBSize(int size)
 {
     MP_align_mtb_size = (size == 2 || size == 6) ? size : 4;
@@ -408,7 +280,8 @@ void MP_UI_SetAlignMTBSize(int size)
 
 int MP_UI_SetAlignQuality(int q)
 {
-    if (q < 0 || q > 4) q = 1;
+    if (q < 0 || q > 4)
+        q = 1;
     static const float scrollRadius[5] = {0.06f, 0.1f, 0.16f, 0.24f, 0.3f};
     static const int scrollStallSteps[5] = {20, 30, 40, 50, 70};
     static const int detailStallSteps[5] = {20, 30, 60, 90, 120};
@@ -489,91 +362,34 @@ int MP_UI_SetAlignQuality(int q)
     }
     return samplingRate[q];
 }
-int MP_UI_GetAlignJobsFlag()
-{
-    return g_alignJobsFlag.get();
-}
-void MP_UI_SetAlignJobsFlag(int on)
-{
-    g_alignJobsFlag.set(on);
-}
-int MP_UI_GetAlignPanoramaMode()
-{
-    return g_alignPanoramaMode.get();
-}
-void MP_UI_SetAlignPanoramaMode(int on)
-{
-    g_alignPanoramaMode.set(on);
-}
-int MP_UI_GetDeGhostLocal()
-{
-    return g_deGhostLocal.get();
-}
-void MP_UI_SetDeGhostLocal(int on)
-{
-    g_deGhostLocal.set(on);
-}
-int MP_UI_GetDeGhostLocalMethod()
-{
-    return g_deGhostLocalMethod.get();
-}
+int MP_UI_GetAlignJobsFlag() { return g_alignJobsFlag.get(); }
+void MP_UI_SetAlignJobsFlag(int on) { g_alignJobsFlag.set(on); }
+int MP_UI_GetAlignPanoramaMode() { return g_alignPanoramaMode.get(); }
+void MP_UI_SetAlignPanoramaMode(int on) { g_alignPanoramaMode.set(on); }
+int MP_UI_GetDeGhostLocal() { return g_deGhostLocal.get(); }
+void MP_UI_SetDeGhostLocal(int on) { g_deGhostLocal.set(on); }
+int MP_UI_GetDeGhostLocalMethod() { return g_deGhostLocalMethod.get(); }
 void MP_UI_SetDeGhostLocalMethod(int method)
 {
     g_deGhostLocalMethod.set(method);
     std::printf("DeGhostLocalMethod: %d\n", method);
     std::fflush(stdout);
 }
-int MP_UI_GetCompressionLevel()
-{
-    return g_compressionLevel.get();
-}
-void MP_UI_SetCompressionLevel(int level)
-{
-    g_compressionLevel.set(ClampInt(level, 0, 5));
-}
-int MP_UI_GetFileCompression()
-{
-    return g_fileCompression.get();
-}
-void MP_UI_SetFileCompression(int on)
-{
-    g_fileCompression.set(on);
-}
-int MP_UI_GetParallelJobs()
-{
-    return g_parallelJobs.get();
-}
-void MP_UI_SetParallelJobs(int on)
-{
-    g_parallelJobs.set(on);
-}
-int MP_UI_GetUndoSave()
-{
-    return g_undoSave.get();
-}
-void MP_UI_SetUndoSave(int on)
-{
-    g_undoSave.set(on);
-}
+int MP_UI_GetCompressionLevel() { return g_compressionLevel.get(); }
+void MP_UI_SetCompressionLevel(int level) { g_compressionLevel.set(ClampInt(level, 0, 5)); }
+int MP_UI_GetFileCompression() { return g_fileCompression.get(); }
+void MP_UI_SetFileCompression(int on) { g_fileCompression.set(on); }
+int MP_UI_GetParallelJobs() { return g_parallelJobs.get(); }
+void MP_UI_SetParallelJobs(int on) { g_parallelJobs.set(on); }
+int MP_UI_GetUndoSave() { return g_undoSave.get(); }
+void MP_UI_SetUndoSave(int on) { g_undoSave.set(on); }
 
 // Engine control
 
-int MP_UI_GetVerbose()
-{
-    return g_verbose.get();
-}
-void MP_UI_SetVerbose(int on)
-{
-    g_verbose.set(on);
-}
-int MP_UI_GetAbort()
-{
-    return g_abort.get();
-}
-void MP_UI_SetAbort(int on)
-{
-    g_abort.set(on);
-}
+int MP_UI_GetVerbose() { return g_verbose.get(); }
+void MP_UI_SetVerbose(int on) { g_verbose.set(on); }
+int MP_UI_GetAbort() { return g_abort.get(); }
+void MP_UI_SetAbort(int on) { g_abort.set(on); }
 
 // Random generators: the linear congruential sequence effects rely on for repeatable noise.
 
@@ -593,23 +409,14 @@ std::uint32_t& Stream(int stream)
 }
 } // namespace
 
-void MP_SetRandomSeed(int seed)
-{
-    g_randomSeed = static_cast<std::uint32_t>(seed);
-}
+void MP_SetRandomSeed(int seed) { g_randomSeed = static_cast<std::uint32_t>(seed); }
 int MP_Random()
 {
     g_randomSeed = NextSeed(g_randomSeed);
     return Output(g_randomSeed);
 }
-void MP_AdvanceRandomSeed()
-{
-    g_randomSeed = static_cast<std::uint32_t>(Output(NextSeed(g_randomSeed)));
-}
-void MP_SetRandomSeedAt(int stream, int seed)
-{
-    Stream(stream) = static_cast<std::uint32_t>(seed);
-}
+void MP_AdvanceRandomSeed() { g_randomSeed = static_cast<std::uint32_t>(Output(NextSeed(g_randomSeed))); }
+void MP_SetRandomSeedAt(int stream, int seed) { Stream(stream) = static_cast<std::uint32_t>(seed); }
 int MP_RandomAt(int stream)
 {
     std::uint32_t& s = Stream(stream);
@@ -631,30 +438,12 @@ int Compose(int r, int g, int b)
 }
 } // namespace
 
-int MP_UI_GetBackgroundColor()
-{
-    return g_backgroundColor.get();
-}
-void MP_UI_SetBackgroundColor(int color)
-{
-    g_backgroundColor.set(color);
-}
-int MP_UI_GetMainColor()
-{
-    return g_mainColor.get();
-}
-void MP_UI_SetMainColor(int color)
-{
-    g_mainColor.set(color);
-}
-int MP_UI_GetMainColorLight()
-{
-    return g_mainColorLight.get();
-}
-void MP_UI_SetMainColorLight(int color)
-{
-    g_mainColorLight.set(color);
-}
+int MP_UI_GetBackgroundColor() { return g_backgroundColor.get(); }
+void MP_UI_SetBackgroundColor(int color) { g_backgroundColor.set(color); }
+int MP_UI_GetMainColor() { return g_mainColor.get(); }
+void MP_UI_SetMainColor(int color) { g_mainColor.set(color); }
+int MP_UI_GetMainColorLight() { return g_mainColorLight.get(); }
+void MP_UI_SetMainColorLight(int color) { g_mainColorLight.set(color); }
 int MP_UI_GetCurveColor(int kind)
 {
     const int c = g_curveColor.get();
@@ -678,10 +467,7 @@ int MP_UI_GetCurveColor(int kind)
     }
     return Compose(ch[0], ch[1], ch[2]);
 }
-void MP_UI_SetCurveColor(int color)
-{
-    g_curveColor.set(color);
-}
+void MP_UI_SetCurveColor(int color) { g_curveColor.set(color); }
 int MP_UI_GetAccentBlendColor()
 {
     const int a = 0xFF8528;
@@ -699,40 +485,29 @@ int MP_UI_GetScaledBackgroundColor(int percent)
 
 // Display and preview
 
-int MP_UI_GetPreviewSmooth()
-{
-    return g_previewSmooth.get();
-}
-void MP_UI_SetPreviewSmooth(int on)
-{
-    g_previewSmooth.set(on);
-}
-int MP_UI_GetPickerGrid()
-{
-    return g_pickerGrid.get();
-}
-void MP_UI_SetPickerGrid(int grid)
-{
-    g_pickerGrid.set(grid);
-}
-int MP_UI_GetImageSizeDivisor()
-{
-    return g_imageSizeDivisor.get();
-}
+int MP_UI_GetPreviewSmooth() { return g_previewSmooth.get(); }
+void MP_UI_SetPreviewSmooth(int on) { g_previewSmooth.set(on); }
+int MP_UI_GetPickerGrid() { return g_pickerGrid.get(); }
+void MP_UI_SetPickerGrid(int grid) { g_pickerGrid.set(grid); }
+int MP_UI_GetImageSizeDivisor() { return g_imageSizeDivisor.get(); }
 
 void MP_UI_LimitImageSize(int w, int h, int* outW, int* outH)
 {
     // Small pictures such as thumbnails must not disturb the divisor of the main image.
     const bool doubling = w >= 500 || h >= 500;
-    if (doubling) g_imageSizeDivisor.set(1);
+    if (doubling)
+        g_imageSizeDivisor.set(1);
     while (w > 32767 || h > 32767 || static_cast<double>(w) * static_cast<double>(h) > 536870911.0)
     {
         w /= 2;
         h /= 2;
-        if (doubling) g_imageSizeDivisor.set(g_imageSizeDivisor.get() * 2);
+        if (doubling)
+            g_imageSizeDivisor.set(g_imageSizeDivisor.get() * 2);
     }
-    if (outW) *outW = w;
-    if (outH) *outH = h;
+    if (outW)
+        *outW = w;
+    if (outH)
+        *outH = h;
 }
 
 void MP_UI_FitToMegapixels(float w, float h, float megapixels, float* outW, float* outH, float* outFactor)
@@ -745,17 +520,22 @@ void MP_UI_FitToMegapixels(float w, float h, float megapixels, float* outW, floa
     {
         for (;;)
         {
-            if (f < 0.0002) break;
+            if (f < 0.0002)
+                break;
             wr = w * f;
             hr = h * f;
             f -= 0.0001;
-            if (wr * hr <= limit) break;
+            if (wr * hr <= limit)
+                break;
         }
     }
     const double factor = w > 0.0f ? wr / w : 1.0;
-    if (outW) *outW = static_cast<float>(std::trunc(wr));
-    if (outH) *outH = static_cast<float>(std::trunc(hr));
-    if (outFactor) *outFactor = static_cast<float>(factor);
+    if (outW)
+        *outW = static_cast<float>(std::trunc(wr));
+    if (outH)
+        *outH = static_cast<float>(std::trunc(hr));
+    if (outFactor)
+        *outFactor = static_cast<float>(factor);
     MP_UI_SetSeriesScaling(static_cast<float>(factor));
 }
 
@@ -767,212 +547,59 @@ float MP_UI_GetFitFactor(int w1, int h1, int w2, int h2)
 
 // Application state held by the engine
 
-int MP_UI_GetRawLoaded()
-{
-    return g_rawLoaded.get();
-}
-void MP_UI_SetRawLoaded(int on)
-{
-    g_rawLoaded.set(on);
-}
-int MP_UI_GetResultModified()
-{
-    return g_resultModified.get();
-}
-void MP_UI_SetResultModified(int on)
-{
-    g_resultModified.set(on);
-}
-int MP_UI_GetImportActive()
-{
-    return g_importActive.get();
-}
-void MP_UI_SetImportActive(int on)
-{
-    g_importActive.set(on);
-}
-int MP_UI_GetFilmTypePrePost()
-{
-    return g_filmTypePrePost.get();
-}
-void MP_UI_SetFilmTypePrePost(int on)
-{
-    g_filmTypePrePost.set(on);
-}
-int MP_UI_GetSliderPressed()
-{
-    return g_sliderPressed.get();
-}
-void MP_UI_SetSliderPressed(int on)
-{
-    g_sliderPressed.set(on);
-}
-int MP_UI_GetSliderReleased()
-{
-    return g_sliderReleased.get();
-}
-void MP_UI_SetSliderReleased(int on)
-{
-    g_sliderReleased.set(on);
-}
-int MP_UI_GetExposureEditMode()
-{
-    return g_exposureEditMode.get();
-}
-void MP_UI_SetExposureEditMode(int on)
-{
-    g_exposureEditMode.set(on);
-}
-int MP_UI_GetCalculationRunning()
-{
-    return g_calculationRunning.get();
-}
-void MP_UI_SetCalculationRunning(int on)
-{
-    g_calculationRunning.set(on);
-}
-int MP_UI_GetBatchMode()
-{
-    return g_batchMode.get();
-}
-void MP_UI_SetBatchMode(int on)
-{
-    g_batchMode.set(on);
-}
-int MP_UI_GetStencilActive()
-{
-    return g_stencilActive.get();
-}
-void MP_UI_SetStencilActive(int on)
-{
-    g_stencilActive.set(on);
-}
-int MP_UI_GetSelectivePainterActive()
-{
-    return g_selectivePainterActive.get();
-}
-void MP_UI_SetSelectivePainterActive(int on)
-{
-    g_selectivePainterActive.set(on);
-}
-int MP_UI_GetSelectivePainterOpen()
-{
-    return g_selectivePainterOpen.get();
-}
-void MP_UI_SetSelectivePainterOpen(int on)
-{
-    g_selectivePainterOpen.set(on);
-}
-int MP_UI_GetPaintStepFlag()
-{
-    return g_paintStepFlag.get();
-}
-void MP_UI_SetPaintStepFlag(int on)
-{
-    g_paintStepFlag.set(on);
-}
-int MP_UI_GetCreatingPreviews()
-{
-    return g_creatingPreviews.get();
-}
-void MP_UI_SetCreatingPreviews(int on)
-{
-    g_creatingPreviews.set(on);
-}
-float MP_UI_GetPreviewCreationProgress()
-{
-    return g_previewCreationProgress.get();
-}
-void MP_UI_SetPreviewCreationProgress(float fraction)
-{
-    g_previewCreationProgress.set(fraction);
-}
-float MP_UI_GetPreviewCreationTime()
-{
-    return g_previewCreationTime.get();
-}
-void MP_UI_SetPreviewCreationTime(float ms)
-{
-    g_previewCreationTime.set(ms);
-}
-int MP_UI_GetIsProject()
-{
-    return g_isProject.get();
-}
-void MP_UI_SetIsProject(int on)
-{
-    g_isProject.set(on);
-}
-int MP_UI_GetPPDockMode()
-{
-    return g_ppDockMode.get();
-}
-void MP_UI_SetPPDockMode(int mode)
-{
-    g_ppDockMode.set(mode);
-}
+int MP_UI_GetRawLoaded() { return g_rawLoaded.get(); }
+void MP_UI_SetRawLoaded(int on) { g_rawLoaded.set(on); }
+int MP_UI_GetResultModified() { return g_resultModified.get(); }
+void MP_UI_SetResultModified(int on) { g_resultModified.set(on); }
+int MP_UI_GetImportActive() { return g_importActive.get(); }
+void MP_UI_SetImportActive(int on) { g_importActive.set(on); }
+int MP_UI_GetFilmTypePrePost() { return g_filmTypePrePost.get(); }
+void MP_UI_SetFilmTypePrePost(int on) { g_filmTypePrePost.set(on); }
+int MP_UI_GetSliderPressed() { return g_sliderPressed.get(); }
+void MP_UI_SetSliderPressed(int on) { g_sliderPressed.set(on); }
+int MP_UI_GetSliderReleased() { return g_sliderReleased.get(); }
+void MP_UI_SetSliderReleased(int on) { g_sliderReleased.set(on); }
+int MP_UI_GetExposureEditMode() { return g_exposureEditMode.get(); }
+void MP_UI_SetExposureEditMode(int on) { g_exposureEditMode.set(on); }
+int MP_UI_GetCalculationRunning() { return g_calculationRunning.get(); }
+void MP_UI_SetCalculationRunning(int on) { g_calculationRunning.set(on); }
+int MP_UI_GetBatchMode() { return g_batchMode.get(); }
+void MP_UI_SetBatchMode(int on) { g_batchMode.set(on); }
+int MP_UI_GetStencilActive() { return g_stencilActive.get(); }
+void MP_UI_SetStencilActive(int on) { g_stencilActive.set(on); }
+int MP_UI_GetSelectivePainterActive() { return g_selectivePainterActive.get(); }
+void MP_UI_SetSelectivePainterActive(int on) { g_selectivePainterActive.set(on); }
+int MP_UI_GetSelectivePainterOpen() { return g_selectivePainterOpen.get(); }
+void MP_UI_SetSelectivePainterOpen(int on) { g_selectivePainterOpen.set(on); }
+int MP_UI_GetPaintStepFlag() { return g_paintStepFlag.get(); }
+void MP_UI_SetPaintStepFlag(int on) { g_paintStepFlag.set(on); }
+int MP_UI_GetCreatingPreviews() { return g_creatingPreviews.get(); }
+void MP_UI_SetCreatingPreviews(int on) { g_creatingPreviews.set(on); }
+float MP_UI_GetPreviewCreationProgress() { return g_previewCreationProgress.get(); }
+void MP_UI_SetPreviewCreationProgress(float fraction) { g_previewCreationProgress.set(fraction); }
+float MP_UI_GetPreviewCreationTime() { return g_previewCreationTime.get(); }
+void MP_UI_SetPreviewCreationTime(float ms) { g_previewCreationTime.set(ms); }
+int MP_UI_GetIsProject() { return g_isProject.get(); }
+void MP_UI_SetIsProject(int on) { g_isProject.set(on); }
+int MP_UI_GetPPDockMode() { return g_ppDockMode.get(); }
+void MP_UI_SetPPDockMode(int mode) { g_ppDockMode.set(mode); }
 
-void MP_UI_SetRadiusDisplay(int value)
-{
-    g_radiusDisplay.set(value);
-}
-void MP_UI_SetSourceIsFloat(int value)
-{
-    g_sourceIsFloat.set(value);
-}
-void MP_UI_SetHDRStageFlag(int value)
-{
-    g_hdrStageFlag.set(value);
-}
-void MP_UI_SetHDRCalcFlag(int value)
-{
-    g_hdrCalcFlag.set(value);
-}
-void MP_UI_SetPressedSliderValue(float value)
-{
-    g_pressedSliderValue.set(value);
-}
-void MP_UI_SetSliderPaintValue(float value)
-{
-    g_sliderPaintValue.set(value);
-}
-void MP_UI_SetTextColor(int value)
-{
-    g_textColor.set(value);
-}
-void MP_UI_SetStyleShade(float value)
-{
-    g_styleShade.set(value);
-}
-void MP_UI_SetBoxColor(int value)
-{
-    g_boxColor.set(value);
-}
-void MP_UI_SetFrameColor(int value)
-{
-    g_frameColor.set(value);
-}
-void MP_UI_SetMainWindowFlag(int value)
-{
-    g_mainWindowFlag.set(value);
-}
-void MP_UI_SetProcessingMainImage(int value)
-{
-    g_processingMainImage.set(value);
-}
+void MP_UI_SetRadiusDisplay(int value) { g_radiusDisplay.set(value); }
+void MP_UI_SetSourceIsFloat(int value) { g_sourceIsFloat.set(value); }
+void MP_UI_SetHDRStageFlag(int value) { g_hdrStageFlag.set(value); }
+void MP_UI_SetHDRCalcFlag(int value) { g_hdrCalcFlag.set(value); }
+void MP_UI_SetPressedSliderValue(float value) { g_pressedSliderValue.set(value); }
+void MP_UI_SetSliderPaintValue(float value) { g_sliderPaintValue.set(value); }
+void MP_UI_SetTextColor(int value) { g_textColor.set(value); }
+void MP_UI_SetStyleShade(float value) { g_styleShade.set(value); }
+void MP_UI_SetBoxColor(int value) { g_boxColor.set(value); }
+void MP_UI_SetFrameColor(int value) { g_frameColor.set(value); }
+void MP_UI_SetMainWindowFlag(int value) { g_mainWindowFlag.set(value); }
+void MP_UI_SetProcessingMainImage(int value) { g_processingMainImage.set(value); }
 
-int MP_UI_GetHeatmapFlag()
-{
-    return g_heatmapFlag.get();
-}
-int MP_UI_GetDeGhostRunning()
-{
-    return g_deGhostRunning.get();
-}
-int MP_GetKeepScratchBuffer()
-{
-    return g_keepScratchBuffer.get();
-}
+int MP_UI_GetHeatmapFlag() { return g_heatmapFlag.get(); }
+int MP_UI_GetDeGhostRunning() { return g_deGhostRunning.get(); }
+int MP_GetKeepScratchBuffer() { return g_keepScratchBuffer.get(); }
 
 void MP_SetSettingDefaults()
 {
