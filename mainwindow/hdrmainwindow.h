@@ -14,6 +14,11 @@
 #include <memory>
 
 class CExposureSeries;
+class HDRExifDockwidget;
+class HDRHistogramDockWidget;
+class HDRImagePreview;
+class HDRInfoDockWidget;
+class QToolBar;
 class FileDownloader;
 class HDROptionsWindow;
 class HDRStatistic;
@@ -85,7 +90,17 @@ public:
     QString imageSaveFilter() const { return m_sImageSaveFilter; }
     QString projectFilter() const { return m_sProjectFilterOpen; }
 
+    HDRExifDockwidget* exifDock() const { return m_pExifDock; }
+    HDRHistogramDockWidget* histogramDock() const { return m_pHistogramDock; }
+    HDRInfoDockWidget* infoDock() const { return m_pInfoDockWidget; }
+    HDRInfoDockWidget* startInfoDock() const { return m_pInfoDockWidgetStart; }
+    HDRImagePreview* imagePreview() const { return m_pImagePreview; }
+    // Counts a changed result; the preview clears the timeline selection past two.
+    int incrementChangeCounter() { return ++m_iChangeCounter; }
+
     QAction* saveProjectAct = nullptr;
+    // The view tool bar the image preview fills with its controls.
+    QToolBar* toolBarImage = nullptr;
     // The twelve send-to entries; entry i carries the name of external editor slot i.
     std::array<QAction*, 12> sendResultImageToNoAct{};
 
@@ -123,6 +138,9 @@ private:
     void createStatistic();
     void createFileDialogFilters();
     void createStartScreen();
+    void createDocks();
+    void createImagePreview();
+    void placeDocks();
     void offerRecoveryProject(QString startArgument);
     void startDownloads();
 
@@ -145,6 +163,12 @@ private:
     QString m_sVideoPath;
     CExposureSeries* m_pExposureSeries = nullptr;
 
+    int m_iChangeCounter = 0;
+    HDRExifDockwidget* m_pExifDock = nullptr;
+    HDRHistogramDockWidget* m_pHistogramDock = nullptr;
+    HDRInfoDockWidget* m_pInfoDockWidget = nullptr;
+    HDRInfoDockWidget* m_pInfoDockWidgetStart = nullptr;
+    HDRImagePreview* m_pImagePreview = nullptr;
     std::unique_ptr<HDRStatistic> m_pHDRStatistic;
     HDROptionsWindow* m_pOptionsWindow = nullptr;
     std::unique_ptr<MainWindowSeams> m_pSeams;

@@ -6,4 +6,5 @@ void VelorinInitIconResources()
 {
     Q_INIT_RESOURCE(icons);
     Q_INIT_RESOURCE(cursors);
+    Q_INIT_RESOURCE(images);
 }

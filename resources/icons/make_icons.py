@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the program's own 16 x 16 theme icons (silk/16x16/*.png) and its 32 x 32 mouse cursors
-(../cursor/*.png) from simple shapes.
+"""Draws the program's own 16 x 16 theme icons (silk/16x16/*.png), its 32 x 32 mouse cursors
+(../cursor/*.png) and the preview's film-strip tile (../images/Filmstreifen.png) from simple shapes.
 
 Run from this folder: python3 make_icons.py. Each pixel is sampled 4 x 4 times, so edges are smooth.
 """
@@ -78,13 +78,13 @@ def render(layers, size=SIZE):
     return rows
 
 
-def write_png(path, rows, size=SIZE):
+def write_png(path, rows, size=SIZE, height=None):
     raw = b"".join(b"\x00" + r for r in rows)
 
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
 
-    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0))
+    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", size, height or size, 8, 6, 0, 0, 0))
     png += chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
     with open(path, "wb") as f:
         f.write(png)
@@ -206,6 +206,26 @@ CURSORS = {
     ],
 }
 
+def film_strip(width=74, height=30):
+    """One tile of a film strip: dark base, a row of rounded sprocket holes along both edges."""
+    rows = []
+    for y in range(height):
+        row = bytearray()
+        for x in range(width):
+            colour = (28, 24, 20, 255)
+            for hy in (3, height - 9):
+                hx = (x % 12) - 3
+                if 0 <= hx < 6 and hy <= y < hy + 6:
+                    corner = (hx in (0, 5)) and (y in (hy, hy + 5))
+                    if not corner:
+                        colour = (215, 210, 200, 255)
+            if 11 <= y < height - 11:
+                colour = (46, 40, 34, 255)
+            row += bytes(colour)
+        rows.append(bytes(row))
+    return rows
+
+
 if __name__ == "__main__":
     folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "silk", "16x16")
     os.makedirs(folder, exist_ok=True)
@@ -215,3 +235,6 @@ if __name__ == "__main__":
     os.makedirs(cursors, exist_ok=True)
     for name, layers in CURSORS.items():
         write_png(os.path.join(cursors, name + ".png"), render(layers, CURSOR), CURSOR)
+    images = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "images")
+    os.makedirs(images, exist_ok=True)
+    write_png(os.path.join(images, "Filmstreifen.png"), film_strip(), 74, 30)
