@@ -121,7 +121,8 @@ TEST(MpRun, NegativeTwiceGivesTheSameFile)
 }
 
 // A red eye with the layer block's opacity set on the command line: red drops to the mean of
-// green and blue, a pixel that is only reddish stays.
+// green and blue, a pixel that is only reddish stays. Strength 0 counts as neutral for the
+// activity test, so that run is skipped and the picture comes back as it was.
 TEST(MpRun, RedEyesTurnsAStrongRedIntoTheMeanOfGreenAndBlue)
 {
     MP_InitEngine("", 2);
@@ -133,9 +134,20 @@ TEST(MpRun, RedEyesTurnsAStrongRedIntoTheMeanOfGreenAndBlue)
     img.samples = {60000, 1000, 1000, 30000, 10000, 10000};
     QString error;
     ASSERT_TRUE(MpRunSave(in, img, &error)) << error.toStdString();
-    QByteArray log;
-    ASSERT_EQ(RunProgram({"MP_calcPixelRedEyes", in, out, "--set", "1.1=100"}, &log), 0) << log.toStdString();
-    MpRunImage back;
-    ASSERT_TRUE(MpRunLoad(out, &back, &error)) << error.toStdString();
-    EXPECT_EQ(back.samples, (std::vector<std::uint16_t>{1000, 1000, 1000, 30000, 10000, 10000}));
+    struct Case
+    {
+        const char* strength;
+        std::vector<std::uint16_t> expected;
+    };
+    for (const Case& c :
+         {Case{"0.0=0.002", {1000, 1000, 1000, 30000, 10000, 10000}}, Case{"0.0=0", img.samples}})
+    {
+        QByteArray log;
+        ASSERT_EQ(RunProgram({"MP_calcPixelRedEyes", in, out, "--set", "1.1=100", "--set", c.strength}, &log),
+                  0)
+            << log.toStdString();
+        MpRunImage back;
+        ASSERT_TRUE(MpRunLoad(out, &back, &error)) << error.toStdString();
+        EXPECT_EQ(back.samples, c.expected) << c.strength;
+    }
 }
