@@ -36,6 +36,7 @@ MP_RGBf Saturated(const Params& p, MP_RGBf c)
 
 struct Intensity
 {
+    // Blends over the lifted channels rather than the source.
     static MP_RGBf Base(MP_RGBf s) { return Lifted(s); }
     static MP_RGBf Colour(const MP_ColourContext& c, MP_RGBf s, const std::uint16_t*)
     {
@@ -50,7 +51,6 @@ struct Intensity
 struct Vibrance
 {
     // The raw amount in k[0].
-    static MP_RGBf Base(MP_RGBf s) { return Lifted(s); }
     static MP_RGBf Colour(const MP_ColourContext& c, MP_RGBf s, const std::uint16_t*)
     {
         const MP_RGBf l = Lifted(s);

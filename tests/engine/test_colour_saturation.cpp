@@ -188,3 +188,21 @@ TEST(OriginalBlend, OneThreadEqualsManyInBothVariants)
         EXPECT_EQ(one, seven) << generic;
     }
 }
+
+// Blending over the base: the intensity blends over the lifted channels, the vibrance over the
+// source, so at opacity 0 the one gives c' and the other the source.
+TEST(ColorIntensity, OpacityZeroGivesTheLiftedImageWhereVibranceGivesTheSource)
+{
+    Engine(2);
+    const Image src = Picture(9, 4);
+    auto none = Amount(0.9f, 1.0f);
+    none->p[2][1] = 0.0f;
+    Image intense(src.size()), vib(src.size());
+    ASSERT_EQ(MP_calcPixelColorIntensity(9, 4, src.data(), intense.data(), 6, 6, none.get()), MP_SUCCESS);
+    ASSERT_EQ(MP_calcPixelColorVibrance(9, 4, src.data(), vib.data(), 6, 6, none.get()), MP_SUCCESS);
+    for (std::size_t i = 0; i < src.size(); ++i)
+    {
+        ASSERT_NEAR(intense[i], Lifted(src[i]), 1.0) << i;
+        ASSERT_LE(src[i] - vib[i], 1) << i;
+    }
+}
