@@ -626,12 +626,12 @@ def gen_aquarell(k, w, h, rng):
     ex = [1.0, 1.3, 0.8, 1.6, 1.0, 1.1, 0.7, 1.4][k % 8]
     rr = np.sqrt((x / ex) ** 2 + (y * ex) ** 2)
     edge = 0.62 + 0.1 * (k % 3) * 0.1
-    wobble = 0.12 * noise(rng, w, h, 2.5, 2) + 0.04 * noise(rng, w, h, 1.5, 8)
+    wobble = 0.12 * noise(rng, w, h, 3.0, 2, fmax=10) + 0.03 * noise(rng, w, h, 2.0, 8, fmax=30)
     d = rr + wobble
     inside = aa_inside(d, edge, 0.03)
     pooling = smoothstep(edge - 0.12, edge, d) * inside  # pigment gathers at the rim
-    gran = 0.12 * noise(rng, w, h, 0.7, 16)
-    cov = inside * (0.45 + 0.15 * noise(rng, w, h, 2.5, 2) + gran) + 0.35 * pooling
+    gran = 0.05 * noise(rng, w, h, 1.0, 16)
+    cov = inside * (0.45 + 0.12 * noise(rng, w, h, 3.0, 2, fmax=8) + gran) + 0.35 * pooling
     if k >= 8:  # a few droplets around the blot
         for _ in range(6):
             cx, cy = rng.uniform(-0.8, 0.8, 2)
@@ -917,6 +917,9 @@ def gen_firework(k, w, h, rng):
 
 def gen_spot(k, w, h, rng):
     x, y = centred(w, h)
+    # Each gobo comes three times: turned, and at another spot size.
+    turn, size = [(0.0, 1.0), (0.45, 1.2), (-0.3, 0.8)][(k // 8) % 3]
+    x, y = (x * math.cos(turn) + y * math.sin(turn)) * size, (y * math.cos(turn) - x * math.sin(turn)) * size
     rr = np.sqrt(x * x + y * y)
     kind = k % 8
     soft = [0.05, 0.2, 0.1, 0.3][k % 4]
@@ -1654,12 +1657,14 @@ def main(argv=None):
             stale = os.path.join(args.out, e.file_name(other_mode(args.mode)))
             if e.file_name(other_mode(args.mode)) != e.file_name(args.mode) and os.path.exists(stale):
                 os.remove(stale)
-        if args.stamp and os.path.exists(args.stamp):
-            os.remove(args.stamp)
-        for m in ("full", "reduced"):
-            old = os.path.join(args.out, ".generated-" + m)
-            if os.path.exists(old) and old != args.stamp:
-                os.remove(old)
+        # A build's run replaces the set: no stamp may claim it complete until this run ends.
+        if args.stamp:
+            for m in ("full", "reduced"):
+                old = os.path.join(args.out, ".generated-" + m)
+                if os.path.exists(old):
+                    os.remove(old)
+            if os.path.exists(args.stamp):
+                os.remove(args.stamp)
 
     # The biggest files first, so the workers finish together.
     order = sorted(todo, key=lambda e: -e.width * e.height)
