@@ -138,12 +138,15 @@ class Tiling(unittest.TestCase):
         for e in mod.entries():
             if not e.tileable:
                 continue
-            img = mod.render(e, e.width, e.height).mean(axis=2)
-            for axis, img_ in (("x", img), ("y", img.T)):
-                with self.subTest(name=e.name, axis=axis):
-                    inner = np.abs(np.diff(img_, axis=1)).mean(axis=0)
-                    seam = np.abs(img_[:, 0] - img_[:, -1]).mean()
-                    self.assertLessEqual(seam, inner.max())
+            img = mod.render(e, e.width, e.height)
+            for c in range(3):
+                for axis, plane in (("x", img[:, :, c]), ("y", img[:, :, c].T)):
+                    with self.subTest(name=e.name, channel=c, axis=axis):
+                        # The pairs beside the seam are left out: a slope taken across a broken
+                        # seam shows the break there, not in the seam pair itself.
+                        inner = np.abs(np.diff(plane, axis=1)).mean(axis=0)[1:-1]
+                        seam = np.abs(plane[:, 0] - plane[:, -1]).mean()
+                        self.assertLessEqual(seam, inner.max())
 
 
 if __name__ == "__main__":
