@@ -246,7 +246,7 @@ def weave(rng, w, h, pattern, threads, slub=0.0, fuzz=0.25, gap=0.35):
     along_warp = 1.0 + slub * 0.8 * noise(rng, w, h, 1.5, 2, stretch_xy=(8.0, 0.5))
     along_weft = 1.0 + slub * 0.8 * noise(rng, w, h, 1.5, 2, stretch_xy=(0.5, 8.0))
     pw_ = np.clip(np.sin(math.pi * fu) / warp_w[iu % nx], 0.0, 1.0) ** gap * along_warp
-    pf_ = np.clip(np.sin(math.pi * fv) / weft_w[iv % ny][:, :], 0.0, 1.0) ** gap * along_weft
+    pf_ = np.clip(np.sin(math.pi * fv) / weft_w[iv % ny], 0.0, 1.0) ** gap * along_weft
     over = pat[iv % ph, iu % pw] > 0
     # The thread on top bulges along its own length between crossings.
     warp_top = pw_ * (0.75 + 0.25 * np.sin(math.pi * fv))
@@ -933,7 +933,7 @@ def gen_spot(k, w, h, rng):
         leaves = smoothstep(-0.2, 0.4, noise(rng, w, h, 2.5, 4))
         spot = spot * leaves
     elif kind == 4:  # stripes
-        spot = spot * (0.5 + 0.5 * np.sign(np.sin(x * 18))) 
+        spot = spot * (0.5 + 0.5 * np.sign(np.sin(x * 18)))
         spot = blur(spot.astype(np.float32), w / 300)
     elif kind == 5:  # star gobo
         spot = aa_inside(star_dist(x, y, 5, 0.45, -math.pi / 2), 0.8, soft)
@@ -1040,7 +1040,7 @@ def gen_tone(k, w, h, rng):
         d = x * y
         out = cols[0] * a[:, :, None] + cols[1] * b[:, :, None] + cols[2] * c[:, :, None] + cols[3] * d[:, :, None]
     else:  # three bands, softly blended
-        t = np.clip(y * 2.0, 0, 2) + 0 * x
+        t = np.broadcast_to(np.clip(y * 2.0, 0, 2), (h, w))
         t1 = np.clip(t, 0, 1)[:, :, None]
         t2 = np.clip(t - 1, 0, 1)[:, :, None]
         out = cols[0] * (1 - t1) + cols[1] * (t1 - t2) + cols[2] * t2
@@ -1347,8 +1347,8 @@ def gen_double(k, w, h, rng):
     top, bottom = [("#0b1d51", "#ff9a5a"), ("#87ceeb", "#f0f8ff"), ("#2c3e50", "#fd746c"),
                    ("#000814", "#1d3557"), ("#ffd89b", "#19547b"), ("#355c7d", "#c06c84")][kind]
     t = y[:, :, None]
-    sky = hexc(top) * (1 - t) + hexc(bottom) * t + 0 * x[:, :, None]
-    img = sky.astype(np.float32)
+    sky = hexc(top) * (1 - t) + hexc(bottom) * t
+    img = np.broadcast_to(sky, (h, w, 3)).astype(np.float32)
     if kind in (0, 2):  # mountain ridges
         for layer in range(3):
             ridge = 0.45 + 0.12 * layer + 0.06 * noise(rng, w, 1, 2.6, 2, fmax=24)[0][None, :]
