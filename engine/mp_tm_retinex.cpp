@@ -88,6 +88,11 @@ void MP_RetinexScales(float* sigmas, int count, int H)
     }
 }
 
+int MP_RetinexScaleRange(int width, int height)
+{
+    return std::clamp(std::max(width, height) / 20, 20, 250);
+}
+
 namespace
 {
 constexpr int kMaxScales = 5;
@@ -116,11 +121,6 @@ RetinexRun g_run;
 int Tasks()
 {
     return std::clamp(MP_UI_GetThreadCount(), 1, 32);
-}
-
-int Scale(int width, int height)
-{
-    return std::clamp(std::max(width, height) / 20, 20, 250);
 }
 
 // Items 0..n - 1 in Tasks() parts, part u from trunc(n u / T) to trunc(n (u + 1) / T); part u gets
@@ -268,7 +268,7 @@ int Core(bool lum, const std::uint16_t* source, std::uint16_t* result, int width
     if (!work.Take(width, height)) return MP_OUTOFMEMORY;
     const int pixels = width * height;
     float sigmas[kMaxScales];
-    MP_RetinexScales(sigmas, N, Scale(width, height));
+    MP_RetinexScales(sigmas, N, MP_RetinexScaleRange(width, height));
 
     RetinexRun& r = g_run;
     r = RetinexRun{};

@@ -44,6 +44,8 @@ void MP_TaskRecursiveGauss(TaskFuncParams tfp);
 
 // sigma_i = 2 + (H / 2) (i / max(1, N - 1))^2 for i < N.
 void MP_RetinexScales(float* sigmas, int count, int H);
+// H of an image: a twentieth of its longer side, limited to 20..250.
+int MP_RetinexScaleRange(int width, int height);
 
 // The Retinex of each channel (RGB) or of one luminance plane applied to all channels (Lum) into a
 // full RGB48 result; d is the normalisation width, N the scale count (limited to 1..5). Progress
