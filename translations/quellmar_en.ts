@@ -286,4 +286,19 @@
         <translation>Image preparation</translation>
     </message>
 </context>
+<context>
+    <name>PPPreset</name>
+    <message>
+        <source>Logarithmisches Mittel</source>
+        <translation>Logarithmic mean</translation>
+    </message>
+    <message>
+        <source>Retinex Tiefen</source>
+        <translation>Retinex depths</translation>
+    </message>
+    <message>
+        <source>Iterativer Kontrast</source>
+        <translation>Iterative contrast</translation>
+    </message>
+</context>
 </TS>

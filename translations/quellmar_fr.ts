@@ -286,4 +286,19 @@
         <translation>Préparation de l&apos;image</translation>
     </message>
 </context>
+<context>
+    <name>PPPreset</name>
+    <message>
+        <source>Logarithmisches Mittel</source>
+        <translation>Moyenne logarithmique</translation>
+    </message>
+    <message>
+        <source>Retinex Tiefen</source>
+        <translation>Profondeurs Retinex</translation>
+    </message>
+    <message>
+        <source>Iterativer Kontrast</source>
+        <translation>Contraste itératif</translation>
+    </message>
+</context>
 </TS>
