@@ -11,8 +11,16 @@
 #pragma GCC diagnostic pop
 #endif
 
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace Bench
@@ -37,4 +45,47 @@ template <typename Fixture> Fixture& Shared()
     static Fixture fixture;
     return fixture;
 }
+
+inline int AllThreads()
+{
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+// Collects every run's time per iteration and, after the usual console output, prints the time of
+// each engine case over the time of its reference case with the same arguments.
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    // Runs named engine + "/<arguments>" are set against reference + "/<the same arguments>".
+    void Pair(const std::string& engine, const std::string& reference)
+    {
+        m_pairs.emplace_back(engine, reference);
+    }
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs)
+            m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        std::printf("\nengine time / OpenCV time (below 1: the engine is faster)\n");
+        for (const auto& [name, time] : m_times)
+            for (const auto& [engine, reference] : m_pairs)
+            {
+                if (name.compare(0, engine.size() + 1, engine + "/") != 0) continue;
+                const std::string arguments = name.substr(engine.size());
+                const auto it = m_times.find(reference + arguments);
+                if (it != m_times.end() && it->second > 0.0)
+                    std::printf("%-50s %8.2f\n", name.c_str(), time / it->second);
+            }
+    }
+
+private:
+    std::map<std::string, double> m_times;
+    std::vector<std::pair<std::string, std::string>> m_pairs;
+};
 } // namespace Bench

@@ -9,11 +9,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <cstdio>
-#include <map>
 #include <random>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace
@@ -40,11 +37,6 @@ struct Images
 Images& Shared()
 {
     return Bench::Shared<Images>();
-}
-
-int AllThreads()
-{
-    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
 
 struct Case
@@ -94,43 +86,10 @@ void OpenCV(benchmark::State& state, Case c)
 }
 #endif
 
-// Collects every run's time per iteration and prints the ratios after the usual console output.
-class RatioReporter : public benchmark::ConsoleReporter
+void Register(Case c, Bench::RatioReporter& reporter)
 {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        std::printf("\nengine time / OpenCV time (below 1: the engine is faster)\n");
-        for (const auto& [name, time] : m_times)
-        {
-            const auto at = name.find("Engine/");
-            if (at == std::string::npos) continue;
-            std::string other = name;
-            other.replace(at, 7, "OpenCV/");
-            const auto it = m_times.find(other);
-            if (it != m_times.end() && it->second > 0.0)
-            {
-                std::string label = name;
-                label.erase(at, 7);
-                std::printf("%-40s %6.2f\n", label.c_str(), time / it->second);
-            }
-        }
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
-
-void Register(Case c)
-{
-    for (int threads : {1, AllThreads()})
+    reporter.Pair(std::string(c.name) + "/Engine", std::string(c.name) + "/OpenCV");
+    for (int threads : {1, Bench::AllThreads()})
     {
         benchmark::RegisterBenchmark((std::string(c.name) + "/Engine").c_str(), Engine, c)
             ->Arg(threads)
@@ -152,10 +111,10 @@ int main(int argc, char** argv)
 {
     MP_SetSettingDefaults();
     Shared(); // the picture is made before any timing starts
+    Bench::RatioReporter reporter;
     for (Case c : {kBlur, kBilinear, kArea})
-        Register(c);
+        Register(c, reporter);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

@@ -108,9 +108,14 @@ void MP_TaskTMStandardLUT(TaskFuncParams tfp)
         MP_TMRangeLUT[i] = 1.0f / (u + 0.001f);
         MP_TMSqrtLUT[i] = MP_Sqrt(u);
     }
-    const float* c = tfp.params->p[5];
-    MP_SplineToLUT(tfp.y_start, tfp.y_end, MP_TMIntensityLUT, c[0], c[2], c[4], c[6], c[8], c[10], c[1], c[3],
-                   c[5], c[7], c[9], c[11]);
+    MP_TMFillCurve(tfp.y_start, tfp.y_end, MP_TMIntensityLUT, tfp.params);
+}
+
+void MP_TMFillCurve(int start, int end, float* table, const Params* params, int k)
+{
+    const float* c = params->p[k];
+    MP_SplineToLUT(start, end, table, c[0], c[2], c[4], c[6], c[8], c[10], c[1], c[3], c[5], c[7], c[9],
+                   c[11]);
 }
 
 void MP_TMFinishPixel(std::uint16_t* out, MP_RGBf c0, MP_RGBf c0b, MP_RGBf ce, float lum0, float lumdist,
@@ -185,8 +190,10 @@ int MP_TMRunHead(const MP_TMEffect& effect, int width, int height, const std::ui
     }
     else
     {
-        const auto scratch = [pixels](std::size_t perPixel)
-        { return static_cast<std::uint16_t*>(MP_GetScratchBuffer(static_cast<std::uint64_t>(pixels) * perPixel)); };
+        const auto scratch = [pixels](std::size_t perPixel) {
+            return static_cast<std::uint16_t*>(
+                MP_GetScratchBuffer(static_cast<std::uint64_t>(pixels) * perPixel));
+        };
         const auto fromHeap = [pixels, &heap](int slot, std::size_t perPixel)
         { return static_cast<std::uint16_t*>(heap[slot] = std::malloc(pixels * perPixel)); };
         switch (effect.scratch)

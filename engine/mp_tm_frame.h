@@ -67,6 +67,8 @@ MP_RGBf MP_TMToneCompressLUT(MP_RGBf c, float lum0, float licomp);
 // Brightness damping followed by dark compression.
 MP_RGBf MP_TMDampAndDarkCompress(MP_RGBf c0b, MP_RGBf ce, float lumr, float lumg, float lumb, float damp,
                                  float lum0);
+// The six-point curve of block k (x at even, y at odd positions) over entries [start, end).
+void MP_TMFillCurve(int start, int end, float* table, const Params* params, int k = 5);
 // Range, square-root and intensity tables over entries [y_start, y_end).
 void MP_TaskTMStandardLUT(TaskFuncParams tfp);
 
@@ -145,7 +147,8 @@ template <class Visit> void MP_TMWalk3x3(int x, int y, int l0, Visit&& visit)
             }
             const int l1 = row[cols[i]];
             const int d = l0 > l1 ? l0 - l1 : l1 - l0;
-            MP_TMVisit(visit, (i == 1 || j == 1 ? direct : corner) * MP_TMRangeLUT[d], l1, d, first + cols[i]);
+            MP_TMVisit(visit, (i == 1 || j == 1 ? direct : corner) * MP_TMRangeLUT[d], l1, d,
+                       first + cols[i]);
         }
     }
 }
@@ -201,6 +204,19 @@ struct MP_TMEffect
     MP_TMScratch scratch = MP_TMScratch::Prefilter;
 };
 
+// s' = s + 0.001, the strength of most local operators.
+inline float MP_TMStrength(float s)
+{
+    return s + 0.001f;
+}
+
+// An operator with that strength whose luminance buffer is the scratch block.
+inline MP_TMEffect MP_TMOperator(MP_TaskFunc general, MP_TaskFunc fast, MP_TaskFunc cross3x3, bool gaussian,
+                                 MP_TaskFunc lut = nullptr)
+{
+    return {general, fast, cross3x3, MP_TMStrength, gaussian, lut, nullptr, MP_TMScratch::Luminance};
+}
+
 // Buffers a caller owns and lends to a run: the luminance image and the pre-filter weights.
 struct MP_TMBuffers
 {
@@ -213,7 +229,8 @@ struct MP_TMBuffers
 // MP_ABORTED. With `lent` buffers the run allocates nothing and reports no progress; a missing one
 // gives MP_OUTOFMEMORY.
 int MP_TMRunHead(const MP_TMEffect& effect, int width, int height, const std::uint16_t* source,
-                 std::uint16_t* destination, int a, int b, Params* params, const MP_TMBuffers* lent = nullptr);
+                 std::uint16_t* destination, int a, int b, Params* params,
+                 const MP_TMBuffers* lent = nullptr);
 
 // Row task of an effect formula F in one variant. F provides:
 //   static constexpr bool kCentreFromColour: the general and fast variants take lum0 from the
@@ -236,7 +253,8 @@ template <class F, MP_TMVariant Variant> void MP_TMRowTask(TaskFuncParams tfp)
         {
             const std::size_t p = static_cast<std::size_t>(y) * t.width + x;
             const std::size_t i = 3 * p;
-            const MP_RGBf c0 = {MP_TMUnit(t.source[i]), MP_TMUnit(t.source[i + 1]), MP_TMUnit(t.source[i + 2])};
+            const MP_RGBf c0 = {MP_TMUnit(t.source[i]), MP_TMUnit(t.source[i + 1]),
+                                MP_TMUnit(t.source[i + 2])};
             float op = 1.0f;
             if (geometry)
             {
@@ -268,7 +286,8 @@ template <class F, MP_TMVariant Variant> void MP_TMRowTask(TaskFuncParams tfp)
                 lum0 = MP_TMUnit(l0);
             }
             typename F::Sums sums(Variant);
-            const auto add = [&sums, l0](float w, int l1, int d, std::size_t index) { sums.Add(w, l1, d, l0, index); };
+            const auto add = [&sums, l0](float w, int l1, int d, std::size_t index)
+            { sums.Add(w, l1, d, l0, index); };
             if constexpr (Variant == MP_TMVariant::Cross3x3)
                 MP_TMWalk3x3(x, y, l0, add);
             else
@@ -276,7 +295,7 @@ template <class F, MP_TMVariant Variant> void MP_TMRowTask(TaskFuncParams tfp)
             const float lumdist = sums.Contrast();
             const MP_RGBf c0b = MP_TMToneCompressLUT(c0, lum0, t.licomp);
             const MP_RGBf ce = F::Effect(sums, c0b, lum0, l0, Variant);
-            MP_TMFinishPixel(t.dest + i, c0, c0b, ce, lum0, lumdist, F::CurveIndex(l0, lum0, Variant), op, Variant,
-                             params);
+            MP_TMFinishPixel(t.dest + i, c0, c0b, ce, lum0, lumdist, F::CurveIndex(l0, lum0, Variant), op,
+                             Variant, params);
         }
 }

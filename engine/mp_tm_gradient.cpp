@@ -7,11 +7,6 @@
 
 namespace
 {
-float Strength(float s)
-{
-    return s + 0.001f;
-}
-
 struct PlainSums : MP_TMSums
 {
     explicit PlainSums(MP_TMVariant) {}
@@ -31,7 +26,8 @@ struct Intense
     {
         const float q = lum0 > 0.0f ? (0.4f * g_TMTaskParams.strength + 0.1f) / lum0 * 1.5f : 0.0f;
         const double e = 1.5f - lum0;
-        const auto ch = [q, e](float c) { return static_cast<float>(std::pow(static_cast<double>(c * q), e)); };
+        const auto ch = [q, e](float c)
+        { return static_cast<float>(std::pow(static_cast<double>(c * q), e)); };
         return {ch(c0b.r), ch(c0b.g), ch(c0b.b)};
     }
     static int CurveIndex(int l0, float, MP_TMVariant) { return l0; }
@@ -79,30 +75,28 @@ constexpr MP_TaskFunc MP_TaskTMconstgradlumGeneral = MP_TMRowTask<ConstGradlum, 
 constexpr MP_TaskFunc MP_TaskTMconstgradlumFast = MP_TMRowTask<ConstGradlum, MP_TMVariant::Fast>;
 constexpr MP_TaskFunc MP_TaskTMconstgradlum3x3 = MP_TMRowTask<ConstGradlum, MP_TMVariant::Cross3x3>;
 
-MP_TMEffect Flat(MP_TaskFunc general, MP_TaskFunc fast, MP_TaskFunc cross)
-{
-    return {general, fast, cross, Strength, false, nullptr, nullptr, MP_TMScratch::Luminance};
-}
 } // namespace
 
-int MP_calcPixelTMintense(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int a,
-                          int b, Params* params)
+int MP_calcPixelTMintense(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                          int a, int b, Params* params)
 {
-    static const MP_TMEffect effect = Flat(MP_TaskTMintenseGeneral, MP_TaskTMintenseFast, MP_TaskTMintense3x3);
+    static const MP_TMEffect effect =
+        MP_TMOperator(MP_TaskTMintenseGeneral, MP_TaskTMintenseFast, MP_TaskTMintense3x3, false);
     return MP_TMRunHead(effect, width, height, source, destination, a, b, params);
 }
 
-int MP_calcPixelTMgradlum(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int a,
-                          int b, Params* params)
+int MP_calcPixelTMgradlum(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                          int a, int b, Params* params)
 {
-    static const MP_TMEffect effect = Flat(MP_TaskTMgradlumGeneral, MP_TaskTMgradlumFast, MP_TaskTMgradlum3x3);
+    static const MP_TMEffect effect =
+        MP_TMOperator(MP_TaskTMgradlumGeneral, MP_TaskTMgradlumFast, MP_TaskTMgradlum3x3, false);
     return MP_TMRunHead(effect, width, height, source, destination, a, b, params);
 }
 
 int MP_calcPixelTMconstgradlum(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
                                int a, int b, Params* params)
 {
-    static const MP_TMEffect effect =
-        Flat(MP_TaskTMconstgradlumGeneral, MP_TaskTMconstgradlumFast, MP_TaskTMconstgradlum3x3);
+    static const MP_TMEffect effect = MP_TMOperator(MP_TaskTMconstgradlumGeneral, MP_TaskTMconstgradlumFast,
+                                                    MP_TaskTMconstgradlum3x3, false);
     return MP_TMRunHead(effect, width, height, source, destination, a, b, params);
 }

@@ -47,11 +47,10 @@ void MP_TaskTMIterCoreLUT(TaskFuncParams tfp)
     {
         MP_TMRangeLUT[i] = 1.0f / (MP_TMUnit(i) + 0.001f);
         const double x = i / 65535.0;
-        MP_TMEffectLUT[i] = static_cast<float>(i == 0 ? 1.0 - s : std::pow(x / s, 1.0 / 16.0) * s * s / x + (1.0 - s));
+        MP_TMEffectLUT[i] =
+            static_cast<float>(i == 0 ? 1.0 - s : std::pow(x / s, 1.0 / 16.0) * s * s / x + (1.0 - s));
     }
-    const float* c = tfp.params->p[5];
-    MP_SplineToLUT(tfp.y_start, tfp.y_end, MP_TMIntensityLUT, c[0], c[2], c[4], c[6], c[8], c[10], c[1], c[3], c[5],
-                   c[7], c[9], c[11]);
+    MP_TMFillCurve(tfp.y_start, tfp.y_end, MP_TMIntensityLUT, tfp.params);
 }
 
 constexpr MP_TaskFunc MP_TaskTMIterCoreGeneral = MP_TMRowTask<CoreFormula, MP_TMVariant::General>;
@@ -95,9 +94,7 @@ IntensityBlock g_intensity;
 
 void TaskCurveTable(TaskFuncParams tfp)
 {
-    const float* c = tfp.params->p[5];
-    MP_SplineToLUT(tfp.y_start, tfp.y_end, MP_CurveLUT, c[0], c[2], c[4], c[6], c[8], c[10], c[1], c[3], c[5], c[7],
-                   c[9], c[11]);
+    MP_TMFillCurve(tfp.y_start, tfp.y_end, MP_CurveLUT, tfp.params);
 }
 
 void TaskIntensityBlend(TaskFuncParams tfp)
@@ -140,8 +137,8 @@ struct ProgressRange
 };
 } // namespace
 
-int MP_IterativeTMCore(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int a, int b,
-                       Params* params, std::uint16_t* luminance, std::uint16_t* prefilter)
+int MP_IterativeTMCore(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int a,
+                       int b, Params* params, std::uint16_t* luminance, std::uint16_t* prefilter)
 {
     static const MP_TMEffect effect = {MP_TaskTMIterCoreGeneral,
                                        MP_TaskTMIterCoreFast,
@@ -175,8 +172,12 @@ void MP_IterativeTMIntensityBlend(int width, int height, const std::uint16_t* so
     TaskFuncParams tfp;
     tfp.params = const_cast<Params*>(params);
     MP_RunStripes(TaskCurveTable, tfp, 0, 65536);
-    g_intensity = {width, source, work, static_cast<int>(params->lumr * 16383.0f),
-                   static_cast<int>(params->lumg * 16383.0f), static_cast<int>(params->lumb * 16383.0f)};
+    g_intensity = {width,
+                   source,
+                   work,
+                   static_cast<int>(params->lumr * 16383.0f),
+                   static_cast<int>(params->lumg * 16383.0f),
+                   static_cast<int>(params->lumb * 16383.0f)};
     MP_RunBands(TaskIntensityBlend, tfp, height, 0);
 }
 
@@ -196,16 +197,16 @@ void MP_TaskBlendWithLocalWeightsCross(TaskFuncParams tfp)
     MP_TaskBlendEffect(tfp);
 }
 
-int MP_IterativeToneMapping(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int a,
-                            int b, Params* params, bool brilliance)
+int MP_IterativeToneMapping(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                            int a, int b, Params* params, bool brilliance)
 {
     const float strength = 0.99f * params->p[1][0] + 0.01f;
     const int layertype = static_cast<int>(params->p[6][0]);
     const float layeropa = static_cast<float>(params->p[6][1] * 0.01);
     int N = 4;
     float R = 3.0f, X = 1.0f, unused[10];
-    MP_GetIterativeTMSettings(&N, &R, &X, &unused[0], &unused[1], &unused[2], &unused[3], &unused[4], &unused[5],
-                              &unused[6], &unused[7], &unused[8], &unused[9]);
+    MP_GetIterativeTMSettings(&N, &R, &X, &unused[0], &unused[1], &unused[2], &unused[3], &unused[4],
+                              &unused[5], &unused[6], &unused[7], &unused[8], &unused[9]);
     if (width < 1 || height < 1) return MP_SUCCESS;
     if (N < 1) N = 1;
 
@@ -242,7 +243,8 @@ int MP_IterativeToneMapping(int width, int height, const std::uint16_t* source, 
         c->p[6][0] = 0.0f;
         c->p[6][1] = 100.0f;
         std::fill(std::begin(c->p[7]), std::end(c->p[7]), 0.0f);
-        result = MP_IterativeTMCore(width, height, u == 0 ? source : work, work, a, b, c, luminance, prefilter);
+        result =
+            MP_IterativeTMCore(width, height, u == 0 ? source : work, work, a, b, c, luminance, prefilter);
         g_OperationProgressStart += step;
         if (result != MP_SUCCESS) break;
 
@@ -295,14 +297,14 @@ int MP_IterativeToneMapping(int width, int height, const std::uint16_t* source, 
     return result;
 }
 
-int MP_calcPixelTMitercontrast(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int a,
-                               int b, Params* params)
+int MP_calcPixelTMitercontrast(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                               int a, int b, Params* params)
 {
     return MP_IterativeToneMapping(width, height, source, destination, a, b, params, false);
 }
 
-int MP_calcPixelTMiterbrillance(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                                int a, int b, Params* params)
+int MP_calcPixelTMiterbrillance(int width, int height, const std::uint16_t* source,
+                                std::uint16_t* destination, int a, int b, Params* params)
 {
     return MP_IterativeToneMapping(width, height, source, destination, a, b, params, true);
 }

@@ -20,9 +20,9 @@ int MP_IterativeTMCore(int width, int height, const std::uint16_t* source, std::
 // The soft steps of the passes: (width, height, unused, image changed in place, a, b, params,
 // luminance, prefilter, scratch) -> MP_SUCCESS or a failure. They belong to the smoothing family;
 // until it installs them, stand-ins say "<name> -> not built" and leave the image as it is.
-using MP_SoftIterStep = int (*)(int width, int height, const std::uint16_t* unused, std::uint16_t* image, int a,
-                                int b, Params* params, std::uint16_t* luminance, std::uint16_t* prefilter,
-                                std::uint16_t* scratch);
+using MP_SoftIterStep = int (*)(int width, int height, const std::uint16_t* unused, std::uint16_t* image,
+                                int a, int b, Params* params, std::uint16_t* luminance,
+                                std::uint16_t* prefilter, std::uint16_t* scratch);
 // Install a step; the previous one is returned (nullptr restores the stand-in).
 MP_SoftIterStep MP_SetSoftDetailIter(MP_SoftIterStep step);
 MP_SoftIterStep MP_SetSoftContrastIter(MP_SoftIterStep step);
@@ -40,9 +40,10 @@ void MP_TaskBlendWithLocalWeightsCross(TaskFuncParams tfp);
 // The passes with the contrast (soft detail) or brilliance (soft contrast) switch. The destination
 // is written once, at the end. MP_SUCCESS, MP_OUTOFMEMORY, MP_ABORTED or a pass's failure, the
 // destination untouched on every failure.
-int MP_IterativeToneMapping(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int a,
-                            int b, Params* params, bool brilliance);
+int MP_IterativeToneMapping(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                            int a, int b, Params* params, bool brilliance);
 int MP_calcPixelTMitercontrast(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
                                int sourceBpp, int destinationBpp, Params* params);
-int MP_calcPixelTMiterbrillance(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                                int sourceBpp, int destinationBpp, Params* params);
+int MP_calcPixelTMiterbrillance(int width, int height, const std::uint16_t* source,
+                                std::uint16_t* destination, int sourceBpp, int destinationBpp,
+                                Params* params);

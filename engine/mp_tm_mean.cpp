@@ -14,11 +14,6 @@ float StrengthDiff(float s)
     return 0.99f * s + 0.01f;
 }
 
-float StrengthPlus(float s)
-{
-    return s + 0.001f;
-}
-
 struct PlainSums : MP_TMSums
 {
     explicit PlainSums(MP_TMVariant) {}
@@ -32,10 +27,7 @@ struct Diff
     {
         float r, g, b;
         // In sample units; the 3 x 3 walk includes the centre's own colour.
-        explicit Sums(MP_TMVariant v)
-        {
-            r = g = b = v == MP_TMVariant::Cross3x3 ? 0.0f : 0.01f;
-        }
+        explicit Sums(MP_TMVariant v) { r = g = b = v == MP_TMVariant::Cross3x3 ? 0.0f : 0.01f; }
         void Add(float w, int l1, int d, int, std::size_t index)
         {
             MP_TMSums::Add(w, l1, d);
@@ -122,9 +114,7 @@ void MP_TaskTMmeandiffRangeLUT(TaskFuncParams tfp)
 
 void MP_TaskTMmeandiffSplineLUT(TaskFuncParams tfp)
 {
-    const float* c = tfp.params->p[5];
-    MP_SplineToLUT(tfp.y_start, tfp.y_end, MP_TMIntensityLUT, c[0], c[2], c[4], c[6], c[8], c[10], c[1], c[3],
-                   c[5], c[7], c[9], c[11]);
+    MP_TMFillCurve(tfp.y_start, tfp.y_end, MP_TMIntensityLUT, tfp.params);
 }
 
 // The standard tables, then the log-mean gains G[i] = b / L[i]^v with b = L[v]^v, v = 0.999 s'.
@@ -151,40 +141,35 @@ constexpr MP_TaskFunc MP_TaskTMmeanexpFast = MP_TMRowTask<Exp, MP_TMVariant::Fas
 constexpr MP_TaskFunc MP_TaskTMmeanexp3x3 = MP_TMRowTask<Exp, MP_TMVariant::Cross3x3>;
 } // namespace
 
-int MP_calcPixelTMmeandiff(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int a,
-                           int b, Params* params)
+int MP_calcPixelTMmeandiff(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                           int a, int b, Params* params)
 {
-    static const MP_TMEffect effect = {MP_TaskTMmeandiffGeneral,
-                                       MP_TaskTMmeandiffFast,
-                                       MP_TaskTMmeandiff3x3,
-                                       StrengthDiff,
-                                       false,
-                                       MP_TaskTMmeandiffRangeLUT,
-                                       MP_TaskTMmeandiffSplineLUT,
-                                       MP_TMScratch::Result};
+    static const MP_TMEffect effect = {
+        MP_TaskTMmeandiffGeneral,  MP_TaskTMmeandiffFast,      MP_TaskTMmeandiff3x3, StrengthDiff, false,
+        MP_TaskTMmeandiffRangeLUT, MP_TaskTMmeandiffSplineLUT, MP_TMScratch::Result};
     return MP_TMRunHead(effect, width, height, source, destination, a, b, params);
 }
 
-int MP_calcPixelTMmeanlog(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int a,
-                          int b, Params* params)
+int MP_calcPixelTMmeanlog(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                          int a, int b, Params* params)
 {
-    static const MP_TMEffect effect = {MP_TaskTMmeanlogGeneral, MP_TaskTMmeanlogFast, MP_TaskTMmeanlog3x3,           StrengthPlus,
-                                       true,          MP_TaskTMmeanlogLUT, nullptr, MP_TMScratch::Luminance};
+    static const MP_TMEffect effect = MP_TMOperator(MP_TaskTMmeanlogGeneral, MP_TaskTMmeanlogFast,
+                                                    MP_TaskTMmeanlog3x3, true, MP_TaskTMmeanlogLUT);
     return MP_TMRunHead(effect, width, height, source, destination, a, b, params);
 }
 
-int MP_calcPixelTMmeanlin(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int a,
-                          int b, Params* params)
+int MP_calcPixelTMmeanlin(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                          int a, int b, Params* params)
 {
-    static const MP_TMEffect effect = {MP_TaskTMmeanlinGeneral, MP_TaskTMmeanlinFast, MP_TaskTMmeanlin3x3,          StrengthPlus,
-                                       true,          nullptr,    nullptr,    MP_TMScratch::Luminance};
+    static const MP_TMEffect effect =
+        MP_TMOperator(MP_TaskTMmeanlinGeneral, MP_TaskTMmeanlinFast, MP_TaskTMmeanlin3x3, true);
     return MP_TMRunHead(effect, width, height, source, destination, a, b, params);
 }
 
-int MP_calcPixelTMmeanexp(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int a,
-                          int b, Params* params)
+int MP_calcPixelTMmeanexp(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                          int a, int b, Params* params)
 {
-    static const MP_TMEffect effect = {MP_TaskTMmeanexpGeneral, MP_TaskTMmeanexpFast, MP_TaskTMmeanexp3x3,          StrengthPlus,
-                                       true,          nullptr,    nullptr,    MP_TMScratch::Luminance};
+    static const MP_TMEffect effect =
+        MP_TMOperator(MP_TaskTMmeanexpGeneral, MP_TaskTMmeanexpFast, MP_TaskTMmeanexp3x3, true);
     return MP_TMRunHead(effect, width, height, source, destination, a, b, params);
 }

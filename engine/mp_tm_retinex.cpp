@@ -207,58 +207,66 @@ template <bool Lum> void TaskRestore(TaskFuncParams tfp)
 void TaskNormalise(TaskFuncParams tfp)
 {
     const RetinexRun& r = g_run;
-    for (std::size_t i = 3 * static_cast<std::size_t>(tfp.y_start); i < 3 * static_cast<std::size_t>(tfp.y_end); ++i)
+    for (std::size_t i = 3 * static_cast<std::size_t>(tfp.y_start);
+         i < 3 * static_cast<std::size_t>(tfp.y_end); ++i)
     {
         const float v = (r.acc[i] - r.low) * 65535.0f / r.range;
         r.result[i] = v < 0.0f ? 0 : (v > 65535.0f ? 65535 : static_cast<std::uint16_t>(v));
     }
 }
 
-// The plane U blurred with one sigma: rows into V, columns back into U.
-void BlurPlane(float sigma, float* lines, std::size_t lineSize)
-{
-    const RetinexRun& r = g_run;
-    MP_RecursiveGaussBlock& b = g_RecursiveGaussBlock;
-    MP_RecursiveGaussCoefficients(&b.coefficients, sigma);
-    b.input = r.U;
-    b.output = r.V;
-    b.length = r.width;
-    b.step = 1;
-    b.lineDistance = r.width;
-    RunParts(MP_TaskRecursiveGauss, r.height, lines, lineSize);
-    b.input = r.V;
-    b.output = r.U;
-    b.length = r.height;
-    b.step = r.width;
-    b.lineDistance = 1;
-    RunParts(MP_TaskRecursiveGauss, r.width, lines, lineSize);
-}
-
 // The work memory of a core run; the accumulator is the engine scratch block.
 struct Work
 {
     std::vector<float> U, V, lines;
-    std::size_t lineSize = 0;
     float* acc = nullptr;
     bool Take(int width, int height)
     {
         const std::size_t pixels = static_cast<std::size_t>(width) * height;
-        lineSize = static_cast<std::size_t>(std::max(width, height)) + 3;
         try
         {
             U.resize(pixels);
             V.resize(pixels);
-            lines.resize(2 * lineSize * static_cast<std::size_t>(Tasks()));
+            lines.resize(MP_RecursiveGaussLineFloats(width, height));
         }
         catch (const std::bad_alloc&)
         {
             return false;
         }
-        acc = static_cast<float*>(MP_GetScratchBuffer(static_cast<std::uint64_t>(pixels) * 3 * sizeof(float)));
+        acc =
+            static_cast<float*>(MP_GetScratchBuffer(static_cast<std::uint64_t>(pixels) * 3 * sizeof(float)));
         return acc != nullptr;
     }
 };
 
+} // namespace
+
+std::size_t MP_RecursiveGaussLineFloats(int width, int height)
+{
+    return 2 * (static_cast<std::size_t>(std::max(width, height)) + 3) * static_cast<std::size_t>(Tasks());
+}
+
+void MP_RecursiveGaussPlane(float* plane, float* work, int width, int height, float sigma, float* lines)
+{
+    const std::size_t lineSize = static_cast<std::size_t>(std::max(width, height)) + 3;
+    MP_RecursiveGaussBlock& b = g_RecursiveGaussBlock;
+    MP_RecursiveGaussCoefficients(&b.coefficients, sigma);
+    b.input = plane;
+    b.output = work;
+    b.length = width;
+    b.step = 1;
+    b.lineDistance = width;
+    RunParts(MP_TaskRecursiveGauss, height, lines, lineSize);
+    b.input = work;
+    b.output = plane;
+    b.length = height;
+    b.step = width;
+    b.lineDistance = 1;
+    RunParts(MP_TaskRecursiveGauss, width, lines, lineSize);
+}
+
+namespace
+{
 int Core(bool lum, const std::uint16_t* source, std::uint16_t* result, int width, int height, float d, int N,
          const Params* params, const std::uint16_t* prefilter)
 {
@@ -291,7 +299,7 @@ int Core(bool lum, const std::uint16_t* source, std::uint16_t* result, int width
         RunParts(TaskLuminancePlane, height);
         for (int s = 0; s < N; ++s)
         {
-            BlurPlane(sigmas[s], work.lines.data(), work.lineSize);
+            MP_RecursiveGaussPlane(r.U, r.V, width, height, sigmas[s], work.lines.data());
             r.scale = s;
             RunParts(TaskAccumulate, pixels);
             MP_ReportOperationProgress((s + 1) * 0.7f / N);
@@ -306,7 +314,7 @@ int Core(bool lum, const std::uint16_t* source, std::uint16_t* result, int width
             RunParts(TaskChannelPlane, pixels);
             for (int s = 0; s < N; ++s)
             {
-                BlurPlane(sigmas[s], work.lines.data(), work.lineSize);
+                MP_RecursiveGaussPlane(r.U, r.V, width, height, sigmas[s], work.lines.data());
                 r.scale = s;
                 RunParts(TaskAccumulate, pixels);
                 MP_ReportOperationProgress(++j * 0.7f / (3 * N));
@@ -341,9 +349,7 @@ float g_curveStrength = 1.0f;
 
 void TaskCurveTable(TaskFuncParams tfp)
 {
-    const float* c = tfp.params->p[5];
-    MP_SplineToLUT(tfp.y_start, tfp.y_end, MP_TMIntensityLUT, c[0], c[2], c[4], c[6], c[8], c[10], c[1], c[3], c[5],
-                   c[7], c[9], c[11]);
+    MP_TMFillCurve(tfp.y_start, tfp.y_end, MP_TMIntensityLUT, tfp.params);
     for (int i = tfp.y_start; i < tfp.y_end; ++i)
         MP_TMIntensityLUT[i] *= g_curveStrength;
 }
@@ -401,11 +407,12 @@ void TaskMixFull(TaskFuncParams tfp)
         }
 }
 
-int Head(bool lum, int width, int height, const std::uint16_t* source, std::uint16_t* destination, int a, int b,
-         Params* params)
+int Head(bool lum, int width, int height, const std::uint16_t* source, std::uint16_t* destination, int a,
+         int b, Params* params)
 {
     const int N = static_cast<int>(4.0f * params->p[0][0] + 1.0f);
-    const float S = lum ? static_cast<float>(std::pow(static_cast<double>(params->p[1][0]), 0.8)) : params->p[1][0];
+    const float S =
+        lum ? static_cast<float>(std::pow(static_cast<double>(params->p[1][0]), 0.8)) : params->p[1][0];
     const float d = lum ? 1.25f + 2.25f * params->p[2][0] : 1.0f + 1.5f * params->p[2][0];
     const int layertype = static_cast<int>(params->p[6][0]);
     const float layeropa = static_cast<float>(params->p[6][1] * 0.01);
@@ -435,7 +442,8 @@ int Head(bool lum, int width, int height, const std::uint16_t* source, std::uint
     TaskFuncParams tfp;
     tfp.params = params;
     MP_RunStripes(TaskCurveTable, tfp, 0, 65536);
-    if (lum && MP_UI_GetPreFilterFlags() > 0) MP_PreFilterSource(0.25f, source, prefilter, width, height, a, b);
+    if (lum && MP_UI_GetPreFilterFlags() > 0)
+        MP_PreFilterSource(0.25f, source, prefilter, width, height, a, b);
     int result = lum ? MP_MultiScaleRetinexLum(source, rx, width, height, 3, d, N, params, prefilter)
                      : MP_MultiScaleRetinexRGB(source, rx, width, height, 3, d, N);
     // Without its work memory, or stopped, the core leaves RX incomplete: it never reaches the picture.
@@ -443,7 +451,8 @@ int Head(bool lum, int width, int height, const std::uint16_t* source, std::uint
     {
         MP_PrepareGeometrySets(width, height, 7, params);
         g_mix = {width, height, source, rx, destination, layertype, layeropa};
-        MP_RunBands(MP_NeedsEffectBlend(layertype, layeropa, params) ? TaskMixFull : TaskMixFast, tfp, height, 0);
+        MP_RunBands(MP_NeedsEffectBlend(layertype, layeropa, params) ? TaskMixFull : TaskMixFast, tfp, height,
+                    0);
         result = MP_RunResult();
     }
     MP_ReportOperationProgress(1.0f);
@@ -453,14 +462,14 @@ int Head(bool lum, int width, int height, const std::uint16_t* source, std::uint
 }
 } // namespace
 
-int MP_MultiScaleRetinexRGB(const std::uint16_t* source, std::uint16_t* result, int width, int height, int, float d,
-                            int N)
+int MP_MultiScaleRetinexRGB(const std::uint16_t* source, std::uint16_t* result, int width, int height, int,
+                            float d, int N)
 {
     return Core(false, source, result, width, height, d, N, nullptr, nullptr);
 }
 
-int MP_MultiScaleRetinexLum(const std::uint16_t* source, std::uint16_t* result, int width, int height, int, float d,
-                            int N, const Params* params, const std::uint16_t* prefilter)
+int MP_MultiScaleRetinexLum(const std::uint16_t* source, std::uint16_t* result, int width, int height, int,
+                            float d, int N, const Params* params, const std::uint16_t* prefilter)
 {
     return Core(true, source, result, width, height, d, N, params, prefilter);
 }
@@ -471,8 +480,8 @@ int MP_calcPixelRetinex(int width, int height, const std::uint16_t* source, std:
     return Head(false, width, height, source, destination, a, b, params);
 }
 
-int MP_calcPixelLumRetinex(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int a,
-                           int b, Params* params)
+int MP_calcPixelLumRetinex(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                           int a, int b, Params* params)
 {
     return Head(true, width, height, source, destination, a, b, params);
 }

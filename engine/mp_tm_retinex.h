@@ -2,6 +2,7 @@
 
 #include "engine/mp_task.h"
 
+#include <cstddef>
 #include <cstdint>
 
 struct Params;
@@ -42,6 +43,12 @@ extern MP_RecursiveGaussBlock g_RecursiveGaussBlock;
 // Lines y_start..y_end - 1 of g_RecursiveGaussBlock; the line buffers in float_arg1 and float_arg2.
 void MP_TaskRecursiveGauss(TaskFuncParams tfp);
 
+// Floats of line buffers a plane blur needs: a forward and a backward line for each task.
+std::size_t MP_RecursiveGaussLineFloats(int width, int height);
+// Blurs a width x height plane with one sigma: rows into `work`, columns back into `plane`, each
+// pass over the engine's tasks.
+void MP_RecursiveGaussPlane(float* plane, float* work, int width, int height, float sigma, float* lines);
+
 // sigma_i = 2 + (H / 2) (i / max(1, N - 1))^2 for i < N.
 void MP_RetinexScales(float* sigmas, int count, int H);
 // H of an image: a twentieth of its longer side, limited to 20..250.
@@ -51,10 +58,11 @@ int MP_RetinexScaleRange(int width, int height);
 // full RGB48 result; d is the normalisation width, N the scale count (limited to 1..5). Progress
 // within the running operation's range. MP_SUCCESS; MP_OUTOFMEMORY without work memory and
 // MP_ABORTED when the abort switch stopped it, both with the result unwritten or incomplete.
-int MP_MultiScaleRetinexRGB(const std::uint16_t* source, std::uint16_t* result, int width, int height, int channels,
-                            float d, int N);
-int MP_MultiScaleRetinexLum(const std::uint16_t* source, std::uint16_t* result, int width, int height, int channels,
-                            float d, int N, const Params* params, const std::uint16_t* prefilter);
+int MP_MultiScaleRetinexRGB(const std::uint16_t* source, std::uint16_t* result, int width, int height,
+                            int channels, float d, int N);
+int MP_MultiScaleRetinexLum(const std::uint16_t* source, std::uint16_t* result, int width, int height,
+                            int channels, float d, int N, const Params* params,
+                            const std::uint16_t* prefilter);
 
 // Scales 4 p[0] + 1, curve strength p[1], normalisation width p[2], intensity curve p[5], layer
 // block 6, local adjustments of block 7. Source and destination may be one buffer. MP_SUCCESS,

@@ -8,11 +8,6 @@
 
 namespace
 {
-float Strength(float s)
-{
-    return s + 0.001f;
-}
-
 // The frame's sums and the signed one, positive where the pixel is brighter than its neighbours.
 struct SignedSums : MP_TMSums
 {
@@ -35,7 +30,8 @@ struct Sigmoid
         const float sp = g_TMTaskParams.strength;
         const float n = MP_Sqrt(c0b.r * c0b.r + c0b.g * c0b.g + c0b.b * c0b.b + 0.001f);
         const float l = MP_Log2Table[l0 & 0xFFFF];
-        const float a = static_cast<float>(std::exp(static_cast<double>(16.0f * s.Signed() - (8.0f * l - 4.0f))));
+        const float a =
+            static_cast<float>(std::exp(static_cast<double>(16.0f * s.Signed() - (8.0f * l - 4.0f))));
         const float k = lum0 * (a + 1.0f) * (1.0f / n + 1.0f) * sp * 0.5f + (1.0f - sp);
         return {k * c0b.r, k * c0b.g, k * c0b.b};
     }
@@ -78,25 +74,18 @@ constexpr MP_TaskFunc MP_TaskTMlummeangradFast = MP_TMRowTask<LumMeanGrad, MP_TM
 constexpr MP_TaskFunc MP_TaskTMlummeangrad3x3 = MP_TMRowTask<LumMeanGrad, MP_TMVariant::Cross3x3>;
 } // namespace
 
-int MP_calcPixelTMsigmoid(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int a,
-                          int b, Params* params)
+int MP_calcPixelTMsigmoid(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                          int a, int b, Params* params)
 {
-    static const MP_TMEffect effect = {MP_TaskTMsigmoidGeneral, MP_TaskTMsigmoidFast, MP_TaskTMsigmoid3x3,
-                                       Strength,                false,                nullptr,
-                                       nullptr,                 MP_TMScratch::Luminance};
+    static const MP_TMEffect effect =
+        MP_TMOperator(MP_TaskTMsigmoidGeneral, MP_TaskTMsigmoidFast, MP_TaskTMsigmoid3x3, false);
     return MP_TMRunHead(effect, width, height, source, destination, a, b, params);
 }
 
 int MP_calcPixelTMlummeangrad(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
                               int a, int b, Params* params)
 {
-    static const MP_TMEffect effect = {MP_TaskTMlummeangradGeneral,
-                                       MP_TaskTMlummeangradFast,
-                                       MP_TaskTMlummeangrad3x3,
-                                       Strength,
-                                       false,
-                                       MP_TaskTMlummeangradLUT,
-                                       nullptr,
-                                       MP_TMScratch::Luminance};
+    static const MP_TMEffect effect = MP_TMOperator(MP_TaskTMlummeangradGeneral, MP_TaskTMlummeangradFast,
+                                                    MP_TaskTMlummeangrad3x3, false, MP_TaskTMlummeangradLUT);
     return MP_TMRunHead(effect, width, height, source, destination, a, b, params);
 }

@@ -39,14 +39,6 @@ float FlatGrey(float l, float strength)
     const float g = static_cast<float>(std::pow(std::fabs(0.5f - l) * 2.0f, 6.0));
     return l * (g + (1.0f - g) * (1.0f - v)) + ce * (1.0f - g) * v;
 }
-
-int MaxDifference(const Image& a, const Image& b)
-{
-    int d = 0;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        d = std::max(d, std::abs(a[i] - b[i]));
-    return d;
-}
 } // namespace
 
 TEST(TmFattal, FlatGreyFollowsTheAttenuationInEveryVariant)

@@ -43,8 +43,8 @@ std::size_t g_samples = 0;
 int g_softResult = MP_SUCCESS;
 bool g_abortInStep = false;
 
-int Recording(int, int, const std::uint16_t* unused, std::uint16_t* image, int, int, Params* p, std::uint16_t* lum,
-              std::uint16_t* pre, std::uint16_t* scratch)
+int Recording(int, int, const std::uint16_t* unused, std::uint16_t* image, int, int, Params* p,
+              std::uint16_t* lum, std::uint16_t* pre, std::uint16_t* scratch)
 {
     SoftCall c{};
     c.radius = p->p[0][0];
@@ -103,15 +103,17 @@ TEST(TmIterativeCore, GainIsOneWhereTheSurroundHasTheStrengthsLuminance)
             {
                 auto p = Iterative(radius, strength);
                 Image img = Uniform(w, h, grey, grey, grey);
-                ASSERT_EQ(MP_IterativeTMCore(w, h, img.data(), img.data(), 6, 6, p.get(), lum.data(), pre.data()),
-                          MP_SUCCESS);
+                ASSERT_EQ(
+                    MP_IterativeTMCore(w, h, img.data(), img.data(), 6, 6, p.get(), lum.data(), pre.data()),
+                    MP_SUCCESS);
                 const double s = 0.999 * strength + 0.001;
                 // A uniform surround: the mean is the pixel's own luminance (buffer or float).
                 const double x = radius == 0.0f ? ((16383 * grey) >> 14) / 65535.0 : grey * 0.99999 / 65535.0;
                 const double gain = std::pow(x / s, 1.0 / 16) * s * s / x + (1 - s);
                 const double c = grey / 65535.0;
                 for (std::uint16_t v : img)
-                    ASSERT_NEAR(v, Damp(c, gain * c, x) * 65535.0, 4.0) << strength << " " << grey << " " << radius;
+                    ASSERT_NEAR(v, Damp(c, gain * c, x) * 65535.0, 4.0)
+                        << strength << " " << grey << " " << radius;
             }
     // Strength 0: above 1 only for the darkest entries, a hair below 1 elsewhere.
     auto p = Iterative(0.01f, 0.0f);
@@ -139,8 +141,10 @@ TEST(TmIterativeCore, InPlaceEqualsSeparateAndMissingBuffersFail)
     }
     auto p = Iterative(0.01f, 0.6f);
     Image out(src.size(), 9);
-    EXPECT_EQ(MP_IterativeTMCore(w, h, src.data(), out.data(), 6, 6, p.get(), nullptr, pre.data()), MP_OUTOFMEMORY);
-    EXPECT_EQ(MP_IterativeTMCore(w, h, src.data(), out.data(), 6, 6, p.get(), lum.data(), nullptr), MP_OUTOFMEMORY);
+    EXPECT_EQ(MP_IterativeTMCore(w, h, src.data(), out.data(), 6, 6, p.get(), nullptr, pre.data()),
+              MP_OUTOFMEMORY);
+    EXPECT_EQ(MP_IterativeTMCore(w, h, src.data(), out.data(), 6, 6, p.get(), lum.data(), nullptr),
+              MP_OUTOFMEMORY);
     EXPECT_EQ(out, Image(src.size(), 9));
 }
 

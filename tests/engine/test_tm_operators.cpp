@@ -26,9 +26,9 @@ struct Operator
 };
 
 const Operator kOperators[] = {
-    {"meandiff", MP_calcPixelTMmeandiff},   {"meanlog", MP_calcPixelTMmeanlog},
-    {"meanlin", MP_calcPixelTMmeanlin},     {"meanexp", MP_calcPixelTMmeanexp},
-    {"intense", MP_calcPixelTMintense},     {"gradlum", MP_calcPixelTMgradlum},
+    {"meandiff", MP_calcPixelTMmeandiff},         {"meanlog", MP_calcPixelTMmeanlog},
+    {"meanlin", MP_calcPixelTMmeanlin},           {"meanexp", MP_calcPixelTMmeanexp},
+    {"intense", MP_calcPixelTMintense},           {"gradlum", MP_calcPixelTMgradlum},
     {"constgradlum", MP_calcPixelTMconstgradlum}, {"sigmoid", MP_calcPixelTMsigmoid},
     {"lummeangrad", MP_calcPixelTMlummeangrad},
 };
@@ -96,14 +96,6 @@ RGB Uniform(const char* name, RGB c, double l, double s)
     if (n == "lummeangrad") k = (1 - sp) + sp / (l + 0.01);
     return {k * c.r, k * c.g, k * c.b};
 }
-
-int MaxDifference(const Image& a, const Image& b)
-{
-    int d = 0;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        d = std::max(d, std::abs(a[i] - b[i]));
-    return d;
-}
 } // namespace
 
 TEST(TmOperators, UniformNeighbourhoodsFollowEachFormulaInEveryVariant)
@@ -117,7 +109,7 @@ TEST(TmOperators, UniformNeighbourhoodsFollowEachFormulaInEveryVariant)
     const RGB c = {colour[0] / 65535.0, colour[1] / 65535.0, colour[2] / 65535.0};
     for (const auto& op : kOperators)
         for (float strength : {0.0f, 0.4f, 1.0f})
-            for (float radius : {0.0f, 0.01f}) // the 3 x 3 variant, then the fast one
+            for (float radius : {0.0f, 0.01f})         // the 3 x 3 variant, then the fast one
                 for (float opacity : {100.0f, 99.99f}) // and the general one
                 {
                     auto p = Operator(radius, strength);
@@ -156,7 +148,8 @@ TEST(TmOperators, BlackAndWhiteCentresKeepTheirColour)
                 const Image src = *img;
                 ASSERT_EQ(op.head(w, h, src.data(), img->data(), 6, 6, p.get()), MP_SUCCESS);
                 for (int k = 0; k < 3; ++k)
-                    EXPECT_LE(std::abs(src[centre + k] - (*img)[centre + k]), 1) << op.name << " r " << radius;
+                    EXPECT_LE(std::abs(src[centre + k] - (*img)[centre + k]), 1)
+                        << op.name << " r " << radius;
             }
         }
 }
@@ -308,8 +301,8 @@ TEST(TmOperators, AbortIsReportedAndNoUnfinishedRowReachesThePicture)
     MP_SetProgressSink([](int, float) { MP_UI_SetAbort(1); });
     auto p = Operator(0.01f, 0.5f);
     Image out(src.size(), 7);
-    EXPECT_EQ(MP_RunPixelOperation("MP_calcPixelTMmeandiff", w, h, src.data(), out.data(), 6, 6, p.get(), 1, 0.0f,
-                                   1.0f),
+    EXPECT_EQ(MP_RunPixelOperation("MP_calcPixelTMmeandiff", w, h, src.data(), out.data(), 6, 6, p.get(), 1,
+                                   0.0f, 1.0f),
               MP_ABORTED);
     MP_SetProgressSink(nullptr);
     MP_UI_SetAbort(0);

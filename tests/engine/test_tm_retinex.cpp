@@ -53,9 +53,8 @@ TEST(TmRetinex, ScalesGrowQuadraticallyUpToHalfTheRange)
         int count, H;
         std::vector<float> sigmas;
     };
-    const Case cases[] = {{1, 20, {2.0f}},
-                          {5, 20, {2.0f, 2.625f, 4.5f, 7.625f, 12.0f}},
-                          {2, 250, {2.0f, 127.0f}}};
+    const Case cases[] = {
+        {1, 20, {2.0f}}, {5, 20, {2.0f, 2.625f, 4.5f, 7.625f, 12.0f}}, {2, 250, {2.0f, 127.0f}}};
     for (const Case& c : cases)
     {
         float s[5];
@@ -63,8 +62,8 @@ TEST(TmRetinex, ScalesGrowQuadraticallyUpToHalfTheRange)
         for (int i = 0; i < c.count; ++i)
             EXPECT_FLOAT_EQ(s[i], c.sigmas[i]) << c.count << " " << i;
     }
-    const int sizes[][3] = {{399, 10, 20}, {10, 399, 20}, {1000, 700, 50}, {4999, 1, 249}, {5000, 3, 250},
-                            {1, 12000, 250}};
+    const int sizes[][3] = {{399, 10, 20},  {10, 399, 20},  {1000, 700, 50},
+                            {4999, 1, 249}, {5000, 3, 250}, {1, 12000, 250}};
     for (const auto& s : sizes)
         EXPECT_EQ(MP_RetinexScaleRange(s[0], s[1]), s[2]) << s[0] << " x " << s[1];
 }
@@ -96,7 +95,10 @@ TEST(TmRetinex, RecursiveGaussKeepsItsMassAndSpreadsBySigma)
         EXPECT_NEAR(sum, 1.0, 1e-3) << sigma;
         EXPECT_NEAR(mean, 300.0, 0.05) << sigma;
         // The approximation runs about a tenth wide, more so below 2.5.
-        if (sigma >= 2.5f) EXPECT_NEAR(std::sqrt(var), 1.1 * sigma, 0.05 * sigma) << sigma;
+        if (sigma >= 2.5f)
+        {
+            EXPECT_NEAR(std::sqrt(var), 1.1 * sigma, 0.05 * sigma) << sigma;
+        }
     }
     // Columns: the strided form filters every stride-th float like a packed line.
     GaussCoefficients c;
@@ -134,7 +136,8 @@ TEST(TmRetinex, UniformColoursFollowTheColourRestorationAndWindow)
                 const double blurred = std::log((v.lum ? lum : c[k]) / 256.0 + 1.0);
                 const double acc = (std::log(c[k] + 1) - blurred) *
                                    (std::log(128.0 * (c[k] + 1)) - std::log(c[0] + c[1] + c[2] + 3));
-                const double expected = std::fmin(65535.0, std::fmax(0.0, (acc - (20 - 3 * d)) * 65535 / (6 * d)));
+                const double expected =
+                    std::fmin(65535.0, std::fmax(0.0, (acc - (20 - 3 * d)) * 65535 / (6 * d)));
                 for (std::size_t i = k; i < out.size(); i += 3)
                     ASSERT_NEAR(out[i], expected, 40.0) << v.name << " width " << width << " channel " << k;
             }
@@ -241,8 +244,9 @@ TEST(TmRetinex, AbortLeavesThePictureAndCompletesTheProgress)
         auto p = Retinex(0.5f, 1.0f, 0.5f);
         Image out(src.size(), 5);
         const std::string key = std::string("MP_calcPixel") + v.name;
-        EXPECT_EQ(MP_RunPixelOperation(key.c_str(), w, h, src.data(), out.data(), 6, 6, p.get(), 2, 0.0f, 1.0f),
-                  MP_ABORTED)
+        EXPECT_EQ(
+            MP_RunPixelOperation(key.c_str(), w, h, src.data(), out.data(), 6, 6, p.get(), 2, 0.0f, 1.0f),
+            MP_ABORTED)
             << v.name;
         MP_UI_SetAbort(0);
         EXPECT_EQ(out, Image(src.size(), 5)) << v.name;

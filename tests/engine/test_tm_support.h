@@ -4,7 +4,9 @@
 #include "engine/mp_params.h"
 #include "engine/mp_settings.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -62,6 +64,15 @@ inline Image Uniform(int w, int h, std::uint16_t r, std::uint16_t g, std::uint16
         img[i + 2] = b;
     }
     return img;
+}
+
+// The largest difference of two samples at the same place.
+inline int MaxDifference(const Image& a, const Image& b)
+{
+    int d = 0;
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+        d = std::max(d, std::abs(a[i] - b[i]));
+    return d;
 }
 
 // A deterministic picture with smooth gradients and noise in every channel.
