@@ -12,8 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
+#include <string>
 
 using namespace TmTest;
 
@@ -96,6 +99,60 @@ RGB Uniform(const char* name, RGB c, double l, double s)
     if (n == "lummeangrad") k = (1 - sp) + sp / (l + 0.01);
     return {k * c.r, k * c.g, k * c.b};
 }
+// The local values of a neighbourhood: mean, contrast, signed difference (centre minus neighbour),
+// signed square-root detail, all in 0..1 units, and the surround colour.
+struct Local
+{
+    double mean, dist, sgn, det;
+    RGB ca;
+};
+
+// What each operator makes of a colour c with luminance l in a neighbourhood, with strength s.
+RGB Model(const char* name, RGB c, double l, const Local& n, double s)
+{
+    const std::string op = name;
+    const double norm = std::sqrt(c.r * c.r + c.g * c.g + c.b * c.b + 0.001);
+    const double sp = op == "meandiff" ? 0.99 * s + 0.01 : s + 0.001;
+    const double v = sp * 0.999;
+    double k = 1.0;
+    if (op == "meandiff")
+    {
+        const double m = 1.0 / std::sqrt(std::sqrt(n.ca.r * n.ca.g * n.ca.b + 0.001));
+        const double q = (l + 0.001) / (n.mean + 0.001) * sp * m;
+        return {q * n.ca.r + (1 - sp) * c.r, q * n.ca.g + (1 - sp) * c.g, q * n.ca.b + (1 - sp) * c.b};
+    }
+    if (op == "meanlog")
+        k = std::pow(std::log2(1 + std::trunc(v * 65535) / 65535) /
+                         std::log2(1 + std::trunc(n.mean * 65535) / 65535),
+                     v);
+    if (op == "meanlin") k = sp * (l + 1) / (norm * (std::clamp(n.mean - n.det, 0.0, 1.0) + 1)) + 1 - sp;
+    if (op == "meanexp") k = std::pow((l + v) * 0.75 / n.mean, 1.5 * v);
+    if (op == "intense")
+    {
+        const double q = (0.4 * sp + 0.1) / l * 1.5;
+        const auto ch = [&](double x) { return std::pow(x * q, 1.5 - l); };
+        return {ch(c.r), ch(c.g), ch(c.b)};
+    }
+    if (op == "gradlum")
+    {
+        const double t = 0.99 * sp, g = n.mean * n.dist / (l + 0.01);
+        k = g / norm + ((1 - t) + 0.75 * t / (l + 0.01)) * (1 - g);
+    }
+    if (op == "constgradlum")
+    {
+        const double p = std::sqrt(std::sqrt(n.dist));
+        k = (1 - sp) + sp * (p + (1 - p) * 0.75 / (n.mean + 0.01));
+    }
+    if (op == "sigmoid")
+    {
+        const double a = std::exp(16 * n.sgn - (8 * std::log2(1 + l) - 4));
+        k = l * (a + 1) * (1 / norm + 1) * sp * 0.5 + (1 - sp);
+    }
+    if (op == "lummeangrad")
+        k = (1 - sp) +
+            sp * (1 / (n.mean + 0.01) + (n.sgn < 0 ? -1 : 1) * std::pow(std::fabs(n.sgn), 1 - 0.5 * sp));
+    return {k * c.r, k * c.g, k * c.b};
+}
 } // namespace
 
 TEST(TmOperators, UniformNeighbourhoodsFollowEachFormulaInEveryVariant)
@@ -122,6 +179,48 @@ TEST(TmOperators, UniformNeighbourhoodsFollowEachFormulaInEveryVariant)
                         ASSERT_NEAR(img[i], std::fmin(65535.0, expected[i % 3]), 4.0)
                             << op.name << " s " << strength << " r " << radius << " opacity " << opacity;
                 }
+}
+
+TEST(TmOperators, ThreeByThreeNeighbourhoodsFollowEachFormula)
+{
+    // A grey centre among eight equal neighbours, brighter or darker than they are: the local mean,
+    // contrast, signed difference and detail follow from the 3 x 3 weights (flat, or exp(-1/2) and
+    // exp(-1) for the Gaussian effects) times the range weights 1 / (d + 0.001).
+    Engine(1);
+    const int w = 3, h = 3;
+    const std::size_t centre = 12;
+    const char* const gaussian[] = {"meanlog", "meanlin", "meanexp"};
+    for (const auto& op : kOperators)
+        for (const std::array<int, 2>& g :
+             {std::array<int, 2>{40000, 24000}, std::array<int, 2>{22000, 36000}})
+        {
+            Image img = Uniform(w, h, g[1], g[1], g[1]);
+            for (int k = 0; k < 3; ++k)
+                img[centre + k] = g[0];
+            const int l0 = (16383 * g[0]) >> 14, l1 = (16383 * g[1]) >> 14;
+            const bool gauss =
+                std::find_if(std::begin(gaussian), std::end(gaussian),
+                             [&](const char* n) { return std::string(n) == op.name; }) != std::end(gaussian);
+            const double direct = gauss ? std::exp(-32767.0 / 65535) : std::exp(-1.0 / 65535);
+            const double corner = gauss ? std::exp(-1.0) : std::exp(-2.0 / 65535);
+            const int d = std::abs(l0 - l1);
+            const double w0 = 1.0 / 0.001, w1 = 4 * (direct + corner) / (d / 65535.0 + 0.001);
+            const double sum = w0 + w1, sign = l0 > l1 ? 1.0 : -1.0;
+            const double grey1 = g[1] / 65535.0, grey0 = g[0] / 65535.0;
+            const double ca = (w0 * grey0 + w1 * grey1) / sum;
+            const Local n = {(w0 * l0 + w1 * l1) / sum / 65535,
+                             w1 * d / sum / 65535,
+                             sign * w1 * d / sum / 65535,
+                             sign * w1 * std::sqrt(d / 65535.0) / sum,
+                             {ca, ca, ca}};
+            const double lum0 = l0 / 65535.0;
+            auto p = Operator(0.0f, 0.6f);
+            Image out(img.size());
+            ASSERT_EQ(op.head(w, h, img.data(), out.data(), 6, 6, p.get()), MP_SUCCESS);
+            const RGB e =
+                Damp({grey0, grey0, grey0}, Model(op.name, {grey0, grey0, grey0}, lum0, n, 0.6), lum0);
+            EXPECT_NEAR(out[centre], std::clamp(e.r * 65535, 0.0, 65535.0), 4.0) << op.name << " " << g[0];
+        }
 }
 
 TEST(TmOperators, BlackAndWhiteCentresKeepTheirColour)
