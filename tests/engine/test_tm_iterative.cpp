@@ -269,3 +269,14 @@ TEST(TmIterative, OneThreadEqualsAllThreadsInPlace)
             EXPECT_EQ(one, many) << opacity;
         }
 }
+
+TEST(TmIterative, WithoutMemoryNothingIsWritten)
+{
+    Engine(2);
+    const int huge = 1 << 20; // no buffer of this many pixels can be had
+    Image small(27, 4);
+    auto p = Iterative(0.01f, 0.5f);
+    for (auto head : {MP_calcPixelTMitercontrast, MP_calcPixelTMiterbrillance})
+        EXPECT_EQ(head(huge, huge, small.data(), small.data(), 6, 6, p.get()), MP_OUTOFMEMORY);
+    EXPECT_EQ(small, Image(27, 4));
+}

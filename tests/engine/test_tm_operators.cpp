@@ -8,6 +8,7 @@
 #include "engine/mp_tm_gradient.h"
 #include "engine/mp_tm_mean.h"
 #include "engine/mp_tm_sigmoid.h"
+#include "engine/mp_workbuffers.h"
 #include "test_tm_support.h"
 
 #include <gtest/gtest.h>
@@ -406,4 +407,18 @@ TEST(TmOperators, AbortIsReportedAndNoUnfinishedRowReachesThePicture)
     MP_SetProgressSink(nullptr);
     MP_UI_SetAbort(0);
     EXPECT_EQ(out, Image(src.size(), 7));
+}
+
+TEST(TmOperators, WithoutMemoryNothingIsWritten)
+{
+    Engine(2);
+    const int huge = 1 << 20; // no buffer of this many pixels can be had
+    for (const auto& op : kOperators)
+    {
+        auto p = Operator(0.01f, 0.5f);
+        Image small(27, 4);
+        EXPECT_EQ(op.head(huge, huge, small.data(), small.data(), 6, 6, p.get()), MP_OUTOFMEMORY) << op.name;
+        EXPECT_EQ(small, Image(27, 4)) << op.name;
+    }
+    MP_FreeScratchBuffer(); // a failed request is remembered by the scratch block
 }

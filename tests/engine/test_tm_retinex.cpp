@@ -4,6 +4,7 @@
 #include "engine/mp_progress.h"
 #include "engine/mp_settings.h"
 #include "engine/mp_tm_retinex.h"
+#include "engine/mp_workbuffers.h"
 #include "test_tm_support.h"
 
 #include <gtest/gtest.h>
@@ -254,4 +255,19 @@ TEST(TmRetinex, AbortLeavesThePictureAndCompletesTheProgress)
         EXPECT_FLOAT_EQ(reports.back(), 1.0f);
     }
     MP_SetProgressSink(nullptr);
+}
+
+TEST(TmRetinex, WithoutMemoryNothingIsWritten)
+{
+    Engine(2);
+    const int huge = 1 << 20; // no buffer of this many pixels can be had
+    Image small(27, 4);
+    auto p = Retinex(0.5f, 1.0f, 0.5f);
+    EXPECT_EQ(MP_MultiScaleRetinexRGB(small.data(), small.data(), huge, huge, 3, 1.0f, 3), MP_OUTOFMEMORY);
+    EXPECT_EQ(MP_MultiScaleRetinexLum(small.data(), small.data(), huge, huge, 3, 1.0f, 3, p.get(), nullptr),
+              MP_OUTOFMEMORY);
+    for (const auto& v : kVariants)
+        EXPECT_EQ(v.head(huge, huge, small.data(), small.data(), 6, 6, p.get()), MP_OUTOFMEMORY) << v.name;
+    EXPECT_EQ(small, Image(27, 4));
+    MP_FreeScratchBuffer(); // a failed request is remembered by the scratch block
 }
