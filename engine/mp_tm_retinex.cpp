@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <vector>
+#include <memory>
 
 MP_RecursiveGaussBlock g_RecursiveGaussBlock;
 
@@ -218,21 +218,22 @@ void TaskNormalise(TaskFuncParams tfp)
 // The work memory of a core run; the accumulator is the engine scratch block.
 struct Work
 {
-    std::vector<float> U, V, lines;
+    struct Free
+    {
+        void operator()(float* p) const { std::free(p); }
+    };
+    using Floats = std::unique_ptr<float[], Free>;
+    Floats U, V, lines;
     float* acc = nullptr;
     bool Take(int width, int height)
     {
         const std::size_t pixels = static_cast<std::size_t>(width) * height;
-        try
-        {
-            U.resize(pixels);
-            V.resize(pixels);
-            lines.resize(MP_RecursiveGaussLineFloats(width, height));
-        }
-        catch (const std::bad_alloc&)
-        {
-            return false;
-        }
+        const auto floats = [](std::size_t n)
+        { return Floats(static_cast<float*>(std::malloc(n * sizeof(float)))); };
+        U = floats(pixels);
+        V = floats(pixels);
+        lines = floats(MP_RecursiveGaussLineFloats(width, height));
+        if (!U || !V || !lines) return false;
         acc =
             static_cast<float*>(MP_GetScratchBuffer(static_cast<std::uint64_t>(pixels) * 3 * sizeof(float)));
         return acc != nullptr;
@@ -285,8 +286,8 @@ int Core(bool lum, const std::uint16_t* source, std::uint16_t* result, int width
     r.source = source;
     r.result = result;
     r.acc = work.acc;
-    r.U = work.U.data();
-    r.V = work.V.data();
+    r.U = work.U.get();
+    r.V = work.V.get();
     r.N = N;
     if (lum)
     {
@@ -299,7 +300,7 @@ int Core(bool lum, const std::uint16_t* source, std::uint16_t* result, int width
         RunParts(TaskLuminancePlane, height);
         for (int s = 0; s < N; ++s)
         {
-            MP_RecursiveGaussPlane(r.U, r.V, width, height, sigmas[s], work.lines.data());
+            MP_RecursiveGaussPlane(r.U, r.V, width, height, sigmas[s], work.lines.get());
             r.scale = s;
             RunParts(TaskAccumulate, pixels);
             MP_ReportOperationProgress((s + 1) * 0.7f / N);
@@ -314,7 +315,7 @@ int Core(bool lum, const std::uint16_t* source, std::uint16_t* result, int width
             RunParts(TaskChannelPlane, pixels);
             for (int s = 0; s < N; ++s)
             {
-                MP_RecursiveGaussPlane(r.U, r.V, width, height, sigmas[s], work.lines.data());
+                MP_RecursiveGaussPlane(r.U, r.V, width, height, sigmas[s], work.lines.get());
                 r.scale = s;
                 RunParts(TaskAccumulate, pixels);
                 MP_ReportOperationProgress(++j * 0.7f / (3 * N));
