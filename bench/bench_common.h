@@ -1,7 +1,7 @@
 #pragma once
 
-// What the benchmark programs share: the OpenCV reference headers (when found) and the making of
-// their synthetic RGB48 pictures once, before any timing starts.
+// What the benchmark programs share: the OpenCV reference headers (when found), the making of their
+// synthetic RGB48 pictures once, before any timing starts, and the report of engine / OpenCV ratios.
 
 #ifdef VELORIN_BENCH_OPENCV
 #pragma GCC diagnostic push
@@ -39,6 +39,26 @@ template <typename Value> std::vector<std::uint16_t> Picture(int width, int heig
     return image;
 }
 
+inline int AllThreads()
+{
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+// Registers name/Engine and, when given, name/OpenCV for the case, at one thread and at all threads.
+template <typename Case>
+void RegisterSideBySide(const std::string& name, void (*engine)(benchmark::State&, Case),
+                        void (*openCV)(benchmark::State&, Case), Case c, double minTime)
+{
+    for (int threads : {1, AllThreads()})
+        for (const auto& [side, run] : {std::pair{"/Engine", engine}, std::pair{"/OpenCV", openCV}})
+            if (run)
+                benchmark::RegisterBenchmark((name + side).c_str(), run, c)
+                    ->Arg(threads)
+                    ->Unit(benchmark::kMillisecond)
+                    ->UseRealTime()
+                    ->MinTime(minTime);
+}
+
 // The program's fixture, made on first use and kept for every run.
 template <typename Fixture> Fixture& Shared()
 {
@@ -46,17 +66,13 @@ template <typename Fixture> Fixture& Shared()
     return fixture;
 }
 
-inline int AllThreads()
-{
-    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-}
-
-// Collects every run's time per iteration and, after the usual console output, prints the time of
-// each engine case over the time of its reference case with the same arguments.
+// Collects every run's time per iteration and prints the ratios after the usual console output: a run
+// whose name holds "Engine/" is paired with the same name holding "OpenCV/".
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
-    // Runs named engine + "/<arguments>" are set against reference + "/<the same arguments>".
+    // Runs named engine + "/<arguments>" are also set against reference + "/<the same arguments>":
+    // engine cases that share one reference run.
     void Pair(const std::string& engine, const std::string& reference)
     {
         m_pairs.emplace_back(engine, reference);
@@ -68,19 +84,31 @@ public:
             m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
     }
-
     void Finalize() override
     {
         ConsoleReporter::Finalize();
         std::printf("\nengine time / OpenCV time (below 1: the engine is faster)\n");
         for (const auto& [name, time] : m_times)
+        {
+            const auto at = name.find("Engine/");
+            if (at == std::string::npos) continue;
+            std::string other = name;
+            other.replace(at, 7, "OpenCV/");
+            const auto it = m_times.find(other);
+            if (it != m_times.end() && it->second > 0.0)
+            {
+                std::string label = name;
+                label.erase(at, 7);
+                std::printf("%-40s %6.2f\n", label.c_str(), time / it->second);
+            }
+        }
+        for (const auto& [name, time] : m_times)
             for (const auto& [engine, reference] : m_pairs)
             {
                 if (name.compare(0, engine.size() + 1, engine + "/") != 0) continue;
-                const std::string arguments = name.substr(engine.size());
-                const auto it = m_times.find(reference + arguments);
+                const auto it = m_times.find(reference + name.substr(engine.size()));
                 if (it != m_times.end() && it->second > 0.0)
-                    std::printf("%-50s %8.2f\n", name.c_str(), time / it->second);
+                    std::printf("%-40s %6.2f\n", name.c_str(), time / it->second);
             }
     }
 
@@ -88,4 +116,13 @@ private:
     std::map<std::string, double> m_times;
     std::vector<std::pair<std::string, std::string>> m_pairs;
 };
+
+// Runs the registered benchmarks and prints the engine / OpenCV ratios after them.
+inline int RunWithRatios(int argc, char** argv, RatioReporter&& reporter = RatioReporter())
+{
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
 } // namespace Bench

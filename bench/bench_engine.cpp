@@ -86,36 +86,18 @@ void OpenCV(benchmark::State& state, Case c)
 }
 #endif
 
-void Register(Case c, Bench::RatioReporter& reporter)
-{
-    reporter.Pair(std::string(c.name) + "/Engine", std::string(c.name) + "/OpenCV");
-    for (int threads : {1, Bench::AllThreads()})
-    {
-        benchmark::RegisterBenchmark((std::string(c.name) + "/Engine").c_str(), Engine, c)
-            ->Arg(threads)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime()
-            ->MinTime(1.0);
 #ifdef VELORIN_BENCH_OPENCV
-        benchmark::RegisterBenchmark((std::string(c.name) + "/OpenCV").c_str(), OpenCV, c)
-            ->Arg(threads)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime()
-            ->MinTime(1.0);
+constexpr auto kOpenCV = OpenCV;
+#else
+constexpr void (*kOpenCV)(benchmark::State&, Case) = nullptr;
 #endif
-    }
-}
 } // namespace
 
 int main(int argc, char** argv)
 {
     MP_SetSettingDefaults();
     Shared(); // the picture is made before any timing starts
-    Bench::RatioReporter reporter;
     for (Case c : {kBlur, kBilinear, kArea})
-        Register(c, reporter);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+        Bench::RegisterSideBySide(std::string(c.name), Engine, kOpenCV, c, 1.0);
+    return Bench::RunWithRatios(argc, argv);
 }

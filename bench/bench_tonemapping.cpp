@@ -24,6 +24,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -91,12 +92,13 @@ void ThreadCases(benchmark::internal::Benchmark* b)
 }
 
 // Radius K = state.range(1) pixels, every neighbour of the disc sampled.
-void BM_TMfattal(benchmark::State& state)
+// A local tone-mapping record of radius K pixels and the given strength, light compression 0.25
+// and the intensity curve at 1.
+std::unique_ptr<Params> LocalRecord(int k, float strength)
 {
     auto p = Record();
-    const int k = static_cast<int>(state.range(1));
     p->p[0][0] = static_cast<float>(k) / 500.0f + 0.0001f;
-    p->p[1][0] = 0.65f;
+    p->p[1][0] = strength;
     p->p[2][0] = 0.25f;
     for (int i = 0; i < 6; ++i)
     {
@@ -105,6 +107,12 @@ void BM_TMfattal(benchmark::State& state)
     }
     p->p[6][1] = 100.0f;
     MP_CalcDiscKernel(k, p.get());
+    return p;
+}
+
+void BM_TMfattal(benchmark::State& state)
+{
+    auto p = LocalRecord(static_cast<int>(state.range(1)), 0.65f);
     RunHead(state, MP_calcPixelTMfattal, p.get());
 }
 BENCHMARK(BM_TMfattal)->Apply(RadiusCases);
@@ -222,17 +230,7 @@ void LocalOperatorCase(benchmark::State& state, Head head, int k)
 {
     LocalFixture& f = LocalData();
     MP_SetThreadCount(static_cast<int>(state.range(0)));
-    auto p = Record();
-    p->p[0][0] = static_cast<float>(k) / 500.0f + 0.0001f;
-    p->p[1][0] = 0.6f;
-    p->p[2][0] = 0.25f;
-    for (int i = 0; i < 6; ++i)
-    {
-        p->p[5][2 * i] = 0.2f * static_cast<float>(i);
-        p->p[5][2 * i + 1] = 1.0f;
-    }
-    p->p[6][1] = 100.0f;
-    MP_CalcDiscKernel(k, p.get());
+    auto p = LocalRecord(k, 0.6f);
     std::vector<std::uint16_t> out(f.image.size());
     for (auto _ : state)
     {
@@ -299,6 +297,12 @@ template <class Run> void RegisterCase(const std::string& name, Run run)
         ->UseRealTime();
 }
 
+#ifdef VELORIN_BENCH_OPENCV
+constexpr auto kOpenCVGaussian = OpenCVGaussianCase;
+#else
+constexpr void (*kOpenCVGaussian)(benchmark::State&, float) = nullptr;
+#endif
+
 void RegisterComparisons(Bench::RatioReporter& reporter)
 {
     for (int k : kLocalRadii)
@@ -315,14 +319,8 @@ void RegisterComparisons(Bench::RatioReporter& reporter)
 #endif
     }
     for (float sigma : kSigmas)
-    {
-        const std::string name = "RecursiveGauss/sigma" + std::to_string(static_cast<int>(sigma));
-        reporter.Pair(name + "/Engine", name + "/OpenCV");
-        RegisterCase(name + "/Engine", [sigma](benchmark::State& s) { RecursiveGaussCase(s, sigma); });
-#ifdef VELORIN_BENCH_OPENCV
-        RegisterCase(name + "/OpenCV", [sigma](benchmark::State& s) { OpenCVGaussianCase(s, sigma); });
-#endif
-    }
+        Bench::RegisterSideBySide("RecursiveGauss/sigma" + std::to_string(static_cast<int>(sigma)),
+                                  RecursiveGaussCase, kOpenCVGaussian, sigma, 0.5);
 }
 } // namespace
 
@@ -333,8 +331,5 @@ int main(int argc, char** argv)
     Bench::RatioReporter reporter;
     reporter.Pair("BM_TMfattal", "BM_OpenCVBilateralLuminance");
     RegisterComparisons(reporter);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return Bench::RunWithRatios(argc, argv, std::move(reporter));
 }

@@ -194,7 +194,7 @@ void MP_TaskBlendWithLocalWeightsCross(TaskFuncParams tfp)
     block.layeropa = t.layeropa;
     block.geometryBlock = 7;
     tfp.task_data = &block;
-    MP_TaskBlendEffect(tfp);
+    MP_TaskBlendWithLocalWeights(tfp);
 }
 
 int MP_IterativeToneMapping(int width, int height, const std::uint16_t* source, std::uint16_t* destination,

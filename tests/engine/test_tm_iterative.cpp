@@ -17,16 +17,6 @@ using namespace TmTest;
 
 namespace
 {
-std::unique_ptr<Params> Iterative(float radius, float strength, float curveY = 1.0f)
-{
-    auto p = Record(6);
-    p->p[0][0] = radius;
-    p->p[1][0] = strength;
-    Curve(p.get(), 5, {curveY, curveY, curveY, curveY, curveY, curveY});
-    MP_CalcDiscKernel(static_cast<int>(radius * 500.0f), p.get());
-    return p;
-}
-
 // What a soft step was handed.
 struct SoftCall
 {
@@ -101,7 +91,7 @@ TEST(TmIterativeCore, GainIsOneWhereTheSurroundHasTheStrengthsLuminance)
         for (std::uint16_t grey : {6000, 30000, 50000})
             for (float radius : {0.0f, 0.01f})
             {
-                auto p = Iterative(radius, strength);
+                auto p = LocalRecord(radius, strength);
                 Image img = Uniform(w, h, grey, grey, grey);
                 ASSERT_EQ(
                     MP_IterativeTMCore(w, h, img.data(), img.data(), 6, 6, p.get(), lum.data(), pre.data()),
@@ -116,7 +106,7 @@ TEST(TmIterativeCore, GainIsOneWhereTheSurroundHasTheStrengthsLuminance)
                         << strength << " " << grey << " " << radius;
             }
     // Strength 0: above 1 only for the darkest entries, a hair below 1 elsewhere.
-    auto p = Iterative(0.01f, 0.0f);
+    auto p = LocalRecord(0.01f, 0.0f);
     Image img = Picture(w, h);
     MP_IterativeTMCore(w, h, img.data(), img.data(), 6, 6, p.get(), lum.data(), pre.data());
     EXPECT_NEAR(MP_TMEffectLUT[1], 1.049, 0.001);
@@ -133,13 +123,13 @@ TEST(TmIterativeCore, InPlaceEqualsSeparateAndMissingBuffersFail)
     std::vector<std::uint16_t> lum(w * h), pre(w * h * 3);
     for (float radius : {0.0f, 0.02f})
     {
-        auto p = Iterative(radius, 0.6f);
+        auto p = LocalRecord(radius, 0.6f);
         Image apart(src.size()), inPlace = src;
         MP_IterativeTMCore(w, h, src.data(), apart.data(), 6, 6, p.get(), lum.data(), pre.data());
         MP_IterativeTMCore(w, h, inPlace.data(), inPlace.data(), 6, 6, p.get(), lum.data(), pre.data());
         EXPECT_EQ(apart, inPlace) << radius;
     }
-    auto p = Iterative(0.01f, 0.6f);
+    auto p = LocalRecord(0.01f, 0.6f);
     Image out(src.size(), 9);
     EXPECT_EQ(MP_IterativeTMCore(w, h, src.data(), out.data(), 6, 6, p.get(), nullptr, pre.data()),
               MP_OUTOFMEMORY);
@@ -170,7 +160,7 @@ TEST(TmIterative, PassesHandTheSoftStepsGrowingRadiiAndTheirStrength)
     {
         Image out(src.size(), 3);
         const Recorder recorder(out);
-        auto p = Iterative(0.01f, c.strength);
+        auto p = LocalRecord(0.01f, c.strength);
         p->p[3][0] = 0.7f; // the caller's blocks 3 and 4 are replaced in the pass copy
         p->p[4][5] = 0.2f;
         ASSERT_EQ(MP_RunPixelOperation(c.key, w, h, src.data(), out.data(), 6, 6, p.get(), -1, 0.0f, 1.0f),
@@ -204,7 +194,7 @@ TEST(TmIterative, CurveOfOnesSkipsTheBlendAndCurveOfZerosGivesTheSource)
     const Image src = Picture(w, h);
     for (auto head : {MP_calcPixelTMitercontrast, MP_calcPixelTMiterbrillance})
     {
-        auto ones = Iterative(0.01f, 0.7f, 1.0f), zeros = Iterative(0.01f, 0.7f, 0.0f);
+        auto ones = LocalRecord(0.01f, 0.7f, 1.0f), zeros = LocalRecord(0.01f, 0.7f, 0.0f);
         MP_CurveLUT[1234] = -5.0f;
         Image out(src.size());
         ASSERT_EQ(head(w, h, src.data(), out.data(), 6, 6, ones.get()), MP_SUCCESS);
@@ -220,7 +210,7 @@ TEST(TmIterative, OpacityMixesTheResultWithTheSource)
     Engine(2);
     const int w = 20, h = 14;
     const Image src = Picture(w, h);
-    auto p = Iterative(0.01f, 0.7f);
+    auto p = LocalRecord(0.01f, 0.7f);
     Image full(src.size()), half(src.size());
     MP_calcPixelTMitercontrast(w, h, src.data(), full.data(), 6, 6, p.get());
     p->p[6][1] = 50.0f;
@@ -241,7 +231,7 @@ TEST(TmIterative, FailuresAndAbortsOfThePassesLeaveTheDestination)
             const Recorder recorder(out);
             g_softResult = abort ? MP_SUCCESS : MP_OUTOFMEMORY;
             g_abortInStep = abort;
-            auto p = Iterative(0.01f, 0.5f);
+            auto p = LocalRecord(0.01f, 0.5f);
             p->p[6][1] = opacity;
             EXPECT_EQ(MP_calcPixelTMiterbrillance(w, h, src.data(), out.data(), 6, 6, p.get()),
                       abort ? MP_ABORTED : MP_OUTOFMEMORY);
@@ -257,7 +247,7 @@ TEST(TmIterative, OneThreadEqualsAllThreadsInPlace)
     for (auto head : {MP_calcPixelTMitercontrast, MP_calcPixelTMiterbrillance})
         for (float opacity : {100.0f, 75.0f})
         {
-            auto p = Iterative(0.02f, 0.8f, 0.8f);
+            auto p = LocalRecord(0.02f, 0.8f, 0.8f);
             p->p[2][0] = 0.3f;
             p->p[6][1] = opacity;
             Engine(1);
@@ -275,7 +265,7 @@ TEST(TmIterative, WithoutMemoryNothingIsWritten)
     Engine(2);
     const int huge = 1 << 20; // no buffer of this many pixels can be had
     Image small(27, 4);
-    auto p = Iterative(0.01f, 0.5f);
+    auto p = LocalRecord(0.01f, 0.5f);
     for (auto head : {MP_calcPixelTMitercontrast, MP_calcPixelTMiterbrillance})
         EXPECT_EQ(head(huge, huge, small.data(), small.data(), 6, 6, p.get()), MP_OUTOFMEMORY);
     EXPECT_EQ(small, Image(27, 4));

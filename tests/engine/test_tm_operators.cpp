@@ -37,18 +37,6 @@ const Operator kOperators[] = {
     {"lummeangrad", MP_calcPixelTMlummeangrad},
 };
 
-// Radius slider r (K = trunc(500 r)), strength s, an intensity curve at 1, no light compression
-// and no edge protection.
-std::unique_ptr<Params> Operator(float radius, float strength)
-{
-    auto p = Record(6);
-    p->p[0][0] = radius;
-    p->p[1][0] = strength;
-    Curve(p.get(), 5, {1, 1, 1, 1, 1, 1});
-    MP_CalcDiscKernel(static_cast<int>(radius * 500.0f), p.get());
-    return p;
-}
-
 struct RGB
 {
     double r, g, b;
@@ -170,7 +158,7 @@ TEST(TmOperators, UniformNeighbourhoodsFollowEachFormulaInEveryVariant)
             for (float radius : {0.0f, 0.01f})         // the 3 x 3 variant, then the fast one
                 for (float opacity : {100.0f, 99.99f}) // and the general one
                 {
-                    auto p = Operator(radius, strength);
+                    auto p = LocalRecord(radius, strength);
                     p->p[6][1] = opacity;
                     Image img = Uniform(w, h, colour[0], colour[1], colour[2]);
                     ASSERT_EQ(op.head(w, h, img.data(), img.data(), 6, 6, p.get()), MP_SUCCESS);
@@ -215,7 +203,7 @@ TEST(TmOperators, ThreeByThreeNeighbourhoodsFollowEachFormula)
                              sign * w1 * std::sqrt(d / 65535.0) / sum,
                              {ca, ca, ca}};
             const double lum0 = l0 / 65535.0;
-            auto p = Operator(0.0f, 0.6f);
+            auto p = LocalRecord(0.0f, 0.6f);
             Image out(img.size());
             ASSERT_EQ(op.head(w, h, img.data(), out.data(), 6, 6, p.get()), MP_SUCCESS);
             const RGB e =
@@ -234,7 +222,7 @@ TEST(TmOperators, BlackAndWhiteCentresKeepTheirColour)
     for (const auto& op : kOperators)
         for (float radius : {0.0f, 0.01f})
         {
-            auto p = Operator(radius, 0.7f);
+            auto p = LocalRecord(radius, 0.7f);
             p->lumr = 0.25f;
             p->lumg = 0.5f;
             p->lumb = 0.25f; // white has luminance 65535
@@ -284,7 +272,7 @@ TEST(TmOperators, MinimumRadiusWeighsNeighboursByTheEffectsSpatialLaw)
         const double ce = c * std::pow((lum0 + v) * 0.75 / lumsum, 1.5 * v);
         return Damp({c, c, c}, {ce, ce, ce}, lum0).r * 65535.0;
     };
-    auto p = Operator(0.0f, 0.5f);
+    auto p = LocalRecord(0.0f, 0.5f);
     Image out(img.size());
     ASSERT_EQ(MP_calcPixelTMmeanexp(w, h, img.data(), out.data(), 6, 6, p.get()), MP_SUCCESS);
     const double gaussian = meanexp(mean(std::exp(-0.5), std::exp(-1.0)));
@@ -302,7 +290,7 @@ TEST(TmOperators, MeandiffInPlaceEqualsSeparateBuffers)
     const Image src = Picture(w, h);
     for (float radius : {0.0f, 0.01f})
     {
-        auto p = Operator(radius, 0.6f);
+        auto p = LocalRecord(radius, 0.6f);
         Image apart(src.size()), inPlace = src;
         ASSERT_EQ(MP_calcPixelTMmeandiff(w, h, src.data(), apart.data(), 6, 6, p.get()), MP_SUCCESS);
         ASSERT_EQ(MP_calcPixelTMmeandiff(w, h, inPlace.data(), inPlace.data(), 6, 6, p.get()), MP_SUCCESS);
@@ -320,7 +308,7 @@ TEST(TmOperators, MeandiffTakesTheHueOfItsSurround)
     const std::size_t centre = (2 * w + 2) * 3;
     for (int k = 0; k < 3; ++k)
         img[centre + k] = 26000;
-    auto p = Operator(0.004f, 1.0f); // K = 2
+    auto p = LocalRecord(0.004f, 1.0f); // K = 2
     Image out(img.size());
     ASSERT_EQ(MP_calcPixelTMmeandiff(w, h, img.data(), out.data(), 6, 6, p.get()), MP_SUCCESS);
     EXPECT_GT(out[centre], out[centre + 1] + 1000);
@@ -332,7 +320,7 @@ TEST(TmOperators, LummeangradRefillsItsPowerTableForEveryStrength)
     Engine(2);
     const int w = 20, h = 15;
     const Image src = Picture(w, h);
-    auto weak = Operator(0.01f, 0.2f), strong = Operator(0.01f, 0.9f);
+    auto weak = LocalRecord(0.01f, 0.2f), strong = LocalRecord(0.01f, 0.9f);
     Image first(src.size()), other(src.size()), again(src.size());
     MP_calcPixelTMlummeangrad(w, h, src.data(), first.data(), 6, 6, weak.get());
     MP_calcPixelTMlummeangrad(w, h, src.data(), other.data(), 6, 6, strong.get());
@@ -348,7 +336,7 @@ TEST(TmOperators, DetailSlidersChangeNothing)
     const Image src = Picture(w, h);
     for (const auto& op : kOperators)
     {
-        auto p = Operator(0.01f, 0.5f);
+        auto p = LocalRecord(0.01f, 0.5f);
         Image plain(src.size()), detailed(src.size());
         op.head(w, h, src.data(), plain.data(), 6, 6, p.get());
         p->p[3][0] = 0.8f;
@@ -366,7 +354,7 @@ TEST(TmOperators, OneThreadEqualsAllThreadsInPlaceInEveryVariant)
         for (float radius : {0.0f, 0.02f})
             for (float opacity : {100.0f, 80.0f})
             {
-                auto p = Operator(radius, 0.6f);
+                auto p = LocalRecord(radius, 0.6f);
                 p->p[2][0] = 0.4f;
                 p->p[6][1] = opacity;
                 p->tmedgeprotectexp = 1.0f;
@@ -389,7 +377,7 @@ TEST(TmOperators, AbortIsReportedAndNoUnfinishedRowReachesThePicture)
     const Image src = Picture(w, h);
     for (const auto& op : kOperators)
     {
-        auto p = Operator(0.01f, 0.5f);
+        auto p = LocalRecord(0.01f, 0.5f);
         Image out(src.size(), 7);
         MP_UI_SetAbort(1);
         EXPECT_EQ(op.head(w, h, src.data(), out.data(), 6, 6, p.get()), MP_ABORTED) << op.name;
@@ -399,7 +387,7 @@ TEST(TmOperators, AbortIsReportedAndNoUnfinishedRowReachesThePicture)
     // meandiff computes into a scratch image: an abort after the first band must not copy its
     // missing rows over the picture.
     MP_SetProgressSink([](int, float) { MP_UI_SetAbort(1); });
-    auto p = Operator(0.01f, 0.5f);
+    auto p = LocalRecord(0.01f, 0.5f);
     Image out(src.size(), 7);
     EXPECT_EQ(MP_RunPixelOperation("MP_calcPixelTMmeandiff", w, h, src.data(), out.data(), 6, 6, p.get(), 1,
                                    0.0f, 1.0f),
@@ -415,7 +403,7 @@ TEST(TmOperators, WithoutMemoryNothingIsWritten)
     const int huge = 1 << 20; // no buffer of this many pixels can be had
     for (const auto& op : kOperators)
     {
-        auto p = Operator(0.01f, 0.5f);
+        auto p = LocalRecord(0.01f, 0.5f);
         Image small(27, 4);
         EXPECT_EQ(op.head(huge, huge, small.data(), small.data(), 6, 6, p.get()), MP_OUTOFMEMORY) << op.name;
         EXPECT_EQ(small, Image(27, 4)) << op.name;

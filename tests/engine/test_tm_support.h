@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/mp_engine.h"
+#include "engine/mp_kernels.h"
 #include "engine/mp_params.h"
 #include "engine/mp_settings.h"
 
@@ -54,6 +55,18 @@ inline void Curve(Params* p, int k, const float (&y)[6])
     }
 }
 
+// A local tone-mapping record: radius slider r (K = trunc(500 r)) with its disc kernel, strength s,
+// the intensity curve flat at y, no light compression and no edge protection.
+inline std::unique_ptr<Params> LocalRecord(float radius, float strength, float y = 1.0f)
+{
+    auto p = Record(6);
+    p->p[0][0] = radius;
+    p->p[1][0] = strength;
+    Curve(p.get(), 5, {y, y, y, y, y, y});
+    MP_CalcDiscKernel(static_cast<int>(radius * 500.0f), p.get());
+    return p;
+}
+
 inline Image Uniform(int w, int h, std::uint16_t r, std::uint16_t g, std::uint16_t b)
 {
     Image img(static_cast<std::size_t>(w) * h * 3);
@@ -90,5 +103,23 @@ inline Image Picture(int w, int h)
                     static_cast<std::uint16_t>(base + static_cast<int>((s >> 16) % 5000));
             }
     return img;
+}
+// Every level 0..65535 once, as one row of kLevelsWidth RGB48 pixels (the last padded with 65535).
+constexpr int kLevelsWidth = 21846;
+inline Image Levels()
+{
+    Image img(3 * kLevelsWidth, 65535);
+    for (int i = 0; i < 65536; ++i)
+        img[i] = static_cast<std::uint16_t>(i);
+    return img;
+}
+
+// A record as above with the first sliders of blocks 0 and 1 set.
+inline std::unique_ptr<Params> TwoSliders(int layerBlock, float a, float b)
+{
+    auto p = Record(layerBlock);
+    p->p[0][0] = a;
+    p->p[1][0] = b;
+    return p;
 }
 } // namespace TmTest
