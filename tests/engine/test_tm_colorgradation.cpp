@@ -127,6 +127,9 @@ TEST(TmAdjustLuminance, DiagonalBandsKeepTheImageAndRaisedBandsStopAtFullScale)
     // A bright pixel's channels are limited at full scale, none wraps around.
     for (std::size_t i = 0; i < src.size(); ++i)
     {
-        if (src[i] > 50000) ASSERT_GE(single[i], src[i]) << i;
+        if (src[i] > 50000)
+        {
+            ASSERT_GE(single[i], src[i]) << i;
+        }
     }
 }
