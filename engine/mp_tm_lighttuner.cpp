@@ -177,10 +177,12 @@ int MP_calcPixelLightTuner(int width, int height, const std::uint16_t* source, s
 
     const float c = static_cast<float>(ks) * static_cast<float>(ks);
     const float pi = 3.1415927f;
+    // Every offset gets its weight: the disc rows can reach a little past the radius (their
+    // widths are made odd), and the kernel weighs those columns by the same formula.
     for (int i = -500; i < 500; ++i)
     {
         const float fi = static_cast<float>(i);
-        const float w = i < -ks || i > ks ? 0.0f : std::exp(-(fi * fi) / c) * MP_SignF(fi) / (c * pi);
+        const float w = std::exp(-(fi * fi) / c) * MP_SignF(fi) / (c * pi);
         g_weights[500 + i] = w;
         g_absWeights[500 + i] = std::fabs(w);
     }

@@ -3,6 +3,7 @@
 #include "engine/mp_kernels.h"
 #include "engine/mp_params.h"
 #include "engine/mp_tm_bleach.h"
+#include "engine/mp_tm_lighttuner.h"
 #include "engine/mp_tm_percentwb.h"
 #include "test_tm_support.h"
 
@@ -51,6 +52,12 @@ const LookCase kLooks[] = {
      {
          Curve(p, 0, {0.0f, 0.1f, 0.35f, 0.7f, 0.9f, 1.0f});
          p->p[1][2] = 0.9f, p->p[1][3] = 0.2f, p->p[1][4] = 0.1f;
+     }},
+    {"LightTuner", MP_calcPixelLightTuner, 3, 4,
+     [](Params* p)
+     {
+         p->p[0][0] = 0.1f, p->p[1][0] = 0.6f, p->p[2][0] = 0.8f, p->p[2][1] = 0.3f;
+         MP_CalcDiscKernel(5, p);
      }},
 };
 } // namespace
