@@ -11,8 +11,13 @@
 #pragma GCC diagnostic pop
 #endif
 
+#include <benchmark/benchmark.h>
+
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace Bench
@@ -37,4 +42,52 @@ template <typename Fixture> Fixture& Shared()
     static Fixture fixture;
     return fixture;
 }
+
+// One line of the ratio table: the time of run `numerator` over the time of run `denominator`. A
+// name matches a run named by it alone or followed by "/" and the run's further parts
+// ("Blur/Engine/4" matches "Blur/Engine/4/min_time:1.000/real_time").
+struct Ratio
+{
+    std::string label;
+    std::string numerator;
+    std::string denominator;
+};
+
+// Collects every run's time per iteration and prints the ratios after the usual console output.
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    RatioReporter(std::string heading, std::vector<Ratio> ratios)
+        : m_heading(std::move(heading)), m_ratios(std::move(ratios))
+    {
+    }
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs)
+            m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        std::printf("\n%s\n", m_heading.c_str());
+        for (const Ratio& r : m_ratios)
+        {
+            const double a = Time(r.numerator), b = Time(r.denominator);
+            if (a > 0.0 && b > 0.0) std::printf("%-48s %8.2f\n", r.label.c_str(), a / b);
+        }
+    }
+
+private:
+    double Time(const std::string& name) const
+    {
+        for (const auto& [run, time] : m_times)
+            if (run == name || run.rfind(name + "/", 0) == 0) return time;
+        return 0.0;
+    }
+
+    std::string m_heading;
+    std::vector<Ratio> m_ratios;
+    std::map<std::string, double> m_times;
+};
 } // namespace Bench

@@ -94,44 +94,13 @@ void OpenCV(benchmark::State& state, Case c)
 }
 #endif
 
-// Collects every run's time per iteration and prints the ratios after the usual console output.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        std::printf("\nengine time / OpenCV time (below 1: the engine is faster)\n");
-        for (const auto& [name, time] : m_times)
-        {
-            const auto at = name.find("Engine/");
-            if (at == std::string::npos) continue;
-            std::string other = name;
-            other.replace(at, 7, "OpenCV/");
-            const auto it = m_times.find(other);
-            if (it != m_times.end() && it->second > 0.0)
-            {
-                std::string label = name;
-                label.erase(at, 7);
-                std::printf("%-40s %6.2f\n", label.c_str(), time / it->second);
-            }
-        }
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
-
-void Register(Case c)
+void Register(Case c, std::vector<Bench::Ratio>& ratios)
 {
     for (int threads : {1, AllThreads()})
     {
+        const std::string arg = "/" + std::to_string(threads);
+        ratios.push_back({std::string(c.name) + arg, std::string(c.name) + "/Engine" + arg,
+                          std::string(c.name) + "/OpenCV" + arg});
         benchmark::RegisterBenchmark((std::string(c.name) + "/Engine").c_str(), Engine, c)
             ->Arg(threads)
             ->Unit(benchmark::kMillisecond)
@@ -152,10 +121,11 @@ int main(int argc, char** argv)
 {
     MP_SetSettingDefaults();
     Shared(); // the picture is made before any timing starts
+    std::vector<Bench::Ratio> ratios;
     for (Case c : {kBlur, kBilinear, kArea})
-        Register(c);
+        Register(c, ratios);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    Bench::RatioReporter reporter("engine time / OpenCV time (below 1: the engine is faster)", std::move(ratios));
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
