@@ -11,13 +11,18 @@
 #pragma GCC diagnostic pop
 #endif
 
+#include "engine/mp_params.h"
+
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace Bench
@@ -41,6 +46,28 @@ template <typename Fixture> Fixture& Shared()
 {
     static Fixture fixture;
     return fixture;
+}
+
+// The machine's thread count (at least 1).
+inline int AllThreads()
+{
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+// An effect record with Rec. 601-like weights, unit scales and nothing else set.
+inline std::unique_ptr<Params> Record()
+{
+    auto p = std::make_unique<Params>();
+    *p = Params{};
+    p->lumr = 0.3f;
+    p->lumg = 0.59f;
+    p->lumb = 0.11f;
+    p->previewscalingfactor = 1.0f;
+    p->unit_kernel_multiplier = 1.0f;
+    p->cpu_loopstep_mulitplier = 1000.0f;
+    p->loopstep = 1;
+    p->kernel_exponent = 2.0f;
+    return p;
 }
 
 // One line of the ratio table: the time of run `numerator` over the time of run `denominator`. A

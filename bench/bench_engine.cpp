@@ -42,11 +42,6 @@ Images& Shared()
     return Bench::Shared<Images>();
 }
 
-int AllThreads()
-{
-    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-}
-
 struct Case
 {
     const char* name;
@@ -96,7 +91,7 @@ void OpenCV(benchmark::State& state, Case c)
 
 void Register(Case c, std::vector<Bench::Ratio>& ratios)
 {
-    for (int threads : {1, AllThreads()})
+    for (int threads : {1, Bench::AllThreads()})
     {
         const std::string arg = "/" + std::to_string(threads);
         ratios.push_back({std::string(c.name) + arg, std::string(c.name) + "/Engine" + arg,
@@ -125,7 +120,8 @@ int main(int argc, char** argv)
     for (Case c : {kBlur, kBilinear, kArea})
         Register(c, ratios);
     benchmark::Initialize(&argc, argv);
-    Bench::RatioReporter reporter("engine time / OpenCV time (below 1: the engine is faster)", std::move(ratios));
+    Bench::RatioReporter reporter("engine time / OpenCV time (below 1: the engine is faster)",
+                                  std::move(ratios));
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

@@ -47,24 +47,6 @@ Images& Shared()
     return Bench::Shared<Images>();
 }
 
-int AllThreads()
-{
-    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-}
-
-std::unique_ptr<Params> Record()
-{
-    auto p = std::make_unique<Params>();
-    *p = Params{};
-    p->lumr = 0.3f;
-    p->lumg = 0.59f;
-    p->lumb = 0.11f;
-    p->previewscalingfactor = 1.0f;
-    p->unit_kernel_multiplier = 1.0f;
-    p->kernel_exponent = 2.0f;
-    return p;
-}
-
 void Curve(Params* p, int block, const float (&y)[6])
 {
     for (int i = 0; i < 6; ++i)
@@ -107,7 +89,7 @@ void RunHead(benchmark::State& state, HeadCase c)
 {
     Images& im = Shared();
     MP_SetThreadCount(static_cast<int>(state.range(0)));
-    auto p = Record();
+    auto p = Bench::Record();
     c.setup(p.get());
     for (auto _ : state)
     {
@@ -183,21 +165,22 @@ int main(int argc, char** argv)
     MP_InitEngine("", 1);
     Shared(); // the picture is made before any timing starts
     std::vector<Bench::Ratio> ratios;
-    for (int threads : {1, AllThreads()})
+    for (int threads : {1, Bench::AllThreads()})
     {
         const std::string arg = "/" + std::to_string(threads);
         for (const HeadCase& c : kHeads)
         {
-            Register(std::string(c.name) + "/Engine", [c](benchmark::State& s) { RunHead(s, c); }, threads);
+            Register(
+                std::string(c.name) + "/Engine", [c](benchmark::State& s) { RunHead(s, c); }, threads);
             const bool tuner = c.head == MP_calcPixelLightTuner;
             if (tuner)
-                ratios.push_back({c.name + std::string(" / Sobel+boxFilter") + arg, c.name + std::string("/Engine") + arg,
-                                  "SobelBox/OpenCV" + arg});
+                ratios.push_back({c.name + std::string(" / Sobel+boxFilter") + arg,
+                                  c.name + std::string("/Engine") + arg, "SobelBox/OpenCV" + arg});
             else
-                ratios.push_back({c.name + std::string(" / calcHist") + arg, c.name + std::string("/Engine") + arg,
-                                  "calcHist/OpenCV" + arg});
-            ratios.push_back({c.name + std::string(" / memcpy") + arg, c.name + std::string("/Engine") + arg,
-                              "memcpy/1"});
+                ratios.push_back({c.name + std::string(" / calcHist") + arg,
+                                  c.name + std::string("/Engine") + arg, "calcHist/OpenCV" + arg});
+            ratios.push_back(
+                {c.name + std::string(" / memcpy") + arg, c.name + std::string("/Engine") + arg, "memcpy/1"});
         }
 #ifdef VELORIN_BENCH_OPENCV
         Register("calcHist/OpenCV", CalcHist, threads);
@@ -206,7 +189,8 @@ int main(int argc, char** argv)
     }
     Register("memcpy", Memcpy, 1);
     benchmark::Initialize(&argc, argv);
-    Bench::RatioReporter reporter("engine time / reference time (below 1: the engine is faster)", std::move(ratios));
+    Bench::RatioReporter reporter("engine time / reference time (below 1: the engine is faster)",
+                                  std::move(ratios));
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

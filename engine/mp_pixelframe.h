@@ -26,7 +26,8 @@ struct MP_PixelFrame
 // frame's block when local adjustments are active, else 1. g <= 0 keeps the source pixel exactly.
 // Otherwise the effect colour e = effect(c) is mixed by the layer method and opacity, then towards
 // the source by g, and stored as trunc(value * 65535).
-template <class Effect> void MP_FrameRowsGeneral(const TaskFuncParams& tfp, const MP_PixelFrame& f, Effect&& effect)
+template <class Effect>
+void MP_FrameRowsGeneral(const TaskFuncParams& tfp, const MP_PixelFrame& f, Effect&& effect)
 {
     const float k = 1.0f / 65535.0f;
     const bool geometry = tfp.params->geometry_needed != 0;
@@ -35,7 +36,8 @@ template <class Effect> void MP_FrameRowsGeneral(const TaskFuncParams& tfp, cons
         {
             const std::size_t i = (static_cast<std::size_t>(y) * f.width + x) * 3;
             const std::uint16_t s0 = f.source[i], s1 = f.source[i + 1], s2 = f.source[i + 2];
-            const float g = geometry ? MP_GeometryOpacity(x, y, f.width, f.height, f.geometryBlock, tfp.params) : 1.0f;
+            const float g =
+                geometry ? MP_GeometryOpacity(x, y, f.width, f.height, f.geometryBlock, tfp.params) : 1.0f;
             if (g <= 0.0f)
             {
                 f.dest[i] = s0;

@@ -60,7 +60,8 @@ template <bool Inverse> MP_RGBf KeyColour(MP_RGBf c, const float (&key)[3], cons
     const float grey = MP_EffectTableA[Index16(l * 65535.0f)];
     float unit[3];
     MP_NormalizeVec3(unit, c.r + 0.001f, c.g + 0.001f, c.b + 0.001f);
-    const float d = (std::fabs(key[0] - unit[0]) + std::fabs(key[1] - unit[1]) + std::fabs(key[2] - unit[2])) * 0.333333f;
+    const float d =
+        (std::fabs(key[0] - unit[0]) + std::fabs(key[1] - unit[1]) + std::fabs(key[2] - unit[2])) * 0.333333f;
     const float t[3] = {MP_EffectTableB[Index16(c.r * 65535.0f)], MP_EffectTableB[Index16(c.g * 65535.0f)],
                         MP_EffectTableB[Index16(c.b * 65535.0f)]};
     const float s = t[0] + t[1] + t[2];
@@ -92,7 +93,8 @@ template <bool Inverse> void SinCityRowsGeneral(TaskFuncParams tfp)
     float key[3];
     MP_NormalizeVec3(key, g_sincity.key[0] + 0.001f, g_sincity.key[1] + 0.001f, g_sincity.key[2] + 0.001f);
     const Params* p = tfp.params;
-    MP_FrameRowsGeneral(tfp, g_sincity.frame, [&](MP_RGBf c, int, int) { return KeyColour<Inverse>(c, key, p); });
+    MP_FrameRowsGeneral(tfp, g_sincity.frame,
+                        [&](MP_RGBf c, int, int) { return KeyColour<Inverse>(c, key, p); });
 }
 
 template <bool Inverse> void SinCityRowsFast(TaskFuncParams tfp)
@@ -135,21 +137,21 @@ int RunSinCity(int width, int height, const std::uint16_t* source, std::uint16_t
 void MP_TaskFillBleachBypassLUTs(TaskFuncParams tfp)
 {
     const float* h = g_bleach.curve;
-    MP_SplineToLUT(tfp.y_start, tfp.y_end, MP_EffectTableA, 0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f, h[0], h[1], h[2],
-                   h[3], h[4], h[5]);
+    MP_SplineToLUT(tfp.y_start, tfp.y_end, MP_EffectTableA, 0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f, h[0], h[1],
+                   h[2], h[3], h[4], h[5]);
     // Entry 0 is divided like entry 1.
     for (int i = tfp.y_start; i < tfp.y_end; ++i)
         MP_EffectTableA[i] /= static_cast<float>(i > 0 ? i : 1) / 65535.0f;
     const float* w = tfp.params->p[2];
-    MP_SplineToLUT(tfp.y_start, tfp.y_end, MP_EffectTableB, w[0], w[2], w[4], w[6], w[8], w[10], w[1], w[3], w[5],
-                   w[7], w[9], w[11]);
+    MP_SplineToLUT(tfp.y_start, tfp.y_end, MP_EffectTableB, w[0], w[2], w[4], w[6], w[8], w[10], w[1], w[3],
+                   w[5], w[7], w[9], w[11]);
 }
 
 void MP_TaskFillSinCityLUTs(TaskFuncParams tfp)
 {
     const float* g = tfp.params->p[0];
-    MP_SplineToLUT(tfp.y_start, tfp.y_end, MP_EffectTableA, g[0], g[2], g[4], g[6], g[8], g[10], g[1], g[3], g[5],
-                   g[7], g[9], g[11]);
+    MP_SplineToLUT(tfp.y_start, tfp.y_end, MP_EffectTableA, g[0], g[2], g[4], g[6], g[8], g[10], g[1], g[3],
+                   g[5], g[7], g[9], g[11]);
     const double power = g_sincity.power;
     for (int i = tfp.y_start; i < tfp.y_end; ++i)
     {
@@ -173,7 +175,8 @@ void MP_TaskBleachBypassFast(TaskFuncParams tfp)
         index = index < 0 ? 0 : (index > 65535 ? 65535 : index);
         const MP_RGBf e = Bleach(c, 65535.0f, index, p);
         // A desaturation outside 0..1 can lead outside the sample range.
-        const auto store = [](float v) { return static_cast<std::uint16_t>(v < 0.0f ? 0.0f : (v > 65535.0f ? 65535.0f : v)); };
+        const auto store = [](float v)
+        { return static_cast<std::uint16_t>(v < 0.0f ? 0.0f : (v > 65535.0f ? 65535.0f : v)); };
         f.dest[i] = store(e.r);
         f.dest[i + 1] = store(e.g);
         f.dest[i + 2] = store(e.b);
@@ -211,8 +214,8 @@ void MP_TaskInvSinCityFast(TaskFuncParams tfp)
     SinCityRowsFast<true>(tfp);
 }
 
-int MP_calcPixelBleachBypass(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
-                             int, Params* params)
+int MP_calcPixelBleachBypass(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                             int, int, Params* params)
 {
     const float e = params->p[0][0] + 1.0f;
     const float a = MP_Pow(0.2f, e), c = MP_Pow(0.4f, e);
@@ -230,14 +233,14 @@ int MP_calcPixelBleachBypass(int width, int height, const std::uint16_t* source,
     return MP_RunResult();
 }
 
-int MP_calcPixelSinCity(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int, int,
-                        Params* params)
+int MP_calcPixelSinCity(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
+                        int, Params* params)
 {
     return RunSinCity(width, height, source, destination, params, MP_TaskSinCity, MP_TaskSinCityFast);
 }
 
-int MP_calcPixelInvSinCity(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
-                           int, Params* params)
+int MP_calcPixelInvSinCity(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                           int, int, Params* params)
 {
     return RunSinCity(width, height, source, destination, params, MP_TaskInvSinCity, MP_TaskInvSinCityFast);
 }

@@ -124,8 +124,7 @@ int MP_FinishEffect(int width, int height, const std::uint16_t* source, const st
 int MP_RunToneStep(const char* key, MP_StepImages kind, int width, int height, const std::uint16_t* input,
                    std::uint16_t* output, int a, int b, Params* copy)
 {
-    if (MP_EffectHead head = MP_FindEffectHead(key))
-        return head(width, height, input, output, a, b, copy);
+    if (MP_EffectHead head = MP_FindEffectHead(key)) return head(width, height, input, output, a, b, copy);
     MP_SayNotBuilt(key);
     if (kind == MP_StepImages::SourceToDestination && input != output)
         std::memmove(output, input, static_cast<std::size_t>(width) * height * 6);

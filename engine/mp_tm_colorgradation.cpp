@@ -109,7 +109,8 @@ void TaskAdjustLuminanceFast(TaskFuncParams tfp)
     const std::size_t last = static_cast<std::size_t>(tfp.y_end) * b.frame.width * 3;
     for (std::size_t i = first; i < last; i += 3)
     {
-        const MP_RGBf c = {b.frame.source[i] * kUnit, b.frame.source[i + 1] * kUnit, b.frame.source[i + 2] * kUnit};
+        const MP_RGBf c = {b.frame.source[i] * kUnit, b.frame.source[i + 1] * kUnit,
+                           b.frame.source[i + 2] * kUnit};
         const float gain = b.gain[static_cast<int>(BandLuminance(b, c, i, tfp.params) * 65535.0f) & 0xFFFF];
         const auto out = [&](float v)
         {
@@ -171,8 +172,8 @@ int MP_calcPixelLogColorGradation(int width, int height, const std::uint16_t* so
     return RunColorGradation(width, height, source, destination, copy.get());
 }
 
-int MP_calcPixelAdjustLuminance(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                                int a, int b, Params* params)
+int MP_calcPixelAdjustLuminance(int width, int height, const std::uint16_t* source,
+                                std::uint16_t* destination, int a, int b, Params* params)
 {
     const float xs[10] = {0.0f,       0.11111111f, 0.22222222f, 0.33333334f, 0.44444445f,
                           0.5555556f, 0.6666667f,  0.7777778f,  0.8888889f,  1.0f};
@@ -195,7 +196,8 @@ int MP_calcPixelAdjustLuminance(int width, int height, const std::uint16_t* sour
     for (int i = 1; i < kLevels; ++i)
         gain[i] = gain[i] / (static_cast<float>(i) * kUnit);
 
-    g_bands = {{width, height, source, destination, layertype, layeropa, 9}, gain,
+    g_bands = {{width, height, source, destination, layertype, layeropa, 9},
+               gain,
                prefilter ? weights.image : nullptr};
     TaskFuncParams tfp;
     tfp.params = params;

@@ -19,8 +19,9 @@ int MP_calcPixelLogColorGradation(int width, int height, const std::uint16_t* so
                                   Params* params);
 // Luminance bands: a natural spline through (0, 0), (k / 9, p[k-1][0]) for k = 1..8 and (1, 1)
 // applied as a gain. Layer block 8, local adjustments of block 9.
-int MP_calcPixelAdjustLuminance(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                                int sourceBpp, int destinationBpp, Params* params);
+int MP_calcPixelAdjustLuminance(int width, int height, const std::uint16_t* source,
+                                std::uint16_t* destination, int sourceBpp, int destinationBpp,
+                                Params* params);
 
 // Table task: entries [y_start, y_end) of the three gain tables (red, green, blue one after the
 // other in task_data) from blocks 0, 1, 2 of the record.

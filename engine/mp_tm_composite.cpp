@@ -82,13 +82,26 @@ void TaskPastell(TaskFuncParams tfp)
         float out[3] = {r, g, bl};
         switch (sector)
         {
-        case 0: out[0] = v2, out[1] = t, out[2] = p; break;
-        case 1: out[0] = q, out[1] = v2, out[2] = p; break;
-        case 2: out[0] = p, out[1] = v2, out[2] = t; break;
-        case 3: out[0] = p, out[1] = q, out[2] = v2; break;
-        case 4: out[0] = t, out[1] = p, out[2] = v2; break;
-        case 5: out[0] = v2, out[1] = p, out[2] = q; break;
-        default: break;
+        case 0:
+            out[0] = v2, out[1] = t, out[2] = p;
+            break;
+        case 1:
+            out[0] = q, out[1] = v2, out[2] = p;
+            break;
+        case 2:
+            out[0] = p, out[1] = v2, out[2] = t;
+            break;
+        case 3:
+            out[0] = p, out[1] = q, out[2] = v2;
+            break;
+        case 4:
+            out[0] = t, out[1] = p, out[2] = v2;
+            break;
+        case 5:
+            out[0] = v2, out[1] = p, out[2] = q;
+            break;
+        default:
+            break;
         }
         for (int c = 0; c < 3; ++c)
             b.dest[i + c] = static_cast<std::uint16_t>(out[c] * 65535.0f);
@@ -132,7 +145,8 @@ int MedianLuminanceBin(int width, int height, const std::uint16_t* image, const 
         for (int x = 0; x < width; x += 3)
         {
             const std::uint16_t* px = image + (static_cast<std::size_t>(y) * width + x) * 3;
-            const std::int64_t sum = std::int64_t{px[0]} * wr + std::int64_t{px[1]} * wg + std::int64_t{px[2]} * wb;
+            const std::int64_t sum =
+                std::int64_t{px[0]} * wr + std::int64_t{px[1]} * wg + std::int64_t{px[2]} * wb;
             // Weights summing above 1 would index past the last bin.
             std::int64_t bin = sum >> 16;
             bin = bin < 0 ? 0 : (bin > 16383 ? 16383 : bin);
@@ -150,8 +164,8 @@ int MedianLuminanceBin(int width, int height, const std::uint16_t* image, const 
 }
 } // namespace
 
-int MP_calcPixelPolfilter(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int a,
-                          int b, Params* params)
+int MP_calcPixelPolfilter(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                          int a, int b, Params* params)
 {
     const float d = params->p[0][0], h = params->p[1][0], f = params->p[2][0];
     MP_WorkImage work(width, height);
@@ -185,20 +199,24 @@ int MP_calcPixelPolfilter(int width, int height, const std::uint16_t* source, st
     c->p[0][0] = f;
     c->p[1][0] = 0.5f;
     MP_PlainBlocks(c.get(), 2, 3);
-    if ((r = run("MP_calcPixelColorLightShadow", MP_StepImages::SourceToDestination, work.image)) != MP_SUCCESS)
+    if ((r = run("MP_calcPixelColorLightShadow", MP_StepImages::SourceToDestination, work.image)) !=
+        MP_SUCCESS)
         return r;
 
     const float m = 1.0f - 0.4f * h;
-    const float darken[12] = {0.0f, 0.0f, 0.2f, 0.2f * m, 0.4f, 0.4f * m, 0.6f, 0.6f * m, 0.8f, 0.8f * m, 1.0f, 1.0f};
+    const float darken[12] = {0.0f, 0.0f,     0.2f, 0.2f * m, 0.4f, 0.4f * m,
+                              0.6f, 0.6f * m, 0.8f, 0.8f * m, 1.0f, 1.0f};
     SetCurve(c.get(), 0, darken);
     MP_PlainBlocks(c.get(), 1, 2);
-    if ((r = run("MP_calcPixelGradationLagrange", MP_StepImages::SourceToDestination, work.image)) != MP_SUCCESS)
+    if ((r = run("MP_calcPixelGradationLagrange", MP_StepImages::SourceToDestination, work.image)) !=
+        MP_SUCCESS)
         return r;
 
     MP_PlainBlocks(c.get(), 0, 1);
     MP_GetLuminanceRange(static_cast<float>(width), static_cast<float>(height), work.image, &c->lummin,
                          &c->lummax);
-    if ((r = run("MP_calcPixelautomaticbwpoint", MP_StepImages::SourceToDestination, work.image)) != MP_SUCCESS)
+    if ((r = run("MP_calcPixelautomaticbwpoint", MP_StepImages::SourceToDestination, work.image)) !=
+        MP_SUCCESS)
         return r;
 
     return MP_FinishEffect(width, height, source, work.image, destination, params, 3, 4);
@@ -259,7 +277,7 @@ int MP_calcPixelBWcorrection(int width, int height, const std::uint16_t* source,
 
     auto c = std::make_unique<Params>(*params);
     const std::uint16_t* input = source;
-    const auto colourStep = [&](const float (&x)[4], const float (&w)[4], float cc, float mg, float ye)
+    const auto colourStep = [&](const float(&x)[4], const float(&w)[4], float cc, float mg, float ye)
     {
         ClearAllBlocks(c.get());
         float curve[12];
@@ -275,15 +293,15 @@ int MP_calcPixelBWcorrection(int width, int height, const std::uint16_t* source,
         input = work.image;
         return r;
     };
-    const auto brightnessStep = [&](const float (&x)[4], const float (&w)[4], float amount)
+    const auto brightnessStep = [&](const float(&x)[4], const float(&w)[4], float amount)
     {
         ClearAllBlocks(c.get());
         float curve[12];
         CorrectionCurve(x, w, amount, curve);
         SetCurve(c.get(), 0, curve);
         MP_PlainBlocks(c.get(), 1, 2);
-        const int r = MP_RunToneStep("MP_calcPixelGradationLagrange", MP_StepImages::SourceToDestination, width,
-                                     height, input, work.image, a, b, c.get());
+        const int r = MP_RunToneStep("MP_calcPixelGradationLagrange", MP_StepImages::SourceToDestination,
+                                     width, height, input, work.image, a, b, c.get());
         input = work.image;
         return r;
     };
@@ -358,8 +376,8 @@ int MP_calcPixelToneCalibrate(int width, int height, const std::uint16_t* source
     for (int k = 0; k < 3; ++k)
         SetCurve(c.get(), k, curves[k]);
     MP_PlainBlocks(c.get(), 3, 4);
-    int r = MP_RunToneStep("MP_calcPixelColorGradation", MP_StepImages::SourceToDestination, width, height, source,
-                           work.image, a, b, c.get());
+    int r = MP_RunToneStep("MP_calcPixelColorGradation", MP_StepImages::SourceToDestination, width, height,
+                           source, work.image, a, b, c.get());
     if (r != MP_SUCCESS) return r;
 
     ClearAllBlocks(c.get());
@@ -375,8 +393,8 @@ int MP_calcPixelToneCalibrate(int width, int height, const std::uint16_t* source
         for (int k = 0; k < 4; ++k)
         {
             const float* p = curves[k];
-            MP_SplineToLUT(0, 65536, tables.get() + k * 65536, p[0], p[2], p[4], p[6], p[8], p[10], p[1], p[3],
-                           p[5], p[7], p[9], p[11]);
+            MP_SplineToLUT(0, 65536, tables.get() + k * 65536, p[0], p[2], p[4], p[6], p[8], p[10], p[1],
+                           p[3], p[5], p[7], p[9], p[11]);
         }
         for (int i = 0; i < 65536; ++i)
         {

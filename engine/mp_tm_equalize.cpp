@@ -101,7 +101,8 @@ void MP_HistogramEqualizeCurve(int width, int height, const std::uint16_t* sourc
         for (int x = 0; x < width; x += 3)
         {
             const std::uint16_t* px = source + (static_cast<std::size_t>(y) * width + x) * 3;
-            std::int64_t bin = (std::int64_t{px[0]} * wr + std::int64_t{px[1]} * wg + std::int64_t{px[2]} * wb) >> 16;
+            std::int64_t bin =
+                (std::int64_t{px[0]} * wr + std::int64_t{px[1]} * wg + std::int64_t{px[2]} * wb) >> 16;
             // Weights summing above 1 would index past the last bin.
             bin = bin < 0 ? 0 : (bin > 16383 ? 16383 : bin);
             ++bins[static_cast<std::size_t>(bin)];
@@ -136,8 +137,8 @@ int MP_calcPixelHistogramEqualize(int width, int height, const std::uint16_t* so
                           source, destination, a, b, c.get());
 }
 
-int MP_calcPixelReduceFog(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int a,
-                          int b, Params* params)
+int MP_calcPixelReduceFog(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                          int a, int b, Params* params)
 {
     const float s = params->p[0][0];
     MP_WorkImage work(width, height);
@@ -169,7 +170,8 @@ int MP_calcPixelReduceFog(int width, int height, const std::uint16_t* source, st
     if (s >= 0.001f)
     {
         c->p[0][0] = 0.5f;
-        MP_CalcDiscKernel(static_cast<int>(c->previewscalingfactor * 250.0f * c->unit_kernel_multiplier), c.get());
+        MP_CalcDiscKernel(static_cast<int>(c->previewscalingfactor * 250.0f * c->unit_kernel_multiplier),
+                          c.get());
         c->p[1][0] = 0.5f * s + 0.25f;
         const float fade[12] = {0.0f, 0.0f, 0.2f, 0.5f, 0.4f, 0.8f, 0.6f, 0.8f, 0.8f, 0.5f, 1.0f, 0.0f};
         SetCurve(c.get(), 2, fade);
@@ -202,7 +204,8 @@ int MP_calcPixelFlattenLuminance(int width, int height, const std::uint16_t* sou
 {
     const float u = params->p[0][0], v = params->p[1][0];
     const float gamma = (1.0f - params->p[2][0]) * 1.9f + 0.05f;
-    const float reference = params->lumg * params->p[3][3] + params->lumr * params->p[3][2] + params->lumb * params->p[3][4];
+    const float reference =
+        params->lumg * params->p[3][3] + params->lumr * params->p[3][2] + params->lumb * params->p[3][4];
     const std::size_t pixels = static_cast<std::size_t>(width) * height;
     MP_WorkImage work(width, height);
     std::unique_ptr<std::uint16_t[]> maps(new (std::nothrow) std::uint16_t[2 * pixels]);
@@ -216,8 +219,8 @@ int MP_calcPixelFlattenLuminance(int width, int height, const std::uint16_t* sou
     c->p[0][0] = 0.25f - 0.25f * u;
     SetCurve(c.get(), 1, flat);
     MP_PlainBlocks(c.get(), 2, 3);
-    int r = MP_RunToneStep("MP_calcPixelColorIntensity", MP_StepImages::SourceToDestination, width, height, source,
-                           work.image, a, b, c.get());
+    int r = MP_RunToneStep("MP_calcPixelColorIntensity", MP_StepImages::SourceToDestination, width, height,
+                           source, work.image, a, b, c.get());
     if (r != MP_SUCCESS) return r;
     g_OperationProgressStart += g_OperationProgressSpan;
 
@@ -225,8 +228,8 @@ int MP_calcPixelFlattenLuminance(int width, int height, const std::uint16_t* sou
     c->p[1][0] = 0.0f;
     SetCurve(c.get(), 2, flat);
     MP_PlainBlocks(c.get(), 3, 4);
-    r = MP_RunToneStep("MP_calcPixelSoftDetail", MP_StepImages::InPlace, width, height, work.image, work.image, a,
-                       b, c.get());
+    r = MP_RunToneStep("MP_calcPixelSoftDetail", MP_StepImages::InPlace, width, height, work.image,
+                       work.image, a, b, c.get());
     if (r != MP_SUCCESS) return r;
     g_OperationProgressStart += g_OperationProgressSpan;
 
@@ -239,7 +242,8 @@ int MP_calcPixelFlattenLuminance(int width, int height, const std::uint16_t* sou
     TaskFuncParams tfp;
     tfp.params = params;
     MP_RunBands(TaskFlatnessMaps, tfp, height, 0);
-    if (MP_MT_BlurUnsignedShortBufferKernelSize(2, 2, width, height, g_flat.flatness, g_flat.flatness, 2, 2) != 0)
+    if (MP_MT_BlurUnsignedShortBufferKernelSize(2, 2, width, height, g_flat.flatness, g_flat.flatness, 2,
+                                                2) != 0)
         return MP_OUTOFMEMORY;
     MP_FillLuminanceWindowLUT(reference, u, v);
     MP_RunBands(TaskFlattenLuminance, tfp, height, 0);

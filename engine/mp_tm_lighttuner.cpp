@@ -107,7 +107,8 @@ void MP_TaskLuminanceFloat_LightTuner(TaskFuncParams tfp)
     for (std::size_t i = first; i < last; ++i)
     {
         const std::uint16_t* px = b.frame.source + 3 * i;
-        const std::uint64_t l = (std::uint64_t{px[0]} * wr + std::uint64_t{px[1]} * wg + std::uint64_t{px[2]} * wb) >> 14;
+        const std::uint64_t l =
+            (std::uint64_t{px[0]} * wr + std::uint64_t{px[1]} * wg + std::uint64_t{px[2]} * wb) >> 14;
         b.luminance[i] = static_cast<float>(l) * (1.0f / 65535.0f);
     }
 }
@@ -140,8 +141,8 @@ void MP_TaskLightTunerFast(TaskFuncParams tfp)
         }
 }
 
-int MP_calcPixelLightTuner(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
-                           int, Params* params)
+int MP_calcPixelLightTuner(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                           int, int, Params* params)
 {
     int ks = static_cast<int>(params->p[0][0] * static_cast<float>(MP_MAX_LT_KERNELSIZE) *
                               params->previewscalingfactor * params->unit_kernel_multiplier);
@@ -151,7 +152,8 @@ int MP_calcPixelLightTuner(int width, int height, const std::uint16_t* source, s
     const int layertype = static_cast<int>(params->p[3][0]);
     const float layeropa = static_cast<float>(params->p[3][1] * 0.01);
 
-    auto* luminance = static_cast<float*>(MP_GetScratchBuffer(static_cast<std::uint64_t>(width) * height * 4));
+    auto* luminance =
+        static_cast<float*>(MP_GetScratchBuffer(static_cast<std::uint64_t>(width) * height * 4));
     if (!luminance) return MP_OUTOFMEMORY;
     std::unique_ptr<int[]> wrapped;
     if (MP_UI_GetPanoramaMode())

@@ -95,7 +95,9 @@ void MP_TaskWhitebalance(TaskFuncParams tfp)
 {
     const MP_RGBf gain = Gains(g_wb, (g_wb.r + g_wb.g + g_wb.b) / 3.0f);
     MP_FrameRowsGeneral(tfp, g_wb.frame,
-                        [&](MP_RGBf c, int, int) { return MP_RGBf{c.r * gain.r, c.g * gain.g, c.b * gain.b}; });
+                        [&](MP_RGBf c, int, int) {
+                            return MP_RGBf{c.r * gain.r, c.g * gain.g, c.b * gain.b};
+                        });
 }
 
 void MP_TaskWhitebalanceFast(TaskFuncParams tfp)
@@ -104,8 +106,8 @@ void MP_TaskWhitebalanceFast(TaskFuncParams tfp)
     FastRows(tfp, g_wb.frame, [&](MP_RGBf c) { return MP_RGBf{c.r * gain.r, c.g * gain.g, c.b * gain.b}; });
 }
 
-void MP_PercentBWPoints(int width, int height, const std::uint16_t* source, const Params* params, float* black,
-                        float* mid, float* white)
+void MP_PercentBWPoints(int width, int height, const std::uint16_t* source, const Params* params,
+                        float* black, float* mid, float* white)
 {
     const float sB = params->p[0][0], sM = params->p[1][0], sW = params->p[2][0];
     const float tB = 0.33f * (sB * sB * sB * sB);
@@ -159,13 +161,15 @@ int MP_calcPixelpercentbwpoint(int width, int height, const std::uint16_t* sourc
     return MP_RunResult();
 }
 
-int MP_calcPixelWhitebalance(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
-                             int, Params* params)
+int MP_calcPixelWhitebalance(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                             int, int, Params* params)
 {
     const int layertype = static_cast<int>(params->p[1][0]);
     const float layeropa = static_cast<float>(params->p[1][1] * 0.01);
     MP_PrepareGeometrySets(width, height, 2, params);
-    g_wb = {{width, height, source, destination, layertype, layeropa, 2}, params->p[0][2], params->p[0][3],
+    g_wb = {{width, height, source, destination, layertype, layeropa, 2},
+            params->p[0][2],
+            params->p[0][3],
             params->p[0][4]};
     TaskFuncParams tfp;
     tfp.params = params;

@@ -23,5 +23,5 @@ void MP_TaskWhitebalance(TaskFuncParams tfp);
 void MP_TaskWhitebalanceFast(TaskFuncParams tfp);
 
 // The three points (fractions 0..1) that the percentile head finds for the image.
-void MP_PercentBWPoints(int width, int height, const std::uint16_t* source, const Params* params, float* black,
-                        float* mid, float* white);
+void MP_PercentBWPoints(int width, int height, const std::uint16_t* source, const Params* params,
+                        float* black, float* mid, float* white);

@@ -302,7 +302,8 @@ TEST(KernelSource, LightTunerKernelMatchesItsHead)
 
         std::vector<std::uint16_t> cpu(src.size()), gpu(src.size());
         MP_UI_SetPanoramaMode(c.panorama ? 1 : 0);
-        ASSERT_EQ(MP_calcPixelLightTuner(c.width, c.height, src.data(), cpu.data(), 6, 6, p.get()), 0) << c.name;
+        ASSERT_EQ(MP_calcPixelLightTuner(c.width, c.height, src.data(), cpu.data(), 6, 6, p.get()), 0)
+            << c.name;
         MP_UI_SetPanoramaMode(0);
 
         cl_mem in = d.Buffer(src.size() * 2, src.data()), out = d.Buffer(gpu.size() * 2, nullptr);

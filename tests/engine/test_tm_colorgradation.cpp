@@ -42,8 +42,10 @@ TEST(TmColorGradation, ThreeEqualCurvesAreTheGradationCurve)
             Curve(grey.get(), 0, kLift);
             grey->p[1][1] = opacity;
             Image a(src.size()), b(src.size());
-            ASSERT_EQ(MP_calcPixelColorGradation(33, 140, src.data(), a.data(), 6, 6, colour.get()), MP_SUCCESS);
-            ASSERT_EQ(MP_calcPixelGradationLagrange(33, 140, src.data(), b.data(), 6, 6, grey.get()), MP_SUCCESS);
+            ASSERT_EQ(MP_calcPixelColorGradation(33, 140, src.data(), a.data(), 6, 6, colour.get()),
+                      MP_SUCCESS);
+            ASSERT_EQ(MP_calcPixelGradationLagrange(33, 140, src.data(), b.data(), 6, 6, grey.get()),
+                      MP_SUCCESS);
             // The gains are formed by a single-precision reciprocal here and by a division there.
             EXPECT_LE(MaxDifference(a, b), 1) << opacity;
             if (threads == 1)

@@ -238,7 +238,8 @@ TEST(TmToneCalibrate, PlotLandsInColumnOneOfANarrowImage)
         }
         EXPECT_GT(dots, h / 2) << "the nearly diagonal luminance curve crosses the rows";
         for (int x : {0, 2})
-            EXPECT_NE(plotted[static_cast<std::size_t>(20 * w + x) * 3], plain[0]) << "neighbours of the dots";
+            EXPECT_NE(plotted[static_cast<std::size_t>(20 * w + x) * 3], plain[0])
+                << "neighbours of the dots";
     }
 }
 
@@ -263,7 +264,8 @@ TEST(TmHistogramEqualize, StrengthZeroIsDiagonalAndTheRecordStays)
         p->p[1][0] = 3.7f;
         const Params before = *p;
         Image out(c.image.size());
-        ASSERT_EQ(MP_calcPixelHistogramEqualize(30, 30, c.image.data(), out.data(), 6, 6, p.get()), MP_SUCCESS);
+        ASSERT_EQ(MP_calcPixelHistogramEqualize(30, 30, c.image.data(), out.data(), 6, 6, p.get()),
+                  MP_SUCCESS);
         ASSERT_EQ(Calls().size(), 1u);
         ExpectInnerPoints(0, 0, diagonal, diagonal, "diagonal");
         EXPECT_FLOAT_EQ(Block(0, 1)[0], 3.0f) << "the layer method's integer part";

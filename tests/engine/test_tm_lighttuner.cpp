@@ -36,9 +36,9 @@ TEST(TmLightTuner, FlatImageTakesTheFactorOfItsLight)
         double factor;
     };
     const Case cases[] = {
-        {0.0f, 0.5f, 0.1f, 20000, 1.0005},                      // light straight at the image: 1 + E / 2
-        {0.5f, 0.5f, 0.1f, 20000, 1.5005},                      //
-        {1.0f, 0.5f, 0.0f, 40000, 65535.0 / 40000.0},           // 2.0005, stopped at full scale; radius 1
+        {0.0f, 0.5f, 0.1f, 20000, 1.0005},            // light straight at the image: 1 + E / 2
+        {0.5f, 0.5f, 0.1f, 20000, 1.5005},            //
+        {1.0f, 0.5f, 0.0f, 40000, 65535.0 / 40000.0}, // 2.0005, stopped at full scale; radius 1
         {0.4995f, 1.0f, 0.1f, 40000, 1.5 * 0.1 / std::sqrt(0.0725)}, // lightx 0.25: about 0.557
     };
     for (const Case& c : cases)
@@ -61,7 +61,8 @@ TEST(TmLightTuner, SlopesFacingTheLightAreBrighter)
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             for (int k = 0; k < 3; ++k)
-                ramp[(static_cast<std::size_t>(y) * w + x) * 3 + k] = static_cast<std::uint16_t>(10000 + 1000 * x);
+                ramp[(static_cast<std::size_t>(y) * w + x) * 3 + k] =
+                    static_cast<std::uint16_t>(10000 + 1000 * x);
     // The luminance rises to the right: the slope faces the light from the left (lightx < 0).
     Image left(ramp.size()), right(ramp.size());
     auto p = Tuner(0.08f, 0.5f, 0.0f, 0.5f);
@@ -89,7 +90,7 @@ TEST(TmLightTuner, OversizedRadiusAndRowsStayInsideTheTables)
     auto huge = Tuner(9.98f, 0.5f, 0.7f, 0.2f); // radius 499
     Image limit(src.size()), beyond(src.size());
     ASSERT_EQ(MP_calcPixelLightTuner(9, 12, src.data(), limit.data(), 6, 6, huge.get()), MP_SUCCESS);
-    huge->p[0][0] = 40.0f;                      // radius 2000 from a preset
+    huge->p[0][0] = 40.0f; // radius 2000 from a preset
     ASSERT_EQ(MP_calcPixelLightTuner(9, 12, src.data(), beyond.data(), 6, 6, huge.get()), MP_SUCCESS);
     EXPECT_EQ(beyond, limit);
 

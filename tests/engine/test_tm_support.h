@@ -114,7 +114,8 @@ inline int& RecordedResult()
 // Records its call, carries the input into the output (an identity step) and answers
 // RecordedResult().
 template <int N>
-int RecordingHead(int width, int height, const std::uint16_t* input, std::uint16_t* output, int, int, Params* p)
+int RecordingHead(int width, int height, const std::uint16_t* input, std::uint16_t* output, int, int,
+                  Params* p)
 {
     Calls().push_back({RecordedKey(N), std::make_shared<Params>(*p), input, output});
     if (input != output) std::memmove(output, input, static_cast<std::size_t>(width) * height * 6);
@@ -127,10 +128,9 @@ class HeadRecorder
 public:
     HeadRecorder(std::initializer_list<const char*> keys)
     {
-        static constexpr MP_EffectHead heads[10] = {RecordingHead<0>, RecordingHead<1>, RecordingHead<2>,
-                                                    RecordingHead<3>, RecordingHead<4>, RecordingHead<5>,
-                                                    RecordingHead<6>, RecordingHead<7>, RecordingHead<8>,
-                                                    RecordingHead<9>};
+        static constexpr MP_EffectHead heads[10] = {
+            RecordingHead<0>, RecordingHead<1>, RecordingHead<2>, RecordingHead<3>, RecordingHead<4>,
+            RecordingHead<5>, RecordingHead<6>, RecordingHead<7>, RecordingHead<8>, RecordingHead<9>};
         Calls().clear();
         RecordedResult() = 0;
         int n = 0;

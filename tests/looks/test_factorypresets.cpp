@@ -19,7 +19,8 @@ TEST(FactoryPresets, LoadAndRunTheirEffects)
 {
     MP_InitEngine("", 2);
     const QDir folder(TestSupport::ProgramDir() + QStringLiteral("/settings"));
-    const QStringList files = folder.entryList({QStringLiteral("ziderezev_v3_*.ini")}, QDir::Files, QDir::Name);
+    const QStringList files =
+        folder.entryList({QStringLiteral("ziderezev_v3_*.ini")}, QDir::Files, QDir::Name);
     ASSERT_GE(files.size(), 3);
     const int w = 24, h = 16;
     std::vector<std::uint16_t> picture(static_cast<std::size_t>(w) * h * 3);
@@ -44,8 +45,8 @@ TEST(FactoryPresets, LoadAndRunTheirEffects)
             CPostProcessing::FillParameterBlocks(op, p.get());
             MP_CalcDiscKernel(static_cast<int>(p->p[0][0] * 50.0f), p.get());
             std::vector<std::uint16_t> out(picture.size());
-            EXPECT_EQ(MP_RunPixelOperation(key.constData(), w, h, picture.data(), out.data(), 6, 6, p.get(), -1, 0.0f,
-                                           1.0f),
+            EXPECT_EQ(MP_RunPixelOperation(key.constData(), w, h, picture.data(), out.data(), 6, 6, p.get(),
+                                           -1, 0.0f, 1.0f),
                       0)
                 << key.constData();
             EXPECT_NE(out, picture) << key.constData();
