@@ -2,6 +2,7 @@
 #include "engine/mp_defs.h"
 #include "engine/mp_measure.h"
 #include "engine/mp_params.h"
+#include "engine/mp_tm_blend.h"
 #include "engine/mp_tm_composite.h"
 #include "engine/mp_tm_equalize.h"
 #include "test_tm_support.h"
@@ -381,4 +382,57 @@ TEST(TmCompositeHeads, FailuresOfChainedHeadsPassOn)
             EXPECT_EQ(out, Image(src.size(), 5)) << c.name;
         }
     }
+}
+
+// The composites' own row tasks give one picture for every thread count.
+TEST(TmCompositeHeads, OwnTasksAreTheSameForEveryThreadCount)
+{
+    HeadRecorder rec({kSoftContrast, kColorIntensity, kSoftDetail});
+    const Image src = Picture(29, 150);
+    for (MP_EffectHead head : {MP_calcPixelPastell, MP_calcPixelFlattenLuminance})
+    {
+        Image single;
+        for (int threads : {1, 5})
+        {
+            Engine(threads);
+            auto p = Record(4);
+            p->p[3][1] = 100.0f;
+            p->p[0][0] = 0.7f;
+            p->p[1][0] = 0.6f;
+            p->p[2][0] = 0.3f;
+            p->p[3][2] = p->p[3][3] = p->p[3][4] = 0.45f;
+            Image out(src.size());
+            ASSERT_EQ(head(29, 150, src.data(), out.data(), 6, 6, p.get()), MP_SUCCESS);
+            EXPECT_NE(out, src);
+            if (threads == 1)
+            {
+                single = out;
+            }
+            else
+            {
+                EXPECT_EQ(out, single);
+            }
+        }
+    }
+}
+
+// A chained head that is not built yet leaves its step out: the input is carried over, an
+// in-place step leaves the output as it is.
+TEST(TmCompositeHeads, StepsOfHeadsNotBuiltCarryTheirInput)
+{
+    Engine(1);
+    const Image src = Picture(4, 3);
+    auto p = Record(1);
+    Image out(src.size(), 9);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(MP_RunToneStep("MP_calcPixelNoSuchHead", MP_StepImages::InPlace, 4, 3, src.data(), out.data(),
+                             6, 6, p.get()),
+              MP_SUCCESS);
+    EXPECT_EQ(out, Image(src.size(), 9));
+    EXPECT_EQ(MP_RunToneStep("MP_calcPixelNoSuchHead", MP_StepImages::SourceToDestination, 4, 3, src.data(),
+                             out.data(), 6, 6, p.get()),
+              MP_SUCCESS);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "MP_calcPixelNoSuchHead -> not built\nMP_calcPixelNoSuchHead -> not built\n");
+    EXPECT_EQ(out, src);
 }
