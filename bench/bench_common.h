@@ -1,7 +1,7 @@
 #pragma once
 
-// What the benchmark programs share: the OpenCV reference headers (when found) and the making of
-// their synthetic RGB48 pictures once, before any timing starts.
+// What the benchmark programs share: the OpenCV reference headers (when found), the making of their
+// synthetic RGB48 pictures once, before any timing starts, and the report of engine / OpenCV ratios.
 
 #ifdef VELORIN_BENCH_OPENCV
 #pragma GCC diagnostic push
@@ -23,6 +23,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace Bench
@@ -41,14 +42,6 @@ template <typename Value> std::vector<std::uint16_t> Picture(int width, int heig
     return image;
 }
 
-// The program's fixture, made on first use and kept for every run.
-template <typename Fixture> Fixture& Shared()
-{
-    static Fixture fixture;
-    return fixture;
-}
-
-// The machine's thread count (at least 1).
 inline int AllThreads()
 {
     return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
@@ -70,9 +63,31 @@ inline std::unique_ptr<Params> Record()
     return p;
 }
 
-// One line of the ratio table: the time of run `numerator` over the time of run `denominator`. A
-// name matches a run named by it alone or followed by "/" and the run's further parts
-// ("Blur/Engine/4" matches "Blur/Engine/4/min_time:1.000/real_time").
+// Registers name/Engine and, when given, name/OpenCV for the case, at one thread and at all threads.
+template <typename Case>
+void RegisterSideBySide(const std::string& name, void (*engine)(benchmark::State&, Case),
+                        void (*openCV)(benchmark::State&, Case), Case c, double minTime)
+{
+    for (int threads : {1, AllThreads()})
+        for (const auto& [side, run] : {std::pair{"/Engine", engine}, std::pair{"/OpenCV", openCV}})
+            if (run)
+                benchmark::RegisterBenchmark((name + side).c_str(), run, c)
+                    ->Arg(threads)
+                    ->Unit(benchmark::kMillisecond)
+                    ->UseRealTime()
+                    ->MinTime(minTime);
+}
+
+// The program's fixture, made on first use and kept for every run.
+template <typename Fixture> Fixture& Shared()
+{
+    static Fixture fixture;
+    return fixture;
+}
+
+// A further line of the ratio table: the time of run `numerator` over the time of run
+// `denominator`. A name matches a run named by it alone or followed by "/" and the run's further
+// parts ("Blur/Engine/4" matches "Blur/Engine/4/real_time").
 struct Ratio
 {
     std::string label;
@@ -80,14 +95,13 @@ struct Ratio
     std::string denominator;
 };
 
-// Collects every run's time per iteration and prints the ratios after the usual console output.
+// Collects every run's time per iteration and prints the ratios after the usual console output: a run
+// whose name holds "Engine/" is paired with the same name holding "OpenCV/", then the further ratios
+// follow.
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
-    RatioReporter(std::string heading, std::vector<Ratio> ratios)
-        : m_heading(std::move(heading)), m_ratios(std::move(ratios))
-    {
-    }
+    explicit RatioReporter(std::vector<Ratio> further = {}) : m_further(std::move(further)) {}
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs)
@@ -97,11 +111,25 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        std::printf("\n%s\n", m_heading.c_str());
-        for (const Ratio& r : m_ratios)
+        std::printf("\nengine time / OpenCV time (below 1: the engine is faster)\n");
+        for (const auto& [name, time] : m_times)
+        {
+            const auto at = name.find("Engine/");
+            if (at == std::string::npos) continue;
+            std::string other = name;
+            other.replace(at, 7, "OpenCV/");
+            const auto it = m_times.find(other);
+            if (it != m_times.end() && it->second > 0.0)
+            {
+                std::string label = name;
+                label.erase(at, 7);
+                std::printf("%-40s %6.2f\n", label.c_str(), time / it->second);
+            }
+        }
+        for (const Ratio& r : m_further)
         {
             const double a = Time(r.numerator), b = Time(r.denominator);
-            if (a > 0.0 && b > 0.0) std::printf("%-48s %8.2f\n", r.label.c_str(), a / b);
+            if (a > 0.0 && b > 0.0) std::printf("%-40s %6.2f\n", r.label.c_str(), a / b);
         }
     }
 
@@ -113,8 +141,17 @@ private:
         return 0.0;
     }
 
-    std::string m_heading;
-    std::vector<Ratio> m_ratios;
     std::map<std::string, double> m_times;
+    std::vector<Ratio> m_further;
 };
+
+// Runs the registered benchmarks and prints the engine / OpenCV ratios and the further ones after them.
+inline int RunWithRatios(int argc, char** argv, std::vector<Ratio> further = {})
+{
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter(std::move(further));
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
 } // namespace Bench

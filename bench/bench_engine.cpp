@@ -9,11 +9,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <cstdio>
-#include <map>
 #include <random>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace
@@ -89,40 +86,18 @@ void OpenCV(benchmark::State& state, Case c)
 }
 #endif
 
-void Register(Case c, std::vector<Bench::Ratio>& ratios)
-{
-    for (int threads : {1, Bench::AllThreads()})
-    {
-        const std::string arg = "/" + std::to_string(threads);
-        ratios.push_back({std::string(c.name) + arg, std::string(c.name) + "/Engine" + arg,
-                          std::string(c.name) + "/OpenCV" + arg});
-        benchmark::RegisterBenchmark((std::string(c.name) + "/Engine").c_str(), Engine, c)
-            ->Arg(threads)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime()
-            ->MinTime(1.0);
 #ifdef VELORIN_BENCH_OPENCV
-        benchmark::RegisterBenchmark((std::string(c.name) + "/OpenCV").c_str(), OpenCV, c)
-            ->Arg(threads)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime()
-            ->MinTime(1.0);
+constexpr auto kOpenCV = OpenCV;
+#else
+constexpr void (*kOpenCV)(benchmark::State&, Case) = nullptr;
 #endif
-    }
-}
 } // namespace
 
 int main(int argc, char** argv)
 {
     MP_SetSettingDefaults();
     Shared(); // the picture is made before any timing starts
-    std::vector<Bench::Ratio> ratios;
     for (Case c : {kBlur, kBilinear, kArea})
-        Register(c, ratios);
-    benchmark::Initialize(&argc, argv);
-    Bench::RatioReporter reporter("engine time / OpenCV time (below 1: the engine is faster)",
-                                  std::move(ratios));
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+        Bench::RegisterSideBySide(std::string(c.name), Engine, kOpenCV, c, 1.0);
+    return Bench::RunWithRatios(argc, argv);
 }

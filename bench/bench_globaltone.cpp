@@ -2,7 +2,8 @@
 // heads are set beside a plain copy of the image (memcpy, the floor of any pass over it) and
 // beside OpenCV's 16-bit histogram (the percentile head counts one); the light tuner beside
 // OpenCV's Sobel gradients plus a box mean of the same radius on the float luminance, the nearest
-// reference for a weighted neighbourhood difference. A table of ratios follows the runs.
+// reference for a weighted neighbourhood difference. A table of engine / reference ratios follows
+// the runs.
 
 #include "bench/bench_common.h"
 #include "engine/mp_engine.h"
@@ -188,10 +189,5 @@ int main(int argc, char** argv)
 #endif
     }
     Register("memcpy", Memcpy, 1);
-    benchmark::Initialize(&argc, argv);
-    Bench::RatioReporter reporter("engine time / reference time (below 1: the engine is faster)",
-                                  std::move(ratios));
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return Bench::RunWithRatios(argc, argv, std::move(ratios));
 }
