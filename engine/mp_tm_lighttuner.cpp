@@ -10,6 +10,7 @@
 #include "engine/mp_tm_blend.h"
 #include "engine/mp_workbuffers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <memory>
@@ -29,11 +30,23 @@ struct LightTunerBlock
     float exponent;
     float* luminance;
     const int* wrapped; // panorama: x mod width for x = -width .. 2 width - 1; else null
+    int widest;         // the largest half width of the kernel rows
 };
 LightTunerBlock g_lt;
 
-// The factor (1 + E / 2) |cos|^E of pixel (x, y).
-float Factor(int x, int y, const Params* p, float lightLength)
+// The half width of kernel row ky: the runner's disc rows, limited to the weight tables and, in
+// panorama mode, to the width (the wrapped-column table covers one width on either side).
+int Reach(const Params* p, int ky)
+{
+    int reach = p->lx[MP_MAX_KERNEL_HEIGHT + ky];
+    reach = reach < 0 ? 0 : (reach > MP_LIGHTTUNER_MAX_RADIUS ? MP_LIGHTTUNER_MAX_RADIUS : reach);
+    if (g_lt.wrapped && reach > g_lt.frame.width) reach = g_lt.frame.width;
+    return reach;
+}
+
+// The factor (1 + E / 2) |cos|^E of pixel (x, y). `Interior`: no column of the neighbourhood
+// needs limiting or wrapping (the caller checked x against the widest row).
+template <bool Interior> float Factor(int x, int y, const Params* p, float lightLength)
 {
     const LightTunerBlock& b = g_lt;
     const int w = b.frame.width, h = b.frame.height;
@@ -45,40 +58,30 @@ float Factor(int x, int y, const Params* p, float lightLength)
     float sx = 0.0f, ax = 0.0f, sy = 0.0f, ay = 0.0f;
     for (int ky = firstRow; ky <= lastRow; ++ky)
     {
-        int half = p->lx[MP_MAX_KERNEL_HEIGHT + ky];
-        half = half < 0 ? 0 : half;
+        const int reach = Reach(p, ky);
         const float* row = lum + static_cast<std::size_t>(y + ky) * w;
-        float rowSum = 0.0f;
-        int count = 0;
-        if (b.wrapped)
+        int first = -reach, last = reach;
+        const int* cols = nullptr;
+        if (!Interior)
         {
-            // A half width above the width would reach past the wrapped-column table.
-            if (half > w) half = w;
-            const int* cols = b.wrapped + w + x;
-            for (int kx = -half; kx <= half; ++kx)
+            if (b.wrapped)
+                cols = b.wrapped + w + x;
+            else
             {
-                const float d = l0 - row[cols[kx]];
-                sx += g_weights[500 + kx] * d;
-                ax += g_absWeights[500 + kx];
-                rowSum += d;
-                ++count;
+                first = -reach > -x ? -reach : -x;
+                last = reach < w - 1 - x ? reach : w - 1 - x;
             }
         }
-        else
+        float rowSum = 0.0f;
+        for (int kx = first; kx <= last; ++kx)
         {
-            const int first = -half > -x ? -half : -x;
-            const int last = half < w - 1 - x ? half : w - 1 - x;
-            for (int kx = first; kx <= last; ++kx)
-            {
-                const float d = l0 - row[x + kx];
-                sx += g_weights[500 + kx] * d;
-                ax += g_absWeights[500 + kx];
-                rowSum += d;
-                ++count;
-            }
+            const float d = l0 - row[cols ? cols[kx] : x + kx];
+            sx += g_weights[500 + kx] * d;
+            ax += g_absWeights[500 + kx];
+            rowSum += d;
         }
         sy += g_weights[500 + ky] * rowSum;
-        ay += static_cast<float>(count) * g_absWeights[500 + ky];
+        ay += static_cast<float>(last - first + 1) * g_absWeights[500 + ky];
     }
     const float gx = ax > 0.0f ? sx / ax : sx;
     const float gy = ay > 0.0f ? sy / ay : sy;
@@ -119,7 +122,7 @@ void MP_TaskLightTuner(TaskFuncParams tfp)
     MP_FrameRowsGeneral(tfp, g_lt.frame,
                         [&](MP_RGBf c, int x, int y)
                         {
-                            const float f = Factor(x, y, tfp.params, length);
+                            const float f = Factor<false>(x, y, tfp.params, length);
                             return MP_RGBf{c.r * f, c.g * f, c.b * f};
                         });
 }
@@ -128,10 +131,15 @@ void MP_TaskLightTunerFast(TaskFuncParams tfp)
 {
     const MP_PixelFrame& f = g_lt.frame;
     const float length = LightLength();
+    // Left border, interior and right border: only the borders limit or wrap their columns.
+    const int border = g_lt.widest;
+    const int interiorEnd = f.width - border - 1;
     for (int y = tfp.y_start; y < tfp.y_end; ++y)
         for (int x = 0; x < f.width; ++x)
         {
-            const float factor = Factor(x, y, tfp.params, length);
+            const bool interior = x >= border && x < interiorEnd;
+            const float factor =
+                interior ? Factor<true>(x, y, tfp.params, length) : Factor<false>(x, y, tfp.params, length);
             const std::size_t i = (static_cast<std::size_t>(y) * f.width + x) * 3;
             for (int c = 0; c < 3; ++c)
             {
@@ -171,7 +179,10 @@ int MP_calcPixelLightTuner(int width, int height, const std::uint16_t* source, s
             0.1f,
             exponent,
             luminance,
-            wrapped.get()};
+            wrapped.get(),
+            0};
+    for (int ky = -ks; ky <= ks; ++ky)
+        g_lt.widest = std::max(g_lt.widest, Reach(params, ky));
 
     TaskFuncParams tfp;
     tfp.params = params;

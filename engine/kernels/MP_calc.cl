@@ -407,8 +407,8 @@ __kernel void MP_calcPixelReExposePicture(uint width, uint rows, __global const 
 #ifndef CL_DISABLE_PixelLightTuner
 // Light tuner: the luminance seen as a relief, its Gaussian-weighted mean differences to the left
 // and right and above and below form a normal, and (1 + E / 2) |cos|^E of the angle between that
-// normal and the light scales the colour. Radius 1..499 as on the host; neighbour rows are cut at
-// the rows of the buffer, columns at the image or wrapped in panorama mode.
+// normal and the light scales the colour. Radius and row half widths 1..499 as on the host;
+// neighbour rows are cut at the rows of the buffer, columns at the image or wrapped in panorama mode.
 float MP_lightTunerWeight(int i, float c, float norm)
 {
     return i == 0 ? 0.0f : native_exp(-(float)(i * i) / c) * sign((float)i) * norm;
@@ -435,7 +435,7 @@ __kernel void MP_calcPixelLightTuner(uint width, uint rows, __global const ushor
     float sx = 0.0f, ax = 0.0f, sy = 0.0f, ay = 0.0f;
     for (int ky = max(-ks, -y); ky <= min(ks, h - 1 - y); ++ky)
     {
-        int reach = max(0, (int)params->lx[MP_MAX_KERNEL_HEIGHT + ky]);
+        int reach = clamp((int)params->lx[MP_MAX_KERNEL_HEIGHT + ky], 0, 499);
         int first = max(-reach, -x), last = min(reach, w - 1 - x);
         if (panorama)
         {

@@ -105,4 +105,15 @@ TEST(TmLightTuner, OversizedRadiusAndRowsStayInsideTheTables)
     MP_calcPixelLightTuner(9, 12, src.data(), b.data(), 6, 6, wide.get());
     MP_UI_SetPanoramaMode(0);
     EXPECT_EQ(a, b) << "half widths above the width count as the width";
+
+    // Rows wider than the weight tables count as the widest they hold.
+    const Image wideSrc = Picture(1100, 3);
+    Image c(wideSrc.size()), d(wideSrc.size());
+    for (short& half : wide->lx)
+        half = 700;
+    MP_calcPixelLightTuner(1100, 3, wideSrc.data(), c.data(), 6, 6, wide.get());
+    for (short& half : wide->lx)
+        half = MP_LIGHTTUNER_MAX_RADIUS;
+    MP_calcPixelLightTuner(1100, 3, wideSrc.data(), d.data(), 6, 6, wide.get());
+    EXPECT_EQ(c, d);
 }
