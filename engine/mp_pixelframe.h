@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/mp_colour_frame.h"
 #include "engine/mp_geometry.h"
 #include "engine/mp_layer.h"
 #include "engine/mp_params.h"
@@ -8,9 +9,9 @@
 #include <cstddef>
 #include <cstdint>
 
-// The frame of the global pixel operations: a process-wide block with the images and the layer
-// settings of the run, a generic row task (local adjustments, layer method and opacity) and a
-// fast one that computes the effect alone.
+// The frame of the global tone operations: a process-wide block with the images and the layer
+// settings of the run and the generic row loop (local adjustments, layer method and opacity) of
+// effects that also need the pixel's position. The blend itself is the colour heads' one.
 struct MP_PixelFrame
 {
     int width = 0;
@@ -29,7 +30,6 @@ struct MP_PixelFrame
 template <class Effect>
 void MP_FrameRowsGeneral(const TaskFuncParams& tfp, const MP_PixelFrame& f, Effect&& effect)
 {
-    const float k = 1.0f / 65535.0f;
     const bool geometry = tfp.params->geometry_needed != 0;
     for (int y = tfp.y_start; y < tfp.y_end; ++y)
         for (int x = 0; x < f.width; ++x)
@@ -45,18 +45,7 @@ void MP_FrameRowsGeneral(const TaskFuncParams& tfp, const MP_PixelFrame& f, Effe
                 f.dest[i + 2] = s2;
                 continue;
             }
-            const MP_RGBf c = {s0 * k, s1 * k, s2 * k};
-            MP_RGBf r = MP_LayerMethodOpacity(c, effect(c, x, y), f.layertype, f.layeropa);
-            if (g < 1.0f) r = MP_LerpRGB(c, r, g);
-            f.dest[i] = static_cast<std::uint16_t>(r.r * 65535.0f);
-            f.dest[i + 1] = static_cast<std::uint16_t>(r.g * 65535.0f);
-            f.dest[i + 2] = static_cast<std::uint16_t>(r.b * 65535.0f);
+            const MP_RGBf c = MP_LoadSamples(f.source + i);
+            MP_StoreSamples(f.dest + i, MP_BlendWithWeight(c, effect(c, x, y), g, f.layertype, f.layeropa));
         }
-}
-
-// A value 0..1 stored as a sample: clamped, then the integer part of value * 65535.
-inline std::uint16_t MP_UnitToSample(float v)
-{
-    v = v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
-    return static_cast<std::uint16_t>(v * 65535.0f);
 }
