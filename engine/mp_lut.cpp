@@ -1,5 +1,6 @@
 #include "engine/mp_lut.h"
 
+#include "engine/mp_colour_frame.h"
 #include "engine/mp_settings.h"
 #include "engine/mp_task.h"
 
@@ -12,8 +13,8 @@
 float MP_EdgeProtectLUT[65536];
 float MP_PowerLUT[65536];
 std::int16_t MP_ContrastLUT[65536];
-float MP_EffectTableA[65536];
-float MP_EffectTableB[65536];
+float (&MP_EffectTableA)[65536] = MP_FloatLUT;
+float (&MP_EffectTableB)[65536] = MP_FloatLUT3;
 
 void MP_TaskFillPowerCurveLUT(TaskFuncParams tfp)
 {

@@ -10,9 +10,10 @@ extern float MP_PowerLUT[65536];       // (i / 65535)^(1.001 + 0.999 s)
 extern std::int16_t MP_ContrastLUT[65536];
 
 // General effect tables A and B: any pixel operation may refill them during its own run (entry i
-// standing for i / 65535); they hold whatever the last run wrote.
-extern float MP_EffectTableA[65536];
-extern float MP_EffectTableB[65536];
+// standing for i / 65535); they hold whatever the last run wrote. They are the colour heads' work
+// tables MP_FloatLUT and MP_FloatLUT3 under the names the tone heads use.
+extern float (&MP_EffectTableA)[65536];
+extern float (&MP_EffectTableB)[65536];
 
 // Table task over entries [y_start, y_end): table A entry i = (1 + p / 2) (i / 65535)^p, the power
 // in double precision, with the exponent p read from *tfp.float_arg1 (the calling head's task
