@@ -8,6 +8,9 @@
 #pragma GCC diagnostic ignored "-Wdeprecated-enum-enum-conversion"
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
+#ifdef VELORIN_BENCH_OPENCV_PHOTO
+#include <opencv2/photo.hpp>
+#endif
 #pragma GCC diagnostic pop
 #endif
 
