@@ -14,7 +14,6 @@ using namespace TmTest;
 namespace
 {
 const float kLift[6] = {0.0f, 0.3f, 0.55f, 0.7f, 0.85f, 1.0f};
-
 } // namespace
 
 // Three equal curves are the gradation curve: fast and blended, for every thread count.
