@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libopencv-imgproc-dev
   xvfb xauth imagemagick
+  famfamfam-silk
 )
 
 missing=()
