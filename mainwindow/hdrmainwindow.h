@@ -298,7 +298,16 @@ private slots:
 private:
     void createCursors();
     void createActions();
-    QAction* createAction(const char* iconName, const QString& text, void (HDRMainWindow::*slot)());
+    // Initial state of an action, applied in this order; -1 keeps Qt's default.
+    struct ActionState
+    {
+        int checkable = -1;
+        int checked = -1;
+        int enabled = -1;
+        int visible = -1;
+    };
+    QAction* createAction(const char* iconName, const QString& text, void (HDRMainWindow::*slot)(),
+                          const ActionState& state);
     void createDorvanesComboBox();
     void createSendToMenu();
     void createMenus();

@@ -31,16 +31,21 @@ void HDRMainWindow::setSiblingScan(SiblingScan scan)
     g_siblingScan = std::move(scan);
 }
 
-QAction* HDRMainWindow::createAction(const char* iconName, const QString& text, void (HDRMainWindow::*slot)())
+QAction* HDRMainWindow::createAction(const char* iconName, const QString& text, void (HDRMainWindow::*slot)(),
+                                     const ActionState& state)
 {
     auto* action = new QAction(ThemeIcon(iconName), text, this);
+    // The state comes before the connection, so setting it runs no slot.
+    if (state.checkable >= 0) action->setCheckable(state.checkable != 0);
+    if (state.checked >= 0) action->setChecked(state.checked != 0);
+    if (state.enabled >= 0) action->setEnabled(state.enabled != 0);
+    if (state.visible >= 0) action->setVisible(state.visible != 0);
     if (slot) connect(action, &QAction::triggered, this, slot);
     return action;
 }
 
 void HDRMainWindow::createActions()
 {
-    // Rows with an initial state get it before their signal is connected, so no slot runs here.
     m_vSiblingNames = g_siblingScan ? g_siblingScan() : QStringList();
 
     orvantaLogoButton = new QPushButton(ThemeIcon("Orvanta"), QString(), this);
@@ -51,128 +56,125 @@ void HDRMainWindow::createActions()
     orvantaLogoButton->setIconSize(QSize(64, 36));
     connect(orvantaLogoButton, &QPushButton::clicked, this, &HDRMainWindow::orvantaLogo);
 
-    newProjectAct = createAction("newProject", tr("Startseite"), &HDRMainWindow::newProjectFromAction);
-    openProjectAct =
-        createAction("openProject", tr("Projekt öffnen..."), &HDRMainWindow::openProjectFromAction);
-    exampleProject1Act = createAction("Example1", tr("Beispiel laden"), &HDRMainWindow::exampleProject);
-    exampleProject2Act = createAction("Example2", tr("Beispiel laden"), &HDRMainWindow::exampleProject);
-    exampleProject3Act = createAction("Example3", tr("Beispiel laden"), &HDRMainWindow::exampleProject);
-    saveProjectAct = createAction("saveProject", tr("Projekt speichern"), nullptr);
-    saveProjectAct->setEnabled(false);
-    connect(saveProjectAct, &QAction::triggered, this, &HDRMainWindow::saveProject);
-    saveProjectAsAct = createAction("saveProjectAs", tr("Projekt speichern unter..."), nullptr);
-    saveProjectAsAct->setEnabled(false);
-    connect(saveProjectAsAct, &QAction::triggered, this, &HDRMainWindow::saveProjectAs);
-    loadImageAct = createAction("loadImage", tr("velorin dorvanes Einzelbild laden..."),
-                                &HDRMainWindow::loadImageFromAction);
-    exposureSeriesBrowseAct =
-        createAction("batchbrowser", tr("Bilddaten-Browser..."), &HDRMainWindow::exposureSeriesBrowse);
-    historyShowAct = createAction("History", tr("History anzeigen..."), &HDRMainWindow::historyShow);
-
+    // States: checkable, check mark, enabled, visible; -1 keeps Qt's default.
+    const ActionState plain;
+    const ActionState enabled{-1, -1, 1, -1};
+    const ActionState disabled{-1, -1, 0, -1};
+    const ActionState shownDisabled{-1, -1, 0, 1};
+    const ActionState offDisabled{1, 0, 0, -1};
+    const ActionState checkableDisabled{1, -1, 0, -1};
+    const ActionState checkable{1, -1, -1, -1};
+    const ActionState notCheckable{0, 0, 1, -1};
     struct Row
     {
-        QAction** member;
+        QAction* HDRMainWindow::*member;
         const char* icon;
         QString text;
         void (HDRMainWindow::*slot)();
+        ActionState state;
     };
-    // Result actions start disabled: there is no result yet.
-    const Row results[] = {
-        {&saveResultImageAct, "saveResultImage", tr("Ergebnisbild speichern..."),
-         &HDRMainWindow::saveResultImage},
-        {&printResultImageAct, "ErgebnisbildDrucken", tr("Ergebnisbild drucken..."),
-         &HDRMainWindow::printResultImage},
-        {&clipboardResultImageAct, "Clipboard", tr("Ergebnisbild in die Zwischenablage..."),
-         &HDRMainWindow::clipboardResultImage},
-    };
-    for (const Row& row : results)
-    {
-        *row.member = createAction(row.icon, row.text, nullptr);
-        (*row.member)->setEnabled(false);
-        connect(*row.member, &QAction::triggered, this, row.slot);
-    }
+    const auto create = [this](const Row& row)
+    { this->*row.member = createAction(row.icon, row.text, row.slot, row.state); };
 
-    sendResultImageToDorvanesAct = createAction(
-        "sendResultImageToDorvanes",
-        ToolTipText(
-            tr("Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'dorvanes'-Produktfamilie.")),
-        nullptr);
-    sendResultImageToDorvanesAct->setEnabled(false);
-    sendResultImageToDorvanesAct->setVisible(true);
-    connect(sendResultImageToDorvanesAct, &QAction::triggered, this,
-            &HDRMainWindow::sendResultImageToDorvanes);
+    const Row files[] = {
+        {&HDRMainWindow::newProjectAct, "newProject", tr("Startseite"), &HDRMainWindow::newProjectFromAction,
+         enabled},
+        {&HDRMainWindow::openProjectAct, "openProject", tr("Projekt öffnen..."),
+         &HDRMainWindow::openProjectFromAction, enabled},
+        {&HDRMainWindow::exampleProject1Act, "Example1", tr("Beispiel laden"), &HDRMainWindow::exampleProject,
+         enabled},
+        {&HDRMainWindow::exampleProject2Act, "Example2", tr("Beispiel laden"), &HDRMainWindow::exampleProject,
+         enabled},
+        {&HDRMainWindow::exampleProject3Act, "Example3", tr("Beispiel laden"), &HDRMainWindow::exampleProject,
+         enabled},
+        {&HDRMainWindow::saveProjectAct, "saveProject", tr("Projekt speichern"), &HDRMainWindow::saveProject,
+         disabled},
+        {&HDRMainWindow::saveProjectAsAct, "saveProjectAs", tr("Projekt speichern unter..."),
+         &HDRMainWindow::saveProjectAs, disabled},
+        {&HDRMainWindow::loadImageAct, "loadImage", tr("velorin dorvanes Einzelbild laden..."),
+         &HDRMainWindow::loadImageFromAction, enabled},
+        {&HDRMainWindow::exposureSeriesBrowseAct, "batchbrowser", tr("Bilddaten-Browser..."),
+         &HDRMainWindow::exposureSeriesBrowse, enabled},
+        {&HDRMainWindow::historyShowAct, "History", tr("History anzeigen..."), &HDRMainWindow::historyShow,
+         plain},
+        {&HDRMainWindow::saveResultImageAct, "saveResultImage", tr("Ergebnisbild speichern..."),
+         &HDRMainWindow::saveResultImage, disabled},
+        {&HDRMainWindow::printResultImageAct, "ErgebnisbildDrucken", tr("Ergebnisbild drucken..."),
+         &HDRMainWindow::printResultImage, disabled},
+        {&HDRMainWindow::clipboardResultImageAct, "Clipboard", tr("Ergebnisbild in die Zwischenablage..."),
+         &HDRMainWindow::clipboardResultImage, disabled},
+        // Placed only in the working tool bar, as an icon: the text is its tool tip.
+        {&HDRMainWindow::sendResultImageToDorvanesAct, "sendResultImageToDorvanes",
+         ToolTipText(
+             tr("Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'dorvanes'-Produktfamilie.")),
+         &HDRMainWindow::sendResultImageToDorvanes, shownDisabled},
+    };
+    for (const Row& row : files)
+        create(row);
 
     createDorvanesComboBox();
+    sendResultImageToAct = createAction("sendResultImageTo_menu", tr("Ergebnisbild extern öffnen"),
+                                        &HDRMainWindow::sendResultImageToAction, shownDisabled);
     createSendToMenu();
 
-    setUndoAct = createAction("UndoSpeichern", tr("Undopunkt setzen"), nullptr);
-    setUndoAct->setEnabled(false);
-    connect(setUndoAct, &QAction::triggered, this, &HDRMainWindow::setUndo);
-    getUndoAct = createAction("UndoLaden", tr("Undopunkt holen"), nullptr);
-    getUndoAct->setEnabled(false);
-    connect(getUndoAct, &QAction::triggered, this, &HDRMainWindow::getUndo);
-    timelineWindowAct = createAction("Timeline", tr("Timeline"), nullptr);
-    timelineWindowAct->setCheckable(true);
-    timelineWindowAct->setChecked(false);
-    timelineWindowAct->setEnabled(false);
-    connect(timelineWindowAct, &QAction::triggered, this, &HDRMainWindow::OnTimelineWindowAct);
-    sequencePlayerAct = createAction("SequencePlayer", tr("Bildsequenz Player"), nullptr);
-    sequencePlayerAct->setEnabled(false);
-    connect(sequencePlayerAct, &QAction::triggered, this, &HDRMainWindow::sequencePlayer);
-    panoramaViewAct = createAction("panorama", tr("Panorama Viewer"), &HDRMainWindow::panoramaView);
-    compareWindowAct = createAction("CompareWindow", tr("Compare Window"), nullptr);
-    compareWindowAct->setCheckable(true);
-    compareWindowAct->setChecked(false);
-    compareWindowAct->setEnabled(true);
-    connect(compareWindowAct, &QAction::triggered, this, &HDRMainWindow::OnCompareWindowAct);
-    exitAct = createAction("ProgramQuit", tr("Beenden"), &HDRMainWindow::exit);
-    rawModuleAct = createAction("RAWadjust", tr("Raw Adjust Window"), nullptr);
-    rawModuleAct->setEnabled(false);
-    connect(rawModuleAct, &QAction::triggered, this, &HDRMainWindow::rawModule);
-    postProcessingAct = createAction("postProcessing", tr("Tonemapping/Post-Processing"), nullptr);
-    postProcessingAct->setCheckable(true);
-    postProcessingAct->setEnabled(false);
-    connect(postProcessingAct, &QAction::triggered, this, &HDRMainWindow::postProcessing);
-
-    rawDevelopmentAct = createAction("rawdevelopment", tr("RAW-Entwicklung velorin..."),
-                                     &HDRMainWindow::rawDevelopmentActionClicked);
-    restoreDefaultWindowStateAct =
-        createAction("ResetWindowPositions", tr("Fenster zurücksetzen"), &HDRMainWindow::resetWindowState);
-    propertiesAct = createAction("properties", tr("Einstellungen..."), &HDRMainWindow::properties);
-    resetInterfaceSettingsAct =
-        createAction("GlobalReset_Interface", tr("Interface"), &HDRMainWindow::resetInterfaceSettings);
-    resetGfxCalcSettingsAct = createAction("GlobalReset_Calc", tr("Berechnungseinstellungen"),
-                                           &HDRMainWindow::resetGfxCalcSettings);
-    batchProcessingAct = createAction("batch", tr("Stapelverarbeitung..."), &HDRMainWindow::batchProcessing);
-    homepageAct = createAction("Web", tr("VELORIN Dorvanes Homepage"), &HDRMainWindow::homepage);
-    orderpageAct = createAction("Web", tr("Bestellen"), &HDRMainWindow::orderpage);
-    statisticAct = createAction("Statistic", tr("Statistik"), &HDRMainWindow::statistic);
-    benchmarkAct = createAction("Benchmark", tr("Benchmark"), &HDRMainWindow::benchmark);
-    updateCheckAct = createAction("UpdateCheck", tr("Updateprüfung"), &HDRMainWindow::updateCheckOnMenu);
-    aboutAct = createAction("About", tr("Über Velorin Dorvanes..."), &HDRMainWindow::about);
-    shortcutAct = createAction("ShortCutWindow", tr("Shortcut Window..."), &HDRMainWindow::shortcut);
-    rawformatAct = createAction("RawFormatWindow", tr("Rawformat Window..."), &HDRMainWindow::rawformat);
-
-    showInfoAct = createAction("help", tr("Informationsfenster"), nullptr);
-    showInfoAct->setCheckable(true);
-    showInfoAct->setEnabled(false);
-    connect(showInfoAct, &QAction::triggered, this, &HDRMainWindow::showInfoClicked);
-    // Views of an image: off and disabled until there is one.
-    const Row views[] = {
-        {&showExifAct, "showExifInfo", tr("Exif"), &HDRMainWindow::showExifClicked},
-        {&showHistogramAct, "histogramm", tr("Histogramm"), &HDRMainWindow::showHistogramClicked},
-        {&showFullscreenAct, "HideInterface", tr("Interface ein/ausblenden"),
-         &HDRMainWindow::showFullscreenClicked},
-        {&showHistogramMenuAct, "histogramm", tr("Histogramm"), &HDRMainWindow::showHistogramClicked},
+    const Row commands[] = {
+        {&HDRMainWindow::setUndoAct, "UndoSpeichern", tr("Undopunkt setzen"), &HDRMainWindow::setUndo,
+         disabled},
+        {&HDRMainWindow::getUndoAct, "UndoLaden", tr("Undopunkt holen"), &HDRMainWindow::getUndo, disabled},
+        {&HDRMainWindow::timelineWindowAct, "Timeline", tr("Timeline"), &HDRMainWindow::OnTimelineWindowAct,
+         offDisabled},
+        {&HDRMainWindow::sequencePlayerAct, "SequencePlayer", tr("Bildsequenz Player"),
+         &HDRMainWindow::sequencePlayer, disabled},
+        {&HDRMainWindow::panoramaViewAct, "panorama", tr("Panorama Viewer"), &HDRMainWindow::panoramaView,
+         enabled},
+        {&HDRMainWindow::compareWindowAct,
+         "CompareWindow",
+         tr("Compare Window"),
+         &HDRMainWindow::OnCompareWindowAct,
+         {1, 0, 1, -1}},
+        {&HDRMainWindow::exitAct, "ProgramQuit", tr("Beenden"), &HDRMainWindow::exit, plain},
+        {&HDRMainWindow::rawModuleAct, "RAWadjust", tr("Raw Adjust Window"), &HDRMainWindow::rawModule,
+         disabled},
+        {&HDRMainWindow::postProcessingAct, "postProcessing", tr("Tonemapping/Post-Processing"),
+         &HDRMainWindow::postProcessing, checkableDisabled},
+        {&HDRMainWindow::rawDevelopmentAct, "rawdevelopment", tr("RAW-Entwicklung velorin..."),
+         &HDRMainWindow::rawDevelopmentActionClicked, plain},
+        {&HDRMainWindow::restoreDefaultWindowStateAct, "ResetWindowPositions", tr("Fenster zurücksetzen"),
+         &HDRMainWindow::resetWindowState, plain},
+        {&HDRMainWindow::propertiesAct, "properties", tr("Einstellungen..."), &HDRMainWindow::properties,
+         plain},
+        {&HDRMainWindow::resetInterfaceSettingsAct, "GlobalReset_Interface", tr("Interface"),
+         &HDRMainWindow::resetInterfaceSettings, plain},
+        {&HDRMainWindow::resetGfxCalcSettingsAct, "GlobalReset_Calc", tr("Berechnungseinstellungen"),
+         &HDRMainWindow::resetGfxCalcSettings, plain},
+        {&HDRMainWindow::batchProcessingAct, "batch", tr("Stapelverarbeitung..."),
+         &HDRMainWindow::batchProcessing, plain},
+        {&HDRMainWindow::homepageAct, "Web", tr("VELORIN Dorvanes Homepage"), &HDRMainWindow::homepage,
+         enabled},
+        {&HDRMainWindow::orderpageAct, "Web", tr("Bestellen"), &HDRMainWindow::orderpage, plain},
+        {&HDRMainWindow::statisticAct, "Statistic", tr("Statistik"), &HDRMainWindow::statistic, enabled},
+        {&HDRMainWindow::benchmarkAct, "Benchmark", tr("Benchmark"), &HDRMainWindow::benchmark, enabled},
+        {&HDRMainWindow::updateCheckAct, "UpdateCheck", tr("Updateprüfung"),
+         &HDRMainWindow::updateCheckOnMenu, enabled},
+        {&HDRMainWindow::aboutAct, "About", tr("Über Velorin Dorvanes..."), &HDRMainWindow::about, enabled},
+        {&HDRMainWindow::shortcutAct, "ShortCutWindow", tr("Shortcut Window..."), &HDRMainWindow::shortcut,
+         enabled},
+        {&HDRMainWindow::rawformatAct, "RawFormatWindow", tr("Rawformat Window..."),
+         &HDRMainWindow::rawformat, enabled},
+        {&HDRMainWindow::showInfoAct, "help", tr("Informationsfenster"), &HDRMainWindow::showInfoClicked,
+         checkableDisabled},
+        // Views of an image: off and disabled until there is one.
+        {&HDRMainWindow::showExifAct, "showExifInfo", tr("Exif"), &HDRMainWindow::showExifClicked,
+         offDisabled},
+        {&HDRMainWindow::showHistogramAct, "histogramm", tr("Histogramm"),
+         &HDRMainWindow::showHistogramClicked, offDisabled},
+        {&HDRMainWindow::showFullscreenAct, "HideInterface", tr("Interface ein/ausblenden"),
+         &HDRMainWindow::showFullscreenClicked, offDisabled},
+        {&HDRMainWindow::showHistogramMenuAct, "histogramm", tr("Histogramm"),
+         &HDRMainWindow::showHistogramClicked, offDisabled},
     };
-    for (const Row& row : views)
-    {
-        *row.member = createAction(row.icon, row.text, nullptr);
-        (*row.member)->setCheckable(true);
-        (*row.member)->setChecked(false);
-        (*row.member)->setEnabled(false);
-        connect(*row.member, &QAction::triggered, this, row.slot);
-    }
+    for (const Row& row : commands)
+        create(row);
 
     // Check marks of the style choices are set by the style menus once they exist.
     static const char* const styleTexts[7] = {QT_TR_NOOP("StyleSheet 1"), QT_TR_NOOP("StyleSheet 2"),
@@ -182,13 +184,11 @@ void HDRMainWindow::createActions()
     for (int i = 0; i < int(styleSheetActs.size()); ++i)
     {
         const QByteArray icon = "StyleSheet" + QByteArray::number(i + 1);
-        styleSheetActs[i] =
-            createAction(icon.constData(), tr(styleTexts[i]), &HDRMainWindow::styleSheetActClicked);
-        styleSheetActs[i]->setCheckable(true);
+        styleSheetActs[i] = createAction(icon.constData(), tr(styleTexts[i]),
+                                         &HDRMainWindow::styleSheetActClicked, checkable);
     }
-    styleSheetFreeAct =
-        createAction("StyleSheetFree", tr("StyleSheet free"), &HDRMainWindow::styleSheetActClicked);
-    styleSheetFreeAct->setCheckable(true);
+    styleSheetFreeAct = createAction("StyleSheetFree", tr("StyleSheet free"),
+                                     &HDRMainWindow::styleSheetActClicked, checkable);
     static const char* const sizeTexts[5] = {QT_TR_NOOP("Fontsize 1"), QT_TR_NOOP("Fontsize 2"),
                                              QT_TR_NOOP("Fontsize 3"), QT_TR_NOOP("Fontsize 4"),
                                              QT_TR_NOOP("Fontsize 5")};
@@ -196,30 +196,23 @@ void HDRMainWindow::createActions()
     {
         const QByteArray icon = "FontSize" + QByteArray::number(i + 1);
         fontSizeActs[i] =
-            createAction(icon.constData(), tr(sizeTexts[i]), &HDRMainWindow::styleSheetActClicked);
-        fontSizeActs[i]->setCheckable(true);
+            createAction(icon.constData(), tr(sizeTexts[i]), &HDRMainWindow::styleSheetActClicked, checkable);
     }
 
-    // Its text names the frame colour once its slot has run.
-    frameColorAct = createAction("FrameColor", QString(), nullptr);
-    frameColorAct->setCheckable(true);
-    frameColorAct->setChecked(true);
-    frameColorAct->setEnabled(false);
+    // Reports every change of its check mark, also by code; its slot then writes the text.
+    frameColorAct = createAction("FrameColor", QString(), nullptr, {1, 1, 0, -1});
     connect(frameColorAct, &QAction::toggled, this, &HDRMainWindow::frameColorClicked);
 
     const Row addons[] = {
-        {&importAddonAct, "AddonImport", tr("Addon importieren"), &HDRMainWindow::importAddonClicked},
-        {&removeAddonAct, "AddonRemove", tr("Addon entfernen"), &HDRMainWindow::removeAddonClicked},
-        {&infoAddonAct, "AddonInfo", tr("Addon Informationen"), &HDRMainWindow::infoAddonClicked},
+        {&HDRMainWindow::importAddonAct, "AddonImport", tr("Addon importieren"),
+         &HDRMainWindow::importAddonClicked, notCheckable},
+        {&HDRMainWindow::removeAddonAct, "AddonRemove", tr("Addon entfernen"),
+         &HDRMainWindow::removeAddonClicked, notCheckable},
+        {&HDRMainWindow::infoAddonAct, "AddonInfo", tr("Addon Informationen"),
+         &HDRMainWindow::infoAddonClicked, notCheckable},
     };
     for (const Row& row : addons)
-    {
-        *row.member = createAction(row.icon, row.text, nullptr);
-        (*row.member)->setCheckable(false);
-        (*row.member)->setChecked(false);
-        (*row.member)->setEnabled(true);
-        connect(*row.member, &QAction::triggered, this, row.slot);
-    }
+        create(row);
 }
 
 void HDRMainWindow::createDorvanesComboBox()
@@ -249,11 +242,6 @@ void HDRMainWindow::readSelectedExternal()
 
 void HDRMainWindow::createSendToMenu()
 {
-    sendResultImageToAct = createAction("sendResultImageTo_menu", tr("Ergebnisbild extern öffnen"), nullptr);
-    sendResultImageToAct->setEnabled(false);
-    sendResultImageToAct->setVisible(true);
-    connect(sendResultImageToAct, &QAction::triggered, this, &HDRMainWindow::sendResultImageToAction);
-
     sendResultImageToMenu = new QMenu();
     static constexpr void (HDRMainWindow::*entrySlots[12])() = {
         &HDRMainWindow::sendResultImageToNo1Action,  &HDRMainWindow::sendResultImageToNo2Action,
@@ -263,7 +251,7 @@ void HDRMainWindow::createSendToMenu()
         &HDRMainWindow::sendResultImageToNo9Action,  &HDRMainWindow::sendResultImageToNo10Action,
         &HDRMainWindow::sendResultImageToNo11Action, &HDRMainWindow::sendResultImageToNo12Action};
     for (QAction*& action : sendResultImageToNoAct)
-        action = createAction("sendResultImageTo_menu", QString(), nullptr);
+        action = createAction("sendResultImageTo_menu", QString(), nullptr, {});
     // An editor without a name still gets its entry, with an empty text.
     updateShortcutTexts();
     for (QAction* action : sendResultImageToNoAct)
