@@ -8,8 +8,9 @@ packages=(
   libfreeimage-dev
   opencl-headers ocl-icd-opencl-dev pocl-opencl-icd
   libgtest-dev libgmock-dev libbenchmark-dev
-  libopencv-imgproc-dev
+  libopencv-imgproc-dev libopencv-photo-dev
   xvfb xauth imagemagick
+  python3 python3-numpy python3-pil
   famfamfam-silk
 )
 
