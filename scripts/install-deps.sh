@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libopencv-imgproc-dev libopencv-photo-dev
   xvfb xauth imagemagick
+  libxml2-utils famfamfam-silk
 )
 
 missing=()
