@@ -67,13 +67,21 @@ const QString kVisible = QStringLiteral("visible");
 const QString kName = QStringLiteral("name");
 const QString kTooltip = QStringLiteral("tooltip");
 
-template <typename Control> Control ReadCommon(const QDomElement& e)
+// The visibility and texts every control kind has, then the kind's own attributes.
+template <typename Control, typename ReadOwn>
+QList<Control> ReadControls(const QDomElement& op, const char* tag, ReadOwn readOwn)
 {
-    Control c;
-    c.bVisible = IsVisible(e);
-    c.sTooltip = Key(e, kTooltip);
-    c.sName = Key(e, kName);
-    return c;
+    QList<Control> controls;
+    for (const QDomElement& e : ElementsBelow(op, QString::fromLatin1(tag)))
+    {
+        Control c;
+        c.bVisible = IsVisible(e);
+        c.sTooltip = Key(e, kTooltip);
+        if constexpr (requires { c.sName; }) c.sName = Key(e, kName);
+        readOwn(c, e);
+        controls.append(c);
+    }
+    return controls;
 }
 
 void PrintParseError(const QString& path, const QString& message, int line, int column)
@@ -107,59 +115,57 @@ SEffectDefinition ReadEffectDefinition(const QDomElement& op)
     d.bCalcBW = Flag(op, QStringLiteral("calcBW"));
     d.bCalcGradation = Flag(op, QStringLiteral("calcGradation"));
 
-    for (const QDomElement& e : ElementsBelow(op, QStringLiteral("slider")))
-    {
-        auto s = ReadCommon<SEffectSliderDefinition>(e);
-        s.bRadius = Flag(e, QStringLiteral("isradius"));
-        s.bTexture = Flag(e, QStringLiteral("hastexture"));
-        s.sStyle = Key(e, QStringLiteral("style"));
-        s.sLow = Key(e, QStringLiteral("low"));
-        s.sHigh = Key(e, QStringLiteral("high"));
-        s.sUnit = Text(e, QStringLiteral("unit"));
-        s.iMin = Integer(e, QStringLiteral("min"));
-        s.iMax = Integer(e, QStringLiteral("max"));
-        s.fDefault = Float(e, QStringLiteral("default"));
-        s.iGrating = Integer(e, QStringLiteral("grating"));
-        d.sliders.append(s);
-    }
-    for (const QDomElement& e : ElementsBelow(op, QStringLiteral("position")))
-    {
-        auto p = ReadCommon<SEffectPositionDefinition>(e);
-        p.uiType = Unsigned(e, QStringLiteral("type"));
-        p.fX = Float(e, QStringLiteral("x"));
-        p.fY = Float(e, QStringLiteral("y"));
-        d.positions.append(p);
-    }
-    for (const QDomElement& e : ElementsBelow(op, QStringLiteral("line")))
-    {
-        auto l = ReadCommon<SEffectLineDefinition>(e);
-        l.fX1 = Float(e, QStringLiteral("x1"));
-        l.fY1 = Float(e, QStringLiteral("y1"));
-        l.fX2 = Float(e, QStringLiteral("x2"));
-        l.fY2 = Float(e, QStringLiteral("y2"));
-        d.lines.append(l);
-    }
-    for (const QDomElement& e : ElementsBelow(op, QStringLiteral("spline")))
-    {
-        auto s = ReadCommon<SEffectSplineDefinition>(e);
-        s.uiCategory = Unsigned(e, QStringLiteral("category"));
-        s.uiDefault = Unsigned(e, QStringLiteral("default"));
-        s.uiColor = Unsigned(e, QStringLiteral("color"));
-        d.splines.append(s);
-    }
-    for (const QDomElement& e : ElementsBelow(op, QStringLiteral("color")))
-    {
-        auto c = ReadCommon<SEffectColorDefinition>(e);
-        c.fR = Float(e, QStringLiteral("r"));
-        c.fG = Float(e, QStringLiteral("g"));
-        c.fB = Float(e, QStringLiteral("b"));
-        d.colors.append(c);
-    }
-    for (const QDomElement& e : ElementsBelow(op, QStringLiteral("combo")))
-        d.combos.append({IsVisible(e), Key(e, kTooltip)});
-    for (const QDomElement& e : ElementsBelow(op, QStringLiteral("geometry")))
-        d.geometries.append(
-            {IsVisible(e), Key(e, kTooltip), e.hasAttribute(kName) ? Key(e, kName) : QString()});
+    d.sliders = ReadControls<SEffectSliderDefinition>(op, "slider",
+                                                      [](auto& s, const QDomElement& e)
+                                                      {
+                                                          s.bRadius = Flag(e, QStringLiteral("isradius"));
+                                                          s.bTexture = Flag(e, QStringLiteral("hastexture"));
+                                                          s.sStyle = Key(e, QStringLiteral("style"));
+                                                          s.sLow = Key(e, QStringLiteral("low"));
+                                                          s.sHigh = Key(e, QStringLiteral("high"));
+                                                          s.sUnit = Text(e, QStringLiteral("unit"));
+                                                          s.iMin = Integer(e, QStringLiteral("min"));
+                                                          s.iMax = Integer(e, QStringLiteral("max"));
+                                                          s.fDefault = Float(e, QStringLiteral("default"));
+                                                          s.iGrating = Integer(e, QStringLiteral("grating"));
+                                                      });
+    d.positions = ReadControls<SEffectPositionDefinition>(op, "position",
+                                                          [](auto& p, const QDomElement& e)
+                                                          {
+                                                              p.uiType = Unsigned(e, QStringLiteral("type"));
+                                                              p.fX = Float(e, QStringLiteral("x"));
+                                                              p.fY = Float(e, QStringLiteral("y"));
+                                                          });
+    d.lines = ReadControls<SEffectLineDefinition>(op, "line",
+                                                  [](auto& l, const QDomElement& e)
+                                                  {
+                                                      l.fX1 = Float(e, QStringLiteral("x1"));
+                                                      l.fY1 = Float(e, QStringLiteral("y1"));
+                                                      l.fX2 = Float(e, QStringLiteral("x2"));
+                                                      l.fY2 = Float(e, QStringLiteral("y2"));
+                                                  });
+    d.splines =
+        ReadControls<SEffectSplineDefinition>(op, "spline",
+                                              [](auto& s, const QDomElement& e)
+                                              {
+                                                  s.uiCategory = Unsigned(e, QStringLiteral("category"));
+                                                  s.uiDefault = Unsigned(e, QStringLiteral("default"));
+                                                  s.uiColor = Unsigned(e, QStringLiteral("color"));
+                                              });
+    d.colors = ReadControls<SEffectColorDefinition>(op, "color",
+                                                    [](auto& c, const QDomElement& e)
+                                                    {
+                                                        c.fR = Float(e, QStringLiteral("r"));
+                                                        c.fG = Float(e, QStringLiteral("g"));
+                                                        c.fB = Float(e, QStringLiteral("b"));
+                                                    });
+    d.combos = ReadControls<SEffectComboDefinition>(op, "combo", [](auto&, const QDomElement&) {});
+    // A geometry's caption is optional.
+    d.geometries = ReadControls<SEffectGeometryDefinition>(op, "geometry",
+                                                           [](auto& g, const QDomElement& e)
+                                                           {
+                                                               if (!e.hasAttribute(kName)) g.sName.clear();
+                                                           });
     return d;
 }
 
