@@ -11,6 +11,7 @@ packages=(
   libopencv-imgproc-dev libopencv-photo-dev
   xvfb xauth imagemagick
   libxml2-utils famfamfam-silk
+  python3 python3-numpy python3-pil
 )
 
 missing=()

@@ -375,6 +375,21 @@
     </message>
 </context>
 <context>
+    <name>PPPreset</name>
+    <message>
+        <source>Logarithmisches Mittel</source>
+        <translation>Logarithmic mean</translation>
+    </message>
+    <message>
+        <source>Retinex Tiefen</source>
+        <translation>Retinex depths</translation>
+    </message>
+    <message>
+        <source>Iterativer Kontrast</source>
+        <translation>Iterative contrast</translation>
+    </message>
+</context>
+<context>
     <name>HDRMainWindow</name>
     <message>
         <source>Projekt speichern</source>

@@ -375,6 +375,21 @@
     </message>
 </context>
 <context>
+    <name>PPPreset</name>
+    <message>
+        <source>Logarithmisches Mittel</source>
+        <translation>Moyenne logarithmique</translation>
+    </message>
+    <message>
+        <source>Retinex Tiefen</source>
+        <translation>Profondeurs Retinex</translation>
+    </message>
+    <message>
+        <source>Iterativer Kontrast</source>
+        <translation>Contraste itératif</translation>
+    </message>
+</context>
+<context>
     <name>HDRMainWindow</name>
     <message>
         <source>Projekt speichern</source>
