@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QScreen>
 #include <QSettings>
 #include <QToolBar>
@@ -79,6 +80,9 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, const QString& startArgument, cons
 
     start = MP_GetTimerCount();
     createActions();
+    createMenus();
+    updateFontMenuTitle();
+    createToolBars();
     LogStep(start, "createToolBars");
     // A right click on a tool bar or dock title offers no show/hide menu.
     setContextMenuPolicy(Qt::NoContextMenu);
@@ -120,6 +124,10 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, const QString& startArgument, cons
     m_pSeams->installImagePreviewHost();
     LogStep(start, "createImagePreview");
 
+    start = MP_GetTimerCount();
+    createShortCuts();
+    LogStep(start, "createShortCuts");
+
     createFileDialogFilters();
     updateWindowTitle();
     setAcceptDrops(true);
@@ -140,6 +148,11 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, const QString& startArgument, cons
 
 HDRMainWindow::~HDRMainWindow()
 {
+    // The send-to menu has no parent. Its action and entries outlive it here and refer to it, so
+    // they let go of it first.
+    if (sendResultImageToAct) sendResultImageToAct->setMenu(nullptr);
+    if (sendResultImageToMenu) sendResultImageToMenu->clear();
+    delete sendResultImageToMenu;
     SetPixmapCreator(nullptr);
     m_pSeams.reset();
     if (g_pMainWindow == this) g_pMainWindow = nullptr;
@@ -176,7 +189,6 @@ void HDRMainWindow::createCursors()
 // The docks stand in their default areas until the window's saved layout places them.
 void HDRMainWindow::placeDocks()
 {
-    addToolBar(Qt::TopToolBarArea, toolBarImage);
     addDockWidget(Qt::LeftDockWidgetArea, m_pExifDock);
     m_pExifDock->setFloating(true);
     m_pExifDock->hide();
@@ -187,17 +199,6 @@ void HDRMainWindow::placeDocks()
     m_pInfoDockWidget->hide();
     addDockWidget(Qt::TopDockWidgetArea, m_pInfoDockWidgetStart);
     m_pInfoDockWidgetStart->show();
-}
-
-void HDRMainWindow::createActions()
-{
-    saveProjectAct = new QAction(tr("Projekt speichern"), this);
-    saveProjectAct->setEnabled(false);
-    for (QAction*& action : sendResultImageToNoAct)
-        action = new QAction(this);
-    toolBarImage = new QToolBar(tr("Bildansicht"), this);
-    toolBarImage->setObjectName(QStringLiteral("toolBarImage"));
-    updateShortcutTexts();
 }
 
 std::uint32_t HDRMainWindow::StartTimeDifference(std::uint32_t now, std::uint32_t last)

@@ -8,3 +8,8 @@ void VelorinInitIconResources()
     Q_INIT_RESOURCE(cursors);
     Q_INIT_RESOURCE(images);
 }
+
+void VelorinInitOperatorResources()
+{
+    Q_INIT_RESOURCE(operators);
+}
