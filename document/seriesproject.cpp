@@ -3,6 +3,7 @@
 #include "document/datafiles.h"
 #include "document/exposure.h"
 #include "engine/mp_settings.h"
+#include "helper/inifile.h"
 #include "services/progress.h"
 
 #include <QDir>
@@ -31,14 +32,15 @@ QString tr(const char* text)
 qint64 ReadInt(QSettings* s, const QString& key, qint64 fallback = 0)
 {
     bool ok = false;
-    const qint64 v = s->value(key).toLongLong(&ok);
+    const qint64 v = IniValue(*s, key).toLongLong(&ok);
     return ok ? v : fallback;
 }
 
 float ReadFloat(QSettings* s, const QString& key)
 {
+    // "nan" and "inf" count as missing: they would reach the engine's scaling and the weights.
     bool ok = false;
-    const float v = s->value(key).toFloat(&ok);
+    const float v = IniValue(*s, key).toFloat(&ok);
     return ok ? v : 0.0f;
 }
 

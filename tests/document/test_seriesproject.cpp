@@ -194,7 +194,8 @@ TEST_F(SeriesProject, SyntheticExposureStoresOnlyItsMapAndPlainDecimalsAreAccept
     ASSERT_TRUE(text.open(QIODevice::WriteOnly | QIODevice::Truncate));
     text.write(
         "[ExposureSeries]\nSize=3\nWidth=21\nHeight=13\nWidthPrev=11\nHeightPrev=7\nScalingFactor=0.75\n"
-        "[Exposure0000]\nSynthetic=true\nMaster=true\nGlobalWeight=0.25\nExposureValue=-2\n");
+        "[Exposure0000]\nSynthetic=true\nMaster=true\nGlobalWeight=0.25\nExposureValue=-2\nAvgLuminance="
+        "nan\n");
     text.close();
     FakeSeries loaded;
     QSettings ini(IniPath(), QSettings::IniFormat);
@@ -206,6 +207,7 @@ TEST_F(SeriesProject, SyntheticExposureStoresOnlyItsMapAndPlainDecimalsAreAccept
     EXPECT_FALSE(l->m_bFlat);
     EXPECT_FLOAT_EQ(l->m_fGlobalWeight, 0.25f);
     EXPECT_FLOAT_EQ(l->m_fExposureValue, -2.0f);
+    EXPECT_FLOAT_EQ(l->m_fAvgLuminance, 0.0f) << "a non-finite value counts as missing";
     EXPECT_FLOAT_EQ(MP_UI_GetSeriesScaling(), 0.75f);
     EXPECT_EQ(std::memcmp(l->m_pCorrectionMap, e->m_pCorrectionMap, 21 * 13 * 2), 0);
     EXPECT_TRUE(
@@ -310,6 +312,8 @@ TEST_F(SeriesProject, KilledSavesAlwaysLeaveALoadableProject)
             const int loaded = LoadedGeneration(IniPath(), m_dir.path());
             EXPECT_GE(loaded, previous) << "round " << round << ": the project no longer loads";
             previous = std::max(previous, loaded);
+            // The next child counts on from here, so a later save always has a larger number.
+            generation = (round + 1) * 300; // a round holds far fewer saves; the map holds 16 bits
         });
 }
 
