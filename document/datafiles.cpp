@@ -24,6 +24,16 @@ bool FileCompressionOn()
 {
     return MP_UI_GetFileCompression() != 0;
 }
+
+// The uncompressed length a compressed part states in its first four bytes (big-endian); 0 when
+// the part is too short to state one.
+std::uint64_t StoredLength(const QByteArray& part)
+{
+    if (part.size() < 4) return 0;
+    const auto* head = reinterpret_cast<const unsigned char*>(part.constData());
+    return (std::uint64_t(head[0]) << 24) | (std::uint64_t(head[1]) << 16) | (std::uint64_t(head[2]) << 8) |
+           std::uint64_t(head[3]);
+}
 } // namespace
 
 void SetMultithreadCompressionQuery(MultithreadCompressionQuery query)
@@ -143,11 +153,8 @@ bool ReadDataFile(void* dest, std::uint32_t bytes, const QString& baseName)
         if (file.error() != QFileDevice::NoError) return false;
         if (FileCompressionOn())
         {
-            if (content.size() < 4) return false;
             // Check the stored length before qUncompress allocates it.
-            const auto* head = reinterpret_cast<const unsigned char*>(content.constData());
-            const std::uint64_t stored = (std::uint64_t(head[0]) << 24) | (std::uint64_t(head[1]) << 16) |
-                                         (std::uint64_t(head[2]) << 8) | std::uint64_t(head[3]);
+            const std::uint64_t stored = StoredLength(content);
             if (stored == 0 || stored > remaining) return false;
             content = qUncompress(content);
             if (std::uint64_t(content.size()) != stored) return false;
@@ -172,13 +179,7 @@ QByteArray DataFileDigest(std::uint32_t bytes, const QString& baseName)
         const QByteArray content = file.readAll();
         if (file.error() != QFileDevice::NoError || content.isEmpty()) return {};
         std::uint64_t partBytes = std::uint64_t(content.size());
-        if (FileCompressionOn())
-        {
-            if (content.size() < 4) return {};
-            const auto* head = reinterpret_cast<const unsigned char*>(content.constData());
-            partBytes = (std::uint64_t(head[0]) << 24) | (std::uint64_t(head[1]) << 16) |
-                        (std::uint64_t(head[2]) << 8) | std::uint64_t(head[3]);
-        }
+        if (FileCompressionOn()) partBytes = StoredLength(content);
         if (partBytes == 0 || partBytes > total - covered) return {};
         covered += partBytes;
         hash.addData(QByteArray::number(content.size()) + ':');
