@@ -8,7 +8,7 @@ packages=(
   libfreeimage-dev
   opencl-headers ocl-icd-opencl-dev pocl-opencl-icd
   libgtest-dev libgmock-dev libbenchmark-dev
-  libopencv-imgproc-dev
+  libopencv-imgproc-dev libopencv-photo-dev
   xvfb xauth imagemagick
 )
 
