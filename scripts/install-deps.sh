@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libopencv-imgproc-dev libopencv-photo-dev
   xvfb xauth imagemagick
+  python3 python3-numpy python3-pil
 )
 
 missing=()

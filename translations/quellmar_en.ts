@@ -305,6 +305,21 @@
     </message>
 </context>
 <context>
+    <name>PPPreset</name>
+    <message>
+        <source>Bleichbad-Umgehung</source>
+        <translation>Bleach Bypass</translation>
+    </message>
+    <message>
+        <source>Rote Akzente</source>
+        <translation>Red Accents</translation>
+    </message>
+    <message>
+        <source>Lichtrelief</source>
+        <translation>Light Relief</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>VELORIN VERSION_PRO</source>
@@ -376,6 +391,21 @@
     <message>
         <source>Geisterbildkorrektur</source>
         <translation>De-ghosting</translation>
+    </message>
+</context>
+<context>
+    <name>PPPreset</name>
+    <message>
+        <source>Logarithmisches Mittel</source>
+        <translation>Logarithmic mean</translation>
+    </message>
+    <message>
+        <source>Retinex Tiefen</source>
+        <translation>Retinex depths</translation>
+    </message>
+    <message>
+        <source>Iterativer Kontrast</source>
+        <translation>Iterative contrast</translation>
     </message>
 </context>
 <context>

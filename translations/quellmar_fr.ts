@@ -305,6 +305,21 @@
     </message>
 </context>
 <context>
+    <name>PPPreset</name>
+    <message>
+        <source>Bleichbad-Umgehung</source>
+        <translation>Sans blanchiment</translation>
+    </message>
+    <message>
+        <source>Rote Akzente</source>
+        <translation>Accents rouges</translation>
+    </message>
+    <message>
+        <source>Lichtrelief</source>
+        <translation>Relief lumineux</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>VELORIN VERSION_PRO</source>
@@ -376,6 +391,21 @@
     <message>
         <source>Geisterbildkorrektur</source>
         <translation>Correction des images fantômes</translation>
+    </message>
+</context>
+<context>
+    <name>PPPreset</name>
+    <message>
+        <source>Logarithmisches Mittel</source>
+        <translation>Moyenne logarithmique</translation>
+    </message>
+    <message>
+        <source>Retinex Tiefen</source>
+        <translation>Profondeurs Retinex</translation>
+    </message>
+    <message>
+        <source>Iterativer Kontrast</source>
+        <translation>Contraste itératif</translation>
     </message>
 </context>
 <context>
