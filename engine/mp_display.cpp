@@ -256,6 +256,27 @@ MP_PixelRect MP_LetterboxPixels(int boxWidth, int boxHeight, int imageWidth, int
     return r;
 }
 
+std::uint32_t MP_BackgroundPixel()
+{
+    return 0xFF000000u | (static_cast<u32>(MP_UI_GetBackgroundColor()) & 0xFFFFFFu);
+}
+
+void MP_FillLetterboxMargins(std::uint32_t* destination, int width, int height, const MP_PixelRect& band)
+{
+    const u32 background = MP_BackgroundPixel();
+    for (int y = 0; y < height; ++y)
+    {
+        u32* row = destination + Index(0, y, width);
+        if (y < band.top || y >= band.bottom)
+            std::fill_n(row, width, background);
+        else
+        {
+            std::fill(row, row + band.left, background);
+            std::fill(row + band.right, row + width, background);
+        }
+    }
+}
+
 void MP_MT_RGB48ToARGB32(int width, int height, const std::uint16_t* source, std::uint32_t* destination)
 {
     if (!source || !destination || width <= 0 || height <= 0) return;
@@ -334,18 +355,7 @@ int MP_MT_DrawTextureThumbnail(int width, int height, std::uint32_t* destination
     if (!t.pixels || t.tw <= 0 || t.th <= 0 || (t.bytesPerPixel != 3 && t.bytesPerPixel != 6)) return 0;
     t.band = MP_LetterboxPixels(width, height, t.tw, t.th);
 
-    const u32 background = 0xFF000000u | (static_cast<u32>(MP_UI_GetBackgroundColor()) & 0xFFFFFFu);
-    for (int y = 0; y < height; ++y)
-    {
-        u32* row = destination + Index(0, y, width);
-        if (y < t.band.top || y >= t.band.bottom)
-            std::fill_n(row, width, background);
-        else
-        {
-            std::fill(row, row + t.band.left, background);
-            std::fill(row + t.band.right, row + width, background);
-        }
-    }
+    MP_FillLetterboxMargins(destination, width, height, t.band);
     TaskFuncParams tfp;
     tfp.task_data = &t;
     MP_RunStripes(TaskThumbnailRows, tfp, t.band.top, t.band.bottom - t.band.top);

@@ -20,6 +20,11 @@ struct MP_PixelRect
 // pixels (sizes in single precision, truncated). Empty when any size is not positive.
 MP_PixelRect MP_LetterboxPixels(int boxWidth, int boxHeight, int imageWidth, int imageHeight);
 
+// The interface background colour as an opaque display pixel.
+std::uint32_t MP_BackgroundPixel();
+// Fills the width × height pixels (rows packed) outside the band with the background colour.
+void MP_FillLetterboxMargins(std::uint32_t* destination, int width, int height, const MP_PixelRect& band);
+
 // Nothing happens for a null pointer or a size that is not positive.
 void MP_MT_RGB48ToARGB32(int width, int height, const std::uint16_t* source, std::uint32_t* destination);
 // Source rows are sourceRowLength pixels apart; sourceRows is not used.
