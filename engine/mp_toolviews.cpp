@@ -26,16 +26,6 @@ namespace
 using u16 = std::uint16_t;
 using u32 = std::uint32_t;
 
-std::size_t Index(std::int64_t x, std::int64_t y, std::int64_t rowLength)
-{
-    return static_cast<std::size_t>(y * rowLength + x);
-}
-
-u32 DisplayPixel(u32 r, u32 g, u32 b)
-{
-    return 0xFF000000u | (r << 16) | (g << 8) | b;
-}
-
 // A fraction limited to 0..1; NaN counts as 0.
 float UnitFraction(float v)
 {
@@ -72,8 +62,8 @@ void TaskCropRows(TaskFuncParams tfp)
             static_cast<int>(static_cast<float>(y - c.band.top) / ah * static_cast<float>(c.imageHeight)),
             c.imageHeight - 1);
         const bool rowInside = y > c.cropTop && y < c.cropBottom;
-        const u16* source = c.image + Index(0, iy, c.imageWidth) * 3;
-        u32* out = c.destination + Index(0, y, c.width);
+        const u16* source = c.image + MP_PixelIndex(0, iy, c.imageWidth) * 3;
+        u32* out = c.destination + MP_PixelIndex(0, y, c.width);
         for (int x = c.band.left; x < c.band.right; ++x)
         {
             const int ix = std::min(
@@ -82,7 +72,7 @@ void TaskCropRows(TaskFuncParams tfp)
             const u16* p = source + static_cast<std::size_t>(ix) * 3;
             const u32 r = p[0] >> 8, g = p[1] >> 8, b = p[2] >> 8;
             if (rowInside && x > c.cropLeft && x < c.cropRight)
-                out[x] = DisplayPixel(r, g, b);
+                out[x] = MP_DisplayPixel(r, g, b);
             else
                 out[x] = 0xFF000000u | ((((r + 2 * g + b) >> 2) + 32) >> 1) * 0x010101u;
         }
@@ -122,7 +112,7 @@ void TaskGeometryRows(TaskFuncParams tfp)
     {
         const int by = y - g.band.top;
         const float sy = static_cast<float>(by) / static_cast<float>(ah + 1) * ih;
-        u32* out = g.destination + Index(0, y, g.width);
+        u32* out = g.destination + MP_PixelIndex(0, y, g.width);
         for (int bx = 0; bx < aw; ++bx)
         {
             const float sx = static_cast<float>(bx) * iw / static_cast<float>(aw + 1);
@@ -148,7 +138,7 @@ void TaskGeometryRows(TaskFuncParams tfp)
                 break;
             }
             }
-            out[g.band.left + bx] = DisplayPixel(v[0], v[1], v[2]);
+            out[g.band.left + bx] = MP_DisplayPixel(v[0], v[1], v[2]);
         }
     }
 }
@@ -183,11 +173,11 @@ void TaskSequenceRows(TaskFuncParams tfp)
         const int iy = std::min(static_cast<int>(static_cast<float>(y) / static_cast<float>(s.height) *
                                                  static_cast<float>(s.imageHeight)),
                                 s.imageHeight - 1);
-        u32* out = s.destination + Index(0, y, s.width);
+        u32* out = s.destination + MP_PixelIndex(0, y, s.width);
         for (int x = 0; x < s.width; ++x)
         {
             const int ix = std::min(static_cast<int>(static_cast<float>(x) * stepX), s.imageWidth - 1);
-            const std::size_t i = Index(ix, iy, s.imageWidth);
+            const std::size_t i = MP_PixelIndex(ix, iy, s.imageWidth);
             const std::int64_t W = (a * DisplayedWeight(s.weights[0][i], s.corrections[0][i]) +
                                     b * DisplayedWeight(s.weights[1][i], s.corrections[1][i])) >>
                                    16;
@@ -198,7 +188,7 @@ void TaskSequenceRows(TaskFuncParams tfp)
                 const std::int64_t mixed = (a * s.image[0][i * 3 + c] + b * s.image[1][i * 3 + c]) >> 8;
                 v[c] = static_cast<u32>(std::min<std::int64_t>(255, ((256 - f) * mixed + f * ((mixed * k) >> 8)) >> 16));
             }
-            out[x] = DisplayPixel(v[0], v[1], v[2]);
+            out[x] = MP_DisplayPixel(v[0], v[1], v[2]);
         }
     }
 }
@@ -391,9 +381,9 @@ int MP_UI_DrawSequenceStrip(int imageWidth, int imageHeight, int width, int heig
         const int x1 = std::min(off + tw, width);
         for (int y = 0; y < height; ++y)
         {
-            const u16* current = thumbs[0].get() + Index(x0 - off, y, tw) * 3;
-            const u16* next = thumbs[1].get() + Index(x0 - off, y, tw) * 3;
-            u16* out = canvas.get() + Index(x0, y, width) * 3;
+            const u16* current = thumbs[0].get() + MP_PixelIndex(x0 - off, y, tw) * 3;
+            const u16* next = thumbs[1].get() + MP_PixelIndex(x0 - off, y, tw) * 3;
+            u16* out = canvas.get() + MP_PixelIndex(x0, y, width) * 3;
             const std::size_t samples = static_cast<std::size_t>(std::max(x1 - x0, 0)) * 3;
             if (!blend)
                 std::copy_n(current, samples, out);
@@ -404,11 +394,11 @@ int MP_UI_DrawSequenceStrip(int imageWidth, int imageHeight, int width, int heig
     }
 
     for (int y = 0; y < std::min(kSprocketRows, height); ++y)
-        DrawSprocketRow(canvas.get() + Index(0, y, width) * 3, width, y >= 3 && y <= 5);
+        DrawSprocketRow(canvas.get() + MP_PixelIndex(0, y, width) * 3, width, y >= 3 && y <= 5);
     for (int y = std::max(height - kSprocketRows, 0); y < height; ++y)
     {
         const int fromEdge = height - 1 - y;
-        DrawSprocketRow(canvas.get() + Index(0, y, width) * 3, width, fromEdge >= 3 && fromEdge <= 5);
+        DrawSprocketRow(canvas.get() + MP_PixelIndex(0, y, width) * 3, width, fromEdge >= 3 && fromEdge <= 5);
     }
     MP_MT_RGB48ToARGB32(width, height, canvas.get(), destination);
     return MP_SUCCESS;

@@ -16,6 +16,7 @@
 
 namespace
 {
+using TmTest::Noise;
 using Pixels = std::vector<std::uint32_t>;
 using Samples = std::vector<std::uint16_t>;
 using TmTest::Uniform;
@@ -32,15 +33,6 @@ protected:
         MP_SetThreadCount(1);
     }
 };
-
-Samples Noise(int width, int height, unsigned seed)
-{
-    std::mt19937 gen(seed);
-    Samples s(static_cast<std::size_t>(width) * height * 3);
-    for (auto& v : s)
-        v = static_cast<std::uint16_t>(gen());
-    return s;
-}
 
 std::uint32_t Shown(const std::uint16_t* p)
 {
