@@ -305,6 +305,21 @@
     </message>
 </context>
 <context>
+    <name>PPPreset</name>
+    <message>
+        <source>Bleichbad-Umgehung</source>
+        <translation>Bleach Bypass</translation>
+    </message>
+    <message>
+        <source>Rote Akzente</source>
+        <translation>Red Accents</translation>
+    </message>
+    <message>
+        <source>Lichtrelief</source>
+        <translation>Light Relief</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>VELORIN VERSION_PRO</source>

@@ -305,6 +305,21 @@
     </message>
 </context>
 <context>
+    <name>PPPreset</name>
+    <message>
+        <source>Bleichbad-Umgehung</source>
+        <translation>Sans blanchiment</translation>
+    </message>
+    <message>
+        <source>Rote Akzente</source>
+        <translation>Accents rouges</translation>
+    </message>
+    <message>
+        <source>Lichtrelief</source>
+        <translation>Relief lumineux</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>VELORIN VERSION_PRO</source>

@@ -2,9 +2,13 @@
 #include "engine/mp_bwpoint.h"
 #include "engine/mp_colour_exposure.h"
 #include "engine/mp_geometry.h"
+#include "engine/mp_kernels.h"
 #include "engine/mp_layer.h"
 #include "engine/mp_params.h"
+#include "engine/mp_settings.h"
+#include "engine/mp_tm_lighttuner.h"
 #include "engine/opencl/openclapi.h"
+#include "test_tm_support.h"
 
 #include <QFile>
 #include <QLibrary>
@@ -299,4 +303,78 @@ TEST(KernelSource, BlackWhitePointTwinWritesBlackForAnEmptyRange)
     ASSERT_EQ(MP_calcPixelbwpoint(2, 1, src.data(), cpu.data(), 6, 6, p.get()), 0);
     EXPECT_EQ(cpu, src);
     EXPECT_EQ(RunKernel(d, "MP_calcPixelbwpoint", 2, 1, src, p.get()), Image(src.size(), 0));
+}
+
+// The light tuner's kernel against its head. The device takes the luminance as a float dot product
+// (the host in 14-bit weights) and uses the native exponential, power, root and division: within
+// 4 of 65535, also where no weight reaches a pixel or half widths pass the width.
+TEST(KernelSource, LightTunerKernelMatchesItsHead)
+{
+    Device& d = TheDevice();
+    ASSERT_NE(d.program, nullptr) << d.log;
+    TmTest::Engine(3);
+    struct Case
+    {
+        const char* name;
+        int width, height;
+        float radius;
+        bool blend, panorama;
+        int halfWidth; // -1: the disc rows of the radius
+        int tolerance;
+    };
+    // The local adjustment's falloff is read in 14-bit steps on the host (see the geometry test).
+    const Case cases[] = {
+        {"fast", 48, 40, 0.08f, false, false, -1, 4},
+        {"layer, opacity and local adjustment", 48, 40, 0.08f, true, false, -1, 64},
+        {"panorama with rows wider than the image", 12, 20, 0.08f, false, true, 30, 4},
+        {"no weights", 16, 12, 0.04f, false, false, 0, 4},
+    };
+    for (const Case& c : cases)
+    {
+        const TmTest::Image src = TmTest::Picture(c.width, c.height);
+        auto p = TmTest::Record(3);
+        p->p[0][0] = c.radius;
+        p->p[1][0] = 0.6f;
+        p->p[2][0] = 0.8f;
+        p->p[2][1] = 0.3f;
+        MP_CalcDiscKernel(static_cast<int>(c.radius * 50.0f), p.get());
+        if (c.halfWidth >= 0)
+            for (short& half : p->lx)
+                half = static_cast<short>(c.halfWidth);
+        if (c.blend)
+        {
+            p->p[3][0] = 3.0f;
+            p->p[3][1] = 70.0f;
+            MP_GeometrySets(p.get(), 4)[0] = {1.0f, 0.5f, 0.4f, 0.3f, 0.5f, 1.0f, 0.3f, 0.4f};
+        }
+        p->panoramamode = c.panorama ? 1 : 0;
+        p->width = c.width;
+        p->height = c.height;
+        auto device = std::make_unique<Params>(*p);
+        device->geometry_needed = c.blend ? 1 : 0;
+
+        std::vector<std::uint16_t> cpu(src.size()), gpu(src.size());
+        MP_UI_SetPanoramaMode(c.panorama ? 1 : 0);
+        ASSERT_EQ(MP_calcPixelLightTuner(c.width, c.height, src.data(), cpu.data(), 6, 6, p.get()), 0)
+            << c.name;
+        MP_UI_SetPanoramaMode(0);
+
+        cl_mem in = d.Buffer(src.size() * 2, src.data()), out = d.Buffer(gpu.size() * 2, nullptr);
+        cl_mem record = d.Buffer(sizeof(Params), device.get());
+        cl_int status = 0;
+        cl_kernel k = d.cl.clCreateKernel(d.program, "MP_calcPixelLightTuner", &status);
+        ASSERT_EQ(status, CL_SUCCESS);
+        d.Arg(k, 0, cl_uint(c.width)), d.Arg(k, 1, cl_uint(c.height)), d.Arg(k, 2, in), d.Arg(k, 3, out);
+        d.Arg(k, 4, record);
+        d.Run(k, c.width, c.height);
+        d.Read(out, gpu.size() * 2, gpu.data());
+        d.cl.clReleaseKernel(k);
+        for (cl_mem m : {in, out, record})
+            d.cl.clReleaseMemObject(m);
+        int most = 0;
+        for (std::size_t i = 0; i < src.size(); ++i)
+            most = std::max(most, std::abs(int(cpu[i]) - int(gpu[i])));
+        EXPECT_LE(most, c.tolerance) << c.name;
+        EXPECT_NE(cpu, src) << c.name;
+    }
 }
