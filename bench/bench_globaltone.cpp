@@ -189,5 +189,5 @@ int main(int argc, char** argv)
 #endif
     }
     Register("memcpy", Memcpy, 1);
-    return Bench::RunWithRatios(argc, argv, std::move(ratios));
+    return Bench::RunWithRatios(argc, argv, Bench::RatioReporter(std::move(ratios)));
 }

@@ -5,7 +5,12 @@
 #include "engine/mp_colour_balance.h"
 #include "engine/mp_colour_bwpoint.h"
 #include "engine/mp_colour_exposure.h"
+#include "engine/mp_colour_grey.h"
+#include "engine/mp_colour_mix.h"
+#include "engine/mp_colour_palette.h"
 #include "engine/mp_colour_rgbtransform.h"
+#include "engine/mp_colour_saturation.h"
+#include "engine/mp_colour_tint.h"
 #include "engine/mp_colour_toning.h"
 #include "engine/mp_defs.h"
 #include "engine/mp_mandelbrot.h"
@@ -99,14 +104,14 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelDeNoiseLumIterHD", nullptr, nullptr},
     {"MP_calcPixelDeNoiseLumUHD", nullptr, nullptr},
     {"MP_calcPixelDeNoiseLumU2HD", nullptr, nullptr},
-    {"MP_calcPixelOriginalBlend", nullptr, nullptr},
+    {"MP_calcPixelOriginalBlend", MP_calcPixelOriginalBlend, nullptr},
     {"MP_calcPixelSyntheticExposePicture", MP_calcPixelSyntheticExposePicture, nullptr},
     {"MP_calcPixelReExposePicture", MP_calcPixelReExposePicture, nullptr},
     {"MP_calcPixelLocalWhitebalance", nullptr, nullptr},
-    {"MP_calcPixelColorIntensity", nullptr, nullptr},
-    {"MP_calcPixelColorVibrance", nullptr, nullptr},
-    {"MP_calcPixelColorMix", nullptr, nullptr},
-    {"MP_calcPixelColorTemperature", nullptr, nullptr},
+    {"MP_calcPixelColorIntensity", MP_calcPixelColorIntensity, nullptr},
+    {"MP_calcPixelColorVibrance", MP_calcPixelColorVibrance, nullptr},
+    {"MP_calcPixelColorMix", MP_calcPixelColorMix, nullptr},
+    {"MP_calcPixelColorTemperature", MP_calcPixelColorTemperature, nullptr},
     {"MP_calcPixelDaytime", nullptr, nullptr},
     {"MP_calcPixelYeartime", nullptr, nullptr},
     {"MP_calcPixelPolfilter", MP_calcPixelPolfilter, nullptr},
@@ -116,7 +121,7 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelWeighedRGB", nullptr, nullptr},
     {"MP_calcPixelReduceFog", MP_calcPixelReduceFog, nullptr},
     {"MP_calcPixelFlattenLuminance", MP_calcPixelFlattenLuminance, nullptr},
-    {"MP_calcPixelColorTint", nullptr, nullptr},
+    {"MP_calcPixelColorTint", MP_calcPixelColorTint, nullptr},
     {"MP_calcPixelbwpoint", MP_calcPixelbwpoint, nullptr},
     {"MP_calcPixelmanualbwpoint", MP_calcPixelmanualbwpoint, nullptr},
     {"MP_calcPixelautomaticbwpoint", MP_calcPixelautomaticbwpoint, nullptr},
@@ -219,16 +224,16 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelAddReflector", nullptr, nullptr},
     {"MP_calcPixelUnderWater", nullptr, nullptr},
     {"MP_calcPixelColorSolarize", nullptr, nullptr},
-    {"MP_calcPixelGreyscale", nullptr, nullptr},
-    {"MP_calcPixelColorFilter", nullptr, nullptr},
+    {"MP_calcPixelGreyscale", MP_calcPixelGreyscale, nullptr},
+    {"MP_calcPixelColorFilter", MP_calcPixelColorFilter, nullptr},
     {"MP_calcPixelNegative", MP_calcPixelNegative, nullptr},
     {"MP_calcPixelGammaColor", MP_calcPixelGammaColor, nullptr},
     {"MP_calcPixelSigmoidColor", MP_calcPixelSigmoidColor, nullptr},
     {"MP_calcPixelSepia", MP_calcPixelSepia, nullptr},
     {"MP_calcPixelColorBalance", MP_calcPixelColorBalance, nullptr},
     {"MP_calcPixelColorExchange", MP_calcPixelColorExchange, nullptr},
-    {"MP_calcPixelColorPalette", nullptr, nullptr},
-    {"MP_calcPixelColorSpectrum", nullptr, nullptr},
+    {"MP_calcPixelColorPalette", MP_calcPixelColorPalette, nullptr},
+    {"MP_calcPixelColorSpectrum", MP_calcPixelColorSpectrum, nullptr},
     {"MP_calcPixelMandelbrot", MP_calcPixelMandelbrot, nullptr},
     {"MP_calcPixelC64", nullptr, nullptr},
     {"MP_calcPixelHalftone", nullptr, nullptr},
@@ -323,7 +328,7 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelErode", nullptr, nullptr},
     {"MP_calcPixelDilate", nullptr, nullptr},
     {"MP_calcPixelDoppler", nullptr, nullptr},
-    {"MP_calcPixelRedEyes", nullptr, nullptr},
+    {"MP_calcPixelRedEyes", MP_calcPixelRedEyes, nullptr},
     {"MP_calcPixelStyleIndianSummer", nullptr, nullptr},
     {"MP_calcPixelStyleButtercream", nullptr, nullptr},
     {"MP_calcPixelStyleHolga", nullptr, nullptr},

@@ -11,6 +11,7 @@ packages=(
   libopencv-imgproc-dev libopencv-photo-dev
   xvfb xauth imagemagick
   python3 python3-numpy python3-pil
+  famfamfam-silk
 )
 
 missing=()

@@ -14,14 +14,6 @@ using namespace TmTest;
 namespace
 {
 const float kLift[6] = {0.0f, 0.3f, 0.55f, 0.7f, 0.85f, 1.0f};
-
-int MaxDifference(const Image& a, const Image& b)
-{
-    int most = 0;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        most = std::max(most, std::abs(int(a[i]) - int(b[i])));
-    return most;
-}
 } // namespace
 
 // Three equal curves are the gradation curve: fast and blended, for every thread count.
