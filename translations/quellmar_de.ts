@@ -656,4 +656,61 @@
         <translation>Beschränkt den Effekt auf gezeichnete Bereiche des Bildes.</translation>
     </message>
 </context>
+<context>
+    <name>HDRExifDockwidget</name>
+    <message>
+        <source>tooltip GPS auf OpenStreetMap öffnen</source>
+        <translation>Zeigt den Aufnahmeort des Fotos auf einer Karte von OpenStreetMap im Webbrowser.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRHistogramDockWidget</name>
+    <message>
+        <source>tooltip Histogramm Luminanz</source>
+        <translation>Zeigt die Verteilung der Helligkeit.</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Rotanteil</source>
+        <translation>Zeigt die Verteilung des Rotkanals.</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Grünanteil</source>
+        <translation>Zeigt die Verteilung des Grünkanals.</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Blauanteil</source>
+        <translation>Zeigt die Verteilung des Blaukanals.</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm kumulativ</source>
+        <translation>Zeigt die Verteilung aufsummiert von dunkel nach hell.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRImagePreview</name>
+    <message>
+        <source>Tooltip DisplayQuality</source>
+        <translation>Glatte Darstellung des vergrößerten oder verkleinerten Bildes</translation>
+    </message>
+    <message>
+        <source>horizontal spiegeln COLOR SILVER</source>
+        <translation>horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>vertikal spiegeln COLOR SILVER</source>
+        <translation>vertikal spiegeln</translation>
+    </message>
+    <message>
+        <source>90 Grad nach links drehen COLOR SILVER</source>
+        <translation>90 Grad nach links drehen</translation>
+    </message>
+    <message>
+        <source>90 Grad nach rechts drehen COLOR SILVER</source>
+        <translation>90 Grad nach rechts drehen</translation>
+    </message>
+    <message>
+        <source>Abkürzung Megapixel</source>
+        <translation>MP</translation>
+    </message>
+</context>
 </TS>
