@@ -6,9 +6,14 @@
 #include "engine/denoise/mp_denoise_median.h"
 #include "engine/denoise/mp_denoise_minmax.h"
 #include "engine/mp_defs.h"
+#include "engine/mp_dispatcher.h"
 #include "engine/mp_params.h"
 #include "engine/mp_settings.h"
 #include "test_tm_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -109,4 +114,49 @@ TEST(HeadContract, AbortedRunsSayItAndLeaveTheDestination)
         EXPECT_EQ(result, MP_ABORTED) << row.name;
         EXPECT_EQ(out, Image(src.size(), 9)) << row.name;
     }
+}
+
+// The factory definitions of these heads: every kernel has its row here and in the dispatcher,
+// and its controls give the blocks in the order the head reads them (one block per control, the
+// blend-mode combo on the layer block and the geometry editor on the geometry block).
+TEST(HeadContract, FactoryDefinitionsMatchTheHeads)
+{
+    QFile file(QDir::cleanPath(
+        QStringLiteral(VELORIN_TEST_DATA_DIR "/../../data/addons/definitions/denoise_basic.xml")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    int operators = 0;
+    const HeadRow* row = nullptr;
+    int block = 0;
+    while (!xml.atEnd())
+    {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        const QString name = xml.name().toString();
+        if (name == QLatin1String("operator"))
+        {
+            ++operators;
+            const QByteArray kernel = xml.attributes().value(QLatin1String("kernel")).toLatin1();
+            row = nullptr;
+            for (const HeadRow& r : kHeads)
+                if (kernel == QByteArray("MP_calcPixel") + r.name) row = &r;
+            ASSERT_NE(row, nullptr) << kernel.constData();
+            // Putting the head back in its row hands back what the row held: the head itself.
+            EXPECT_EQ(MP_SetEffectHead(kernel.constData(), row->head), row->head) << kernel.constData();
+            block = 0;
+        }
+        else if (row)
+        {
+            if (name == QLatin1String("combo"))
+            {
+                EXPECT_EQ(block, row->layerBlock) << row->name;
+            }
+            if (name == QLatin1String("geometry"))
+            {
+                EXPECT_EQ(block, row->geometryBlock) << row->name;
+            }
+            ++block;
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(operators, 3);
 }
