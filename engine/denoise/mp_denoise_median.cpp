@@ -17,14 +17,12 @@ namespace
 constexpr int kLayerBlock = 2;
 constexpr int kGeometryBlock = 3;
 
+// Without a branch: on noisy pictures the order of two samples is a coin toss.
 inline void Sort2(std::uint16_t& a, std::uint16_t& b)
 {
-    if (a > b)
-    {
-        const std::uint16_t t = a;
-        a = b;
-        b = t;
-    }
+    const std::uint16_t lo = a < b ? a : b;
+    b = a < b ? b : a;
+    a = lo;
 }
 
 // The three channel medians of the neighbourhood of (x, y).
