@@ -83,6 +83,25 @@ void MP_ReadLayerBlock(MP_TaskContext& context, const Params* params, int block)
     context.opacity = static_cast<float>(params->p[block][1] * 0.01);
 }
 
+void MP_BeginHead(MP_TaskContext& context, int width, int height, const std::uint16_t* source,
+                  const Params* params, int layerBlock, int geometryBlock)
+{
+    context.width = width;
+    context.height = height;
+    context.source = source;
+    context.geometryBlock = geometryBlock;
+    MP_ReadLayerBlock(context, params, layerBlock);
+}
+
+TaskFuncParams MP_PrepareHeadTasks(MP_TaskContext& context, Params* params)
+{
+    MP_PrepareGeometrySets(context.width, context.height, context.geometryBlock, params);
+    TaskFuncParams tfp;
+    tfp.params = params;
+    tfp.task_data = &context;
+    return tfp;
+}
+
 bool MP_HeadIsGeneric(const MP_TaskContext& context, const Params* params)
 {
     return MP_NeedsEffectBlend(context.layerMethod, context.opacity, params);

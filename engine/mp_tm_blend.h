@@ -77,6 +77,13 @@ int MP_SliderInt(float v, int lo, int hi);
 // the context.
 void MP_ReadLayerBlock(MP_TaskContext& context, const Params* params, int block);
 
+// The start of a head: the context's size and source, its layer block and geometry block.
+void MP_BeginHead(MP_TaskContext& context, int width, int height, const std::uint16_t* source,
+                  const Params* params, int layerBlock, int geometryBlock);
+// After the work buffers: prepares the local adjustments of the context's geometry block and
+// gives the task block that hands the context to the tasks.
+TaskFuncParams MP_PrepareHeadTasks(MP_TaskContext& context, Params* params);
+
 // The four row tasks of a head; a head without panorama variants repeats its plain ones.
 struct MP_RowVariants
 {

@@ -65,21 +65,14 @@ int MP_calcPixelBasicTools(int width, int height, const std::uint16_t* source, s
 {
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     MP_TaskContext c;
-    c.width = width;
-    c.height = height;
+    MP_BeginHead(c, width, height, source, params, kLayerBlock, kGeometryBlock);
     c.amount[0] = static_cast<float>((params->p[0][0] - 0.5) * 2.0);
     c.amount[1] = static_cast<float>(2.0 * params->p[1][0]);
     const float e0 = static_cast<float>((1.0 - params->p[2][0]) * 1.99 + 0.005);
     c.power = e0 < 1.0f ? e0 : e0 * e0;
-    MP_ReadLayerBlock(c, params, kLayerBlock);
-    c.geometryBlock = kGeometryBlock;
-    c.source = source;
     c.work = destination;
 
-    MP_PrepareGeometrySets(width, height, kGeometryBlock, params);
-    TaskFuncParams tfp;
-    tfp.params = params;
-    tfp.task_data = &c;
+    const TaskFuncParams tfp = MP_PrepareHeadTasks(c, params);
     const MP_RowVariants tasks{MP_TaskBasicToolsFast, MP_TaskBasicToolsFast, MP_TaskBasicTools,
                                MP_TaskBasicTools};
     const bool done = MP_RunTablePhase(MP_TaskFillPowerLUT, tfp) &&

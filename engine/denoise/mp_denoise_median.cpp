@@ -142,22 +142,15 @@ int MP_calcPixelDeNoiseMedian(int width, int height, const std::uint16_t* source
 {
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     MP_TaskContext c;
-    c.width = width;
-    c.height = height;
+    MP_BeginHead(c, width, height, source, params, kLayerBlock, kGeometryBlock);
     c.radius = 1;
     c.amount[0] = params->p[0][0];
-    MP_ReadLayerBlock(c, params, kLayerBlock);
-    c.geometryBlock = kGeometryBlock;
-    c.source = source;
     // Samples are RGB48 whatever pixel size the caller names.
     const std::size_t bytes = static_cast<std::size_t>(width) * height * 6;
     c.work = static_cast<std::uint16_t*>(std::malloc(bytes));
     if (!c.work) return MP_OUTOFMEMORY;
 
-    MP_PrepareGeometrySets(width, height, kGeometryBlock, params);
-    TaskFuncParams tfp;
-    tfp.params = params;
-    tfp.task_data = &c;
+    const TaskFuncParams tfp = MP_PrepareHeadTasks(c, params);
     const MP_RowVariants tasks{MP_TaskDeNoiseMedianFast, MP_TaskDeNoiseMedianFastWrap, MP_TaskDeNoiseMedian,
                                MP_TaskDeNoiseMedianWrap};
     const bool done = MP_RunTablePhase(MP_TaskFillGradationLUT1, tfp) &&

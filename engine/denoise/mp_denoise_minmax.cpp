@@ -110,26 +110,19 @@ int MP_calcPixelDeNoiseMinMax(int width, int height, const std::uint16_t* source
 {
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     MP_TaskContext c;
-    c.width = width;
-    c.height = height;
+    MP_BeginHead(c, width, height, source, params, kLayerBlock, kGeometryBlock);
     const float a = static_cast<float>(std::pow(params->p[0][0], 0.25f)) * 0.99f;
     const float a2 = a * a;
     c.amount[0] = a;
     c.amount[1] = (1.0f - a2 * a2) * 10.0f + 1.0f;
     c.amount[2] = std::pow(a, 0.25f);
-    MP_ReadLayerBlock(c, params, kLayerBlock);
-    c.geometryBlock = kGeometryBlock;
-    c.source = source;
     c.work = destination;
     c.luminance =
         static_cast<std::uint16_t*>(MP_GetScratchBuffer(static_cast<std::uint64_t>(width) * height * 2));
     if (!c.luminance) return MP_OUTOFMEMORY;
 
-    MP_PrepareGeometrySets(width, height, kGeometryBlock, params);
+    const TaskFuncParams tfp = MP_PrepareHeadTasks(c, params);
     const bool generic = MP_HeadIsGeneric(c, params);
-    TaskFuncParams tfp;
-    tfp.params = params;
-    tfp.task_data = &c;
     const MP_RowVariants tasks{MP_TaskDeNoiseMinMaxFast, MP_TaskDeNoiseMinMaxFast, MP_TaskDeNoiseMinMax,
                                MP_TaskDeNoiseMinMax};
     const bool done = MP_RunSinglePass(MP_TaskLuminance16, tfp, height) &&
