@@ -9,7 +9,6 @@
 #include "engine/mp_tm_blend.h"
 
 #include <cstddef>
-#include <cstdlib>
 #include <cstring>
 
 namespace
@@ -146,16 +145,15 @@ int MP_calcPixelDeNoiseMedian(int width, int height, const std::uint16_t* source
     c.radius = 1;
     c.amount[0] = params->p[0][0];
     // Samples are RGB48 whatever pixel size the caller names.
-    const std::size_t bytes = static_cast<std::size_t>(width) * height * 6;
-    c.work = static_cast<std::uint16_t*>(std::malloc(bytes));
-    if (!c.work) return MP_OUTOFMEMORY;
+    const MP_WorkImage work(width, height);
+    if (!work.image) return MP_OUTOFMEMORY;
+    c.work = work.image;
 
     const TaskFuncParams tfp = MP_PrepareHeadTasks(c, params);
     const MP_RowVariants tasks{MP_TaskDeNoiseMedianFast, MP_TaskDeNoiseMedianFastWrap, MP_TaskDeNoiseMedian,
                                MP_TaskDeNoiseMedianWrap};
     const bool done = MP_RunTablePhase(MP_TaskFillGradationLUT1, tfp) &&
                       MP_RunRowRounds(tasks, MP_HeadIsGeneric(c, params), tfp, width, height, 8);
-    if (done) std::memcpy(destination, c.work, bytes);
-    std::free(c.work);
+    if (done) std::memcpy(destination, c.work, static_cast<std::size_t>(width) * height * 6);
     return done ? MP_SUCCESS : MP_ABORTED;
 }
