@@ -1596,6 +1596,82 @@
         <source>tooltip Geometry</source>
         <translation>Limits the effect to drawn areas of the image.</translation>
     </message>
+    <message>
+        <source>Median-Entrauschen</source>
+        <translation>Median noise reduction</translation>
+    </message>
+    <message>
+        <source>Min/Max-Entrauschen</source>
+        <translation>Min/max noise reduction</translation>
+    </message>
+    <message>
+        <source>Basiswerkzeuge</source>
+        <translation>Basic tools</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>flach</source>
+        <translation>flat</translation>
+    </message>
+    <message>
+        <source>steil</source>
+        <translation>steep</translation>
+    </message>
+    <message>
+        <source>tooltip NR Median Stärke</source>
+        <translation>How strongly each pixel is replaced by the median of its neighbours.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Median Maskierung</source>
+        <translation>Sets which brightness levels the noise reduction acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip NR MinMax Stärke</source>
+        <translation>How strongly the brightness in smooth areas is evened out with its surroundings.</translation>
+    </message>
+    <message>
+        <source>tooltip NR MinMax Maskierung</source>
+        <translation>Sets which brightness levels the noise reduction acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Basis Helligkeit</source>
+        <translation>Brightens or darkens the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Basis Kontrast</source>
+        <translation>Lowers or raises the contrast around middle grey.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Basis Gamma</source>
+        <translation>Brightens or darkens the midtones without moving black and white.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Basis Maskierung</source>
+        <translation>Sets which brightness levels the correction acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMedian</source>
+        <translation>Removes isolated outliers and grain with the median of every 3 × 3 area.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMinMax</source>
+        <translation>Smooths brightness noise in smooth areas and leaves edges and colours untouched.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBasicTools</source>
+        <translation>Brightness, contrast and gamma in one step, adjustable by brightness range.</translation>
+    </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>

@@ -1596,6 +1596,82 @@
         <source>tooltip Geometry</source>
         <translation>Limite l'effet aux zones dessinées de l'image.</translation>
     </message>
+    <message>
+        <source>Median-Entrauschen</source>
+        <translation>Réduction du bruit médiane</translation>
+    </message>
+    <message>
+        <source>Min/Max-Entrauschen</source>
+        <translation>Réduction du bruit min/max</translation>
+    </message>
+    <message>
+        <source>Basiswerkzeuge</source>
+        <translation>Outils de base</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>flach</source>
+        <translation>plat</translation>
+    </message>
+    <message>
+        <source>steil</source>
+        <translation>marqué</translation>
+    </message>
+    <message>
+        <source>tooltip NR Median Stärke</source>
+        <translation>Dans quelle mesure chaque pixel est remplacé par la médiane de ses voisins.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Median Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels agit la réduction du bruit.</translation>
+    </message>
+    <message>
+        <source>tooltip NR MinMax Stärke</source>
+        <translation>Dans quelle mesure la luminosité des zones unies est alignée sur son entourage.</translation>
+    </message>
+    <message>
+        <source>tooltip NR MinMax Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels agit la réduction du bruit.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Basis Helligkeit</source>
+        <translation>Éclaircit ou assombrit l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Basis Kontrast</source>
+        <translation>Diminue ou augmente le contraste autour du gris moyen.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Basis Gamma</source>
+        <translation>Éclaircit ou assombrit les tons moyens sans déplacer le noir et le blanc.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Basis Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels agit la correction.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMedian</source>
+        <translation>Supprime les points isolés et le grain avec la médiane de chaque zone 3 × 3.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMinMax</source>
+        <translation>Lisse le bruit de luminosité dans les zones unies sans toucher aux bords ni aux couleurs.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBasicTools</source>
+        <translation>Luminosité, contraste et gamma en une étape, réglables par plage de luminosité.</translation>
+    </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>
