@@ -97,12 +97,6 @@ void OpenCV(benchmark::State& state, int)
     }
 }
 #endif
-
-#ifdef VELORIN_BENCH_OPENCV_PHOTO
-constexpr auto kOpenCV = OpenCV;
-#else
-constexpr void (*kOpenCV)(benchmark::State&, int) = nullptr;
-#endif
 } // namespace
 
 int main(int argc, char** argv)
@@ -111,6 +105,6 @@ int main(int argc, char** argv)
     MP_UI_SetVerbose(0);
     MP_UI_SetAlignQuality(1);
     Shared(); // the pair is made before any timing starts
-    Bench::RegisterSideBySide(std::string("AlignScroll"), Engine, kOpenCV, 0, 1.0);
+    Bench::RegisterSideBySide(std::string("AlignScroll"), Engine, BENCH_OPENCV_PHOTO(OpenCV), 0, 1.0);
     return Bench::RunWithRatios(argc, argv);
 }

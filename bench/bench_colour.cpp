@@ -23,7 +23,6 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -56,14 +55,9 @@ struct Images
     std::vector<float> hsvF;         // the HSV step of the round trip
     std::vector<std::uint16_t> grey; // cv::cvtColor's one channel
     Images()
-        : source(Bench::Picture(kWidth, kHeight,
-                                [gen = std::mt19937(7)](int x, int y, int c) mutable
-                                { return (x * 11 + y * 3 + c * 7000) % 56000 + (gen() & 8191); })),
-          result(source.size()), resultF(source.size()), hsvF(source.size()), grey(source.size() / 3)
+        : source(Bench::NoisyRamp(kWidth, kHeight, 7, 11, 3, 7000, 56000, 8192)), result(source.size()),
+          sourceF(Bench::Floats(source)), resultF(source.size()), hsvF(source.size()), grey(source.size() / 3)
     {
-        sourceF.reserve(source.size());
-        for (std::uint16_t v : source)
-            sourceF.push_back(v / 65535.0f);
     }
 };
 
@@ -106,18 +100,9 @@ constexpr Case kCases[] = {
     {"ColorSpectrum", Op::ColorSpectrum},
 };
 
-// A flat masking curve at 1 in block 1: the whole effect everywhere.
-void FullMask(Params* p)
-{
-    for (int i = 0; i < 6; ++i)
-        p->p[1][2 * i] = 0.2f * static_cast<float>(i), p->p[1][2 * i + 1] = 1.0f;
-}
-
 std::unique_ptr<Params> Record(Op op)
 {
-    auto p = std::make_unique<Params>();
-    *p = Params{};
-    p->lumr = 0.3f, p->lumg = 0.59f, p->lumb = 0.11f;
+    auto p = Bench::WeightsOnly();
     switch (op)
     {
     case Op::BWPoint:
@@ -151,12 +136,12 @@ std::unique_ptr<Params> Record(Op op)
         break;
     case Op::ColorTemperature:
         p->p[0][0] = kTemperature;
-        FullMask(p.get());
+        Bench::FullCurve(p.get(), 1); // the masking curve: the whole effect everywhere
         p->p[2][1] = 100.0f;
         break;
     case Op::ColorVibrance:
         p->p[0][0] = 0.8f;
-        FullMask(p.get());
+        Bench::FullCurve(p.get(), 1); // the masking curve: the whole effect everywhere
         p->p[2][1] = 100.0f;
         break;
     case Op::ColorPalette:
@@ -281,12 +266,6 @@ void OpenCV(benchmark::State& state, Case c)
     }
 }
 #endif
-
-#ifdef VELORIN_BENCH_OPENCV
-constexpr void (*kOpenCV)(benchmark::State&, Case) = OpenCV;
-#else
-constexpr void (*kOpenCV)(benchmark::State&, Case) = nullptr;
-#endif
 } // namespace
 
 int main(int argc, char** argv)
@@ -294,6 +273,6 @@ int main(int argc, char** argv)
     MP_SetSettingDefaults();
     Shared(); // the pictures are made before any timing starts
     for (Case c : kCases)
-        Bench::RegisterSideBySide(std::string(c.name), Engine, kOpenCV, c, 1.0);
+        Bench::RegisterSideBySide(std::string(c.name), Engine, BENCH_OPENCV(OpenCV), c, 1.0);
     return Bench::RunWithRatios(argc, argv);
 }

@@ -14,6 +14,19 @@
 #pragma GCC diagnostic pop
 #endif
 
+// The OpenCV side of a side-by-side case, or none when the program was built without OpenCV (or
+// without its photo module).
+#ifdef VELORIN_BENCH_OPENCV
+#define BENCH_OPENCV(run) run
+#else
+#define BENCH_OPENCV(run) nullptr
+#endif
+#ifdef VELORIN_BENCH_OPENCV_PHOTO
+#define BENCH_OPENCV_PHOTO(run) run
+#else
+#define BENCH_OPENCV_PHOTO(run) nullptr
+#endif
+
 #include "engine/mp_params.h"
 
 #include <benchmark/benchmark.h>
@@ -24,8 +37,10 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <random>
 #include <string>
 #include <thread>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -45,19 +60,47 @@ template <typename Value> std::vector<std::uint16_t> Picture(int width, int heig
     return image;
 }
 
+// A smooth ramp with noise, so no operation meets a trivially uniform input: sample c of (x, y) is
+// (x * xStep + y * yStep + c * channelStep) % period plus a random 0 .. noise - 1 drawn from a
+// generator seeded with seed.
+inline std::vector<std::uint16_t> NoisyRamp(int width, int height, unsigned seed, int xStep, int yStep,
+                                            int channelStep, int period, unsigned noise)
+{
+    return Picture(width, height,
+                   [=, gen = std::mt19937(seed)](int x, int y, int c) mutable
+                   { return (x * xStep + y * yStep + c * channelStep) % period + gen() % noise; });
+}
+
+// The picture's samples as floats 0..1, for the OpenCV operations that work on floats.
+inline std::vector<float> Floats(const std::vector<std::uint16_t>& image)
+{
+    std::vector<float> out;
+    out.reserve(image.size());
+    for (std::uint16_t v : image)
+        out.push_back(v / 65535.0f);
+    return out;
+}
+
 inline int AllThreads()
 {
     return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
 
-// An effect record with Rec. 601-like weights, unit scales and nothing else set.
-inline std::unique_ptr<Params> Record()
+// An effect record with Rec. 601-like weights and nothing else set.
+inline std::unique_ptr<Params> WeightsOnly()
 {
     auto p = std::make_unique<Params>();
     *p = Params{};
     p->lumr = 0.3f;
     p->lumg = 0.59f;
     p->lumb = 0.11f;
+    return p;
+}
+
+// An effect record with Rec. 601-like weights, unit scales and nothing else set.
+inline std::unique_ptr<Params> Record()
+{
+    auto p = WeightsOnly();
     p->previewscalingfactor = 1.0f;
     p->unit_kernel_multiplier = 1.0f;
     p->cpu_loopstep_mulitplier = 1000.0f;
@@ -66,10 +109,27 @@ inline std::unique_ptr<Params> Record()
     return p;
 }
 
+// Curve block `block` of the record through the six points (0.2 i, y[i]).
+inline void Curve(Params* p, int block, const float (&y)[6])
+{
+    for (int i = 0; i < 6; ++i)
+    {
+        p->p[block][2 * i] = 0.2f * static_cast<float>(i);
+        p->p[block][2 * i + 1] = y[i];
+    }
+}
+
+// A flat curve at 1 in block `block`: the whole effect everywhere.
+inline void FullCurve(Params* p, int block)
+{
+    Curve(p, block, {1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f});
+}
+
 // Registers name/Engine and, when given, name/OpenCV for the case, at one thread and at all threads.
 template <typename Case>
 void RegisterSideBySide(const std::string& name, void (*engine)(benchmark::State&, Case),
-                        void (*openCV)(benchmark::State&, Case), Case c, double minTime)
+                        std::type_identity_t<void (*)(benchmark::State&, Case)> openCV, Case c,
+                        double minTime)
 {
     for (int threads : {1, AllThreads()})
         for (const auto& [side, run] : {std::pair{"/Engine", engine}, std::pair{"/OpenCV", openCV}})

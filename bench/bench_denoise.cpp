@@ -24,7 +24,6 @@
 
 #include <cstdio>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -47,10 +46,8 @@ struct Images
     std::vector<float> sourceF;
     std::vector<float> resultF;
     Images()
-        : source(Bench::Picture(kWidth, kHeight,
-                                [gen = std::mt19937(11)](int x, int y, int c) mutable
-                                { return (x * 7 + y * 5 + c * 9000) % 52000 + (gen() & 4095); })),
-          result(source.size()), resultF(source.size())
+        : source(Bench::NoisyRamp(kWidth, kHeight, 11, 7, 5, 9000, 52000, 4096)), result(source.size()),
+          sourceF(Bench::Floats(source)), resultF(source.size())
     {
         luminance.reserve(source.size() / 3);
         for (std::size_t i = 0; i < source.size(); i += 3)
@@ -58,9 +55,6 @@ struct Images
                 (4915 * source[i] + 9666 * source[i + 1] + 1802 * source[i + 2]) >> 14));
         for (auto& p : plane)
             p.resize(luminance.size());
-        sourceF.reserve(source.size());
-        for (std::uint16_t v : source)
-            sourceF.push_back(v / 65535.0f);
     }
 };
 
@@ -86,13 +80,10 @@ constexpr Case kCases[] = {
 
 std::unique_ptr<Params> Record(Op op)
 {
-    auto p = std::make_unique<Params>();
-    *p = Params{};
-    p->lumr = 0.3f, p->lumg = 0.59f, p->lumb = 0.11f;
+    auto p = Bench::WeightsOnly();
     // A full curve in the curve block, full opacity in the layer block.
     const int curve = op == Op::BasicTools ? 3 : 1;
-    for (int i = 0; i < 6; ++i)
-        p->p[curve][2 * i] = 0.2f * i, p->p[curve][2 * i + 1] = 1.0f;
+    Bench::FullCurve(p.get(), curve);
     p->p[curve + 1][1] = 100.0f;
     p->p[0][0] = op == Op::MinMax ? 0.5f : (op == Op::Median ? 1.0f : 0.6f);
     if (op == Op::BasicTools) p->p[1][0] = 0.6f, p->p[2][0] = 0.4f;
@@ -157,9 +148,6 @@ void OpenCV(benchmark::State& state, Case c)
         benchmark::DoNotOptimize(dstF.data);
     }
 }
-constexpr void (*kOpenCV)(benchmark::State&, Case) = OpenCV;
-#else
-constexpr void (*kOpenCV)(benchmark::State&, Case) = nullptr;
 #endif
 
 // The median twin on the first OpenCL CPU device, built from the compiled-in kernel source with
@@ -258,7 +246,7 @@ int main(int argc, char** argv)
     MP_SetSettingDefaults();
     Shared(); // the pictures are made before any timing starts
     for (Case c : kCases)
-        Bench::RegisterSideBySide(std::string(c.name), Engine, kOpenCV, c, 1.0);
+        Bench::RegisterSideBySide(std::string(c.name), Engine, BENCH_OPENCV(OpenCV), c, 1.0);
     benchmark::RegisterBenchmark("DeNoiseMedianPOCL", MedianOnDevice)
         ->Arg(Bench::AllThreads())
         ->Unit(benchmark::kMillisecond)

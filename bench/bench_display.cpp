@@ -9,7 +9,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -28,9 +27,7 @@ struct Fixture
     std::vector<std::uint16_t> mask;
     std::vector<std::uint8_t> maskBytes; // the same caption as one byte per pixel, for OpenCV
     Fixture()
-        : image(Bench::Picture(kWidth, kHeight,
-                               [gen = std::mt19937(3)](int x, int y, int c) mutable
-                               { return (x * 5 + y * 3 + c * 7000) % 60000 + (gen() & 4095); })),
+        : image(Bench::NoisyRamp(kWidth, kHeight, 3, 5, 3, 7000, 60000, 4096)),
           display(static_cast<std::size_t>(kWidth) * kHeight),
           mask(static_cast<std::size_t>(kMaskWidth) * kMaskHeight * 3, 0),
           maskBytes(static_cast<std::size_t>(kMaskWidth) * kMaskHeight, 0)
@@ -107,12 +104,6 @@ void OpenCV(benchmark::State& state, Case c)
     }
 }
 #endif
-
-#ifdef VELORIN_BENCH_OPENCV
-constexpr auto kOpenCV = OpenCV;
-#else
-constexpr void (*kOpenCV)(benchmark::State&, Case) = nullptr;
-#endif
 } // namespace
 
 int main(int argc, char** argv)
@@ -120,6 +111,6 @@ int main(int argc, char** argv)
     MP_SetSettingDefaults();
     Data(); // the pictures are made before any timing starts
     for (Case c : {Case::ToDisplay, Case::CaptionShadow})
-        Bench::RegisterSideBySide(std::string(Name(c)), Engine, kOpenCV, c, 0.5);
+        Bench::RegisterSideBySide(std::string(Name(c)), Engine, BENCH_OPENCV(OpenCV), c, 0.5);
     return Bench::RunWithRatios(argc, argv);
 }

@@ -9,7 +9,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -24,12 +23,9 @@ struct Images
     std::vector<std::uint16_t> source;
     std::vector<std::uint16_t> result;
     std::vector<std::uint16_t> scratch; // the effect heads blur through the engine's scratch block
-    // A smooth picture with noise, so no operation meets a trivially uniform input.
     Images()
-        : source(Bench::Picture(kWidth, kHeight,
-                                [gen = std::mt19937(42)](int x, int y, int c) mutable
-                                { return (x * 7 + y * 5 + c * 9000) % 50000 + (gen() & 8191); })),
-          result(source.size()), scratch(source.size())
+        : source(Bench::NoisyRamp(kWidth, kHeight, 42, 7, 5, 9000, 50000, 8192)), result(source.size()),
+          scratch(source.size())
     {
     }
 };
@@ -85,12 +81,6 @@ void OpenCV(benchmark::State& state, Case c)
     }
 }
 #endif
-
-#ifdef VELORIN_BENCH_OPENCV
-constexpr auto kOpenCV = OpenCV;
-#else
-constexpr void (*kOpenCV)(benchmark::State&, Case) = nullptr;
-#endif
 } // namespace
 
 int main(int argc, char** argv)
@@ -98,6 +88,6 @@ int main(int argc, char** argv)
     MP_SetSettingDefaults();
     Shared(); // the picture is made before any timing starts
     for (Case c : {kBlur, kBilinear, kArea})
-        Bench::RegisterSideBySide(std::string(c.name), Engine, kOpenCV, c, 1.0);
+        Bench::RegisterSideBySide(std::string(c.name), Engine, BENCH_OPENCV(OpenCV), c, 1.0);
     return Bench::RunWithRatios(argc, argv);
 }

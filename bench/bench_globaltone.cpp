@@ -19,7 +19,6 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
-#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -34,11 +33,7 @@ struct Images
 {
     std::vector<std::uint16_t> source;
     std::vector<std::uint16_t> result;
-    Images()
-        : source(Bench::Picture(kWidth, kHeight,
-                                [gen = std::mt19937(7)](int x, int y, int c) mutable
-                                { return (x * 11 + y * 17 + c * 8000) % 56000 + (gen() & 8191); })),
-          result(source.size())
+    Images() : source(Bench::NoisyRamp(kWidth, kHeight, 7, 11, 17, 8000, 56000, 8192)), result(source.size())
     {
     }
 };
@@ -46,15 +41,6 @@ struct Images
 Images& Shared()
 {
     return Bench::Shared<Images>();
-}
-
-void Curve(Params* p, int block, const float (&y)[6])
-{
-    for (int i = 0; i < 6; ++i)
-    {
-        p->p[block][2 * i] = 0.2f * static_cast<float>(i);
-        p->p[block][2 * i + 1] = y[i];
-    }
 }
 
 using Head = int (*)(int, int, const std::uint16_t*, std::uint16_t*, int, int, Params*);
@@ -75,7 +61,7 @@ const HeadCase kHeads[] = {
      [](Params* p)
      {
          p->p[0][0] = 0.6f, p->p[1][0] = 0.5f, p->p[3][1] = 100.0f;
-         Curve(p, 2, {0.5f, 0.85f, 1.0f, 1.0f, 0.85f, 0.5f});
+         Bench::Curve(p, 2, {0.5f, 0.85f, 1.0f, 1.0f, 0.85f, 0.5f});
      }},
     {"LightTuner", MP_calcPixelLightTuner,
      [](Params* p)

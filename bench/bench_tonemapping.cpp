@@ -22,7 +22,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,9 +37,7 @@ struct Fixture
     Fixture()
     {
         MP_InitEngine("", 1);
-        image = Bench::Picture(kWidth, kHeight,
-                               [rng = std::mt19937(11)](int x, int y, int c) mutable
-                               { return (x * 50 + y * 30 + c * 7000) % 60000 + rng() % 4000; });
+        image = Bench::NoisyRamp(kWidth, kHeight, 11, 50, 30, 7000, 60000, 4000);
     }
 };
 
@@ -85,11 +82,7 @@ std::unique_ptr<Params> LocalRecord(int k, float strength)
     p->p[0][0] = static_cast<float>(k) / 500.0f + 0.0001f;
     p->p[1][0] = strength;
     p->p[2][0] = 0.25f;
-    for (int i = 0; i < 6; ++i)
-    {
-        p->p[5][2 * i] = 0.2f * static_cast<float>(i);
-        p->p[5][2 * i + 1] = 1.0f;
-    }
+    Bench::FullCurve(p.get(), 5);
     p->p[6][1] = 100.0f;
     MP_CalcDiscKernel(k, p.get());
     return p;
@@ -105,12 +98,7 @@ BENCHMARK(BM_TMfattal)->Apply(RadiusCases);
 void BM_GradationLagrange(benchmark::State& state)
 {
     auto p = Bench::Record();
-    const float y[6] = {0.0f, 0.35f, 0.6f, 0.78f, 0.92f, 1.0f};
-    for (int i = 0; i < 6; ++i)
-    {
-        p->p[0][2 * i] = 0.2f * static_cast<float>(i);
-        p->p[0][2 * i + 1] = y[i];
-    }
+    Bench::Curve(p.get(), 0, {0.0f, 0.35f, 0.6f, 0.78f, 0.92f, 1.0f});
     p->p[1][1] = 100.0f;
     RunHead(state, MP_calcPixelGradationLagrange, p.get());
 }
@@ -282,12 +270,6 @@ template <class Run> void RegisterCase(const std::string& name, Run run)
         ->UseRealTime();
 }
 
-#ifdef VELORIN_BENCH_OPENCV
-constexpr auto kOpenCVGaussian = OpenCVGaussianCase;
-#else
-constexpr void (*kOpenCVGaussian)(benchmark::State&, float) = nullptr;
-#endif
-
 void RegisterComparisons(Bench::RatioReporter& reporter)
 {
     for (int k : kLocalRadii)
@@ -305,7 +287,7 @@ void RegisterComparisons(Bench::RatioReporter& reporter)
     }
     for (float sigma : kSigmas)
         Bench::RegisterSideBySide("RecursiveGauss/sigma" + std::to_string(static_cast<int>(sigma)),
-                                  RecursiveGaussCase, kOpenCVGaussian, sigma, 0.5);
+                                  RecursiveGaussCase, BENCH_OPENCV(OpenCVGaussianCase), sigma, 0.5);
 }
 } // namespace
 

@@ -11,7 +11,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -29,12 +28,8 @@ struct Fixture
     std::vector<std::int16_t> corrections;
     std::vector<std::uint32_t> canvas;
     Fixture()
-        : a(Bench::Picture(kWidth, kHeight,
-                           [gen = std::mt19937(1)](int x, int y, int c) mutable
-                           { return (x * 7 + y * 3 + c * 9000) % 60000 + (gen() & 2047); })),
-          b(Bench::Picture(kWidth, kHeight,
-                           [gen = std::mt19937(2)](int x, int y, int c) mutable
-                           { return (x * 2 + y * 5 + c * 5000) % 60000 + (gen() & 2047); })),
+        : a(Bench::NoisyRamp(kWidth, kHeight, 1, 7, 3, 9000, 60000, 2048)),
+          b(Bench::NoisyRamp(kWidth, kHeight, 2, 2, 5, 5000, 60000, 2048)),
           weightsA(static_cast<std::size_t>(kWidth) * kHeight),
           weightsB(static_cast<std::size_t>(kWidth) * kHeight),
           corrections(static_cast<std::size_t>(kWidth) * kHeight, 0),
@@ -71,12 +66,12 @@ void Engine(benchmark::State& state, Case c)
     for (auto _ : state)
     {
         if (c == Case::SequenceFrame)
-            MP_MT_DrawSequenceFrame(kWidth, kHeight, f.a.data(), f.weightsA.data(), f.corrections.data(), f.b.data(),
-                                    f.weightsB.data(), f.corrections.data(), kCanvasWidth, kCanvasHeight,
-                                    f.canvas.data(), 0.3f, 0.5f, 1, true);
+            MP_MT_DrawSequenceFrame(kWidth, kHeight, f.a.data(), f.weightsA.data(), f.corrections.data(),
+                                    f.b.data(), f.weightsB.data(), f.corrections.data(), kCanvasWidth,
+                                    kCanvasHeight, f.canvas.data(), 0.3f, 0.5f, 1, true);
         else
-            MP_MT_DrawGeometryView(kCanvasWidth, kCanvasHeight, f.canvas.data(), kWidth, kHeight, f.a.data(), nullptr,
-                                   0, 1.0f);
+            MP_MT_DrawGeometryView(kCanvasWidth, kCanvasHeight, f.canvas.data(), kWidth, kHeight, f.a.data(),
+                                   nullptr, 0, 1.0f);
         benchmark::DoNotOptimize(f.canvas.data());
     }
 }
@@ -107,12 +102,6 @@ void OpenCV(benchmark::State& state, Case c)
     }
 }
 #endif
-
-#ifdef VELORIN_BENCH_OPENCV
-constexpr auto kOpenCV = OpenCV;
-#else
-constexpr void (*kOpenCV)(benchmark::State&, Case) = nullptr;
-#endif
 } // namespace
 
 int main(int argc, char** argv)
@@ -120,6 +109,6 @@ int main(int argc, char** argv)
     MP_SetSettingDefaults();
     Data(); // the pictures are made before any timing starts
     for (Case c : {Case::SequenceFrame, Case::GeometryView})
-        Bench::RegisterSideBySide(std::string(Name(c)), Engine, kOpenCV, c, 0.5);
+        Bench::RegisterSideBySide(std::string(Name(c)), Engine, BENCH_OPENCV(OpenCV), c, 0.5);
     return Bench::RunWithRatios(argc, argv);
 }
