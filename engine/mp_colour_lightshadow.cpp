@@ -1,6 +1,7 @@
 #include "engine/mp_colour_lightshadow.h"
 
 #include "engine/mp_colour_frame.h"
+#include "engine/mp_curve_tasks.h"
 #include "engine/mp_defs.h"
 #include "engine/mp_lut.h"
 #include "engine/mp_math.h"
@@ -11,6 +12,8 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
+#include <cstring>
+#include <initializer_list>
 
 namespace
 {
@@ -31,12 +34,6 @@ void TaskLightShadowLUT(TaskFuncParams tfp)
         MP_FloatLUT[i] = MP_ClampF(MP_Pow(x, c.k[kLightExp]), 0.0f, 1.0f) * scale;
         MP_CurveLUT[i] = MP_ClampF(MP_Pow(x * 0.999f + 0.001f, c.k[kShadowExp]), 0.0f, 1.0f) * scale;
     }
-}
-
-inline int TableIndex(float v)
-{
-    if (!(v > 0.0f)) return 0;
-    return v < 65535.0f ? static_cast<int>(v) : 65535;
 }
 
 // The luminance of a pixel (channels in the tables' unit `scale`) in 0..1: from the record's
@@ -75,8 +72,8 @@ inline void Bend(const MP_ColourContext& c, float (&v)[3], std::size_t sample, f
     const float h = (1.0f - l) * 0.5f;
     for (float& x : v)
     {
-        const float t = q * MP_FloatLUT[TableIndex(x * toIndex)] + (1.0f - q) * x;
-        x = h * MP_CurveLUT[TableIndex(t * toIndex)] + (1.0f - h) * t;
+        const float t = q * MP_FloatLUT[MP_ClampToSample(x * toIndex)] + (1.0f - q) * x;
+        x = h * MP_CurveLUT[MP_ClampToSample(t * toIndex)] + (1.0f - h) * t;
     }
 }
 
@@ -118,32 +115,12 @@ int RunLightShadow(int width, int height, const std::uint16_t* source, std::uint
     return run.Rows<LightShadow<Limit>>(8);
 }
 
-// Context constants of the colour light and shadow.
-constexpr int kLightPower = 0;
-constexpr int kShadowPower = 1;
-
 float ColourExponent(float v)
 {
     float a = v * 0.99f + 0.01f;
     if (a < 0.5f) a *= 0.25f;
     if (a >= 0.5f) a -= 0.375f;
     return 10.0f * a;
-}
-
-void TaskColorLightShadowLUT(TaskFuncParams tfp)
-{
-    const MP_ColourContext& c = MP_ColourTaskContext(tfp);
-    const float pl = c.k[kLightPower];
-    const float ps = c.k[kShadowPower];
-    const float ln2 = std::log(2.0f);
-    const float fl = 1.0f / MP_Pow(ln2, pl);
-    const float fs = 1.0f / MP_Pow(ln2, ps);
-    for (int i = tfp.y_start; i < tfp.y_end; ++i)
-    {
-        const float l = std::log(1.0f + static_cast<float>(i) * MP_SAMPLE_UNIT);
-        MP_FloatLUT[i] = MP_Pow(l, pl) * fl;
-        MP_CurveLUT[i] = MP_Pow(l, ps) * fs;
-    }
 }
 
 struct ColorLightShadow
@@ -207,7 +184,16 @@ int MP_calcPixelColorLightShadow(int width, int height, const std::uint16_t* sou
                                  std::uint16_t* destination, int, int, Params* params)
 {
     MP_ColourRun run(width, height, source, destination, params, 2, 3);
-    run.context.k[kLightPower] = ColourExponent(params->p[0][0]);
-    run.context.k[kShadowPower] = ColourExponent(params->p[1][0]);
-    return run.Run<ColorLightShadow>(TaskColorLightShadowLUT, 8);
+    run.PrepareGeometry();
+    // The shared log-power task fills the float table: the shadow curve first, moved to the curve
+    // table, then the light curve.
+    for (int block : {1, 0})
+    {
+        const float power = ColourExponent(params->p[block][0]);
+        run.context.k[0] = power;
+        run.context.k[1] = 1.0f / MP_Pow(std::log(2.0f), power);
+        if (!run.Table(MP_TaskFillLogPowerLUT)) return MP_ABORTED;
+        if (block == 1) std::memcpy(MP_CurveLUT, MP_FloatLUT, sizeof(MP_CurveLUT));
+    }
+    return run.Rows<ColorLightShadow>(8);
 }

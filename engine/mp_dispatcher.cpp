@@ -6,9 +6,14 @@
 #include "engine/mp_colour_bwpoint.h"
 #include "engine/mp_colour_exposure.h"
 #include "engine/mp_colour_exposurevalue.h"
+#include "engine/mp_colour_grey.h"
 #include "engine/mp_colour_lightshadow.h"
+#include "engine/mp_colour_mix.h"
+#include "engine/mp_colour_palette.h"
 #include "engine/mp_colour_rgbtransform.h"
+#include "engine/mp_colour_saturation.h"
 #include "engine/mp_colour_shadowlight.h"
+#include "engine/mp_colour_tint.h"
 #include "engine/mp_colour_toning.h"
 #include "engine/mp_colour_weighedrgb.h"
 #include "engine/mp_defs.h"
@@ -103,14 +108,14 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelDeNoiseLumIterHD", nullptr, nullptr},
     {"MP_calcPixelDeNoiseLumUHD", nullptr, nullptr},
     {"MP_calcPixelDeNoiseLumU2HD", nullptr, nullptr},
-    {"MP_calcPixelOriginalBlend", nullptr, nullptr},
+    {"MP_calcPixelOriginalBlend", MP_calcPixelOriginalBlend, nullptr},
     {"MP_calcPixelSyntheticExposePicture", MP_calcPixelSyntheticExposePicture, nullptr},
     {"MP_calcPixelReExposePicture", MP_calcPixelReExposePicture, nullptr},
     {"MP_calcPixelLocalWhitebalance", nullptr, nullptr},
-    {"MP_calcPixelColorIntensity", nullptr, nullptr},
-    {"MP_calcPixelColorVibrance", nullptr, nullptr},
-    {"MP_calcPixelColorMix", nullptr, nullptr},
-    {"MP_calcPixelColorTemperature", nullptr, nullptr},
+    {"MP_calcPixelColorIntensity", MP_calcPixelColorIntensity, nullptr},
+    {"MP_calcPixelColorVibrance", MP_calcPixelColorVibrance, nullptr},
+    {"MP_calcPixelColorMix", MP_calcPixelColorMix, nullptr},
+    {"MP_calcPixelColorTemperature", MP_calcPixelColorTemperature, nullptr},
     {"MP_calcPixelDaytime", nullptr, nullptr},
     {"MP_calcPixelYeartime", nullptr, nullptr},
     {"MP_calcPixelPolfilter", MP_calcPixelPolfilter, nullptr},
@@ -120,7 +125,7 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelWeighedRGB", MP_calcPixelWeighedRGB, nullptr},
     {"MP_calcPixelReduceFog", MP_calcPixelReduceFog, nullptr},
     {"MP_calcPixelFlattenLuminance", MP_calcPixelFlattenLuminance, nullptr},
-    {"MP_calcPixelColorTint", nullptr, nullptr},
+    {"MP_calcPixelColorTint", MP_calcPixelColorTint, nullptr},
     {"MP_calcPixelbwpoint", MP_calcPixelbwpoint, nullptr},
     {"MP_calcPixelmanualbwpoint", MP_calcPixelmanualbwpoint, nullptr},
     {"MP_calcPixelautomaticbwpoint", MP_calcPixelautomaticbwpoint, nullptr},
@@ -223,16 +228,16 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelAddReflector", nullptr, nullptr},
     {"MP_calcPixelUnderWater", nullptr, nullptr},
     {"MP_calcPixelColorSolarize", nullptr, nullptr},
-    {"MP_calcPixelGreyscale", nullptr, nullptr},
-    {"MP_calcPixelColorFilter", nullptr, nullptr},
+    {"MP_calcPixelGreyscale", MP_calcPixelGreyscale, nullptr},
+    {"MP_calcPixelColorFilter", MP_calcPixelColorFilter, nullptr},
     {"MP_calcPixelNegative", MP_calcPixelNegative, nullptr},
     {"MP_calcPixelGammaColor", MP_calcPixelGammaColor, nullptr},
     {"MP_calcPixelSigmoidColor", MP_calcPixelSigmoidColor, nullptr},
     {"MP_calcPixelSepia", MP_calcPixelSepia, nullptr},
     {"MP_calcPixelColorBalance", MP_calcPixelColorBalance, nullptr},
     {"MP_calcPixelColorExchange", MP_calcPixelColorExchange, nullptr},
-    {"MP_calcPixelColorPalette", nullptr, nullptr},
-    {"MP_calcPixelColorSpectrum", nullptr, nullptr},
+    {"MP_calcPixelColorPalette", MP_calcPixelColorPalette, nullptr},
+    {"MP_calcPixelColorSpectrum", MP_calcPixelColorSpectrum, nullptr},
     {"MP_calcPixelMandelbrot", MP_calcPixelMandelbrot, nullptr},
     {"MP_calcPixelC64", nullptr, nullptr},
     {"MP_calcPixelHalftone", nullptr, nullptr},
@@ -327,7 +332,7 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelErode", nullptr, nullptr},
     {"MP_calcPixelDilate", nullptr, nullptr},
     {"MP_calcPixelDoppler", nullptr, nullptr},
-    {"MP_calcPixelRedEyes", nullptr, nullptr},
+    {"MP_calcPixelRedEyes", MP_calcPixelRedEyes, nullptr},
     {"MP_calcPixelStyleIndianSummer", nullptr, nullptr},
     {"MP_calcPixelStyleButtercream", nullptr, nullptr},
     {"MP_calcPixelStyleHolga", nullptr, nullptr},

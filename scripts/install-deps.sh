@@ -10,7 +10,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libopencv-imgproc-dev libopencv-photo-dev
   xvfb xauth imagemagick
+  libxml2-utils famfamfam-silk
   python3 python3-numpy python3-pil
+  famfamfam-silk
 )
 
 missing=()

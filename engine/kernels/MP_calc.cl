@@ -475,3 +475,36 @@ __kernel void MP_calcPixelLightTuner(uint width, uint rows, __global const ushor
     MP_storePixel(dst, width, x, y, r);
 }
 #endif
+
+#ifndef CL_DISABLE_PixelColorIntensity
+// Colour intensity: the lifted channels c' = 0.001 + 0.999 c through ln(1 + c')^e / ln(2)^e,
+// scaled back to the channel sum of c' and mixed with c' by the masking curve of block 1 at the
+// luminance of c'; computed per pixel where the host reads tables. Layer block 2 over c', local
+// adjustments of block 3 (a weight of 0 keeps the source).
+__kernel void MP_calcPixelColorIntensity(uint width, uint rows, __global const ushort* src, __global ushort* dst,
+                                         __global const Params* params)
+{
+    const int x = get_global_id(0), y = get_global_id(1);
+    if (x >= (int)width || y >= (int)rows)
+        return;
+    const float a = params->p[0][0];
+    const float e = a < 0.5f ? 2.5f * a : 10.0f * (a - 0.375f);
+    const float nrm = 1.0f / pow(log(2.0f), e);
+    const float4 s = MP_fetchPixel(src, width, x, y);
+    const float4 c = 0.001f + 0.999f * s;
+    const float4 t = nrm * pow(log(1.0f + c), (float4)(e));
+    const float sum = t.x + t.y + t.z;
+    const float k = sum > 0.0f ? (c.x + c.y + c.z) / sum : 1.0f;
+    const float m = SPLINECALL(params->lumr * c.x + params->lumg * c.y + params->lumb * c.z, params);
+    float4 ce = m * fmin(t * k, (float4)(1.0f)) + (1.0f - m) * c;
+    ce = MP_calcLayerMethodOpacity(c, ce, (int)params->p[2][0], params->p[2][1] * 0.01f);
+#ifdef FEATURE_FILTERLIST_GEOMETRY
+    if (params->geometry_needed)
+    {
+        const float g = MP_calcGeometryMethodOpacity(x, y, (int)width, params->height, 3, params);
+        ce = g > 0.0f ? mix(c, ce, g) : s;
+    }
+#endif
+    MP_storePixel(dst, width, x, y, ce);
+}
+#endif

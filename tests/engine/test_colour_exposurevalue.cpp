@@ -41,8 +41,11 @@ TEST(ExposureValue, NeutralKeepsEveryLevelAndFullExposureWhitensAboveASixth)
     const Image bright = Apply(kLevelsWidth, 1, src, 1.0f, 0.5f);
     for (int i = 0; i < 65536; i += 7)
     {
-        if (i > 65535 / 6 + 2) ASSERT_EQ(bright[i], 65535) << i;
-        if (i < 65535 / 6 - 2) ASSERT_LT(bright[i], 65535) << i;
+        const bool white = bright[i] == 65535;
+        if (i > 65535 / 6 + 2 || i < 65535 / 6 - 2)
+        {
+            ASSERT_EQ(white, i > 65535 / 6) << i;
+        }
     }
     EXPECT_GT(bright[3000], 3 * 3000);
 }

@@ -4,9 +4,14 @@
 #include "engine/mp_colour_bwpoint.h"
 #include "engine/mp_colour_exposure.h"
 #include "engine/mp_colour_exposurevalue.h"
+#include "engine/mp_colour_grey.h"
 #include "engine/mp_colour_lightshadow.h"
+#include "engine/mp_colour_mix.h"
+#include "engine/mp_colour_palette.h"
 #include "engine/mp_colour_rgbtransform.h"
+#include "engine/mp_colour_saturation.h"
 #include "engine/mp_colour_shadowlight.h"
+#include "engine/mp_colour_tint.h"
 #include "engine/mp_colour_toning.h"
 #include "engine/mp_colour_weighedrgb.h"
 #include "engine/mp_defs.h"
@@ -50,6 +55,17 @@ TEST(HeadAbort, AbortedHeadsReportItAndLeaveTheDestination)
         {"ExposureValue", MP_calcPixelExposureValue},
         {"BalanceShadowLight", MP_calcPixelBalanceShadowLight},
         {"BalanceRGBShadowLight", MP_calcPixelBalanceRGBShadowLight},
+        {"Greyscale", MP_calcPixelGreyscale},
+        {"ColorFilter", MP_calcPixelColorFilter},
+        {"ColorIntensity", MP_calcPixelColorIntensity},
+        {"ColorVibrance", MP_calcPixelColorVibrance},
+        {"OriginalBlend", MP_calcPixelOriginalBlend},
+        {"ColorMix", MP_calcPixelColorMix},
+        {"ColorTemperature", MP_calcPixelColorTemperature},
+        {"ColorTint", MP_calcPixelColorTint},
+        {"RedEyes", MP_calcPixelRedEyes},
+        {"ColorPalette", MP_calcPixelColorPalette},
+        {"ColorSpectrum", MP_calcPixelColorSpectrum},
     };
     Engine(3);
     const int w = 9, h = 7;

@@ -6,6 +6,8 @@
 #include "engine/mp_params.h"
 #include "engine/mp_settings.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -31,6 +33,15 @@ inline void Engine(int threads)
     MP_UI_SetAbort(0);
     MP_UI_SetPanoramaMode(0);
     MP_UI_SetPreFilterFlags(0);
+}
+
+// The head run on `src` as one row of pixels, into a new picture; a failing head fails the test.
+inline Image ApplyRow(Head head, const Image& src, Params* p)
+{
+    Image out(src.size());
+    const int r = head(static_cast<int>(src.size() / 3), 1, src.data(), out.data(), 6, 6, p);
+    EXPECT_EQ(r, 0);
+    return out;
 }
 
 // A record with Rec. 601-like weights, full opacity in `layerBlock` and nothing else set.
