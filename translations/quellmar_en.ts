@@ -362,6 +362,10 @@
 <context>
     <name>CLoadThread</name>
     <message>
+        <source>Datei ist beschädigt</source>
+        <translation>File is damaged</translation>
+    </message>
+    <message>
         <source>Datei ist kein Bild</source>
         <translation>File is not an image</translation>
     </message>

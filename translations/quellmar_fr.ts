@@ -362,6 +362,10 @@
 <context>
     <name>CLoadThread</name>
     <message>
+        <source>Datei ist beschädigt</source>
+        <translation>Le fichier est endommagé</translation>
+    </message>
+    <message>
         <source>Datei ist kein Bild</source>
         <translation>Le fichier n'est pas une image</translation>
     </message>
