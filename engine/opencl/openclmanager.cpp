@@ -823,7 +823,7 @@ int OpenCLManager::RunStripes(const char* name, int width, int height, const std
         ok = ok && checkErr(m_api.clSetKernelArg(kernel, 4, sizeof(cl_mem), &record), "clSetKernelArg");
         const int enqueued = ok ? EnqueueKernel(kernel, outStart, width, outRows,
                                                 MP_GetKernelPackSize(name, params), queue, -1, 0.0f, 0.0f)
-                                   : -6;
+                                : -6;
         if (enqueued != 0 && enqueued != MP_ABORTED)
         {
             failure = -6;
@@ -950,9 +950,10 @@ int OpenCLManager::RunKernel(const char* name, int width, int height, std::uint1
             ok = ok && checkErr(m_api.clSetKernelArg(kernel, 3, sizeof(cl_mem), &m_kept[m_outputIndex]),
                                 "clSetKernelArg");
             ok = ok && checkErr(m_api.clSetKernelArg(kernel, 4, sizeof(cl_mem), &record), "clSetKernelArg");
-            const int enqueued = ok ? EnqueueKernel(kernel, 0, width, height, MP_GetKernelPackSize(key, params),
-                                                    queue, progressStep, progressStart, progressSpan)
-                                       : -6;
+            const int enqueued =
+                ok ? EnqueueKernel(kernel, 0, width, height, MP_GetKernelPackSize(key, params), queue,
+                                   progressStep, progressStart, progressSpan)
+                   : -6;
             if (enqueued == MP_ABORTED)
                 aborted = true;
             else if (enqueued != 0)
