@@ -1,6 +1,5 @@
 #include "app/criticalerrorbox.h"
 #include "app/hdrapplication.h"
-#include "app/programsettings.h"
 #include "app/registration.h"
 #include "app/startup.h"
 #include "engine/mp_defs.h"
@@ -15,6 +14,7 @@
 #include "platform/openclchecker.h"
 #include "platform/osversion.h"
 #include "platform/userfolder.h"
+#include "services/programsettings.h"
 
 #include <FreeImage.h>
 

@@ -2,13 +2,13 @@
 
 #include "document/imagefile.h"
 
-#include "app/programsettings.h"
 #include "engine/mp_curves.h"
 #include "engine/mp_measure.h"
 #include "engine/mp_settings.h"
 #include "engine/mp_uidraw.h"
-#include "tools/options_window.h"
-#include "tools/progress.h"
+#include "services/options_model.h"
+#include "services/programsettings.h"
+#include "services/progress.h"
 
 #include <FreeImage.h>
 
@@ -95,8 +95,8 @@ QPixmap DisplayBufferPixmap(int w, int h)
 
 bool GammaView()
 {
-    const HDROptionsWindow* options = g_pOptionsWindow;
-    return options && options->options().values().gammaView;
+    const OptionsModel* options = CurrentOptions();
+    return options && options->values().gammaView;
 }
 
 // Scales the whole source into the display buffer; w and h become the size drawn.

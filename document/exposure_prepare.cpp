@@ -1,7 +1,6 @@
 // Loading an exposure from a bitmap and preparing it as the RAW development settings ask.
 #include "document/exposure_prepare.h"
 
-#include "app/programsettings.h"
 #include "document/exposure.h"
 #include "document/exposureseries.h"
 #include "document/imagefile.h"
@@ -14,7 +13,8 @@
 #include "engine/mp_params.h"
 #include "engine/mp_resample.h"
 #include "engine/mp_settings.h"
-#include "tools/progress.h"
+#include "services/programsettings.h"
+#include "services/progress.h"
 
 #include <FreeImage.h>
 

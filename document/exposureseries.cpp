@@ -6,10 +6,10 @@
 #include "document/rawdevelopment.h"
 #include "document/seriesmainwindow.h"
 
-#include "app/programsettings.h"
 #include "engine/mp_math.h"
 #include "engine/mp_settings.h"
-#include "tools/progress.h"
+#include "services/programsettings.h"
+#include "services/progress.h"
 
 #include <QMap>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/iproject.h"
 #include "document/exposure.h"
 #include "document/seriesproject.h"
+#include "services/iproject.h"
 
 #include <FreeImage.h>
 #include <QCoreApplication>

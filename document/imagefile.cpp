@@ -6,7 +6,7 @@
 #include "engine/mp_math.h"
 #include "engine/mp_measure.h"
 #include "engine/mp_settings.h"
-#include "tools/progress.h"
+#include "services/progress.h"
 
 #include <FreeImage.h>
 

@@ -6,14 +6,14 @@
 #include "document/seriesmainwindow.h"
 #include "document/seriesproject.h"
 
-#include "app/programsettings.h"
 #include "engine/mp_curves.h"
 #include "engine/mp_lut.h"
 #include "engine/mp_math.h"
 #include "engine/mp_params.h"
 #include "engine/mp_settings.h"
 #include "engine/mp_workbuffers.h"
-#include "tools/progress.h"
+#include "services/programsettings.h"
+#include "services/progress.h"
 
 #include <cstdio>
 #include <cstring>

@@ -3,7 +3,7 @@
 #include "document/datafiles.h"
 #include "document/exposure.h"
 #include "engine/mp_settings.h"
-#include "tools/progress.h"
+#include "services/progress.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -2,7 +2,7 @@
 
 #include "helper/installedservice.h"
 
-#include "tools/progress.h"
+#include "services/progress.h"
 
 void ILookHost::fitPreviewIfPending() {}
 void ILookHost::enableSaveProject() {}

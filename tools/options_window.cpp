@@ -1,7 +1,7 @@
 #include "tools/options_window.h"
 
-#include "app/programsettings.h"
 #include "engine/mp_settings.h"
+#include "services/programsettings.h"
 
 #include <QFile>
 
@@ -13,6 +13,7 @@ HDROptionsWindow::HDROptionsWindow(QWidget* parent) : QDialog(parent)
     m_options.setOpenCLAvailable(MP_UI_GetCalcForceMode() == 0);
     buildLanguageList();
     g_pOptionsWindow = this;
+    SetCurrentOptions(&m_options);
     setTabDefaults(true, false, false, false, false);
     setTabDefaults(false, true, false, false, false);
     setTabDefaults(false, false, true, false, false);
@@ -25,7 +26,9 @@ HDROptionsWindow::HDROptionsWindow(QWidget* parent) : QDialog(parent)
 
 HDROptionsWindow::~HDROptionsWindow()
 {
-    if (g_pOptionsWindow == this) g_pOptionsWindow = nullptr;
+    if (g_pOptionsWindow != this) return;
+    g_pOptionsWindow = nullptr;
+    SetCurrentOptions(nullptr);
 }
 
 void HDROptionsWindow::buildLanguageList()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/options_model.h"
+#include "services/options_model.h"
 
 #include <QDialog>
 #include <QString>

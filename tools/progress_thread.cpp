@@ -21,21 +21,12 @@
 
 #include <iostream>
 
-std::atomic<HDRProgressThread*> g_pProgressThread{nullptr};
-
 QRect HDRProgressWindow::s_FirstRect{QPoint(-1, -1), QPoint(-3, -3)};
 QRect HDRProgressWindow::s_LastUserRect{QPoint(-1, -1), QPoint(-3, -3)};
 
 namespace
 {
 ProgressWindowHost* g_host = nullptr;
-
-// The engine hands its effect loops' progress to the protocol through this sink.
-void EngineProgressSink(int stepId, float fraction)
-{
-    if (ProgressDisplayNever()) return;
-    SetProgressFraction(stepId, fraction);
-}
 
 const char* const kBarStyle =
     "QProgressBar { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_BACKGROUND, stop: "
@@ -261,7 +252,7 @@ void HDRProgressWindow::closeEvent(QCloseEvent* event)
     event->ignore();
 }
 
-HDRProgressThread::HDRProgressThread(int expectedSteps, int delayMs) : QThread(nullptr)
+HDRProgressThread::HDRProgressThread(int expectedSteps, int delayMs) : ProgressRun(nullptr)
 {
     if (ProgressDisplayNever()) return;
     setup(expectedSteps, tr("Fortschritt"), delayMs);
@@ -302,9 +293,9 @@ void HDRProgressThread::setup(int expectedSteps, const QString& title, int delay
     m_bFinished = false;
     m_bErrorPause = false;
     m_iDelayMs = delayMs;
-    if (g_pOptionsWindow != nullptr)
+    if (const OptionsModel* options = CurrentOptions())
     {
-        const int choice = g_pOptionsWindow->options().progressBarIndex();
+        const int choice = options->progressBarIndex();
         if (choice == 1)
             m_iDelayMs = 500;
         else if (choice == 2)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/progress.h"
+#include "services/progress.h"
 
 #include <QMutex>
 #include <QRect>
@@ -86,35 +86,19 @@ private:
 // One progress run. The operation creates it at its start and destroys it at its end. Its own
 // thread does no work on the data: it only shows the window once the delay has passed (so short
 // operations never flash a window) and keeps the run's end waiting while an error log is read.
-class HDRProgressThread : public QThread
+class HDRProgressThread : public ProgressRun
 {
     Q_OBJECT
 
 public:
-    struct Step
-    {
-        int stepId;
-        float fraction;
-    };
-
     HDRProgressThread(int expectedSteps, int delayMs);
     ~HDRProgressThread() override;
 
     void setup(int expectedSteps, const QString& title, int delayMs);
-    void finish();
+    void finish() override;
 
     HDRProgressWindow* window() const { return m_pWindow; }
     int delayMs() const { return m_iDelayMs; }
-
-    std::vector<Step> m_vSteps;
-    int m_iExpectedSteps = 0;
-    int m_iStepsLocked = 0;
-
-signals:
-    void showWindow();
-    void repaintWindow();
-    void sendMessage(SMessage message, f32 overall);
-    void updateWindowTitle(QString text);
 
 public slots:
     void continueClicked();
@@ -130,6 +114,3 @@ private:
     QWaitCondition m_WaitCondition;
     HDRProgressWindow* m_pWindow = nullptr;
 };
-
-// The active run; null when none.
-extern std::atomic<HDRProgressThread*> g_pProgressThread;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/programsettings.h"
+#include "services/programsettings.h"
 
 // Sets the program's preview flag for the lifetime of the object and restores it after.
 class PreviewModeScope

@@ -1,10 +1,10 @@
 // The exposure series: loading, the master, removals and the working image.
 #include "test_series_fixture.h"
 
-#include "app/iproject.h"
 #include "document/rawdevelopment.h"
 #include "document/seriesmainwindow.h"
 #include "preview_mode.h"
+#include "services/iproject.h"
 
 #include <FreeImage.h>
 

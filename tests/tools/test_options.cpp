@@ -1,8 +1,8 @@
-#include "tools/options_model.h"
+#include "services/options_model.h"
 #include "tools/options_window.h"
 
-#include "app/programsettings.h"
 #include "engine/mp_settings.h"
+#include "services/programsettings.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>

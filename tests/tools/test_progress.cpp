@@ -1,4 +1,4 @@
-#include "tools/progress.h"
+#include "services/progress.h"
 #include "tools/progress_thread.h"
 
 #include "engine/mp_progress.h"

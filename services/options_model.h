@@ -167,3 +167,9 @@ private:
     OptionValues m_values;
     DriveSizeQuery m_driveSize;
 };
+
+// The options the program runs with: the options window installs its store when it is built and
+// removes it when it goes. Null before that, so readers below the windows fall back to the factory
+// behaviour.
+const OptionsModel* CurrentOptions();
+void SetCurrentOptions(const OptionsModel* options);

@@ -1,4 +1,4 @@
-#include "app/iproject.h"
+#include "services/iproject.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,24 @@
-#include "tools/progress.h"
+#include "services/progress.h"
 
-#include "tools/options_window.h"
-#include "tools/progress_thread.h"
+#include "engine/mp_progress.h"
+#include "services/options_model.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
 
+std::atomic<ProgressRun*> g_pProgressThread{nullptr};
+
+void EngineProgressSink(int stepId, float fraction)
+{
+    if (ProgressDisplayNever()) return;
+    SetProgressFraction(stepId, fraction);
+}
+
 bool ProgressDisplayNever()
 {
-    HDROptionsWindow* options = g_pOptionsWindow;
-    return options != nullptr && options->options().progressBarIndex() == 0;
+    const OptionsModel* options = CurrentOptions();
+    return options != nullptr && options->progressBarIndex() == 0;
 }
 
 float GetProgressStepWeight(unsigned int stepId)
@@ -39,11 +47,10 @@ float GetProgressStepWeight(unsigned int stepId)
 void AddProgressStep(int stepId, int lock)
 {
     if (ProgressDisplayNever()) return;
-    HDRProgressThread* run = g_pProgressThread;
+    ProgressRun* run = g_pProgressThread;
     if (run == nullptr || run->m_iStepsLocked != 0) return;
-    const bool known =
-        std::any_of(run->m_vSteps.begin(), run->m_vSteps.end(),
-                    [stepId](const HDRProgressThread::Step& step) { return step.stepId == stepId; });
+    const bool known = std::any_of(run->m_vSteps.begin(), run->m_vSteps.end(),
+                                   [stepId](const ProgressRun::Step& step) { return step.stepId == stepId; });
     if (!known) run->m_vSteps.push_back({stepId, 0.0f});
     run->m_iStepsLocked = lock;
 }
@@ -74,11 +81,11 @@ void SendProgressMessage(int stepId, const QString& text, int type, float fracti
 void UpdateProgress(const SMessage& message)
 {
     if (ProgressDisplayNever()) return;
-    HDRProgressThread* run = g_pProgressThread;
+    ProgressRun* run = g_pProgressThread;
     if (run == nullptr) return;
     auto step =
         std::find_if(run->m_vSteps.begin(), run->m_vSteps.end(),
-                     [&message](const HDRProgressThread::Step& s) { return s.stepId == message.m_iStepId; });
+                     [&message](const ProgressRun::Step& s) { return s.stepId == message.m_iStepId; });
     if (step == run->m_vSteps.end()) return;
     // A step's fraction never goes back; a text-only message leaves it alone.
     if (message.m_fProgress >= 0.0f && message.m_fProgress >= step->fraction)
@@ -86,7 +93,7 @@ void UpdateProgress(const SMessage& message)
 
     float sum = 0.0f;
     float weights = 0.0f;
-    for (const HDRProgressThread::Step& s : run->m_vSteps)
+    for (const ProgressRun::Step& s : run->m_vSteps)
     {
         const float weight = GetProgressStepWeight(unsigned(s.stepId));
         sum += weight * s.fraction;
@@ -105,7 +112,7 @@ void UpdateProgress(const SMessage& message)
 void SetProgressWindowTitle(const QString& text)
 {
     if (ProgressDisplayNever()) return;
-    HDRProgressThread* run = g_pProgressThread;
+    ProgressRun* run = g_pProgressThread;
     if (run == nullptr) return;
     emit run->updateWindowTitle(text);
     emit run->repaintWindow();
@@ -114,5 +121,5 @@ void SetProgressWindowTitle(const QString& text)
 void FinishProgress()
 {
     if (ProgressDisplayNever()) return;
-    if (HDRProgressThread* run = g_pProgressThread) run->finish();
+    if (ProgressRun* run = g_pProgressThread) run->finish();
 }

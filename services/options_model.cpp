@@ -1,4 +1,4 @@
-#include "tools/options_model.h"
+#include "services/options_model.h"
 
 #include "engine/mp_math.h"
 #include "engine/mp_settings.h"
@@ -12,6 +12,7 @@
 #include <QStorageInfo>
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 
@@ -543,4 +544,19 @@ void OptionsModel::setLuminanceWeights(float r, float g, float b)
     m_values.luminanceB.setValueRel(b);
     MP_UI_SetLuminanceWeights(m_values.luminanceR.valueRel(), m_values.luminanceG.valueRel(),
                               m_values.luminanceB.valueRel());
+}
+
+namespace
+{
+std::atomic<const OptionsModel*> g_currentOptions{nullptr};
+}
+
+const OptionsModel* CurrentOptions()
+{
+    return g_currentOptions.load();
+}
+
+void SetCurrentOptions(const OptionsModel* options)
+{
+    g_currentOptions = options;
 }

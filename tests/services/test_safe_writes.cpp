@@ -1,5 +1,5 @@
-#include "tools/options_model.h"
-#include "tools/statistic.h"
+#include "services/options_model.h"
+#include "services/statistic.h"
 
 #include "platform/userfolder.h"
 #include "support/test_support.h"

@@ -1,4 +1,4 @@
-#include "app/programsettings.h"
+#include "services/programsettings.h"
 
 #include "platform/userfolder.h"
 

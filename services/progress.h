@@ -2,6 +2,10 @@
 
 #include <QMetaType>
 #include <QString>
+#include <QThread>
+
+#include <atomic>
+#include <vector>
 
 // The progress protocol: long operations register weighted steps with the active progress run
 // (HDRProgressThread) and report texts and fractions for them; the run's window shows the
@@ -34,3 +38,38 @@ float GetProgressStepWeight(unsigned int stepId);
 
 // True when the options say the progress display is never shown.
 bool ProgressDisplayNever();
+
+// The engine hands its effect loops' progress to the protocol through this sink.
+void EngineProgressSink(int stepId, float fraction);
+
+// One progress run as the protocol sees it: its weighted steps and the signals that carry its
+// messages to whatever shows them. The progress window's delay thread is the run the program uses.
+class ProgressRun : public QThread
+{
+    Q_OBJECT
+
+public:
+    struct Step
+    {
+        int stepId;
+        float fraction;
+    };
+
+    using QThread::QThread;
+
+    // Ends the run (waiting for Continue after an error) without destroying it.
+    virtual void finish() = 0;
+
+    std::vector<Step> m_vSteps;
+    int m_iExpectedSteps = 0;
+    int m_iStepsLocked = 0;
+
+signals:
+    void showWindow();
+    void repaintWindow();
+    void sendMessage(SMessage message, f32 overall);
+    void updateWindowTitle(QString text);
+};
+
+// The active run; null when none.
+extern std::atomic<ProgressRun*> g_pProgressThread;

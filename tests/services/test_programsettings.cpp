@@ -1,4 +1,4 @@
-#include "app/programsettings.h"
+#include "services/programsettings.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>

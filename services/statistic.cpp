@@ -1,4 +1,4 @@
-#include "tools/statistic.h"
+#include "services/statistic.h"
 
 #include <QFile>
 #include <QMutexLocker>
