@@ -1,7 +1,7 @@
 #pragma once
 
-// What the benchmark programs share: the OpenCV reference headers (when found) and the making of
-// their synthetic RGB48 pictures once, before any timing starts.
+// What the benchmark programs share: the OpenCV reference headers (when found), the making of their
+// synthetic RGB48 pictures once, before any timing starts, and the report of engine / OpenCV ratios.
 
 #ifdef VELORIN_BENCH_OPENCV
 #pragma GCC diagnostic push
@@ -11,8 +11,16 @@
 #pragma GCC diagnostic pop
 #endif
 
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace Bench
@@ -31,10 +39,75 @@ template <typename Value> std::vector<std::uint16_t> Picture(int width, int heig
     return image;
 }
 
+inline int AllThreads()
+{
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+// Registers name/Engine and, when given, name/OpenCV for the case, at one thread and at all threads.
+template <typename Case>
+void RegisterSideBySide(const std::string& name, void (*engine)(benchmark::State&, Case),
+                        void (*openCV)(benchmark::State&, Case), Case c, double minTime)
+{
+    for (int threads : {1, AllThreads()})
+        for (const auto& [side, run] : {std::pair{"/Engine", engine}, std::pair{"/OpenCV", openCV}})
+            if (run)
+                benchmark::RegisterBenchmark((name + side).c_str(), run, c)
+                    ->Arg(threads)
+                    ->Unit(benchmark::kMillisecond)
+                    ->UseRealTime()
+                    ->MinTime(minTime);
+}
+
 // The program's fixture, made on first use and kept for every run.
 template <typename Fixture> Fixture& Shared()
 {
     static Fixture fixture;
     return fixture;
+}
+
+// Collects every run's time per iteration and prints the ratios after the usual console output: a run
+// whose name holds "Engine/" is paired with the same name holding "OpenCV/".
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs)
+            m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        std::printf("\nengine time / OpenCV time (below 1: the engine is faster)\n");
+        for (const auto& [name, time] : m_times)
+        {
+            const auto at = name.find("Engine/");
+            if (at == std::string::npos) continue;
+            std::string other = name;
+            other.replace(at, 7, "OpenCV/");
+            const auto it = m_times.find(other);
+            if (it != m_times.end() && it->second > 0.0)
+            {
+                std::string label = name;
+                label.erase(at, 7);
+                std::printf("%-40s %6.2f\n", label.c_str(), time / it->second);
+            }
+        }
+    }
+
+private:
+    std::map<std::string, double> m_times;
+};
+
+// Runs the registered benchmarks and prints the engine / OpenCV ratios after them.
+inline int RunWithRatios(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
 }
 } // namespace Bench

@@ -9,11 +9,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <cstdio>
-#include <map>
 #include <random>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace
@@ -40,11 +37,6 @@ struct Images
 Images& Shared()
 {
     return Bench::Shared<Images>();
-}
-
-int AllThreads()
-{
-    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
 
 struct Case
@@ -94,58 +86,11 @@ void OpenCV(benchmark::State& state, Case c)
 }
 #endif
 
-// Collects every run's time per iteration and prints the ratios after the usual console output.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        std::printf("\nengine time / OpenCV time (below 1: the engine is faster)\n");
-        for (const auto& [name, time] : m_times)
-        {
-            const auto at = name.find("Engine/");
-            if (at == std::string::npos) continue;
-            std::string other = name;
-            other.replace(at, 7, "OpenCV/");
-            const auto it = m_times.find(other);
-            if (it != m_times.end() && it->second > 0.0)
-            {
-                std::string label = name;
-                label.erase(at, 7);
-                std::printf("%-40s %6.2f\n", label.c_str(), time / it->second);
-            }
-        }
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
-
-void Register(Case c)
-{
-    for (int threads : {1, AllThreads()})
-    {
-        benchmark::RegisterBenchmark((std::string(c.name) + "/Engine").c_str(), Engine, c)
-            ->Arg(threads)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime()
-            ->MinTime(1.0);
 #ifdef VELORIN_BENCH_OPENCV
-        benchmark::RegisterBenchmark((std::string(c.name) + "/OpenCV").c_str(), OpenCV, c)
-            ->Arg(threads)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime()
-            ->MinTime(1.0);
+constexpr auto kOpenCV = OpenCV;
+#else
+constexpr void (*kOpenCV)(benchmark::State&, Case) = nullptr;
 #endif
-    }
-}
 } // namespace
 
 int main(int argc, char** argv)
@@ -153,10 +98,6 @@ int main(int argc, char** argv)
     MP_SetSettingDefaults();
     Shared(); // the picture is made before any timing starts
     for (Case c : {kBlur, kBilinear, kArea})
-        Register(c);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+        Bench::RegisterSideBySide(std::string(c.name), Engine, kOpenCV, c, 1.0);
+    return Bench::RunWithRatios(argc, argv);
 }

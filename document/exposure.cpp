@@ -6,6 +6,7 @@
 #include "engine/mp_measure.h"
 #include "engine/mp_settings.h"
 #include "engine/mp_uidraw.h"
+#include "helper/threadsafepixmap.h"
 #include "services/options_model.h"
 #include "services/programsettings.h"
 #include "services/progress.h"
@@ -76,21 +77,10 @@ bool PrepareRender(int& w, int& h)
     return true;
 }
 
-// A pixmap may only be made on the GUI thread: other threads hand the conversion over and wait.
-QPixmap ThreadSafePixmap(const QImage& image)
-{
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app || QThread::currentThread() == app->thread()) return QPixmap::fromImage(image);
-    QPixmap pixmap;
-    QMetaObject::invokeMethod(
-        app, [&] { pixmap = QPixmap::fromImage(image); }, Qt::BlockingQueuedConnection);
-    return pixmap;
-}
-
 QPixmap DisplayBufferPixmap(int w, int h)
 {
     const QImage image(reinterpret_cast<const uchar*>(s_pDisplayBuffer), w, h, w * 4, QImage::Format_ARGB32);
-    return ThreadSafePixmap(image);
+    return SThreadSafePixmap(&image).m_Pixmap;
 }
 
 bool GammaView()

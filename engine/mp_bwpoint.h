@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/mp_task.h"
+
 #include <cstdint>
 
 struct Params;
@@ -10,3 +12,10 @@ struct Params;
 // when the abort switch stopped it (rows not reached keep what they held).
 int MP_calcPixelbwpoint(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
                         int sourceBpp, int destinationBpp, Params* params);
+
+// Table task of the black-and-white-point heads: entries [y_start, y_end) of the 16-bit table of
+// the run's MP_ColourContext, stretched between `lummin` and `lummax` of the run's record (the
+// identity for a range of zero or less).
+void MP_TaskBWPointLUT(TaskFuncParams tfp);
+// Row task: every sample s of the rows becomes table[s].
+void MP_TaskApplyBWPointLUT(TaskFuncParams tfp);

@@ -1,6 +1,10 @@
 #include "engine/mp_colorwheel.h"
 
+#include "engine/mp_defs.h"
+
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 void MP_UI_ColorWheelPosToRGB(float x, float y, float* r, float* g, float* b)
 {
@@ -8,7 +12,7 @@ void MP_UI_ColorWheelPosToRGB(float x, float y, float* r, float* g, float* b)
     const float Y = 2.0f * (y - 0.5f);
     const float d = std::sqrt(X * X + Y * Y);
     const float v = 1.0f - d;
-    if (v < 0.0f)
+    if (!(v >= 0.0f)) // outside the wheel, or no position at all
     {
         *r = *g = *b = 0.0f;
         return;
@@ -33,4 +37,81 @@ void MP_UI_ColorWheelPosToRGB(float x, float y, float* r, float* g, float* b)
     *r = rgb[sector][0];
     *g = rgb[sector][1];
     *b = rgb[sector][2];
+}
+
+namespace
+{
+float Byte(float c)
+{
+    return std::clamp(c * 255.0f, 0.0f, 255.0f);
+}
+
+template <typename Pixel>
+int DrawWheel(std::uint32_t* destination, int width, int height, int rowLength, Pixel pixel)
+{
+    if (!destination) return MP_ZEROPOINTER;
+    for (int i = 0; i < height; ++i)
+    {
+        std::uint32_t* row = destination + static_cast<std::int64_t>(i) * rowLength;
+        for (int j = 0; j < width; ++j)
+        {
+            float r, g, b;
+            MP_UI_ColorWheelPosToRGB(static_cast<float>(j) / static_cast<float>(width),
+                                     static_cast<float>(i) / static_cast<float>(height), &r, &g, &b);
+            row[j] = pixel(r, g, b);
+        }
+    }
+    return MP_SUCCESS;
+}
+} // namespace
+
+int MP_UI_DrawColorWheel(std::uint32_t* destination, int width, int height, int rowLength)
+{
+    return DrawWheel(destination, width, height, rowLength,
+                     [](float r, float g, float b)
+                     {
+                         return 0xFF000000u | static_cast<std::uint32_t>(Byte(r)) << 16 |
+                                static_cast<std::uint32_t>(Byte(g)) << 8 |
+                                static_cast<std::uint32_t>(Byte(b));
+                     });
+}
+
+int MP_UI_DrawLuminanceWheel(std::uint32_t* destination, int width, int height, int rowLength,
+                             float weightRed, float weightGreen, float weightBlue)
+{
+    return DrawWheel(destination, width, height, rowLength,
+                     [=](float r, float g, float b)
+                     {
+                         const auto grey = static_cast<std::uint32_t>(
+                             Byte(weightRed * r + weightGreen * g + weightBlue * b));
+                         return 0xFF000000u + grey * 0x010101u;
+                     });
+}
+
+void MP_UI_FindColorWheelPos(float red, float green, float blue, float* x, float* y)
+{
+    float best = 1e8f;
+    int bestColumn = 128, bestRow = 128;
+    const auto test = [&](int column, int row)
+    {
+        float r, g, b;
+        MP_UI_ColorWheelPosToRGB(static_cast<float>(column) / 256.0f, static_cast<float>(row) / 256.0f, &r,
+                                 &g, &b);
+        const float d = (r - red) * (r - red) + (g - green) * (g - green) + (b - blue) * (b - blue);
+        if (d < best)
+        {
+            best = d;
+            bestColumn = column;
+            bestRow = row;
+        }
+    };
+    for (int row = 0; row < 256; row += 4)
+        for (int column = 0; column < 256; column += 4)
+            test(column, row);
+    const int centreColumn = bestColumn, centreRow = bestRow;
+    for (int row = std::max(centreRow - 4, 0); row <= std::min(centreRow + 4, 255); ++row)
+        for (int column = std::max(centreColumn - 4, 0); column <= std::min(centreColumn + 4, 255); ++column)
+            test(column, row);
+    if (x) *x = static_cast<float>(bestColumn) / 256.0f;
+    if (y) *y = static_cast<float>(bestRow) / 256.0f;
 }

@@ -1,17 +1,92 @@
 #include "engine/mp_colour_bwpoint.h"
 
 #include "engine/mp_bwpoint.h"
+#include "engine/mp_colour_frame.h"
 #include "engine/mp_defs.h"
+#include "engine/mp_dispatcher.h"
 #include "engine/mp_params.h"
-#include "engine/mp_settings.h"
 #include "engine/mp_task.h"
 #include "engine/mp_tm_blend.h"
 #include "engine/mp_workbuffers.h"
 
 #include <cstddef>
+#include <memory>
+#include <new>
 
 namespace
 {
+constexpr int kLevels = 65536;
+constexpr std::size_t kTableBytes = kLevels * sizeof(std::uint16_t);
+
+// Entries [begin, end) stretched from `black` to `white`; an empty or inverted range gives the
+// identity, or with `unitFactorWhenEmpty` the factor 1 from the black point on.
+void FillStretch(std::uint16_t* table, int begin, int end, float black, float white, bool unitFactorWhenEmpty)
+{
+    const float d = white - black;
+    const double k = 1.0 / 65535.0;
+    const bool empty = !(d > 0.0f);
+    const float f = empty ? 1.0f : 1.0f / d;
+    for (int i = begin; i < end; ++i)
+    {
+        if (empty && !unitFactorWhenEmpty)
+        {
+            table[i] = static_cast<std::uint16_t>(i);
+            continue;
+        }
+        float v = static_cast<float>((i * k - black) * f);
+        v = v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
+        table[i] = static_cast<std::uint16_t>(v * 65535.0f);
+    }
+}
+
+// The three channel tables of the per-channel head lie one after the other.
+void TaskRGBPointLUT(TaskFuncParams tfp)
+{
+    FillStretch(MP_ColourTaskContext(tfp).table, tfp.y_start, tfp.y_end, tfp.params->lummin,
+                tfp.params->lummax, true);
+}
+
+struct OneTable
+{
+    static MP_RGBf Colour(const MP_ColourContext& c, MP_RGBf, const std::uint16_t* in)
+    {
+        return {c.table[in[0]] * MP_SAMPLE_UNIT, c.table[in[1]] * MP_SAMPLE_UNIT,
+                c.table[in[2]] * MP_SAMPLE_UNIT};
+    }
+};
+
+struct ChannelTables
+{
+    static MP_RGBf Colour(const MP_ColourContext& c, MP_RGBf, const std::uint16_t* in)
+    {
+        return {c.table[in[0]] * MP_SAMPLE_UNIT, c.table[kLevels + in[1]] * MP_SAMPLE_UNIT,
+                c.table[2 * kLevels + in[2]] * MP_SAMPLE_UNIT};
+    }
+    static void Fast(const MP_ColourContext& c, const std::uint16_t* in, std::uint16_t* out)
+    {
+        const std::uint16_t r = c.table[in[0]], g = c.table[kLevels + in[1]],
+                            b = c.table[2 * kLevels + in[2]];
+        out[0] = r;
+        out[1] = g;
+        out[2] = b;
+    }
+};
+
+// The single-table heads with a layer block: the table from `lummin` and `lummax` as they stand,
+// then the rows in one pass.
+int StretchWithBlend(MP_ColourRun& run, std::uint16_t* table)
+{
+    run.context.table = table;
+    run.PrepareGeometry();
+    if (!run.Table(MP_TaskBWPointLUT)) return MP_ABORTED;
+    return run.Rows(MP_TaskApplyBWPointLUT, MP_ColourGenericTask<OneTable>, 0);
+}
+
+std::uint16_t* ScratchTables(int count)
+{
+    return static_cast<std::uint16_t*>(MP_GetScratchBuffer(count * kTableBytes));
+}
+
 // 65,536 levels as a one-row RGB48 picture of 21,846 pixels (two samples of padding).
 constexpr int kRampPixels = 21846;
 constexpr std::size_t kRampSamples = 3 * kRampPixels;
@@ -22,33 +97,49 @@ const std::uint16_t* Ramp()
     static const bool filled = []
     {
         for (std::size_t i = 0; i < kRampSamples; ++i)
-            ramp[i] = static_cast<std::uint16_t>(i < 65536 ? i : 65535);
+            ramp[i] = static_cast<std::uint16_t>(i < kLevels ? i : kLevels - 1);
         return true;
     }();
     (void)filled;
     return ramp;
 }
 
-struct HalfBlock
+struct HalfStrength
 {
-    int width;
-    const std::uint16_t* source;
-    std::uint16_t* dest;
-    const std::uint16_t* table;
-};
-
-void TaskApplyHalf(TaskFuncParams tfp)
-{
-    const auto& b = *static_cast<const HalfBlock*>(tfp.task_data);
-    const std::size_t first = static_cast<std::size_t>(tfp.y_start) * b.width * 3;
-    const std::size_t last = static_cast<std::size_t>(tfp.y_end) * b.width * 3;
-    for (std::size_t i = first; i < last; ++i)
+    static void Fast(const MP_ColourContext& c, const std::uint16_t* in, std::uint16_t* out)
     {
-        const int v = b.source[i];
-        b.dest[i] = static_cast<std::uint16_t>((v + b.table[v]) >> 1);
+        for (int ch = 0; ch < 3; ++ch)
+            out[ch] = static_cast<std::uint16_t>((in[ch] + c.table[in[ch]]) >> 1);
     }
-}
+};
 } // namespace
+
+void MP_TaskBWPointLUT(TaskFuncParams tfp)
+{
+    FillStretch(MP_ColourTaskContext(tfp).table, tfp.y_start, tfp.y_end, tfp.params->lummin,
+                tfp.params->lummax, false);
+}
+
+void MP_TaskApplyBWPointLUT(TaskFuncParams tfp)
+{
+    const MP_ColourContext& c = MP_ColourTaskContext(tfp);
+    const std::size_t first = static_cast<std::size_t>(tfp.y_start) * c.width * 3;
+    const std::size_t last = static_cast<std::size_t>(tfp.y_end) * c.width * 3;
+    for (std::size_t i = first; i < last; ++i)
+        c.dest[i] = c.table[c.source[i]];
+}
+
+int MP_calcPixelbwpoint(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
+                        int, Params* params)
+{
+    // A table of its own: the half-strength head passes it the scratch block as the destination.
+    std::unique_ptr<std::uint16_t[]> table(new (std::nothrow) std::uint16_t[kLevels]);
+    if (!table) return MP_OUTOFMEMORY;
+    MP_ColourRun run(width, height, source, destination, params, -1, -1);
+    run.context.table = table.get();
+    if (!run.Table(MP_TaskBWPointLUT)) return MP_ABORTED;
+    return run.Rows(MP_TaskApplyBWPointLUT, MP_TaskApplyBWPointLUT, 0);
+}
 
 int MP_HalfWeighedBWPoint(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
                           int a, int b, Params* params)
@@ -58,11 +149,59 @@ int MP_HalfWeighedBWPoint(int width, int height, const std::uint16_t* source, st
     if (!table) return MP_OUTOFMEMORY;
     const int r = MP_calcPixelbwpoint(kRampPixels, 1, Ramp(), table, a, b, params);
     if (r != MP_SUCCESS) return r;
-    if (MP_UI_GetAbort()) return MP_ABORTED;
-    HalfBlock block{width, source, destination, table};
-    TaskFuncParams tfp;
-    tfp.params = params;
-    tfp.task_data = &block;
-    MP_RunStripes(TaskApplyHalf, tfp, 0, height);
-    return MP_RunResult();
+    MP_ColourRun run(width, height, source, destination, params, -1, -1);
+    run.context.table = table;
+    return run.Rows(MP_ColourFastTask<HalfStrength>, MP_ColourFastTask<HalfStrength>, 0);
+}
+
+int MP_calcPixelmanualbwpoint(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                              int, int, Params* params)
+{
+    const float black = params->p[0][0] * 0.499f;
+    const float white = params->p[1][0] * 0.499f + 0.501f;
+    MP_ColourRun run(width, height, source, destination, params, 2, 3);
+    std::uint16_t* table = ScratchTables(1);
+    int result = MP_OUTOFMEMORY;
+    if (table)
+    {
+        params->lummin = black;
+        params->lummax = white;
+        result = StretchWithBlend(run, table);
+    }
+    MP_ReportOperationProgress(1.0f);
+    return result;
+}
+
+int MP_calcPixelautomaticbwpoint(int width, int height, const std::uint16_t* source,
+                                 std::uint16_t* destination, int, int, Params* params)
+{
+    std::uint16_t* table = ScratchTables(1);
+    if (!table) return MP_OUTOFMEMORY;
+    MP_ColourRun run(width, height, source, destination, params, 0, 1);
+    return StretchWithBlend(run, table);
+}
+
+int MP_calcPixelManualRGBpoint(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                               int, int, Params* params)
+{
+    float black[3], white[3];
+    for (int c = 0; c < 3; ++c)
+    {
+        black[c] = params->p[2 * c][0] * 0.499f;
+        white[c] = params->p[2 * c + 1][0] * 0.499f + 0.501f;
+    }
+    std::uint16_t* tables = ScratchTables(3);
+    if (!tables) return MP_OUTOFMEMORY;
+    MP_ColourRun run(width, height, source, destination, params, 6, 7);
+    run.PrepareGeometry();
+    // One channel after the other: all three read their points from the same two fields.
+    for (int c = 0; c < 3; ++c)
+    {
+        params->lummin = black[c];
+        params->lummax = white[c];
+        run.context.table = tables + c * kLevels;
+        if (!run.Table(TaskRGBPointLUT)) return MP_ABORTED;
+    }
+    run.context.table = tables;
+    return run.Rows<ChannelTables>(0);
 }

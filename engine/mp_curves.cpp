@@ -100,20 +100,7 @@ void MP_MT_CopyRGB48(const std::uint16_t* source, std::uint16_t* destination, in
     CopyData data{source, destination, static_cast<std::size_t>(width) * 3};
     TaskFuncParams tfp;
     tfp.task_data = &data;
-    const int tasks = MP_CopyRGB48TaskCount(width, height);
-    int start = 0;
-    for (int j = 1; j <= tasks; ++j)
-    {
-        const int end = MP_StripeEnd(0, height, j, tasks);
-        if (end > start)
-        {
-            tfp.y_start = start;
-            tfp.y_end = end;
-            MP_StartTask(CopyRows, tfp);
-        }
-        start = end;
-    }
-    MP_WaitForAllTasks();
+    MP_RunStripesOf(CopyRows, tfp, 0, height, MP_CopyRGB48TaskCount(width, height));
 }
 
 namespace

@@ -2,7 +2,11 @@
 
 #include "engine/mp_bwpoint.h"
 #include "engine/mp_colorspace.h"
+#include "engine/mp_colour_balance.h"
+#include "engine/mp_colour_bwpoint.h"
+#include "engine/mp_colour_exposure.h"
 #include "engine/mp_colour_rgbtransform.h"
+#include "engine/mp_colour_toning.h"
 #include "engine/mp_defs.h"
 #include "engine/mp_mandelbrot.h"
 #include "engine/mp_maskgen.h"
@@ -85,8 +89,8 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelDeNoiseLumUHD", nullptr, nullptr},
     {"MP_calcPixelDeNoiseLumU2HD", nullptr, nullptr},
     {"MP_calcPixelOriginalBlend", nullptr, nullptr},
-    {"MP_calcPixelSyntheticExposePicture", nullptr, nullptr},
-    {"MP_calcPixelReExposePicture", nullptr, nullptr},
+    {"MP_calcPixelSyntheticExposePicture", MP_calcPixelSyntheticExposePicture, nullptr},
+    {"MP_calcPixelReExposePicture", MP_calcPixelReExposePicture, nullptr},
     {"MP_calcPixelLocalWhitebalance", nullptr, nullptr},
     {"MP_calcPixelColorIntensity", nullptr, nullptr},
     {"MP_calcPixelColorVibrance", nullptr, nullptr},
@@ -103,9 +107,9 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelFlattenLuminance", nullptr, nullptr},
     {"MP_calcPixelColorTint", nullptr, nullptr},
     {"MP_calcPixelbwpoint", MP_calcPixelbwpoint, nullptr},
-    {"MP_calcPixelmanualbwpoint", nullptr, nullptr},
-    {"MP_calcPixelautomaticbwpoint", nullptr, nullptr},
-    {"MP_calcPixelManualRGBpoint", nullptr, nullptr},
+    {"MP_calcPixelmanualbwpoint", MP_calcPixelmanualbwpoint, nullptr},
+    {"MP_calcPixelautomaticbwpoint", MP_calcPixelautomaticbwpoint, nullptr},
+    {"MP_calcPixelManualRGBpoint", MP_calcPixelManualRGBpoint, nullptr},
     {"MP_calcPixelLightShadow", nullptr, nullptr},
     {"MP_calcPixelColorLightShadow", nullptr, nullptr},
     {"MP_calcPixelExposureValue", nullptr, nullptr},
@@ -206,12 +210,12 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelColorSolarize", nullptr, nullptr},
     {"MP_calcPixelGreyscale", nullptr, nullptr},
     {"MP_calcPixelColorFilter", nullptr, nullptr},
-    {"MP_calcPixelNegative", nullptr, nullptr},
-    {"MP_calcPixelGammaColor", nullptr, nullptr},
-    {"MP_calcPixelSigmoidColor", nullptr, nullptr},
-    {"MP_calcPixelSepia", nullptr, nullptr},
-    {"MP_calcPixelColorBalance", nullptr, nullptr},
-    {"MP_calcPixelColorExchange", nullptr, nullptr},
+    {"MP_calcPixelNegative", MP_calcPixelNegative, nullptr},
+    {"MP_calcPixelGammaColor", MP_calcPixelGammaColor, nullptr},
+    {"MP_calcPixelSigmoidColor", MP_calcPixelSigmoidColor, nullptr},
+    {"MP_calcPixelSepia", MP_calcPixelSepia, nullptr},
+    {"MP_calcPixelColorBalance", MP_calcPixelColorBalance, nullptr},
+    {"MP_calcPixelColorExchange", MP_calcPixelColorExchange, nullptr},
     {"MP_calcPixelColorPalette", nullptr, nullptr},
     {"MP_calcPixelColorSpectrum", nullptr, nullptr},
     {"MP_calcPixelMandelbrot", MP_calcPixelMandelbrot, nullptr},

@@ -87,9 +87,9 @@ namespace
 // The stripe rule: one task per non-empty stripe of MP_UI_GetThreadCount() stripes, started with
 // the given start function.
 template <typename Start>
-void StartStripes(MP_TaskFunc func, TaskFuncParams tfp, int firstRow, int rows, Start start)
+void StartStripes(MP_TaskFunc func, TaskFuncParams tfp, int firstRow, int rows, Start start,
+                  int n = MP_UI_GetThreadCount())
 {
-    const int n = MP_UI_GetThreadCount();
     int stripeStart = firstRow;
     for (int i = 1; i <= n; ++i)
     {
@@ -108,6 +108,12 @@ void StartStripes(MP_TaskFunc func, TaskFuncParams tfp, int firstRow, int rows, 
 void MP_RunStripes(MP_TaskFunc func, TaskFuncParams tfp, int firstRow, int rows)
 {
     StartStripes(func, tfp, firstRow, rows, MP_StartTask);
+    MP_WaitForAllTasks();
+}
+
+void MP_RunStripesOf(MP_TaskFunc func, TaskFuncParams tfp, int firstRow, int rows, int stripes)
+{
+    StartStripes(func, tfp, firstRow, rows, MP_StartTask, stripes < 1 ? 1 : stripes);
     MP_WaitForAllTasks();
 }
 

@@ -41,6 +41,8 @@ int MP_PendingTasks(int group);
 // With a group of 0 or more the group's list is used; a negative group runs the stripes
 // directly on the calling thread.
 void MP_RunStripes(MP_TaskFunc func, TaskFuncParams tfp, int firstRow, int rows);
+// The same with a given number of stripes (below 1 counts as 1).
+void MP_RunStripesOf(MP_TaskFunc func, TaskFuncParams tfp, int firstRow, int rows, int stripes);
 void MP_RunGroupStripes(MP_TaskFunc func, TaskFuncParams tfp, int firstRow, int rows, int group);
 
 // The end row of stripe i (1..n) of the stripe rule.

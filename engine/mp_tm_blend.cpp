@@ -1,5 +1,6 @@
 #include "engine/mp_tm_blend.h"
 
+#include "engine/mp_colour_frame.h"
 #include "engine/mp_defs.h"
 #include "engine/mp_dispatcher.h"
 #include "engine/mp_geometry.h"
@@ -27,10 +28,9 @@ void MP_RunBands(MP_TaskFunc task, TaskFuncParams tfp, int height, int every)
     }
 }
 
-void MP_TaskBlendEffect(TaskFuncParams tfp)
+void MP_TaskBlendWithLocalWeights(TaskFuncParams tfp)
 {
     const auto& b = *static_cast<const MP_BlendEffectBlock*>(tfp.task_data);
-    const float k = 1.0f / 65535.0f;
     const bool geometry = tfp.params && tfp.params->geometry_needed != 0;
     for (int y = tfp.y_start; y < tfp.y_end; ++y)
     {
@@ -38,19 +38,12 @@ void MP_TaskBlendEffect(TaskFuncParams tfp)
         for (int x = 0; x < b.width; ++x)
         {
             const std::size_t i = row + 3 * static_cast<std::size_t>(x);
-            const MP_RGBf s = {b.source[i] * k, b.source[i + 1] * k, b.source[i + 2] * k};
-            const MP_RGBf e = {b.effect[i] * k, b.effect[i + 1] * k, b.effect[i + 2] * k};
+            const MP_RGBf s = MP_LoadSamples(b.source + i);
             const float w =
                 geometry ? MP_GeometryOpacity(x, y, b.width, b.height, b.geometryBlock, tfp.params) : 1.0f;
-            MP_RGBf r = s;
-            if (w > 0.0f)
-            {
-                r = MP_LayerMethodOpacity(s, e, b.layertype, b.layeropa);
-                if (w < 1.0f) r = MP_LerpRGB(s, r, w);
-            }
-            b.dest[i] = static_cast<std::uint16_t>(r.r * 65535.0f);
-            b.dest[i + 1] = static_cast<std::uint16_t>(r.g * 65535.0f);
-            b.dest[i + 2] = static_cast<std::uint16_t>(r.b * 65535.0f);
+            MP_StoreSamples(b.dest + i, w > 0.0f ? MP_BlendWithWeight(s, MP_LoadSamples(b.effect + i), w,
+                                                                      b.layertype, b.layeropa)
+                                                 : s);
         }
     }
 }
@@ -72,7 +65,7 @@ void MP_BlendEffect(const MP_BlendEffectBlock& block, Params* params, bool fast)
     TaskFuncParams tfp;
     tfp.params = params;
     tfp.task_data = const_cast<MP_BlendEffectBlock*>(&block);
-    MP_RunBands(fast ? MP_TaskBlendEffectFast : MP_TaskBlendEffect, tfp, block.height, 0);
+    MP_RunBands(fast ? MP_TaskBlendEffectFast : MP_TaskBlendWithLocalWeights, tfp, block.height, 0);
 }
 
 bool MP_NeedsEffectBlend(int layertype, float layeropa, const Params* params)

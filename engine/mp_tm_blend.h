@@ -24,9 +24,11 @@ struct MP_BlendEffectBlock
     int geometryBlock = 0; // prepared by the head before the blend
 };
 
-// Per pixel: the layer method and opacity, then the local adjustments of the block (a weight of
-// 0 keeps the source); each sample trunc(value * 65535). Source, effect and destination may alias.
-void MP_TaskBlendEffect(TaskFuncParams tfp);
+// The final blend of an effect picture with its base, shared by every head and chain that blends
+// afterwards. Per pixel: the layer method and opacity, then the local adjustments of the block (a
+// weight of 0 keeps the base); each sample trunc(value * 65535). Base, effect and destination
+// may alias.
+void MP_TaskBlendWithLocalWeights(TaskFuncParams tfp);
 // Layer method 0 without local adjustments: (q * effect + (16384 - q) * source) >> 14,
 // q = trunc(opacity * 16384).
 void MP_TaskBlendEffectFast(TaskFuncParams tfp);

@@ -2,6 +2,7 @@
 
 #include "engine/mp_defs.h"
 #include "engine/mp_lut.h"
+#include "engine/mp_measure.h"
 #include "engine/mp_settings.h"
 
 #include <algorithm>
@@ -62,7 +63,8 @@ int MP_UI_DrawHistogram(const std::uint16_t* source, std::uint32_t* destination,
                         bool showRed, bool showGreen, bool showBlue, bool cumulative, int fullGrid)
 {
     if (!destination) return MP_ZEROPOINTER;
-    if (width < 5 || height < 5) return MP_SUCCESS;
+    // The grid steps are a fifth of each size.
+    if (width < 5 || height < 5) return source ? MP_SUCCESS : MP_ZEROPOINTER;
     for (int y = 0; y < height; ++y)
         std::fill_n(destination + static_cast<std::int64_t>(y) * rowLength, width, kHistogramBackground);
     DrawGrid(destination, rowLength, width, height, fullGrid);
@@ -193,12 +195,17 @@ int MP_UI_DrawHistogram(const std::uint16_t* source, std::uint32_t* destination,
     return MP_SUCCESS;
 }
 
-void MP_UI_DrawWeightMapRegion(float destWidth, float destHeight, float destRowLength, float sourceRowLength,
-                               float sourceHeight, float x0, float y0, float x1, float y1,
-                               const std::uint16_t* weights, const std::int16_t* corrections,
-                               std::uint32_t* destination)
+namespace
 {
-    if (!weights || !corrections || !destination || !(destWidth > 0.0f) || !(destHeight > 0.0f)) return;
+// Nearest-neighbour walk over the source rectangle: the column steps in 14-bit fixed point, the row
+// is taken per output row. Positions outside the source are clamped to its edge.
+template <typename Pixel>
+void DrawRegion(float destWidth, float destHeight, float destRowLength, float sourceRowLength,
+                float sourceHeight, float x0, float y0, float x1, float y1, std::uint32_t* destination,
+                Pixel pixel)
+{
+    // Rows that overlap or a source without pixels would send the walk outside the buffers.
+    if (!(destRowLength >= destWidth) || !(sourceRowLength >= 1.0f) || !(sourceHeight >= 1.0f)) return;
     const int columns = static_cast<int>(destWidth);
     const int rows = static_cast<int>(destHeight);
     const float stepY = (y1 - y0) / destHeight;
@@ -207,6 +214,7 @@ void MP_UI_DrawWeightMapRegion(float destWidth, float destHeight, float destRowL
     const std::int64_t deltaX = static_cast<std::int64_t>(std::floor(stepX * 16384.0f));
     const std::int64_t sourceRow = static_cast<std::int64_t>(sourceRowLength);
     const std::int64_t lastRow = std::max<std::int64_t>(0, static_cast<std::int64_t>(sourceHeight) - 1);
+    const std::int64_t lastColumn = std::max<std::int64_t>(0, sourceRow - 1);
     const std::int64_t destRow = static_cast<std::int64_t>(destRowLength);
     for (int i = 0; i < rows; ++i)
     {
@@ -216,14 +224,226 @@ void MP_UI_DrawWeightMapRegion(float destWidth, float destHeight, float destRowL
         std::int64_t fx = startX;
         std::uint32_t* out = destination + static_cast<std::int64_t>(i) * destRow;
         for (int c = 0; c < columns; ++c, fx += deltaX)
+            out[c] = pixel(sy * sourceRow + std::clamp<std::int64_t>(fx >> 14, 0, lastColumn));
+    }
+}
+} // namespace
+
+void MP_UI_DrawRGB48Region(float destWidth, float destHeight, float destRowLength, float sourceRowLength,
+                           float sourceHeight, float x0, float y0, float x1, float y1,
+                           const std::uint16_t* source, std::uint32_t* destination)
+{
+    if (!source || !destination || !(destWidth > 0.0f) || !(destHeight > 0.0f)) return;
+    DrawRegion(destWidth, destHeight, destRowLength, sourceRowLength, sourceHeight, x0, y0, x1, y1,
+               destination,
+               [source](std::int64_t index)
+               {
+                   const std::uint16_t* p = source + index * 3;
+                   return 0xFF000000u | (static_cast<std::uint32_t>(p[0] >> 8) << 16) |
+                          (static_cast<std::uint32_t>(p[1] >> 8) << 8) |
+                          static_cast<std::uint32_t>(p[2] >> 8);
+               });
+}
+
+void MP_UI_DrawWeightMapRegion(float destWidth, float destHeight, float destRowLength, float sourceRowLength,
+                               float sourceHeight, float x0, float y0, float x1, float y1,
+                               const std::uint16_t* weights, const std::int16_t* corrections,
+                               std::uint32_t* destination)
+{
+    if (!weights || !corrections || !destination || !(destWidth > 0.0f) || !(destHeight > 0.0f)) return;
+    DrawRegion(
+        destWidth, destHeight, destRowLength, sourceRowLength, sourceHeight, x0, y0, x1, y1, destination,
+        [weights, corrections](std::int64_t index)
         {
-            const std::int64_t sx =
-                std::clamp<std::int64_t>(fx >> 14, 0, std::max<std::int64_t>(0, sourceRow - 1));
-            const std::int64_t index = sy * sourceRow + sx;
             const int w = weights[index];
             const int t = MP_ContrastLUT[corrections[index] + 32768];
-            const std::uint32_t g = static_cast<std::uint32_t>(std::clamp((w + 2 * t) >> 8, 0, 255));
-            out[c] = 0xFF000000u | g * 0x010101u;
+            return 0xFF000000u | static_cast<std::uint32_t>(std::clamp((w + 2 * t) >> 8, 0, 255)) * 0x010101u;
+        });
+}
+
+namespace
+{
+constexpr std::uint32_t kPreviewBackground = 0xFF2E2E2Eu;
+
+std::uint32_t* Row(std::uint32_t* destination, int rowLength, int y)
+{
+    return destination + static_cast<std::int64_t>(y) * rowLength;
+}
+
+void Fill(std::uint32_t* destination, int width, int height, int rowLength, std::uint32_t colour)
+{
+    for (int y = 0; y < height; ++y)
+        std::fill_n(Row(destination, rowLength, y), width, colour);
+}
+
+// A channel 0..1 as a byte: times 255, truncated, kept inside 0..255.
+std::uint32_t Byte(float c)
+{
+    const float v = c * 255.0f;
+    return v >= 255.0f ? 255u : (v > 0.0f ? static_cast<std::uint32_t>(v) : 0u);
+}
+
+std::uint32_t PixelOf(float r, float g, float b)
+{
+    return 0xFF000000u | Byte(r) << 16 | Byte(g) << 8 | Byte(b);
+}
+} // namespace
+
+int MP_UI_DrawQualityPreview(std::uint32_t* destination, int width, int height, int rowLength, float exponent)
+{
+    if (!destination) return MP_ZEROPOINTER;
+    if (width <= 0 || height <= 0) return MP_SUCCESS;
+    Fill(destination, width, height, rowLength, kPreviewBackground);
+    const float halfHeight = static_cast<float>(height) / 2.0f;
+    const int centre = width / 2;
+    for (int i = 0; i < height; ++i)
+    {
+        const float t = std::fabs(static_cast<float>(i) - halfHeight) / halfHeight;
+        const float shape = std::pow(1.0f - std::pow(t, 2.0f / exponent), exponent / 2.0f);
+        const float extent = shape * static_cast<float>(width) / 2.0f;
+        // A degenerate exponent gives NaN or infinity: no shape rather than a wild column range.
+        const int half = extent > 0.0f ? static_cast<int>(std::min(extent, static_cast<float>(width))) : 0;
+        if (half > 0)
+        {
+            std::uint32_t* row = Row(destination, rowLength, i);
+            std::fill(row + std::max(centre - half, 0), row + std::min(centre + half, width), 0xFFFFFFFFu);
         }
     }
+    for (int i = 0; i < height; ++i)
+        Row(destination, rowLength, i)[centre] = 0xFFFFFFFFu;
+    std::fill_n(Row(destination, rowLength, height / 2), width - 1, 0xFFFFFFFFu);
+    return MP_SUCCESS;
+}
+
+int MP_UI_DrawOptimizePreview(std::uint32_t* destination, int width, int height, int rowLength, float power)
+{
+    if (!destination) return MP_ZEROPOINTER;
+    if (width <= 0 || height <= 0) return MP_SUCCESS;
+    Fill(destination, width, height, rowLength, kPreviewBackground);
+    for (int i = 0; i < width; ++i)
+    {
+        const float t = static_cast<float>(i) / static_cast<float>(width);
+        const std::uint32_t grey = 0xFF000000u | Byte(t) * 0x010101u;
+        const float top = (1.0f - std::pow(t, power)) * static_cast<float>(height);
+        const int first = top > 0.0f ? static_cast<int>(std::min(top, static_cast<float>(height))) : 0;
+        for (int y = first; y < height; ++y)
+            Row(destination, rowLength, y)[i] = grey;
+    }
+    return MP_SUCCESS;
+}
+
+float MP_UI_DrawColorTemperatureBar(std::uint32_t* destination, int width, int height, int rowLength,
+                                    float lowest, float highest, float position)
+{
+    if (!destination) return static_cast<float>(MP_ZEROPOINTER);
+    const float marked = lowest + position * (highest - lowest);
+    if (width <= 0 || height <= 0) return marked;
+    const float m = static_cast<float>(width) * position;
+    const int marker =
+        m >= static_cast<float>(width - 1) ? width - 1 : (m > -3.0f ? static_cast<int>(m) : -3);
+    std::vector<std::uint32_t> row(static_cast<std::size_t>(width));
+    for (int j = 0; j < width; ++j)
+    {
+        const float kelvin = lowest + static_cast<float>(j) / static_cast<float>(width) * (highest - lowest);
+        float c[3] = {0.0f, 0.0f, 0.0f};
+        MP_ColorTemperatureToRGB(kelvin, &c[0], &c[1], &c[2]);
+        const int d = j - marker;
+        for (float& v : c)
+        {
+            if (d == 0)
+                v = 1.0f - v;
+            else if (d == -2 || d == -1)
+                v = (v + 0.7f) / 2.0f;
+            else if (d == 1 || d == 2)
+                v = (v + 0.3f) / 2.0f;
+        }
+        row[static_cast<std::size_t>(j)] = PixelOf(c[0], c[1], c[2]);
+    }
+    for (int y = 0; y < height; ++y)
+        std::copy(row.begin(), row.end(), Row(destination, rowLength, y));
+    return marked;
+}
+
+namespace
+{
+// Channel levels (out of 256) of the muted hues, by hue sector.
+constexpr float kStyleLevels[3][7] = {
+    {100, 100, 54, 54, 54, 100, 100}, {54, 100, 100, 100, 54, 54, 54}, {54, 54, 54, 100, 100, 100, 54}};
+
+struct StyleColour
+{
+    float c[3];
+};
+
+StyleColour StyleFieldColour(int j, int i, int width, int height, bool light)
+{
+    const float g = static_cast<float>(i) / static_cast<float>(height);
+    const float h = static_cast<float>(j) / static_cast<float>(width) * 6.0f;
+    const int s = std::clamp(static_cast<int>(h), 0, 5);
+    const float f = h - static_cast<float>(s);
+    StyleColour out{};
+    for (int k = 0; k < 3; ++k)
+    {
+        const float base = (kStyleLevels[k][s] * (1.0f - f) + kStyleLevels[k][s + 1] * f) / 256.0f;
+        out.c[k] = 0.4f * g + (1.0f - g) * base;
+        if (light) out.c[k] *= 1.9f;
+    }
+    return out;
+}
+} // namespace
+
+int MP_UI_DrawStyleColorField(std::uint32_t* destination, int width, int height, int rowLength, float markerX,
+                              float markerY, bool light)
+{
+    int result = 0x5F5F5F;
+    if (!destination || width <= 0 || height <= 0) return result;
+    for (int i = 0; i < height; ++i)
+    {
+        std::uint32_t* row = Row(destination, rowLength, i);
+        for (int j = 0; j < width; ++j)
+        {
+            const StyleColour s = StyleFieldColour(j, i, width, height, light);
+            row[j] = PixelOf(s.c[0], s.c[1], s.c[2]);
+        }
+    }
+    const float fx = static_cast<float>(width) * markerX;
+    const float fy = static_cast<float>(height) * markerY;
+    // Far outside the field the marker is not drawn at all (and its position would not fit an int).
+    if (!(std::fabs(fx) < 1e6f) || !(std::fabs(fy) < 1e6f)) return result;
+    const int mx = static_cast<int>(std::floor(fx));
+    const int my = static_cast<int>(std::floor(fy));
+    if (mx >= 0 && mx < width && my >= 0 && my < height)
+        result = static_cast<int>(Row(destination, rowLength, my)[mx] & 0xFFFFFFu);
+    for (int y = std::max(my - 3, 0); y <= std::min(my + 3, height - 1); ++y)
+        for (int x = std::max(mx - 3, 0); x <= std::min(mx + 3, width - 1); ++x)
+        {
+            const bool inner = std::abs(x - mx) <= 2 && std::abs(y - my) <= 2;
+            Row(destination, rowLength, y)[x] = 0xFF000000u | (inner ? 229u : 25u) * 0x010101u;
+        }
+    return result;
+}
+
+void MP_UI_FindStyleColorFieldPos(int width, int height, int colour, bool light, float* x, float* y)
+{
+    if (!x || !y) return;
+    const float target[3] = {static_cast<float>((colour >> 16) & 0xFF) / 256.0f,
+                             static_cast<float>((colour >> 8) & 0xFF) / 256.0f,
+                             static_cast<float>(colour & 0xFF) / 256.0f};
+    float best = 100.0f;
+    float bestX = 0.5f, bestY = 0.5f;
+    for (int i = 0; i < height; ++i)
+        for (int j = 0; j < width; ++j)
+        {
+            const StyleColour s = StyleFieldColour(j, i, width, height, light);
+            const float d =
+                std::fabs(s.c[1] - target[1]) + std::fabs(s.c[0] - target[0]) + std::fabs(s.c[2] - target[2]);
+            if (d < best)
+            {
+                best = d;
+                bestX = static_cast<float>(j) / static_cast<float>(width);
+                bestY = static_cast<float>(i) / static_cast<float>(height);
+            }
+        }
+    *x = bestX;
+    *y = bestY;
 }

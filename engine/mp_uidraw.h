@@ -22,3 +22,27 @@ void MP_UI_DrawWeightMapRegion(float destWidth, float destHeight, float destRowL
                                float sourceHeight, float x0, float y0, float x1, float y1,
                                const std::uint16_t* weights, const std::int16_t* corrections,
                                std::uint32_t* destination);
+
+// The source rectangle (x0, y0)-(x1, y1) of a packed RGB48 image in display pixels, nearest
+// neighbour, into destWidth × destHeight pixels whose rows are destRowLength apart.
+void MP_UI_DrawRGB48Region(float destWidth, float destHeight, float destRowLength, float sourceRowLength,
+                           float sourceHeight, float x0, float y0, float x1, float y1,
+                           const std::uint16_t* source, std::uint32_t* destination);
+
+// The shape previews of the options window: a superellipse of the given exponent and a power curve.
+int MP_UI_DrawQualityPreview(std::uint32_t* destination, int width, int height, int rowLength,
+                             float exponent);
+int MP_UI_DrawOptimizePreview(std::uint32_t* destination, int width, int height, int rowLength, float power);
+
+// The colours of lowest..highest kelvin across the bar with a marker at the fraction position; returns
+// the temperature at the marker, or -2 for a null destination.
+float MP_UI_DrawColorTemperatureBar(std::uint32_t* destination, int width, int height, int rowLength,
+                                    float lowest, float highest, float position);
+
+// The field of muted hues (across) fading to grey (down) with a marker at the fractions (markerX,
+// markerY); returns the field colour 0xRRGGBB under the marker as it was before the marker was painted,
+// or 0x5F5F5F when the destination is null or the marker lies outside the field.
+int MP_UI_DrawStyleColorField(std::uint32_t* destination, int width, int height, int rowLength, float markerX,
+                              float markerY, bool light);
+// The position (fractions) in a width × height field whose colour is nearest to 0xRRGGBB.
+void MP_UI_FindStyleColorFieldPos(int width, int height, int colour, bool light, float* x, float* y);

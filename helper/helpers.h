@@ -25,16 +25,20 @@
 
 // ---- Numbers ----
 
+// The median of value, a and b: the one clamp of every bounded value, float or integer.
+template <typename T> T MedianClamp(T value, T a, T b)
+{
+    return std::max(std::min(a, b), std::min(std::max(a, b), value));
+}
+
 inline float ClampToRange(float value, float a, float b)
 {
-    const float lo = std::min(a, b);
-    const float hi = std::max(a, b);
-    return std::max(lo, std::min(hi, value));
+    return MedianClamp(value, a, b);
 }
 
 inline int ClampIntToRange(int value, int a, int b)
 {
-    return std::max(std::min(a, b), std::min(std::max(a, b), value));
+    return MedianClamp(value, a, b);
 }
 
 // Halves round away from zero.
@@ -425,4 +429,125 @@ struct SBoundedRectInt
     SBoundedValueInt bottom;
 
     QRect ToRect() const { return QRect(QPoint(left.value, top.value), QPoint(right.value, bottom.value)); }
+};
+
+// An integer coordinate kept inside the range between its two bounds, which stay in the order given.
+struct SBoundedCoordinate
+{
+    int value = 0;
+    int first = 0;
+    int second = 0;
+
+    void Set(int v) { value = ClampIntToRange(v, first, second); }
+    void SetRange(int a, int b)
+    {
+        first = a;
+        second = b;
+        Set(value);
+    }
+};
+
+// Overlay geometry in widget pixels: every write clamps the coordinate into its own range, so a drag
+// can never move a point outside the picture. A default point is pinned to 0 by the range (0, 0).
+class CBoundedPoint
+{
+public:
+    void Set(int x, int y)
+    {
+        m_x.Set(x);
+        m_y.Set(y);
+    }
+    void SetRanges(int xFirst, int xSecond, int yFirst, int ySecond)
+    {
+        m_x.SetRange(xFirst, xSecond);
+        m_y.SetRange(yFirst, ySecond);
+    }
+    QPoint ToPoint() const { return QPoint(m_x.value, m_y.value); }
+    const SBoundedCoordinate& X() const { return m_x; }
+    const SBoundedCoordinate& Y() const { return m_y; }
+
+private:
+    friend class CBoundedRect;
+    SBoundedCoordinate m_x;
+    SBoundedCoordinate m_y;
+};
+
+// Four independently bounded edges; nothing keeps left <= right or top <= bottom. Width and height
+// are right - left and bottom - top; users treat the rectangle as empty when either is not positive.
+class CBoundedRect
+{
+public:
+    using Range = std::pair<int, int>;
+
+    void Reset() { *this = CBoundedRect(); }
+    void Set(int left, int top, int right, int bottom)
+    {
+        SetLeft(left);
+        SetTop(top);
+        SetRight(right);
+        SetBottom(bottom);
+    }
+    void SetLeft(int v) { m_topLeft.m_x.Set(v); }
+    void SetTop(int v) { m_topLeft.m_y.Set(v); }
+    void SetRight(int v) { m_bottomRight.m_x.Set(v); }
+    void SetBottom(int v) { m_bottomRight.m_y.Set(v); }
+    void SetHorizontalRange(Range range)
+    {
+        m_topLeft.m_x.SetRange(range.first, range.second);
+        m_bottomRight.m_x.SetRange(range.first, range.second);
+    }
+    void SetVerticalRange(Range range)
+    {
+        m_topLeft.m_y.SetRange(range.first, range.second);
+        m_bottomRight.m_y.SetRange(range.first, range.second);
+    }
+    void SetRanges(Range horizontal, Range vertical)
+    {
+        SetHorizontalRange(horizontal);
+        SetVerticalRange(vertical);
+    }
+    // The edges as they stand become the ranges, so later writes cannot move them outwards.
+    void LockRanges()
+    {
+        const Range horizontal{Left(), Right()};
+        const Range vertical{Top(), Bottom()};
+        SetHorizontalRange(horizontal);
+        SetVerticalRange(vertical);
+    }
+    void Maximize()
+    {
+        SetLeft(m_topLeft.m_x.first);
+        SetTop(m_topLeft.m_y.first);
+        SetRight(m_bottomRight.m_x.second);
+        SetBottom(m_bottomRight.m_y.second);
+    }
+    // The relative rectangle placed in the parent's edges, within the parent's left and top ranges.
+    static CBoundedRect SetRelative(const CBoundedRect& parent, const SBoundedRect& rel)
+    {
+        CBoundedRect r;
+        r.SetHorizontalRange({parent.m_topLeft.m_x.first, parent.m_topLeft.m_x.second});
+        r.SetVerticalRange({parent.m_topLeft.m_y.first, parent.m_topLeft.m_y.second});
+        const float w = static_cast<float>(std::max(0, parent.Right() - parent.Left()));
+        const float h = static_cast<float>(std::max(0, parent.Bottom() - parent.Top()));
+        r.Set(parent.Left() + RoundToInt(w * rel.topLeft.x.value),
+              parent.Top() + RoundToInt(h * rel.topLeft.y.value),
+              parent.Left() + RoundToInt(w * rel.bottomRight.x.value),
+              parent.Top() + RoundToInt(h * rel.bottomRight.y.value));
+        return r;
+    }
+    // Qt's rectangle includes its bottom-right corner, so its width is right - left + 1.
+    QRect ToRect() const { return QRect(m_topLeft.ToPoint(), m_bottomRight.ToPoint()); }
+
+    int Left() const { return m_topLeft.m_x.value; }
+    int Top() const { return m_topLeft.m_y.value; }
+    int Right() const { return m_bottomRight.m_x.value; }
+    int Bottom() const { return m_bottomRight.m_y.value; }
+    int Width() const { return Right() - Left(); }
+    int Height() const { return Bottom() - Top(); }
+    const CBoundedPoint& TopLeft() const { return m_topLeft; }
+    const CBoundedPoint& BottomRight() const { return m_bottomRight; }
+
+private:
+    CBoundedPoint m_topLeft;
+    CBoundedPoint m_bottomRight;
 };

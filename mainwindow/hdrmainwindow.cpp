@@ -1,14 +1,38 @@
 #include "mainwindow/hdrmainwindow.h"
 
-#include "platform/userfolder.h"
+#include "mainwindow/mainwindowseams.h"
 
-#include <cstdio>
+#include "engine/mp_math.h"
+#include "engine/mp_settings.h"
+#include "gui/cursors.h"
+#include "gui/hdrdialogs.h"
+#include "gui/icontheme.h"
+#include "platform/userfolder.h"
+#include "services/programsettings.h"
+#include "services/statistic.h"
+#include "tools/options_window.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
+
 #include <iostream>
 
 namespace
 {
 HDRMainWindow* g_pMainWindow = nullptr;
+HDRMainWindow::ArgumentLoader g_argumentLoader;
+
+// One console line per construction step: whole milliseconds, then " ms - " and the step.
+void LogStep(double start, const char* step)
+{
+    std::cout << static_cast<long long>(MP_GetElapsedMs(start)) << " ms - " << step << std::endl;
 }
+} // namespace
 
 HDRMainWindow* GetMainWindow()
 {
@@ -16,25 +40,258 @@ HDRMainWindow* GetMainWindow()
 }
 
 HDRMainWindow::HDRMainWindow(int siErrorFlag, const QString& startArgument, const QString& systemText)
-    : m_iOpenCLErrorFlag(siErrorFlag), m_sSystemText(systemText),
-      m_sUserDataPath(Platform::UserFolder() + QLatin1Char('/'))
+    : QMainWindow(nullptr), m_iOpenCLErrorFlag(siErrorFlag), m_sSystemText(systemText)
 {
+    // The window is the program-wide main window before any dock or window that asks for it exists.
+    m_uiStartTime = CurrentUtcSeconds();
+    m_bFitPending = true;
+    m_bExampleProject = false;
+    m_dInitStart = MP_GetTimerCount();
     g_pMainWindow = this;
-    setWindowTitle(QStringLiteral("VELORIN dorvanes professional"));
+    m_pSeams = std::make_unique<MainWindowSeams>(*this);
+
+    m_sUserDataPath = Platform::UserFolder() + QLatin1Char('/');
+    m_sHomePath = QDir::homePath();
+    MP_UI_SetPPDockMode(0);
+    std::cout << std::string(61, '_') << std::endl;
+
+    createCursors();
+    connect(this, &HDRMainWindow::CreatePixmapThreadSafeSignal, this,
+            &HDRMainWindow::CreatePixmapThreadSafeSlot);
+    SetPixmapCreator(this);
+
+    double start = MP_GetTimerCount();
+    createStatistic();
+    LogStep(start, "Create m_pHDRStatistic");
+
+    start = MP_GetTimerCount();
+    GUI::UseProgramIconTheme();
+    LogStep(start, "setStyleSheetFromCSS");
+
+    start = MP_GetTimerCount();
+    m_pOptionsWindow = new HDROptionsWindow(this);
+    m_pOptionsWindow->setObjectName(QStringLiteral("options_window"));
+    m_pSeams->installOptionsReader();
+    LogStep(start, "createOptionsWindow");
+
+    start = MP_GetTimerCount();
+    createActions();
+    LogStep(start, "createToolBars");
+    // A right click on a tool bar or dock title offers no show/hide menu.
+    setContextMenuPolicy(Qt::NoContextMenu);
+
+    start = MP_GetTimerCount();
+    createStartScreen();
+    LogStep(start, "createStartScreen");
+
+    createFileDialogFilters();
+    updateWindowTitle();
+    setAcceptDrops(true);
     resize(1280, 800);
-    loadStartArgument(startArgument);
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        MP_UI_SetPickerGrid(PickerGridForScreenHeight(screen->geometry().height()));
+
+    LogStep(m_dInitStart, "MainWindow Init");
+    m_dConstructionStamp = MP_GetTimerCount();
+
+    offerRecoveryProject(startArgument);
+    startDownloads();
 }
 
-HDRMainWindow::~HDRMainWindow() = default;
+HDRMainWindow::~HDRMainWindow()
+{
+    SetPixmapCreator(nullptr);
+    m_pSeams.reset();
+    if (g_pMainWindow == this) g_pMainWindow = nullptr;
+}
+
+void HDRMainWindow::recordStatistic(const QString& counter, int value)
+{
+    if (m_pHDRStatistic) m_pHDRStatistic->recordStatistic(counter, value);
+}
+
+void HDRMainWindow::createCursors()
+{
+    struct SCursor
+    {
+        QCursor* cursor;
+        const char* resource;
+        int x;
+        int y;
+    };
+    const SCursor cursors[] = {
+        {&g_CursorPipette, ":/cursor/Cursor_Pipette.png", 0, 29},
+        {&g_CursorClosedHand, ":/cursor/Cursor_ClosedHand.png", 9, 9},
+        {&g_CursorOpenHand, ":/cursor/Cursor_OpenHand.png", 9, 9},
+        {&g_CursorCross, ":/cursor/Cursor_Cross.png", 16, 15},
+        {&g_CursorDragDirection, ":/cursor/Cursor_DragDirection.png", 12, 12},
+        {&g_CursorFill, ":/cursor/Cursor_Fill.png", 10, 21},
+    };
+    // The icon theme registers the compiled-in pictures, cursors among them.
+    GUI::UseProgramIconTheme();
+    for (const SCursor& c : cursors)
+        *c.cursor = QCursor(QPixmap(QString::fromLatin1(c.resource)), c.x, c.y);
+}
+
+void HDRMainWindow::createActions()
+{
+    saveProjectAct = new QAction(tr("Projekt speichern"), this);
+    saveProjectAct->setEnabled(false);
+    for (QAction*& action : sendResultImageToNoAct)
+        action = new QAction(this);
+    updateShortcutTexts();
+}
+
+std::uint32_t HDRMainWindow::StartTimeDifference(std::uint32_t now, std::uint32_t last)
+{
+    return last < now ? now - last : 0;
+}
+
+int HDRMainWindow::PickerGridForScreenHeight(int height)
+{
+    int grid = 4;
+    if (height >= 1440) grid = 5;
+    if (height >= 2160) grid = 6;
+    return grid;
+}
+
+void HDRMainWindow::createStatistic()
+{
+    m_pHDRStatistic = std::make_unique<HDRStatistic>(m_sUserDataPath);
+    m_pHDRStatistic->recordStatistic(QStringLiteral("m_iProgramStarted"), 1);
+
+    const std::uint32_t now = CurrentUtcSeconds();
+    QSettings settings(m_sUserDataPath + QStringLiteral("starttime.ini"), QSettings::IniFormat);
+    std::uint32_t last = now;
+    if (settings.contains(QStringLiteral("StartTime")))
+    {
+        bool ok = false;
+        const qulonglong stored = settings.value(QStringLiteral("StartTime")).toULongLong(&ok);
+        // An unreadable or out-of-range value counts as a first start.
+        if (ok && stored <= 0xFFFFFFFFull) last = static_cast<std::uint32_t>(stored);
+    }
+    std::cout << "Start at Current Time: " << now << std::endl;
+    std::cout << "Start at Last Time   : " << last << std::endl;
+    std::cout << "Start at Difference  : " << StartTimeDifference(now, last) << std::endl;
+    settings.setValue(QStringLiteral("StartTime"), static_cast<qulonglong>(now));
+    settings.sync();
+}
+
+void HDRMainWindow::createFileDialogFilters()
+{
+    const QString all = tr("Alle Dateien") + QStringLiteral(" (*.*)");
+    m_sVideoFilter = QStringList{all,
+                                 QStringLiteral("MPEG (*.mpg *.mpeg *.mp4 *.mp2 *.mpe)"),
+                                 QStringLiteral("WMV (*.wmv)"),
+                                 QStringLiteral("ASF (*.asf)"),
+                                 QStringLiteral("WebM (*.webm *.vp8 *.vp9)"),
+                                 QStringLiteral("AVI (*.avi)"),
+                                 QStringLiteral("FLV (*.flv)"),
+                                 QStringLiteral("DivX (*.divx)"),
+                                 QStringLiteral("Quicktime (*.mov)")}
+                         .join(QStringLiteral(";;"));
+    m_sImageOpenFilter = QStringList{all,
+                                     QStringLiteral("JPEG (*.jpeg *.jpg *.jp2 *.jif)"),
+                                     QStringLiteral("TIFF (*.tif *.tiff *.tif32)"),
+                                     QStringLiteral("Jpeg-XR (*.jxr *.hdp *.wdp)"),
+                                     QStringLiteral("BMP (*.bmp)"),
+                                     QStringLiteral("PNG (*.png)"),
+                                     QStringLiteral("PSD (*.psd)"),
+                                     QStringLiteral("PCX (*.pcx)"),
+                                     QStringLiteral("TARGA (*.tga)"),
+                                     QStringLiteral("Open EXR (*.exr)"),
+                                     QStringLiteral("Radiance RGBE (*.hdr)"),
+                                     QStringLiteral("Portable Floatmap (*.pfm)"),
+                                     QStringLiteral("Digital Negative (*.dng)"),
+                                     QStringLiteral("Canon RAW (*.cr2 *.crw)"),
+                                     QStringLiteral("Fuji RAW (*.raf)"),
+                                     QStringLiteral("Hasselblad RAW (*.fff *.3fr)"),
+                                     QStringLiteral("Leica RAW (*.rwl)"),
+                                     QStringLiteral("Kodak RAW (*.kdc *.dcr)"),
+                                     QStringLiteral("Mamiya Leaf RAW (*.iiq)"),
+                                     QStringLiteral("Minolta RAW (*.mrw)"),
+                                     QStringLiteral("Nikon RAW (*.nef *.nrw *.nrf)"),
+                                     QStringLiteral("Olympus RAW (*.orf)"),
+                                     QStringLiteral("Panasonic RAW (*.rw2 *.raw *.rwl)"),
+                                     QStringLiteral("Pentax RAW (*.pef)"),
+                                     QStringLiteral("Sigma RAW (*.x3f)"),
+                                     QStringLiteral("Samsung RAW (*.srw)"),
+                                     QStringLiteral("Sony RAW (*.sr2 *.srf *.arw)"),
+                                     QStringLiteral("Photo CD (*.pcd)"),
+                                     QStringLiteral("Portable Pixmap (*.ppm)"),
+                                     QStringLiteral("others (*.koa *.iff *.lbm *.pict *.pct *.pic *.sgi)")}
+                             .join(QStringLiteral(";;"));
+    m_sImageSaveFilter =
+        QStringList{QStringLiteral("TIF 8-Bit (*.tif)"),    QStringLiteral("Jpeg 8-Bit (*.jpg)"),
+                    QStringLiteral("TIFF 16-Bit (*.tiff)"), QStringLiteral("PNG 16-Bit (*.png)"),
+                    QStringLiteral("PPM 16-Bit (*.ppm)"),   QStringLiteral("Jpeg 16-Bit (*.jp2)")}
+            .join(QStringLiteral(";;"));
+    m_sProjectFilterOpen = tr("Velorin-Dorvanes Projektdatei") + QStringLiteral("(*") +
+                           QStringLiteral(".velorinProject") + QStringLiteral(")");
+    m_sProjectFilterSave = m_sProjectFilterOpen;
+}
+
+bool HDRMainWindow::removeDir(const QString& path)
+{
+    QDir dir(path);
+    if (!dir.exists()) return true;
+    return dir.removeRecursively();
+}
+
+void HDRMainWindow::setArgumentLoader(ArgumentLoader loader)
+{
+    g_argumentLoader = std::move(loader);
+}
+
+bool HDRMainWindow::processArguments(const QString& argumentText, bool startup)
+{
+    if (argumentText.isEmpty()) return true;
+    if (!g_argumentLoader)
+    {
+        std::cout << "HDRMainWindow::processArguments -> no loader for: "
+                  << argumentText.toLocal8Bit().constData() << std::endl;
+        return false;
+    }
+    return g_argumentLoader(*this, argumentText, startup);
+}
 
 void HDRMainWindow::receiveMessage(QString text)
 {
     std::cout << "Message received: " << text.toLocal8Bit().constData() << std::endl;
-    loadStartArgument(text);
+    processArguments(text, false);
 }
 
-void HDRMainWindow::loadStartArgument(const QString& argumentText)
+void HDRMainWindow::offerRecoveryProject(QString startArgument)
 {
-    // The image loader takes the start argument once it exists; an empty one loads nothing.
-    Q_UNUSED(argumentText);
+    const QString project = m_sUserDataPath + QStringLiteral("Recover") + QStringLiteral(".velorinProject");
+    const QString dataFolder = m_sUserDataPath + QStringLiteral("Recover") + QStringLiteral(".data");
+    bool asked = false;
+    bool yes = false;
+    if (startArgument.isEmpty() && QFile::exists(project))
+    {
+        HDRMessageBox box(
+            this, QMessageBox::Question, tr("Automatisch gespeichertes Projekt"),
+            tr("Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?"),
+            tr("Ja"), tr("Nein"));
+        box.setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
+        box.setDefaultYes();
+        box.exec();
+        asked = true;
+        yes = box.isYes();
+        if (yes) startArgument = project;
+    }
+    const bool loaded = processArguments(startArgument, true);
+    if (!asked || !QFile::exists(project)) return;
+    // A recovery project that did not load is kept for another try: it may be the only copy of
+    // the user's work.
+    if (yes && !loaded) return;
+    QFile::remove(project);
+    removeDir(dataFolder);
+    if (yes)
+    {
+        m_sProjectPath.clear();
+        updateWindowTitle();
+        saveProjectAct->setEnabled(true);
+    }
 }

@@ -18,4 +18,16 @@ bool Is32BitOn64BitWindows()
 {
     return false;
 }
+
+QString WordSizeText()
+{
+    return QString::number(QSysInfo::WordSize) + QStringLiteral("-Bit");
+}
+
+QString SystemFamilyName()
+{
+    const QString kernel = QSysInfo::kernelType();
+    if (kernel.isEmpty()) return QStringLiteral("Unknown");
+    return kernel.left(1).toUpper() + kernel.mid(1);
+}
 } // namespace Platform

@@ -10,4 +10,8 @@ QString OsName();
 int OsVersionCode();
 // True when this is a 32-bit program on a 64-bit Windows; never on this platform.
 bool Is32BitOn64BitWindows();
+// The program's word size as the title and the statistics address show it: "64-Bit" or "32-Bit".
+QString WordSizeText();
+// The system's family name without version, e.g. "Linux".
+QString SystemFamilyName();
 } // namespace Platform

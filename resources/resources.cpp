@@ -5,4 +5,5 @@
 void VelorinInitIconResources()
 {
     Q_INIT_RESOURCE(icons);
+    Q_INIT_RESOURCE(cursors);
 }

@@ -1,5 +1,5 @@
 #pragma once
 
-// The compiled-in resources live in a static library; registering them here
+// The compiled-in resources (icons and cursors) live in a static library; registering them here
 // keeps the linker from dropping them.
 void VelorinInitIconResources();

@@ -83,6 +83,10 @@
 <context>
     <name>Program</name>
     <message>
+        <source>VELORIN VERSION_PRO</source>
+        <translation>Pro</translation>
+    </message>
+    <message>
         <source>VERSION_NAME VELORIN</source>
         <translation>VELORIN dorvanes professional 1.0</translation>
     </message>
@@ -99,6 +103,13 @@
     <message>
         <source>Velorin Dorvanes Projektdatei</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRMainWindow</name>
+    <message>
+        <source>Velorin Dorvanes Start</source>
+        <translation>&lt;h2&gt;Willkommen bei VELORIN dorvanes professional&lt;/h2&gt;&lt;p&gt;&lt;img src=&quot;startup.png&quot;&gt;&lt;/p&gt;&lt;p&gt;Öffnen Sie ein Foto und wählen Sie einen Look aus den Voreinstellungen.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;Zur Homepage&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
 </context>
 </TS>

@@ -231,6 +231,10 @@
 <context>
     <name>Program</name>
     <message>
+        <source>VELORIN VERSION_PRO</source>
+        <translation>Pro</translation>
+    </message>
+    <message>
         <source>VERSION_NAME VELORIN</source>
         <translation>VELORIN dorvanes professional 1.0</translation>
     </message>
@@ -284,6 +288,41 @@
     <message>
         <source>Bildvorbereitung</source>
         <translation>Image preparation</translation>
+    </message>
+</context>
+<context>
+    <name>HDRMainWindow</name>
+    <message>
+        <source>Projekt speichern</source>
+        <translation>Save project</translation>
+    </message>
+    <message>
+        <source>Alle Dateien</source>
+        <translation>All files</translation>
+    </message>
+    <message>
+        <source>Velorin-Dorvanes Projektdatei</source>
+        <translation>Velorin Dorvanes project file</translation>
+    </message>
+    <message>
+        <source>Velorin Dorvanes Start</source>
+        <translation>&lt;h2&gt;Welcome to VELORIN dorvanes professional&lt;/h2&gt;&lt;p&gt;&lt;img src=&quot;startup.png&quot;&gt;&lt;/p&gt;&lt;p&gt;Open a photo and choose a look from the presets.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;Visit the homepage&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Automatisch gespeichertes Projekt</source>
+        <translation>Automatically saved project</translation>
+    </message>
+    <message>
+        <source>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</source>
+        <translation>An automatically saved project was found. Do you want to load it?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
     </message>
 </context>
 </TS>

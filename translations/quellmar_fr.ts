@@ -231,6 +231,10 @@
 <context>
     <name>Program</name>
     <message>
+        <source>VELORIN VERSION_PRO</source>
+        <translation>Pro</translation>
+    </message>
+    <message>
         <source>VERSION_NAME VELORIN</source>
         <translation>VELORIN dorvanes professional 1.0</translation>
     </message>
@@ -284,6 +288,41 @@
     <message>
         <source>Bildvorbereitung</source>
         <translation>Préparation de l&apos;image</translation>
+    </message>
+</context>
+<context>
+    <name>HDRMainWindow</name>
+    <message>
+        <source>Projekt speichern</source>
+        <translation>Enregistrer le projet</translation>
+    </message>
+    <message>
+        <source>Alle Dateien</source>
+        <translation>Tous les fichiers</translation>
+    </message>
+    <message>
+        <source>Velorin-Dorvanes Projektdatei</source>
+        <translation>Fichier de projet Velorin Dorvanes</translation>
+    </message>
+    <message>
+        <source>Velorin Dorvanes Start</source>
+        <translation>&lt;h2&gt;Bienvenue dans VELORIN dorvanes professional&lt;/h2&gt;&lt;p&gt;&lt;img src=&quot;startup.png&quot;&gt;&lt;/p&gt;&lt;p&gt;Ouvrez une photo et choisissez un look parmi les préréglages.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;Visiter le site&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Automatisch gespeichertes Projekt</source>
+        <translation>Projet enregistré automatiquement</translation>
+    </message>
+    <message>
+        <source>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</source>
+        <translation>Un projet enregistré automatiquement a été trouvé. Voulez-vous le charger ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
     </message>
 </context>
 </TS>

@@ -370,3 +370,36 @@ __kernel void MP_calcPixelColorSpaceConversion(uint width, uint rows, __global c
                               b[6] * t0 + b[7] * t1 + b[8] * t2, 0.0f);
     MP_storePixel(dst, width, x, y, o);
 }
+
+// Synthetic exposure from the slider p[0][0] (0.5 neutral): a gain of luminance^(e - 1) and an
+// offset, added above 0.5 and taken away below.
+__kernel void MP_calcPixelSyntheticExposePicture(uint width, uint rows, __global const ushort* src,
+                                                 __global ushort* dst, __global const Params* params)
+{
+    const int x = get_global_id(0), y = get_global_id(1);
+    if (x >= (int)width || y >= (int)rows)
+        return;
+    const float v = params->p[0][0];
+    const int brighten = v > 0.5f;
+    const float d = brighten ? (v - 0.5f) * 2.0f : (0.5f - v) * 2.0f;
+    const float e = brighten ? 1.0f / (1.0f + 2.0f * d) : 1.0f + 2.0f * d;
+    const float offset = (brighten ? 0.5f : 0.125f) * d;
+    const float4 c = MP_fetchPixel(src, width, x, y);
+    // The luminance on the host's 65,536 levels, as the host's table reads it.
+    const float l = params->lumr * c.x + params->lumg * c.y + params->lumb * c.z + 0.001f;
+    const float g = pow((float)clamp((int)(l * 65535.0f), 0, 65535) * MP_K16, e - 1.0f);
+    MP_storePixel(dst, width, x, y, brighten ? c * g + offset : c * g - offset);
+}
+
+// Re-exposure from setting p[0][0] to p[1][0]: every channel to the power
+// (1.5 - b)^1.3 / (1.5 - a)^1.3.
+__kernel void MP_calcPixelReExposePicture(uint width, uint rows, __global const ushort* src, __global ushort* dst,
+                                          __global const Params* params)
+{
+    const int x = get_global_id(0), y = get_global_id(1);
+    if (x >= (int)width || y >= (int)rows)
+        return;
+    const float a = params->p[0][0], b = params->p[1][0];
+    const float e = pow(1.0f - b + 0.5f, 1.3f) * (1.0f / pow(1.0f - a + 0.5f, 1.3f));
+    MP_storePixel(dst, width, x, y, pow(MP_fetchPixel(src, width, x, y), (float4)(e)));
+}

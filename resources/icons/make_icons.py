@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the program's own 16 x 16 theme icons (silk/16x16/*.png) from simple shapes.
+"""Draws the program's own 16 x 16 theme icons (silk/16x16/*.png) and its 32 x 32 mouse cursors
+(../cursor/*.png) from simple shapes.
 
 Run from this folder: python3 make_icons.py. Each pixel is sampled 4 x 4 times, so edges are smooth.
 """
@@ -46,12 +47,12 @@ def triangle(p0, p1, p2):
     return inside
 
 
-def render(layers):
+def render(layers, size=SIZE):
     """layers: list of (shape, (r, g, b, a)); later layers paint over earlier ones."""
     rows = []
-    for py in range(SIZE):
+    for py in range(size):
         row = bytearray()
-        for px in range(SIZE):
+        for px in range(size):
             acc = [0.0, 0.0, 0.0, 0.0]
             for sy in range(SUB):
                 for sx in range(SUB):
@@ -77,13 +78,13 @@ def render(layers):
     return rows
 
 
-def write_png(path, rows):
+def write_png(path, rows, size=SIZE):
     raw = b"".join(b"\x00" + r for r in rows)
 
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
 
-    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0))
+    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0))
     png += chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
     with open(path, "wb") as f:
         f.write(png)
@@ -116,8 +117,101 @@ ICONS = {
     "CollapsableArrowDown_Changed": [(triangle((3, 5), (13, 5), (8, 11)), CHANGED)],
 }
 
+def polygon(points):
+    def inside(x, y):
+        result = False
+        j = len(points) - 1
+        for i in range(len(points)):
+            (xi, yi), (xj, yj) = points[i], points[j]
+            if (yi > y) != (yj > y) and x < (xj - xi) * (y - yi) / (yj - yi) + xi:
+                result = not result
+            j = i
+        return result
+    return inside
+
+
+BLACK = (0, 0, 0, 255)
+CURSOR = 32
+
+# The hot spot of each cursor is where the program reads the pointer position; the pictures are
+# drawn so that this pixel is the tip (pipette, fill), the grip centre (hands) or the centre (cross).
+CURSORS = {
+    # A pipette lying from the lower left (tip at 0, 29) to the upper right.
+    "Cursor_Pipette": [
+        (segment(0.5, 29.5, 17, 13, 5.0), BLACK),
+        (segment(0.5, 29.5, 17, 13, 2.6), WHITE),
+        (segment(14, 10, 22, 18, 5.5), BLACK),
+        (disc(23.5, 8.5, 6.0), BLACK),
+        (disc(23.5, 8.5, 4.4), (70, 70, 70, 255)),
+        (segment(14, 10, 22, 18, 3.0), (70, 70, 70, 255)),
+    ],
+    # Open hand: palm around (9, 9) with four fingers spread upwards.
+    "Cursor_OpenHand": [
+        (disc(9.5, 11.5, 6.5), BLACK),
+        (segment(4.5, 9, 4.5, 2.5, 3.6), BLACK),
+        (segment(8, 8, 8, 0.8, 3.6), BLACK),
+        (segment(11.5, 8, 11.5, 1.5, 3.6), BLACK),
+        (segment(15, 9, 15, 4, 3.6), BLACK),
+        (segment(3.5, 13, 0.8, 10, 3.6), BLACK),
+        (disc(9.5, 11.5, 5.2), WHITE),
+        (segment(4.5, 9, 4.5, 2.5, 1.6), WHITE),
+        (segment(8, 8, 8, 0.8, 1.6), WHITE),
+        (segment(11.5, 8, 11.5, 1.5, 1.6), WHITE),
+        (segment(15, 9, 15, 4, 1.6), WHITE),
+        (segment(3.5, 13, 0.8, 10, 1.6), WHITE),
+    ],
+    # Closed hand: the same palm with the fingers folded in.
+    "Cursor_ClosedHand": [
+        (disc(9.5, 10.5, 6.5), BLACK),
+        (segment(4.5, 7, 14.5, 7, 4.0), BLACK),
+        (disc(9.5, 10.5, 5.2), WHITE),
+        (segment(4.5, 7, 14.5, 7, 2.0), WHITE),
+        (segment(7, 5.5, 7, 8, 0.8), BLACK),
+        (segment(10, 5.5, 10, 8, 0.8), BLACK),
+        (segment(13, 5.5, 13, 8, 0.8), BLACK),
+    ],
+    # Cross centred on (16, 15) with an open middle so the picked pixel stays visible.
+    "Cursor_Cross": [
+        (segment(16.5, 1, 16.5, 12.5, 3.2), BLACK),
+        (segment(16.5, 18.5, 16.5, 30, 3.2), BLACK),
+        (segment(1, 15.5, 13.5, 15.5, 3.2), BLACK),
+        (segment(19.5, 15.5, 31, 15.5, 3.2), BLACK),
+        (segment(16.5, 1.8, 16.5, 12, 1.2), WHITE),
+        (segment(16.5, 19, 16.5, 29.2, 1.2), WHITE),
+        (segment(1.8, 15.5, 13, 15.5, 1.2), WHITE),
+        (segment(20, 15.5, 30.2, 15.5, 1.2), WHITE),
+    ],
+    # Four arrows around the centre (12, 12) for dragging the panorama in any direction.
+    "Cursor_DragDirection": [
+        (segment(12.5, 3, 12.5, 22, 4.0), BLACK),
+        (segment(3, 12.5, 22, 12.5, 4.0), BLACK),
+        (triangle((12.5, 0), (7, 6.5), (18, 6.5)), BLACK),
+        (triangle((12.5, 25), (7, 18.5), (18, 18.5)), BLACK),
+        (triangle((0, 12.5), (6.5, 7), (6.5, 18)), BLACK),
+        (triangle((25, 12.5), (18.5, 7), (18.5, 18)), BLACK),
+        (segment(12.5, 4, 12.5, 21, 1.6), WHITE),
+        (segment(4, 12.5, 21, 12.5, 1.6), WHITE),
+        (triangle((12.5, 1.8), (8.8, 5.8), (16.2, 5.8)), WHITE),
+        (triangle((12.5, 23.2), (8.8, 19.2), (16.2, 19.2)), WHITE),
+        (triangle((1.8, 12.5), (5.8, 8.8), (5.8, 16.2)), WHITE),
+        (triangle((23.2, 12.5), (19.2, 8.8), (19.2, 16.2)), WHITE),
+    ],
+    # A tipped paint bucket whose pouring drop ends at (10, 21).
+    "Cursor_Fill": [
+        (polygon([(14, 4), (28, 12), (22, 24), (8, 16)]), BLACK),
+        (polygon([(15, 6.5), (25.5, 12.5), (21, 21.5), (10.5, 15.5)]), WHITE),
+        (segment(9, 15, 10.5, 21, 3.4), BLACK),
+        (disc(10.5, 21.5, 1.6), (40, 110, 200, 255)),
+        (segment(9.2, 15.5, 10.3, 20, 1.4), (40, 110, 200, 255)),
+    ],
+}
+
 if __name__ == "__main__":
     folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "silk", "16x16")
     os.makedirs(folder, exist_ok=True)
     for name, layers in ICONS.items():
         write_png(os.path.join(folder, name + ".png"), render(layers))
+    cursors = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "cursor")
+    os.makedirs(cursors, exist_ok=True)
+    for name, layers in CURSORS.items():
+        write_png(os.path.join(cursors, name + ".png"), render(layers, CURSOR), CURSOR)

@@ -1,7 +1,10 @@
 #include "engine/mp_bwpoint.h"
 #include "engine/mp_colorspace.h"
+#include "engine/mp_colour_balance.h"
 #include "engine/mp_colour_bwpoint.h"
+#include "engine/mp_colour_exposure.h"
 #include "engine/mp_colour_rgbtransform.h"
+#include "engine/mp_colour_toning.h"
 #include "engine/mp_defs.h"
 #include "engine/mp_mandelbrot.h"
 #include "engine/mp_params.h"
@@ -26,6 +29,17 @@ TEST(HeadAbort, AbortedHeadsReportItAndLeaveTheDestination)
         {"RGBTransform", MP_calcPixelRGBTransform},
         {"ColorSpaceConversion", MP_calcPixelColorSpaceConversion},
         {"Mandelbrot", MP_calcPixelMandelbrot},
+        {"SyntheticExpose", MP_calcPixelSyntheticExposePicture},
+        {"ReExpose", MP_calcPixelReExposePicture},
+        {"manualbwpoint", MP_calcPixelmanualbwpoint},
+        {"automaticbwpoint", MP_calcPixelautomaticbwpoint},
+        {"ManualRGBpoint", MP_calcPixelManualRGBpoint},
+        {"Negative", MP_calcPixelNegative},
+        {"Sepia", MP_calcPixelSepia},
+        {"GammaColor", MP_calcPixelGammaColor},
+        {"SigmoidColor", MP_calcPixelSigmoidColor},
+        {"ColorBalance", MP_calcPixelColorBalance},
+        {"ColorExchange", MP_calcPixelColorExchange},
     };
     Engine(3);
     const int w = 9, h = 7;

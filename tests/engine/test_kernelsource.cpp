@@ -1,5 +1,6 @@
 // The device functions of the kernel source against their host twins, on the POCL CPU device.
 #include "engine/mp_bwpoint.h"
+#include "engine/mp_colour_exposure.h"
 #include "engine/mp_geometry.h"
 #include "engine/mp_layer.h"
 #include "engine/mp_params.h"
@@ -220,30 +221,82 @@ TEST(KernelSource, GeometryOpacityMatchesTheHost)
     EXPECT_FLOAT_EQ(device[5], 0.0f);                                               // outside every set
 }
 
-TEST(KernelSource, BlackWhitePointKernelMatchesItsHead)
+namespace
 {
+using Image = std::vector<std::uint16_t>;
+using Head = int (*)(int, int, const std::uint16_t*, std::uint16_t*, int, int, Params*);
+
+// The kernel of that name on the device, with the arguments the OpenCL manager passes.
+Image RunKernel(Device& d, const char* name, int w, int h, const Image& src, const Params* p)
+{
+    Image gpu(src.size());
+    cl_mem in = d.Buffer(src.size() * 2, src.data()), out = d.Buffer(gpu.size() * 2, nullptr);
+    cl_mem record = d.Buffer(sizeof(Params), p);
+    cl_int status = 0;
+    cl_kernel k = d.cl.clCreateKernel(d.program, name, &status);
+    EXPECT_EQ(status, CL_SUCCESS) << name;
+    if (status == CL_SUCCESS)
+    {
+        d.Arg(k, 0, cl_uint(w)), d.Arg(k, 1, cl_uint(h)), d.Arg(k, 2, in), d.Arg(k, 3, out),
+            d.Arg(k, 4, record);
+        d.Run(k, w, h);
+        d.Read(out, gpu.size() * 2, gpu.data());
+        d.cl.clReleaseKernel(k);
+    }
+    for (cl_mem m : {in, out, record})
+        d.cl.clReleaseMemObject(m);
+    return gpu;
+}
+} // namespace
+
+// Each twin computes its head's formulas without tables: within one step of the head.
+TEST(KernelSource, TwinsMatchTheirHeads)
+{
+    struct Case
+    {
+        const char* name;
+        Head head;
+        float p0, p1; // p[0][0] and p[1][0], or lummin and lummax for the black and white point
+    };
+    const Case cases[] = {
+        {"MP_calcPixelbwpoint", MP_calcPixelbwpoint, 0.15f, 0.85f},
+        {"MP_calcPixelSyntheticExposePicture", MP_calcPixelSyntheticExposePicture, 0.6f, 0.0f},
+        {"MP_calcPixelSyntheticExposePicture", MP_calcPixelSyntheticExposePicture, 0.2f, 0.0f},
+        {"MP_calcPixelSyntheticExposePicture", MP_calcPixelSyntheticExposePicture, 0.5f, 0.0f},
+        {"MP_calcPixelReExposePicture", MP_calcPixelReExposePicture, 0.3f, 0.7f},
+        {"MP_calcPixelReExposePicture", MP_calcPixelReExposePicture, 0.9f, 0.1f},
+    };
     Device& d = TheDevice();
     ASSERT_NE(d.program, nullptr) << d.log;
     constexpr int w = 37, h = 11;
-    std::vector<std::uint16_t> src(static_cast<std::size_t>(w) * h * 3), cpu(src.size()), gpu(src.size());
+    Image src(static_cast<std::size_t>(w) * h * 3);
     for (std::size_t i = 0; i < src.size(); ++i)
         src[i] = static_cast<std::uint16_t>(i * 577 % 65536);
-    auto p = std::make_unique<Params>();
-    p->lummin = 0.15f;
-    p->lummax = 0.85f;
-    MP_calcPixelbwpoint(w, h, src.data(), cpu.data(), 6, 6, p.get());
+    for (const Case& c : cases)
+    {
+        auto p = std::make_unique<Params>();
+        p->lumr = 0.3f, p->lumg = 0.59f, p->lumb = 0.11f;
+        p->lummin = p->p[0][0] = c.p0;
+        p->lummax = p->p[1][0] = c.p1;
+        Image cpu(src.size());
+        ASSERT_EQ(c.head(w, h, src.data(), cpu.data(), 6, 6, p.get()), 0) << c.name;
+        const Image gpu = RunKernel(d, c.name, w, h, src, p.get());
+        for (std::size_t i = 0; i < src.size(); ++i)
+            ASSERT_LE(std::abs(int(cpu[i]) - int(gpu[i])), 1)
+                << c.name << " " << c.p0 << " sample " << src[i];
+    }
+}
 
-    cl_mem in = d.Buffer(src.size() * 2, src.data()), out = d.Buffer(gpu.size() * 2, nullptr);
-    cl_mem record = d.Buffer(sizeof(Params), p.get());
-    cl_int status = 0;
-    cl_kernel k = d.cl.clCreateKernel(d.program, "MP_calcPixelbwpoint", &status);
-    ASSERT_EQ(status, CL_SUCCESS);
-    d.Arg(k, 0, cl_uint(w)), d.Arg(k, 1, cl_uint(h)), d.Arg(k, 2, in), d.Arg(k, 3, out), d.Arg(k, 4, record);
-    d.Run(k, w, h);
-    d.Read(out, gpu.size() * 2, gpu.data());
-    d.cl.clReleaseKernel(k);
-    for (cl_mem m : {in, out, record})
-        d.cl.clReleaseMemObject(m);
-    for (std::size_t i = 0; i < src.size(); ++i)
-        ASSERT_LE(std::abs(int(cpu[i]) - int(gpu[i])), 1) << "sample " << src[i];
+// Equal points: the head keeps the picture, the twin writes black.
+TEST(KernelSource, BlackWhitePointTwinWritesBlackForAnEmptyRange)
+{
+    Device& d = TheDevice();
+    ASSERT_NE(d.program, nullptr) << d.log;
+    const Image src = {0, 1000, 32768, 52428, 65535, 7};
+    auto p = std::make_unique<Params>();
+    p->lummin = p->lummax = 0.4f;
+    Image cpu(src.size());
+    ASSERT_EQ(MP_calcPixelbwpoint(2, 1, src.data(), cpu.data(), 6, 6, p.get()), 0);
+    EXPECT_EQ(cpu, src);
+    EXPECT_EQ(RunKernel(d, "MP_calcPixelbwpoint", 2, 1, src, p.get()), Image(src.size(), 0));
 }

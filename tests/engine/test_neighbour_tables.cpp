@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 TEST(ColorWheel, PositionsToColours)
 {
     struct Case
@@ -17,6 +19,7 @@ TEST(ColorWheel, PositionsToColours)
         {0.5f, 0.25f, 0.5f, 0.25f, 0.25f},  // hue 0 at the top, half saturated
         {1.0f, 1.0f, 0.0f, 0.0f, 0.0f},     // outside the circle
         {0.75f, 0.5f, 0.375f, 0.5f, 0.25f}, // right of the centre: hue 90 degrees
+        {std::numeric_limits<float>::quiet_NaN(), 0.5f, 0.0f, 0.0f, 0.0f}, // no position: black
     };
     for (const Case& c : cases)
     {

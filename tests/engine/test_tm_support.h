@@ -80,4 +80,22 @@ inline Image Picture(int w, int h)
             }
     return img;
 }
+// Every level 0..65535 once, as one row of kLevelsWidth RGB48 pixels (the last padded with 65535).
+constexpr int kLevelsWidth = 21846;
+inline Image Levels()
+{
+    Image img(3 * kLevelsWidth, 65535);
+    for (int i = 0; i < 65536; ++i)
+        img[i] = static_cast<std::uint16_t>(i);
+    return img;
+}
+
+// A record as above with the first sliders of blocks 0 and 1 set.
+inline std::unique_ptr<Params> TwoSliders(int layerBlock, float a, float b)
+{
+    auto p = Record(layerBlock);
+    p->p[0][0] = a;
+    p->p[1][0] = b;
+    return p;
+}
 } // namespace TmTest

@@ -74,5 +74,10 @@ TEST(HistogramView, MissingSourceStillDrawsTheEmptyDiagram)
     EXPECT_EQ(out[5 * 20 + 4], 0xFF202020u); // inner grid lines only with the full grid
     EXPECT_EQ(MP_UI_DrawHistogram(nullptr, nullptr, 20, 0, 0, 20, 10, true, true, true, true, false, 1),
               MP_ZEROPOINTER);
+    // Below 5 × 5 there is no grid to draw, but a missing source is still reported.
+    std::vector<std::uint32_t> small(16, 7);
+    EXPECT_EQ(MP_UI_DrawHistogram(nullptr, small.data(), 4, 0, 0, 4, 4, true, true, true, true, false, 1),
+              MP_ZEROPOINTER);
+    EXPECT_EQ(small, std::vector<std::uint32_t>(16, 7));
 }
 } // namespace

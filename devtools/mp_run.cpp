@@ -1,0 +1,256 @@
+#include "devtools/mp_run.h"
+
+#include "engine/mp_defs.h"
+#include "engine/mp_dispatcher.h"
+#include "engine/mp_effectprops.h"
+#include "engine/mp_engine.h"
+#include "engine/mp_freeimage.h"
+#include "engine/mp_params.h"
+#include "engine/mp_settings.h"
+#include "engine/opencl/openclmanager.h"
+
+#include <FreeImage.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <thread>
+
+namespace
+{
+constexpr const char* kUsage = "mp-run KEY in out [--set B.I=V]... [--opencl] [--threads N]";
+
+bool Fail(QString* error, const QString& message)
+{
+    *error = message;
+    return false;
+}
+
+bool ParseSetting(const QString& text, MpRunSetting* setting)
+{
+    const qsizetype eq = text.indexOf(QLatin1Char('='));
+    const qsizetype dot = text.indexOf(QLatin1Char('.'));
+    if (eq < 0 || dot < 0 || dot > eq) return false;
+    bool okBlock = false, okIndex = false, okValue = false;
+    setting->block = text.left(dot).toInt(&okBlock);
+    setting->index = text.mid(dot + 1, eq - dot - 1).toInt(&okIndex);
+    setting->value = text.mid(eq + 1).toFloat(&okValue);
+    return okBlock && okIndex && okValue && setting->block >= 0 && setting->block < MP_MAX_PARAMETER &&
+           setting->index >= 0 && setting->index < MP_MAX_PARAMETERSETS;
+}
+
+FREE_IMAGE_FORMAT OutputFormat(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("ppm")) return FIF_PPM;
+    if (suffix == QLatin1String("tif") || suffix == QLatin1String("tiff")) return FIF_TIFF;
+    return FIF_UNKNOWN;
+}
+
+struct Bitmap
+{
+    FIBITMAP* bitmap = nullptr;
+    ~Bitmap()
+    {
+        if (bitmap) FreeImage_Unload(bitmap);
+    }
+};
+
+// The header the look pipeline gives every head, with full opacity in the layer block (the block
+// before the geometry block) so that a plain run shows the effect.
+void FillRecord(const MpRunOptions& options, Params* params)
+{
+    *params = Params{};
+    params->loopstep = MP_UI_GetLoopstep();
+    MP_UI_GetLuminanceWeights(&params->lumr, &params->lumg, &params->lumb);
+    params->kernel_exponent = MP_UI_GetKernelExponent();
+    params->previewscalingfactor = 1.0f;
+    params->unit_kernel_multiplier = 1.0f;
+    const QByteArray key = options.key.toLatin1();
+    const int geometry = MP_EffectPointsBlock(key.constData());
+    if (geometry >= 1 && geometry < MP_MAX_PARAMETER) params->p[geometry - 1][1] = 100.0f;
+    for (const MpRunSetting& s : options.settings)
+        params->p[s.block][s.index] = s.value;
+}
+} // namespace
+
+bool MpRunParse(const QStringList& args, MpRunOptions* options, QString* error)
+{
+    *options = MpRunOptions{};
+    QStringList positional;
+    for (qsizetype i = 0; i < args.size(); ++i)
+    {
+        const QString& a = args[i];
+        if (a == QLatin1String("--opencl"))
+            options->opencl = true;
+        else if (a == QLatin1String("--set") || a == QLatin1String("--threads"))
+        {
+            if (i + 1 >= args.size()) return Fail(error, a + QLatin1String(" needs a value"));
+            const QString v = args[++i];
+            if (a == QLatin1String("--set"))
+            {
+                MpRunSetting s;
+                if (!ParseSetting(v, &s))
+                    return Fail(error,
+                                QLatin1String("--set wants B.I=V with B 0..10 and I 0..255, not ") + v);
+                options->settings.push_back(s);
+            }
+            else
+            {
+                bool ok = false;
+                options->threads = v.toInt(&ok);
+                if (!ok || options->threads < 1 || options->threads > 1024)
+                    return Fail(error, QLatin1String("--threads wants 1..1024, not ") + v);
+            }
+        }
+        else if (a.startsWith(QLatin1String("--")))
+            return Fail(error, QLatin1String("unknown option ") + a);
+        else
+            positional << a;
+    }
+    if (positional.size() != 3) return Fail(error, QLatin1String("usage: ") + QLatin1String(kUsage));
+    options->key = positional[0];
+    options->input = positional[1];
+    options->output = positional[2];
+    const QByteArray key = options->key.toLatin1();
+    bool known = false;
+    for (int row = 0; row < MP_EFFECT_KEY_COUNT && !known; ++row)
+        known = key == MP_EffectKey(row);
+    if (!known) return Fail(error, QLatin1String("not an effect key: ") + options->key);
+    if (OutputFormat(options->output) == FIF_UNKNOWN)
+        return Fail(error, QLatin1String("the output must be a .ppm or .tif file: ") + options->output);
+    return true;
+}
+
+bool MpRunLoad(const QString& path, MpRunImage* image, QString* error)
+{
+    const QByteArray name = QFile::encodeName(path);
+    FREE_IMAGE_FORMAT format = FreeImage_GetFileType(name.constData(), 0);
+    if (format == FIF_UNKNOWN) format = FreeImage_GetFIFFromFilename(name.constData());
+    if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format))
+        return Fail(error, QLatin1String("not a picture file: ") + path);
+    Bitmap loaded{FreeImage_Load(format, name.constData(), 0)};
+    if (!loaded.bitmap) return Fail(error, QLatin1String("cannot read ") + path);
+    Bitmap rgb16{FreeImage_ConvertToRGB16(loaded.bitmap)};
+    if (!rgb16.bitmap) return Fail(error, QLatin1String("cannot convert to 16-bit RGB: ") + path);
+    const unsigned w = FreeImage_GetWidth(rgb16.bitmap), h = FreeImage_GetHeight(rgb16.bitmap);
+    if (w == 0 || h == 0 || w > 65535 || h > 65535)
+        return Fail(error, QLatin1String("unusable size: ") + path);
+    image->width = static_cast<int>(w);
+    image->height = static_cast<int>(h);
+    try
+    {
+        image->samples.assign(static_cast<std::size_t>(w) * h * 3, 0);
+    }
+    catch (const std::bad_alloc&)
+    {
+        return Fail(error, QLatin1String("not enough memory for ") + path);
+    }
+    MP_MT_FreeImageRGB16ToRGB48(image->width, image->height, rgb16.bitmap,
+                                static_cast<int>(FreeImage_GetPitch(rgb16.bitmap)), image->samples.data());
+    return true;
+}
+
+bool MpRunSave(const QString& path, const MpRunImage& image, QString* error)
+{
+    const FREE_IMAGE_FORMAT format = OutputFormat(path);
+    if (format == FIF_UNKNOWN)
+        return Fail(error, QLatin1String("the output must be a .ppm or .tif file: ") + path);
+    Bitmap out{FreeImage_AllocateT(FIT_RGB16, image.width, image.height)};
+    if (!out.bitmap) return Fail(error, QLatin1String("not enough memory to write ") + path);
+    const std::size_t row = static_cast<std::size_t>(image.width) * 3;
+    for (int y = 0; y < image.height; ++y)
+        std::memcpy(FreeImage_GetScanLine(out.bitmap, image.height - 1 - y), image.samples.data() + y * row,
+                    row * sizeof(std::uint16_t));
+    // A failed write must not destroy the file that was there.
+    const QByteArray target = QFile::encodeName(path);
+    const QByteArray temporary = target + ".part";
+    if (!FreeImage_Save(format, out.bitmap, temporary.constData(), 0))
+    {
+        QFile::remove(QFile::decodeName(temporary));
+        return Fail(error, QLatin1String("cannot write ") + path);
+    }
+    if (std::rename(temporary.constData(), target.constData()) != 0)
+    {
+        QFile::remove(QFile::decodeName(temporary));
+        return Fail(error, QLatin1String("cannot replace ") + path);
+    }
+    return true;
+}
+
+int MpRunMain(const QStringList& args)
+{
+    QTextStream err(stderr);
+    QTextStream out(stdout);
+    MpRunOptions options;
+    QString error;
+    if (!MpRunParse(args, &options, &error))
+    {
+        err << "mp-run: " << error << "\n";
+        return 1;
+    }
+    const int threads = options.threads > 0
+                            ? options.threads
+                            : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    MP_InitEngine("", threads);
+    MP_UI_SetVerbose(0);
+
+    MpRunImage source;
+    if (!MpRunLoad(options.input, &source, &error))
+    {
+        err << "mp-run: " << error << "\n";
+        return 2;
+    }
+    // An effect whose settings are neutral is skipped and leaves the picture as it was.
+    MpRunImage result = source;
+
+    OpenCLManager* manager = GetOpenCLManager();
+    if (!manager)
+    {
+        err << "mp-run: not enough memory\n";
+        return 3;
+    }
+    if (options.opencl)
+    {
+        if (!manager->LoadLibrary() || manager->setMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU) != 0 ||
+            manager->init(MP_CALCMODE_OPENCL_CPU) != 0)
+        {
+            err << "mp-run: no usable OpenCL CPU device\n";
+            return 3;
+        }
+        MP_UI_SetCalcForceMode(MP_CALCMODE_OPENCL_CPU);
+    }
+    else
+        MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);
+
+    auto params = std::make_unique<Params>();
+    FillRecord(options, params.get());
+    const QByteArray key = options.key.toLatin1();
+    QElapsedTimer timer;
+    timer.start();
+    const int r = manager->CalcPixel(key.constData(), source.width, source.height, source.samples.data(),
+                                     result.samples.data(), 6, 6, params.get(), -1, 0.0f, 1.0f, true, true);
+    const qint64 ms = timer.elapsed();
+    if (r != MP_SUCCESS)
+    {
+        err << "mp-run: " << options.key << " failed with " << r << "\n";
+        return 3;
+    }
+    const bool cpu = MP_UI_GetCalcMode() == MP_CALCMODE_CPU;
+    out << options.key << ": " << (cpu ? "CPU" : "OpenCL CPU device") << ", " << threads << " threads, " << ms
+        << " ms" << (options.opencl && cpu ? " (the engine keeps this effect on the CPU)" : "") << "\n";
+    out.flush();
+    if (!MpRunSave(options.output, result, &error))
+    {
+        err << "mp-run: " << error << "\n";
+        return 2;
+    }
+    ReleaseOpenCLManager();
+    MP_ExitEngine();
+    return 0;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <vector>
+
+// mp-run: runs one engine head on a 16-bit picture file, for developers.
+//   mp-run KEY in out [--set B.I=V]... [--opencl] [--threads N]
+// KEY is an effect key, in and out are PPM or TIFF files; --set puts V into value I of parameter
+// block B; --opencl runs on the OpenCL CPU device where the effect has a kernel.
+
+struct MpRunSetting
+{
+    int block = 0;
+    int index = 0;
+    float value = 0.0f;
+};
+
+struct MpRunOptions
+{
+    QString key;
+    QString input;
+    QString output;
+    std::vector<MpRunSetting> settings;
+    bool opencl = false;
+    int threads = 0; // 0: one per core
+};
+
+// An RGB48 picture, rows top first.
+struct MpRunImage
+{
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint16_t> samples;
+};
+
+// The command line after the program name; false with a message for a malformed one.
+bool MpRunParse(const QStringList& args, MpRunOptions* options, QString* error);
+
+// Reads any picture FreeImage reads as 16-bit RGB; false with a message when it cannot.
+bool MpRunLoad(const QString& path, MpRunImage* image, QString* error);
+// Writes a 16-bit PPM or TIFF (by the file's extension) under a temporary name and renames it
+// over the target; false with a message when it cannot.
+bool MpRunSave(const QString& path, const MpRunImage& image, QString* error);
+
+// The whole program: 0 done, 1 bad command line, 2 file error, 3 the effect failed.
+int MpRunMain(const QStringList& args);

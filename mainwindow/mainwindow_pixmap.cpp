@@ -1,0 +1,38 @@
+#include "mainwindow/hdrmainwindow.h"
+
+#include <QCoreApplication>
+#include <QMutexLocker>
+#include <QThread>
+
+void HDRMainWindow::CreatePixmapThreadSafe(SThreadSafePixmap* request)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app == nullptr || QThread::currentThread() == app->thread())
+    {
+        // The GUI thread converts at once; it never touches the pending request, which a worker
+        // may be waiting on.
+        request->m_Pixmap = PixmapFromImage(request->m_pImage);
+        return;
+    }
+    // One worker request at a time: two would overwrite each other's request and done flag.
+    QMutexLocker requestLock(&m_PixmapRequestMutex);
+    {
+        QMutexLocker lock(&m_PixmapMutex);
+        m_pPendingPixmap = request;
+        m_bPixmapDone = false;
+    }
+    emit CreatePixmapThreadSafeSignal();
+    QMutexLocker lock(&m_PixmapMutex);
+    while (!m_bPixmapDone)
+        m_PixmapWaitCondition.wait(&m_PixmapMutex, 5);
+    m_pPendingPixmap = nullptr;
+}
+
+void HDRMainWindow::CreatePixmapThreadSafeSlot()
+{
+    QMutexLocker lock(&m_PixmapMutex);
+    if (m_pPendingPixmap == nullptr || m_bPixmapDone) return;
+    m_pPendingPixmap->m_Pixmap = PixmapFromImage(m_pPendingPixmap->m_pImage);
+    m_bPixmapDone = true;
+    m_PixmapWaitCondition.wakeAll();
+}

@@ -1,0 +1,125 @@
+#include "mainwindow/mainwindowseams.h"
+
+#include "mainwindow/hdrmainwindow.h"
+
+#include "document/seriesmainwindow.h"
+#include "gui/guiservices.h"
+#include "gui/styletokens.h"
+#include "looks/lookhost.h"
+#include "tools/options_window.h"
+#include "tools/progress_thread.h"
+
+#include <QAction>
+
+namespace
+{
+class SeriesWindow : public ISeriesMainWindow
+{
+public:
+    explicit SeriesWindow(HDRMainWindow& window) : m_window(window) {}
+    bool isFilterMode() const override { return m_window.startMode() == QLatin1String("FILTER"); }
+    void recordStatistic(const QString& key, std::int64_t value) override
+    {
+        m_window.recordStatistic(key, static_cast<int>(value));
+    }
+
+private:
+    HDRMainWindow& m_window;
+};
+
+class LookWindow : public ILookHost
+{
+public:
+    explicit LookWindow(HDRMainWindow& window) : m_window(window) {}
+    void enableSaveProject() override
+    {
+        if (m_window.saveProjectAct) m_window.saveProjectAct->setEnabled(true);
+    }
+    void updateWindowTitle() override { m_window.updateWindowTitle(); }
+    void applyLuminanceWeights() override
+    {
+        if (HDROptionsWindow* options = m_window.optionsWindow()) options->applyLuminanceWeights();
+    }
+    bool hasStatistics() const override { return m_window.statistic() != nullptr; }
+    void recordStatistic(const char* counter, int value) override
+    {
+        m_window.recordStatistic(QString::fromLatin1(counter), value);
+    }
+
+private:
+    HDRMainWindow& m_window;
+};
+
+class WidgetWindow : public GUI::IMainWindowServices
+{
+public:
+    explicit WidgetWindow(HDRMainWindow& window) : m_window(window) {}
+    QRect MainWindowGeometry() const override { return m_window.geometry(); }
+
+private:
+    HDRMainWindow& m_window;
+};
+
+class ProgressWindow : public ProgressWindowHost
+{
+public:
+    explicit ProgressWindow(HDRMainWindow& window) : m_window(window) {}
+    QString replaceStyleTokens(const QString& styleSheet) const override
+    {
+        return GUI::ReplaceStyleTokens(styleSheet);
+    }
+    QRect mainWindowGeometry() const override { return m_window.geometry(); }
+
+private:
+    HDRMainWindow& m_window;
+};
+
+class OptionsReader : public GUI::IOptionsReader
+{
+public:
+    explicit OptionsReader(HDRMainWindow& window) : m_window(window) {}
+    bool SafetyQueriesEnabled() const override
+    {
+        const HDROptionsWindow* options = m_window.optionsWindow();
+        return options == nullptr || options->options().values().autoSafeBox;
+    }
+
+private:
+    HDRMainWindow& m_window;
+};
+} // namespace
+
+struct MainWindowSeams::Adapters
+{
+    explicit Adapters(HDRMainWindow& window)
+        : series(window), look(window), widgets(window), progress(window), options(window)
+    {
+    }
+    SeriesWindow series;
+    LookWindow look;
+    WidgetWindow widgets;
+    ProgressWindow progress;
+    OptionsReader options;
+};
+
+MainWindowSeams::MainWindowSeams(HDRMainWindow& window) : m_pAdapters(std::make_unique<Adapters>(window))
+{
+    SetSeriesMainWindow(&m_pAdapters->series);
+    SetLookHost(&m_pAdapters->look);
+    GUI::SetMainWindowServices(&m_pAdapters->widgets);
+    SetProgressWindowHost(&m_pAdapters->progress);
+}
+
+MainWindowSeams::~MainWindowSeams()
+{
+    GUI::SetOptionsReader(nullptr);
+    SetProgressWindowHost(nullptr);
+    GUI::SetMainWindowServices(nullptr);
+    SetLookHost(nullptr);
+    SetSeriesMainWindow(nullptr);
+}
+
+void MainWindowSeams::installOptionsReader()
+{
+    GUI::SetOptionsReader(&m_pAdapters->options);
+}

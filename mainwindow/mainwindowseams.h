@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+class HDRMainWindow;
+
+// Installs the main window behind the interfaces through which the layers below it reach a window
+// (series, look run, widget library, progress window, options), and removes it again when the
+// window goes. Answers the window cannot give yet (its docks are not built) stay the neutral ones.
+class MainWindowSeams
+{
+public:
+    explicit MainWindowSeams(HDRMainWindow& window);
+    ~MainWindowSeams();
+    MainWindowSeams(const MainWindowSeams&) = delete;
+    MainWindowSeams& operator=(const MainWindowSeams&) = delete;
+
+    // The options window as the widgets' options reader; once it exists.
+    void installOptionsReader();
+
+private:
+    struct Adapters;
+    std::unique_ptr<Adapters> m_pAdapters;
+};

@@ -1,0 +1,121 @@
+#include "devtools/mp_run.h"
+#include "engine/mp_engine.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+QByteArray Contents(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+int RunProgram(const QStringList& args, QByteArray* output = nullptr)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral(VELORIN_PROGRAM_DIR "/mp-run"), args);
+    if (!p.waitForFinished(60000)) return -1;
+    if (output) *output = p.readAll();
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+MpRunImage Sample(int w, int h)
+{
+    MpRunImage img;
+    img.width = w;
+    img.height = h;
+    for (int i = 0; i < w * h * 3; ++i)
+        img.samples.push_back(static_cast<std::uint16_t>(i * 7919 % 65536));
+    return img;
+}
+} // namespace
+
+TEST(MpRun, CommandLinesThatAreRefused)
+{
+    struct Case
+    {
+        QStringList args;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{"MP_calcPixelNegative", "a.ppm"}, "usage"},
+        {{"MP_calcPixelNoSuchThing", "a.ppm", "b.ppm"}, "not an effect key"},
+        {{"MP_calcPixelNeg", "a.ppm", "b.ppm"}, "not an effect key"},
+        {{"MP_calcPixelNegative", "a.ppm", "b.png"}, ".ppm or .tif"},
+        {{"MP_calcPixelNegative", "a.ppm", "b.ppm", "--set", "11.0=1"}, "B.I=V"},
+        {{"MP_calcPixelNegative", "a.ppm", "b.ppm", "--set", "1.256=1"}, "B.I=V"},
+        {{"MP_calcPixelNegative", "a.ppm", "b.ppm", "--set", "1.2"}, "B.I=V"},
+        {{"MP_calcPixelNegative", "a.ppm", "b.ppm", "--threads", "0"}, "--threads"},
+        {{"MP_calcPixelNegative", "a.ppm", "b.ppm", "--threads"}, "needs a value"},
+        {{"MP_calcPixelNegative", "a.ppm", "b.ppm", "--fast"}, "unknown option"},
+    };
+    for (const Case& c : cases)
+    {
+        MpRunOptions o;
+        QString error;
+        EXPECT_FALSE(MpRunParse(c.args, &o, &error)) << c.args.join(' ').toStdString();
+        EXPECT_TRUE(error.contains(QLatin1String(c.says))) << error.toStdString();
+    }
+    MpRunOptions o;
+    QString error;
+    ASSERT_TRUE(MpRunParse({"MP_calcPixelGammaColor", "in.tif", "out.tiff", "--set", "3.1=50", "--opencl",
+                            "--set", "0.0=0.25", "--threads", "3"},
+                           &o, &error))
+        << error.toStdString();
+    EXPECT_EQ(o.input, "in.tif");
+    EXPECT_EQ(o.output, "out.tiff");
+    EXPECT_TRUE(o.opencl);
+    EXPECT_EQ(o.threads, 3);
+    ASSERT_EQ(o.settings.size(), 2u);
+    EXPECT_EQ(o.settings[0].block, 3);
+    EXPECT_EQ(o.settings[0].index, 1);
+    EXPECT_FLOAT_EQ(o.settings[0].value, 50.0f);
+    EXPECT_FLOAT_EQ(o.settings[1].value, 0.25f);
+}
+
+TEST(MpRun, SixteenBitFilesComeBackAsWritten)
+{
+    MP_InitEngine("", 2);
+    QTemporaryDir dir;
+    const MpRunImage img = Sample(5, 3);
+    for (const char* name : {"/a.ppm", "/a.tif"})
+    {
+        QString error;
+        ASSERT_TRUE(MpRunSave(dir.path() + name, img, &error)) << error.toStdString();
+        MpRunImage back;
+        ASSERT_TRUE(MpRunLoad(dir.path() + name, &back, &error)) << error.toStdString();
+        EXPECT_EQ(back.width, 5);
+        EXPECT_EQ(back.height, 3);
+        EXPECT_EQ(back.samples, img.samples) << name;
+    }
+    MpRunImage back;
+    QString error;
+    EXPECT_FALSE(MpRunLoad(dir.path() + "/missing.ppm", &back, &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+// The program end to end: the negative of the negative is the file it started from.
+TEST(MpRun, NegativeTwiceGivesTheSameFile)
+{
+    MP_InitEngine("", 2);
+    QTemporaryDir dir;
+    const QString a = dir.path() + "/a.ppm", b = dir.path() + "/b.ppm", c = dir.path() + "/c.ppm";
+    QString error;
+    ASSERT_TRUE(MpRunSave(a, Sample(31, 17), &error)) << error.toStdString();
+    QByteArray log;
+    ASSERT_EQ(RunProgram({"MP_calcPixelNegative", a, b, "--threads", "3"}, &log), 0) << log.toStdString();
+    ASSERT_EQ(RunProgram({"MP_calcPixelNegative", b, c}, &log), 0) << log.toStdString();
+    EXPECT_NE(Contents(b), Contents(a));
+    EXPECT_EQ(Contents(c), Contents(a));
+    // A refused run says why and leaves no file behind.
+    EXPECT_EQ(RunProgram({"MP_calcPixelNegative", dir.path() + "/missing.ppm", dir.path() + "/d.ppm"}, &log),
+              2);
+    EXPECT_TRUE(log.contains("missing.ppm"));
+    EXPECT_FALSE(QFile::exists(dir.path() + "/d.ppm"));
+}

@@ -1,0 +1,340 @@
+#include "mainwindow/hdrmainwindow.h"
+
+#include "document/seriesmainwindow.h"
+#include "document/test_series_fixture.h"
+#include "engine/mp_settings.h"
+#include "gui/cursors.h"
+#include "gui/guiservices.h"
+#include "gui/modalseam.h"
+#include "gui/presetspreviewlock.h"
+#include "helper/threadsafepixmap.h"
+#include "looks/lookhost.h"
+#include "platform/userfolder.h"
+#include "services/programsettings.h"
+#include "services/statistic.h"
+#include "support/test_support.h"
+#include "tools/options_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QSettings>
+#include <QTimer>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace
+{
+QString UserFolder()
+{
+    return Platform::UserFolder() + QLatin1Char('/');
+}
+
+std::unique_ptr<HDRMainWindow> MakeWindow(const QString& startArgument = QString())
+{
+    return std::make_unique<HDRMainWindow>(-1, startArgument, QStringLiteral("Test system"));
+}
+
+// A recovery project as the crash handler leaves it: the project file and its data folder.
+void WriteRecoveryProject()
+{
+    QDir().mkpath(UserFolder() + "Recover.data");
+    QFile data(UserFolder() + "Recover.data/image.dat");
+    ASSERT_TRUE(data.open(QIODevice::WriteOnly));
+    data.write("pixels");
+    QFile project(UserFolder() + "Recover.velorinProject");
+    ASSERT_TRUE(project.open(QIODevice::WriteOnly));
+    project.write("[General]\n");
+}
+
+bool RecoveryExists()
+{
+    return QFile::exists(UserFolder() + "Recover.velorinProject") ||
+           QDir(UserFolder() + "Recover.data").exists();
+}
+
+// Installs an argument loader for the test's lifetime.
+struct ScopedLoader
+{
+    explicit ScopedLoader(HDRMainWindow::ArgumentLoader loader)
+    {
+        HDRMainWindow::setArgumentLoader(std::move(loader));
+    }
+    ~ScopedLoader() { HDRMainWindow::setArgumentLoader({}); }
+};
+} // namespace
+
+TEST(MainWindowRules, StartTimeDifferenceIsZeroOnFirstStartAndWhenTheClockWentBack)
+{
+    EXPECT_EQ(HDRMainWindow::StartTimeDifference(1000, 1000), 0u);
+    EXPECT_EQ(HDRMainWindow::StartTimeDifference(1000, 400), 600u);
+    EXPECT_EQ(HDRMainWindow::StartTimeDifference(400, 1000), 0u);
+}
+
+TEST(MainWindowRules, PickerGridFollowsTheScreenHeight)
+{
+    const struct
+    {
+        int height;
+        int grid;
+    } cases[] = {{1080, 4}, {1439, 4}, {1440, 5}, {2159, 5}, {2160, 6}, {4320, 6}};
+    for (const auto& c : cases)
+        EXPECT_EQ(HDRMainWindow::PickerGridForScreenHeight(c.height), c.grid) << c.height;
+}
+
+TEST(MainWindowRules, WelcomeTextReplacementsIgnoreLetterCase)
+{
+    const QString text = HDRMainWindow::WelcomeTextWithReplacements(
+        "<img src=\"STARTUP.png\"> <a href=\"code_HomePageUrl\">x</a> startup.png", "https://example.org");
+    EXPECT_EQ(text, "<img src=\"velorinstartuppro.png\"> <a href=\"https://example.org\">x</a> "
+                    "velorinstartuppro.png");
+}
+
+TEST(MainWindowRules, StatisticsAddressHasNoHashAndNamesTheSystem)
+{
+    const QString path = HDRMainWindow::StatisticsPath("VELORIN # dorvanes", "Pro#");
+    EXPECT_FALSE(path.contains('#'));
+    EXPECT_TRUE(path.startsWith("/dorvanes/int/stat/VELORIN  dorvanes Pro_")) << path.toStdString();
+    EXPECT_TRUE(path.endsWith(QString("-Bit.txt")));
+    EXPECT_TRUE(path.contains(QString::number(QSysInfo::WordSize) + "-Bit"));
+}
+
+TEST(MainWindowRules, StartPageKeepsTheLeadingZeroOfTheBackground)
+{
+    const QString html = HDRMainWindow::StartPageHtml(0x0C1824);
+    EXPECT_EQ(html, "<html><body bgcolor=\"#0c1824\"><center> <p><img src=\"images/velorinbackpro.png\" "
+                    "></p></center>");
+}
+
+TEST(PresetsPreviewLock, NestedGuardsStopOnceAndRestartAfterTheOutermost)
+{
+    QTimer timer;
+    timer.start(1000);
+    SetPresetsPreviewTimer(&timer);
+    {
+        PresetsPreviewLock outer;
+        EXPECT_FALSE(timer.isActive());
+        timer.start(1000); // a restart inside must not survive the inner guard's end
+        {
+            PresetsPreviewLock inner;
+            EXPECT_EQ(PresetsPreviewLock::count(), 2u);
+        }
+        EXPECT_EQ(timer.interval(), 1000);
+        timer.stop();
+    }
+    EXPECT_TRUE(timer.isActive());
+    EXPECT_EQ(timer.interval(), 20);
+    EXPECT_EQ(PresetsPreviewLock::count(), 0u);
+    SetPresetsPreviewTimer(nullptr);
+}
+
+TEST(MainWindow, ConstructionCountsTheStartAndRemembersTheStartTime)
+{
+    TestSupport::FreshHome home;
+    MakeWindow();
+    QSettings start(UserFolder() + "starttime.ini", QSettings::IniFormat);
+    ASSERT_TRUE(start.contains("StartTime"));
+    const std::uint32_t first = start.value("StartTime").toUInt();
+    EXPECT_LE(first, CurrentUtcSeconds());
+
+    auto window = MakeWindow();
+    EXPECT_EQ(window->statistic()->counter("m_iProgramStarted"), 2);
+    EXPECT_EQ(window->statistic()->counter("m_iWindowsResetted"), 0);
+    EXPECT_EQ(GetMainWindow(), window.get());
+    EXPECT_EQ(window->getUserDataPath(), UserFolder());
+    EXPECT_TRUE(window->isFitPending());
+    EXPECT_TRUE(window->acceptDrops());
+    EXPECT_EQ(window->optionsWindow()->objectName(), "options_window");
+    EXPECT_EQ(window->projectFilter(), "Velorin-Dorvanes Projektdatei(*.velorinProject)");
+    EXPECT_TRUE(
+        window->imageOpenFilter().startsWith("Alle Dateien (*.*);;JPEG (*.jpeg *.jpg *.jp2 *.jif);;"));
+    EXPECT_EQ(window->imageSaveFilter().count(";;"), 5);
+    window.reset();
+    EXPECT_EQ(GetMainWindow(), nullptr);
+}
+
+TEST(MainWindow, StandsBehindTheLowerLayersInterfacesWhileItLives)
+{
+    TestSupport::FreshHome home;
+    {
+        auto window = MakeWindow();
+        window->setStartMode("FILTER");
+        EXPECT_TRUE(SeriesMainWindow().isFilterMode());
+        EXPECT_TRUE(LookHost().hasStatistics());
+        LookHost().enableSaveProject();
+        EXPECT_TRUE(window->saveProjectAct->isEnabled());
+        EXPECT_EQ(GUI::MainWindowServices().MainWindowGeometry(), window->geometry());
+    }
+    EXPECT_FALSE(SeriesMainWindow().isFilterMode());
+    EXPECT_FALSE(LookHost().hasStatistics());
+    EXPECT_TRUE(GUI::MainWindowServices().MainWindowGeometry().isEmpty());
+}
+
+TEST(MainWindow, CursorsGetTheirPicturesAndHotSpots)
+{
+    TestSupport::FreshHome home;
+    auto window = MakeWindow();
+    const struct
+    {
+        const QCursor* cursor;
+        QPoint hotSpot;
+    } cases[] = {{&g_CursorPipette, {0, 29}}, {&g_CursorClosedHand, {9, 9}},      {&g_CursorOpenHand, {9, 9}},
+                 {&g_CursorCross, {16, 15}},  {&g_CursorDragDirection, {12, 12}}, {&g_CursorFill, {10, 21}}};
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(c.cursor->hotSpot(), c.hotSpot);
+        EXPECT_EQ(c.cursor->pixmap().size(), QSize(32, 32));
+    }
+}
+
+TEST(MainWindow, RecoveryProjectIsOfferedOnlyWithoutStartArgument)
+{
+    TestSupport::FreshHome home;
+    WriteRecoveryProject();
+    int asked = 0;
+    GUI::ScopedModalHook hook(
+        [&asked](QDialog& box)
+        {
+            ++asked;
+            return GUI::ClickMessageBoxButton(box, QMessageBox::NoRole);
+        });
+    ScopedLoader loader([](HDRMainWindow&, const QString&, bool) { return true; });
+    MakeWindow("/pictures/a.jpg");
+    EXPECT_EQ(asked, 0);
+    EXPECT_TRUE(RecoveryExists());
+
+    MakeWindow();
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(RecoveryExists()) << "\"Nein\" deletes the project and its data";
+}
+
+TEST(MainWindow, AcceptedRecoveryIsDeletedOnlyAfterItLoaded)
+{
+    TestSupport::FreshHome home;
+    GUI::ScopedModalHook yes([](QDialog& box)
+                             { return GUI::ClickMessageBoxButton(box, QMessageBox::YesRole); });
+
+    WriteRecoveryProject();
+    QString handed;
+    {
+        ScopedLoader failing(
+            [&handed](HDRMainWindow&, const QString& text, bool startup)
+            {
+                EXPECT_TRUE(startup);
+                handed = text;
+                return false;
+            });
+        MakeWindow();
+    }
+    EXPECT_EQ(handed, UserFolder() + "Recover.velorinProject");
+    EXPECT_TRUE(QFile::exists(UserFolder() + "Recover.velorinProject"));
+    EXPECT_TRUE(QFile::exists(UserFolder() + "Recover.data/image.dat"));
+
+    ScopedLoader loading(
+        [](HDRMainWindow& window, const QString& text, bool)
+        {
+            window.setProjectPath(text);
+            return true;
+        });
+    auto window = MakeWindow();
+    EXPECT_FALSE(RecoveryExists());
+    EXPECT_TRUE(window->projectPath().isEmpty());
+    EXPECT_TRUE(window->saveProjectAct->isEnabled());
+}
+
+TEST(MainWindow, TitleNamesTheDocument)
+{
+    TestSupport::FreshHome home;
+    auto window = MakeWindow();
+    const QString base = window->windowTitle();
+    EXPECT_TRUE(base.contains(" - V1.22.03534")) << base.toStdString();
+    EXPECT_FALSE(base.contains("  "));
+
+    window->setProjectPath("/projects/a.velorinProject");
+    window->saveProjectAct->setEnabled(true);
+    window->updateWindowTitle();
+    EXPECT_TRUE(window->windowTitle().endsWith(" - */projects/a.velorinProject"));
+    window->saveProjectAct->setEnabled(false);
+    window->updateWindowTitle();
+    EXPECT_TRUE(window->windowTitle().endsWith("V1.22.03534 - /projects/a.velorinProject"));
+
+    MP_UI_SetBatchMode(1);
+    window->setProjectPath("/projects/b.velorinProject");
+    window->updateWindowTitle();
+    MP_UI_SetBatchMode(0);
+    EXPECT_TRUE(window->windowTitle().endsWith("/projects/a.velorinProject"));
+
+    window->setStartMode("FILTER");
+    window->updateWindowTitle();
+    EXPECT_TRUE(window->windowTitle().endsWith("V1.22.03534"));
+    window->setStartMode(QString());
+    window->setProjectPath(QString());
+
+    CExposureSeries series;
+    for (int seed = 1; seed <= 3; ++seed)
+        SeriesTest::AddExposure(series, 8, 6, seed, 0.5f);
+    series.UpdateMaster();
+    ASSERT_NE(series.GetMaster(), nullptr);
+    window->updateWindowTitle();
+    EXPECT_TRUE(window->windowTitle().endsWith(" - " + series.GetMaster()->GetFilePath() + " (+2)"))
+        << window->windowTitle().toStdString();
+}
+
+TEST(MainWindow, WorkerThreadsGetThePixmapsTheGuiThreadMakes)
+{
+    TestSupport::FreshHome home;
+    auto window = MakeWindow();
+    std::vector<QImage> images;
+    for (int i = 0; i < 4; ++i)
+    {
+        QImage image(17 + i, 9, QImage::Format_ARGB32);
+        image.fill(QColor(40 * i, 200 - 30 * i, 90, 255));
+        QPainter(&image).drawLine(0, 0, 16, 8);
+        images.push_back(image);
+    }
+    std::vector<QImage> results(images.size());
+    std::atomic<int> finished{0};
+    std::vector<std::thread> workers;
+    for (size_t i = 0; i < images.size(); ++i)
+        workers.emplace_back(
+            [&, i]
+            {
+                for (int round = 0; round < 10; ++round)
+                {
+                    SThreadSafePixmap request(&images[i]);
+                    results[i] = request.m_Pixmap.toImage();
+                }
+                ++finished;
+            });
+    while (finished < int(workers.size()))
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    for (std::thread& t : workers)
+        t.join();
+    for (size_t i = 0; i < images.size(); ++i)
+        EXPECT_EQ(results[i], QPixmap::fromImage(images[i]).toImage()) << i;
+
+    const QImage null;
+    SThreadSafePixmap onGui(&null);
+    EXPECT_TRUE(onGui.m_Pixmap.isNull());
+    std::atomic<bool> done{false};
+    bool workerNull = false;
+    std::thread worker(
+        [&]
+        {
+            workerNull = SThreadSafePixmap(&null).m_Pixmap.isNull();
+            done = true;
+        });
+    while (!done)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    worker.join();
+    EXPECT_TRUE(workerNull);
+}
