@@ -8,6 +8,9 @@
 #pragma GCC diagnostic ignored "-Wdeprecated-enum-enum-conversion"
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
+#ifdef VELORIN_BENCH_OPENCV_PHOTO
+#include <opencv2/photo.hpp>
+#endif
 #pragma GCC diagnostic pop
 #endif
 
@@ -71,6 +74,13 @@ template <typename Fixture> Fixture& Shared()
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
+    // Runs named engine + "/<arguments>" are also set against reference + "/<the same arguments>":
+    // engine cases that share one reference run.
+    void Pair(const std::string& engine, const std::string& reference)
+    {
+        m_pairs.emplace_back(engine, reference);
+    }
+
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs)
@@ -95,17 +105,25 @@ public:
                 std::printf("%-40s %6.2f\n", label.c_str(), time / it->second);
             }
         }
+        for (const auto& [name, time] : m_times)
+            for (const auto& [engine, reference] : m_pairs)
+            {
+                if (name.compare(0, engine.size() + 1, engine + "/") != 0) continue;
+                const auto it = m_times.find(reference + name.substr(engine.size()));
+                if (it != m_times.end() && it->second > 0.0)
+                    std::printf("%-40s %6.2f\n", name.c_str(), time / it->second);
+            }
     }
 
 private:
     std::map<std::string, double> m_times;
+    std::vector<std::pair<std::string, std::string>> m_pairs;
 };
 
 // Runs the registered benchmarks and prints the engine / OpenCV ratios after them.
-inline int RunWithRatios(int argc, char** argv)
+inline int RunWithRatios(int argc, char** argv, RatioReporter&& reporter = RatioReporter())
 {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

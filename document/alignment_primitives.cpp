@@ -18,18 +18,7 @@ namespace
 constexpr int kLumBins = 16384;
 constexpr int kTopBin = 16383;
 
-struct LumWeights
-{
-    std::uint32_t r, g, b;
-};
-
-LumWeights IntegerLuminanceWeights()
-{
-    float r = 0, g = 0, b = 0;
-    MP_UI_GetLuminanceWeights(&r, &g, &b);
-    return {static_cast<std::uint32_t>(r * 16384.0f), static_cast<std::uint32_t>(g * 16384.0f),
-            static_cast<std::uint32_t>(b * 16384.0f)};
-}
+using LumWeights = MP_IntegerWeights;
 
 inline int Luminance14(const std::uint16_t* px, const LumWeights& w)
 {
@@ -74,7 +63,7 @@ void BuildLevelBitmap(int slot, const std::uint16_t* source, std::uint8_t* desti
                       int topIndex, float* low, float* middle, float* top)
 {
     if (!source || !destination || width <= 0 || height <= 0) return;
-    const LumWeights w = IntegerLuminanceWeights();
+    const LumWeights w = MP_IntegerLuminanceWeights();
     std::vector<std::uint32_t> histogram(kLumBins, 0);
     const int stepx = everyPixel ? 1 : std::max(1, width / 400);
     const int stepy = everyPixel ? 1 : std::max(1, height / 400);
@@ -196,6 +185,14 @@ void CopyRows(TaskFuncParams tfp)
                 row * (tfp.y_end - tfp.y_start) * sizeof(std::uint16_t));
 }
 } // namespace
+
+MP_IntegerWeights MP_IntegerLuminanceWeights()
+{
+    float r = 0, g = 0, b = 0;
+    MP_UI_GetLuminanceWeights(&r, &g, &b);
+    return {static_cast<std::uint32_t>(r * 16384.0f), static_cast<std::uint32_t>(g * 16384.0f),
+            static_cast<std::uint32_t>(b * 16384.0f)};
+}
 
 void MP_MapLevels8Bit(int slot, const std::uint16_t* source, std::uint8_t* destination, int width, int height,
                       int firstRow, int endRow, int wR, int wG, int wB, const std::uint8_t* table)
@@ -598,6 +595,19 @@ void WalkRotationSamples(const std::uint8_t* reference, const std::uint8_t* leve
     }
 }
 } // namespace
+
+void MP_RotationCorners(float angle, float cx, float cy, int width, int height, float* corners)
+{
+    const auto w = static_cast<float>(width);
+    const auto h = static_cast<float>(height);
+    const Point points[4] = {RotatedSource(0.0f, 0.0f, angle, cx, cy), RotatedSource(w, 0.0f, angle, cx, cy),
+                             RotatedSource(0.0f, h, angle, cx, cy), RotatedSource(w, h, angle, cx, cy)};
+    for (int i = 0; i < 4; ++i)
+    {
+        corners[2 * i] = points[i].x;
+        corners[2 * i + 1] = points[i].y;
+    }
+}
 
 float MP_RotationScoreSkip(const std::uint8_t* reference, const std::uint8_t* level, int width, int height,
                            float angle, float cx, float cy, float bound)

@@ -15,6 +15,14 @@ struct Params;
 
 constexpr int MP_ALIGN_SLOTS = 32;
 
+// The engine's luminance weights as integers (weight × 16384, truncated), the form every level
+// bitmap uses: Y = (R wR + G wG + B wB) >> 16.
+struct MP_IntegerWeights
+{
+    std::uint32_t r, g, b;
+};
+MP_IntegerWeights MP_IntegerLuminanceWeights();
+
 // Level bitmap at the engine's MTB size; outputs the low, middle and top percentile luminances as
 // fractions of 16383 (each output may be null).
 void MP_BuildMTB(int slot, const std::uint16_t* source, std::uint8_t* destination, int width, int height,
@@ -77,6 +85,10 @@ float MP_RotationScoreSkip(const std::uint8_t* reference, const std::uint8_t* le
                            float angle, float cx, float cy, float bound);
 float MP_RotationScoreFull(const std::uint8_t* reference, const std::uint8_t* level, int width, int height,
                            float angle, float cx, float cy);
+
+// The source positions (x, y) of the destination corners top left, top right, bottom left and bottom
+// right under a turn by angle (radians) about (cx, cy): the corners of MP_WarpQuadRGB48.
+void MP_RotationCorners(float angle, float cx, float cy, int width, int height, float* corners);
 
 // Agreement of the reference with the level bitmap scaled by scale about (cx, cy) on the zoom
 // sampling grid; spare holds at least width ints (null: one is allocated). With bound > 0 the scan

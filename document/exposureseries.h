@@ -131,6 +131,17 @@ public:
     void ResizePreviewBuffers();
     void RebuildPreviews();
 
+    // Registers every ordinary exposure (or only `exposure`) onto the master with the switched-on
+    // passes; the detail passes run from iteration fineStart on. Radius and accuracy are 0..1,
+    // interpolation the index 0..6 of the resampling kind; the last flag is not used. Brightness
+    // changes made for the comparison are undone, and the previews are rebuilt.
+    void Align(int fineStart, bool shift, bool rotate, bool zoom, bool detail, bool micro, float radius,
+               float accuracy, bool autoCrop, int interpolation, bool repeated, CExposure* exposure,
+               bool flag);
+    // Adds negative correction where an exposure shows what the master does not (strength 0..1).
+    void DeGhost(float strength);
+    void ClearDeGhostMaps();
+
     // Alignment, latitude optimisation and de-ghosting of a freshly loaded series.
     void PrepareSeries(CExposure* exposure, bool loading);
 
@@ -174,6 +185,13 @@ private:
     bool RunExposureJobs(int kind, int parallel);
     int RunTurn(int kind, const char* name, bool swapSizes);
 };
+
+// The brightness an exposure of average luminance L is given while it is aligned: (1 - L)² for
+// L <= 0.02 or L >= 0.98, else -1 (it stays as it is).
+float AlignmentReExposureTarget(float luminance);
+// Widens the crop rectangle of an alignment by a pixel on each side per step until it is at least
+// 500 × 500 (clamped to the image, at most 1000 steps); answers the steps taken.
+int WidenCropRectangle(int& left, int& top, int& right, int& bottom, int width, int height);
 
 // The newest series, set by its constructor and cleared by its destructor.
 extern CExposureSeries* g_pCurrentExposureSeries;

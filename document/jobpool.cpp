@@ -1,5 +1,7 @@
 #include "document/jobpool.h"
 
+#include "document/alignment_passes.h"
+#include "document/deghost.h"
 #include "document/exposure.h"
 #include "document/imagefile.h"
 #include "engine/mp_boxblur.h"
@@ -38,21 +40,136 @@ void LoadImageFile(CAlignmentThread& job)
     job.m_pBitmap = LoadImageToFiBitmap(job.m_sFileName3, &job.m_fExposureValue);
 }
 
+std::uint8_t* WorkArea(const CAlignmentThread& job)
+{
+    return static_cast<std::uint8_t*>(job.m_pData);
+}
+
+const std::uint8_t* Reference(const CAlignmentThread& job)
+{
+    return reinterpret_cast<const std::uint8_t*>(job.m_iReference);
+}
+
+std::uint16_t* Image(const CAlignmentThread& job)
+{
+    return static_cast<std::uint16_t*>(job.m_pBufferB);
+}
+
+void ResetRectangle(CAlignmentThread& job)
+{
+    job.m_iLeft = 0;
+    job.m_iTop = 0;
+    job.m_iRight = job.m_iWidth;
+    job.m_iBottom = job.m_iHeight;
+}
+
+int Scroll(CAlignmentThread& job)
+{
+    return MP_AlignScroll(job.m_iTaskSlot, WorkArea(job), job.m_pBufferA, Image(job), job.m_iWidth,
+                          job.m_iHeight, job.m_fValue1, job.m_fValue2, &job.m_fScoreBefore,
+                          &job.m_fScoreAfter, &job.m_iLeft, &job.m_iTop, &job.m_iRight, &job.m_iBottom,
+                          Reference(job));
+}
+
+int Rotate(CAlignmentThread& job)
+{
+    return MP_AlignRotate(job.m_iVariant, job.m_iTaskSlot, WorkArea(job), job.m_pBufferA, Image(job),
+                          job.m_iWidth, job.m_iHeight, job.m_iParam2, job.m_fValue1, 0.1f, job.m_fValue3,
+                          &job.m_fScoreBefore, &job.m_fScoreAfter, &job.m_iLeft, &job.m_iTop, &job.m_iRight,
+                          &job.m_iBottom, Reference(job));
+}
+
+int Zoom(CAlignmentThread& job)
+{
+    return MP_AlignZoom(job.m_iVariant, job.m_iTaskSlot, WorkArea(job), job.m_pBufferA, Image(job),
+                        job.m_iWidth, job.m_iHeight, job.m_iParam2, job.m_fValue1, 0.1f, job.m_fValue3,
+                        &job.m_fScoreBefore, &job.m_fScoreAfter, &job.m_iLeft, &job.m_iTop, &job.m_iRight,
+                        &job.m_iBottom, Reference(job));
+}
+
+// Translation (twice unless the first finds nothing), rotation and scaling in one job; the rectangle
+// accumulates over the four searches.
+void CombinedSearch(CAlignmentThread& job)
+{
+    ResetRectangle(job);
+    int left = 0, top = 0, right = 0, bottom = 0;
+    auto scrollInto = [&]
+    {
+        const int result =
+            MP_AlignScroll(job.m_iTaskSlot, WorkArea(job), job.m_pBufferA, Image(job), job.m_iWidth,
+                           job.m_iHeight, job.m_fValue1, job.m_fValue2, &job.m_fScoreBefore,
+                           &job.m_fScoreAfter, &left, &top, &right, &bottom, Reference(job));
+        if (result == 0)
+        {
+            job.m_iLeft += left;
+            job.m_iTop += top;
+            job.m_iRight += right - job.m_iWidth;
+            job.m_iBottom += bottom - job.m_iHeight;
+        }
+        return result;
+    };
+    if (scrollInto() != eAlign_NoImprovement) scrollInto();
+    Rotate(job);
+    job.m_iResult = Zoom(job);
+}
+
 std::array<JobRoutine, kJobKindCount>& Routines()
 {
     static std::array<JobRoutine, kJobKindCount> routines = []
     {
         std::array<JobRoutine, kJobKindCount> table{};
+        table[1] = [](CAlignmentThread& job)
+        {
+            ResetRectangle(job);
+            job.m_iResult = Scroll(job);
+        };
+        table[2] = [](CAlignmentThread& job)
+        {
+            job.m_iResult =
+                MP_AlignDetail(job.m_iTaskSlot, WorkArea(job), job.m_pBufferA, Image(job), job.m_iWidth,
+                               job.m_iHeight, job.m_iParam2, job.m_fValue1, job.m_fValue2, job.m_iCount,
+                               job.m_fValue3, &job.m_fScoreBefore, &job.m_fScoreAfter, Reference(job));
+        };
+        table[3] = [](CAlignmentThread& job)
+        {
+            job.m_iResult = MP_AlignMikro(job.m_iTaskSlot, WorkArea(job), job.m_pBufferA, Image(job),
+                                          job.m_iWidth, job.m_iHeight, job.m_iParam2, &job.m_fScoreBefore,
+                                          &job.m_fScoreAfter, Reference(job));
+        };
         table[4] = CropExposure;
         table[5] = RebuildPreview;
         table[9] = BlurMap;
+        table[10] = [](CAlignmentThread& job)
+        {
+            job.m_iResult = MP_DeGhost(job.m_iWidth2, job.m_iHeight2, job.m_iWidth, job.m_iHeight,
+                                       static_cast<const std::uint16_t*>(job.m_pBufferB), Reference(job),
+                                       reinterpret_cast<std::int16_t*>(job.m_pMap2),
+                                       reinterpret_cast<std::int16_t*>(job.m_pMap), job.m_fStrength);
+        };
+        table[11] = [](CAlignmentThread& job)
+        {
+            MP_MatchExposureGamma(job.m_iWidth, job.m_iHeight, job.m_iWidth2, job.m_iHeight2, job.m_fLevel1,
+                                  job.m_fLevel2, static_cast<std::uint16_t*>(job.m_pBufferA), job.m_pBufferB,
+                                  static_cast<std::uint16_t*>(job.m_pBufferC));
+        };
         table[19] = RebuildPreview;
         table[20] = [](CAlignmentThread& job) { job.m_iResult = job.m_pExposure->RotateLeft() ? 0 : -1; };
         table[21] = [](CAlignmentThread& job) { job.m_iResult = job.m_pExposure->RotateRight() ? 0 : -1; };
         table[22] = [](CAlignmentThread& job) { job.m_iResult = job.m_pExposure->Mirror() ? 0 : -1; };
         table[23] = [](CAlignmentThread& job) { job.m_iResult = job.m_pExposure->Flip() ? 0 : -1; };
+        table[25] = [](CAlignmentThread& job)
+        {
+            ResetRectangle(job);
+            job.m_iResult = Rotate(job);
+        };
+        table[26] = [](CAlignmentThread& job)
+        {
+            ResetRectangle(job);
+            job.m_iResult = Zoom(job);
+        };
         table[28] = CropExposure;
         table[29] = LoadImageFile;
+        table[31] = CombinedSearch;
         return table;
     }();
     return routines;

@@ -26,9 +26,17 @@ struct SRawDevelopmentValues
     bool alignZoom = false;
     bool alignDetail = false;
     bool alignMicroDetails = false;
-    float scalePercent = 100.0f; // rescaling on load: percentage of the pixel count
-    int scaleFilter = 4;         // rescaling filter index (0 box .. 5 Lanczos)
-    float deGhostBlend = 0.5f;   // relative value of the de-ghost intensity slider
+    float scalePercent = 100.0f;          // rescaling on load: percentage of the pixel count
+    int scaleFilter = 4;                  // rescaling filter index (0 box .. 5 Lanczos)
+    float deGhostBlend = 0.5f;            // relative value of the de-ghost intensity slider
+    int alignmentQuality = 1;             // highest checked quality button, 0 fast .. 4 ultra plus
+    float alignSearchRadius = 0.5f;       // relative value of the slider "Suchradius"
+    float alignAccuracy = 0.5f;           // relative value of the slider "Genauigkeit"
+    bool alignAutoCrop = false;           // crop what the alignment left empty
+    int alignInterpolation = 0;           // index of the interpolation box, 0 none .. 6
+    bool alignRepeatedIterations = false; // "genetischen Algorithmus verwenden"
+    bool deGhostLocal = true;             // "use local MTB"
+    float deGhostStrength = 0.5f;         // relative value of the de-ghost slider "Schärfe"
 };
 
 class IRawDevelopmentSettings

@@ -15,6 +15,11 @@
 #include "engine/mp_tm_dynlum.h"
 #include "engine/mp_tm_fattal.h"
 #include "engine/mp_tm_gradation.h"
+#include "engine/mp_tm_gradient.h"
+#include "engine/mp_tm_iterative.h"
+#include "engine/mp_tm_mean.h"
+#include "engine/mp_tm_retinex.h"
+#include "engine/mp_tm_sigmoid.h"
 
 #include <cstdio>
 #include <cstring>
@@ -41,18 +46,18 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelColorEnhance", nullptr, nullptr},
     {"MP_calcPixelArtworkEnhance", nullptr, nullptr},
     {"MP_calcPixelOilpaint", nullptr, nullptr},
-    {"MP_calcPixelTMmeandiff", nullptr, nullptr},
-    {"MP_calcPixelTMmeanlog", nullptr, nullptr},
-    {"MP_calcPixelTMmeanlin", nullptr, nullptr},
-    {"MP_calcPixelTMmeanexp", nullptr, nullptr},
+    {"MP_calcPixelTMmeandiff", MP_calcPixelTMmeandiff, nullptr},
+    {"MP_calcPixelTMmeanlog", MP_calcPixelTMmeanlog, nullptr},
+    {"MP_calcPixelTMmeanlin", MP_calcPixelTMmeanlin, nullptr},
+    {"MP_calcPixelTMmeanexp", MP_calcPixelTMmeanexp, nullptr},
     {"MP_calcPixelTMfattal", MP_calcPixelTMfattal, nullptr},
-    {"MP_calcPixelTMgradlum", nullptr, nullptr},
-    {"MP_calcPixelTMconstgradlum", nullptr, nullptr},
-    {"MP_calcPixelTMsigmoid", nullptr, nullptr},
-    {"MP_calcPixelTMlummeangrad", nullptr, nullptr},
-    {"MP_calcPixelTMintense", nullptr, nullptr},
-    {"MP_calcPixelTMitercontrast", nullptr, nullptr},
-    {"MP_calcPixelTMiterbrillance", nullptr, nullptr},
+    {"MP_calcPixelTMgradlum", MP_calcPixelTMgradlum, nullptr},
+    {"MP_calcPixelTMconstgradlum", MP_calcPixelTMconstgradlum, nullptr},
+    {"MP_calcPixelTMsigmoid", MP_calcPixelTMsigmoid, nullptr},
+    {"MP_calcPixelTMlummeangrad", MP_calcPixelTMlummeangrad, nullptr},
+    {"MP_calcPixelTMintense", MP_calcPixelTMintense, nullptr},
+    {"MP_calcPixelTMitercontrast", MP_calcPixelTMitercontrast, nullptr},
+    {"MP_calcPixelTMiterbrillance", MP_calcPixelTMiterbrillance, nullptr},
     {"MP_calcPixelMaskRemove", nullptr, nullptr},
     {"MP_calcPixelMaskDetail", nullptr, nullptr},
     {"MP_calcPixelMaskNonDetail", nullptr, nullptr},
@@ -177,8 +182,8 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelToneCalibrate", nullptr, nullptr},
     {"MP_calcPixelRGBTransform", MP_calcPixelRGBTransform, nullptr},
     {"MP_calcPixelAutoRGBTransform", MP_calcPixelAutoRGBTransform, nullptr},
-    {"MP_calcPixelRetinex", nullptr, nullptr},
-    {"MP_calcPixelLumRetinex", nullptr, nullptr},
+    {"MP_calcPixelRetinex", MP_calcPixelRetinex, nullptr},
+    {"MP_calcPixelLumRetinex", MP_calcPixelLumRetinex, nullptr},
     {"MP_calcPixelHistogramEqualize", nullptr, nullptr},
     {"MP_calcPixelWhitebalance", nullptr, nullptr},
     {"MP_calcPixelGradationLagrange", MP_calcPixelGradationLagrange, nullptr},

@@ -136,9 +136,9 @@ float MP_def_pic_percentil_for_equal = 0.99f;
 int MP_align_zoom_predict_direction = 0;
 float MP_align_scroll_radius = 0.1f;
 int MP_align_scroll_abtastrate = 37;
-int MP_align_scroll_patience = 30;
-int MP_align_search_patience = 30;
-int MP_align_scroll_hold_limit = 2147483647;
+int MP_align_scroll_stallsteps = 30;
+int MP_align_detail_stallsteps = 30;
+int MP_align_scroll_innerstallsteps = 2147483647;
 float MP_align_zoom_percent = 0.1f;
 int MP_align_zoom_steps = 20;
 int MP_align_zoom_centersteps = 3;
@@ -152,8 +152,8 @@ float MP_align_rotate_centerspan = 1.0f;
 int MP_align_rotate_singleskip = 1;
 int MP_align_zoom_centerabtastrate = 100;
 int MP_align_rotate_centerabtastrate = 100;
-float MP_align_pass_min_change = 0.002f;
-int MP_align_jobs = 5;
+float MP_align_pass_minimum_improvement = 0.002f;
+int MP_align_passes = 5;
 
 // Calculation
 
@@ -283,8 +283,8 @@ int MP_UI_SetAlignQuality(int q)
     if (q < 0 || q > 4)
         q = 1;
     static const float scrollRadius[5] = {0.06f, 0.1f, 0.16f, 0.24f, 0.3f};
-    static const int scrollPatience[5] = {20, 30, 40, 50, 70};
-    static const int searchPatience[5] = {20, 30, 60, 90, 120};
+    static const int scrollStallSteps[5] = {20, 30, 40, 50, 70};
+    static const int detailStallSteps[5] = {20, 30, 60, 90, 120};
     static const float zoomPercent[5] = {0.08f, 0.1f, 0.12f, 0.15f, 0.2f};
     static const int zoomSteps[5] = {10, 20, 30, 40, 60};
     static const int zoomCenterSteps[5] = {2, 3, 4, 5, 7};
@@ -292,7 +292,7 @@ int MP_UI_SetAlignQuality(int q)
     static const int rotateAngleSteps[5] = {8, 10, 12, 14, 25};
     static const int rotateCenterSteps[5] = {1, 2, 3, 4, 7};
     static const int samplingRate[5] = {80, 100, 100, 100, 200};
-    static const int jobs[5] = {4, 5, 6, 7, 7};
+    static const int passes[5] = {4, 5, 6, 7, 7};
 
     MP_align_skip_on_no_change = 1;
     MP_align_use_self_congruence = 0;
@@ -305,12 +305,12 @@ int MP_UI_SetAlignQuality(int q)
     MP_align_rotate_centerspan = 1.0f;
     MP_align_rotate_singleskip = 1;
     MP_align_scroll_abtastrate = 37;
-    MP_align_pass_min_change = 0.002f;
-    MP_align_scroll_hold_limit = 2147483647;
+    MP_align_pass_minimum_improvement = 0.002f;
+    MP_align_scroll_innerstallsteps = 2147483647;
 
     MP_align_scroll_radius = scrollRadius[q];
-    MP_align_scroll_patience = scrollPatience[q];
-    MP_align_search_patience = searchPatience[q];
+    MP_align_scroll_stallsteps = scrollStallSteps[q];
+    MP_align_detail_stallsteps = detailStallSteps[q];
     MP_align_zoom_percent = zoomPercent[q];
     MP_align_zoom_steps = zoomSteps[q];
     MP_align_zoom_centersteps = zoomCenterSteps[q];
@@ -321,7 +321,7 @@ int MP_UI_SetAlignQuality(int q)
     MP_align_rotate_abtastrate = samplingRate[q];
     MP_align_zoom_centerabtastrate = samplingRate[q];
     MP_align_rotate_centerabtastrate = samplingRate[q];
-    MP_align_jobs = jobs[q];
+    MP_align_passes = passes[q];
 
     if (MP_UI_GetVerbose())
     {

@@ -8,6 +8,7 @@
 #include "engine/mp_tm_blend.h"
 #include "engine/mp_workbuffers.h"
 
+#include <cstring>
 #include <new>
 #include <vector>
 
@@ -15,6 +16,7 @@ TMTaskParams g_TMTaskParams;
 float MP_TMRangeLUT[65536];
 float MP_TMSqrtLUT[65536];
 float MP_TMIntensityLUT[65536];
+float MP_TMEffectLUT[65536];
 
 namespace
 {
@@ -106,9 +108,14 @@ void MP_TaskTMStandardLUT(TaskFuncParams tfp)
         MP_TMRangeLUT[i] = 1.0f / (u + 0.001f);
         MP_TMSqrtLUT[i] = MP_Sqrt(u);
     }
-    const float* c = tfp.params->p[5];
-    MP_SplineToLUT(tfp.y_start, tfp.y_end, MP_TMIntensityLUT, c[0], c[2], c[4], c[6], c[8], c[10], c[1], c[3],
-                   c[5], c[7], c[9], c[11]);
+    MP_TMFillCurve(tfp.y_start, tfp.y_end, MP_TMIntensityLUT, tfp.params);
+}
+
+void MP_TMFillCurve(int start, int end, float* table, const Params* params, int k)
+{
+    const float* c = params->p[k];
+    MP_SplineToLUT(start, end, table, c[0], c[2], c[4], c[6], c[8], c[10], c[1], c[3], c[5], c[7], c[9],
+                   c[11]);
 }
 
 void MP_TMFinishPixel(std::uint16_t* out, MP_RGBf c0, MP_RGBf c0b, MP_RGBf ce, float lum0, float lumdist,
@@ -145,7 +152,7 @@ void MP_TMFinishPixel(std::uint16_t* out, MP_RGBf c0, MP_RGBf c0b, MP_RGBf ce, f
 }
 
 int MP_TMRunHead(const MP_TMEffect& effect, int width, int height, const std::uint16_t* source,
-                 std::uint16_t* destination, int a, int b, Params* params)
+                 std::uint16_t* destination, int a, int b, Params* params, const MP_TMBuffers* lent)
 {
     if (width < 1 || height < 1) return MP_SUCCESS;
     // Kernel radius: the product in double precision, truncated once; at most the table's reach.
@@ -172,9 +179,47 @@ int MP_TMRunHead(const MP_TMEffect& effect, int width, int height, const std::ui
     MP_PrepareGeometrySets(width, height, 7, params);
 
     const std::size_t pixels = static_cast<std::size_t>(width) * height;
-    auto* luminance = static_cast<std::uint16_t*>(std::malloc(pixels * sizeof(std::uint16_t)));
-    auto* prefilter =
-        static_cast<std::uint16_t*>(MP_GetScratchBuffer(static_cast<std::uint64_t>(pixels) * 6));
+    std::uint16_t* luminance = nullptr;
+    std::uint16_t* prefilter = nullptr;
+    std::uint16_t* result = nullptr;
+    void* heap[2] = {nullptr, nullptr};
+    if (lent)
+    {
+        luminance = lent->luminance;
+        prefilter = lent->prefilter;
+    }
+    else
+    {
+        const auto scratch = [pixels](std::size_t perPixel) {
+            return static_cast<std::uint16_t*>(
+                MP_GetScratchBuffer(static_cast<std::uint64_t>(pixels) * perPixel));
+        };
+        const auto fromHeap = [pixels, &heap](int slot, std::size_t perPixel)
+        { return static_cast<std::uint16_t*>(heap[slot] = std::malloc(pixels * perPixel)); };
+        switch (effect.scratch)
+        {
+        case MP_TMScratch::Prefilter:
+            luminance = fromHeap(0, 2);
+            prefilter = scratch(6);
+            break;
+        case MP_TMScratch::Luminance:
+            prefilter = fromHeap(0, 6);
+            luminance = scratch(2);
+            break;
+        case MP_TMScratch::Result:
+            luminance = fromHeap(0, 2);
+            prefilter = fromHeap(1, 6);
+            result = scratch(6);
+            if (!result) luminance = nullptr;
+            t.dest = result;
+            break;
+        }
+    }
+    const auto release = [&heap]()
+    {
+        std::free(heap[0]);
+        std::free(heap[1]);
+    };
     std::vector<int> wrap;
     try
     {
@@ -186,7 +231,7 @@ int MP_TMRunHead(const MP_TMEffect& effect, int width, int height, const std::ui
     }
     if (!luminance || !prefilter)
     {
-        std::free(luminance);
+        release();
         return MP_OUTOFMEMORY;
     }
     for (std::size_t i = 0; i < wrap.size(); ++i)
@@ -203,14 +248,15 @@ int MP_TMRunHead(const MP_TMEffect& effect, int width, int height, const std::ui
     // built; an aborted run must not leave them claiming to be current.
     if (MP_UI_GetAbort())
     {
-        std::free(luminance);
+        release();
         return MP_ABORTED;
     }
     const float kk = static_cast<float>(t.kernelsize) * static_cast<float>(t.kernelsize);
     MP_TMFillRadialWeights(t.kernelsize, effect.gaussian ? 65535.0f / (2.0f * kk) : 1.0f / kk);
     TaskFuncParams tfp;
     tfp.params = params;
-    MP_RunStripes(MP_TaskTMStandardLUT, tfp, 0, 65536);
+    MP_RunStripes(effect.lut ? effect.lut : MP_TaskTMStandardLUT, tfp, 0, 65536);
+    if (effect.lut2) MP_RunStripes(effect.lut2, tfp, 0, 65536);
     MP_BuildPowerLUT(t.licomp);
     MP_BuildEdgeProtectLUT(params->tmedgeprotectexp, params->tmedgeprotectmul);
 
@@ -219,7 +265,10 @@ int MP_TMRunHead(const MP_TMEffect& effect, int width, int height, const std::ui
         task = effect.general;
     else if (t.kernelsize == 1)
         task = effect.cross3x3;
-    MP_RunBands(task, tfp, height, 1);
-    std::free(luminance);
-    return MP_RunResult();
+    MP_RunBands(task, tfp, height, lent ? 0 : 1);
+    const int done = MP_RunResult();
+    // Rows an abort kept from being computed must not reach the picture.
+    if (result && done == MP_SUCCESS) std::memcpy(destination, result, pixels * 6);
+    release();
+    return done;
 }

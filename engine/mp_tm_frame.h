@@ -2,6 +2,7 @@
 
 #include "engine/mp_colour_radial.h"
 #include "engine/mp_defs.h"
+#include "engine/mp_geometry.h"
 #include "engine/mp_kernels.h"
 #include "engine/mp_layer.h"
 #include "engine/mp_params.h"
@@ -10,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <type_traits>
 
 // The frame shared by the local tone-mapping operators: a 16-bit luminance image, for every
 // pixel an edge-preserving mean of the luminance around it and the mean absolute difference (the
@@ -43,6 +45,9 @@ extern TMTaskParams g_TMTaskParams;
 extern float MP_TMRangeLUT[65536];     // 1 / (i / 65535 + 0.001)
 extern float MP_TMSqrtLUT[65536];      // sqrt(i / 65535)
 extern float MP_TMIntensityLUT[65536]; // intensity curve of block 5, clamped to 0..1
+// The running effect's own table (log-mean gains, signed powers, ...); holds what the last
+// effect that filled it wrote.
+extern float MP_TMEffectLUT[65536];
 
 // The engine's 1/65535 for samples, luminances and table indices.
 constexpr double MP_TM_INV65535 = 65537.0 / 4294967296.0;
@@ -62,11 +67,23 @@ MP_RGBf MP_TMToneCompressLUT(MP_RGBf c, float lum0, float licomp);
 // Brightness damping followed by dark compression.
 MP_RGBf MP_TMDampAndDarkCompress(MP_RGBf c0b, MP_RGBf ce, float lumr, float lumg, float lumb, float damp,
                                  float lum0);
+// The six-point curve of block k (x at even, y at odd positions) over entries [start, end).
+void MP_TMFillCurve(int start, int end, float* table, const Params* params, int k = 5);
 // Range, square-root and intensity tables over entries [y_start, y_end).
 void MP_TaskTMStandardLUT(TaskFuncParams tfp);
 
+// Hands a sample to a visitor that takes (weight, l1, |l0 - l1|) or also the sample's pixel index.
+template <class Visit> inline void MP_TMVisit(Visit& visit, float w, int l1, int d, std::size_t index)
+{
+    if constexpr (std::is_invocable_v<Visit&, float, int, int, std::size_t>)
+        visit(w, l1, d, index);
+    else
+        visit(w, l1, d);
+}
+
 // The neighbourhood of pixel (x, y) on the step grid of the kernel shape `lx`: calls
-// visit(weight, l1, |l0 - l1|) for every sample, weight = radial weight x range weight.
+// visit(weight, l1, |l0 - l1| [, pixel index]) for every sample, weight = radial weight x range
+// weight.
 template <class Visit> void MP_TMWalk(int x, int y, int l0, const Params* params, Visit&& visit)
 {
     const TMTaskParams& t = g_TMTaskParams;
@@ -84,7 +101,8 @@ template <class Visit> void MP_TMWalk(int x, int y, int l0, const Params* params
         // The table holds columns -K..K only, and the wrap table one image width either side.
         int h = params->lx[ky + MP_MAX_KERNEL_HEIGHT];
         h = h < 0 ? 0 : (h > t.kernelsize ? t.kernelsize : h);
-        const std::uint16_t* row = t.luminance + static_cast<std::size_t>(y + ky) * t.width;
+        const std::size_t first = static_cast<std::size_t>(y + ky) * t.width;
+        const std::uint16_t* row = t.luminance + first;
         int kx1, kx2;
         if (t.panorama)
         {
@@ -96,11 +114,12 @@ template <class Visit> void MP_TMWalk(int x, int y, int l0, const Params* params
             MP_KernelWalkRange(walk, h, x, t.width, &kx1, &kx2);
         for (int kx = kx1; kx <= kx2; kx += walk.step)
         {
-            const int l1 = row[t.panorama ? t.wrap[x + kx + t.width] : x + kx];
+            const int col = t.panorama ? t.wrap[x + kx + t.width] : x + kx;
+            const int l1 = row[col];
             int d = l0 - l1;
             d = d < 0 ? -d : d;
             if (d > 65535) d = 65535;
-            visit(MP_RadialWeight(ky, kx) * MP_TMRangeLUT[d], l1, d);
+            MP_TMVisit(visit, MP_RadialWeight(ky, kx) * MP_TMRangeLUT[d], l1, d, first + col);
         }
     }
 }
@@ -117,17 +136,19 @@ template <class Visit> void MP_TMWalk3x3(int x, int y, int l0, Visit&& visit)
     const float direct = MP_RadialWeight(-1, 0), corner = MP_RadialWeight(-1, -1);
     for (int j = 0; j < 3; ++j)
     {
-        const std::uint16_t* row = t.luminance + static_cast<std::size_t>(rows[j]) * t.width;
+        const std::size_t first = static_cast<std::size_t>(rows[j]) * t.width;
+        const std::uint16_t* row = t.luminance + first;
         for (int i = 0; i < 3; ++i)
         {
             if (i == 1 && j == 1)
             {
-                visit(MP_RadialWeight(0, 0) * MP_TMRangeLUT[0], l0, 0);
+                MP_TMVisit(visit, MP_RadialWeight(0, 0) * MP_TMRangeLUT[0], l0, 0, first + x);
                 continue;
             }
             const int l1 = row[cols[i]];
             const int d = l0 > l1 ? l0 - l1 : l1 - l0;
-            visit((i == 1 || j == 1 ? direct : corner) * MP_TMRangeLUT[d], l1, d);
+            MP_TMVisit(visit, (i == 1 || j == 1 ? direct : corner) * MP_TMRangeLUT[d], l1, d,
+                       first + cols[i]);
         }
     }
 }
@@ -160,8 +181,17 @@ enum class MP_TMVariant
 void MP_TMFinishPixel(std::uint16_t* out, MP_RGBf c0, MP_RGBf c0b, MP_RGBf ce, float lum0, float lumdist,
                       int sIndex, float op, MP_TMVariant variant, const Params* params);
 
-// What the heads differ in: their three row tasks, the strength derived from p[1][0] and the
-// radial factor (flat 1 / K^2 or Gaussian 65535 / (2 K^2)).
+// Which of the head's buffers is the engine scratch block; the others come from the heap.
+enum class MP_TMScratch
+{
+    Prefilter,
+    Luminance,
+    Result, // the effect reads neighbour colours: rows go to the scratch block, copied at the end
+};
+
+// What the heads differ in: their three row tasks, the strength derived from p[1][0], the
+// radial factor (flat 1 / K^2 or Gaussian 65535 / (2 K^2)), the table tasks (run one after the
+// other; the standard one when none is given) and the scratch block's use.
 struct MP_TMEffect
 {
     MP_TaskFunc general;
@@ -169,10 +199,103 @@ struct MP_TMEffect
     MP_TaskFunc cross3x3;
     float (*strength)(float s);
     bool gaussian;
+    MP_TaskFunc lut = nullptr;
+    MP_TaskFunc lut2 = nullptr;
+    MP_TMScratch scratch = MP_TMScratch::Prefilter;
+};
+
+// s' = s + 0.001, the strength of most local operators.
+inline float MP_TMStrength(float s)
+{
+    return s + 0.001f;
+}
+
+// An operator with that strength whose luminance buffer is the scratch block.
+inline MP_TMEffect MP_TMOperator(MP_TaskFunc general, MP_TaskFunc fast, MP_TaskFunc cross3x3, bool gaussian,
+                                 MP_TaskFunc lut = nullptr)
+{
+    return {general, fast, cross3x3, MP_TMStrength, gaussian, lut, nullptr, MP_TMScratch::Luminance};
+}
+
+// Buffers a caller owns and lends to a run: the luminance image and the pre-filter weights.
+struct MP_TMBuffers
+{
+    std::uint16_t* luminance = nullptr;
+    std::uint16_t* prefilter = nullptr;
 };
 
 // The head steps of the frame: kernel radius and step, buffers, luminance, tables, variant
 // choice and the row bands with progress. MP_SUCCESS, MP_OUTOFMEMORY (destination untouched) or
-// MP_ABORTED.
+// MP_ABORTED. With `lent` buffers the run allocates nothing and reports no progress; a missing one
+// gives MP_OUTOFMEMORY.
 int MP_TMRunHead(const MP_TMEffect& effect, int width, int height, const std::uint16_t* source,
-                 std::uint16_t* destination, int a, int b, Params* params);
+                 std::uint16_t* destination, int a, int b, Params* params,
+                 const MP_TMBuffers* lent = nullptr);
+
+// Row task of an effect formula F in one variant. F provides:
+//   static constexpr bool kCentreFromColour: the general and fast variants take lum0 from the
+//     pixel's colour instead of the luminance buffer;
+//   struct Sums, constructed from the variant, with Add(weight, l1, d, l0, index), Mean() and
+//     Contrast();
+//   static MP_RGBf Effect(const Sums&, MP_RGBf c0b, float lum0, int l0, MP_TMVariant) -> ce;
+//   static int CurveIndex(int l0, float lum0, MP_TMVariant) -> the intensity-table index.
+template <class F, MP_TMVariant Variant> void MP_TMRowTask(TaskFuncParams tfp);
+
+template <class F, MP_TMVariant Variant> void MP_TMRowTask(TaskFuncParams tfp)
+{
+    const TMTaskParams& t = g_TMTaskParams;
+    const Params* params = tfp.params;
+    const bool geometry = Variant == MP_TMVariant::General && params->geometry_needed != 0;
+    const bool fromColour = F::kCentreFromColour && Variant != MP_TMVariant::Cross3x3;
+    const float kw = 1.0f / 32767.0f;
+    for (int y = tfp.y_start; y < tfp.y_end; ++y)
+        for (int x = 0; x < t.width; ++x)
+        {
+            const std::size_t p = static_cast<std::size_t>(y) * t.width + x;
+            const std::size_t i = 3 * p;
+            const MP_RGBf c0 = {MP_TMUnit(t.source[i]), MP_TMUnit(t.source[i + 1]),
+                                MP_TMUnit(t.source[i + 2])};
+            float op = 1.0f;
+            if (geometry)
+            {
+                op = MP_GeometryOpacity(x, y, t.width, t.height, 7, params);
+                if (op <= 0.0f)
+                {
+                    t.dest[i] = static_cast<std::uint16_t>(c0.r * 65535.0f);
+                    t.dest[i + 1] = static_cast<std::uint16_t>(c0.g * 65535.0f);
+                    t.dest[i + 2] = static_cast<std::uint16_t>(c0.b * 65535.0f);
+                    continue;
+                }
+            }
+            float lum0;
+            int l0;
+            if (fromColour)
+            {
+                if (t.usePrefilter)
+                {
+                    const std::uint16_t* q = t.prefilter + i;
+                    lum0 = c0.r * (q[0] * kw) + c0.g * (q[1] * kw) + c0.b * (q[2] * kw);
+                }
+                else
+                    lum0 = c0.r * params->lumr + c0.g * params->lumg + c0.b * params->lumb;
+                l0 = static_cast<int>(lum0 * 65535.0f);
+            }
+            else
+            {
+                l0 = t.luminance[p];
+                lum0 = MP_TMUnit(l0);
+            }
+            typename F::Sums sums(Variant);
+            const auto add = [&sums, l0](float w, int l1, int d, std::size_t index)
+            { sums.Add(w, l1, d, l0, index); };
+            if constexpr (Variant == MP_TMVariant::Cross3x3)
+                MP_TMWalk3x3(x, y, l0, add);
+            else
+                MP_TMWalk(x, y, l0, params, add);
+            const float lumdist = sums.Contrast();
+            const MP_RGBf c0b = MP_TMToneCompressLUT(c0, lum0, t.licomp);
+            const MP_RGBf ce = F::Effect(sums, c0b, lum0, l0, Variant);
+            MP_TMFinishPixel(t.dest + i, c0, c0b, ce, lum0, lumdist, F::CurveIndex(l0, lum0, Variant), op,
+                             Variant, params);
+        }
+}

@@ -41,6 +41,16 @@ if ! grep -qs . /etc/OpenCL/vendors/pocl.icd; then
   need pocl-opencl-icd "no OpenCL CPU device is registered"
 fi
 
+# The texture generator and its test run with the system's Python and its image modules.
+python=/usr/bin/python3
+[ -x "$python" ] || python="$(command -v python3 || true)"
+if [ -z "$python" ]; then
+  need python3 "the texture generator and its test are Python scripts"
+else
+  "$python" -c "import numpy" >/dev/null 2>&1 || need python3-numpy "$python cannot import numpy"
+  "$python" -c "import PIL" >/dev/null 2>&1 || need python3-pil "$python cannot import PIL"
+fi
+
 if [ ${#missing[@]} -ne 0 ]; then
   echo "Missing what the tests need; install with scripts/install-deps.sh:" >&2
   for m in "${missing[@]}"; do echo "  missing package: $m" >&2; done

@@ -87,6 +87,82 @@
         <source>HDR-Berechnung abgeschlossen</source>
         <translation>Calcul HDR terminé</translation>
     </message>
+    <message>
+        <source>Berechne Bildausrichtung</source>
+        <translation>Calcul de l'alignement des images</translation>
+    </message>
+    <message>
+        <source>Masterbild wird temporär umbelichtet</source>
+        <translation>Réexposition temporaire de l'image maître</translation>
+    </message>
+    <message>
+        <source>wird temporär umbelichtet</source>
+        <translation>est réexposée temporairement</translation>
+    </message>
+    <message>
+        <source>Berechne Rotate-Bildausrichtung</source>
+        <translation>Calcul de l'alignement en rotation</translation>
+    </message>
+    <message>
+        <source>Berechne Verschiebungs-Bildausrichtung</source>
+        <translation>Calcul de l'alignement par décalage</translation>
+    </message>
+    <message>
+        <source>Berechne Zoom-Bildausrichtung</source>
+        <translation>Calcul de l'alignement du zoom</translation>
+    </message>
+    <message>
+        <source>Berechne Detail-Bildausrichtung</source>
+        <translation>Calcul de l'alignement des détails</translation>
+    </message>
+    <message>
+        <source>Berechne Mikrodetail-Bildausrichtung</source>
+        <translation>Calcul de l'alignement des micro-détails</translation>
+    </message>
+    <message>
+        <source>wurde erfolgreich ausgerichtet</source>
+        <translation>a été alignée avec succès</translation>
+    </message>
+    <message>
+        <source>erreichte keine Verbesserung</source>
+        <translation>n'a obtenu aucune amélioration</translation>
+    </message>
+    <message>
+        <source>benötigt keine Ausrichtung</source>
+        <translation>ne nécessite aucun alignement</translation>
+    </message>
+    <message>
+        <source>enthält zu wenig Information</source>
+        <translation>contient trop peu d'informations</translation>
+    </message>
+    <message>
+        <source>enthält einen Leerzeiger</source>
+        <translation>contient un pointeur nul</translation>
+    </message>
+    <message>
+        <source>nicht genug freier Speicher verfügbar</source>
+        <translation>pas assez de mémoire libre disponible</translation>
+    </message>
+    <message>
+        <source>Unnötige Bereiche werden entfernt</source>
+        <translation>Suppression des zones inutiles</translation>
+    </message>
+    <message>
+        <source>Masterbild wird wieder hergestellt</source>
+        <translation>Restauration de l'image maître</translation>
+    </message>
+    <message>
+        <source>Erstelle Preview Belichtungsreihe</source>
+        <translation>Création des aperçus de la série d'expositions</translation>
+    </message>
+    <message>
+        <source>Ermittle Geisterbilder</source>
+        <translation>Détection des images fantômes</translation>
+    </message>
+    <message>
+        <source>Glätte Geisterbildbereiche</source>
+        <translation>Lissage des zones fantômes</translation>
+    </message>
 </context>
 <context>
     <name>GUI::CLineEdit</name>
@@ -288,6 +364,29 @@
     <message>
         <source>Bildvorbereitung</source>
         <translation>Préparation de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Bildausrichtung</source>
+        <translation>Alignement des images</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>Correction des images fantômes</translation>
+    </message>
+</context>
+<context>
+    <name>PPPreset</name>
+    <message>
+        <source>Logarithmisches Mittel</source>
+        <translation>Moyenne logarithmique</translation>
+    </message>
+    <message>
+        <source>Retinex Tiefen</source>
+        <translation>Profondeurs Retinex</translation>
+    </message>
+    <message>
+        <source>Iterativer Kontrast</source>
+        <translation>Contraste itératif</translation>
     </message>
 </context>
 <context>

@@ -126,7 +126,7 @@ TEST_F(EngineSettings, AlignQualityPresets)
 {
     EXPECT_EQ(MP_UI_SetAlignQuality(7), 100);
     EXPECT_FLOAT_EQ(MP_align_scroll_radius, 0.1f);
-    EXPECT_EQ(MP_align_jobs, 5);
+    EXPECT_EQ(MP_align_passes, 5);
     EXPECT_EQ(MP_UI_SetAlignQuality(4), 200);
     EXPECT_EQ(MP_align_rotate_anglesteps, 25);
     EXPECT_EQ(MP_align_zoom_abtastrate, 200);

@@ -16,18 +16,6 @@ using namespace TmTest;
 
 namespace
 {
-// Fattal at radius slider r (K = trunc(500 r)), strength s, a flat intensity curve at 1 and no
-// light compression or edge protection.
-std::unique_ptr<Params> Fattal(float radius, float strength)
-{
-    auto p = Record(6);
-    p->p[0][0] = radius;
-    p->p[1][0] = strength;
-    Curve(p.get(), 5, {1, 1, 1, 1, 1, 1});
-    MP_CalcDiscKernel(static_cast<int>(radius * 500.0f), p.get());
-    return p;
-}
-
 // What a flat grey surrounding of luminance l does: the attenuation factor, then damping and
 // dark compression against the unchanged colour.
 float FlatGrey(float l, float strength)
@@ -38,14 +26,6 @@ float FlatGrey(float l, float strength)
     const float v = 1.0f - 0.7f * std::fmin(1.0f, ce);
     const float g = static_cast<float>(std::pow(std::fabs(0.5f - l) * 2.0f, 6.0));
     return l * (g + (1.0f - g) * (1.0f - v)) + ce * (1.0f - g) * v;
-}
-
-int MaxDifference(const Image& a, const Image& b)
-{
-    int d = 0;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        d = std::max(d, std::abs(a[i] - b[i]));
-    return d;
 }
 } // namespace
 
@@ -62,7 +42,7 @@ TEST(TmFattal, FlatGreyFollowsTheAttenuationInEveryVariant)
                           {0.02f, 50000, 0.3f}, {0.02f, 6000, 0.0f},   {0.01f, 42598, 0.649f}};
     for (const Case& c : cases)
     {
-        auto p = Fattal(c.radius, c.strength);
+        auto p = LocalRecord(c.radius, c.strength);
         Image img = Uniform(9, 7, c.grey, c.grey, c.grey);
         ASSERT_EQ(MP_calcPixelTMfattal(9, 7, img.data(), img.data(), 6, 6, p.get()), MP_SUCCESS);
         const float expected = FlatGrey(c.grey / 65535.0f, c.strength) * 65535.0f;
@@ -84,7 +64,7 @@ TEST(TmFattal, RadiusZeroRunsTheFullThreeByThreeEvenWithALargeStep)
     const std::size_t probe = (2 * w + 2) * 3;
     for (float opacity : {100.0f, 99.0f})
     {
-        auto p = Fattal(0.0f, 0.65f);
+        auto p = LocalRecord(0.0f, 0.65f);
         p->loopstep = 3;
         for (auto& v : p->lx)
             v = 0;
@@ -104,7 +84,7 @@ TEST(TmFattal, OpacityBelowFullMixesTheSameEffectWithTheSource)
     Engine(4);
     const int w = 40, h = 30;
     const Image src = Picture(w, h);
-    auto p = Fattal(0.02f, 0.65f);
+    auto p = LocalRecord(0.02f, 0.65f);
     Image full(src.size()), most(src.size());
     MP_calcPixelTMfattal(w, h, src.data(), full.data(), 6, 6, p.get());
     p->p[6][1] = 99.0f;
@@ -123,7 +103,7 @@ TEST(TmFattal, ThreadsInPlaceAndRepeatedRunsGiveOnePicture)
     const Image src = Picture(w, h);
     for (float radius : {0.0f, 0.03f})
     {
-        auto p = Fattal(radius, 0.5f);
+        auto p = LocalRecord(radius, 0.5f);
         p->p[2][0] = 0.4f;
         p->tmedgeprotectexp = 1.0f;
         p->tmedgeprotectmul = 1.5f;
@@ -146,7 +126,7 @@ TEST(TmFattal, LocalAdjustmentOutsideKeepsTheSource)
     Engine(2);
     const int w = 20, h = 10;
     const Image src = Picture(w, h);
-    auto p = Fattal(0.01f, 0.65f);
+    auto p = LocalRecord(0.01f, 0.65f);
     GeometrySet* set = MP_GeometrySets(p.get(), 7);
     set[0] = {1.0f, 0.1f, 0.1f, 1.0f, 0.0f, 1.0f, 0.1f, 0.5f}; // a small additive set at the left
     Image out(src.size());
@@ -166,7 +146,7 @@ TEST(TmFattal, NarrowImagesAndWidePanoramaRadiiStayInside)
         for (float radius : {0.0f, 0.2f}) // 3 x 3, and K = 100 on images 1 and 3 pixels wide
             for (int w : {1, 3})
             {
-                auto p = Fattal(radius, 0.65f);
+                auto p = LocalRecord(radius, 0.65f);
                 Image img = Uniform(w, 12, 20000, 20000, 20000);
                 ASSERT_EQ(MP_calcPixelTMfattal(w, 12, img.data(), img.data(), 6, 6, p.get()), MP_SUCCESS);
                 const float expected = FlatGrey(20000 / 65535.0f, 0.65f) * 65535.0f;
@@ -186,7 +166,7 @@ TEST(TmFattal, PanoramaJoinsTheLeftEdgeToTheRight)
     for (int y = 0; y < h; ++y)
         for (int c = 0; c < 3; ++c)
             edged[(y * w + w - 1) * 3 + c] = 60000;
-    auto p = Fattal(0.004f, 0.65f); // K = 2
+    auto p = LocalRecord(0.004f, 0.65f); // K = 2
     const std::size_t left = (2 * w) * 3;
     for (int panorama : {0, 1})
     {
@@ -206,7 +186,7 @@ TEST(TmFattal, AbortIsReportedAndLeavesTheRows)
 {
     Engine(2);
     const Image src = Picture(10, 10);
-    auto p = Fattal(0.01f, 0.65f);
+    auto p = LocalRecord(0.01f, 0.65f);
     Image out(src.size(), 77);
     MP_UI_SetAbort(1);
     EXPECT_EQ(MP_calcPixelTMfattal(10, 10, src.data(), out.data(), 6, 6, p.get()), MP_ABORTED);
@@ -221,7 +201,7 @@ TEST(TmFattal, DispatcherRunsTheHeadWithProgressPerBand)
     reports.clear();
     MP_SetProgressSink([](int, float f) { reports.push_back(f); });
     const Image src = Picture(8, 130); // two bands of 64 rows at one thread
-    auto p = Fattal(0.01f, 0.65f);
+    auto p = LocalRecord(0.01f, 0.65f);
     Image out(src.size());
     EXPECT_EQ(MP_RunPixelOperation("MP_calcPixelTMfattal", 8, 130, src.data(), out.data(), 6, 6, p.get(), 3,
                                    0.5f, 0.5f),

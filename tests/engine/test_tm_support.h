@@ -1,10 +1,13 @@
 #pragma once
 
 #include "engine/mp_engine.h"
+#include "engine/mp_kernels.h"
 #include "engine/mp_params.h"
 #include "engine/mp_settings.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -52,6 +55,18 @@ inline void Curve(Params* p, int k, const float (&y)[6])
     }
 }
 
+// A local tone-mapping record: radius slider r (K = trunc(500 r)) with its disc kernel, strength s,
+// the intensity curve flat at y, no light compression and no edge protection.
+inline std::unique_ptr<Params> LocalRecord(float radius, float strength, float y = 1.0f)
+{
+    auto p = Record(6);
+    p->p[0][0] = radius;
+    p->p[1][0] = strength;
+    Curve(p.get(), 5, {y, y, y, y, y, y});
+    MP_CalcDiscKernel(static_cast<int>(radius * 500.0f), p.get());
+    return p;
+}
+
 inline Image Uniform(int w, int h, std::uint16_t r, std::uint16_t g, std::uint16_t b)
 {
     Image img(static_cast<std::size_t>(w) * h * 3);
@@ -62,6 +77,15 @@ inline Image Uniform(int w, int h, std::uint16_t r, std::uint16_t g, std::uint16
         img[i + 2] = b;
     }
     return img;
+}
+
+// The largest difference of two samples at the same place.
+inline int MaxDifference(const Image& a, const Image& b)
+{
+    int d = 0;
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+        d = std::max(d, std::abs(a[i] - b[i]));
+    return d;
 }
 
 // A deterministic picture with smooth gradients and noise in every channel.
