@@ -1,12 +1,19 @@
 // Colour heads of the engine side by side with the nearest OpenCV operation on the same
 // 24-megapixel picture, at one thread and at all threads; a table of engine time / OpenCV time
 // follows the runs. The stretches compare with a saturating linear conversion, the negative with
-// a bitwise not, the power curves with cv::pow on a float copy of the picture.
+// a bitwise not, the power curves with cv::pow on a float copy of the picture, the greyscale with
+// cv::cvtColor to grey, colour mix and temperature with cv::transform by a 3 x 3 matrix, and the
+// hue-dependent saturation heads (vibrance, palette, spectrum) with the round trip RGB -> HSV -> RGB
+// of cv::cvtColor on the float copy.
 
 #include "bench/bench_common.h"
 #include "engine/mp_bwpoint.h"
 #include "engine/mp_colour_bwpoint.h"
 #include "engine/mp_colour_exposure.h"
+#include "engine/mp_colour_grey.h"
+#include "engine/mp_colour_mix.h"
+#include "engine/mp_colour_palette.h"
+#include "engine/mp_colour_saturation.h"
 #include "engine/mp_colour_toning.h"
 #include "engine/mp_params.h"
 #include "engine/mp_settings.h"
@@ -34,6 +41,11 @@ constexpr float kGammaSlider = 0.6f;
 // Re-exposure from setting 0.3 to 0.7.
 constexpr float kFrom = 0.3f;
 constexpr float kTo = 0.7f;
+// Colour mix: half strength towards a warm tone; the same as a 3 x 3 matrix for cv::transform.
+constexpr float kMixStrength = 0.5f;
+constexpr float kMixColour[3] = {0.9f, 0.6f, 0.3f};
+// Colour temperature slider (warmer than neutral) and a warm diagonal matrix for OpenCV.
+constexpr float kTemperature = 0.7f;
 
 struct Images
 {
@@ -41,11 +53,13 @@ struct Images
     std::vector<std::uint16_t> result;
     std::vector<float> sourceF; // the picture as floats 0..1, for cv::pow
     std::vector<float> resultF;
+    std::vector<float> hsvF;         // the HSV step of the round trip
+    std::vector<std::uint16_t> grey; // cv::cvtColor's one channel
     Images()
         : source(Bench::Picture(kWidth, kHeight,
                                 [gen = std::mt19937(7)](int x, int y, int c) mutable
                                 { return (x * 11 + y * 3 + c * 7000) % 56000 + (gen() & 8191); })),
-          result(source.size()), resultF(source.size())
+          result(source.size()), resultF(source.size()), hsvF(source.size()), grey(source.size() / 3)
     {
         sourceF.reserve(source.size());
         for (std::uint16_t v : source)
@@ -65,6 +79,12 @@ enum class Op
     Negative,
     GammaColor,
     ReExpose,
+    Greyscale,
+    ColorMix,
+    ColorTemperature,
+    ColorVibrance,
+    ColorPalette,
+    ColorSpectrum,
 };
 
 struct Case
@@ -73,9 +93,25 @@ struct Case
     Op op;
 };
 constexpr Case kCases[] = {
-    {"bwpoint", Op::BWPoint},       {"manualbwpoint", Op::ManualBWPoint}, {"Negative", Op::Negative},
-    {"GammaColor", Op::GammaColor}, {"ReExpose", Op::ReExpose},
+    {"bwpoint", Op::BWPoint},
+    {"manualbwpoint", Op::ManualBWPoint},
+    {"Negative", Op::Negative},
+    {"GammaColor", Op::GammaColor},
+    {"ReExpose", Op::ReExpose},
+    {"Greyscale", Op::Greyscale},
+    {"ColorMix", Op::ColorMix},
+    {"ColorTemperature", Op::ColorTemperature},
+    {"ColorVibrance", Op::ColorVibrance},
+    {"ColorPalette", Op::ColorPalette},
+    {"ColorSpectrum", Op::ColorSpectrum},
 };
+
+// A flat masking curve at 1 in block 1: the whole effect everywhere.
+void FullMask(Params* p)
+{
+    for (int i = 0; i < 6; ++i)
+        p->p[1][2 * i] = 0.2f * static_cast<float>(i), p->p[1][2 * i + 1] = 1.0f;
+}
 
 std::unique_ptr<Params> Record(Op op)
 {
@@ -102,6 +138,32 @@ std::unique_ptr<Params> Record(Op op)
         break;
     case Op::ReExpose:
         p->p[0][0] = kFrom, p->p[1][0] = kTo;
+        break;
+    case Op::Greyscale:
+        for (int a = 0; a < 6; ++a)
+            p->p[a][0] = 0.3f + 0.1f * static_cast<float>(a);
+        p->p[6][1] = 100.0f;
+        break;
+    case Op::ColorMix:
+        p->p[0][0] = kMixStrength;
+        p->p[1][2] = kMixColour[0], p->p[1][3] = kMixColour[1], p->p[1][4] = kMixColour[2];
+        p->p[2][1] = 100.0f;
+        break;
+    case Op::ColorTemperature:
+        p->p[0][0] = kTemperature;
+        FullMask(p.get());
+        p->p[2][1] = 100.0f;
+        break;
+    case Op::ColorVibrance:
+        p->p[0][0] = 0.8f;
+        FullMask(p.get());
+        p->p[2][1] = 100.0f;
+        break;
+    case Op::ColorPalette:
+    case Op::ColorSpectrum:
+        for (int k = 0; k < 8; ++k)
+            p->p[k][0] = 0.2f + 0.08f * static_cast<float>(k);
+        p->p[8][1] = 100.0f;
         break;
     }
     return p;
@@ -133,6 +195,24 @@ void Engine(benchmark::State& state, Case c)
         case Op::ReExpose:
             MP_calcPixelReExposePicture(kWidth, kHeight, s, d, 6, 6, p.get());
             break;
+        case Op::Greyscale:
+            MP_calcPixelGreyscale(kWidth, kHeight, s, d, 6, 6, p.get());
+            break;
+        case Op::ColorMix:
+            MP_calcPixelColorMix(kWidth, kHeight, s, d, 6, 6, p.get());
+            break;
+        case Op::ColorTemperature:
+            MP_calcPixelColorTemperature(kWidth, kHeight, s, d, 6, 6, p.get());
+            break;
+        case Op::ColorVibrance:
+            MP_calcPixelColorVibrance(kWidth, kHeight, s, d, 6, 6, p.get());
+            break;
+        case Op::ColorPalette:
+            MP_calcPixelColorPalette(kWidth, kHeight, s, d, 6, 6, p.get());
+            break;
+        case Op::ColorSpectrum:
+            MP_calcPixelColorSpectrum(kWidth, kHeight, s, d, 6, 6, p.get());
+            break;
         }
         benchmark::DoNotOptimize(im.result.data());
     }
@@ -151,6 +231,17 @@ void OpenCV(benchmark::State& state, Case c)
     const double shift = -kBlack * 65535.0 * scale;
     const double gamma = (1.0 - kGammaSlider) * 1.99 + 0.005;
     const double exposure = std::pow(1.5 - kTo, 1.3) / std::pow(1.5 - kFrom, 1.3);
+    cv::Mat grey(kHeight, kWidth, CV_16UC1, im.grey.data());
+    cv::Mat hsv(kHeight, kWidth, CV_32FC3, im.hsvF.data());
+    // Colour mix as a matrix: C_c * o * lum_j + (1 - t) on the diagonal, o = t / (lum . C + 0.001).
+    const float lum[3] = {0.3f, 0.59f, 0.11f};
+    const float o =
+        kMixStrength / (lum[0] * kMixColour[0] + lum[1] * kMixColour[1] + lum[2] * kMixColour[2] + 0.001f);
+    cv::Matx33f mix;
+    for (int r = 0; r < 3; ++r)
+        for (int j = 0; j < 3; ++j)
+            mix(r, j) = kMixColour[r] * o * lum[j] + (r == j ? 1.0f - kMixStrength : 0.0f);
+    const cv::Matx33f warm(1.1f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.85f);
     for (auto _ : state)
     {
         switch (c.op)
@@ -168,7 +259,23 @@ void OpenCV(benchmark::State& state, Case c)
         case Op::ReExpose:
             cv::pow(srcF, exposure, dstF);
             break;
+        case Op::Greyscale:
+            cv::cvtColor(src, grey, cv::COLOR_RGB2GRAY);
+            break;
+        case Op::ColorMix:
+            cv::transform(src, dst, mix);
+            break;
+        case Op::ColorTemperature:
+            cv::transform(src, dst, warm);
+            break;
+        case Op::ColorVibrance:
+        case Op::ColorPalette:
+        case Op::ColorSpectrum:
+            cv::cvtColor(srcF, hsv, cv::COLOR_RGB2HSV);
+            cv::cvtColor(hsv, dstF, cv::COLOR_HSV2RGB);
+            break;
         }
+        benchmark::DoNotOptimize(grey.data);
         benchmark::DoNotOptimize(dst.data);
         benchmark::DoNotOptimize(dstF.data);
     }

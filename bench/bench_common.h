@@ -14,6 +14,8 @@
 #pragma GCC diagnostic pop
 #endif
 
+#include "engine/mp_params.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -21,6 +23,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <string>
 #include <thread>
 #include <utility>
@@ -47,6 +50,22 @@ inline int AllThreads()
     return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
 
+// An effect record with Rec. 601-like weights, unit scales and nothing else set.
+inline std::unique_ptr<Params> Record()
+{
+    auto p = std::make_unique<Params>();
+    *p = Params{};
+    p->lumr = 0.3f;
+    p->lumg = 0.59f;
+    p->lumb = 0.11f;
+    p->previewscalingfactor = 1.0f;
+    p->unit_kernel_multiplier = 1.0f;
+    p->cpu_loopstep_mulitplier = 1000.0f;
+    p->loopstep = 1;
+    p->kernel_exponent = 2.0f;
+    return p;
+}
+
 // Registers name/Engine and, when given, name/OpenCV for the case, at one thread and at all threads.
 template <typename Case>
 void RegisterSideBySide(const std::string& name, void (*engine)(benchmark::State&, Case),
@@ -69,11 +88,24 @@ template <typename Fixture> Fixture& Shared()
     return fixture;
 }
 
+// A further line of the ratio table: the time of run `numerator` over the time of run
+// `denominator`. A name matches a run named by it alone or followed by "/" and the run's further
+// parts ("Blur/Engine/4" matches "Blur/Engine/4/real_time").
+struct Ratio
+{
+    std::string label;
+    std::string numerator;
+    std::string denominator;
+};
+
 // Collects every run's time per iteration and prints the ratios after the usual console output: a run
-// whose name holds "Engine/" is paired with the same name holding "OpenCV/".
+// whose name holds "Engine/" is paired with the same name holding "OpenCV/", then the further ratios
+// follow.
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
+    explicit RatioReporter(std::vector<Ratio> further = {}) : m_further(std::move(further)) {}
+
     // Runs named engine + "/<arguments>" are also set against reference + "/<the same arguments>":
     // engine cases that share one reference run.
     void Pair(const std::string& engine, const std::string& reference)
@@ -113,14 +145,28 @@ public:
                 if (it != m_times.end() && it->second > 0.0)
                     std::printf("%-40s %6.2f\n", name.c_str(), time / it->second);
             }
+        for (const Ratio& r : m_further)
+        {
+            const double a = Time(r.numerator), b = Time(r.denominator);
+            if (a > 0.0 && b > 0.0) std::printf("%-40s %6.2f\n", r.label.c_str(), a / b);
+        }
     }
 
 private:
+    double Time(const std::string& name) const
+    {
+        for (const auto& [run, time] : m_times)
+            if (run == name || run.rfind(name + "/", 0) == 0) return time;
+        return 0.0;
+    }
+
     std::map<std::string, double> m_times;
     std::vector<std::pair<std::string, std::string>> m_pairs;
+    std::vector<Ratio> m_further;
 };
 
-// Runs the registered benchmarks and prints the engine / OpenCV ratios after them.
+// Runs the registered benchmarks and prints the engine / OpenCV ratios, the paired and the further
+// ones after them.
 inline int RunWithRatios(int argc, char** argv, RatioReporter&& reporter = RatioReporter())
 {
     benchmark::Initialize(&argc, argv);

@@ -49,21 +49,6 @@ Fixture& Data()
     return Bench::Shared<Fixture>();
 }
 
-std::unique_ptr<Params> Record()
-{
-    auto p = std::make_unique<Params>();
-    *p = Params{};
-    p->lumr = 0.3f;
-    p->lumg = 0.59f;
-    p->lumb = 0.11f;
-    p->previewscalingfactor = 1.0f;
-    p->unit_kernel_multiplier = 1.0f;
-    p->cpu_loopstep_mulitplier = 1000.0f;
-    p->loopstep = 1;
-    p->kernel_exponent = 2.0f;
-    return p;
-}
-
 using Head = int (*)(int, int, const std::uint16_t*, std::uint16_t*, int, int, Params*);
 
 void RunHead(benchmark::State& state, Head head, Params* p)
@@ -96,7 +81,7 @@ void ThreadCases(benchmark::internal::Benchmark* b)
 // and the intensity curve at 1.
 std::unique_ptr<Params> LocalRecord(int k, float strength)
 {
-    auto p = Record();
+    auto p = Bench::Record();
     p->p[0][0] = static_cast<float>(k) / 500.0f + 0.0001f;
     p->p[1][0] = strength;
     p->p[2][0] = 0.25f;
@@ -119,7 +104,7 @@ BENCHMARK(BM_TMfattal)->Apply(RadiusCases);
 
 void BM_GradationLagrange(benchmark::State& state)
 {
-    auto p = Record();
+    auto p = Bench::Record();
     const float y[6] = {0.0f, 0.35f, 0.6f, 0.78f, 0.92f, 1.0f};
     for (int i = 0; i < 6; ++i)
     {
@@ -133,7 +118,7 @@ BENCHMARK(BM_GradationLagrange)->Apply(ThreadCases);
 
 void BM_WeighedBW(benchmark::State& state)
 {
-    auto p = Record();
+    auto p = Bench::Record();
     p->p[1][1] = 100.0f;
     RunHead(state, MP_calcPixelWeighedBW, p.get());
 }
@@ -141,7 +126,7 @@ BENCHMARK(BM_WeighedBW)->Apply(ThreadCases);
 
 void BM_DynamicLuminance(benchmark::State& state)
 {
-    auto p = Record();
+    auto p = Bench::Record();
     p->p[0][0] = 0.7f;
     p->p[1][0] = 0.3f;
     p->p[2][1] = 100.0f;
@@ -151,7 +136,7 @@ BENCHMARK(BM_DynamicLuminance)->Apply(ThreadCases);
 
 void BM_AutoRGBTransform(benchmark::State& state)
 {
-    auto p = Record();
+    auto p = Bench::Record();
     p->p[0][0] = 0.5f;
     p->p[1][0] = 0.0f;
     p->p[2][1] = 100.0f;

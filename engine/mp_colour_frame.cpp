@@ -7,6 +7,7 @@
 
 float MP_FloatLUT[65536];
 float MP_FloatLUT3[65536];
+float MP_FloatLUT4[65536];
 
 MP_ColourRun::MP_ColourRun(int width, int height, const std::uint16_t* source, std::uint16_t* dest,
                            Params* params, int layerBlock, int geometryBlock)

@@ -18,6 +18,7 @@
 // i / 65535. The shared curve table is MP_CurveLUT (mp_spline.h).
 extern float MP_FloatLUT[65536];
 extern float MP_FloatLUT3[65536];
+extern float MP_FloatLUT4[65536];
 
 // A 16-bit sample as a float: s * (1 / 65535) in single precision.
 constexpr float MP_SAMPLE_UNIT = 1.0f / 65535.0f;
@@ -36,6 +37,9 @@ struct MP_ColourContext
     int geometryBlock = 0;
     float k[12] = {};               // the head's derived constants
     std::uint16_t* table = nullptr; // a 16-bit table of the run
+    // A second picture a head reads beside its source, at the same position (the unedited image
+    // of the blend with the original).
+    const std::uint16_t* second = nullptr;
 };
 
 inline const MP_ColourContext& MP_ColourTaskContext(const TaskFuncParams& tfp)
@@ -63,6 +67,44 @@ inline std::uint16_t MP_ClampToSample(float v)
     return v < 65535.0f ? static_cast<std::uint16_t>(v) : 65535;
 }
 
+// A luminance as an index into a 65,536-entry table: weights that add up to more than 1 (or a
+// slider far outside its range) could otherwise reach past either end.
+inline int MP_LevelIndex(std::int64_t v)
+{
+    return v < 0 ? 0 : (v > 65535 ? 65535 : static_cast<int>(v));
+}
+
+// The same for a value in 0..1: trunc(v * 65535) held to the table (a NaN gives 0).
+inline int MP_UnitLevelIndex(float v)
+{
+    return MP_UnitToSample(v);
+}
+
+// Hue in degrees (0 up to 360) and saturation as the colour heads measure them: the chroma is
+// raised to 0.001 when it is not above 0, so grey has hue 0 and a tiny saturation; black has both 0.
+inline void MP_HueSaturation(float r, float g, float b, float* hue, float* saturation)
+{
+    const float mx = r > g ? (r > b ? r : b) : (g > b ? g : b);
+    const float mn = r < g ? (r < b ? r : b) : (g < b ? g : b);
+    float c = mx - mn;
+    if (!(c > 0.0f)) c = 0.001f;
+    if (!(mx > 0.0f))
+    {
+        *hue = 0.0f;
+        *saturation = 0.0f;
+        return;
+    }
+    *saturation = c / mx;
+    float h;
+    if (mx == r)
+        h = 60.0f * (g - b) / c;
+    else if (mx == g)
+        h = 60.0f * ((b - r) / c + 2.0f);
+    else
+        h = 60.0f * ((r - g) / c + 4.0f);
+    *hue = h < 0.0f ? h + 360.0f : h;
+}
+
 inline void MP_StoreSamples(std::uint16_t* out, MP_RGBf c)
 {
     out[0] = MP_UnitToSample(c.r);
@@ -79,7 +121,9 @@ inline MP_RGBf MP_BlendWithWeight(MP_RGBf s, MP_RGBf e, float w, int blendMode, 
 }
 
 // The generic row task of an effect E, whose static Colour(context, s, samples) gives the effect
-// colour from the source pixel as floats and as its three 16-bit samples.
+// colour from the source pixel as floats and as its three 16-bit samples. An effect that blends
+// over a base other than the source pixel gives it by a static Base(s); where the local weight is
+// 0 the source pixel is kept all the same.
 template <class E> void MP_ColourGenericTask(TaskFuncParams tfp)
 {
     const MP_ColourContext& c = MP_ColourTaskContext(tfp);
@@ -95,7 +139,12 @@ template <class E> void MP_ColourGenericTask(TaskFuncParams tfp)
                 local ? MP_GeometryOpacity(x, y, c.width, c.height, c.geometryBlock, tfp.params) : 1.0f;
             std::uint16_t* out = c.dest + row + 3 * static_cast<std::size_t>(x);
             if (w > 0.0f)
-                MP_StoreSamples(out, MP_BlendWithWeight(s, E::Colour(c, s, in), w, c.blendMode, c.opacity));
+            {
+                MP_RGBf base = s;
+                if constexpr (requires { E::Base(s); }) base = E::Base(s);
+                MP_StoreSamples(out,
+                                MP_BlendWithWeight(base, E::Colour(c, s, in), w, c.blendMode, c.opacity));
+            }
             else
                 MP_StoreSamples(out, s);
         }
@@ -137,12 +186,13 @@ public:
     {
         return Rows(MP_ColourFastTask<E>, MP_ColourGenericTask<E>, every);
     }
-    // The usual head after its constants: local adjustments, the table phase (none for a null
-    // task) and the rows of effect E.
-    template <class E> int Run(MP_TaskFunc table, int every)
+    // The usual head after its constants: local adjustments, the table phases in order (none for
+    // null tasks) and the rows of effect E.
+    template <class E> int Run(MP_TaskFunc table, int every, MP_TaskFunc table2 = nullptr)
     {
         PrepareGeometry();
         if (table && !Table(table)) return MP_ABORTED;
+        if (table2 && !Table(table2)) return MP_ABORTED;
         return Rows<E>(every);
     }
 

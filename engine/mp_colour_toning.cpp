@@ -30,15 +30,7 @@ constexpr int kTint = 0;
 
 void TaskSepiaLUT(TaskFuncParams tfp)
 {
-    const float* c = tfp.params->p[0];
-    MP_SplineToLUT(tfp.y_start, tfp.y_end, MP_FloatLUT, c[0], c[2], c[4], c[6], c[8], c[10], c[1], c[3], c[5],
-                   c[7], c[9], c[11]);
-}
-
-// A luminance as a table index; weights that add up to more than 1 could reach past the table.
-int LevelIndex(std::int64_t v)
-{
-    return v < 0 ? 0 : (v > 65535 ? 65535 : static_cast<int>(v));
+    MP_CurveBlockToLUT(tfp.y_start, tfp.y_end, MP_FloatLUT, tfp.params->p[0]);
 }
 
 struct Sepia
@@ -47,7 +39,7 @@ struct Sepia
     {
         const Params& p = *c.params;
         const float lum = s.g * p.lumg + s.r * p.lumr + s.b * p.lumb;
-        const float w = MP_FloatLUT[LevelIndex(static_cast<std::int64_t>(lum * 65535.0f))];
+        const float w = MP_FloatLUT[MP_UnitLevelIndex(lum)];
         const float* f = c.k + kTint;
         return {lum * w * f[0] + s.r * (1.0f - w), lum * w * f[1] + s.g * (1.0f - w),
                 lum * w * f[2] + s.b * (1.0f - w)};
@@ -58,7 +50,7 @@ struct Sepia
         const std::int64_t R = in[0], G = in[1], B = in[2];
         const std::int64_t W[3] = {static_cast<std::int64_t>(c.k[3]), static_cast<std::int64_t>(c.k[4]),
                                    static_cast<std::int64_t>(c.k[5])};
-        const int L = LevelIndex((R * W[0] + G * W[1] + B * W[2]) >> 14);
+        const int L = MP_LevelIndex((R * W[0] + G * W[1] + B * W[2]) >> 14);
         const std::int64_t M = static_cast<std::int64_t>(MP_FloatLUT[L] * 16384.0f);
         const std::int64_t C[3] = {R, G, B};
         for (int ch = 0; ch < 3; ++ch)

@@ -5,19 +5,30 @@
 #include "engine/mp_colour_balance.h"
 #include "engine/mp_colour_bwpoint.h"
 #include "engine/mp_colour_exposure.h"
+#include "engine/mp_colour_grey.h"
+#include "engine/mp_colour_mix.h"
+#include "engine/mp_colour_palette.h"
 #include "engine/mp_colour_rgbtransform.h"
+#include "engine/mp_colour_saturation.h"
+#include "engine/mp_colour_tint.h"
 #include "engine/mp_colour_toning.h"
 #include "engine/mp_defs.h"
 #include "engine/mp_mandelbrot.h"
 #include "engine/mp_maskgen.h"
 #include "engine/mp_progress.h"
+#include "engine/mp_tm_bleach.h"
 #include "engine/mp_tm_bwpoint.h"
+#include "engine/mp_tm_colorgradation.h"
+#include "engine/mp_tm_composite.h"
 #include "engine/mp_tm_dynlum.h"
+#include "engine/mp_tm_equalize.h"
 #include "engine/mp_tm_fattal.h"
 #include "engine/mp_tm_gradation.h"
 #include "engine/mp_tm_gradient.h"
 #include "engine/mp_tm_iterative.h"
+#include "engine/mp_tm_lighttuner.h"
 #include "engine/mp_tm_mean.h"
+#include "engine/mp_tm_percentwb.h"
 #include "engine/mp_tm_retinex.h"
 #include "engine/mp_tm_sigmoid.h"
 
@@ -93,24 +104,24 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelDeNoiseLumIterHD", nullptr, nullptr},
     {"MP_calcPixelDeNoiseLumUHD", nullptr, nullptr},
     {"MP_calcPixelDeNoiseLumU2HD", nullptr, nullptr},
-    {"MP_calcPixelOriginalBlend", nullptr, nullptr},
+    {"MP_calcPixelOriginalBlend", MP_calcPixelOriginalBlend, nullptr},
     {"MP_calcPixelSyntheticExposePicture", MP_calcPixelSyntheticExposePicture, nullptr},
     {"MP_calcPixelReExposePicture", MP_calcPixelReExposePicture, nullptr},
     {"MP_calcPixelLocalWhitebalance", nullptr, nullptr},
-    {"MP_calcPixelColorIntensity", nullptr, nullptr},
-    {"MP_calcPixelColorVibrance", nullptr, nullptr},
-    {"MP_calcPixelColorMix", nullptr, nullptr},
-    {"MP_calcPixelColorTemperature", nullptr, nullptr},
+    {"MP_calcPixelColorIntensity", MP_calcPixelColorIntensity, nullptr},
+    {"MP_calcPixelColorVibrance", MP_calcPixelColorVibrance, nullptr},
+    {"MP_calcPixelColorMix", MP_calcPixelColorMix, nullptr},
+    {"MP_calcPixelColorTemperature", MP_calcPixelColorTemperature, nullptr},
     {"MP_calcPixelDaytime", nullptr, nullptr},
     {"MP_calcPixelYeartime", nullptr, nullptr},
-    {"MP_calcPixelPolfilter", nullptr, nullptr},
-    {"MP_calcPixelPastell", nullptr, nullptr},
+    {"MP_calcPixelPolfilter", MP_calcPixelPolfilter, nullptr},
+    {"MP_calcPixelPastell", MP_calcPixelPastell, nullptr},
     {"MP_calcPixelWeighedBW", MP_calcPixelWeighedBW, nullptr},
     {"MP_calcPixelHalfWeighedBW", MP_calcPixelHalfWeighedBW, nullptr},
     {"MP_calcPixelWeighedRGB", nullptr, nullptr},
-    {"MP_calcPixelReduceFog", nullptr, nullptr},
-    {"MP_calcPixelFlattenLuminance", nullptr, nullptr},
-    {"MP_calcPixelColorTint", nullptr, nullptr},
+    {"MP_calcPixelReduceFog", MP_calcPixelReduceFog, nullptr},
+    {"MP_calcPixelFlattenLuminance", MP_calcPixelFlattenLuminance, nullptr},
+    {"MP_calcPixelColorTint", MP_calcPixelColorTint, nullptr},
     {"MP_calcPixelbwpoint", MP_calcPixelbwpoint, nullptr},
     {"MP_calcPixelmanualbwpoint", MP_calcPixelmanualbwpoint, nullptr},
     {"MP_calcPixelautomaticbwpoint", MP_calcPixelautomaticbwpoint, nullptr},
@@ -178,24 +189,24 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelFlash", nullptr, nullptr},
     {"MP_calcPixelTiltColor", nullptr, nullptr},
     {"MP_calcPixelTiltGamma", nullptr, nullptr},
-    {"MP_calcPixelBWcorrection", nullptr, nullptr},
-    {"MP_calcPixelToneCalibrate", nullptr, nullptr},
+    {"MP_calcPixelBWcorrection", MP_calcPixelBWcorrection, nullptr},
+    {"MP_calcPixelToneCalibrate", MP_calcPixelToneCalibrate, nullptr},
     {"MP_calcPixelRGBTransform", MP_calcPixelRGBTransform, nullptr},
     {"MP_calcPixelAutoRGBTransform", MP_calcPixelAutoRGBTransform, nullptr},
     {"MP_calcPixelRetinex", MP_calcPixelRetinex, nullptr},
     {"MP_calcPixelLumRetinex", MP_calcPixelLumRetinex, nullptr},
-    {"MP_calcPixelHistogramEqualize", nullptr, nullptr},
-    {"MP_calcPixelWhitebalance", nullptr, nullptr},
+    {"MP_calcPixelHistogramEqualize", MP_calcPixelHistogramEqualize, nullptr},
+    {"MP_calcPixelWhitebalance", MP_calcPixelWhitebalance, nullptr},
     {"MP_calcPixelGradationLagrange", MP_calcPixelGradationLagrange, nullptr},
     {"MP_calcPixelLogGradationLagrange", MP_calcPixelLogGradationLagrange, nullptr},
-    {"MP_calcPixelAdjustLuminance", nullptr, nullptr},
-    {"MP_calcPixelColorGradation", nullptr, nullptr},
-    {"MP_calcPixelLogColorGradation", nullptr, nullptr},
+    {"MP_calcPixelAdjustLuminance", MP_calcPixelAdjustLuminance, nullptr},
+    {"MP_calcPixelColorGradation", MP_calcPixelColorGradation, nullptr},
+    {"MP_calcPixelLogColorGradation", MP_calcPixelLogColorGradation, nullptr},
     {"MP_calcPixelDynamicLuminance", MP_calcPixelDynamicLuminance, nullptr},
     {"MP_calcPixelDoubleDynamicLuminance", MP_calcPixelDoubleDynamicLuminance, nullptr},
-    {"MP_calcPixelBleachBypass", nullptr, nullptr},
+    {"MP_calcPixelBleachBypass", MP_calcPixelBleachBypass, nullptr},
     {"MP_calcPixelPosterize", nullptr, nullptr},
-    {"MP_calcPixelLightTuner", nullptr, nullptr},
+    {"MP_calcPixelLightTuner", MP_calcPixelLightTuner, nullptr},
     {"MP_calcPixelWaxPaint", nullptr, nullptr},
     {"MP_calcPixelGradientHDSharpen", nullptr, nullptr},
     {"MP_calcPixelGradientSoften", nullptr, nullptr},
@@ -213,16 +224,16 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelAddReflector", nullptr, nullptr},
     {"MP_calcPixelUnderWater", nullptr, nullptr},
     {"MP_calcPixelColorSolarize", nullptr, nullptr},
-    {"MP_calcPixelGreyscale", nullptr, nullptr},
-    {"MP_calcPixelColorFilter", nullptr, nullptr},
+    {"MP_calcPixelGreyscale", MP_calcPixelGreyscale, nullptr},
+    {"MP_calcPixelColorFilter", MP_calcPixelColorFilter, nullptr},
     {"MP_calcPixelNegative", MP_calcPixelNegative, nullptr},
     {"MP_calcPixelGammaColor", MP_calcPixelGammaColor, nullptr},
     {"MP_calcPixelSigmoidColor", MP_calcPixelSigmoidColor, nullptr},
     {"MP_calcPixelSepia", MP_calcPixelSepia, nullptr},
     {"MP_calcPixelColorBalance", MP_calcPixelColorBalance, nullptr},
     {"MP_calcPixelColorExchange", MP_calcPixelColorExchange, nullptr},
-    {"MP_calcPixelColorPalette", nullptr, nullptr},
-    {"MP_calcPixelColorSpectrum", nullptr, nullptr},
+    {"MP_calcPixelColorPalette", MP_calcPixelColorPalette, nullptr},
+    {"MP_calcPixelColorSpectrum", MP_calcPixelColorSpectrum, nullptr},
     {"MP_calcPixelMandelbrot", MP_calcPixelMandelbrot, nullptr},
     {"MP_calcPixelC64", nullptr, nullptr},
     {"MP_calcPixelHalftone", nullptr, nullptr},
@@ -258,8 +269,8 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelWaveDistort", nullptr, nullptr},
     {"MP_calcPixelBorder", nullptr, nullptr},
     {"MP_calcPixelColorSpaceConversion", MP_calcPixelColorSpaceConversion, nullptr},
-    {"MP_calcPixelSinCity", nullptr, nullptr},
-    {"MP_calcPixelInvSinCity", nullptr, nullptr},
+    {"MP_calcPixelSinCity", MP_calcPixelSinCity, nullptr},
+    {"MP_calcPixelInvSinCity", MP_calcPixelInvSinCity, nullptr},
     {"MP_calcPixelStars", nullptr, nullptr},
     {"MP_calcPixelOrnament", nullptr, nullptr},
     {"MP_calcPixelReflection", nullptr, nullptr},
@@ -313,11 +324,11 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelRemoveArtifacts", nullptr, nullptr},
     {"MP_calcPixelDitherFS", nullptr, nullptr},
     {"MP_calcPixelPolygonize", nullptr, nullptr},
-    {"MP_calcPixelpercentbwpoint", nullptr, nullptr},
+    {"MP_calcPixelpercentbwpoint", MP_calcPixelpercentbwpoint, nullptr},
     {"MP_calcPixelErode", nullptr, nullptr},
     {"MP_calcPixelDilate", nullptr, nullptr},
     {"MP_calcPixelDoppler", nullptr, nullptr},
-    {"MP_calcPixelRedEyes", nullptr, nullptr},
+    {"MP_calcPixelRedEyes", MP_calcPixelRedEyes, nullptr},
     {"MP_calcPixelStyleIndianSummer", nullptr, nullptr},
     {"MP_calcPixelStyleButtercream", nullptr, nullptr},
     {"MP_calcPixelStyleHolga", nullptr, nullptr},
@@ -398,6 +409,18 @@ MP_EffectHead MP_SetEffectHead(const char* key, MP_EffectHead head)
     return ReplaceHead(key, &EffectRow::head, head);
 }
 
+MP_EffectHead MP_FindEffectHead(const char* key)
+{
+    const EffectRow* row = FindRow(key);
+    return row ? row->head : nullptr;
+}
+
+void MP_SayNotBuilt(const char* key)
+{
+    std::printf("%s -> not built\n", key);
+    std::fflush(stdout);
+}
+
 MP_EffectPassesHead MP_SetEffectPassesHead(const char* key, MP_EffectPassesHead head)
 {
     return ReplaceHead(key, &EffectRow::passesHead, head);
@@ -434,10 +457,7 @@ int MP_RunPixelOperation(const char* name, int width, int height, const std::uin
         else if (row.head)
             result = row.head(width, height, source, destination, sourceBpp, destinationBpp, params);
         else
-        {
-            std::printf("%s -> not built\n", row.key);
-            std::fflush(stdout);
-        }
+            MP_SayNotBuilt(row.key);
     }
     return result;
 }

@@ -44,6 +44,13 @@ bool MP_KeyMatches(const char* key, const char* name);
 MP_EffectHead MP_SetEffectHead(const char* key, MP_EffectHead head);
 MP_EffectPassesHead MP_SetEffectPassesHead(const char* key, MP_EffectPassesHead head);
 
+// The head of the row with exactly this key; nullptr for an unknown key or a head not built yet.
+// Composite heads call the heads they chain this way: on the calling thread, under the lock they
+// already hold, with the progress context as they set it.
+MP_EffectHead MP_FindEffectHead(const char* key);
+// Prints "<key> -> not built" on stdout.
+void MP_SayNotBuilt(const char* key);
+
 // Progress context of the running operation: the progress step (-1 none), the fraction at which
 // the operation starts and the share it covers. Heads report start + done × span.
 extern int g_OperationProgressStep;

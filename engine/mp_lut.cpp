@@ -1,5 +1,6 @@
 #include "engine/mp_lut.h"
 
+#include "engine/mp_colour_frame.h"
 #include "engine/mp_settings.h"
 #include "engine/mp_task.h"
 
@@ -12,6 +13,16 @@
 float MP_EdgeProtectLUT[65536];
 float MP_PowerLUT[65536];
 std::int16_t MP_ContrastLUT[65536];
+float (&MP_EffectTableA)[65536] = MP_FloatLUT;
+float (&MP_EffectTableB)[65536] = MP_FloatLUT3;
+
+void MP_TaskFillPowerCurveLUT(TaskFuncParams tfp)
+{
+    const float p = *tfp.float_arg1;
+    const double pd = p;
+    for (int i = tfp.y_start; i < tfp.y_end; ++i)
+        MP_EffectTableA[i] = (1.0f + p * 0.5f) * static_cast<float>(std::pow(i / 65535.0, pd));
+}
 
 namespace
 {

@@ -1,11 +1,24 @@
 #pragma once
 
+#include "engine/mp_task.h"
+
 #include <cstdint>
 
 // Tables over the 16-bit value range that the tone-mapping and HDR heads index by sample value.
 extern float MP_EdgeProtectLUT[65536]; // 1 - b * (i / 65535)^g
 extern float MP_PowerLUT[65536];       // (i / 65535)^(1.001 + 0.999 s)
 extern std::int16_t MP_ContrastLUT[65536];
+
+// General effect tables A and B: any pixel operation may refill them during its own run (entry i
+// standing for i / 65535); they hold whatever the last run wrote. They are the colour heads' work
+// tables MP_FloatLUT and MP_FloatLUT3 under the names the tone heads use.
+extern float (&MP_EffectTableA)[65536];
+extern float (&MP_EffectTableB)[65536];
+
+// Table task over entries [y_start, y_end): table A entry i = (1 + p / 2) (i / 65535)^p, the power
+// in double precision, with the exponent p read from *tfp.float_arg1 (the calling head's task
+// block).
+void MP_TaskFillPowerCurveLUT(TaskFuncParams tfp);
 
 // Rebuilt only when (g, b) changed and b >= 0.001. A build the abort switch stopped is not
 // remembered: the next call builds again whatever its inputs.

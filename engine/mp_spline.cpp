@@ -145,3 +145,9 @@ void MP_TaskMaskBlend(TaskFuncParams tfp)
             }
         }
 }
+
+void MP_CurveBlockToLUT(int start, int end, float* table, const float* c)
+{
+    MP_SplineToLUT(start, end, table, c[0], c[2], c[4], c[6], c[8], c[10], c[1], c[3], c[5], c[7], c[9],
+                   c[11]);
+}

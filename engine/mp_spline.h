@@ -16,6 +16,8 @@ float MP_SplineEval(float x, float x1, float x2, float x3, float x4, float x5, f
 // table[i] = the spline at i / 65535 clamped to 0..1, for start <= i < end.
 void MP_SplineToLUT(int start, int end, float* table, float x1, float x2, float x3, float x4, float x5,
                     float x6, float y1, float y2, float y3, float y4, float y5, float y6);
+// The same for a curve block of the record: x at block[0], [2] ... [10], y at block[1] ... [11].
+void MP_CurveBlockToLUT(int start, int end, float* table, const float* block);
 // Writes the segment coefficients into params->a, b, c, d and xp (entries 1..6 used).
 void MP_SplineCoefficients(float x1, float x2, float x3, float x4, float x5, float x6, float y1, float y2,
                            float y3, float y4, float y5, float y6, Params* params);

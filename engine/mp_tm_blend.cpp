@@ -9,6 +9,8 @@
 #include "engine/mp_settings.h"
 
 #include <cstddef>
+#include <cstdlib>
+#include <cstring>
 
 void MP_RunBands(MP_TaskFunc task, TaskFuncParams tfp, int height, int every)
 {
@@ -76,4 +78,48 @@ bool MP_NeedsEffectBlend(int layertype, float layeropa, const Params* params)
 int MP_RunResult()
 {
     return MP_UI_GetAbort() ? MP_ABORTED : MP_SUCCESS;
+}
+
+MP_WorkImage::MP_WorkImage(int width, int height)
+    : image(static_cast<std::uint16_t*>(std::malloc(static_cast<std::size_t>(width) * height * 6)))
+{
+}
+
+MP_WorkImage::~MP_WorkImage()
+{
+    std::free(image);
+}
+
+void MP_PlainBlocks(Params* copy, int layer, int geometry)
+{
+    copy->p[layer][0] = 0.0f;
+    copy->p[layer][1] = 100.0f;
+    std::memset(copy->p[geometry], 0, sizeof(copy->p[geometry]));
+}
+
+int MP_FinishEffect(int width, int height, const std::uint16_t* source, const std::uint16_t* effect,
+                    std::uint16_t* destination, Params* params, int layerBlock, int geometryBlock)
+{
+    MP_PrepareGeometrySets(width, height, geometryBlock, params);
+    const int layertype = static_cast<int>(params->p[layerBlock][0]);
+    const float layeropa = static_cast<float>(params->p[layerBlock][1] * 0.01);
+    if (!MP_NeedsEffectBlend(layertype, layeropa, params))
+    {
+        if (effect != destination)
+            std::memmove(destination, effect, static_cast<std::size_t>(width) * height * 6);
+        return MP_SUCCESS;
+    }
+    MP_BlendEffect({width, height, source, effect, destination, layertype, layeropa, geometryBlock}, params,
+                   false);
+    return MP_RunResult();
+}
+
+int MP_RunToneStep(const char* key, MP_StepImages kind, int width, int height, const std::uint16_t* input,
+                   std::uint16_t* output, int a, int b, Params* copy)
+{
+    if (MP_EffectHead head = MP_FindEffectHead(key)) return head(width, height, input, output, a, b, copy);
+    MP_SayNotBuilt(key);
+    if (kind == MP_StepImages::SourceToDestination && input != output)
+        std::memmove(output, input, static_cast<std::size_t>(width) * height * 6);
+    return MP_SUCCESS;
 }

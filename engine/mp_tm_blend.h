@@ -40,5 +40,40 @@ void MP_BlendEffect(const MP_BlendEffectBlock& block, Params* params, bool fast)
 // active local adjustments.
 bool MP_NeedsEffectBlend(int layertype, float layeropa, const Params* params);
 
+// The work image of a composite head: width x height RGB48 samples, freed with the object; null
+// when the allocation failed.
+struct MP_WorkImage
+{
+    std::uint16_t* image;
+    MP_WorkImage(int width, int height);
+    ~MP_WorkImage();
+    MP_WorkImage(const MP_WorkImage&) = delete;
+    MP_WorkImage& operator=(const MP_WorkImage&) = delete;
+};
+
+// Plain layer (method 0, opacity 100) in block `layer` and no local adjustments in block
+// `geometry` of a record copy that a composite hands to the head it calls.
+void MP_PlainBlocks(Params* copy, int layer, int geometry);
+
+// The end of a composite head: prepares the local adjustments of `geometryBlock`, then blends the
+// effect image with the source by the layer method and opacity of `layerBlock` (and the local
+// adjustments), or copies the effect image when neither applies. The effect image may be the
+// source or the destination.
+int MP_FinishEffect(int width, int height, const std::uint16_t* source, const std::uint16_t* effect,
+                    std::uint16_t* destination, Params* params, int layerBlock, int geometryBlock);
+
+// How a chained head treats its image arguments.
+enum class MP_StepImages
+{
+    SourceToDestination, // reads the source, writes the destination (they may be one buffer)
+    InPlace,             // works on the destination only and never reads the source
+};
+
+// Runs the head of `key` from the effect table with the composite's record copy and passes its
+// result on. A head not built yet prints "<key> -> not built" and leaves its step out: the input
+// is carried into the output (an in-place head's output stays as it is) and the step succeeds.
+int MP_RunToneStep(const char* key, MP_StepImages kind, int width, int height, const std::uint16_t* input,
+                   std::uint16_t* output, int a, int b, Params* copy);
+
 // MP_ABORTED when the abort switch is set (rows may be missing), else MP_SUCCESS.
 int MP_RunResult();

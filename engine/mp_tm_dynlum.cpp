@@ -23,56 +23,22 @@ namespace
 constexpr int kLayerBlock = 2;
 constexpr int kGeometryBlock = 3;
 
-std::size_t ImageBytes(int width, int height)
-{
-    return static_cast<std::size_t>(width) * height * 6;
-}
-
-// Plain layer, full opacity and no local adjustments in blocks `layer` and `geometry` of a copy.
-void PlainBlocks(Params* copy, int layer, int geometry)
-{
-    copy->p[layer][0] = 0.0f;
-    copy->p[layer][1] = 100.0f;
-    std::memset(copy->p[geometry], 0, sizeof(copy->p[geometry]));
-}
-
 void WriteCurve(Params* copy, const Params* params)
 {
     MP_DynamicLuminanceCurve(params->p[0][0], params->p[1][0], copy->p[0]);
-    PlainBlocks(copy, 1, 2);
+    MP_PlainBlocks(copy, 1, 2);
 }
 
-// The final blend of the work image with the source by the head's layer block and local
-// adjustments, or a plain copy when neither applies.
 int Finish(int width, int height, const std::uint16_t* source, const std::uint16_t* work,
            std::uint16_t* destination, Params* params)
 {
-    MP_PrepareGeometrySets(width, height, kGeometryBlock, params);
-    const int layertype = static_cast<int>(params->p[kLayerBlock][0]);
-    const float layeropa = static_cast<float>(params->p[kLayerBlock][1] * 0.01);
-    if (!MP_NeedsEffectBlend(layertype, layeropa, params))
-    {
-        std::memmove(destination, work, ImageBytes(width, height));
-        return MP_SUCCESS;
-    }
-    MP_BlendEffect({width, height, source, work, destination, layertype, layeropa, kGeometryBlock}, params,
-                   false);
-    return MP_RunResult();
+    return MP_FinishEffect(width, height, source, work, destination, params, kLayerBlock, kGeometryBlock);
 }
-
-struct Work
-{
-    std::uint16_t* image;
-    explicit Work(std::size_t bytes) : image(static_cast<std::uint16_t*>(std::malloc(bytes))) {}
-    ~Work() { std::free(image); }
-    Work(const Work&) = delete;
-    Work& operator=(const Work&) = delete;
-};
 
 int Dynamic(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int a, int b,
             Params* params, int curvePasses)
 {
-    Work work(ImageBytes(width, height));
+    MP_WorkImage work(width, height);
     if (!work.image) return MP_OUTOFMEMORY;
     auto copy = std::make_unique<Params>();
     const std::uint16_t* input = source;
@@ -86,7 +52,7 @@ int Dynamic(int width, int height, const std::uint16_t* source, std::uint16_t* d
     }
     *copy = *params;
     copy->p[0][0] = 0.0f;
-    PlainBlocks(copy.get(), 1, 2);
+    MP_PlainBlocks(copy.get(), 1, 2);
     const int r = MP_calcPixelWeighedBW(width, height, work.image, work.image, a, b, copy.get());
     if (r != MP_SUCCESS) return r;
     return Finish(width, height, source, work.image, destination, params);
@@ -138,7 +104,7 @@ int MP_calcPixelAutoRGBTransform(int width, int height, const std::uint16_t* sou
 {
     const int target = static_cast<int>(params->p[0][0] * 65536.0f);
     const int iterations = 5 - static_cast<int>(-6.0f * params->p[1][0]);
-    Work work(ImageBytes(width, height));
+    MP_WorkImage work(width, height);
     std::vector<std::int32_t> histograms;
     try
     {
@@ -176,7 +142,7 @@ int MP_calcPixelAutoRGBTransform(int width, int height, const std::uint16_t* sou
             copy->p[3 * c + 1][0] = mid[c];
             copy->p[3 * c + 2][0] = high[c];
         }
-        PlainBlocks(copy.get(), 9, 10);
+        MP_PlainBlocks(copy.get(), 9, 10);
         const int r = MP_calcPixelRGBTransform(width, height, source, work.image, a, b, copy.get());
         if (r != MP_SUCCESS) return r;
 

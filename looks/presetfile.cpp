@@ -263,3 +263,11 @@ bool CPostProcessing::SavePresetTo(const QString& path, bool asUser)
     m_sFilePath = kept;
     return saved;
 }
+
+// The presets dock shows a factory preset's "DisplayName" translated in the context "PPPreset";
+// the factory presets in data/settings are named here so that the catalogues keep their texts.
+[[maybe_unused]] static const char* const kFactoryPresetNames[] = {
+    QT_TRANSLATE_NOOP("PPPreset", "Bleichbad-Umgehung"),
+    QT_TRANSLATE_NOOP("PPPreset", "Rote Akzente"),
+    QT_TRANSLATE_NOOP("PPPreset", "Lichtrelief"),
+};

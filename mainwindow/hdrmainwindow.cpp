@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QScreen>
 #include <QSettings>
 
@@ -76,6 +77,9 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, const QString& startArgument, cons
 
     start = MP_GetTimerCount();
     createActions();
+    createMenus();
+    updateFontMenuTitle();
+    createToolBars();
     LogStep(start, "createToolBars");
     // A right click on a tool bar or dock title offers no show/hide menu.
     setContextMenuPolicy(Qt::NoContextMenu);
@@ -83,6 +87,10 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, const QString& startArgument, cons
     start = MP_GetTimerCount();
     createStartScreen();
     LogStep(start, "createStartScreen");
+
+    start = MP_GetTimerCount();
+    createShortCuts();
+    LogStep(start, "createShortCuts");
 
     createFileDialogFilters();
     updateWindowTitle();
@@ -101,6 +109,11 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, const QString& startArgument, cons
 
 HDRMainWindow::~HDRMainWindow()
 {
+    // The send-to menu has no parent. Its action and entries outlive it here and refer to it, so
+    // they let go of it first.
+    if (sendResultImageToAct) sendResultImageToAct->setMenu(nullptr);
+    if (sendResultImageToMenu) sendResultImageToMenu->clear();
+    delete sendResultImageToMenu;
     SetPixmapCreator(nullptr);
     m_pSeams.reset();
     if (g_pMainWindow == this) g_pMainWindow = nullptr;
@@ -132,15 +145,6 @@ void HDRMainWindow::createCursors()
     GUI::UseProgramIconTheme();
     for (const SCursor& c : cursors)
         *c.cursor = QCursor(QPixmap(QString::fromLatin1(c.resource)), c.x, c.y);
-}
-
-void HDRMainWindow::createActions()
-{
-    saveProjectAct = new QAction(tr("Projekt speichern"), this);
-    saveProjectAct->setEnabled(false);
-    for (QAction*& action : sendResultImageToNoAct)
-        action = new QAction(this);
-    updateShortcutTexts();
 }
 
 std::uint32_t HDRMainWindow::StartTimeDifference(std::uint32_t now, std::uint32_t last)

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QMutex>
 #include <QString>
+#include <QStringList>
 #include <QWaitCondition>
 
 #include <array>
@@ -19,6 +20,16 @@ class HDROptionsWindow;
 class HDRStatistic;
 class MainWindowSeams;
 class QAction;
+class QMenu;
+class QPushButton;
+class QShortcut;
+class QToolBar;
+class QWidgetAction;
+class ShortcutManager;
+namespace GUI
+{
+class CComboBox;
+}
 
 // The program's one main window and the owner of nearly every other window. Its constructor builds
 // the interface step by step (each step timed on the console); parts whose classes do not exist yet
@@ -40,7 +51,7 @@ public:
     QString systemText() const { return m_sSystemText; }
 
     HDROptionsWindow* optionsWindow() const { return m_pOptionsWindow; }
-    HDRStatistic* statistic() const { return m_pHDRStatistic.get(); }
+    HDRStatistic* hdrStatistic() const { return m_pHDRStatistic.get(); }
     // Adds the value to the usage counter when the counters exist.
     void recordStatistic(const QString& counter, int value);
 
@@ -85,9 +96,115 @@ public:
     QString imageSaveFilter() const { return m_sImageSaveFilter; }
     QString projectFilter() const { return m_sProjectFilterOpen; }
 
+    // Commands of the window; menus, tool bars and shortcuts are built from them. The initial
+    // enabled states are those of a window without an image.
+    QAction* newProjectAct = nullptr;
+    QAction* openProjectAct = nullptr;
+    QAction* exampleProject1Act = nullptr;
+    QAction* exampleProject2Act = nullptr;
+    QAction* exampleProject3Act = nullptr;
     QAction* saveProjectAct = nullptr;
+    QAction* saveProjectAsAct = nullptr;
+    QAction* loadImageAct = nullptr;
+    QAction* exposureSeriesBrowseAct = nullptr;
+    QAction* historyShowAct = nullptr;
+    QAction* saveResultImageAct = nullptr;
+    QAction* printResultImageAct = nullptr;
+    QAction* clipboardResultImageAct = nullptr;
+    QAction* sendResultImageToDorvanesAct = nullptr;
+    QAction* sendResultImageToAct = nullptr;
     // The twelve send-to entries; entry i carries the name of external editor slot i.
     std::array<QAction*, 12> sendResultImageToNoAct{};
+    QAction* setUndoAct = nullptr;
+    QAction* getUndoAct = nullptr;
+    QAction* timelineWindowAct = nullptr;
+    QAction* sequencePlayerAct = nullptr;
+    QAction* panoramaViewAct = nullptr;
+    QAction* compareWindowAct = nullptr;
+    QAction* exitAct = nullptr;
+    QAction* rawModuleAct = nullptr;
+    QAction* postProcessingAct = nullptr;
+    QAction* rawDevelopmentAct = nullptr;
+    QAction* restoreDefaultWindowStateAct = nullptr;
+    QAction* propertiesAct = nullptr;
+    QAction* resetInterfaceSettingsAct = nullptr;
+    QAction* resetGfxCalcSettingsAct = nullptr;
+    QAction* batchProcessingAct = nullptr;
+    QAction* homepageAct = nullptr;
+    QAction* orderpageAct = nullptr;
+    QAction* statisticAct = nullptr;
+    QAction* benchmarkAct = nullptr;
+    QAction* updateCheckAct = nullptr;
+    QAction* aboutAct = nullptr;
+    QAction* shortcutAct = nullptr;
+    QAction* rawformatAct = nullptr;
+    QAction* showInfoAct = nullptr;
+    QAction* showExifAct = nullptr;
+    QAction* showHistogramAct = nullptr;
+    QAction* showFullscreenAct = nullptr;
+    QAction* showHistogramMenuAct = nullptr;
+    // Styles 1 to 7 in index order; the free colour apart.
+    std::array<QAction*, 7> styleSheetActs{};
+    QAction* styleSheetFreeAct = nullptr;
+    std::array<QAction*, 5> fontSizeActs{};
+    QAction* frameColorAct = nullptr;
+    QAction* importAddonAct = nullptr;
+    QAction* removeAddonAct = nullptr;
+    QAction* infoAddonAct = nullptr;
+
+    QPushButton* orvantaLogoButton = nullptr;
+    // The installed sibling programs; re-parented by the tool bar that shows it.
+    GUI::CComboBox* dorvanesComboBox = nullptr;
+    // The external editors behind sendResultImageToAct; it has no parent, the window deletes it.
+    QMenu* sendResultImageToMenu = nullptr;
+
+    // Font... entries: entry 0 is "Defaultfont" with an empty name, 1 to 99 the listed families.
+    std::array<QAction*, 100> fontFamilyActs{};
+    std::array<QString, 100> fontFamilyNames{};
+
+    QMenu* fileMenu = nullptr;
+    QMenu* editMenu = nullptr;
+    QMenu* viewMenu = nullptr;
+    QMenu* extrasMenu = nullptr;
+    QMenu* infoMenu = nullptr;
+    QMenu* addonMenu = nullptr;
+    QMenu* projectMenu = nullptr;
+    QMenu* styleMenu = nullptr;
+    QMenu* fontFamilyMenu = nullptr;
+    QMenu* fontSizeMenu = nullptr;
+    QMenu* resetMenu = nullptr;
+
+    QToolBar* toolBar = nullptr;
+    QToolBar* toolBarImage = nullptr;
+
+    // Window-wide shortcuts; null when shortcuts.ini gives the key no sequence.
+    QShortcut* zoomInShortcut = nullptr;
+    QShortcut* zoomOutShortcut = nullptr;
+    QShortcut* zoomFitToScreenShortcut = nullptr;
+    QShortcut* zoomActualSizeShortcut = nullptr;
+    QShortcut* magnifierLockShortcut = nullptr;
+
+    // The command tool bar: start set (false) for a window without an image, working set (true).
+    void fillToolBar(bool working);
+    // Reads the key assignments of shortcuts.ini in the program's settings folder.
+    void createShortCuts();
+    // The shortcut file below the working folder.
+    static QString ShortcutFilePath();
+
+    // Starts an external program detached; tells the user and returns false when it cannot start.
+    bool StartDetachedProcess(const QString& program, const QStringList& arguments);
+
+    // The display names of the installed sibling programs, in the order the combo box lists them.
+    QStringList siblingNames() const { return m_vSiblingNames; }
+    // The scan of installed sibling programs; the send-to code installs it, tests too. Without one
+    // no sibling is listed.
+    using SiblingScan = std::function<QStringList()>;
+    static void setSiblingScan(SiblingScan scan);
+    // Selects the sibling remembered in selectedexternal.ini in the combo box.
+    void readSelectedExternal();
+
+    // The families of the Font... menu out of the installed ones, in their order, at most 99.
+    static QStringList FontMenuFamilies(const QStringList& families);
 
     // Converts a pixmap request on the GUI thread and returns when done, from any thread.
     void CreatePixmapThreadSafe(SThreadSafePixmap* request) override;
@@ -112,6 +229,67 @@ public slots:
     void receiveMessage(QString text);
     void CreatePixmapThreadSafeSlot();
 
+    // Commands whose work lives with other parts of the window; see mainwindow_pendingslots.cpp.
+    void newProjectFromAction();
+    void openProjectFromAction();
+    void exampleProject();
+    void saveProject();
+    void saveProjectAs();
+    void loadImageFromAction();
+    void exposureSeriesBrowse();
+    void historyShow();
+    void saveResultImage();
+    void printResultImage();
+    void clipboardResultImage();
+    void sendResultImageToDorvanes();
+    void sendResultImageToAction();
+    void sendResultImageToNo1Action();
+    void sendResultImageToNo2Action();
+    void sendResultImageToNo3Action();
+    void sendResultImageToNo4Action();
+    void sendResultImageToNo5Action();
+    void sendResultImageToNo6Action();
+    void sendResultImageToNo7Action();
+    void sendResultImageToNo8Action();
+    void sendResultImageToNo9Action();
+    void sendResultImageToNo10Action();
+    void sendResultImageToNo11Action();
+    void sendResultImageToNo12Action();
+    void setUndo();
+    void getUndo();
+    void OnTimelineWindowAct();
+    void sequencePlayer();
+    void panoramaView();
+    void OnCompareWindowAct();
+    void exit();
+    void rawModule();
+    void postProcessing();
+    void rawDevelopmentActionClicked();
+    void resetWindowState();
+    void properties();
+    void resetInterfaceSettings();
+    void resetGfxCalcSettings();
+    void batchProcessing();
+    void homepage();
+    void orderpage();
+    void statistic();
+    void benchmark();
+    void updateCheckOnMenu();
+    void about();
+    void shortcut();
+    void rawformat();
+    void showInfoClicked();
+    void showExifClicked();
+    void showHistogramClicked();
+    void showFullscreenClicked();
+    void styleSheetActClicked();
+    void frameColorClicked(bool checked);
+    void importAddonClicked();
+    void removeAddonClicked();
+    void infoAddonClicked();
+    void orvantaLogo();
+    void SelectedDorvanesComboBoxChanged(int index);
+
 private slots:
     void getDownloadedWelcomeText();
     void getDownloadedVersionText();
@@ -120,6 +298,27 @@ private slots:
 private:
     void createCursors();
     void createActions();
+    // Initial state of an action, applied in this order; -1 keeps Qt's default.
+    struct ActionState
+    {
+        int checkable = -1;
+        int checked = -1;
+        int enabled = -1;
+        int visible = -1;
+    };
+    QAction* createAction(const char* iconName, const QString& text, void (HDRMainWindow::*slot)(),
+                          const ActionState& state);
+    void createDorvanesComboBox();
+    void createSendToMenu();
+    void createMenus();
+    void createFontFamilyMenu();
+    void createToolBars();
+    QToolBar* createToolBar(const QString& objectName, const QString& title);
+    // Style menus and titles follow the stored style.
+    void updateStyleMenu();
+    void updateFontSizeMenu();
+    void updateFontMenuTitle();
+    void applyMenuStyle(QMenu* menu);
     void createStatistic();
     void createFileDialogFilters();
     void createStartScreen();
@@ -158,6 +357,13 @@ private:
     QByteArray m_WelcomeDownload;
     QByteArray m_VersionDownload;
     QByteArray m_StatDownload;
+
+    QStringList m_vSiblingNames;
+    // The tool bar shows the logo and the sibling list through these; clearing the bar keeps both.
+    QWidgetAction* m_pLogoEntry = nullptr;
+    QWidgetAction* m_pSiblingEntry = nullptr;
+    // Holds the manager only while createShortCuts runs.
+    ShortcutManager* shortcutManager = nullptr;
 
     QString m_sVideoFilter;
     QString m_sImageOpenFilter;

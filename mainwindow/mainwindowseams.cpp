@@ -40,7 +40,7 @@ public:
     {
         if (HDROptionsWindow* options = m_window.optionsWindow()) options->applyLuminanceWeights();
     }
-    bool hasStatistics() const override { return m_window.statistic() != nullptr; }
+    bool hasStatistics() const override { return m_window.hdrStatistic() != nullptr; }
     void recordStatistic(const char* counter, int value) override
     {
         m_window.recordStatistic(QString::fromLatin1(counter), value);

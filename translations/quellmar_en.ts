@@ -305,6 +305,21 @@
     </message>
 </context>
 <context>
+    <name>PPPreset</name>
+    <message>
+        <source>Bleichbad-Umgehung</source>
+        <translation>Bleach Bypass</translation>
+    </message>
+    <message>
+        <source>Rote Akzente</source>
+        <translation>Red Accents</translation>
+    </message>
+    <message>
+        <source>Lichtrelief</source>
+        <translation>Light Relief</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>VELORIN VERSION_PRO</source>
@@ -422,6 +437,298 @@
     <message>
         <source>Nein</source>
         <translation>No</translation>
+    </message>
+    <message>
+        <source>Startseite</source>
+        <translation>Start page</translation>
+    </message>
+    <message>
+        <source>Projekt öffnen...</source>
+        <translation>Open project...</translation>
+    </message>
+    <message>
+        <source>Beispiel laden</source>
+        <translation>Load example</translation>
+    </message>
+    <message>
+        <source>Projekt speichern unter...</source>
+        <translation>Save project as...</translation>
+    </message>
+    <message>
+        <source>velorin dorvanes Einzelbild laden...</source>
+        <translation>Load single image into velorin dorvanes...</translation>
+    </message>
+    <message>
+        <source>Bilddaten-Browser...</source>
+        <translation>Image data browser...</translation>
+    </message>
+    <message>
+        <source>History anzeigen...</source>
+        <translation>Show history...</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild speichern...</source>
+        <translation>Save result image...</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild drucken...</source>
+        <translation>Print result image...</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild in die Zwischenablage...</source>
+        <translation>Copy result image to clipboard...</translation>
+    </message>
+    <message>
+        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der &apos;dorvanes&apos;-Produktfamilie.</source>
+        <translation>Sends the current image to the selected application of the &apos;dorvanes&apos; product family.</translation>
+    </message>
+    <message>
+        <source>Wählen Sie eine Anwendung der &apos;dorvanes&apos;-Produktfamilie für die Übertragung.</source>
+        <translation>Choose an application of the &apos;dorvanes&apos; product family to send to.</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild extern öffnen</source>
+        <translation>Open result image externally</translation>
+    </message>
+    <message>
+        <source>Undopunkt setzen</source>
+        <translation>Set undo point</translation>
+    </message>
+    <message>
+        <source>Undopunkt holen</source>
+        <translation>Restore undo point</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Timeline</translation>
+    </message>
+    <message>
+        <source>Bildsequenz Player</source>
+        <translation>Image sequence player</translation>
+    </message>
+    <message>
+        <source>Panorama Viewer</source>
+        <translation>Panorama viewer</translation>
+    </message>
+    <message>
+        <source>Compare Window</source>
+        <translation>Compare window</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Raw Adjust Window</source>
+        <translation>RAW adjustment window</translation>
+    </message>
+    <message>
+        <source>Tonemapping/Post-Processing</source>
+        <translation>Tone mapping/post-processing</translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung velorin...</source>
+        <translation>RAW development velorin...</translation>
+    </message>
+    <message>
+        <source>Fenster zurücksetzen</source>
+        <translation>Reset windows</translation>
+    </message>
+    <message>
+        <source>Einstellungen...</source>
+        <translation>Settings...</translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation>Interface</translation>
+    </message>
+    <message>
+        <source>Berechnungseinstellungen</source>
+        <translation>Calculation settings</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung...</source>
+        <translation>Batch processing...</translation>
+    </message>
+    <message>
+        <source>VELORIN Dorvanes Homepage</source>
+        <translation>VELORIN Dorvanes homepage</translation>
+    </message>
+    <message>
+        <source>Bestellen</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Benchmark</source>
+        <translation>Benchmark</translation>
+    </message>
+    <message>
+        <source>Updateprüfung</source>
+        <translation>Check for updates</translation>
+    </message>
+    <message>
+        <source>Über Velorin Dorvanes...</source>
+        <translation>About Velorin Dorvanes...</translation>
+    </message>
+    <message>
+        <source>Shortcut Window...</source>
+        <translation>Keyboard shortcuts...</translation>
+    </message>
+    <message>
+        <source>Rawformat Window...</source>
+        <translation>RAW formats...</translation>
+    </message>
+    <message>
+        <source>Informationsfenster</source>
+        <translation>Information window</translation>
+    </message>
+    <message>
+        <source>Exif</source>
+        <translation>Exif</translation>
+    </message>
+    <message>
+        <source>Histogramm</source>
+        <translation>Histogram</translation>
+    </message>
+    <message>
+        <source>Interface ein/ausblenden</source>
+        <translation>Show/hide interface</translation>
+    </message>
+    <message>
+        <source>StyleSheet 1</source>
+        <translation>Style 1</translation>
+    </message>
+    <message>
+        <source>StyleSheet 2</source>
+        <translation>Style 2</translation>
+    </message>
+    <message>
+        <source>StyleSheet 3</source>
+        <translation>Style 3</translation>
+    </message>
+    <message>
+        <source>StyleSheet 4</source>
+        <translation>Style 4</translation>
+    </message>
+    <message>
+        <source>StyleSheet 5</source>
+        <translation>Style 5</translation>
+    </message>
+    <message>
+        <source>StyleSheet 6</source>
+        <translation>Style 6</translation>
+    </message>
+    <message>
+        <source>StyleSheet 7</source>
+        <translation>Style 7</translation>
+    </message>
+    <message>
+        <source>StyleSheet free</source>
+        <translation>Custom style</translation>
+    </message>
+    <message>
+        <source>Fontsize 1</source>
+        <translation>Font size 1</translation>
+    </message>
+    <message>
+        <source>Fontsize 2</source>
+        <translation>Font size 2</translation>
+    </message>
+    <message>
+        <source>Fontsize 3</source>
+        <translation>Font size 3</translation>
+    </message>
+    <message>
+        <source>Fontsize 4</source>
+        <translation>Font size 4</translation>
+    </message>
+    <message>
+        <source>Fontsize 5</source>
+        <translation>Font size 5</translation>
+    </message>
+    <message>
+        <source>Addon importieren</source>
+        <translation>Import add-on</translation>
+    </message>
+    <message>
+        <source>Addon entfernen</source>
+        <translation>Remove add-on</translation>
+    </message>
+    <message>
+        <source>Addon Informationen</source>
+        <translation>Add-on information</translation>
+    </message>
+    <message>
+        <source>Programmstart nicht möglich</source>
+        <translation>Cannot start program</translation>
+    </message>
+    <message>
+        <source>Das Programm konnte nicht gestartet werden:</source>
+        <translation>The program could not be started:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Ansicht</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Addons</source>
+        <translation>Add-ons</translation>
+    </message>
+    <message>
+        <source>Projekte...</source>
+        <translation>Projects...</translation>
+    </message>
+    <message>
+        <source>Styles...</source>
+        <translation>Styles...</translation>
+    </message>
+    <message>
+        <source>Font...</source>
+        <translation>Font...</translation>
+    </message>
+    <message>
+        <source>Fontsize...</source>
+        <translation>Font size...</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Defaultfont</source>
+        <translation>Default font</translation>
+    </message>
+    <message>
+        <source>Werkzeugleiste</source>
+        <translation>Tool bar</translation>
+    </message>
+    <message>
+        <source>Bildfunktionen</source>
+        <translation>Image functions</translation>
     </message>
 </context>
 </TS>

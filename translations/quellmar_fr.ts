@@ -305,6 +305,21 @@
     </message>
 </context>
 <context>
+    <name>PPPreset</name>
+    <message>
+        <source>Bleichbad-Umgehung</source>
+        <translation>Sans blanchiment</translation>
+    </message>
+    <message>
+        <source>Rote Akzente</source>
+        <translation>Accents rouges</translation>
+    </message>
+    <message>
+        <source>Lichtrelief</source>
+        <translation>Relief lumineux</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>VELORIN VERSION_PRO</source>
@@ -422,6 +437,298 @@
     <message>
         <source>Nein</source>
         <translation>Non</translation>
+    </message>
+    <message>
+        <source>Startseite</source>
+        <translation>Page d&apos;accueil</translation>
+    </message>
+    <message>
+        <source>Projekt öffnen...</source>
+        <translation>Ouvrir un projet...</translation>
+    </message>
+    <message>
+        <source>Beispiel laden</source>
+        <translation>Charger un exemple</translation>
+    </message>
+    <message>
+        <source>Projekt speichern unter...</source>
+        <translation>Enregistrer le projet sous...</translation>
+    </message>
+    <message>
+        <source>velorin dorvanes Einzelbild laden...</source>
+        <translation>Charger une image dans velorin dorvanes...</translation>
+    </message>
+    <message>
+        <source>Bilddaten-Browser...</source>
+        <translation>Navigateur d&apos;images...</translation>
+    </message>
+    <message>
+        <source>History anzeigen...</source>
+        <translation>Afficher l&apos;historique...</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild speichern...</source>
+        <translation>Enregistrer l&apos;image résultat...</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild drucken...</source>
+        <translation>Imprimer l&apos;image résultat...</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild in die Zwischenablage...</source>
+        <translation>Copier l&apos;image résultat dans le presse-papiers...</translation>
+    </message>
+    <message>
+        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der &apos;dorvanes&apos;-Produktfamilie.</source>
+        <translation>Envoie l&apos;image actuelle à l&apos;application sélectionnée de la famille de produits &apos;dorvanes&apos;.</translation>
+    </message>
+    <message>
+        <source>Wählen Sie eine Anwendung der &apos;dorvanes&apos;-Produktfamilie für die Übertragung.</source>
+        <translation>Choisissez une application de la famille de produits &apos;dorvanes&apos; pour l&apos;envoi.</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild extern öffnen</source>
+        <translation>Ouvrir l&apos;image résultat dans un programme externe</translation>
+    </message>
+    <message>
+        <source>Undopunkt setzen</source>
+        <translation>Définir un point d&apos;annulation</translation>
+    </message>
+    <message>
+        <source>Undopunkt holen</source>
+        <translation>Restaurer le point d&apos;annulation</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Chronologie</translation>
+    </message>
+    <message>
+        <source>Bildsequenz Player</source>
+        <translation>Lecteur de séquence d&apos;images</translation>
+    </message>
+    <message>
+        <source>Panorama Viewer</source>
+        <translation>Visionneuse panoramique</translation>
+    </message>
+    <message>
+        <source>Compare Window</source>
+        <translation>Fenêtre de comparaison</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Raw Adjust Window</source>
+        <translation>Fenêtre de réglage RAW</translation>
+    </message>
+    <message>
+        <source>Tonemapping/Post-Processing</source>
+        <translation>Mappage tonal/post-traitement</translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung velorin...</source>
+        <translation>Développement RAW velorin...</translation>
+    </message>
+    <message>
+        <source>Fenster zurücksetzen</source>
+        <translation>Réinitialiser les fenêtres</translation>
+    </message>
+    <message>
+        <source>Einstellungen...</source>
+        <translation>Paramètres...</translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation>Interface</translation>
+    </message>
+    <message>
+        <source>Berechnungseinstellungen</source>
+        <translation>Paramètres de calcul</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung...</source>
+        <translation>Traitement par lots...</translation>
+    </message>
+    <message>
+        <source>VELORIN Dorvanes Homepage</source>
+        <translation>Site web de VELORIN Dorvanes</translation>
+    </message>
+    <message>
+        <source>Bestellen</source>
+        <translation>Commander</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Benchmark</source>
+        <translation>Test de performance</translation>
+    </message>
+    <message>
+        <source>Updateprüfung</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>Über Velorin Dorvanes...</source>
+        <translation>À propos de Velorin Dorvanes...</translation>
+    </message>
+    <message>
+        <source>Shortcut Window...</source>
+        <translation>Raccourcis clavier...</translation>
+    </message>
+    <message>
+        <source>Rawformat Window...</source>
+        <translation>Formats RAW...</translation>
+    </message>
+    <message>
+        <source>Informationsfenster</source>
+        <translation>Fenêtre d&apos;informations</translation>
+    </message>
+    <message>
+        <source>Exif</source>
+        <translation>Exif</translation>
+    </message>
+    <message>
+        <source>Histogramm</source>
+        <translation>Histogramme</translation>
+    </message>
+    <message>
+        <source>Interface ein/ausblenden</source>
+        <translation>Afficher/masquer l&apos;interface</translation>
+    </message>
+    <message>
+        <source>StyleSheet 1</source>
+        <translation>Style 1</translation>
+    </message>
+    <message>
+        <source>StyleSheet 2</source>
+        <translation>Style 2</translation>
+    </message>
+    <message>
+        <source>StyleSheet 3</source>
+        <translation>Style 3</translation>
+    </message>
+    <message>
+        <source>StyleSheet 4</source>
+        <translation>Style 4</translation>
+    </message>
+    <message>
+        <source>StyleSheet 5</source>
+        <translation>Style 5</translation>
+    </message>
+    <message>
+        <source>StyleSheet 6</source>
+        <translation>Style 6</translation>
+    </message>
+    <message>
+        <source>StyleSheet 7</source>
+        <translation>Style 7</translation>
+    </message>
+    <message>
+        <source>StyleSheet free</source>
+        <translation>Style personnalisé</translation>
+    </message>
+    <message>
+        <source>Fontsize 1</source>
+        <translation>Taille de police 1</translation>
+    </message>
+    <message>
+        <source>Fontsize 2</source>
+        <translation>Taille de police 2</translation>
+    </message>
+    <message>
+        <source>Fontsize 3</source>
+        <translation>Taille de police 3</translation>
+    </message>
+    <message>
+        <source>Fontsize 4</source>
+        <translation>Taille de police 4</translation>
+    </message>
+    <message>
+        <source>Fontsize 5</source>
+        <translation>Taille de police 5</translation>
+    </message>
+    <message>
+        <source>Addon importieren</source>
+        <translation>Importer un module</translation>
+    </message>
+    <message>
+        <source>Addon entfernen</source>
+        <translation>Supprimer un module</translation>
+    </message>
+    <message>
+        <source>Addon Informationen</source>
+        <translation>Informations sur les modules</translation>
+    </message>
+    <message>
+        <source>Programmstart nicht möglich</source>
+        <translation>Impossible de démarrer le programme</translation>
+    </message>
+    <message>
+        <source>Das Programm konnte nicht gestartet werden:</source>
+        <translation>Le programme n&apos;a pas pu être démarré :</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Édition</translation>
+    </message>
+    <message>
+        <source>Ansicht</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation>Outils</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Addons</source>
+        <translation>Modules</translation>
+    </message>
+    <message>
+        <source>Projekte...</source>
+        <translation>Projets...</translation>
+    </message>
+    <message>
+        <source>Styles...</source>
+        <translation>Styles...</translation>
+    </message>
+    <message>
+        <source>Font...</source>
+        <translation>Police...</translation>
+    </message>
+    <message>
+        <source>Fontsize...</source>
+        <translation>Taille de police...</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Defaultfont</source>
+        <translation>Police par défaut</translation>
+    </message>
+    <message>
+        <source>Werkzeugleiste</source>
+        <translation>Barre d&apos;outils</translation>
+    </message>
+    <message>
+        <source>Bildfunktionen</source>
+        <translation>Fonctions d&apos;image</translation>
     </message>
 </context>
 </TS>

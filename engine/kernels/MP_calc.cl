@@ -403,3 +403,108 @@ __kernel void MP_calcPixelReExposePicture(uint width, uint rows, __global const 
     const float e = pow(1.0f - b + 0.5f, 1.3f) * (1.0f / pow(1.0f - a + 0.5f, 1.3f));
     MP_storePixel(dst, width, x, y, pow(MP_fetchPixel(src, width, x, y), (float4)(e)));
 }
+
+#ifndef CL_DISABLE_PixelLightTuner
+// Light tuner: the luminance seen as a relief, its Gaussian-weighted mean differences to the left
+// and right and above and below form a normal, and (1 + E / 2) |cos|^E of the angle between that
+// normal and the light scales the colour. Radius and row half widths 1..499 as on the host;
+// neighbour rows are cut at the rows of the buffer, columns at the image or wrapped in panorama mode.
+float MP_lightTunerWeight(int i, float c, float norm)
+{
+    return i == 0 ? 0.0f : native_exp(-(float)(i * i) / c) * sign((float)i) * norm;
+}
+
+__kernel void MP_calcPixelLightTuner(uint width, uint rows, __global const ushort* src, __global ushort* dst,
+                                     __global const Params* params)
+{
+    const int x = get_global_id(0), y = get_global_id(1);
+    if (x >= (int)width || y >= (int)rows)
+        return;
+    const int w = (int)width, h = (int)rows;
+    const int ks = clamp((int)(params->p[0][0] * 50.0f * params->previewscalingfactor * params->unit_kernel_multiplier),
+                         1, 499);
+    const float e = 2.0f * params->p[1][0] + 0.001f;
+    const float4 light = (float4)((params->p[2][0] - 0.5f) * 0.5f, (params->p[2][1] - 0.5f) * 0.5f, 0.1f, 0.0f);
+    const float c = (float)ks * (float)ks;
+    const float norm = 1.0f / (c * 3.1415927f);
+    const float4 weights = (float4)(params->lumr, params->lumg, params->lumb, 0.0f);
+    const int panorama = params->panoramamode;
+
+    const float4 c0 = MP_fetchPixel(src, width, x, y);
+    const float l0 = dot(c0, weights);
+    float sx = 0.0f, ax = 0.0f, sy = 0.0f, ay = 0.0f;
+    for (int ky = max(-ks, -y); ky <= min(ks, h - 1 - y); ++ky)
+    {
+        int reach = clamp((int)params->lx[MP_MAX_KERNEL_HEIGHT + ky], 0, 499);
+        int first = max(-reach, -x), last = min(reach, w - 1 - x);
+        if (panorama)
+        {
+            reach = min(reach, w);
+            first = -reach;
+            last = reach;
+        }
+        float rowSum = 0.0f;
+        for (int kx = first; kx <= last; ++kx)
+        {
+            const int xx = panorama ? ((x + kx) % w + w) % w : x + kx;
+            const float d = l0 - dot(MP_fetchPixel(src, width, xx, y + ky), weights);
+            const float wx = MP_lightTunerWeight(kx, c, norm);
+            sx += wx * d;
+            ax += fabs(wx);
+            rowSum += d;
+        }
+        const float wy = MP_lightTunerWeight(ky, c, norm);
+        sy += wy * rowSum;
+        ay += (float)(last - first + 1) * fabs(wy);
+    }
+    // A neighbourhood without weights counts as flat, as on the host.
+    const float gx = ax > 0.0f ? native_divide(sx, ax) : sx;
+    const float gy = ay > 0.0f ? native_divide(sy, ay) : sy;
+    const float4 normal = (float4)(gx, gy, 1.0f, 0.0f);
+    const float cosine = native_divide(dot(light, normal), native_sqrt(dot(normal, normal)) * native_sqrt(dot(light, light)));
+    const float factor = native_powr(fabs(cosine), e) * (1.0f + e * 0.5f);
+
+    float4 r = MP_calcLayerMethodOpacity(c0, c0 * factor, (int)params->p[3][0], params->p[3][1] * 0.01f);
+#ifdef FEATURE_FILTERLIST_GEOMETRY
+    if (params->geometry_needed)
+    {
+        const float g = MP_calcGeometryMethodOpacity(x, y, w, params->height, 4, params);
+        r = g <= 0.0f ? c0 : mix(c0, r, g);
+    }
+#endif
+    MP_storePixel(dst, width, x, y, r);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelColorIntensity
+// Colour intensity: the lifted channels c' = 0.001 + 0.999 c through ln(1 + c')^e / ln(2)^e,
+// scaled back to the channel sum of c' and mixed with c' by the masking curve of block 1 at the
+// luminance of c'; computed per pixel where the host reads tables. Layer block 2 over c', local
+// adjustments of block 3 (a weight of 0 keeps the source).
+__kernel void MP_calcPixelColorIntensity(uint width, uint rows, __global const ushort* src, __global ushort* dst,
+                                         __global const Params* params)
+{
+    const int x = get_global_id(0), y = get_global_id(1);
+    if (x >= (int)width || y >= (int)rows)
+        return;
+    const float a = params->p[0][0];
+    const float e = a < 0.5f ? 2.5f * a : 10.0f * (a - 0.375f);
+    const float nrm = 1.0f / pow(log(2.0f), e);
+    const float4 s = MP_fetchPixel(src, width, x, y);
+    const float4 c = 0.001f + 0.999f * s;
+    const float4 t = nrm * pow(log(1.0f + c), (float4)(e));
+    const float sum = t.x + t.y + t.z;
+    const float k = sum > 0.0f ? (c.x + c.y + c.z) / sum : 1.0f;
+    const float m = SPLINECALL(params->lumr * c.x + params->lumg * c.y + params->lumb * c.z, params);
+    float4 ce = m * fmin(t * k, (float4)(1.0f)) + (1.0f - m) * c;
+    ce = MP_calcLayerMethodOpacity(c, ce, (int)params->p[2][0], params->p[2][1] * 0.01f);
+#ifdef FEATURE_FILTERLIST_GEOMETRY
+    if (params->geometry_needed)
+    {
+        const float g = MP_calcGeometryMethodOpacity(x, y, (int)width, params->height, 3, params);
+        ce = g > 0.0f ? mix(c, ce, g) : s;
+    }
+#endif
+    MP_storePixel(dst, width, x, y, ce);
+}
+#endif

@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
-"""Draws the program's own 16 x 16 theme icons (silk/16x16/*.png) and its 32 x 32 mouse cursors
-(../cursor/*.png) from simple shapes.
+"""Builds the icon theme "silk" (silk/16x16/*.png and icons.qrc) from icon_table.txt: names mapped to
+a picture of the Silk set (Debian package famfamfam-silk) are copied from it, names mapped to "draw"
+are drawn here from simple shapes. Also draws the 32 x 32 mouse cursors (../cursor/*.png).
 
 Run from this folder: python3 make_icons.py. Each pixel is sampled 4 x 4 times, so edges are smooth.
 """
 import math
 import os
+import shutil
+import sys
 import struct
 import zlib
 
@@ -47,10 +50,11 @@ def triangle(p0, p1, p2):
     return inside
 
 
-def render(layers, size=SIZE):
+def render(layers, size=SIZE, height=None):
     """layers: list of (shape, (r, g, b, a)); later layers paint over earlier ones."""
+    height = size if height is None else height
     rows = []
-    for py in range(size):
+    for py in range(height):
         row = bytearray()
         for px in range(size):
             acc = [0.0, 0.0, 0.0, 0.0]
@@ -78,13 +82,14 @@ def render(layers, size=SIZE):
     return rows
 
 
-def write_png(path, rows, size=SIZE):
+def write_png(path, rows, size=SIZE, height=None):
+    height = size if height is None else height
     raw = b"".join(b"\x00" + r for r in rows)
 
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
 
-    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0))
+    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", size, height, 8, 6, 0, 0, 0))
     png += chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
     with open(path, "wb") as f:
         f.write(png)
@@ -206,12 +211,124 @@ CURSORS = {
     ],
 }
 
+def rect(x0, y0, x1, y1, radius=0.0):
+    """Axis-aligned rectangle, optionally with round corners."""
+    def inside(x, y):
+        if not (x0 <= x <= x1 and y0 <= y <= y1):
+            return False
+        cx = min(max(x, x0 + radius), x1 - radius)
+        cy = min(max(y, y0 + radius), y1 - radius)
+        return (x - cx) ** 2 + (y - cy) ** 2 <= radius * radius + 1e-9
+    return inside
+
+
+def star(cx, cy, outer, inner):
+    points = []
+    for i in range(10):
+        r = outer if i % 2 == 0 else inner
+        a = math.radians(-90 + 36 * i)
+        points.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return polygon(points)
+
+
+FRAME = (60, 60, 60, 255)
+
+# The colours of the seven preset styles, as the style actions store them.
+STYLE_COLOURS = [0x635F67, 0x67675F, 0x676767, 0xBFBFBF, 0x5F5F67, 0x6F5F5F, 0x6F675F]
+
+
+def swatch(colour):
+    rgb = ((colour >> 16) & 255, (colour >> 8) & 255, colour & 255, 255)
+    return [(rect(1.5, 1.5, 14.5, 14.5, 2.5), FRAME), (rect(2.5, 2.5, 13.5, 13.5, 1.8), rgb),
+            (rect(3.5, 3.5, 12.5, 6.0, 1.0), tuple(min(255, c + 40) for c in rgb[:3]) + (255,))]
+
+
+def letter_a(height):
+    """A capital A standing on the base line 14, height pixels tall."""
+    top = 14 - height
+    half = height * 0.42
+    width = 1.0 + height * 0.1
+    return [(segment(8 - half, 14, 8, top, width), FRAME), (segment(8, top, 8 + half, 14, width), FRAME),
+            (segment(8 - half * 0.5, 14 - height * 0.38, 8 + half * 0.5, 14 - height * 0.38, width * 0.8), FRAME)]
+
+
+def example_picture(count):
+    """A small photograph with one to three dots that tell the examples apart."""
+    layers = [(rect(0.5, 2.5, 15.5, 13.5, 1.0), (90, 90, 90, 255)), (rect(1.5, 3.5, 14.5, 12.5), (120, 170, 220, 255)),
+              (disc(11.5, 6.5, 1.6), (250, 210, 80, 255)),
+              (triangle((1.5, 12.5), (6.5, 6.5), (11.5, 12.5)), (70, 140, 70, 255)),
+              (triangle((7.5, 12.5), (11, 8.5), (14.5, 12.5)), (50, 115, 55, 255))]
+    for i in range(count):
+        layers += [(disc(3.2 + 3.2 * i, 5.2, 1.35), WHITE), (disc(3.2 + 3.2 * i, 5.2, 0.8), (200, 60, 40, 255))]
+    return layers
+
+
+ICONS.update({"StyleSheet%d" % (i + 1): swatch(c) for i, c in enumerate(STYLE_COLOURS)})
+ICONS.update({"FontSize%d" % (i + 1): letter_a(6 + 2 * i) for i in range(5)})
+ICONS.update({"Example%d" % n: example_picture(n) for n in (1, 2, 3)})
+ICONS["PresetFavouriteUnselected"] = [(star(8, 8.6, 7.4, 3.1), (120, 120, 120, 255)),
+                                      (star(8, 8.6, 5.6, 2.2), (215, 215, 215, 255))]
+
+ORANGE = (232, 144, 42, 255)
+# The logo button's picture, 68 x 38: a ring and a rising curve on a dark plate.
+LOGO = (68, 38, [
+    (rect(0.5, 0.5, 67.5, 37.5, 6), (38, 38, 42, 255)),
+    (rect(1.5, 1.5, 66.5, 36.5, 5), (58, 58, 64, 255)),
+    (ring(19, 19, 10, 4.2), ORANGE),
+    (segment(32, 27, 41, 19, 3.2), WHITE),
+    (segment(41, 19, 48, 23, 3.2), WHITE),
+    (segment(48, 23, 60, 10, 3.2), WHITE),
+    (disc(60, 10, 2.6), ORANGE),
+])
+LARGE_ICONS = {"Orvanta": LOGO}
+
+SILK_FOLDER = "/usr/share/icons/silk/16x16"
+
+
+def read_table(path):
+    """(name, source) pairs of icon_table.txt in file order."""
+    entries = []
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            line = line.split("#", 1)[0].strip()
+            if line:
+                name, source = line.split()
+                entries.append((name, source))
+    return entries
+
+
+def write_qrc(path, names):
+    lines = ['<!DOCTYPE RCC><RCC version="1.0">', '<qresource prefix="/">', "    <file>icons/silk/index.theme</file>"]
+    lines += ["    <file>icons/silk/16x16/%s.png</file>" % n for n in sorted(names)]
+    lines += ["</qresource>", "</RCC>", ""]
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("\n".join(lines))
+
+
 if __name__ == "__main__":
-    folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "silk", "16x16")
+    here = os.path.dirname(os.path.abspath(__file__))
+    folder = os.path.join(here, "silk", "16x16")
     os.makedirs(folder, exist_ok=True)
-    for name, layers in ICONS.items():
-        write_png(os.path.join(folder, name + ".png"), render(layers))
-    cursors = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "cursor")
+    for old in os.listdir(folder):
+        os.remove(os.path.join(folder, old))
+    entries = read_table(os.path.join(here, "icon_table.txt"))
+    for name, source in entries:
+        target = os.path.join(folder, name + ".png")
+        if source == "draw":
+            if name in LARGE_ICONS:
+                width, height, layers = LARGE_ICONS[name]
+                write_png(target, render(layers, width, height), width, height)
+            elif name in ICONS:
+                write_png(target, render(ICONS[name]), SIZE)
+            else:
+                sys.exit("%s is marked draw but has no drawing" % name)
+        else:
+            picture = os.path.join(SILK_FOLDER, source)
+            if not os.path.exists(picture):
+                sys.exit("%s: %s is missing; install famfamfam-silk (scripts/install-deps.sh)" % (name, picture))
+            shutil.copyfile(picture, target)
+    write_qrc(os.path.join(here, "..", "icons.qrc"), [n for n, _ in entries])
+    cursors = os.path.join(here, "..", "cursor")
     os.makedirs(cursors, exist_ok=True)
     for name, layers in CURSORS.items():
         write_png(os.path.join(cursors, name + ".png"), render(layers, CURSOR), CURSOR)

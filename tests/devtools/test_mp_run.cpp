@@ -119,3 +119,35 @@ TEST(MpRun, NegativeTwiceGivesTheSameFile)
     EXPECT_TRUE(log.contains("missing.ppm"));
     EXPECT_FALSE(QFile::exists(dir.path() + "/d.ppm"));
 }
+
+// A red eye with the layer block's opacity set on the command line: red drops to the mean of
+// green and blue, a pixel that is only reddish stays. Strength 0 counts as neutral for the
+// activity test, so that run is skipped and the picture comes back as it was.
+TEST(MpRun, RedEyesTurnsAStrongRedIntoTheMeanOfGreenAndBlue)
+{
+    MP_InitEngine("", 2);
+    QTemporaryDir dir;
+    const QString in = dir.path() + "/in.ppm", out = dir.path() + "/out.ppm";
+    MpRunImage img;
+    img.width = 2;
+    img.height = 1;
+    img.samples = {60000, 1000, 1000, 30000, 10000, 10000};
+    QString error;
+    ASSERT_TRUE(MpRunSave(in, img, &error)) << error.toStdString();
+    struct Case
+    {
+        const char* strength;
+        std::vector<std::uint16_t> expected;
+    };
+    for (const Case& c :
+         {Case{"0.0=0.002", {1000, 1000, 1000, 30000, 10000, 10000}}, Case{"0.0=0", img.samples}})
+    {
+        QByteArray log;
+        ASSERT_EQ(RunProgram({"MP_calcPixelRedEyes", in, out, "--set", "1.1=100", "--set", c.strength}, &log),
+                  0)
+            << log.toStdString();
+        MpRunImage back;
+        ASSERT_TRUE(MpRunLoad(out, &back, &error)) << error.toStdString();
+        EXPECT_EQ(back.samples, c.expected) << c.strength;
+    }
+}

@@ -143,6 +143,45 @@ TEST(ColourFrame, InPlaceAndThreadCountDoNotChangeAnyHead)
              for (int b = 0; b < 6; ++b)
                  p->p[b][0] = 0.1f * static_cast<float>(b + 2);
          }},
+        {"MP_calcPixelGreyscale", 6, 7,
+         [](Params* p)
+         {
+             for (int b = 0; b < 6; ++b)
+                 p->p[b][0] = 0.15f * static_cast<float>(b + 1);
+         }},
+        {"MP_calcPixelColorFilter", 3, 4,
+         [](Params* p) { p->p[0][0] = 0.4f, p->p[1][0] = 0.3f, p->p[2][0] = 0.5f; }},
+        {"MP_calcPixelColorIntensity", 2, 3,
+         [](Params* p) {
+             p->p[0][0] = 0.8f, Curve(p, 1, {0.2f, 0.5f, 1.0f, 1.0f, 0.7f, 0.3f});
+         }},
+        {"MP_calcPixelColorVibrance", 2, 3,
+         [](Params* p) {
+             p->p[0][0] = 0.2f, Curve(p, 1, {0.2f, 0.5f, 1.0f, 1.0f, 0.7f, 0.3f});
+         }},
+        {"MP_calcPixelColorMix", 2, 3,
+         [](Params* p) { p->p[0][0] = 0.6f, p->p[1][2] = 0.9f, p->p[1][3] = 0.5f, p->p[1][4] = 0.1f; }},
+        {"MP_calcPixelColorTemperature", 2, 3,
+         [](Params* p) {
+             p->p[0][0] = 0.8f, Curve(p, 1, {1.0f, 0.8f, 0.6f, 0.6f, 0.8f, 1.0f});
+         }},
+        {"MP_calcPixelColorTint", 2, 3,
+         [](Params* p) {
+             p->p[0][0] = 0.4f, Curve(p, 1, {0.0f, 0.2f, 0.5f, 0.9f, 1.0f, 1.0f});
+         }},
+        {"MP_calcPixelRedEyes", 1, 2, [](Params* p) { p->p[0][0] = 0.9f; }},
+        {"MP_calcPixelColorPalette", 8, 9,
+         [](Params* p)
+         {
+             for (int b = 0; b < 8; ++b)
+                 p->p[b][0] = 0.12f * static_cast<float>(b + 1);
+         }},
+        {"MP_calcPixelColorSpectrum", 8, 9,
+         [](Params* p)
+         {
+             for (int b = 0; b < 8; ++b)
+                 p->p[b][0] = 1.0f - 0.11f * static_cast<float>(b);
+         }},
     };
     const int w = 40, h = 150;
     const Image src = Picture(w, h);

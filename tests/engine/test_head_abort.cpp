@@ -3,7 +3,12 @@
 #include "engine/mp_colour_balance.h"
 #include "engine/mp_colour_bwpoint.h"
 #include "engine/mp_colour_exposure.h"
+#include "engine/mp_colour_grey.h"
+#include "engine/mp_colour_mix.h"
+#include "engine/mp_colour_palette.h"
 #include "engine/mp_colour_rgbtransform.h"
+#include "engine/mp_colour_saturation.h"
+#include "engine/mp_colour_tint.h"
 #include "engine/mp_colour_toning.h"
 #include "engine/mp_defs.h"
 #include "engine/mp_mandelbrot.h"
@@ -40,6 +45,17 @@ TEST(HeadAbort, AbortedHeadsReportItAndLeaveTheDestination)
         {"SigmoidColor", MP_calcPixelSigmoidColor},
         {"ColorBalance", MP_calcPixelColorBalance},
         {"ColorExchange", MP_calcPixelColorExchange},
+        {"Greyscale", MP_calcPixelGreyscale},
+        {"ColorFilter", MP_calcPixelColorFilter},
+        {"ColorIntensity", MP_calcPixelColorIntensity},
+        {"ColorVibrance", MP_calcPixelColorVibrance},
+        {"OriginalBlend", MP_calcPixelOriginalBlend},
+        {"ColorMix", MP_calcPixelColorMix},
+        {"ColorTemperature", MP_calcPixelColorTemperature},
+        {"ColorTint", MP_calcPixelColorTint},
+        {"RedEyes", MP_calcPixelRedEyes},
+        {"ColorPalette", MP_calcPixelColorPalette},
+        {"ColorSpectrum", MP_calcPixelColorSpectrum},
     };
     Engine(3);
     const int w = 9, h = 7;

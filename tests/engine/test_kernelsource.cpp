@@ -1,16 +1,23 @@
 // The device functions of the kernel source against their host twins, on the POCL CPU device.
 #include "engine/mp_bwpoint.h"
 #include "engine/mp_colour_exposure.h"
+#include "engine/mp_colour_saturation.h"
 #include "engine/mp_geometry.h"
+#include "engine/mp_kernels.h"
 #include "engine/mp_layer.h"
 #include "engine/mp_params.h"
+#include "engine/mp_settings.h"
+#include "engine/mp_spline.h"
+#include "engine/mp_tm_lighttuner.h"
 #include "engine/opencl/openclapi.h"
+#include "test_tm_support.h"
 
 #include <QFile>
 #include <QLibrary>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -299,4 +306,121 @@ TEST(KernelSource, BlackWhitePointTwinWritesBlackForAnEmptyRange)
     ASSERT_EQ(MP_calcPixelbwpoint(2, 1, src.data(), cpu.data(), 6, 6, p.get()), 0);
     EXPECT_EQ(cpu, src);
     EXPECT_EQ(RunKernel(d, "MP_calcPixelbwpoint", 2, 1, src, p.get()), Image(src.size(), 0));
+}
+
+// The intensity twin reads its masking curve from the spline coefficients and takes the power per
+// pixel where the head reads two tables: apart from their steps the two agree, in the plain form
+// and with blend mode, opacity and a local adjustment.
+TEST(KernelSource, ColorIntensityTwinMatchesTheHead)
+{
+    Device& d = TheDevice();
+    ASSERT_NE(d.program, nullptr) << d.log;
+    constexpr int w = 64, h = 24;
+    Image src(static_cast<std::size_t>(w) * h * 3);
+    for (std::size_t i = 0; i < src.size(); ++i)
+        src[i] = static_cast<std::uint16_t>((i * 577 + (i % 3) * 20000) % 65536);
+    const float curve[12] = {0.0f, 0.3f, 0.2f, 0.6f, 0.4f, 1.0f, 0.6f, 0.9f, 0.8f, 0.5f, 1.0f, 0.2f};
+    for (bool generic : {false, true})
+        for (float amount : {0.1f, 0.4f, 0.5625f, 0.95f})
+        {
+            auto p = std::make_unique<Params>();
+            p->lumr = 0.3f, p->lumg = 0.59f, p->lumb = 0.11f;
+            p->p[0][0] = amount;
+            std::copy(curve, curve + 12, p->p[1]);
+            p->p[2][1] = 100.0f;
+            if (generic)
+            {
+                p->p[2][0] = 3.0f, p->p[2][1] = 80.0f;
+                // A hard set far larger than the picture: weight 0.6 everywhere, no rim to tell
+                // the two falloffs apart.
+                MP_GeometrySets(p.get(), 3)[0] = {1.0f, 5.0f, 5.0f, 1.0f, 0.5f, 0.6f, 0.5f, 0.5f};
+                p->geometry_needed = 1;
+            }
+            p->width = w, p->height = h;
+            MP_SplineCoefficients(curve[0], curve[2], curve[4], curve[6], curve[8], curve[10], curve[1],
+                                  curve[3], curve[5], curve[7], curve[9], curve[11], p.get());
+            // The device gets the sets as the user left them; the head prepares them in place.
+            const Image gpu = RunKernel(d, "MP_calcPixelColorIntensity", w, h, src, p.get());
+            Image cpu(src.size());
+            ASSERT_EQ(MP_calcPixelColorIntensity(w, h, src.data(), cpu.data(), 6, 6, p.get()), 0);
+            const int worst = TmTest::MaxDifference(cpu, gpu);
+            // Exponent 0.25 makes the curve steep by the lifted black, where one table step is
+            // worth up to 10 samples.
+            EXPECT_LE(worst, amount < 0.4f ? 12 : 3) << amount << (generic ? " generic" : " fast");
+            EXPECT_NE(cpu, src);
+        }
+}
+
+// The light tuner's kernel against its head. The device takes the luminance as a float dot product
+// (the host in 14-bit weights) and uses the native exponential, power, root and division: within
+// 4 of 65535, also where no weight reaches a pixel or half widths pass the width.
+TEST(KernelSource, LightTunerKernelMatchesItsHead)
+{
+    Device& d = TheDevice();
+    ASSERT_NE(d.program, nullptr) << d.log;
+    TmTest::Engine(3);
+    struct Case
+    {
+        const char* name;
+        int width, height;
+        float radius;
+        bool blend, panorama;
+        int halfWidth; // -1: the disc rows of the radius
+        int tolerance;
+    };
+    // The local adjustment's falloff is read in 14-bit steps on the host (see the geometry test).
+    const Case cases[] = {
+        {"fast", 48, 40, 0.08f, false, false, -1, 4},
+        {"layer, opacity and local adjustment", 48, 40, 0.08f, true, false, -1, 64},
+        {"panorama with rows wider than the image", 12, 20, 0.08f, false, true, 30, 4},
+        {"no weights", 16, 12, 0.04f, false, false, 0, 4},
+    };
+    for (const Case& c : cases)
+    {
+        const TmTest::Image src = TmTest::Picture(c.width, c.height);
+        auto p = TmTest::Record(3);
+        p->p[0][0] = c.radius;
+        p->p[1][0] = 0.6f;
+        p->p[2][0] = 0.8f;
+        p->p[2][1] = 0.3f;
+        MP_CalcDiscKernel(static_cast<int>(c.radius * 50.0f), p.get());
+        if (c.halfWidth >= 0)
+            for (short& half : p->lx)
+                half = static_cast<short>(c.halfWidth);
+        if (c.blend)
+        {
+            p->p[3][0] = 3.0f;
+            p->p[3][1] = 70.0f;
+            MP_GeometrySets(p.get(), 4)[0] = {1.0f, 0.5f, 0.4f, 0.3f, 0.5f, 1.0f, 0.3f, 0.4f};
+        }
+        p->panoramamode = c.panorama ? 1 : 0;
+        p->width = c.width;
+        p->height = c.height;
+        auto device = std::make_unique<Params>(*p);
+        device->geometry_needed = c.blend ? 1 : 0;
+
+        std::vector<std::uint16_t> cpu(src.size()), gpu(src.size());
+        MP_UI_SetPanoramaMode(c.panorama ? 1 : 0);
+        ASSERT_EQ(MP_calcPixelLightTuner(c.width, c.height, src.data(), cpu.data(), 6, 6, p.get()), 0)
+            << c.name;
+        MP_UI_SetPanoramaMode(0);
+
+        cl_mem in = d.Buffer(src.size() * 2, src.data()), out = d.Buffer(gpu.size() * 2, nullptr);
+        cl_mem record = d.Buffer(sizeof(Params), device.get());
+        cl_int status = 0;
+        cl_kernel k = d.cl.clCreateKernel(d.program, "MP_calcPixelLightTuner", &status);
+        ASSERT_EQ(status, CL_SUCCESS);
+        d.Arg(k, 0, cl_uint(c.width)), d.Arg(k, 1, cl_uint(c.height)), d.Arg(k, 2, in), d.Arg(k, 3, out);
+        d.Arg(k, 4, record);
+        d.Run(k, c.width, c.height);
+        d.Read(out, gpu.size() * 2, gpu.data());
+        d.cl.clReleaseKernel(k);
+        for (cl_mem m : {in, out, record})
+            d.cl.clReleaseMemObject(m);
+        int most = 0;
+        for (std::size_t i = 0; i < src.size(); ++i)
+            most = std::max(most, std::abs(int(cpu[i]) - int(gpu[i])));
+        EXPECT_LE(most, c.tolerance) << c.name;
+        EXPECT_NE(cpu, src) << c.name;
+    }
 }

@@ -1,14 +1,21 @@
 #pragma once
 
+#include "engine/mp_dispatcher.h"
 #include "engine/mp_engine.h"
 #include "engine/mp_kernels.h"
 #include "engine/mp_params.h"
 #include "engine/mp_settings.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <initializer_list>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace TmTest
@@ -26,6 +33,15 @@ inline void Engine(int threads)
     MP_UI_SetAbort(0);
     MP_UI_SetPanoramaMode(0);
     MP_UI_SetPreFilterFlags(0);
+}
+
+// The head run on `src` as one row of pixels, into a new picture; a failing head fails the test.
+inline Image ApplyRow(Head head, const Image& src, Params* p)
+{
+    Image out(src.size());
+    const int r = head(static_cast<int>(src.size() / 3), 1, src.data(), out.data(), 6, 6, p);
+    EXPECT_EQ(r, 0);
+    return out;
 }
 
 // A record with Rec. 601-like weights, full opacity in `layerBlock` and nothing else set.
@@ -122,4 +138,80 @@ inline std::unique_ptr<Params> TwoSliders(int layerBlock, float a, float b)
     p->p[1][0] = b;
     return p;
 }
+
+// One call of a head from the effect table, as a recording head saw it.
+struct Call
+{
+    std::string key;
+    std::shared_ptr<Params> record;
+    const std::uint16_t* input;
+    std::uint16_t* output;
+};
+inline std::vector<Call>& Calls()
+{
+    static std::vector<Call> calls;
+    return calls;
+}
+inline const char*& RecordedKey(int n)
+{
+    static const char* keys[10] = {};
+    return keys[n];
+}
+// The result the recording heads answer.
+inline int& RecordedResult()
+{
+    static int result = 0;
+    return result;
+}
+
+// Records its call, carries the input into the output (an identity step) and answers
+// RecordedResult().
+template <int N>
+int RecordingHead(int width, int height, const std::uint16_t* input, std::uint16_t* output, int, int,
+                  Params* p)
+{
+    Calls().push_back({RecordedKey(N), std::make_shared<Params>(*p), input, output});
+    if (input != output) std::memmove(output, input, static_cast<std::size_t>(width) * height * 6);
+    return RecordedResult();
+}
+
+// Puts recording heads into the rows of the given keys for its lifetime.
+class HeadRecorder
+{
+public:
+    HeadRecorder(std::initializer_list<const char*> keys)
+    {
+        static constexpr MP_EffectHead heads[10] = {
+            RecordingHead<0>, RecordingHead<1>, RecordingHead<2>, RecordingHead<3>, RecordingHead<4>,
+            RecordingHead<5>, RecordingHead<6>, RecordingHead<7>, RecordingHead<8>, RecordingHead<9>};
+        Calls().clear();
+        RecordedResult() = 0;
+        int n = 0;
+        for (const char* key : keys)
+        {
+            RecordedKey(n) = key;
+            m_saved.emplace_back(key, MP_SetEffectHead(key, heads[n++]));
+        }
+    }
+    ~HeadRecorder()
+    {
+        for (auto it = m_saved.rbegin(); it != m_saved.rend(); ++it)
+            MP_SetEffectHead(it->first, it->second);
+        RecordedResult() = 0;
+    }
+    HeadRecorder(const HeadRecorder&) = delete;
+    HeadRecorder& operator=(const HeadRecorder&) = delete;
+
+    // The keys of the recorded calls in their order.
+    static std::vector<std::string> Keys()
+    {
+        std::vector<std::string> keys;
+        for (const Call& c : Calls())
+            keys.push_back(c.key);
+        return keys;
+    }
+
+private:
+    std::vector<std::pair<const char*, MP_EffectHead>> m_saved;
+};
 } // namespace TmTest

@@ -44,6 +44,7 @@ TEST(FactoryPresets, LoadAndRunEveryOperator)
             MP_CalcDiscKernel(static_cast<int>(p->p[0][0] * 50.0f), p.get());
             TmTest::Image out(picture.size());
             const QByteArray key = op.Kernel.toLatin1();
+            ASSERT_NE(MP_FindEffectHead(key.constData()), nullptr) << key.constData();
             EXPECT_TRUE(op.bActive);
             ASSERT_EQ(MP_RunPixelOperation(key.constData(), w, h, picture.data(), out.data(), 6, 6, p.get(),
                                            -1, 0.0f, 1.0f),

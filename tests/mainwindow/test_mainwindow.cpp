@@ -147,8 +147,8 @@ TEST(MainWindow, ConstructionCountsTheStartAndRemembersTheStartTime)
     EXPECT_LE(first, CurrentUtcSeconds());
 
     auto window = MakeWindow();
-    EXPECT_EQ(window->statistic()->counter("m_iProgramStarted"), 2);
-    EXPECT_EQ(window->statistic()->counter("m_iWindowsResetted"), 0);
+    EXPECT_EQ(window->hdrStatistic()->counter("m_iProgramStarted"), 2);
+    EXPECT_EQ(window->hdrStatistic()->counter("m_iWindowsResetted"), 0);
     EXPECT_EQ(GetMainWindow(), window.get());
     EXPECT_EQ(window->getUserDataPath(), UserFolder());
     EXPECT_TRUE(window->isFitPending());

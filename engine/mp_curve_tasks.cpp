@@ -1,0 +1,23 @@
+#include "engine/mp_curve_tasks.h"
+
+#include "engine/mp_colour_frame.h"
+#include "engine/mp_params.h"
+#include "engine/mp_spline.h"
+
+#include <cmath>
+
+void MP_TaskFillLogPowerLUT(TaskFuncParams tfp)
+{
+    const MP_ColourContext& c = MP_ColourTaskContext(tfp);
+    const float p = c.k[0], b = c.k[1];
+    for (int i = tfp.y_start; i < tfp.y_end; ++i)
+    {
+        const float l = std::log(1.0f + static_cast<float>(i) * 0.000015259022f);
+        MP_FloatLUT[i] = b * std::pow(l, p);
+    }
+}
+
+void MP_TaskFillGradationLUT1(TaskFuncParams tfp)
+{
+    MP_CurveBlockToLUT(tfp.y_start, tfp.y_end, MP_CurveLUT, tfp.params->p[1]);
+}

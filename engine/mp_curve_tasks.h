@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/mp_task.h"
+
+// Table tasks that heads of several families share. Each fills the entries [y_start, y_end) of
+// its table; the head splits 0..65535 over the engine threads and waits before any row reads it.
+
+// MP_FloatLUT[i] = b * ln(1 + i / 65535)^p, p and b in k[0] and k[1] of the run's
+// MP_ColourContext; with b = 1 / ln(2)^p the curve rises from 0 to 1.
+void MP_TaskFillLogPowerLUT(TaskFuncParams tfp);
+
+// MP_CurveLUT from the six-point curve of block 1 of the run's Params (the masking curve of the
+// heads that have one).
+void MP_TaskFillGradationLUT1(TaskFuncParams tfp);

@@ -1,0 +1,329 @@
+#include "mainwindow/hdrmainwindow.h"
+
+#include <iostream>
+
+// Commands and helpers whose work belongs to parts of the window that are not built yet. Each says so
+// on the console; the code that builds one replaces its body here by the real one in its own file.
+
+namespace
+{
+void NotBuilt(const char* name)
+{
+    std::cout << name << " -> not built" << std::endl;
+}
+} // namespace
+
+void HDRMainWindow::newProjectFromAction()
+{
+    NotBuilt("newProjectFromAction");
+}
+
+void HDRMainWindow::openProjectFromAction()
+{
+    NotBuilt("openProjectFromAction");
+}
+
+void HDRMainWindow::exampleProject()
+{
+    NotBuilt("exampleProject");
+}
+
+void HDRMainWindow::saveProject()
+{
+    NotBuilt("saveProject");
+}
+
+void HDRMainWindow::saveProjectAs()
+{
+    NotBuilt("saveProjectAs");
+}
+
+void HDRMainWindow::loadImageFromAction()
+{
+    NotBuilt("loadImageFromAction");
+}
+
+void HDRMainWindow::exposureSeriesBrowse()
+{
+    NotBuilt("exposureSeriesBrowse");
+}
+
+void HDRMainWindow::historyShow()
+{
+    NotBuilt("historyShow");
+}
+
+void HDRMainWindow::saveResultImage()
+{
+    NotBuilt("saveResultImage");
+}
+
+void HDRMainWindow::printResultImage()
+{
+    NotBuilt("printResultImage");
+}
+
+void HDRMainWindow::clipboardResultImage()
+{
+    NotBuilt("clipboardResultImage");
+}
+
+void HDRMainWindow::sendResultImageToDorvanes()
+{
+    NotBuilt("sendResultImageToDorvanes");
+}
+
+void HDRMainWindow::sendResultImageToAction()
+{
+    NotBuilt("sendResultImageToAction");
+}
+
+void HDRMainWindow::sendResultImageToNo1Action()
+{
+    NotBuilt("sendResultImageToNo1Action");
+}
+
+void HDRMainWindow::sendResultImageToNo2Action()
+{
+    NotBuilt("sendResultImageToNo2Action");
+}
+
+void HDRMainWindow::sendResultImageToNo3Action()
+{
+    NotBuilt("sendResultImageToNo3Action");
+}
+
+void HDRMainWindow::sendResultImageToNo4Action()
+{
+    NotBuilt("sendResultImageToNo4Action");
+}
+
+void HDRMainWindow::sendResultImageToNo5Action()
+{
+    NotBuilt("sendResultImageToNo5Action");
+}
+
+void HDRMainWindow::sendResultImageToNo6Action()
+{
+    NotBuilt("sendResultImageToNo6Action");
+}
+
+void HDRMainWindow::sendResultImageToNo7Action()
+{
+    NotBuilt("sendResultImageToNo7Action");
+}
+
+void HDRMainWindow::sendResultImageToNo8Action()
+{
+    NotBuilt("sendResultImageToNo8Action");
+}
+
+void HDRMainWindow::sendResultImageToNo9Action()
+{
+    NotBuilt("sendResultImageToNo9Action");
+}
+
+void HDRMainWindow::sendResultImageToNo10Action()
+{
+    NotBuilt("sendResultImageToNo10Action");
+}
+
+void HDRMainWindow::sendResultImageToNo11Action()
+{
+    NotBuilt("sendResultImageToNo11Action");
+}
+
+void HDRMainWindow::sendResultImageToNo12Action()
+{
+    NotBuilt("sendResultImageToNo12Action");
+}
+
+void HDRMainWindow::setUndo()
+{
+    NotBuilt("setUndo");
+}
+
+void HDRMainWindow::getUndo()
+{
+    NotBuilt("getUndo");
+}
+
+void HDRMainWindow::OnTimelineWindowAct()
+{
+    NotBuilt("OnTimelineWindowAct");
+}
+
+void HDRMainWindow::sequencePlayer()
+{
+    NotBuilt("sequencePlayer");
+}
+
+void HDRMainWindow::panoramaView()
+{
+    NotBuilt("panoramaView");
+}
+
+void HDRMainWindow::OnCompareWindowAct()
+{
+    NotBuilt("OnCompareWindowAct");
+}
+
+void HDRMainWindow::exit()
+{
+    NotBuilt("exit");
+}
+
+void HDRMainWindow::rawModule()
+{
+    NotBuilt("rawModule");
+}
+
+void HDRMainWindow::postProcessing()
+{
+    NotBuilt("postProcessing");
+}
+
+void HDRMainWindow::rawDevelopmentActionClicked()
+{
+    NotBuilt("rawDevelopmentActionClicked");
+}
+
+void HDRMainWindow::resetWindowState()
+{
+    NotBuilt("resetWindowState");
+}
+
+void HDRMainWindow::properties()
+{
+    NotBuilt("properties");
+}
+
+void HDRMainWindow::resetInterfaceSettings()
+{
+    NotBuilt("resetInterfaceSettings");
+}
+
+void HDRMainWindow::resetGfxCalcSettings()
+{
+    NotBuilt("resetGfxCalcSettings");
+}
+
+void HDRMainWindow::batchProcessing()
+{
+    NotBuilt("batchProcessing");
+}
+
+void HDRMainWindow::homepage()
+{
+    NotBuilt("homepage");
+}
+
+void HDRMainWindow::orderpage()
+{
+    NotBuilt("orderpage");
+}
+
+void HDRMainWindow::statistic()
+{
+    NotBuilt("statistic");
+}
+
+void HDRMainWindow::benchmark()
+{
+    NotBuilt("benchmark");
+}
+
+void HDRMainWindow::updateCheckOnMenu()
+{
+    NotBuilt("updateCheckOnMenu");
+}
+
+void HDRMainWindow::about()
+{
+    NotBuilt("about");
+}
+
+void HDRMainWindow::shortcut()
+{
+    NotBuilt("shortcut");
+}
+
+void HDRMainWindow::rawformat()
+{
+    NotBuilt("rawformat");
+}
+
+void HDRMainWindow::showInfoClicked()
+{
+    NotBuilt("showInfoClicked");
+}
+
+void HDRMainWindow::showExifClicked()
+{
+    NotBuilt("showExifClicked");
+}
+
+void HDRMainWindow::showHistogramClicked()
+{
+    NotBuilt("showHistogramClicked");
+}
+
+void HDRMainWindow::showFullscreenClicked()
+{
+    NotBuilt("showFullscreenClicked");
+}
+
+void HDRMainWindow::styleSheetActClicked()
+{
+    NotBuilt("styleSheetActClicked");
+}
+
+void HDRMainWindow::importAddonClicked()
+{
+    NotBuilt("importAddonClicked");
+}
+
+void HDRMainWindow::removeAddonClicked()
+{
+    NotBuilt("removeAddonClicked");
+}
+
+void HDRMainWindow::infoAddonClicked()
+{
+    NotBuilt("infoAddonClicked");
+}
+
+void HDRMainWindow::orvantaLogo()
+{
+    NotBuilt("orvantaLogo");
+}
+
+void HDRMainWindow::updateStyleMenu()
+{
+    NotBuilt("updateStyleMenu");
+}
+
+void HDRMainWindow::updateFontSizeMenu()
+{
+    NotBuilt("updateFontSizeMenu");
+}
+
+void HDRMainWindow::updateFontMenuTitle()
+{
+    NotBuilt("updateFontMenuTitle");
+}
+
+void HDRMainWindow::frameColorClicked(bool)
+{
+    NotBuilt("frameColorClicked");
+}
+
+void HDRMainWindow::SelectedDorvanesComboBoxChanged(int)
+{
+    NotBuilt("SelectedDorvanesComboBoxChanged");
+}
+
+void HDRMainWindow::applyMenuStyle(QMenu*)
+{
+    NotBuilt("applyMenuStyle");
+}

@@ -1,0 +1,67 @@
+#include "mainwindow/hdrmainwindow.h"
+
+#include "tools/shortcutmanager.h"
+
+#include <QAction>
+#include <QDir>
+#include <QShortcut>
+
+QString HDRMainWindow::ShortcutFilePath()
+{
+    // Start-up makes the program folder the working folder.
+    return QDir::currentPath() + QStringLiteral("/settings/") + QStringLiteral("shortcuts.ini");
+}
+
+void HDRMainWindow::createShortCuts()
+{
+    ShortcutManager manager(ShortcutFilePath());
+    shortcutManager = &manager;
+
+    // The key names are the names of the action members.
+    const std::pair<const char*, QAction*> menuKeys[] = {
+        {"newProjectAct", newProjectAct},
+        {"openProjectAct", openProjectAct},
+        {"saveProjectAct", saveProjectAct},
+        {"saveProjectAsAct", saveProjectAsAct},
+        {"loadImageAct", loadImageAct},
+        {"saveResultImageAct", saveResultImageAct},
+        {"sendResultImageToAct", sendResultImageToAct},
+        {"setUndoAct", setUndoAct},
+        {"timelineWindowAct", timelineWindowAct},
+        {"printResultImageAct", printResultImageAct},
+        {"clipboardResultImageAct", clipboardResultImageAct},
+        {"exitAct", exitAct},
+        {"rawModuleAct", rawModuleAct},
+        {"postProcessingAct", postProcessingAct},
+        {"rawDevelopmentAct", rawDevelopmentAct},
+        {"restoreDefaultWindowStateAct", restoreDefaultWindowStateAct},
+        {"propertiesAct", propertiesAct},
+        {"batchProcessingAct", batchProcessingAct},
+        {"homepageAct", homepageAct},
+        {"aboutAct", aboutAct},
+        {"showExifAct", showExifAct},
+        {"showHistogramMenuAct", showHistogramMenuAct},
+        {"showFullscreenAct", showFullscreenAct},
+        {"frameColorAct", frameColorAct},
+    };
+    manager.SetCategory(QStringLiteral("Menu"));
+    for (const auto& [key, action] : menuKeys)
+    {
+        const QKeySequence sequence = manager.GetKeySequence(QLatin1String(key), 0);
+        if (!sequence.isEmpty()) action->setShortcut(sequence);
+    }
+
+    manager.SetCategory(QStringLiteral("PaintToolBar"));
+    manager.SetCategory(QStringLiteral("Other"));
+    // The image preview and the post-processing dock connect these once they exist.
+    zoomInShortcut = manager.CreateShortcut(this, QStringLiteral("zoomIn"), 0);
+    zoomOutShortcut = manager.CreateShortcut(this, QStringLiteral("zoomOut"), 0);
+    zoomFitToScreenShortcut = manager.CreateShortcut(this, QStringLiteral("zoomFitToScreen"), 0);
+    zoomActualSizeShortcut = manager.CreateShortcut(this, QStringLiteral("zoomActualSize"), 0);
+    magnifierLockShortcut = manager.CreateShortcut(this, QStringLiteral("magnifierLock"), 0);
+
+    // The painters, the history and variant browsers, the RAW module, the crop and compare windows
+    // read their own groups here, and the shortcut list last, once those windows exist.
+
+    shortcutManager = nullptr;
+}
