@@ -9,6 +9,9 @@
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QFileOpenEvent>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonValue>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QProcess>
@@ -199,23 +202,22 @@ void HDRApplication::checkForMessage()
 
 QString HDRApplication::joinArgumentText(const QStringList& arguments)
 {
-    QStringList parts;
-    for (QString argument : arguments)
-    {
-        if (argument.isEmpty() || argument.contains(QLatin1Char(' ')) ||
-            argument.contains(QLatin1Char('"')) || argument.contains(QLatin1Char('\t')))
-        {
-            argument.replace(QLatin1Char('"'), QStringLiteral("\"\"\""));
-            argument = QLatin1Char('"') + argument + QLatin1Char('"');
-        }
-        parts << argument;
-    }
-    return parts.join(QLatin1Char(' '));
+    // A JSON array of strings: every argument comes back whole, empty ones and those holding line
+    // breaks or any kind of space included.
+    return QString::fromUtf8(
+        QJsonDocument(QJsonArray::fromStringList(arguments)).toJson(QJsonDocument::Compact));
 }
 
 QStringList HDRApplication::splitArgumentText(const QString& text)
 {
-    return QProcess::splitCommand(text);
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isArray())
+        return QProcess::splitCommand(text); // a blank-separated text as earlier versions send it
+    QStringList arguments;
+    for (const QJsonValue& value : document.array())
+        arguments << value.toString();
+    return arguments;
 }
 
 void HDRApplication::setRecoveryWriter(RecoveryWriter writer)

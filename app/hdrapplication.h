@@ -33,8 +33,8 @@ public:
     QString fileOpenPath() const { return m_sFileOpenPath; }
     QString systemText() const { return m_sSystemText; }
 
-    // The argument text of a start: the arguments after the program path, joined with blanks;
-    // an argument with blanks or quotes is quoted so that splitArgumentText gives it back whole.
+    // The argument text of a start: the arguments after the program path as a JSON array of
+    // strings, so that splitArgumentText gives every argument back unchanged.
     static QString joinArgumentText(const QStringList& arguments);
     static QStringList splitArgumentText(const QString& text);
 

@@ -2,6 +2,7 @@
 #include "app/hdrapplication.h"
 #include "app/registration.h"
 #include "app/startup.h"
+#include "document/imagefile.h"
 #include "engine/mp_defs.h"
 #include "engine/mp_engine.h"
 #include "engine/mp_math.h"
@@ -35,10 +36,11 @@
 
 namespace
 {
-void FreeImageMessageHandler(FREE_IMAGE_FORMAT fif, const char* message)
+void FreeImageMessageHandler(int format, const char* message)
 {
     std::printf("\n*** ");
-    if (fif != FIF_UNKNOWN) std::printf("%s Format\n", FreeImage_GetFormatFromFIF(fif));
+    if (format != FIF_UNKNOWN)
+        std::printf("%s Format\n", FreeImage_GetFormatFromFIF(static_cast<FREE_IMAGE_FORMAT>(format)));
     std::printf("%s\n", message);
     std::printf(" ***\n");
     std::fflush(stdout);
@@ -176,7 +178,7 @@ int main(int argc, char* argv[])
     std::cout << Startup::Separator() << std::endl;
     std::cout << "OpenCL initialisation finished" << std::endl;
 
-    FreeImage_SetOutputMessage(FreeImageMessageHandler);
+    SetFreeImageMessageForward(FreeImageMessageHandler);
 
     if (siErrorFlag == 0)
     {

@@ -1,5 +1,6 @@
 #include "app/registration.h"
 
+#include "helper/inifile.h"
 #include "platform/executable.h"
 
 #include <QDir>
@@ -20,7 +21,8 @@ void FamilyRegistration()
 void FamilyRegistration(const QString& programFolder)
 {
     QDir().mkpath(QFileInfo(FamilyRegistrationFilePath()).absolutePath());
-    QSettings family(FamilyRegistrationFilePath(), QSettings::IniFormat);
+    CIniFile file(FamilyRegistrationFilePath());
+    QSettings& family = file.Settings();
     family.setValue(QStringLiteral("Path"), programFolder);
     // The last qualifying program in name order wins; the OpenCL checker and the uninstaller never do.
     for (const QString& name : Platform::ListExecutables(programFolder))
@@ -36,6 +38,7 @@ void FamilyRegistration(const QString& programFolder)
     family.setValue(QStringLiteral("Version_Major"), 1);
     family.setValue(QStringLiteral("Version_Minor"), 14);
     family.setValue(QStringLiteral("Version_Build"), 3534);
+    file.Commit();
 }
 
 void RegisterProjectFileType()

@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "helper/helpers.h"
+#include "helper/inifile.h"
 #include "platform/userfolder.h"
 
 #include <QDir>
@@ -38,10 +39,10 @@ QString ProgramVersion()
 void WritePluginIni(const QString& programFolder)
 {
     Platform::EnsureUserFolder();
-    QSettings ini(UserFile(QStringLiteral("plugin.ini")), QSettings::IniFormat);
-    ini.setValue(QStringLiteral("ApplicationPath"), programFolder);
-    ini.setValue(QStringLiteral("MaxImages"), 1);
-    ini.sync();
+    CIniFile ini(UserFile(QStringLiteral("plugin.ini")));
+    ini->setValue(QStringLiteral("ApplicationPath"), programFolder);
+    ini->setValue(QStringLiteral("MaxImages"), 1);
+    ini.Commit();
 }
 
 bool InstallHostPlugin(const QString& programFolder)
@@ -65,9 +66,9 @@ QString LocaleForLanguageArgument(const QString& argument)
 void WriteLanguageIni(const QString& locale)
 {
     Platform::EnsureUserFolder();
-    QSettings ini(UserFile(QStringLiteral("language.ini")), QSettings::IniFormat);
-    ini.setValue(QStringLiteral("locale"), locale);
-    ini.sync();
+    CIniFile ini(UserFile(QStringLiteral("language.ini")));
+    ini->setValue(QStringLiteral("locale"), locale);
+    ini.Commit();
 }
 
 QString StartPageToOpen(const QString& workingFolder)
@@ -81,7 +82,8 @@ QString StartPageToOpen(const QString& workingFolder)
 
     const QString oemFile = UserFile(QStringLiteral("oem.ini"));
     bool open = true;
-    QSettings oem(oemFile, QSettings::IniFormat);
+    CIniFile oemIni(oemFile);
+    QSettings& oem = oemIni.Settings();
     if (QFileInfo::exists(oemFile))
     {
         const uint loaded = oem.value(QStringLiteral("loaded"), 0u).toUInt() + 1u;
@@ -92,7 +94,7 @@ QString StartPageToOpen(const QString& workingFolder)
     {
         oem.setValue(QStringLiteral("loaded"), 1u);
     }
-    oem.sync();
+    oemIni.Commit();
 
     // The link file is data beside the program: hand only web addresses to the desktop,
     // never a local file or another scheme that would start something.

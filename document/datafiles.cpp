@@ -1,8 +1,10 @@
 #include "document/datafiles.h"
 
 #include "engine/mp_settings.h"
+#include "platform/filesync.h"
 
 #include <QByteArray>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QSaveFile>
 
@@ -21,6 +23,16 @@ std::atomic<MultithreadCompressionQuery> g_multithreadQuery{nullptr};
 bool FileCompressionOn()
 {
     return MP_UI_GetFileCompression() != 0;
+}
+
+// The uncompressed length a compressed part states in its first four bytes (big-endian); 0 when
+// the part is too short to state one.
+std::uint64_t StoredLength(const QByteArray& part)
+{
+    if (part.size() < 4) return 0;
+    const auto* head = reinterpret_cast<const unsigned char*>(part.constData());
+    return (std::uint64_t(head[0]) << 24) | (std::uint64_t(head[1]) << 16) | (std::uint64_t(head[2]) << 8) |
+           std::uint64_t(head[3]);
 }
 } // namespace
 
@@ -59,26 +71,43 @@ std::vector<std::uint32_t> DataPartSizes(std::uint32_t bytes, bool split, int th
     return sizes;
 }
 
+namespace
+{
+// True when the file holds exactly `bytes`: a write that only partly reached a full disk is
+// reported as complete by the file classes.
+bool FileHolds(const QString& fileName, const char* bytes, qint64 size)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly) || file.size() != size) return false;
+    const QByteArray content = file.readAll();
+    return content.size() == size && std::memcmp(content.constData(), bytes, std::size_t(size)) == 0;
+}
+} // namespace
+
 bool WriteDataPart(const void* data, std::uint64_t offset, std::uint32_t bytes, const QString& fileName)
 {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) return true;
     const char* begin = static_cast<const char*>(data) + offset;
-    bool ok;
+    QByteArray packed;
+    const char* content = begin;
+    qint64 size = qint64(bytes);
     if (FileCompressionOn())
     {
-        const QByteArray packed =
+        packed =
             qCompress(reinterpret_cast<const uchar*>(begin), qsizetype(bytes), MP_UI_GetCompressionLevel());
-        ok = !packed.isEmpty() && file.write(packed) == packed.size();
+        content = packed.constData();
+        size = packed.size();
     }
-    else
-        ok = file.write(begin, qint64(bytes)) == qint64(bytes);
-    if (!ok)
+    if (size == 0 || file.write(content, size) != size)
     {
         file.cancelWriting();
         return true;
     }
-    return !file.commit();
+    // The project file that names this part is written after it: the part must be on the disk first.
+    if (file.commit() && Platform::SyncFile(fileName) && FileHolds(fileName, content, size)) return false;
+    QFile::remove(fileName);
+    return true;
 }
 
 int WriteDataFile(const void* data, std::uint32_t bytes, const QString& baseName)
@@ -124,11 +153,8 @@ bool ReadDataFile(void* dest, std::uint32_t bytes, const QString& baseName)
         if (file.error() != QFileDevice::NoError) return false;
         if (FileCompressionOn())
         {
-            if (content.size() < 4) return false;
             // Check the stored length before qUncompress allocates it.
-            const auto* head = reinterpret_cast<const unsigned char*>(content.constData());
-            const std::uint64_t stored = (std::uint64_t(head[0]) << 24) | (std::uint64_t(head[1]) << 16) |
-                                         (std::uint64_t(head[2]) << 8) | std::uint64_t(head[3]);
+            const std::uint64_t stored = StoredLength(content);
             if (stored == 0 || stored > remaining) return false;
             content = qUncompress(content);
             if (std::uint64_t(content.size()) != stored) return false;
@@ -138,6 +164,34 @@ bool ReadDataFile(void* dest, std::uint32_t bytes, const QString& baseName)
         offset += std::uint64_t(content.size());
     }
     return true;
+}
+
+QByteArray DataFileDigest(std::uint32_t bytes, const QString& baseName)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    const std::uint64_t total = bytes;
+    std::uint64_t covered = 0;
+    // The parts are counted as the reader counts them, so parts left beyond the set do not count.
+    for (int i = 0; covered < total; ++i)
+    {
+        QFile file(DataPartName(baseName, i));
+        if (!file.open(QIODevice::ReadOnly)) return {};
+        const QByteArray content = file.readAll();
+        if (file.error() != QFileDevice::NoError || content.isEmpty()) return {};
+        std::uint64_t partBytes = std::uint64_t(content.size());
+        if (FileCompressionOn()) partBytes = StoredLength(content);
+        if (partBytes == 0 || partBytes > total - covered) return {};
+        covered += partBytes;
+        hash.addData(QByteArray::number(content.size()) + ':');
+        hash.addData(content);
+    }
+    return hash.result();
+}
+
+void RemoveDataFile(const QString& baseName)
+{
+    for (int i = 0; QFile::exists(DataPartName(baseName, i)); ++i)
+        QFile::remove(DataPartName(baseName, i));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -34,6 +34,13 @@ bool WriteDataPart(const void* data, std::uint64_t offset, std::uint32_t bytes, 
 // not reached are left as they were.
 bool ReadDataFile(void* dest, std::uint32_t bytes, const QString& baseName);
 
+// A fingerprint of the part files that hold a set of `bytes` bytes, taken from the files as stored
+// (nothing is decompressed); empty when a part is missing or the parts do not add up to `bytes`.
+// Two sets with the same fingerprint hold the same files, so a set mixed from two saves shows.
+QByteArray DataFileDigest(std::uint32_t bytes, const QString& baseName);
+// Removes every part file of the set under `baseName`.
+void RemoveDataFile(const QString& baseName);
+
 // Pre-compression filters on an interleaved RGB image of 16-bit samples, in place. Flag values:
 // 1 byte planes, 2 horizontal differences (drops the low bit), 4 8x8 block transform, 8 block
 // transform with coefficients grouped by frequency. Encoding applies 2, 1, 4, 8; decoding the inverses

@@ -1,21 +1,27 @@
 #include "document/imagefile.h"
 
 #include "document/exposure.h"
+#include "document/jpegexif.h"
 #include "document/rawdevelopment.h"
+#include "engine/mp_defs.h"
 #include "engine/mp_freeimage.h"
 #include "engine/mp_math.h"
 #include "engine/mp_measure.h"
 #include "engine/mp_settings.h"
+#include "platform/memory.h"
 #include "services/progress.h"
 
 #include <FreeImage.h>
 
 #include <QFile>
+#include <QStringList>
 
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <mutex>
 #include <new>
 #include <vector>
 
@@ -33,10 +39,143 @@ int GetFiFormatFromFilenameU(const QString& path)
     return FreeImage_GetFIFFromFilename(name.constData());
 }
 
+namespace
+{
+thread_local ImageLoadProblem t_problem = ImageLoadProblem::None;
+// The messages FreeImage sends while a load runs on this thread; null outside a load.
+thread_local QStringList* t_messages = nullptr;
+
+std::atomic<FreeImageMessageForward> g_forward{nullptr};
+
+void CollectFreeImageMessage(FREE_IMAGE_FORMAT format, const char* message)
+{
+    if (t_messages) t_messages->append(QString::fromUtf8(message ? message : ""));
+    if (const FreeImageMessageForward forward = g_forward.load()) forward(format, message);
+}
+
+void InstallMessageCollector()
+{
+    static std::once_flag installed;
+    std::call_once(installed, [] { FreeImage_SetOutputMessage(CollectFreeImageMessage); });
+}
+
+struct SFileBytes
+{
+    QByteArray bytes;
+    bool inMemory = false; // load from `bytes` rather than from the path
+};
+
+// FreeImage reads from the path, or from the bytes when they differ from the file.
+template <typename FromFile, typename FromMemory>
+auto WithSource(const SFileBytes& source, const QString& path, FromFile fromFile, FromMemory fromMemory)
+{
+    if (!source.inMemory) return fromFile(QFile::encodeName(path));
+    FIMEMORY* memory = FreeImage_OpenMemory(
+        reinterpret_cast<BYTE*>(const_cast<char*>(source.bytes.constData())), DWORD(source.bytes.size()));
+    auto result = fromMemory(memory);
+    FreeImage_CloseMemory(memory);
+    return result;
+}
+
+// GIF has no header-only load in FreeImage; its logical screen size stands in the first bytes.
+bool GifScreenSize(const QString& path, std::uint64_t* width, std::uint64_t* height)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray head = file.read(10);
+    if (head.size() < 10) return false;
+    const auto* b = reinterpret_cast<const unsigned char*>(head.constData());
+    *width = std::uint64_t(b[6]) | (std::uint64_t(b[7]) << 8);
+    *height = std::uint64_t(b[8]) | (std::uint64_t(b[9]) << 8);
+    return true;
+}
+
+// The size a decoded picture needs, read from its header before anything is decoded; false when
+// it is larger than the program can hold.
+bool FitsInMemory(int format, const QString& path, const SFileBytes& source)
+{
+    std::uint64_t width = 0, height = 0, bitsPerPixel = 32;
+    const auto fif = static_cast<FREE_IMAGE_FORMAT>(format);
+    if (FreeImage_FIFSupportsNoPixels(fif))
+    {
+        FIBITMAP* header = WithSource(
+            source, path,
+            [&](const QByteArray& name) { return FreeImage_Load(fif, name.constData(), FIF_LOAD_NOPIXELS); },
+            [&](FIMEMORY* memory) { return FreeImage_LoadFromMemory(fif, memory, FIF_LOAD_NOPIXELS); });
+        if (!header) return true; // the real load fails the same way and says so
+        width = FreeImage_GetWidth(header);
+        height = FreeImage_GetHeight(header);
+        bitsPerPixel = std::max(1u, FreeImage_GetBPP(header));
+        FreeImage_Unload(header);
+    }
+    else if (fif == FIF_GIF)
+    {
+        if (!GifScreenSize(path, &width, &height)) return true;
+    }
+    else
+        return true;
+    return ImageFitsInMemory(width, height, bitsPerPixel);
+}
+} // namespace
+
+bool ImageFitsInMemory(std::uint64_t width, std::uint64_t height, std::uint64_t bitsPerPixel)
+{
+    double maxPixels = MP_UI_GetMaxPictureSize(MP_CALCMODE_CPU) * 1000000.0;
+    // Before the engine measured its limit, the limit of its 1 GB working buffers holds.
+    if (!(maxPixels > 0.0)) maxPixels = double(1u << 30) / 12.0;
+    const double pixels = double(width) * double(height);
+    if (pixels > maxPixels) return false;
+    const double bytes = pixels * double(bitsPerPixel) / 8.0;
+    const std::uint64_t available = Platform::AvailableMemoryBytes();
+    return available == 0 || bytes <= double(available);
+}
+
+void SetFreeImageMessageForward(FreeImageMessageForward forward)
+{
+    g_forward = forward;
+    InstallMessageCollector();
+}
+
+ImageLoadProblem LastImageLoadProblem()
+{
+    return t_problem;
+}
+
 FIBITMAP* LoadFiBitmapU(int format, const QString& path, int flags)
 {
-    const QByteArray name = QFile::encodeName(path);
-    return FreeImage_Load(static_cast<FREE_IMAGE_FORMAT>(format), name.constData(), flags);
+    InstallMessageCollector();
+    t_problem = ImageLoadProblem::None;
+
+    SFileBytes source;
+    if (format == FIF_JPEG)
+    {
+        // FreeImage trusts the counts and offsets of a JPEG's EXIF block and reads far past it
+        // when they lie: a damaged block is cut out, and the picture loads without its metadata.
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly)) source.bytes = file.readAll();
+        if (!JpegExifIsSound(source.bytes))
+        {
+            source.bytes = JpegWithoutExif(source.bytes);
+            source.inMemory = true;
+            t_problem = ImageLoadProblem::Damaged;
+        }
+    }
+    if (!(flags & FIF_LOAD_NOPIXELS) && !FitsInMemory(format, path, source))
+    {
+        t_problem = ImageLoadProblem::TooLarge;
+        return nullptr;
+    }
+
+    QStringList messages;
+    t_messages = &messages;
+    const auto fif = static_cast<FREE_IMAGE_FORMAT>(format);
+    FIBITMAP* bitmap = WithSource(
+        source, path, [&](const QByteArray& name) { return FreeImage_Load(fif, name.constData(), flags); },
+        [&](FIMEMORY* memory) { return FreeImage_LoadFromMemory(fif, memory, flags); });
+    t_messages = nullptr;
+    // The JPEG decoder warns about a cut-off or corrupt stream and still returns a picture.
+    if (format == FIF_JPEG && !messages.isEmpty()) t_problem = ImageLoadProblem::Damaged;
+    return bitmap;
 }
 
 bool SaveFiBitmapU(int format, FIBITMAP* bitmap, const QString& path, int flags)
@@ -305,6 +444,22 @@ void CLoadThread::run()
     FIBITMAP* bitmap = LoadKnownFormat(format, m_strPath, true, &m_fPreviewLuminance);
     if (MP_UI_GetVerbose())
         std::printf("%8.2f ms       Load: %s\n", MP_GetElapsedMs(start), m_strPath.toLocal8Bit().constData());
+    const QString name = ExtractFileName(m_strPath) + QStringLiteral(": ");
+    switch (LastImageLoadProblem())
+    {
+    case ImageLoadProblem::TooLarge:
+        SetProgressText(1,
+                        name + QCoreApplication::translate(
+                                   "IExposure", "Bilddatei übersteigt die Maximalgröße der 32-Bit Version."),
+                        2);
+        break;
+    case ImageLoadProblem::Damaged:
+        // The picture, as far as it could be read, is kept; the user learns that it is incomplete.
+        SetProgressText(1, name + tr("Datei ist beschädigt"), 2);
+        break;
+    case ImageLoadProblem::None:
+        break;
+    }
     m_pBitmap = RotateByExifOrientation(bitmap);
 }
 

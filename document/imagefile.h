@@ -16,8 +16,27 @@ struct FIBITMAP;
 // FreeImage's format numbers (-1 when none was found).
 int GetFiFileTypeU(const QString& path);
 int GetFiFormatFromFilenameU(const QString& path);
+// Loads with FreeImage after checking what FreeImage trusts blindly: a JPEG's EXIF block is cut out
+// when its structure is damaged, and a picture whose header asks for more memory than the program
+// can hold is refused (null) before anything is decoded.
 FIBITMAP* LoadFiBitmapU(int format, const QString& path, int flags);
 bool SaveFiBitmapU(int format, FIBITMAP* bitmap, const QString& path, int flags);
+
+// What went wrong in this thread's last LoadFiBitmapU. A damaged file may still have given a
+// picture (a cut-off JPEG, a JPEG whose EXIF block was dropped).
+enum class ImageLoadProblem
+{
+    None,
+    TooLarge,
+    Damaged,
+};
+ImageLoadProblem LastImageLoadProblem();
+// FreeImage's messages pass through the loader, which notes them for LastImageLoadProblem, and then
+// go on to `forward` (the program's log).
+using FreeImageMessageForward = void (*)(int format, const char* message);
+void SetFreeImageMessageForward(FreeImageMessageForward forward);
+// True when a decoded picture of this size fits the program's picture limit and the free memory.
+bool ImageFitsInMemory(std::uint64_t width, std::uint64_t height, std::uint64_t bitsPerPixel);
 
 // The format of a file, by its content first and by its name second; -1 when FreeImage cannot
 // read the file.

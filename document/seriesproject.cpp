@@ -3,13 +3,16 @@
 #include "document/datafiles.h"
 #include "document/exposure.h"
 #include "engine/mp_settings.h"
+#include "helper/inifile.h"
 #include "services/progress.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QVariant>
+#include <QVariantMap>
 
 #include <cstdio>
 #include <cstring>
@@ -24,14 +27,15 @@ SSeriesProjectProgress g_progress;
 qint64 ReadInt(QSettings* s, const QString& key, qint64 fallback = 0)
 {
     bool ok = false;
-    const qint64 v = s->value(key).toLongLong(&ok);
+    const qint64 v = IniValue(*s, key).toLongLong(&ok);
     return ok ? v : fallback;
 }
 
 float ReadFloat(QSettings* s, const QString& key)
 {
+    // "nan" and "inf" count as missing: they would reach the engine's scaling and the weights.
     bool ok = false;
-    const float v = s->value(key).toFloat(&ok);
+    const float v = IniValue(*s, key).toFloat(&ok);
     return ok ? v : 0.0f;
 }
 
@@ -81,15 +85,76 @@ void SeriesProgressMessage(int step, const QString& text, int type, float fracti
         SendProgressMessage(step, text, type, fraction);
 }
 
-QString SeriesImageFile(const QString& dataFolder, int index)
+QString SeriesImageFile(const QString& dataFolder, int index, int set)
 {
-    return dataFolder + QDir::separator() + QString::asprintf("CMap%04i.dat", index);
+    return dataFolder + QDir::separator() +
+           QString::asprintf(set == 1 ? "CMap%04iB.dat" : "CMap%04i.dat", index);
 }
 
-QString SeriesMapFile(const QString& dataFolder, int index)
+QString SeriesMapFile(const QString& dataFolder, int index, int set)
 {
-    return dataFolder + QDir::separator() + QString::asprintf("MWMap%04i.dat", index);
+    return dataFolder + QDir::separator() +
+           QString::asprintf(set == 1 ? "MWMap%04iB.dat" : "MWMap%04i.dat", index);
 }
+
+namespace
+{
+constexpr std::uint32_t kImageBytesPerPixel = 6;
+constexpr std::uint32_t kMapBytesPerPixel = 2;
+
+// The fingerprint of an exposure's data files as the project keys record it; empty when a file
+// is missing or incomplete.
+QString DataCheck(const QString& dataFolder, int set, std::uint64_t pixels, bool synthetic)
+{
+    QByteArray digest;
+    if (!synthetic)
+    {
+        const QByteArray image =
+            DataFileDigest(std::uint32_t(pixels * kImageBytesPerPixel), SeriesImageFile(dataFolder, 0, set));
+        if (image.isEmpty()) return QString();
+        digest += image;
+    }
+    const QByteArray map =
+        DataFileDigest(std::uint32_t(pixels * kMapBytesPerPixel), SeriesMapFile(dataFolder, 0, set));
+    if (map.isEmpty()) return QString();
+    return QString::fromLatin1((digest + map).toHex());
+}
+
+// The data file set the project file on disk names: the settings' key when they hold it (they were
+// read from that file), else the set written last.
+int SetInUse(QSettings* settings, const QString& dataFolder)
+{
+    if (settings->contains(ExposureKey(0, "DataSet")))
+        return ReadInt(settings, ExposureKey(0, "DataSet")) == 1 ? 1 : 0;
+    const QFileInfo first(SeriesMapFile(dataFolder, 0, 0)), second(SeriesMapFile(dataFolder, 0, 1));
+    if (!first.exists() && !second.exists()) return 1; // a new project starts with the first set
+    if (!second.exists()) return 0;
+    if (!first.exists()) return 1;
+    return second.lastModified() > first.lastModified() ? 1 : 0;
+}
+
+bool IsSeriesKey(const QString& key)
+{
+    return key.startsWith(QLatin1String("ExposureSeries/")) || key.startsWith(QLatin1String("Exposure0000/"));
+}
+
+QVariantMap SeriesKeys(QSettings* settings)
+{
+    QVariantMap keys;
+    for (const QString& key : settings->allKeys())
+        if (IsSeriesKey(key)) keys.insert(key, settings->value(key));
+    return keys;
+}
+
+// After a failed save the settings name the previous, untouched data again.
+void RestoreSeriesKeys(QSettings* settings, const QVariantMap& keys)
+{
+    for (const QString& key : settings->allKeys())
+        if (IsSeriesKey(key) && !keys.contains(key)) settings->remove(key);
+    for (auto it = keys.constBegin(); it != keys.constEnd(); ++it)
+        settings->setValue(it.key(), it.value());
+}
+} // namespace
 
 int SaveExposureData(const CExposure& exposure, std::uint8_t flags, const QString& imageFile,
                      const QString& mapFile)
@@ -139,6 +204,7 @@ bool SaveSeriesProject(ISeriesProjectTarget& series, QSettings* settings, const 
                        std::uint8_t flags)
 {
     SeriesProgressText(9, CExposureSeriesTexts::tr("Speichere Projektdatei."), 0);
+    const QVariantMap previousKeys = SeriesKeys(settings);
     int w = 0, h = 0, pw = 0, ph = 0;
     series.GetSize(w, h, pw, ph);
     const int count = series.ExposureCount();
@@ -153,10 +219,14 @@ bool SaveSeriesProject(ISeriesProjectTarget& series, QSettings* settings, const 
     timer.start();
     PrintRule("Save Project");
 
-    const QString imageFile = SeriesImageFile(dataFolder, 0);
-    const QString mapFile = SeriesMapFile(dataFolder, 0);
-    QFile::remove(imageFile);
-    QFile::remove(mapFile);
+    // The new data goes into the set the project file on disk does not name; that set stays
+    // untouched, so a save that is killed or fails leaves the previous project loadable.
+    const int previousSet = SetInUse(settings, dataFolder);
+    const int set = 1 - previousSet;
+    const QString imageFile = SeriesImageFile(dataFolder, 0, set);
+    const QString mapFile = SeriesMapFile(dataFolder, 0, set);
+    RemoveDataFile(imageFile);
+    RemoveDataFile(mapFile);
 
     bool failed = false;
     if (count >= 1)
@@ -178,10 +248,26 @@ bool SaveSeriesProject(ISeriesProjectTarget& series, QSettings* settings, const 
                               0, 0.75f / float(count));
         SeriesProgressText(9, CExposureSeriesTexts::tr("Bitte Geduld"), 1);
         failed = SaveExposureData(*e, flags, imageFile, mapFile) != 0;
+        const std::uint64_t pixels =
+            std::uint64_t(std::max(0, e->m_iWidth)) * std::uint64_t(std::max(0, e->m_iHeight));
+        const QString check = failed ? QString() : DataCheck(dataFolder, set, pixels, e->m_bSynthetic);
+        failed = failed || check.isEmpty();
+        settings->setValue(ExposureKey(0, "DataSet"), set);
+        settings->setValue(ExposureKey(0, "DataCheck"), check);
     }
     else
+    {
+        settings->remove(ExposureKey(0, "DataSet"));
+        settings->remove(ExposureKey(0, "DataCheck"));
         SeriesProgressText(9, CExposureSeriesTexts::tr("Bitte Geduld"), 1);
+    }
 
+    if (failed)
+    {
+        RestoreSeriesKeys(settings, previousKeys);
+        RemoveDataFile(imageFile);
+        RemoveDataFile(mapFile);
+    }
     if (failed)
         SeriesProgressText(9,
                            CExposureSeriesTexts::tr("Dateifehler:") + " " +
@@ -250,7 +336,18 @@ bool LoadSeriesProject(ISeriesProjectTarget& series, QSettings* settings, const 
                                   QString(" ... %0/%1").arg(1).arg(count),
                               0, 0.8f / float(count));
         SeriesProgressText(10, CExposureSeriesTexts::tr("Bitte Geduld"), 1);
-        if (!LoadExposureData(*e, flags, SeriesImageFile(dataFolder, 0), SeriesMapFile(dataFolder, 0)))
+        // Projects of earlier versions name no set and carry no check; they use the first set's names.
+        const qint64 set = ReadInt(settings, ExposureKey(0, "DataSet"));
+        if (set != 0 && set != 1) return refuse();
+        const QString check = settings->value(ExposureKey(0, "DataCheck")).toString();
+        const std::uint64_t pixels = std::uint64_t(w) * std::uint64_t(h);
+        // Data files from another save than the keys (a save killed half-way through an earlier
+        // version, files copied by hand) would load as a picture that was never saved.
+        if (settings->contains(ExposureKey(0, "DataCheck")) &&
+            check != DataCheck(dataFolder, int(set), pixels, e->m_bSynthetic))
+            return refuse();
+        if (!LoadExposureData(*e, flags, SeriesImageFile(dataFolder, 0, int(set)),
+                              SeriesMapFile(dataFolder, 0, int(set))))
             return refuse();
     }
 

@@ -40,9 +40,13 @@ void SetSeriesProjectProgress(const SSeriesProjectProgress& sink);
 void SeriesProgressText(int step, const QString& text, int type);
 void SeriesProgressMessage(int step, const QString& text, int type, float fraction);
 
-// Data file names of exposure `index` in the project's data folder.
-QString SeriesImageFile(const QString& dataFolder, int index);
-QString SeriesMapFile(const QString& dataFolder, int index);
+// Data file names of exposure `index` in the project's data folder. A project alternates between
+// two sets of names (0 and 1): a save writes the set the project file on disk does not name and
+// records the new set with a check of its files under "DataSet" and "DataCheck", so a save that
+// is killed or fails never touches the data the previous project file needs. Set 0 has the names
+// of projects that name no set.
+QString SeriesImageFile(const QString& dataFolder, int index, int set = 0);
+QString SeriesMapFile(const QString& dataFolder, int index, int set = 0);
 
 // Writes the exposure's full image (through the filters `flags`, applied to a copy, unless synthetic)
 // and its full correction map; 0 on success.
@@ -53,8 +57,10 @@ bool LoadExposureData(CExposure& exposure, std::uint8_t flags, const QString& im
                       const QString& mapFile);
 
 // The series' project keys and data files. `flags` is the save mode in force (8 while saving).
-// Saving returns true when everything was written; loading returns false when the project was refused
-// (sizes outside the working limits, no memory, unreadable data) and then leaves no exposure.
+// Saving returns true when everything was written; after a failure the settings hold the series'
+// previous keys again. Loading returns false when the project was refused (sizes outside the
+// working limits, no memory, unreadable data, data files that do not match the keys) and then
+// leaves no exposure.
 bool SaveSeriesProject(ISeriesProjectTarget& series, QSettings* settings, const QString& dataFolder,
                        std::uint8_t flags);
 bool LoadSeriesProject(ISeriesProjectTarget& series, QSettings* settings, const QString& dataFolder,

@@ -225,18 +225,7 @@ int MP_UI_DrawCompareView(int viewWidth, int viewHeight, std::uint32_t* target, 
     }
 
     const MP_PixelRect p = MP_LetterboxPixels(viewWidth, viewHeight, imageWidth, imageHeight);
-    const u32 background = Opaque(MP_UI_GetBackgroundColor());
-    for (int y = 0; y < viewHeight; ++y)
-    {
-        u32* row = Row(target, viewWidth, y);
-        if (y < p.top || y >= p.bottom)
-            std::fill_n(row, viewWidth, background);
-        else
-        {
-            std::fill(row, row + p.left, background);
-            std::fill(row + p.right, row + viewWidth, background);
-        }
-    }
+    MP_FillLetterboxMargins(target, viewWidth, viewHeight, p);
     if (p.right <= p.left || p.bottom <= p.top) return 1;
 
     const float spanX = static_cast<float>(p.right - p.left - 1);

@@ -19,16 +19,6 @@ namespace
 using u16 = std::uint16_t;
 using u32 = std::uint32_t;
 
-std::size_t Index(std::int64_t x, std::int64_t y, std::int64_t rowLength)
-{
-    return static_cast<std::size_t>(y * rowLength + x);
-}
-
-u32 DisplayPixel(u32 r, u32 g, u32 b)
-{
-    return 0xFF000000u | (r << 16) | (g << 8) | b;
-}
-
 u32 Grey(u32 v)
 {
     return 0xFF000000u | v * 0x010101u;
@@ -49,10 +39,10 @@ void TaskARGB32Rows(TaskFuncParams tfp)
     const auto& c = *static_cast<const Conversion*>(tfp.task_data);
     for (int y = tfp.y_start; y < tfp.y_end; ++y)
     {
-        const u16* in = c.source + Index(0, y, c.sourceRowLength) * 3;
-        u32* out = static_cast<u32*>(c.destination) + Index(0, y, c.width);
+        const u16* in = c.source + MP_PixelIndex(0, y, c.sourceRowLength) * 3;
+        u32* out = static_cast<u32*>(c.destination) + MP_PixelIndex(0, y, c.width);
         for (int x = 0; x < c.width; ++x)
-            out[x] = DisplayPixel(in[3 * x] >> 8, in[3 * x + 1] >> 8, in[3 * x + 2] >> 8);
+            out[x] = MP_DisplayPixel(in[3 * x] >> 8, in[3 * x + 1] >> 8, in[3 * x + 2] >> 8);
     }
 }
 
@@ -61,8 +51,8 @@ void TaskRGB24Rows(TaskFuncParams tfp)
     const auto& c = *static_cast<const Conversion*>(tfp.task_data);
     for (int y = tfp.y_start; y < tfp.y_end; ++y)
     {
-        const u16* in = c.source + Index(0, y, c.sourceRowLength) * 3;
-        std::uint8_t* out = static_cast<std::uint8_t*>(c.destination) + Index(0, y, c.width) * 3;
+        const u16* in = c.source + MP_PixelIndex(0, y, c.sourceRowLength) * 3;
+        std::uint8_t* out = static_cast<std::uint8_t*>(c.destination) + MP_PixelIndex(0, y, c.width) * 3;
         for (int i = 0; i < 3 * c.width; ++i)
             out[i] = static_cast<std::uint8_t>(in[i] >> 8);
     }
@@ -106,7 +96,7 @@ void TaskThumbnailRows(TaskFuncParams tfp)
     {
         const int r = row - t.band.top;
         const float sy = static_cast<float>(r) / static_cast<float>(ah + 1) * static_cast<float>(t.th);
-        u32* out = t.destination + Index(0, row, t.width);
+        u32* out = t.destination + MP_PixelIndex(0, row, t.width);
         for (int c = 0; c < aw; ++c)
         {
             const float sx = static_cast<float>(c) * stepX;
@@ -126,11 +116,11 @@ void TaskThumbnailRows(TaskFuncParams tfp)
                 if (R >= 0xFF00 && G == 0 && B >= 0xFF00)
                     out[column] = Checkerboard(column, row);
                 else
-                    out[column] = DisplayPixel(R >> 8, G >> 8, B >> 8);
+                    out[column] = MP_DisplayPixel(R >> 8, G >> 8, B >> 8);
                 break;
             case 2: // signed data around mid-grey
                 nearest(sx, sy, &R, &G, &B);
-                out[column] = DisplayPixel((R + 32767) >> 9, (G + 32767) >> 9, (B + 32767) >> 9);
+                out[column] = MP_DisplayPixel((R + 32767) >> 9, (G + 32767) >> 9, (B + 32767) >> 9);
                 break;
             case 3:
                 nearest(sx, sy, &R, &G, &B);
@@ -163,14 +153,14 @@ struct CaptionShadow
     // The factor (n - caption) × 256 / n for windows of n pixels holding that many caption pixels.
     std::vector<u16> factors;
 
-    bool Caption(int mx, int my) const { return mask[Index(mx, my, maskWidth) * 3] != 0; }
+    bool Caption(int mx, int my) const { return mask[MP_PixelIndex(mx, my, maskWidth) * 3] != 0; }
 };
 
 void AddMaskRows(const CaptionShadow& s, int* counts, int from, int to, int sign)
 {
     for (int my = from; my <= to; ++my)
     {
-        const u16* row = s.mask + (Index(s.ax0, my, s.maskWidth)) * 3;
+        const u16* row = s.mask + (MP_PixelIndex(s.ax0, my, s.maskWidth)) * 3;
         for (int i = 0; i < s.aw; ++i)
             counts[i] += row[3 * i] != 0 ? sign : 0;
     }
@@ -220,7 +210,7 @@ void TaskShadowRows(TaskFuncParams tfp)
             if (caption == 0 || s.Caption(mx, my)) continue;
             const int n = (wx1 - wx0 + 1) * rows;
             const u32 f = s.factors[static_cast<std::size_t>(n * kWindowPixels + caption)];
-            u16* p = s.image + Index(x, y, s.imageRowLength) * 3;
+            u16* p = s.image + MP_PixelIndex(x, y, s.imageRowLength) * 3;
             for (int c = 0; c < 3; ++c)
                 p[c] = static_cast<u16>((p[c] * f) >> 8);
         }
@@ -254,6 +244,27 @@ MP_PixelRect MP_LetterboxPixels(int boxWidth, int boxHeight, int imageWidth, int
     r.top = std::clamp(r.top, 0, boxHeight);
     r.bottom = std::clamp(r.bottom, 0, boxHeight);
     return r;
+}
+
+std::uint32_t MP_BackgroundPixel()
+{
+    return 0xFF000000u | (static_cast<u32>(MP_UI_GetBackgroundColor()) & 0xFFFFFFu);
+}
+
+void MP_FillLetterboxMargins(std::uint32_t* destination, int width, int height, const MP_PixelRect& band)
+{
+    const u32 background = MP_BackgroundPixel();
+    for (int y = 0; y < height; ++y)
+    {
+        u32* row = destination + MP_PixelIndex(0, y, width);
+        if (y < band.top || y >= band.bottom)
+            std::fill_n(row, width, background);
+        else
+        {
+            std::fill(row, row + band.left, background);
+            std::fill(row + band.right, row + width, background);
+        }
+    }
 }
 
 void MP_MT_RGB48ToARGB32(int width, int height, const std::uint16_t* source, std::uint32_t* destination)
@@ -334,18 +345,7 @@ int MP_MT_DrawTextureThumbnail(int width, int height, std::uint32_t* destination
     if (!t.pixels || t.tw <= 0 || t.th <= 0 || (t.bytesPerPixel != 3 && t.bytesPerPixel != 6)) return 0;
     t.band = MP_LetterboxPixels(width, height, t.tw, t.th);
 
-    const u32 background = 0xFF000000u | (static_cast<u32>(MP_UI_GetBackgroundColor()) & 0xFFFFFFu);
-    for (int y = 0; y < height; ++y)
-    {
-        u32* row = destination + Index(0, y, width);
-        if (y < t.band.top || y >= t.band.bottom)
-            std::fill_n(row, width, background);
-        else
-        {
-            std::fill(row, row + t.band.left, background);
-            std::fill(row + t.band.right, row + width, background);
-        }
-    }
+    MP_FillLetterboxMargins(destination, width, height, t.band);
     TaskFuncParams tfp;
     tfp.task_data = &t;
     MP_RunStripes(TaskThumbnailRows, tfp, t.band.top, t.band.bottom - t.band.top);

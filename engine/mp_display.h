@@ -5,7 +5,20 @@
 // its 16-bit sample. The MP_MT_ routines split their rows over the engine's worker threads and hold
 // the engine lock while they run.
 
+#include <cstddef>
 #include <cstdint>
+
+// Sample or pixel offset of (x, y) in rows rowLength apart, in 64 bits.
+inline std::size_t MP_PixelIndex(std::int64_t x, std::int64_t y, std::int64_t rowLength)
+{
+    return static_cast<std::size_t>(y * rowLength + x);
+}
+
+// The display pixel of three 8-bit channels.
+inline std::uint32_t MP_DisplayPixel(std::uint32_t r, std::uint32_t g, std::uint32_t b)
+{
+    return 0xFF000000u | (r << 16) | (g << 8) | b;
+}
 
 // A rectangle of whole pixels; empty when right <= left or bottom <= top.
 struct MP_PixelRect
@@ -19,6 +32,11 @@ struct MP_PixelRect
 // The largest rectangle with the image's aspect centred in a boxWidth × boxHeight box, in whole
 // pixels (sizes in single precision, truncated). Empty when any size is not positive.
 MP_PixelRect MP_LetterboxPixels(int boxWidth, int boxHeight, int imageWidth, int imageHeight);
+
+// The interface background colour as an opaque display pixel.
+std::uint32_t MP_BackgroundPixel();
+// Fills the width × height pixels (rows packed) outside the band with the background colour.
+void MP_FillLetterboxMargins(std::uint32_t* destination, int width, int height, const MP_PixelRect& band);
 
 // Nothing happens for a null pointer or a size that is not positive.
 void MP_MT_RGB48ToARGB32(int width, int height, const std::uint16_t* source, std::uint32_t* destination);

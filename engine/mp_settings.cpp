@@ -70,6 +70,7 @@ Value<int> g_curveColor{0x8F8F8F};
 
 Value<int> g_previewSmooth{1};
 Value<int> g_pickerGrid{4};
+Value<int> g_pickerHandleSize{4};
 Value<int> g_imageSizeDivisor{1};
 
 Value<int> g_rawLoaded{1};
@@ -489,6 +490,8 @@ int MP_UI_GetPreviewSmooth() { return g_previewSmooth.get(); }
 void MP_UI_SetPreviewSmooth(int on) { g_previewSmooth.set(on); }
 int MP_UI_GetPickerGrid() { return g_pickerGrid.get(); }
 void MP_UI_SetPickerGrid(int grid) { g_pickerGrid.set(grid); }
+int MP_UI_GetPickerHandleSize() { return g_pickerHandleSize.get(); }
+void MP_UI_SetPickerHandleSize(int halfSize) { g_pickerHandleSize.set(halfSize); }
 int MP_UI_GetImageSizeDivisor() { return g_imageSizeDivisor.get(); }
 
 void MP_UI_LimitImageSize(int w, int h, int* outW, int* outH)
@@ -631,6 +634,7 @@ void MP_SetSettingDefaults()
     g_backgroundColor.set(0x2E2E2E);
     g_previewSmooth.set(1);
     g_pickerGrid.set(4);
+    g_pickerHandleSize.set(4);
     g_imageSizeDivisor.set(1);
     g_rawLoaded.set(1);
     g_resultModified.set(1);

@@ -107,6 +107,9 @@ int MP_UI_GetPreviewSmooth();
 void MP_UI_SetPreviewSmooth(int on);
 int MP_UI_GetPickerGrid();
 void MP_UI_SetPickerGrid(int grid);
+// Half-size in pixels of the position picker's handles (4 unless set).
+int MP_UI_GetPickerHandleSize();
+void MP_UI_SetPickerHandleSize(int halfSize);
 int MP_UI_GetImageSizeDivisor();
 void MP_UI_LimitImageSize(int w, int h, int* outW, int* outH);
 void MP_UI_FitToMegapixels(float w, float h, float megapixels, float* outW, float* outH, float* outFactor);

@@ -1,6 +1,7 @@
 #include "engine/mp_uidraw.h"
 
 #include "engine/mp_defs.h"
+#include "engine/mp_linewalk.h"
 #include "engine/mp_lut.h"
 #include "engine/mp_measure.h"
 #include "engine/mp_settings.h"
@@ -38,23 +39,11 @@ int MP_UI_DrawLine(std::uint32_t* destination, int rowLength, int width, int hei
                    float x1, float y1, int red, int green, int blue)
 {
     if (!destination) return MP_ZEROPOINTER;
-    const float dx = x1 - x0;
-    const float dy = y1 - y0;
-    float length = std::sqrt(dx * dx + dy * dy);
-    if (!(length > 0.0f)) length = 1.0f;
-    const float ux = dx / length;
-    const float uy = dy / length;
-    const int n = std::min(static_cast<int>(length), height);
     const std::uint32_t colour = 0xFF000000u | (static_cast<std::uint32_t>(red & 0xFF) << 16) |
                                  (static_cast<std::uint32_t>(green & 0xFF) << 8) |
                                  static_cast<std::uint32_t>(blue & 0xFF);
-    for (int k = 0; k < n; ++k)
-    {
-        const int x = static_cast<int>(x0 + ux * (static_cast<float>(k) + 0.5f));
-        const int y = static_cast<int>(y0 + uy * (static_cast<float>(k) + 0.5f));
-        if (x >= 0 && x < width && y >= 0 && y < height)
-            destination[static_cast<std::int64_t>(y) * rowLength + x] = colour;
-    }
+    MP_WalkLine(x0, y0, x1, y1, width, height, height, true, 0,
+                [&](int x, int y) { destination[static_cast<std::int64_t>(y) * rowLength + x] = colour; });
     return MP_SUCCESS;
 }
 

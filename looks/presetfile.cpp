@@ -1,6 +1,8 @@
 #include "looks/lookassistants.h"
 #include "looks/postprocessing.h"
 
+#include "helper/inifile.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QHash>
@@ -26,12 +28,12 @@ public:
             m_keys.insert(key.toLower(), key);
     }
 
-    bool Contains(const QString& path) const { return m_keys.contains(path.toLower()); }
+    bool Contains(const QString& path) const { return Value(path).isValid(); }
 
     QVariant Value(const QString& path) const
     {
         const auto it = m_keys.constFind(path.toLower());
-        return it == m_keys.constEnd() ? QVariant() : m_settings.value(it.value());
+        return it == m_keys.constEnd() ? QVariant() : IniValue(m_settings, it.value());
     }
 
     QString String(const QString& path) const
@@ -197,9 +199,8 @@ void CPostProcessing::LoadPresetFrom(const QString& path)
 
 bool CPostProcessing::SavePreset(bool asUser)
 {
-    // QSettings writes the ini file under a temporary name and renames it over the old one.
-    QSettings file(m_sFilePath, QSettings::IniFormat);
-    file.clear();
+    CIniFile ini(m_sFilePath, CIniFile::Start::Empty);
+    QSettings& file = ini.Settings();
 
     if (asUser && m_sCategory != QLatin1String("user"))
     {
@@ -251,8 +252,7 @@ bool CPostProcessing::SavePreset(bool asUser)
         }
         file.endGroup();
     }
-    file.sync();
-    return file.status() == QSettings::NoError;
+    return ini.Commit();
 }
 
 bool CPostProcessing::SavePresetTo(const QString& path, bool asUser)

@@ -7,6 +7,7 @@
 #include "gui/cursors.h"
 #include "gui/hdrdialogs.h"
 #include "gui/icontheme.h"
+#include "helper/inifile.h"
 #include "platform/userfolder.h"
 #include "services/programsettings.h"
 #include "services/statistic.h"
@@ -166,7 +167,8 @@ void HDRMainWindow::createStatistic()
     m_pHDRStatistic->recordStatistic(QStringLiteral("m_iProgramStarted"), 1);
 
     const std::uint32_t now = CurrentUtcSeconds();
-    QSettings settings(m_sUserDataPath + QStringLiteral("starttime.ini"), QSettings::IniFormat);
+    CIniFile file(m_sUserDataPath + QStringLiteral("starttime.ini"));
+    QSettings& settings = file.Settings();
     std::uint32_t last = now;
     if (settings.contains(QStringLiteral("StartTime")))
     {
@@ -179,7 +181,7 @@ void HDRMainWindow::createStatistic()
     std::cout << "Start at Last Time   : " << last << std::endl;
     std::cout << "Start at Difference  : " << StartTimeDifference(now, last) << std::endl;
     settings.setValue(QStringLiteral("StartTime"), static_cast<qulonglong>(now));
-    settings.sync();
+    file.Commit();
 }
 
 void HDRMainWindow::createFileDialogFilters()

@@ -7,3 +7,8 @@ void VelorinInitIconResources()
     Q_INIT_RESOURCE(icons);
     Q_INIT_RESOURCE(cursors);
 }
+
+void VelorinInitOperatorResources()
+{
+    Q_INIT_RESOURCE(operators);
+}

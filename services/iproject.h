@@ -19,6 +19,10 @@ public:
     virtual void SaveProject(QSettings* settings, const QString& dataFolder) = 0;
     virtual void LoadProject(QSettings* settings, const QString& dataFolder) = 0;
 
+    // The project writer hands SaveAll the settings of a CIniFile opened on the project file with
+    // its current keys and commits it only after every participant wrote: participants that keep
+    // data files beside the project (the series) read the previous keys to leave the previous
+    // data untouched.
     // Both walk the participants in order of registration; the length is read again before every
     // call, so one constructed during a walk is called in the same walk.
     static void SaveAll(QSettings* settings, const QString& dataFolder);

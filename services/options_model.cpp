@@ -2,6 +2,7 @@
 
 #include "engine/mp_math.h"
 #include "engine/mp_settings.h"
+#include "helper/inifile.h"
 #include "platform/userfolder.h"
 
 #include <QCoreApplication>
@@ -266,8 +267,9 @@ bool OptionsModel::readOptions()
     QMutexLocker lock(&m_mutex);
     OptionValues& v = m_values;
     const QSettings s(filePath(), QSettings::IniFormat);
-    auto has = [&s](const char* key) { return s.contains(QLatin1String(key)); };
-    auto get = [&s](const char* key) { return s.value(QLatin1String(key)); };
+    // A value that is no finite number counts as missing, so it cannot reach an int conversion.
+    auto has = [&s](const char* key) { return IniContains(s, QLatin1String(key)); };
+    auto get = [&s](const char* key) { return IniValue(s, QLatin1String(key)); };
 
     for (int i = 0; i < OptionValues::PathCount; ++i)
         v.paths[i] = get(kPathKeys[i]).toString();
@@ -324,7 +326,8 @@ bool OptionsModel::readOptions()
         MP_UI_SetPreviewSizeMode(mode);
     }
     if (has("ToolTips/enabled")) v.toolTips = get("ToolTips/enabled").toBool();
-    v.progressBar = ComboIndex(s.value(QStringLiteral("ProgressBar/m_pProgressBarComboBox"), 3).toInt(), 4);
+    v.progressBar =
+        ComboIndex(IniValue(s, QStringLiteral("ProgressBar/m_pProgressBarComboBox"), 3).toInt(), 4);
 
     if (has("quality/quality")) v.quality.setValueRel(get("quality/quality").toFloat());
     if (has("quality/kernelexp")) v.superquadric.setValueRel(get("quality/kernelexp").toFloat());
@@ -369,15 +372,12 @@ bool OptionsModel::readOptions()
     return v.normaliseExport(QCoreApplication::applicationFilePath());
 }
 
-void OptionsModel::apply()
+bool OptionsModel::apply()
 {
     QMutexLocker lock(&m_mutex);
     OptionValues& v = m_values;
-    QSettings s(filePath(), QSettings::IniFormat);
-    // The settings object replaces the file through a temporary copy, so a crash mid-write keeps
-    // the previous options.
-    s.setAtomicSyncRequired(true);
-    s.clear();
+    CIniFile file(filePath(), CIniFile::Start::Empty);
+    QSettings& s = file.Settings();
     auto put = [&s](const char* key, const QVariant& value) { s.setValue(QLatin1String(key), value); };
 
     for (int i = 0; i < OptionValues::PathCount; ++i)
@@ -441,7 +441,7 @@ void OptionsModel::apply()
     put("automatics/m_pAutoFirstImageComboBox", v.autoFirstImage);
     for (const AutoKey& automatic : kAutomatics)
         put(automatic.key, v.*automatic.member);
-    s.sync();
+    return file.Commit();
 }
 
 OptionValues OptionsModel::values() const

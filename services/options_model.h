@@ -138,8 +138,9 @@ public:
     // Loads every option from options.ini; pushes the compression level, undo saving and preview
     // mode to the engine. True when an external program path had to be cleared.
     bool readOptions();
-    // Writes options.ini anew and pushes every engine option.
-    void apply();
+    // Writes options.ini anew and pushes every engine option. False when the file could not be
+    // written; the previous file is then kept.
+    bool apply();
 
     OptionValues values() const;
     void update(const std::function<void(OptionValues&)>& change);

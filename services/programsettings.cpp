@@ -1,5 +1,6 @@
 #include "services/programsettings.h"
 
+#include "helper/inifile.h"
 #include "platform/userfolder.h"
 
 #include <QDateTime>
@@ -120,9 +121,9 @@ void ProgramSettings::saveLocale(const QString& locale)
 {
     if (!isKnownLocale(locale)) return;
     Platform::EnsureUserFolder();
-    QSettings settings(languageIniPath(), QSettings::IniFormat);
-    settings.setValue(QStringLiteral("locale"), locale);
-    settings.sync();
+    CIniFile file(languageIniPath());
+    file->setValue(QStringLiteral("locale"), locale);
+    file.Commit();
     m_sLocale = locale;
 }
 

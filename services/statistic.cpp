@@ -1,5 +1,7 @@
 #include "services/statistic.h"
 
+#include "helper/inifile.h"
+
 #include <QFile>
 #include <QMutexLocker>
 #include <QSettings>
@@ -160,10 +162,10 @@ void HDRStatistic::load()
     loadLocked();
 }
 
-void HDRStatistic::save()
+bool HDRStatistic::save()
 {
     QMutexLocker lock(&m_mutex);
-    saveLocked();
+    return saveLocked();
 }
 
 void HDRStatistic::loadLocked()
@@ -174,15 +176,14 @@ void HDRStatistic::loadLocked()
     const QStringList& names = counterNames();
     for (int i = 0; i < CounterCount; ++i)
     {
-        if (settings.contains(names[i])) m_counters[i] = settings.value(names[i]).toInt();
+        if (IniContains(settings, names[i])) m_counters[i] = settings.value(names[i]).toInt();
     }
 }
 
-void HDRStatistic::saveLocked()
+bool HDRStatistic::saveLocked()
 {
-    // QSettings replaces the file through a temporary copy, so a crash mid-write keeps the old one.
-    QSettings settings(m_folder + QStringLiteral("statistic.ini"), QSettings::IniFormat);
-    settings.setAtomicSyncRequired(true);
+    CIniFile file(m_folder + QStringLiteral("statistic.ini"));
+    QSettings& settings = file.Settings();
     settings.setValue(QStringLiteral("Title"),
                       QStringLiteral("This values are generated for support and debug purposes."));
     settings.setValue(QStringLiteral("VERSION_FAMILY"), QStringLiteral("Velorin dorvanes"));
@@ -193,7 +194,7 @@ void HDRStatistic::saveLocked()
     const QStringList& names = counterNames();
     for (int i = 0; i < CounterCount; ++i)
         settings.setValue(names[i], m_counters[i]);
-    settings.sync();
+    return file.Commit();
 }
 
 void HDRStatistic::recordStatistic(const QString& name, std::int32_t value)

@@ -23,7 +23,8 @@ public:
 
     void setPath(const QString& folder);
     void load();
-    void save();
+    // False when statistic.ini could not be written; the previous file is then kept.
+    bool save();
 
     // Adds the value to the named counter (the three maxima only ever grow) and rewrites the file;
     // a maximum that is not exceeded costs no file access.
@@ -36,7 +37,7 @@ public:
 
 private:
     void loadLocked();
-    void saveLocked();
+    bool saveLocked();
 
     mutable QMutex m_mutex;
     QString m_folder;

@@ -112,4 +112,548 @@
         <translation>&lt;h2&gt;Willkommen bei VELORIN dorvanes professional&lt;/h2&gt;&lt;p&gt;&lt;img src=&quot;startup.png&quot;&gt;&lt;/p&gt;&lt;p&gt;Öffnen Sie ein Foto und wählen Sie einen Look aus den Voreinstellungen.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;Zur Homepage&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
 </context>
+<context>
+    <name>HDRPostProcessListWidget</name>
+    <message>
+        <source>m_pFilterAllAct</source>
+        <translation>alle Kategorien einblenden</translation>
+    </message>
+    <message>
+        <source>m_pFilterEnhanceAct</source>
+        <translation>Verbessern</translation>
+    </message>
+    <message>
+        <source>m_pFilterGeometryAct</source>
+        <translation>Geometrie</translation>
+    </message>
+    <message>
+        <source>m_pFilterExposureAct</source>
+        <translation>Belichtung</translation>
+    </message>
+    <message>
+        <source>m_pFilterColorizeAct</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>m_pFilterSmoothAct</source>
+        <translation>Weichzeichnen</translation>
+    </message>
+    <message>
+        <source>m_pFilterArtisticAct</source>
+        <translation>Künstlerisch</translation>
+    </message>
+    <message>
+        <source>m_pFilterMaskAct</source>
+        <translation>Maske</translation>
+    </message>
+    <message>
+        <source>m_pFilterPanoramaAct</source>
+        <translation>Panorama</translation>
+    </message>
+    <message>
+        <source>m_pFilterNoneAct</source>
+        <translation>alle Kategorien ausblenden</translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidget</name>
+    <message>
+        <source>m_pFilterAllActivateAct</source>
+        <translation>alle Filter aktivieren</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllToggleAct</source>
+        <translation>alle bis zu diesem Filter einschalten</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllSingleAct</source>
+        <translation>nur diesen Filter einschalten</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllDeactivateAct</source>
+        <translation>alle Filter deaktivieren</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPostProcessingDockWidget</name>
+    <message>
+        <source>Blendmode Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Blendmode Aufhellen</source>
+        <translation>Aufhellen</translation>
+    </message>
+    <message>
+        <source>Blendmode Abdunkeln</source>
+        <translation>Abdunkeln</translation>
+    </message>
+    <message>
+        <source>Blendmode Durchschnitt</source>
+        <translation>Durchschnitt</translation>
+    </message>
+    <message>
+        <source>Blendmode Addieren</source>
+        <translation>Addieren</translation>
+    </message>
+    <message>
+        <source>Blendmode begrenzt Addieren</source>
+        <translation>begrenzt Addieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Differenz Addieren</source>
+        <translation>Differenz Addieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Multiplizieren</source>
+        <translation>Multiplizieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Länge</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Blendmode Doppelte Stärke</source>
+        <translation>Doppelte Stärke</translation>
+    </message>
+    <message>
+        <source>Blendmode Kubisch</source>
+        <translation>Kubisch</translation>
+    </message>
+    <message>
+        <source>Blendmode Euklidisch</source>
+        <translation>Euklidisch</translation>
+    </message>
+    <message>
+        <source>Blendmode Überblenden</source>
+        <translation>Überblenden</translation>
+    </message>
+    <message>
+        <source>Blendmode Differenz</source>
+        <translation>Differenz</translation>
+    </message>
+    <message>
+        <source>Blendmode Negation</source>
+        <translation>Negation</translation>
+    </message>
+    <message>
+        <source>Blendmode Ausschluss</source>
+        <translation>Ausschluss</translation>
+    </message>
+    <message>
+        <source>Blendmode Invers Addieren</source>
+        <translation>Invers Addieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Negativ Multiplizieren</source>
+        <translation>Negativ Multiplizieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Weiches Licht</source>
+        <translation>Weiches Licht</translation>
+    </message>
+    <message>
+        <source>Blendmode Hartes Licht</source>
+        <translation>Hartes Licht</translation>
+    </message>
+    <message>
+        <source>Blendmode Lineares Licht</source>
+        <translation>Lineares Licht</translation>
+    </message>
+    <message>
+        <source>Blendmode Strahlendes Licht</source>
+        <translation>Strahlendes Licht</translation>
+    </message>
+    <message>
+        <source>Blendmode Lichtpunkt</source>
+        <translation>Lichtpunkt</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbig abwedeln</source>
+        <translation>Farbig abwedeln</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbig nachbelichten</source>
+        <translation>Farbig nachbelichten</translation>
+    </message>
+    <message>
+        <source>Blendmode Linear abwedeln</source>
+        <translation>Linear abwedeln</translation>
+    </message>
+    <message>
+        <source>Blendmode Linear nachbelichten</source>
+        <translation>Linear nachbelichten</translation>
+    </message>
+    <message>
+        <source>Blendmode Reflektieren</source>
+        <translation>Reflektieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Leuchten</source>
+        <translation>Leuchten</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbe expandieren</source>
+        <translation>Farbe expandieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbe komprimieren</source>
+        <translation>Farbe komprimieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Harte Mischung</source>
+        <translation>Harte Mischung</translation>
+    </message>
+    <message>
+        <source>Blendmode Quadratische Division</source>
+        <translation>Quadratische Division</translation>
+    </message>
+    <message>
+        <source>Blendmode Phoenix</source>
+        <translation>Phoenix</translation>
+    </message>
+    <message>
+        <source>Blendmode Division</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <source>Blendmode tiefe Schatten</source>
+        <translation>tiefe Schatten</translation>
+    </message>
+    <message>
+        <source>Blendmode Schatten dominieren</source>
+        <translation>Schatten dominieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Mitteltöne dominieren</source>
+        <translation>Mitteltöne dominieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Lichter dominieren</source>
+        <translation>Lichter dominieren</translation>
+    </message>
+    <message>
+        <source>Blendmode helle Lichter</source>
+        <translation>helle Lichter</translation>
+    </message>
+    <message>
+        <source>Blendmode Graustufen dominieren</source>
+        <translation>Graustufen dominieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Farben dominieren</source>
+        <translation>Farben dominieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Rotkanal</source>
+        <translation>Rotkanal</translation>
+    </message>
+    <message>
+        <source>Blendmode Grünkanal</source>
+        <translation>Grünkanal</translation>
+    </message>
+    <message>
+        <source>Blendmode Blaukanal</source>
+        <translation>Blaukanal</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Rotkanal</source>
+        <translation>kein Rotkanal</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Grünkanal</source>
+        <translation>kein Grünkanal</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Blaukanal</source>
+        <translation>kein Blaukanal</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Farbton</source>
+        <translation>HSV Farbton</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Sättigung</source>
+        <translation>HSV Sättigung</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Farbe</source>
+        <translation>HSV Farbe</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Luminanz</source>
+        <translation>HSV Luminanz</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Geometrisch</source>
+        <translation>HSV Geometrisch</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Minimum Luminanz</source>
+        <translation>HSV Minimum Luminanz</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Maximum Luminanz</source>
+        <translation>HSV Maximum Luminanz</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Minimum Farbe</source>
+        <translation>HSV Minimum Farbe</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Maximum Farbe</source>
+        <translation>HSV Maximum Farbe</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Farbton</source>
+        <translation>HSL Farbton</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Sättigung</source>
+        <translation>HSL Sättigung</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Farbe</source>
+        <translation>HSL Farbe</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Luminanz</source>
+        <translation>HSL Luminanz</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Geometrisch</source>
+        <translation>HSL Geometrisch</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Minimum Luminanz</source>
+        <translation>HSL Minimum Luminanz</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Maximum Luminanz</source>
+        <translation>HSL Maximum Luminanz</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Minimum Farbe</source>
+        <translation>HSL Minimum Farbe</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Maximum Farbe</source>
+        <translation>HSL Maximum Farbe</translation>
+    </message>
+</context>
+<context>
+    <name>PPOperators.xml</name>
+    <message>
+        <source>tooltip TM Radius</source>
+        <translation>Größe der Umgebung, aus der die Dynamik jedes Bildpunkts komprimiert wird.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Intensität</source>
+        <translation>Stärke der Dynamikkompression.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Lichtkompression</source>
+        <translation>Wie stark helle Bildbereiche zurückgenommen werden.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Makrodetail</source>
+        <translation>Betont große Strukturen des Bildes.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Mikrodetail</source>
+        <translation>Betont feine Strukturen des Bildes.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Maskierung</source>
+        <translation>Legt fest, auf welche Helligkeiten der Effekt wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip LI BWcorrection Weiß</source>
+        <translation>Helligkeit der hellsten Bildbereiche.</translation>
+    </message>
+    <message>
+        <source>tooltip LI BWcorrection WeißCyan</source>
+        <translation>Farbstich der Lichter zwischen Cyan und Rot.</translation>
+    </message>
+    <message>
+        <source>tooltip LI BWcorrection WeißMagenta</source>
+        <translation>Farbstich der Lichter zwischen Magenta und Grün.</translation>
+    </message>
+    <message>
+        <source>tooltip LI BWcorrection WeißGelb</source>
+        <translation>Farbstich der Lichter zwischen Gelb und Blau.</translation>
+    </message>
+    <message>
+        <source>tooltip LI BWcorrection Schwarz</source>
+        <translation>Helligkeit der dunkelsten Bildbereiche.</translation>
+    </message>
+    <message>
+        <source>tooltip LI BWcorrection SchwarzCyan</source>
+        <translation>Farbstich der Schatten zwischen Cyan und Rot.</translation>
+    </message>
+    <message>
+        <source>tooltip LI BWcorrection SchwarzMagenta</source>
+        <translation>Farbstich der Schatten zwischen Magenta und Grün.</translation>
+    </message>
+    <message>
+        <source>tooltip LI BWcorrection SchwarzGelb</source>
+        <translation>Farbstich der Schatten zwischen Gelb und Blau.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftDetail Glättung</source>
+        <translation>Wie weich die Details in ihre Umgebung übergehen.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftDetail Detail</source>
+        <translation>Stärke der hervorgehobenen Details.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftDetail Maskierung</source>
+        <translation>Legt fest, auf welche Helligkeiten der Effekt wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Borderlight Glättung</source>
+        <translation>Wie weich das Randlicht zur Bildmitte ausläuft.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Borderlight Stärke</source>
+        <translation>Gesamtstärke des Randlichts.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Borderlight Links</source>
+        <translation>Helligkeit am linken Bildrand.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Borderlight Rechts</source>
+        <translation>Helligkeit am rechten Bildrand.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Borderlight Oben</source>
+        <translation>Helligkeit am oberen Bildrand.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Borderlight Unten</source>
+        <translation>Helligkeit am unteren Bildrand.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Borderlight Maskierung</source>
+        <translation>Legt fest, auf welche Helligkeiten der Effekt wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip LI DynLum Intensität</source>
+        <translation>Hellt dunkle Bereiche auf oder dunkelt helle ab, je nach Richtung.</translation>
+    </message>
+    <message>
+        <source>tooltip LI DynLum Kompression</source>
+        <translation>Wie stark der Helligkeitsumfang zusammengefasst wird.</translation>
+    </message>
+    <message>
+        <source>tooltip LI WeighedBW Spreizung</source>
+        <translation>Spreizt die Helligkeiten zwischen Schwarz- und Weißpunkt.</translation>
+    </message>
+    <message>
+        <source>tooltip LI HistogrammAbgleich Stärke</source>
+        <translation>Wie stark die Helligkeiten gleichmäßig verteilt werden.</translation>
+    </message>
+    <message>
+        <source>tooltip LI manualbw Schwarzpunkt</source>
+        <translation>Helligkeit, die zu Schwarz wird.</translation>
+    </message>
+    <message>
+        <source>tooltip LI manualbw Weißpunkt</source>
+        <translation>Helligkeit, die zu Weiß wird.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LocalContrast Radius</source>
+        <translation>Größe der Umgebung, in der der Kontrast verstärkt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LocalContrast Stärke</source>
+        <translation>Stärke des lokalen Kontrasts.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LocalContrast Maskierung</source>
+        <translation>Legt fest, auf welche Helligkeiten der Effekt wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftContrast Glättung</source>
+        <translation>Wie weich der Kontrast verläuft.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftContrast Stärke</source>
+        <translation>Stärke des weichen Kontrasts.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftContrast Maskierung</source>
+        <translation>Legt fest, auf welche Helligkeiten der Effekt wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbdynamik Dynamik</source>
+        <translation>Verstärkt schwache Farben mehr als kräftige.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbdynamik Maskierung</source>
+        <translation>Legt fest, auf welche Helligkeiten der Effekt wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorExchange RG</source>
+        <translation>Mischt den Rot- und den Grünkanal.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorExchange RB</source>
+        <translation>Mischt den Rot- und den Blaukanal.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorExchange GB</source>
+        <translation>Mischt den Grün- und den Blaukanal.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbleuchtkraft Stärke</source>
+        <translation>Verstärkt alle Farben gleichmäßig.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbleuchtkraft Maskierung</source>
+        <translation>Legt fest, auf welche Helligkeiten der Effekt wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbtemperatur Temperatur</source>
+        <translation>Farbtemperatur des Lichts in Kelvin.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbtemperatur Maskierung</source>
+        <translation>Legt fest, auf welche Helligkeiten der Effekt wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Polfilter Details</source>
+        <translation>Betont Strukturen wie ein Polarisationsfilter.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Polfilter Licht</source>
+        <translation>Helligkeit der Lichter.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Polfilter Farbe</source>
+        <translation>Sättigung der Farben.</translation>
+    </message>
+    <message>
+        <source>tooltip CO GaussAura Radius</source>
+        <translation>Ausdehnung des weichen Leuchtens.</translation>
+    </message>
+    <message>
+        <source>tooltip CO GaussAura Intensität</source>
+        <translation>Stärke des weichen Leuchtens.</translation>
+    </message>
+    <message>
+        <source>tooltip CO GaussAura Abdunkeln</source>
+        <translation>Wie stark die Aura das Bild abdunkelt.</translation>
+    </message>
+    <message>
+        <source>tooltip LayerEffekt Combo</source>
+        <translation>Wie das Ergebnis des Effekts mit dem Bild darunter verrechnet wird, und mit welcher Deckkraft.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry</source>
+        <translation>Beschränkt den Effekt auf gezeichnete Bereiche des Bildes.</translation>
+    </message>
+</context>
 </TS>

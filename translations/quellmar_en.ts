@@ -362,6 +362,10 @@
 <context>
     <name>CLoadThread</name>
     <message>
+        <source>Datei ist beschädigt</source>
+        <translation>File is damaged</translation>
+    </message>
+    <message>
         <source>Datei ist kein Bild</source>
         <translation>File is not an image</translation>
     </message>
@@ -729,6 +733,856 @@
     <message>
         <source>Bildfunktionen</source>
         <translation>Image functions</translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidgetWithContextMenu</name>
+    <message>
+        <source>zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+</context>
+<context>
+    <name>HDRTonemappingListWidget</name>
+    <message>
+        <source>hinzufügen</source>
+        <translation>Add</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPostProcessListWidget</name>
+    <message>
+        <source>m_pFilterAllAct</source>
+        <translation>Show all categories</translation>
+    </message>
+    <message>
+        <source>m_pFilterEnhanceAct</source>
+        <translation>Enhance</translation>
+    </message>
+    <message>
+        <source>m_pFilterGeometryAct</source>
+        <translation>Geometry</translation>
+    </message>
+    <message>
+        <source>m_pFilterExposureAct</source>
+        <translation>Exposure</translation>
+    </message>
+    <message>
+        <source>m_pFilterColorizeAct</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>m_pFilterSmoothAct</source>
+        <translation>Smoothing</translation>
+    </message>
+    <message>
+        <source>m_pFilterArtisticAct</source>
+        <translation>Artistic</translation>
+    </message>
+    <message>
+        <source>m_pFilterMaskAct</source>
+        <translation>Mask</translation>
+    </message>
+    <message>
+        <source>m_pFilterPanoramaAct</source>
+        <translation>Panorama</translation>
+    </message>
+    <message>
+        <source>m_pFilterNoneAct</source>
+        <translation>Hide all categories</translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidget</name>
+    <message>
+        <source>aktivieren</source>
+        <translation>Activate</translation>
+    </message>
+    <message>
+        <source>deaktivieren</source>
+        <translation>Deactivate</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllActivateAct</source>
+        <translation>Activate all filters</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllToggleAct</source>
+        <translation>Switch on all up to this filter</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllSingleAct</source>
+        <translation>Switch on only this filter</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllDeactivateAct</source>
+        <translation>Deactivate all filters</translation>
+    </message>
+    <message>
+        <source>zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPostProcessingDockWidget</name>
+    <message>
+        <source>Blendmode Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Blendmode Aufhellen</source>
+        <translation>Lighten</translation>
+    </message>
+    <message>
+        <source>Blendmode Abdunkeln</source>
+        <translation>Darken</translation>
+    </message>
+    <message>
+        <source>Blendmode Durchschnitt</source>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <source>Blendmode Addieren</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Blendmode begrenzt Addieren</source>
+        <translation>Limited add</translation>
+    </message>
+    <message>
+        <source>Blendmode Differenz Addieren</source>
+        <translation>Difference add</translation>
+    </message>
+    <message>
+        <source>Blendmode Multiplizieren</source>
+        <translation>Multiply</translation>
+    </message>
+    <message>
+        <source>Blendmode Länge</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Blendmode Doppelte Stärke</source>
+        <translation>Double strength</translation>
+    </message>
+    <message>
+        <source>Blendmode Kubisch</source>
+        <translation>Cubic</translation>
+    </message>
+    <message>
+        <source>Blendmode Euklidisch</source>
+        <translation>Euclidean</translation>
+    </message>
+    <message>
+        <source>Blendmode Überblenden</source>
+        <translation>Cross-fade</translation>
+    </message>
+    <message>
+        <source>Blendmode Differenz</source>
+        <translation>Difference</translation>
+    </message>
+    <message>
+        <source>Blendmode Negation</source>
+        <translation>Negation</translation>
+    </message>
+    <message>
+        <source>Blendmode Ausschluss</source>
+        <translation>Exclusion</translation>
+    </message>
+    <message>
+        <source>Blendmode Invers Addieren</source>
+        <translation>Inverse add</translation>
+    </message>
+    <message>
+        <source>Blendmode Negativ Multiplizieren</source>
+        <translation>Screen</translation>
+    </message>
+    <message>
+        <source>Blendmode Weiches Licht</source>
+        <translation>Soft light</translation>
+    </message>
+    <message>
+        <source>Blendmode Hartes Licht</source>
+        <translation>Hard light</translation>
+    </message>
+    <message>
+        <source>Blendmode Lineares Licht</source>
+        <translation>Linear light</translation>
+    </message>
+    <message>
+        <source>Blendmode Strahlendes Licht</source>
+        <translation>Vivid light</translation>
+    </message>
+    <message>
+        <source>Blendmode Lichtpunkt</source>
+        <translation>Pin light</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbig abwedeln</source>
+        <translation>Colour dodge</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbig nachbelichten</source>
+        <translation>Colour burn</translation>
+    </message>
+    <message>
+        <source>Blendmode Linear abwedeln</source>
+        <translation>Linear dodge</translation>
+    </message>
+    <message>
+        <source>Blendmode Linear nachbelichten</source>
+        <translation>Linear burn</translation>
+    </message>
+    <message>
+        <source>Blendmode Reflektieren</source>
+        <translation>Reflect</translation>
+    </message>
+    <message>
+        <source>Blendmode Leuchten</source>
+        <translation>Glow</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbe expandieren</source>
+        <translation>Expand colour</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbe komprimieren</source>
+        <translation>Compress colour</translation>
+    </message>
+    <message>
+        <source>Blendmode Harte Mischung</source>
+        <translation>Hard mix</translation>
+    </message>
+    <message>
+        <source>Blendmode Quadratische Division</source>
+        <translation>Square division</translation>
+    </message>
+    <message>
+        <source>Blendmode Phoenix</source>
+        <translation>Phoenix</translation>
+    </message>
+    <message>
+        <source>Blendmode Division</source>
+        <translation>Divide</translation>
+    </message>
+    <message>
+        <source>Blendmode tiefe Schatten</source>
+        <translation>Deep shadows</translation>
+    </message>
+    <message>
+        <source>Blendmode Schatten dominieren</source>
+        <translation>Shadows dominate</translation>
+    </message>
+    <message>
+        <source>Blendmode Mitteltöne dominieren</source>
+        <translation>Midtones dominate</translation>
+    </message>
+    <message>
+        <source>Blendmode Lichter dominieren</source>
+        <translation>Highlights dominate</translation>
+    </message>
+    <message>
+        <source>Blendmode helle Lichter</source>
+        <translation>Bright highlights</translation>
+    </message>
+    <message>
+        <source>Blendmode Graustufen dominieren</source>
+        <translation>Greys dominate</translation>
+    </message>
+    <message>
+        <source>Blendmode Farben dominieren</source>
+        <translation>Colours dominate</translation>
+    </message>
+    <message>
+        <source>Blendmode Rotkanal</source>
+        <translation>Red channel</translation>
+    </message>
+    <message>
+        <source>Blendmode Grünkanal</source>
+        <translation>Green channel</translation>
+    </message>
+    <message>
+        <source>Blendmode Blaukanal</source>
+        <translation>Blue channel</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Rotkanal</source>
+        <translation>No red channel</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Grünkanal</source>
+        <translation>No green channel</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Blaukanal</source>
+        <translation>No blue channel</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Farbton</source>
+        <translation>HSV hue</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Sättigung</source>
+        <translation>HSV saturation</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Farbe</source>
+        <translation>HSV colour</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Luminanz</source>
+        <translation>HSV luminance</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Geometrisch</source>
+        <translation>HSV geometric</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Minimum Luminanz</source>
+        <translation>HSV minimum luminance</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Maximum Luminanz</source>
+        <translation>HSV maximum luminance</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Minimum Farbe</source>
+        <translation>HSV minimum colour</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Maximum Farbe</source>
+        <translation>HSV maximum colour</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Farbton</source>
+        <translation>HSL hue</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Sättigung</source>
+        <translation>HSL saturation</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Farbe</source>
+        <translation>HSL colour</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Luminanz</source>
+        <translation>HSL luminance</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Geometrisch</source>
+        <translation>HSL geometric</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Minimum Luminanz</source>
+        <translation>HSL minimum luminance</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Maximum Luminanz</source>
+        <translation>HSL maximum luminance</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Minimum Farbe</source>
+        <translation>HSL minimum colour</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Maximum Farbe</source>
+        <translation>HSL maximum colour</translation>
+    </message>
+</context>
+<context>
+    <name>PPOperators.xml</name>
+    <message>
+        <source>Tonemapping Fattal</source>
+        <translation>Tone mapping Fattal</translation>
+    </message>
+    <message>
+        <source>Weißkorrektur</source>
+        <translation>White correction</translation>
+    </message>
+    <message>
+        <source>Weiche Details</source>
+        <translation>Soft details</translation>
+    </message>
+    <message>
+        <source>Randlicht-Verteilung</source>
+        <translation>Edge light distribution</translation>
+    </message>
+    <message>
+        <source>Dynamische Helligkeit</source>
+        <translation>Dynamic brightness</translation>
+    </message>
+    <message>
+        <source>gewogener Schwarz/Weißpunkt</source>
+        <translation>weighted black/white point</translation>
+    </message>
+    <message>
+        <source>Histogramm Abgleich</source>
+        <translation>Histogram equalisation</translation>
+    </message>
+    <message>
+        <source>manueller Schwarz/Weißpunkt</source>
+        <translation>manual black/white point</translation>
+    </message>
+    <message>
+        <source>Local Contrast</source>
+        <translation>Local contrast</translation>
+    </message>
+    <message>
+        <source>Weicher Kontrast</source>
+        <translation>Soft contrast</translation>
+    </message>
+    <message>
+        <source>Farbdynamik</source>
+        <translation>Vibrance</translation>
+    </message>
+    <message>
+        <source>Farbkanäle mischen</source>
+        <translation>Mix colour channels</translation>
+    </message>
+    <message>
+        <source>Farbleuchtkraft</source>
+        <translation>Colour intensity</translation>
+    </message>
+    <message>
+        <source>Farbtemperatur</source>
+        <translation>Colour temperature</translation>
+    </message>
+    <message>
+        <source>Polfilter</source>
+        <translation>Polarising filter</translation>
+    </message>
+    <message>
+        <source>Aura</source>
+        <translation>Aura</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <translation>small</translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <translation>large</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>Lichtkompression</source>
+        <translation>Highlight compression</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>slight</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>strong</translation>
+    </message>
+    <message>
+        <source>Makrodetail</source>
+        <translation>Macro detail</translation>
+    </message>
+    <message>
+        <source>Mikrodetail</source>
+        <translation>Micro detail</translation>
+    </message>
+    <message>
+        <source>Weiß</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>dark</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>bright</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Smoothing</translation>
+    </message>
+    <message>
+        <source>hart</source>
+        <translation>hard</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>soft</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Stärke</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Rechts</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation>Compression</translation>
+    </message>
+    <message>
+        <source>Spreizung</source>
+        <translation>Spread</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>Schwarzpunkt</source>
+        <translation>Black point</translation>
+    </message>
+    <message>
+        <source>schwarz</source>
+        <translation>black</translation>
+    </message>
+    <message>
+        <source>50% grau</source>
+        <translation>50% grey</translation>
+    </message>
+    <message>
+        <source>Weißpunkt</source>
+        <translation>White point</translation>
+    </message>
+    <message>
+        <source>weiß</source>
+        <translation>white</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>weak</translation>
+    </message>
+    <message>
+        <source>Dynamik</source>
+        <translation>Vibrance</translation>
+    </message>
+    <message>
+        <source>Rot-Grün</source>
+        <translation>Red-green</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Rot-Blau</source>
+        <translation>Red-blue</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Grün-Blau</source>
+        <translation>Green-blue</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>kalt</source>
+        <translation>cold</translation>
+    </message>
+    <message>
+        <source>warm</source>
+        <translation>warm</translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation>Highlights</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>sharp</translation>
+    </message>
+    <message>
+        <source>Abdunkeln</source>
+        <translation>Darken</translation>
+    </message>
+    <message>
+        <source>Maskierung</source>
+        <translation>Masking</translation>
+    </message>
+    <message>
+        <source>tooltip TM Radius</source>
+        <translation>Size of the surroundings from which each pixel's dynamic range is compressed.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Intensität</source>
+        <translation>Strength of the dynamic range compression.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Lichtkompression</source>
+        <translation>How strongly bright areas are held back.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Makrodetail</source>
+        <translation>Emphasises the large structures of the image.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Mikrodetail</source>
+        <translation>Emphasises the fine structures of the image.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Maskierung</source>
+        <translation>Sets which brightness levels the effect acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip LI BWcorrection Weiß</source>
+        <translation>Brightness of the brightest areas.</translation>
+    </message>
+    <message>
+        <source>tooltip LI BWcorrection WeißCyan</source>
+        <translation>Colour cast of the highlights between cyan and red.</translation>
+    </message>
+    <message>
+        <source>tooltip LI BWcorrection WeißMagenta</source>
+        <translation>Colour cast of the highlights between magenta and green.</translation>
+    </message>
+    <message>
+        <source>tooltip LI BWcorrection WeißGelb</source>
+        <translation>Colour cast of the highlights between yellow and blue.</translation>
+    </message>
+    <message>
+        <source>tooltip LI BWcorrection Schwarz</source>
+        <translation>Brightness of the darkest areas.</translation>
+    </message>
+    <message>
+        <source>tooltip LI BWcorrection SchwarzCyan</source>
+        <translation>Colour cast of the shadows between cyan and red.</translation>
+    </message>
+    <message>
+        <source>tooltip LI BWcorrection SchwarzMagenta</source>
+        <translation>Colour cast of the shadows between magenta and green.</translation>
+    </message>
+    <message>
+        <source>tooltip LI BWcorrection SchwarzGelb</source>
+        <translation>Colour cast of the shadows between yellow and blue.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftDetail Glättung</source>
+        <translation>How softly the details blend into their surroundings.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftDetail Detail</source>
+        <translation>Strength of the emphasised details.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftDetail Maskierung</source>
+        <translation>Sets which brightness levels the effect acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Borderlight Glättung</source>
+        <translation>How softly the edge light fades towards the centre.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Borderlight Stärke</source>
+        <translation>Overall strength of the edge light.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Borderlight Links</source>
+        <translation>Brightness at the left edge.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Borderlight Rechts</source>
+        <translation>Brightness at the right edge.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Borderlight Oben</source>
+        <translation>Brightness at the top edge.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Borderlight Unten</source>
+        <translation>Brightness at the bottom edge.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Borderlight Maskierung</source>
+        <translation>Sets which brightness levels the effect acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip LI DynLum Intensität</source>
+        <translation>Brightens dark areas or darkens bright ones, depending on the direction.</translation>
+    </message>
+    <message>
+        <source>tooltip LI DynLum Kompression</source>
+        <translation>How strongly the brightness range is compressed.</translation>
+    </message>
+    <message>
+        <source>tooltip LI WeighedBW Spreizung</source>
+        <translation>Spreads the brightness levels between black and white point.</translation>
+    </message>
+    <message>
+        <source>tooltip LI HistogrammAbgleich Stärke</source>
+        <translation>How strongly the brightness levels are evened out.</translation>
+    </message>
+    <message>
+        <source>tooltip LI manualbw Schwarzpunkt</source>
+        <translation>Brightness that becomes black.</translation>
+    </message>
+    <message>
+        <source>tooltip LI manualbw Weißpunkt</source>
+        <translation>Brightness that becomes white.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LocalContrast Radius</source>
+        <translation>Size of the surroundings in which contrast is raised.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LocalContrast Stärke</source>
+        <translation>Strength of the local contrast.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LocalContrast Maskierung</source>
+        <translation>Sets which brightness levels the effect acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftContrast Glättung</source>
+        <translation>How softly the contrast runs.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftContrast Stärke</source>
+        <translation>Strength of the soft contrast.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftContrast Maskierung</source>
+        <translation>Sets which brightness levels the effect acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbdynamik Dynamik</source>
+        <translation>Boosts weak colours more than strong ones.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbdynamik Maskierung</source>
+        <translation>Sets which brightness levels the effect acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorExchange RG</source>
+        <translation>Mixes the red and green channels.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorExchange RB</source>
+        <translation>Mixes the red and blue channels.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorExchange GB</source>
+        <translation>Mixes the green and blue channels.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbleuchtkraft Stärke</source>
+        <translation>Boosts all colours evenly.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbleuchtkraft Maskierung</source>
+        <translation>Sets which brightness levels the effect acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbtemperatur Temperatur</source>
+        <translation>Colour temperature of the light in kelvin.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbtemperatur Maskierung</source>
+        <translation>Sets which brightness levels the effect acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Polfilter Details</source>
+        <translation>Emphasises structures like a polarising filter.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Polfilter Licht</source>
+        <translation>Brightness of the highlights.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Polfilter Farbe</source>
+        <translation>Saturation of the colours.</translation>
+    </message>
+    <message>
+        <source>tooltip CO GaussAura Radius</source>
+        <translation>Extent of the soft glow.</translation>
+    </message>
+    <message>
+        <source>tooltip CO GaussAura Intensität</source>
+        <translation>Strength of the soft glow.</translation>
+    </message>
+    <message>
+        <source>tooltip CO GaussAura Abdunkeln</source>
+        <translation>How much the aura darkens the image.</translation>
+    </message>
+    <message>
+        <source>tooltip LayerEffekt Combo</source>
+        <translation>How the effect's result is blended with the image below, and at which opacity.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry</source>
+        <translation>Limits the effect to drawn areas of the image.</translation>
     </message>
 </context>
 </TS>

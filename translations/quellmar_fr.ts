@@ -362,6 +362,10 @@
 <context>
     <name>CLoadThread</name>
     <message>
+        <source>Datei ist beschädigt</source>
+        <translation>Le fichier est endommagé</translation>
+    </message>
+    <message>
         <source>Datei ist kein Bild</source>
         <translation>Le fichier n'est pas une image</translation>
     </message>
@@ -729,6 +733,856 @@
     <message>
         <source>Bildfunktionen</source>
         <translation>Fonctions d&apos;image</translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidgetWithContextMenu</name>
+    <message>
+        <source>zurücksetzen</source>
+        <translation>Réinitialiser</translation>
+    </message>
+</context>
+<context>
+    <name>HDRTonemappingListWidget</name>
+    <message>
+        <source>hinzufügen</source>
+        <translation>Ajouter</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPostProcessListWidget</name>
+    <message>
+        <source>m_pFilterAllAct</source>
+        <translation>Afficher toutes les catégories</translation>
+    </message>
+    <message>
+        <source>m_pFilterEnhanceAct</source>
+        <translation>Amélioration</translation>
+    </message>
+    <message>
+        <source>m_pFilterGeometryAct</source>
+        <translation>Géométrie</translation>
+    </message>
+    <message>
+        <source>m_pFilterExposureAct</source>
+        <translation>Exposition</translation>
+    </message>
+    <message>
+        <source>m_pFilterColorizeAct</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>m_pFilterSmoothAct</source>
+        <translation>Adoucissement</translation>
+    </message>
+    <message>
+        <source>m_pFilterArtisticAct</source>
+        <translation>Artistique</translation>
+    </message>
+    <message>
+        <source>m_pFilterMaskAct</source>
+        <translation>Masque</translation>
+    </message>
+    <message>
+        <source>m_pFilterPanoramaAct</source>
+        <translation>Panorama</translation>
+    </message>
+    <message>
+        <source>m_pFilterNoneAct</source>
+        <translation>Masquer toutes les catégories</translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidget</name>
+    <message>
+        <source>aktivieren</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <source>deaktivieren</source>
+        <translation>Désactiver</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllActivateAct</source>
+        <translation>Activer tous les filtres</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllToggleAct</source>
+        <translation>Activer tous les filtres jusqu'à celui-ci</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllSingleAct</source>
+        <translation>Activer uniquement ce filtre</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllDeactivateAct</source>
+        <translation>Désactiver tous les filtres</translation>
+    </message>
+    <message>
+        <source>zurücksetzen</source>
+        <translation>Réinitialiser</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPostProcessingDockWidget</name>
+    <message>
+        <source>Blendmode Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Blendmode Aufhellen</source>
+        <translation>Éclaircir</translation>
+    </message>
+    <message>
+        <source>Blendmode Abdunkeln</source>
+        <translation>Obscurcir</translation>
+    </message>
+    <message>
+        <source>Blendmode Durchschnitt</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Blendmode Addieren</source>
+        <translation>Addition</translation>
+    </message>
+    <message>
+        <source>Blendmode begrenzt Addieren</source>
+        <translation>Addition limitée</translation>
+    </message>
+    <message>
+        <source>Blendmode Differenz Addieren</source>
+        <translation>Addition de différence</translation>
+    </message>
+    <message>
+        <source>Blendmode Multiplizieren</source>
+        <translation>Produit</translation>
+    </message>
+    <message>
+        <source>Blendmode Länge</source>
+        <translation>Longueur</translation>
+    </message>
+    <message>
+        <source>Blendmode Doppelte Stärke</source>
+        <translation>Double intensité</translation>
+    </message>
+    <message>
+        <source>Blendmode Kubisch</source>
+        <translation>Cubique</translation>
+    </message>
+    <message>
+        <source>Blendmode Euklidisch</source>
+        <translation>Euclidien</translation>
+    </message>
+    <message>
+        <source>Blendmode Überblenden</source>
+        <translation>Fondu</translation>
+    </message>
+    <message>
+        <source>Blendmode Differenz</source>
+        <translation>Différence</translation>
+    </message>
+    <message>
+        <source>Blendmode Negation</source>
+        <translation>Négation</translation>
+    </message>
+    <message>
+        <source>Blendmode Ausschluss</source>
+        <translation>Exclusion</translation>
+    </message>
+    <message>
+        <source>Blendmode Invers Addieren</source>
+        <translation>Addition inverse</translation>
+    </message>
+    <message>
+        <source>Blendmode Negativ Multiplizieren</source>
+        <translation>Superposition</translation>
+    </message>
+    <message>
+        <source>Blendmode Weiches Licht</source>
+        <translation>Lumière tamisée</translation>
+    </message>
+    <message>
+        <source>Blendmode Hartes Licht</source>
+        <translation>Lumière crue</translation>
+    </message>
+    <message>
+        <source>Blendmode Lineares Licht</source>
+        <translation>Lumière linéaire</translation>
+    </message>
+    <message>
+        <source>Blendmode Strahlendes Licht</source>
+        <translation>Lumière vive</translation>
+    </message>
+    <message>
+        <source>Blendmode Lichtpunkt</source>
+        <translation>Lumière ponctuelle</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbig abwedeln</source>
+        <translation>Densité couleur -</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbig nachbelichten</source>
+        <translation>Densité couleur +</translation>
+    </message>
+    <message>
+        <source>Blendmode Linear abwedeln</source>
+        <translation>Densité linéaire -</translation>
+    </message>
+    <message>
+        <source>Blendmode Linear nachbelichten</source>
+        <translation>Densité linéaire +</translation>
+    </message>
+    <message>
+        <source>Blendmode Reflektieren</source>
+        <translation>Réflexion</translation>
+    </message>
+    <message>
+        <source>Blendmode Leuchten</source>
+        <translation>Lueur</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbe expandieren</source>
+        <translation>Expansion des couleurs</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbe komprimieren</source>
+        <translation>Compression des couleurs</translation>
+    </message>
+    <message>
+        <source>Blendmode Harte Mischung</source>
+        <translation>Mélange maximal</translation>
+    </message>
+    <message>
+        <source>Blendmode Quadratische Division</source>
+        <translation>Division quadratique</translation>
+    </message>
+    <message>
+        <source>Blendmode Phoenix</source>
+        <translation>Phénix</translation>
+    </message>
+    <message>
+        <source>Blendmode Division</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <source>Blendmode tiefe Schatten</source>
+        <translation>Ombres profondes</translation>
+    </message>
+    <message>
+        <source>Blendmode Schatten dominieren</source>
+        <translation>Ombres dominantes</translation>
+    </message>
+    <message>
+        <source>Blendmode Mitteltöne dominieren</source>
+        <translation>Tons moyens dominants</translation>
+    </message>
+    <message>
+        <source>Blendmode Lichter dominieren</source>
+        <translation>Hautes lumières dominantes</translation>
+    </message>
+    <message>
+        <source>Blendmode helle Lichter</source>
+        <translation>Hautes lumières claires</translation>
+    </message>
+    <message>
+        <source>Blendmode Graustufen dominieren</source>
+        <translation>Niveaux de gris dominants</translation>
+    </message>
+    <message>
+        <source>Blendmode Farben dominieren</source>
+        <translation>Couleurs dominantes</translation>
+    </message>
+    <message>
+        <source>Blendmode Rotkanal</source>
+        <translation>Couche rouge</translation>
+    </message>
+    <message>
+        <source>Blendmode Grünkanal</source>
+        <translation>Couche verte</translation>
+    </message>
+    <message>
+        <source>Blendmode Blaukanal</source>
+        <translation>Couche bleue</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Rotkanal</source>
+        <translation>Sans couche rouge</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Grünkanal</source>
+        <translation>Sans couche verte</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Blaukanal</source>
+        <translation>Sans couche bleue</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Farbton</source>
+        <translation>Teinte TSV</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Sättigung</source>
+        <translation>Saturation TSV</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Farbe</source>
+        <translation>Couleur TSV</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Luminanz</source>
+        <translation>Luminance TSV</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Geometrisch</source>
+        <translation>Géométrique TSV</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Minimum Luminanz</source>
+        <translation>Luminance minimale TSV</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Maximum Luminanz</source>
+        <translation>Luminance maximale TSV</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Minimum Farbe</source>
+        <translation>Couleur minimale TSV</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Maximum Farbe</source>
+        <translation>Couleur maximale TSV</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Farbton</source>
+        <translation>Teinte TSL</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Sättigung</source>
+        <translation>Saturation TSL</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Farbe</source>
+        <translation>Couleur TSL</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Luminanz</source>
+        <translation>Luminance TSL</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Geometrisch</source>
+        <translation>Géométrique TSL</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Minimum Luminanz</source>
+        <translation>Luminance minimale TSL</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Maximum Luminanz</source>
+        <translation>Luminance maximale TSL</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Minimum Farbe</source>
+        <translation>Couleur minimale TSL</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Maximum Farbe</source>
+        <translation>Couleur maximale TSL</translation>
+    </message>
+</context>
+<context>
+    <name>PPOperators.xml</name>
+    <message>
+        <source>Tonemapping Fattal</source>
+        <translation>Tone mapping Fattal</translation>
+    </message>
+    <message>
+        <source>Weißkorrektur</source>
+        <translation>Correction du blanc</translation>
+    </message>
+    <message>
+        <source>Weiche Details</source>
+        <translation>Détails doux</translation>
+    </message>
+    <message>
+        <source>Randlicht-Verteilung</source>
+        <translation>Répartition de la lumière des bords</translation>
+    </message>
+    <message>
+        <source>Dynamische Helligkeit</source>
+        <translation>Luminosité dynamique</translation>
+    </message>
+    <message>
+        <source>gewogener Schwarz/Weißpunkt</source>
+        <translation>point noir/blanc pondéré</translation>
+    </message>
+    <message>
+        <source>Histogramm Abgleich</source>
+        <translation>Égalisation de l'histogramme</translation>
+    </message>
+    <message>
+        <source>manueller Schwarz/Weißpunkt</source>
+        <translation>point noir/blanc manuel</translation>
+    </message>
+    <message>
+        <source>Local Contrast</source>
+        <translation>Contraste local</translation>
+    </message>
+    <message>
+        <source>Weicher Kontrast</source>
+        <translation>Contraste doux</translation>
+    </message>
+    <message>
+        <source>Farbdynamik</source>
+        <translation>Vibrance</translation>
+    </message>
+    <message>
+        <source>Farbkanäle mischen</source>
+        <translation>Mélanger les couches</translation>
+    </message>
+    <message>
+        <source>Farbleuchtkraft</source>
+        <translation>Intensité des couleurs</translation>
+    </message>
+    <message>
+        <source>Farbtemperatur</source>
+        <translation>Température de couleur</translation>
+    </message>
+    <message>
+        <source>Polfilter</source>
+        <translation>Filtre polarisant</translation>
+    </message>
+    <message>
+        <source>Aura</source>
+        <translation>Aura</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Rayon</translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <translation>petit</translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <translation>grand</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>élevé</translation>
+    </message>
+    <message>
+        <source>Lichtkompression</source>
+        <translation>Compression des hautes lumières</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>léger</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>fort</translation>
+    </message>
+    <message>
+        <source>Makrodetail</source>
+        <translation>Macro-détails</translation>
+    </message>
+    <message>
+        <source>Mikrodetail</source>
+        <translation>Micro-détails</translation>
+    </message>
+    <message>
+        <source>Weiß</source>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>sombre</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>clair</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Lissage</translation>
+    </message>
+    <message>
+        <source>hart</source>
+        <translation>dur</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>doux</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Détails</translation>
+    </message>
+    <message>
+        <source>Stärke</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Rechts</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation>Compression</translation>
+    </message>
+    <message>
+        <source>Spreizung</source>
+        <translation>Étalement</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>désactivé</translation>
+    </message>
+    <message>
+        <source>Schwarzpunkt</source>
+        <translation>Point noir</translation>
+    </message>
+    <message>
+        <source>schwarz</source>
+        <translation>noir</translation>
+    </message>
+    <message>
+        <source>50% grau</source>
+        <translation>gris 50%</translation>
+    </message>
+    <message>
+        <source>Weißpunkt</source>
+        <translation>Point blanc</translation>
+    </message>
+    <message>
+        <source>weiß</source>
+        <translation>blanc</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>Dynamik</source>
+        <translation>Vibrance</translation>
+    </message>
+    <message>
+        <source>Rot-Grün</source>
+        <translation>Rouge-vert</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Rot-Blau</source>
+        <translation>Rouge-bleu</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Grün-Blau</source>
+        <translation>Vert-bleu</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>kalt</source>
+        <translation>froid</translation>
+    </message>
+    <message>
+        <source>warm</source>
+        <translation>chaud</translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation>Hautes lumières</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>net</translation>
+    </message>
+    <message>
+        <source>Abdunkeln</source>
+        <translation>Assombrir</translation>
+    </message>
+    <message>
+        <source>Maskierung</source>
+        <translation>Masquage</translation>
+    </message>
+    <message>
+        <source>tooltip TM Radius</source>
+        <translation>Taille du voisinage à partir duquel la dynamique de chaque pixel est compressée.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Intensität</source>
+        <translation>Intensité de la compression de la dynamique.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Lichtkompression</source>
+        <translation>Dans quelle mesure les zones claires sont atténuées.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Makrodetail</source>
+        <translation>Accentue les grandes structures de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Mikrodetail</source>
+        <translation>Accentue les fines structures de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels l'effet agit.</translation>
+    </message>
+    <message>
+        <source>tooltip LI BWcorrection Weiß</source>
+        <translation>Luminosité des zones les plus claires.</translation>
+    </message>
+    <message>
+        <source>tooltip LI BWcorrection WeißCyan</source>
+        <translation>Dominante des hautes lumières entre cyan et rouge.</translation>
+    </message>
+    <message>
+        <source>tooltip LI BWcorrection WeißMagenta</source>
+        <translation>Dominante des hautes lumières entre magenta et vert.</translation>
+    </message>
+    <message>
+        <source>tooltip LI BWcorrection WeißGelb</source>
+        <translation>Dominante des hautes lumières entre jaune et bleu.</translation>
+    </message>
+    <message>
+        <source>tooltip LI BWcorrection Schwarz</source>
+        <translation>Luminosité des zones les plus sombres.</translation>
+    </message>
+    <message>
+        <source>tooltip LI BWcorrection SchwarzCyan</source>
+        <translation>Dominante des ombres entre cyan et rouge.</translation>
+    </message>
+    <message>
+        <source>tooltip LI BWcorrection SchwarzMagenta</source>
+        <translation>Dominante des ombres entre magenta et vert.</translation>
+    </message>
+    <message>
+        <source>tooltip LI BWcorrection SchwarzGelb</source>
+        <translation>Dominante des ombres entre jaune et bleu.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftDetail Glättung</source>
+        <translation>Douceur avec laquelle les détails se fondent dans leur voisinage.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftDetail Detail</source>
+        <translation>Intensité des détails accentués.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftDetail Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels l'effet agit.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Borderlight Glättung</source>
+        <translation>Douceur avec laquelle la lumière des bords s'estompe vers le centre.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Borderlight Stärke</source>
+        <translation>Intensité globale de la lumière des bords.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Borderlight Links</source>
+        <translation>Luminosité du bord gauche.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Borderlight Rechts</source>
+        <translation>Luminosité du bord droit.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Borderlight Oben</source>
+        <translation>Luminosité du bord supérieur.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Borderlight Unten</source>
+        <translation>Luminosité du bord inférieur.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Borderlight Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels l'effet agit.</translation>
+    </message>
+    <message>
+        <source>tooltip LI DynLum Intensität</source>
+        <translation>Éclaircit les zones sombres ou assombrit les zones claires, selon le sens.</translation>
+    </message>
+    <message>
+        <source>tooltip LI DynLum Kompression</source>
+        <translation>Dans quelle mesure la plage de luminosité est compressée.</translation>
+    </message>
+    <message>
+        <source>tooltip LI WeighedBW Spreizung</source>
+        <translation>Étale les luminosités entre point noir et point blanc.</translation>
+    </message>
+    <message>
+        <source>tooltip LI HistogrammAbgleich Stärke</source>
+        <translation>Dans quelle mesure les luminosités sont réparties uniformément.</translation>
+    </message>
+    <message>
+        <source>tooltip LI manualbw Schwarzpunkt</source>
+        <translation>Luminosité qui devient noire.</translation>
+    </message>
+    <message>
+        <source>tooltip LI manualbw Weißpunkt</source>
+        <translation>Luminosité qui devient blanche.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LocalContrast Radius</source>
+        <translation>Taille du voisinage dans lequel le contraste est renforcé.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LocalContrast Stärke</source>
+        <translation>Intensité du contraste local.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LocalContrast Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels l'effet agit.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftContrast Glättung</source>
+        <translation>Douceur de la transition du contraste.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftContrast Stärke</source>
+        <translation>Intensité du contraste doux.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftContrast Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels l'effet agit.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbdynamik Dynamik</source>
+        <translation>Renforce davantage les couleurs faibles que les couleurs vives.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbdynamik Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels l'effet agit.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorExchange RG</source>
+        <translation>Mélange les couches rouge et verte.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorExchange RB</source>
+        <translation>Mélange les couches rouge et bleue.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorExchange GB</source>
+        <translation>Mélange les couches verte et bleue.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbleuchtkraft Stärke</source>
+        <translation>Renforce toutes les couleurs de manière égale.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbleuchtkraft Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels l'effet agit.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbtemperatur Temperatur</source>
+        <translation>Température de couleur de la lumière en kelvins.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbtemperatur Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels l'effet agit.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Polfilter Details</source>
+        <translation>Accentue les structures comme un filtre polarisant.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Polfilter Licht</source>
+        <translation>Luminosité des hautes lumières.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Polfilter Farbe</source>
+        <translation>Saturation des couleurs.</translation>
+    </message>
+    <message>
+        <source>tooltip CO GaussAura Radius</source>
+        <translation>Étendue de la lueur douce.</translation>
+    </message>
+    <message>
+        <source>tooltip CO GaussAura Intensität</source>
+        <translation>Intensité de la lueur douce.</translation>
+    </message>
+    <message>
+        <source>tooltip CO GaussAura Abdunkeln</source>
+        <translation>Dans quelle mesure l'aura assombrit l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip LayerEffekt Combo</source>
+        <translation>Comment le résultat de l'effet est fusionné avec l'image en dessous, et avec quelle opacité.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry</source>
+        <translation>Limite l'effet aux zones dessinées de l'image.</translation>
     </message>
 </context>
 </TS>

@@ -10,6 +10,7 @@
 #include "engine/mp_settings.h"
 #include "engine/mp_spline.h"
 #include "engine/mp_workbuffers.h"
+#include "helper/inifile.h"
 #include "platform/userfolder.h"
 
 #include <QFile>
@@ -451,7 +452,8 @@ bool OpenCLManager::ReadKernelIni()
 {
     const QString path = KernelIniPath();
     if (!QFileInfo::exists(path)) return false;
-    QSettings ini(path, QSettings::IniFormat);
+    CIniFile file(path);
+    QSettings& ini = file.Settings();
     const char* counterKey = MP_ForceCPUFlagKey(0);
     const unsigned int counter = ini.value(QLatin1String(counterKey), 0u).toUInt() + 1;
     if (counter >= 20)
@@ -465,16 +467,18 @@ bool OpenCLManager::ReadKernelIni()
     for (int i = 1; i <= 8; ++i)
         MP_SetForceCPUFlag(MP_ForceCPUFlagKey(i),
                            ini.value(QLatin1String(MP_ForceCPUFlagKey(i)), 0u).toUInt());
+    file.Commit();
     return true;
 }
 
 void OpenCLManager::WriteKernelIni()
 {
     Platform::EnsureUserFolder();
-    QSettings ini(KernelIniPath(), QSettings::IniFormat);
+    CIniFile ini(KernelIniPath());
     for (int i = 0; i < MP_FORCECPU_FLAG_COUNT; ++i)
-        ini.setValue(QLatin1String(MP_ForceCPUFlagKey(i)),
-                     static_cast<int>(MP_GetForceCPUFlag(MP_ForceCPUFlagKey(i))));
+        ini->setValue(QLatin1String(MP_ForceCPUFlagKey(i)),
+                      static_cast<int>(MP_GetForceCPUFlag(MP_ForceCPUFlagKey(i))));
+    ini.Commit();
 }
 
 bool OpenCLManager::CPUWins(double cpuMs, double copyMs, double deviceMs)

@@ -282,6 +282,62 @@ LOGO = (68, 38, [
 ])
 LARGE_ICONS = {"Orvanta": LOGO}
 
+
+def box(x0, y0, x1, y1):
+    return polygon([(x0, y0), (x1, y0), (x1, y1), (x0, y1)])
+
+
+# The effect lists' menus: one swatch per effect category in its list colour (made opaque), filled
+# while the category is shown and hollow while it is hidden; "All" shows every colour at once.
+CATEGORY_COLOURS = {
+    "Enhance": (248, 255, 57), "Geometry": (118, 255, 57), "Luminance": (57, 255, 211),
+    "Color": (57, 99, 255), "Smooth": (187, 57, 255), "Artistic": (255, 57, 178), "Mask": (128, 128, 128),
+}
+EDGE = (70, 70, 70, 255)
+OFF = (190, 190, 190, 255)
+
+
+def category_swatch(rgb, active):
+    colour = tuple(int(c * 0.8) for c in rgb) + (255,)
+    if active:
+        return [(disc(8, 8, 6.5), EDGE), (disc(8, 8, 5.3), colour)]
+    return [(disc(8, 8, 6.5), EDGE), (disc(8, 8, 5.3), WHITE), (ring(8, 8, 3.6, 1.6), colour)]
+
+
+for _name, _rgb in CATEGORY_COLOURS.items():
+    ICONS["FilterList%sActive" % _name] = category_swatch(_rgb, True)
+    ICONS["FilterList%sInActive" % _name] = category_swatch(_rgb, False)
+_quarters = list(CATEGORY_COLOURS.values())[:4]
+ICONS["FilterListAllActive"] = [(disc(8, 8, 6.5), EDGE)] + [
+    (triangle((8, 8), (8 + 9 * math.cos(math.radians(90 * i)), 8 - 9 * math.sin(math.radians(90 * i))),
+              (8 + 9 * math.cos(math.radians(90 * i + 90)), 8 - 9 * math.sin(math.radians(90 * i + 90)))),
+     tuple(int(c * 0.8) for c in rgb) + (255,)) for i, rgb in enumerate(_quarters)] + [(ring(8, 8, 6.0, 1.2), EDGE)]
+ICONS["FilterListAllInActive"] = [(disc(8, 8, 6.5), EDGE), (disc(8, 8, 5.3), WHITE),
+                                  (segment(5, 5, 11, 11, 1.6), OFF), (segment(11, 5, 5, 11, 1.6), OFF)]
+
+# The operator stack's menu: a row switched on (green) or off (grey), and the whole stack as three
+# rows, the selected one marked by an arrow.
+ON = (70, 160, 60, 255)
+
+
+def stack(states, arrow=None):
+    layers = []
+    for i, on in enumerate(states):
+        y = 2.5 + 4.5 * i
+        layers += [(box(4.5, y, 15.0, y + 3.0), EDGE), (box(5.3, y + 0.8, 14.2, y + 2.2), ON if on else OFF)]
+    if arrow is not None:
+        y = 4.0 + 4.5 * arrow
+        layers.append((triangle((0.5, y - 2.2), (0.5, y + 2.2), (3.6, y)), EDGE))
+    return layers
+
+
+ICONS["KontextMenuActive"] = [(disc(8, 8, 6.0), EDGE), (disc(8, 8, 4.8), ON)]
+ICONS["KontextMenuInactive"] = [(disc(8, 8, 6.0), EDGE), (disc(8, 8, 4.8), OFF)]
+ICONS["StacklistAllActive"] = stack([True, True, True])
+ICONS["StacklistAllInActive"] = stack([False, False, False])
+ICONS["StacklistUptothis"] = stack([True, True, False], arrow=1)
+ICONS["StacklistOnlythis"] = stack([False, True, False], arrow=1)
+
 SILK_FOLDER = "/usr/share/icons/silk/16x16"
 
 

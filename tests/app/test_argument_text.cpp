@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(ArgumentText, RoundTripsArgumentsWithBlanksAndQuotes)
+TEST(ArgumentText, EveryArgumentComesBackUnchanged)
 {
     const QList<QStringList> cases = {
         {},
@@ -11,11 +11,21 @@ TEST(ArgumentText, RoundTripsArgumentsWithBlanksAndQuotes)
         {"/home/u/Velorin Dorvanes 1 Pro/Recover.velorinProject"},
         {"-rawdevelopment", "/tmp/x y.cr2", "/tmp/z.jpg"},
         {"say \"cheese\".jpg"},
+        {""},
+        {"", "a\nb.jpg", "", QString::fromUtf8("a\u00a0b.jpg"), QString::fromUtf8("x\u3000y.jpg")},
+        {"tab\there.jpg", "back\\slash.jpg", "[not, json]"},
     };
     for (const QStringList& arguments : cases)
         EXPECT_EQ(HDRApplication::splitArgumentText(HDRApplication::joinArgumentText(arguments)), arguments)
             << arguments.join('|').toStdString();
-    EXPECT_EQ(HDRApplication::joinArgumentText({"/tmp/a.jpg", "-x"}), "/tmp/a.jpg -x");
+    // The message is one line of text, so it also survives a line-based log.
+    EXPECT_FALSE(HDRApplication::joinArgumentText({"a\nb.jpg"}).contains('\n'));
+}
+
+TEST(ArgumentText, BlankSeparatedTextOfEarlierVersionsStillSplits)
+{
+    EXPECT_EQ(HDRApplication::splitArgumentText("/tmp/a.jpg \"/tmp/b c.jpg\""),
+              (QStringList{"/tmp/a.jpg", "/tmp/b c.jpg"}));
 }
 
 TEST(ArgumentText, KeyAndLanguageArguments)

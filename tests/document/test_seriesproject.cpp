@@ -3,6 +3,8 @@
 #include "document/datafiles.h"
 #include "document/exposure.h"
 #include "engine/mp_settings.h"
+#include "helper/inifile.h"
+#include "support/test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +12,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -191,7 +194,8 @@ TEST_F(SeriesProject, SyntheticExposureStoresOnlyItsMapAndPlainDecimalsAreAccept
     ASSERT_TRUE(text.open(QIODevice::WriteOnly | QIODevice::Truncate));
     text.write(
         "[ExposureSeries]\nSize=3\nWidth=21\nHeight=13\nWidthPrev=11\nHeightPrev=7\nScalingFactor=0.75\n"
-        "[Exposure0000]\nSynthetic=true\nMaster=true\nGlobalWeight=0.25\nExposureValue=-2\n");
+        "[Exposure0000]\nSynthetic=true\nMaster=true\nGlobalWeight=0.25\nExposureValue=-2\nAvgLuminance="
+        "nan\n");
     text.close();
     FakeSeries loaded;
     QSettings ini(IniPath(), QSettings::IniFormat);
@@ -203,6 +207,7 @@ TEST_F(SeriesProject, SyntheticExposureStoresOnlyItsMapAndPlainDecimalsAreAccept
     EXPECT_FALSE(l->m_bFlat);
     EXPECT_FLOAT_EQ(l->m_fGlobalWeight, 0.25f);
     EXPECT_FLOAT_EQ(l->m_fExposureValue, -2.0f);
+    EXPECT_FLOAT_EQ(l->m_fAvgLuminance, 0.0f) << "a non-finite value counts as missing";
     EXPECT_FLOAT_EQ(MP_UI_GetSeriesScaling(), 0.75f);
     EXPECT_EQ(std::memcmp(l->m_pCorrectionMap, e->m_pCorrectionMap, 21 * 13 * 2), 0);
     EXPECT_TRUE(
@@ -247,4 +252,117 @@ TEST_F(SeriesProject, ProjectsWithAbsurdSizesOrMissingDataAreRefusedWithoutAlloc
     EXPECT_FALSE(LoadSeriesProject(loaded, &ini, m_dir.path(), 8));
     EXPECT_EQ(loaded.ExposureCount(), 0);
     EXPECT_EQ(g_log.back().type, 2);
+}
+
+namespace
+{
+// An exposure whose correction map holds `generation` everywhere and whose picture is noise that
+// compresses badly, so its data file is far larger than the project keys.
+CExposure* GenerationExposure(FakeSeries& series, int generation)
+{
+    series.DeleteExposures();
+    series.SetSize(64, 48, 32, 24);
+    auto* e = new CExposure;
+    e->m_iWidth = 64, e->m_iHeight = 48, e->m_iPreviewWidth = 32, e->m_iPreviewHeight = 24;
+    EXPECT_TRUE(e->AllocateBuffers());
+    std::uint32_t noise = 12345u + std::uint32_t(generation);
+    for (int i = 0; i < 64 * 48 * 3; ++i)
+    {
+        noise = noise * 1664525u + 1013904223u;
+        e->m_pImage[i] = std::uint16_t(noise >> 16);
+    }
+    for (int i = 0; i < 64 * 48; ++i)
+        e->m_pCorrectionMap[i] = std::int16_t(generation);
+    e->m_bMaster = true;
+    series.AppendExposure(e);
+    series.SetMaster(e);
+    return e;
+}
+
+// The generation of the project on disk; -1 when it does not load or mixes two saves.
+int LoadedGeneration(const QString& ini, const QString& folder)
+{
+    FakeSeries loaded;
+    QSettings settings(ini, QSettings::IniFormat);
+    if (!LoadSeriesProject(loaded, &settings, folder, 8) || loaded.ExposureCount() != 1) return -1;
+    const CExposure* e = loaded.ExposureAt(0);
+    for (int i = 1; i < 64 * 48; ++i)
+        if (e->m_pCorrectionMap[i] != e->m_pCorrectionMap[0]) return -1;
+    return e->m_pCorrectionMap[0];
+}
+} // namespace
+
+TEST_F(SeriesProject, KilledSavesAlwaysLeaveALoadableProject)
+{
+    FakeSeries series;
+    auto save = [&](int generation)
+    {
+        GenerationExposure(series, generation);
+        CIniFile ini(IniPath());
+        const bool saved = SaveSeriesProject(series, &ini.Settings(), m_dir.path(), 8);
+        return ini.Commit() && saved;
+    };
+    ASSERT_TRUE(save(1));
+    int generation = 1;
+    int previous = 1;
+    TestSupport::KillDuringWrites(
+        100, 15, [&] { save(++generation); },
+        [&](int round)
+        {
+            const int loaded = LoadedGeneration(IniPath(), m_dir.path());
+            EXPECT_GE(loaded, previous) << "round " << round << ": the project no longer loads";
+            previous = std::max(previous, loaded);
+            // The next child counts on from here, so a later save always has a larger number.
+            generation = (round + 1) * 300; // a round holds far fewer saves; the map holds 16 bits
+        });
+}
+
+TEST_F(SeriesProject, FailedSaveOnAFullDiskKeepsThePreviousProject)
+{
+    FakeSeries series;
+    GenerationExposure(series, 7);
+    {
+        CIniFile ini(IniPath());
+        ASSERT_TRUE(SaveSeriesProject(series, &ini.Settings(), m_dir.path(), 8));
+        ASSERT_TRUE(ini.Commit());
+    }
+    GenerationExposure(series, 8);
+    // The project writer goes on and writes its file even after the series failed.
+    const int result = TestSupport::WriteWithFileSizeLimit(4096,
+                                                           [&]
+                                                           {
+                                                               CIniFile ini(IniPath());
+                                                               const bool saved = SaveSeriesProject(
+                                                                   series, &ini.Settings(), m_dir.path(), 8);
+                                                               return ini.Commit() ? (saved ? 2 : 1) : 0;
+                                                           });
+    EXPECT_EQ(result, 1) << "the series save must fail and the project file still be written";
+    EXPECT_EQ(LoadedGeneration(IniPath(), m_dir.path()), 7);
+}
+
+TEST_F(SeriesProject, DataFilesOfAnotherSaveAreRefused)
+{
+    FakeSeries series;
+    auto save = [&](int generation)
+    {
+        GenerationExposure(series, generation);
+        CIniFile ini(IniPath());
+        ASSERT_TRUE(SaveSeriesProject(series, &ini.Settings(), m_dir.path(), 8));
+        ASSERT_TRUE(ini.Commit());
+    };
+    save(1);
+    const QString map = SeriesMapFile(m_dir.path(), 0, 0);
+    ASSERT_TRUE(QFile::exists(map));
+    ASSERT_TRUE(QFile::copy(map, m_dir.filePath("first-map")));
+    save(2);
+    EXPECT_TRUE(QFile::exists(map)) << "the previous save's data stays until the next save";
+    save(3);
+    EXPECT_EQ(LoadedGeneration(IniPath(), m_dir.path()), 3);
+
+    // The map of save 1 in place of save 3's: same size, sound data, but not this project's.
+    ASSERT_TRUE(QFile::remove(map));
+    ASSERT_TRUE(QFile::copy(m_dir.filePath("first-map"), map));
+    g_log.clear();
+    EXPECT_EQ(LoadedGeneration(IniPath(), m_dir.path()), -1);
+    EXPECT_EQ(g_log.back().text, "Projekt could not be loaded");
 }

@@ -3,6 +3,8 @@
 #include "engine/mp_settings.h"
 #include "engine/mp_workbuffers.h"
 
+#include "test_tm_support.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +17,7 @@
 
 namespace
 {
+using TmTest::Noise;
 using Pixels = std::vector<std::uint32_t>;
 using Samples = std::vector<std::uint16_t>;
 
@@ -29,15 +32,6 @@ protected:
         MP_ResetTextureTable();
     }
 };
-
-Samples Noise(int width, int height, unsigned seed)
-{
-    std::mt19937 gen(seed);
-    Samples s(static_cast<std::size_t>(width) * height * 3);
-    for (auto& v : s)
-        v = static_cast<std::uint16_t>(gen());
-    return s;
-}
 
 std::uint32_t Expected(const std::uint16_t* p)
 {

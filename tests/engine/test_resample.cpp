@@ -1,6 +1,8 @@
 #include "engine/mp_resample.h"
 #include "engine/mp_settings.h"
 
+#include "test_tm_support.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,16 +12,8 @@
 
 namespace
 {
+using TmTest::Noise;
 using Buffer = std::vector<std::uint16_t>;
-
-Buffer Noise(int w, int h, unsigned seed)
-{
-    std::mt19937 gen(seed);
-    Buffer b(static_cast<std::size_t>(w) * h * 3);
-    for (auto& v : b)
-        v = static_cast<std::uint16_t>(gen());
-    return b;
-}
 
 int Px(const Buffer& b, int w, int x, int y, int c)
 {

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <memory>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -81,6 +82,16 @@ inline std::unique_ptr<Params> LocalRecord(float radius, float strength, float y
     Curve(p.get(), 5, {y, y, y, y, y, y});
     MP_CalcDiscKernel(static_cast<int>(radius * 500.0f), p.get());
     return p;
+}
+
+// Every sample drawn from a generator of the given seed.
+inline Image Noise(int w, int h, unsigned seed)
+{
+    std::mt19937 gen(seed);
+    Image image(static_cast<std::size_t>(w) * h * 3);
+    for (auto& v : image)
+        v = static_cast<std::uint16_t>(gen());
+    return image;
 }
 
 inline Image Uniform(int w, int h, std::uint16_t r, std::uint16_t g, std::uint16_t b)

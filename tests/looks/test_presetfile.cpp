@@ -1,6 +1,7 @@
 #include "look_recorder.h"
 
 #include "looks/postprocessing.h"
+#include "support/test_support.h"
 
 #include <QDir>
 #include <QFile>
@@ -324,4 +325,34 @@ TEST_F(PresetFile, FailedSaveReportsFailure)
     CPostProcessing look;
     Write("plain-file", "x");
     EXPECT_FALSE(look.SavePresetTo(Path("plain-file/look.ini"), false));
+}
+
+TEST_F(PresetFile, KilledOrFailedSavesKeepALoadablePreset)
+{
+    const QString path = Write("kept.ini", kGolden);
+    CPostProcessing look = Load(path);
+    look.SetFilePath(path);
+    int generation = 0;
+    TestSupport::KillDuringWrites(
+        100, 6,
+        [&]
+        {
+            look.m_sDisplayName = QStringLiteral("Fassung %1").arg(++generation);
+            look.SavePreset(false);
+        },
+        [&](int round)
+        {
+            bool loaded = false;
+            const CPostProcessing back = Load(path, &loaded);
+            EXPECT_TRUE(loaded) << "round " << round;
+            ASSERT_EQ(back.m_vOperators.size(), 2) << "round " << round;
+            EXPECT_EQ(back.m_vOperators[1].Parameters.size(), 1) << "round " << round;
+            EXPECT_TRUE(back.m_sDisplayName.startsWith("Fassung") || back.m_sDisplayName == "Klarer Himmel")
+                << back.m_sDisplayName.toStdString();
+        });
+
+    const QByteArray before = Read(path);
+    look.m_sDisplayName = QString(300, QLatin1Char('x'));
+    EXPECT_EQ(TestSupport::WriteWithFileSizeLimit(512, [&] { return look.SavePreset(false) ? 1 : 0; }), 0);
+    EXPECT_EQ(Read(path), before);
 }

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <functional>
+
 namespace TestSupport
 {
 // Points HOME at a fresh temporary folder for the lifetime of the object and restores it after.
@@ -26,4 +28,13 @@ private:
 QString DataDir();
 // The program folder of the build (executables and factory data).
 QString ProgramDir();
+
+// Runs `write` over and over in a child process and kills the child at a random moment, `rounds`
+// times; after every kill `check` looks at what the interrupted write left. The child runs without
+// the parent's other threads, so `write` must not wait for work handed to them.
+void KillDuringWrites(int rounds, int maxDelayMs, const std::function<void()>& write,
+                      const std::function<void(int round)>& check);
+// Runs `write` in a child process that may write at most `maxFileBytes` into any one file (as on a
+// full disk); the child's exit code is the result of `write`, -1 when it died.
+int WriteWithFileSizeLimit(long maxFileBytes, const std::function<int()>& write);
 } // namespace TestSupport

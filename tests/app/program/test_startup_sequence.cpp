@@ -99,7 +99,10 @@ TEST_F(ProgramRun, SecondStartHandsItsArgumentsToTheFirst)
     EXPECT_FALSE(log.contains("Startup-Time"));
     EXPECT_EQ(QSettings(userFolder() + "/plugin.ini", QSettings::IniFormat).value("MaxImages").toInt(), 1);
 
-    auto second = start({"/tmp/a b.jpg"});
+    // Empty arguments and names holding a line break or unusual spaces arrive unchanged.
+    const QStringList handedOver = {"/tmp/a b.jpg", "", "a\nb.jpg", QString::fromUtf8("a\u00a0b.jpg"),
+                                    QString::fromUtf8("x\u3000y.jpg")};
+    auto second = start(handedOver);
     ASSERT_TRUE(second->waitForFinished(60000));
     EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second->exitCode(), 0) << startupLog().toStdString();
@@ -109,8 +112,7 @@ TEST_F(ProgramRun, SecondStartHandsItsArgumentsToTheFirst)
     ASSERT_TRUE(waitForOutput(*first, "Message received: ", output)) << output.toStdString();
     waitForOutput(*first, "\n", output, 500);
     const QString line = output.mid(output.indexOf("Message received: ")).section('\n', 0, 0);
-    EXPECT_EQ(HDRApplication::splitArgumentText(line.mid(QString("Message received: ").size())),
-              QStringList{"/tmp/a b.jpg"});
+    EXPECT_EQ(HDRApplication::splitArgumentText(line.mid(QString("Message received: ").size())), handedOver);
     stop(*first);
 }
 
@@ -130,7 +132,7 @@ TEST_F(ProgramRun, MessagesOfQuickSecondStartsAreAllDelivered)
     for (int i = 0; i < 4; ++i)
         waitForOutput(*first, QString("image %1.jpg").arg(i), output);
     for (int i = 0; i < 4; ++i)
-        EXPECT_TRUE(output.contains(QString("Message received: \"/tmp/image %1.jpg\"").arg(i))) << i;
+        EXPECT_TRUE(output.contains(QString("Message received: [\"/tmp/image %1.jpg\"]").arg(i))) << i;
     stop(*first);
 }
 

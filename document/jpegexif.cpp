@@ -1,0 +1,136 @@
+#include "document/jpegexif.h"
+
+#include <cstdint>
+#include <cstring>
+#include <set>
+#include <vector>
+
+namespace
+{
+struct SSegment
+{
+    qsizetype start; // the 0xFF of the marker
+    qsizetype end;   // one past the segment
+    bool exif;
+};
+
+// The segments before the picture data (start of scan); empty for bytes that are no JPEG. A
+// segment whose length runs past the end closes the list.
+std::vector<SSegment> HeaderSegments(const QByteArray& jpeg)
+{
+    std::vector<SSegment> segments;
+    const auto* b = reinterpret_cast<const unsigned char*>(jpeg.constData());
+    const qsizetype size = jpeg.size();
+    if (size < 4 || b[0] != 0xFF || b[1] != 0xD8) return segments;
+    qsizetype pos = 2;
+    while (pos + 4 <= size && b[pos] == 0xFF)
+    {
+        const unsigned char marker = b[pos + 1];
+        if (marker == 0xFF) // fill byte
+        {
+            ++pos;
+            continue;
+        }
+        if (marker == 0xDA || marker == 0xD9) break;
+        const qsizetype length = (qsizetype(b[pos + 2]) << 8) | b[pos + 3];
+        if (length < 2) break;
+        const qsizetype end = pos + 2 + length;
+        const bool exif =
+            marker == 0xE1 && length >= 8 && pos + 10 <= size && std::memcmp(b + pos + 4, "Exif\0\0", 6) == 0;
+        segments.push_back({pos, std::min(end, size), exif});
+        if (end > size) break;
+        pos = end;
+    }
+    return segments;
+}
+
+class CTiffCheck
+{
+public:
+    CTiffCheck(const unsigned char* data, std::uint64_t size) : m_data(data), m_size(size) {}
+
+    bool Sound()
+    {
+        if (m_size < 8) return false;
+        if (m_data[0] == 'I' && m_data[1] == 'I')
+            m_little = true;
+        else if (m_data[0] == 'M' && m_data[1] == 'M')
+            m_little = false;
+        else
+            return false;
+        if (U16(2) != 42) return false;
+        return Directory(U32(4), 0);
+    }
+
+private:
+    std::uint32_t U16(std::uint64_t at) const
+    {
+        return m_little ? m_data[at] | (m_data[at + 1] << 8) : (m_data[at] << 8) | m_data[at + 1];
+    }
+    std::uint32_t U32(std::uint64_t at) const
+    {
+        return m_little ? U16(at) | (U16(at + 2) << 16) : (U16(at) << 16) | U16(at + 2);
+    }
+
+    static std::uint64_t TypeSize(std::uint32_t type)
+    {
+        static constexpr std::uint64_t kSizes[] = {0, 1, 1, 2, 4, 8, 1, 1, 2, 4, 8, 4, 8, 4};
+        return type < sizeof(kSizes) / sizeof(kSizes[0]) ? kSizes[type] : 0;
+    }
+
+    bool Directory(std::uint64_t offset, int depth)
+    {
+        // Loops and deep chains are damage as well: a directory is visited once.
+        if (offset == 0) return true;
+        if (depth > 8 || !m_visited.insert(offset).second) return false;
+        if (offset + 2 > m_size) return false;
+        const std::uint64_t count = U16(offset);
+        const std::uint64_t entries = offset + 2;
+        if (entries + count * 12 > m_size) return false;
+        for (std::uint64_t i = 0; i < count; ++i)
+        {
+            const std::uint64_t entry = entries + i * 12;
+            const std::uint32_t tag = U16(entry);
+            const std::uint32_t type = U16(entry + 2);
+            const std::uint64_t values = U32(entry + 4);
+            const std::uint64_t bytes = values * TypeSize(type);
+            if (bytes > 4 && U32(entry + 8) + bytes > m_size) return false;
+            // The EXIF, GPS and interoperability directories hang off these tags.
+            if ((tag == 0x8769 || tag == 0x8825 || tag == 0xA005) && type == 4 && values == 1 &&
+                !Directory(U32(entry + 8), depth + 1))
+                return false;
+        }
+        // The next directory (the thumbnail's) follows the entries when there is room for its offset.
+        const std::uint64_t next = entries + count * 12;
+        return next + 4 > m_size || Directory(U32(next), depth + 1);
+    }
+
+    const unsigned char* m_data;
+    std::uint64_t m_size;
+    bool m_little = true;
+    std::set<std::uint64_t> m_visited;
+};
+} // namespace
+
+bool JpegExifIsSound(const QByteArray& jpeg)
+{
+    const auto* b = reinterpret_cast<const unsigned char*>(jpeg.constData());
+    for (const SSegment& segment : HeaderSegments(jpeg))
+    {
+        if (!segment.exif) continue;
+        const qsizetype tiff = segment.start + 10; // marker, length and "Exif\0\0"
+        if (tiff > segment.end) return false;
+        CTiffCheck check(b + tiff, std::uint64_t(segment.end - tiff));
+        if (!check.Sound()) return false;
+    }
+    return true;
+}
+
+QByteArray JpegWithoutExif(const QByteArray& jpeg)
+{
+    QByteArray out = jpeg;
+    const std::vector<SSegment> segments = HeaderSegments(jpeg);
+    for (auto it = segments.rbegin(); it != segments.rend(); ++it)
+        if (it->exif) out.remove(it->start, it->end - it->start);
+    return out;
+}

@@ -1,0 +1,158 @@
+#include "helper/inifile.h"
+
+#include "platform/filesync.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QStringList>
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <limits>
+#include <system_error>
+
+namespace
+{
+QString UniqueSibling(const QString& path, const char* ending)
+{
+    return path +
+           QStringLiteral(".%1.").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0')) +
+           QLatin1String(ending);
+}
+
+// A float or double that compares equal bit for bit, so that a stored NaN does not fail the check.
+template <typename T> bool SameBits(const QVariant& a, const QVariant& b)
+{
+    const T x = a.value<T>(), y = b.value<T>();
+    return std::memcmp(&x, &y, sizeof(T)) == 0;
+}
+
+// The settings library reads plain values back as texts and typed ones with their type.
+bool SameStoredValue(const QVariant& written, const QVariant& read)
+{
+    if (written.metaType() == read.metaType())
+    {
+        if (written.metaType().id() == QMetaType::Float) return SameBits<float>(written, read);
+        if (written.metaType().id() == QMetaType::Double) return SameBits<double>(written, read);
+        return written == read;
+    }
+    return written.toString() == read.toString();
+}
+
+bool ReplaceFile(const QString& from, const QString& to)
+{
+    // std::filesystem::rename replaces the target in one step where QFile::rename refuses to.
+    std::error_code error;
+    std::filesystem::rename(std::filesystem::path(QFile::encodeName(from).toStdString()),
+                            std::filesystem::path(QFile::encodeName(to).toStdString()), error);
+    return !error;
+}
+} // namespace
+
+CIniFile::CIniFile(const QString& path, Start start)
+    : m_path(path), m_temporary(UniqueSibling(path, "new")),
+      m_settings(std::make_unique<QSettings>(m_temporary, QSettings::IniFormat))
+{
+    if (start != Start::WithCurrentKeys || !QFileInfo::exists(path)) return;
+    const QSettings current(path, QSettings::IniFormat);
+    for (const QString& key : current.allKeys())
+        m_settings->setValue(key, current.value(key));
+}
+
+CIniFile::~CIniFile()
+{
+    Discard();
+}
+
+void CIniFile::Discard()
+{
+    if (!m_settings) return;
+    // The settings object writes its file when it is destroyed; that file is thrown away.
+    m_settings.reset();
+    QFile::remove(m_temporary);
+}
+
+bool CIniFile::Commit()
+{
+    if (!m_settings) return false;
+    m_settings->sync();
+    bool ok = m_settings->status() == QSettings::NoError;
+    QVariantMap expected;
+    for (const QString& key : m_settings->allKeys())
+        expected.insert(key, m_settings->value(key));
+    m_settings.reset();
+
+    if (ok && !QFileInfo::exists(m_temporary))
+    {
+        // Without keys the settings object writes nothing; the target becomes an empty file.
+        QFile empty(m_temporary);
+        ok = empty.open(QIODevice::WriteOnly);
+    }
+    // Read back under a new name: the settings library caches a file it wrote by its path and
+    // would answer from memory instead of from the disk.
+    const QString check = UniqueSibling(m_path, "check");
+    ok = ok && QFile::rename(m_temporary, check);
+    if (!ok)
+    {
+        QFile::remove(m_temporary);
+        return false;
+    }
+    {
+        const QSettings written(check, QSettings::IniFormat);
+        const QStringList keys = written.allKeys();
+        ok = written.status() == QSettings::NoError && keys.size() == expected.size();
+        for (auto it = expected.constBegin(); ok && it != expected.constEnd(); ++it)
+            ok = written.contains(it.key()) && SameStoredValue(it.value(), written.value(it.key()));
+    }
+    ok = ok && Platform::SyncFile(check) && ReplaceFile(check, m_path);
+    if (!ok)
+    {
+        QFile::remove(check);
+        return false;
+    }
+    Platform::SyncFolder(QFileInfo(m_path).absolutePath());
+    return true;
+}
+
+bool IsNonFiniteNumber(const QVariant& value)
+{
+    switch (value.metaType().id())
+    {
+    case QMetaType::Float:
+        return !std::isfinite(value.toFloat());
+    case QMetaType::Double:
+        return !std::isfinite(value.toDouble());
+    case QMetaType::QString:
+    case QMetaType::QByteArray:
+    {
+        // from_chars reads "nan", "inf" and overflowing exponents the same way in every locale.
+        QByteArray text = value.toString().trimmed().toLatin1();
+        if (text.startsWith('+')) text.remove(0, 1);
+        double number = 0.0;
+        const char* end = text.constData() + text.size();
+        const auto [stop, error] = std::from_chars(text.constData(), end, number);
+        if (text.isEmpty() || stop != end) return false;
+        if (error == std::errc::result_out_of_range) return !text.toLower().contains("e-");
+        return error == std::errc() &&
+               (!std::isfinite(number) || std::fabs(number) > double(std::numeric_limits<float>::max()));
+    }
+    default:
+        return false;
+    }
+}
+
+QVariant IniValue(const QSettings& settings, const QString& key, const QVariant& fallback)
+{
+    if (!settings.contains(key)) return fallback;
+    const QVariant value = settings.value(key);
+    return IsNonFiniteNumber(value) ? fallback : value;
+}
+
+bool IniContains(const QSettings& settings, const QString& key)
+{
+    return settings.contains(key) && !IsNonFiniteNumber(settings.value(key));
+}

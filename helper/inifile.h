@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QSettings>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+
+// The one way the program writes an ini file. Changes go into a settings object on a temporary
+// file beside the target; Commit writes it, reads it back and compares every key, waits until the
+// bytes are on the disk and only then renames it over the target. A full disk, a write error or a
+// crash therefore leaves the previous file as it was, and Commit reports the failure (a settings
+// object alone replaces the file with a truncated one and reports success).
+class CIniFile
+{
+public:
+    enum class Start
+    {
+        WithCurrentKeys, // the settings start with the keys the file holds now
+        Empty,           // the file is rewritten from nothing
+    };
+
+    explicit CIniFile(const QString& path, Start start = Start::WithCurrentKeys);
+    // Drops changes that were not committed.
+    ~CIniFile();
+    CIniFile(const CIniFile&) = delete;
+    CIniFile& operator=(const CIniFile&) = delete;
+
+    QSettings& Settings() { return *m_settings; }
+    QSettings* operator->() { return m_settings.get(); }
+
+    // True when the target now holds exactly the settings' keys; false keeps the previous file.
+    // The settings cannot be used afterwards.
+    bool Commit();
+
+    const QString& Path() const { return m_path; }
+
+private:
+    void Discard();
+
+    QString m_path;
+    QString m_temporary;
+    std::unique_ptr<QSettings> m_settings;
+};
+
+// Values read from an ini file, a preset or a project are outside input: a number that is not
+// finite ("nan", "inf", or too large for a float) counts as a missing key.
+bool IsNonFiniteNumber(const QVariant& value);
+// The key's value, or `fallback` when the key is missing or holds a non-finite number.
+QVariant IniValue(const QSettings& settings, const QString& key, const QVariant& fallback = QVariant());
+// True when the key holds a value that IniValue returns.
+bool IniContains(const QSettings& settings, const QString& key);

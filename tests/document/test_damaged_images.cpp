@@ -1,0 +1,230 @@
+// Damaged and hostile image files: none may crash the program or make it allocate what the header
+// claims, and each is reported.
+#include "document/exposure.h"
+#include "document/imagefile.h"
+#include "document/jpegexif.h"
+#include "services/progress.h"
+
+#include <gtest/gtest.h>
+
+#include <FreeImage.h>
+
+#include <QFile>
+#include <QMutex>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <cstring>
+
+namespace
+{
+// Collects the texts the loader threads send.
+class RecordingRun : public ProgressRun
+{
+public:
+    RecordingRun()
+    {
+        connect(
+            this, &ProgressRun::sendMessage, this,
+            [this](SMessage message, f32)
+            {
+                QMutexLocker lock(&m_mutex);
+                if (!message.m_sText.isEmpty()) m_texts << message.m_sText;
+            },
+            Qt::DirectConnection);
+        g_pProgressThread = this;
+    }
+    ~RecordingRun() override { g_pProgressThread = nullptr; }
+    void finish() override {}
+    QStringList Texts()
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_texts;
+    }
+
+private:
+    QMutex m_mutex;
+    QStringList m_texts;
+};
+
+// A real 16 × 16 JPEG of a pattern, a few hundred bytes.
+QByteArray SmallJpeg()
+{
+    FIBITMAP* bitmap = FreeImage_Allocate(16, 16, 24);
+    for (unsigned y = 0; y < 16; ++y)
+    {
+        BYTE* row = FreeImage_GetScanLine(bitmap, int(y));
+        for (unsigned x = 0; x < 16 * 3; ++x)
+            row[x] = BYTE((x * 37 + y * 101) ^ (x * y));
+    }
+    FIMEMORY* memory = FreeImage_OpenMemory();
+    FreeImage_SaveToMemory(FIF_JPEG, bitmap, memory, JPEG_QUALITYGOOD);
+    BYTE* data = nullptr;
+    DWORD size = 0;
+    FreeImage_AcquireMemory(memory, &data, &size);
+    QByteArray jpeg(reinterpret_cast<const char*>(data), qsizetype(size));
+    FreeImage_CloseMemory(memory);
+    FreeImage_Unload(bitmap);
+    return jpeg;
+}
+
+QByteArray WithExif(QByteArray jpeg, const QByteArray& tiff)
+{
+    const QByteArray payload = QByteArray("Exif\0\0", 6) + tiff;
+    const int length = int(payload.size()) + 2;
+    QByteArray segment("\xFF\xE1", 2);
+    segment.append(char(length >> 8)).append(char(length & 0xFF)).append(payload);
+    return jpeg.insert(2, segment);
+}
+
+QByteArray Le16(int v)
+{
+    return QByteArray(1, char(v & 0xFF)) + QByteArray(1, char((v >> 8) & 0xFF));
+}
+QByteArray Le32(std::uint32_t v)
+{
+    return Le16(int(v & 0xFFFF)) + Le16(int(v >> 16));
+}
+
+QByteArray Entry(int tag, int type, std::uint32_t count, std::uint32_t value)
+{
+    return Le16(tag) + Le16(type) + Le32(count) + Le32(value);
+}
+
+// TIFF header (little-endian) with its first directory at offset 8.
+QByteArray Tiff(const QByteArray& directories)
+{
+    return QByteArray("II*\0", 4) + Le32(8) + directories;
+}
+
+// A Windows bitmap info header as BMP and ICO files carry it.
+QByteArray InfoHeader(int width, int height, int bits)
+{
+    return Le32(40) + Le32(std::uint32_t(width)) + Le32(std::uint32_t(height)) + Le16(1) + Le16(bits) +
+           QByteArray(24, '\0');
+}
+
+class DamagedImages : public ::testing::Test
+{
+protected:
+    QString Write(const char* name, const QByteArray& bytes)
+    {
+        const QString path = m_dir.filePath(QString::fromLatin1(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+
+    QTemporaryDir m_dir;
+};
+} // namespace
+
+TEST(JpegExif, DirectoriesEntriesAndValuesMustLieInsideTheBlock)
+{
+    struct Case
+    {
+        const char* what;
+        QByteArray tiff;
+        bool sound;
+    };
+    const Case cases[] = {
+        {"one short entry", Tiff(Le16(1) + Entry(0x0112, 3, 1, 6) + Le32(0)), true},
+        {"no room for the next offset", Tiff(Le16(1) + Entry(0x0112, 3, 1, 6)), true},
+        {"65535 entries", Tiff(Le16(0xFFFF) + Entry(0x0112, 3, 1, 6)), false},
+        {"first directory outside", QByteArray("II*\0", 4) + Le32(0x7FFFFFF0), false},
+        {"value outside", Tiff(Le16(1) + Entry(0x010F, 2, 200, 14) + Le32(0)), false},
+        {"value count overflowing", Tiff(Le16(1) + Entry(0x010F, 5, 0x40000000, 8) + Le32(0)), false},
+        {"EXIF directory outside", Tiff(Le16(1) + Entry(0x8769, 4, 1, 5000) + Le32(0)), false},
+        {"directory pointing at itself", Tiff(Le16(1) + Entry(0x8769, 4, 1, 8) + Le32(0)), false},
+        {"next directory looping", Tiff(Le16(0) + Le32(8)), false},
+        {"unknown byte order", QByteArray("XX*\0", 4) + Le32(8) + Le16(0), false},
+        {"EXIF directory inside",
+         Tiff(Le16(1) + Entry(0x8769, 4, 1, 26) + Le32(0) + Le16(1) + Entry(0x829A, 5, 1, 44) + Le32(0) +
+              Le32(1) + Le32(250)),
+         true},
+    };
+    const QByteArray jpeg = SmallJpeg();
+    for (const Case& c : cases)
+    {
+        const QByteArray file = WithExif(jpeg, c.tiff);
+        EXPECT_EQ(JpegExifIsSound(file), c.sound) << c.what;
+        const QByteArray stripped = JpegWithoutExif(file);
+        EXPECT_EQ(stripped, jpeg) << c.what;
+    }
+    EXPECT_TRUE(JpegExifIsSound(QByteArray("not a jpeg")));
+    EXPECT_TRUE(JpegExifIsSound(jpeg));
+}
+
+TEST_F(DamagedImages, EachLoadsOrIsRefusedWithoutCrashingAndSaysWhy)
+{
+    const QByteArray jpeg = SmallJpeg();
+    // The 354-byte kind of file that made the decoder read far past its EXIF block.
+    const QByteArray exifBomb =
+        WithExif(jpeg, Tiff(Le16(0xFFFF) + Entry(0x0112, 3, 1, 6) + Entry(0x010F, 2, 9, 8)));
+    const QByteArray bmp = QByteArray("BM", 2) + Le32(14 + 40 + 16) + Le32(0) + Le32(54) +
+                           InfoHeader(20000, 20000, 24) + QByteArray(16, '\0');
+    const QByteArray ico = Le16(0) + Le16(1) + Le16(1) + QByteArray(4, '\0') + Le16(1) + Le16(32) + Le32(40) +
+                           Le32(22) + InfoHeader(100000, 200000, 32);
+    const QByteArray shortIco =
+        Le16(0) + Le16(1) + Le16(1) + QByteArray(4, '\0') + Le16(1) + Le16(32) + QByteArray(1, '\x28');
+    ASSERT_EQ(shortIco.size(), 15);
+
+    struct Case
+    {
+        const char* name;
+        QByteArray bytes;
+        bool picture;
+        ImageLoadProblem problem;
+    };
+    const Case cases[] = {
+        {"exif.jpg", exifBomb, true, ImageLoadProblem::Damaged},
+        {"cut.jpg", jpeg.left(jpeg.size() - 40), true, ImageLoadProblem::Damaged},
+        {"huge.bmp", bmp, false, ImageLoadProblem::TooLarge},
+        {"huge.ico", ico, false, ImageLoadProblem::TooLarge},
+        {"whole.jpg", jpeg, true, ImageLoadProblem::None},
+    };
+    RecordingRun run;
+    CImageLoader loader;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const QString path = Write(c.name, c.bytes);
+        FIBITMAP* bitmap = LoadImageToFiBitmap(path, nullptr);
+        EXPECT_EQ(LastImageLoadProblem(), c.problem);
+        EXPECT_EQ(bitmap != nullptr, c.picture);
+        if (bitmap)
+        {
+            EXPECT_EQ(FreeImage_GetWidth(bitmap), 16u);
+            FreeImage_Unload(bitmap);
+        }
+        loader.AddFile(path, true);
+    }
+    // A 15-byte icon: whatever FreeImage makes of it, the program goes on.
+    if (FIBITMAP* bitmap = LoadImageToFiBitmap(Write("short.ico", shortIco), nullptr))
+        FreeImage_Unload(bitmap);
+
+    loader.Run();
+    for (FIBITMAP* bitmap : loader.m_vecBitmaps)
+        if (bitmap) FreeImage_Unload(bitmap);
+    const QStringList texts = run.Texts();
+    for (const char* expected : {"exif.jpg: Datei ist beschädigt", "cut.jpg: Datei ist beschädigt",
+                                 "huge.bmp: Bilddatei übersteigt die Maximalgröße der 32-Bit Version.",
+                                 "huge.ico: Bilddatei übersteigt die Maximalgröße der 32-Bit Version."})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(expected))) << expected << "\n"
+                                                                 << texts.join('\n').toStdString();
+    EXPECT_FALSE(texts.join('\n').contains("whole.jpg: Datei"));
+}
+
+TEST_F(DamagedImages, ExifOfADamagedBlockIsLeftEmpty)
+{
+    const QString path =
+        Write("exif.jpg",
+              WithExif(SmallJpeg(), Tiff(Le16(0xFFFF) + Entry(0x0112, 3, 1, 6) + Entry(0x010F, 2, 9, 8))));
+    CExposure exposure;
+    exposure.m_sFilePath = path;
+    QMap<int, QString> text, html;
+    exposure.GetExif(text, html);
+    EXPECT_TRUE(text.isEmpty());
+    EXPECT_TRUE(exposure.m_sMake.isEmpty());
+}

@@ -1,0 +1,191 @@
+#include "helper/inifile.h"
+
+#include "support/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <limits>
+
+namespace
+{
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList FolderEntries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+} // namespace
+
+TEST(IniFile, CommittedValuesReadBackAsTheSettingsLibraryWroteThem)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("values.ini");
+    const QVariantMap values = {
+        {"General/text", QString::fromUtf8("Grüße, \"quoted\"; = x")},
+        {"at", QStringLiteral("@starts with at")},
+        {"list", QStringList{"a", "b c"}},
+        {"group/int", 42},
+        {"group/bool", true},
+        {"group/float", 0.1f},
+        {"group/double", 2.5},
+        {"group/sub/bytes", QByteArray("\x01\x02zz", 4)},
+        {"empty", QString()},
+    };
+    CIniFile ini(path);
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it)
+        ini->setValue(it.key(), it.value());
+    ASSERT_TRUE(ini.Commit());
+
+    const QSettings read(path, QSettings::IniFormat);
+    EXPECT_EQ(read.allKeys().size(), values.size());
+    EXPECT_EQ(read.value("General/text").toString(), values["General/text"].toString());
+    EXPECT_EQ(read.value("at").toString(), "@starts with at");
+    EXPECT_EQ(read.value("list").toStringList(), (QStringList{"a", "b c"}));
+    EXPECT_EQ(read.value("group/int").toInt(), 42);
+    EXPECT_FLOAT_EQ(read.value("group/float").toFloat(), 0.1f);
+    EXPECT_EQ(read.value("group/sub/bytes").toByteArray(), QByteArray("\x01\x02zz", 4));
+    EXPECT_EQ(FolderEntries(dir.path()), QStringList{"values.ini"}) << "no temporary file stays behind";
+}
+
+TEST(IniFile, StartsFromTheCurrentKeysOrFromNothing)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.ini");
+    {
+        CIniFile first(path);
+        first->setValue("kept", 1);
+        first->setValue("changed", 1);
+        ASSERT_TRUE(first.Commit());
+    }
+    {
+        CIniFile update(path);
+        EXPECT_EQ(update->value("kept").toInt(), 1);
+        update->setValue("changed", 2);
+        ASSERT_TRUE(update.Commit());
+    }
+    EXPECT_EQ(QSettings(path, QSettings::IniFormat).value("kept").toInt(), 1);
+    EXPECT_EQ(QSettings(path, QSettings::IniFormat).value("changed").toInt(), 2);
+
+    CIniFile fresh(path, CIniFile::Start::Empty);
+    fresh->setValue("only", 3);
+    ASSERT_TRUE(fresh.Commit());
+    EXPECT_EQ(QSettings(path, QSettings::IniFormat).allKeys(), QStringList{"only"});
+
+    CIniFile cleared(path, CIniFile::Start::Empty);
+    ASSERT_TRUE(cleared.Commit());
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_TRUE(QSettings(path, QSettings::IniFormat).allKeys().isEmpty());
+}
+
+TEST(IniFile, UncommittedOrFailedWritesKeepThePreviousFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("keep.ini");
+    {
+        CIniFile ini(path);
+        ini->setValue("value", "old");
+        ASSERT_TRUE(ini.Commit());
+    }
+    const QByteArray before = FileBytes(path);
+    {
+        CIniFile dropped(path);
+        dropped->setValue("value", "new");
+    }
+    EXPECT_EQ(FileBytes(path), before);
+
+    // A full disk: the child may write only 1 KB into a file, the new content needs far more.
+    const int result =
+        TestSupport::WriteWithFileSizeLimit(1024,
+                                            [&]
+                                            {
+                                                CIniFile ini(path);
+                                                for (int i = 0; i < 400; ++i)
+                                                    ini->setValue(QString("k%1").arg(i), QString(60, 'x'));
+                                                return ini.Commit() ? 1 : 0;
+                                            });
+    EXPECT_EQ(result, 0) << "the failed write was reported as success";
+    EXPECT_EQ(FileBytes(path), before);
+    EXPECT_EQ(FolderEntries(dir.path()), QStringList{"keep.ini"});
+
+    // A target that cannot be replaced: a folder of that name.
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.ini"));
+    CIniFile blocked(dir.filePath("folder.ini"));
+    blocked->setValue("a", 1);
+    EXPECT_FALSE(blocked.Commit());
+    EXPECT_EQ(FolderEntries(dir.path()), QStringList{"keep.ini"});
+}
+
+TEST(IniFile, KilledWritesLeaveTheOldOrTheNewFileWhole)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("killed.ini");
+    auto write = [&](int generation)
+    {
+        CIniFile ini(path, CIniFile::Start::Empty);
+        for (int i = 0; i < 200; ++i)
+            ini->setValue(QString("g/k%1").arg(i), generation);
+        return ini.Commit();
+    };
+    ASSERT_TRUE(write(0));
+    int generation = 0;
+    TestSupport::KillDuringWrites(
+        100, 10, [&] { write(++generation); },
+        [&](int round)
+        {
+            const QSettings read(path, QSettings::IniFormat);
+            ASSERT_EQ(read.allKeys().size(), 200) << "round " << round;
+            const int first = read.value("g/k0").toInt();
+            EXPECT_EQ(read.value("g/k199").toInt(), first) << "round " << round << ": a mixed file";
+        });
+}
+
+TEST(IniValues, NonFiniteNumbersCountAsMissing)
+{
+    struct Case
+    {
+        QVariant value;
+        bool nonFinite;
+    };
+    const Case cases[] = {
+        {"nan", true},
+        {"NaN", true},
+        {" inf", true},
+        {"-inf", true},
+        {"+inf", true},
+        {"1e999", true},
+        {"-1e999", true},
+        {"1e39", true}, // beyond a float
+        {std::numeric_limits<float>::quiet_NaN(), true},
+        {std::numeric_limits<double>::infinity(), true},
+        {"1.5", false},
+        {"-0", false},
+        {"1e-999", false},
+        {"abc", false},
+        {"", false},
+        {"nanometre", false},
+        {12, false},
+        {2.5f, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsNonFiniteNumber(c.value), c.nonFinite) << c.value.toString().toStdString();
+
+    QTemporaryDir dir;
+    QFile file(dir.filePath("n.ini"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[a]\nbad=nan\ngood=0.5\n");
+    file.close();
+    const QSettings read(file.fileName(), QSettings::IniFormat);
+    EXPECT_FALSE(IniContains(read, "a/bad"));
+    EXPECT_EQ(IniValue(read, "a/bad", 7).toInt(), 7);
+    EXPECT_TRUE(IniContains(read, "a/good"));
+    EXPECT_EQ(IniValue(read, "a/good").toString(), "0.5");
+    EXPECT_FALSE(IniContains(read, "a/missing"));
+}
