@@ -41,6 +41,9 @@ if ! grep -qs . /etc/OpenCL/vendors/pocl.icd; then
   need pocl-opencl-icd "no OpenCL CPU device is registered"
 fi
 
+# The effect definition test validates its files against their document type.
+command -v xmllint >/dev/null 2>&1 || need libxml2-utils "xmllint is missing"
+
 # The texture generator and its test run with the system's Python and its image modules.
 python=/usr/bin/python3
 [ -x "$python" ] || python="$(command -v python3 || true)"
