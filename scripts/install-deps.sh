@@ -12,7 +12,7 @@ packages=(
   xvfb xauth imagemagick
   libxml2-utils famfamfam-silk
   python3 python3-numpy python3-pil
-  famfamfam-silk
+  famfamfam-silk fonts-liberation
 )
 
 missing=()
