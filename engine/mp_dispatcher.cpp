@@ -1,17 +1,24 @@
 #include "engine/mp_dispatcher.h"
 
+#include "engine/denoise/mp_basictools.h"
+#include "engine/denoise/mp_denoise_median.h"
+#include "engine/denoise/mp_denoise_minmax.h"
 #include "engine/mp_bwpoint.h"
 #include "engine/mp_colorspace.h"
 #include "engine/mp_colour_balance.h"
 #include "engine/mp_colour_bwpoint.h"
 #include "engine/mp_colour_exposure.h"
+#include "engine/mp_colour_exposurevalue.h"
 #include "engine/mp_colour_grey.h"
+#include "engine/mp_colour_lightshadow.h"
 #include "engine/mp_colour_mix.h"
 #include "engine/mp_colour_palette.h"
 #include "engine/mp_colour_rgbtransform.h"
 #include "engine/mp_colour_saturation.h"
+#include "engine/mp_colour_shadowlight.h"
 #include "engine/mp_colour_tint.h"
 #include "engine/mp_colour_toning.h"
+#include "engine/mp_colour_weighedrgb.h"
 #include "engine/mp_defs.h"
 #include "engine/mp_mandelbrot.h"
 #include "engine/mp_maskgen.h"
@@ -91,10 +98,10 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelMaskGrass", MP_calcPixelMaskGrass, nullptr},
     {"MP_calcPixelDeNoiseAverage", nullptr, nullptr},
     {"MP_calcPixelSubDeNoiseAverage", nullptr, nullptr},
-    {"MP_calcPixelDeNoiseMedian", nullptr, nullptr},
+    {"MP_calcPixelDeNoiseMedian", MP_calcPixelDeNoiseMedian, nullptr},
     {"MP_calcPixelDeNoiseGapfill", nullptr, nullptr},
     {"MP_calcPixelDeNoiseVariance", nullptr, nullptr},
-    {"MP_calcPixelDeNoiseMinMax", nullptr, nullptr},
+    {"MP_calcPixelDeNoiseMinMax", MP_calcPixelDeNoiseMinMax, nullptr},
     {"MP_calcPixelDeNoiseIterative", nullptr, nullptr},
     {"MP_calcPixelDeNoiseHD", nullptr, nullptr},
     {"MP_calcPixelDeNoiseUHD", nullptr, nullptr},
@@ -118,7 +125,7 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelPastell", MP_calcPixelPastell, nullptr},
     {"MP_calcPixelWeighedBW", MP_calcPixelWeighedBW, nullptr},
     {"MP_calcPixelHalfWeighedBW", MP_calcPixelHalfWeighedBW, nullptr},
-    {"MP_calcPixelWeighedRGB", nullptr, nullptr},
+    {"MP_calcPixelWeighedRGB", MP_calcPixelWeighedRGB, nullptr},
     {"MP_calcPixelReduceFog", MP_calcPixelReduceFog, nullptr},
     {"MP_calcPixelFlattenLuminance", MP_calcPixelFlattenLuminance, nullptr},
     {"MP_calcPixelColorTint", MP_calcPixelColorTint, nullptr},
@@ -126,11 +133,11 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelmanualbwpoint", MP_calcPixelmanualbwpoint, nullptr},
     {"MP_calcPixelautomaticbwpoint", MP_calcPixelautomaticbwpoint, nullptr},
     {"MP_calcPixelManualRGBpoint", MP_calcPixelManualRGBpoint, nullptr},
-    {"MP_calcPixelLightShadow", nullptr, nullptr},
-    {"MP_calcPixelColorLightShadow", nullptr, nullptr},
-    {"MP_calcPixelExposureValue", nullptr, nullptr},
-    {"MP_calcPixelBalanceShadowLight", nullptr, nullptr},
-    {"MP_calcPixelBalanceRGBShadowLight", nullptr, nullptr},
+    {"MP_calcPixelLightShadow", MP_calcPixelLightShadow, nullptr},
+    {"MP_calcPixelColorLightShadow", MP_calcPixelColorLightShadow, nullptr},
+    {"MP_calcPixelExposureValue", MP_calcPixelExposureValue, nullptr},
+    {"MP_calcPixelBalanceShadowLight", MP_calcPixelBalanceShadowLight, nullptr},
+    {"MP_calcPixelBalanceRGBShadowLight", MP_calcPixelBalanceRGBShadowLight, nullptr},
     {"MP_calcPixelColorHarmonic", nullptr, nullptr},
     {"MP_calcPixelChromaticAberration", nullptr, nullptr},
     {"MP_calcPixelLightPaint", nullptr, nullptr},
@@ -163,7 +170,7 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelUHDLumSharpen", nullptr, nullptr},
     {"MP_calcPixelU2HDLumSharpen", nullptr, nullptr},
     {"MP_calcPixelSubSharpen", nullptr, nullptr},
-    {"MP_calcPixelBasicTools", nullptr, nullptr},
+    {"MP_calcPixelBasicTools", MP_calcPixelBasicTools, nullptr},
     {"MP_calcPixelHighlightProtect", nullptr, nullptr},
     {"MP_calcPixelHighlightRecover", nullptr, nullptr},
     {"MP_calcPixelAddGrain", nullptr, nullptr},

@@ -1,5 +1,7 @@
 #include "mainwindow/hdrmainwindow.h"
 
+#include "docks/hdrdockwidget.h"
+#include "docks/hdrimagepreview.h"
 #include "gui/modalseam.h"
 #include "gui/styletokens.h"
 #include "mainwindow/styleselectwindow.h"
@@ -257,9 +259,13 @@ void HDRMainWindow::styleSheetActClicked()
     updateStyleMenu();
     updateFontSizeMenu();
     setStyleSheetFromCSS();
+    if (m_pImagePreview) m_pImagePreview->updateFrameColor(m_pImagePreview->ambientFrame());
     applyMenuStyle(sendResultImageToMenu);
-    // The docks that build their own sheets re-apply theirs here once they exist.
+    // The operator, presets, post-processing and compare docks re-apply their own sheets here once
+    // they exist.
     buildStartPageHtml();
+    if (m_pInfoDockWidgetStart) m_pInfoDockWidgetStart->setText(m_sStartPageHtml);
+    if (m_pImagePreview && m_pExposureSeries) m_pImagePreview->OnSwapImage(false);
 }
 
 void HDRMainWindow::saveCollapsibleState(const QString& key, bool open)

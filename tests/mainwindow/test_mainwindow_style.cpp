@@ -1,6 +1,7 @@
 #include "mainwindow/hdrmainwindow.h"
 #include "mainwindow/styleselectwindow.h"
 
+#include "docks/hdrdockwidget.h"
 #include "engine/mp_uidraw.h"
 #include "gui/modalseam.h"
 #include "gui/styletokens.h"
@@ -110,8 +111,12 @@ TEST(MainWindowStyle, ChoosingTheActiveStyleWritesTheFileAndReappliesNothing)
 {
     TestSupport::FreshHome home;
     auto window = MakeWindow();
+    const QString darkStartPage = window->startPageHtml();
     window->styleSheetActs[3]->trigger();
     EXPECT_EQ(window->styleCode(), 3);
+    EXPECT_NE(window->startPageHtml(), darkStartPage) << "the start page follows the background";
+    ASSERT_NE(window->startInfoDock(), nullptr);
+    EXPECT_EQ(window->startInfoDock()->text(), window->startPageHtml());
     EXPECT_EQ(window->styleColor(), 0xBFBFBF);
     EXPECT_TRUE(window->styleSheetActs[3]->isChecked());
     EXPECT_FALSE(window->styleSheetFreeAct->isChecked());
