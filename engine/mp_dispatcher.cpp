@@ -6,6 +6,7 @@
 #include "engine/mp_colour_bwpoint.h"
 #include "engine/mp_colour_exposure.h"
 #include "engine/mp_colour_grey.h"
+#include "engine/mp_colour_localwb.h"
 #include "engine/mp_colour_mix.h"
 #include "engine/mp_colour_palette.h"
 #include "engine/mp_colour_rgbtransform.h"
@@ -107,7 +108,7 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelOriginalBlend", MP_calcPixelOriginalBlend, nullptr},
     {"MP_calcPixelSyntheticExposePicture", MP_calcPixelSyntheticExposePicture, nullptr},
     {"MP_calcPixelReExposePicture", MP_calcPixelReExposePicture, nullptr},
-    {"MP_calcPixelLocalWhitebalance", nullptr, nullptr},
+    {"MP_calcPixelLocalWhitebalance", MP_calcPixelLocalWhitebalance, nullptr},
     {"MP_calcPixelColorIntensity", MP_calcPixelColorIntensity, nullptr},
     {"MP_calcPixelColorVibrance", MP_calcPixelColorVibrance, nullptr},
     {"MP_calcPixelColorMix", MP_calcPixelColorMix, nullptr},

@@ -508,3 +508,87 @@ __kernel void MP_calcPixelColorIntensity(uint width, uint rows, __global const u
     MP_storePixel(dst, width, x, y, ce);
 }
 #endif
+
+// ---------------------------------------------------------------------------------------
+// Neighbourhood colour effects
+// ---------------------------------------------------------------------------------------
+// The kernel size of a slider value times the preview and unit scale, held to 0..500.
+int MP_neighbourhoodRadius(float v)
+{
+    return (int)clamp(v, 0.0f, (float)MP_MAX_KERNEL_HEIGHT);
+}
+
+// The blend of layer block `layer` and the local adjustments of block `geometry`.
+float4 MP_blendNeighbourhood(float4 c0, float4 e, int x, int y, int w, int layer, int geometry,
+                             __global const Params* params)
+{
+    float4 r = MP_calcLayerMethodOpacity(c0, e, (int)params->p[layer][0], params->p[layer][1] * 0.01f);
+#ifdef FEATURE_FILTERLIST_GEOMETRY
+    if (params->geometry_needed)
+    {
+        const float g = MP_calcGeometryMethodOpacity(x, y, w, params->height, geometry, params);
+        r = g <= 0.0f ? c0 : mix(c0, r, g);
+    }
+#endif
+    return r;
+}
+
+#ifndef CL_DISABLE_PixelLocalWhitebalance
+// Local white balance: the cast of the neighbourhood is its mean colour weighted by
+// exp(-(dx^2 + dy^2) / r^2) and 1 / (|l1 - l0| + 0.005) on float luminance; neighbours on the step
+// grid of the device's step multiplier, rows aligned to it also in panorama mode.
+__kernel void MP_calcPixelLocalWhitebalance(uint width, uint rows, __global const ushort* src, __global ushort* dst,
+                                            __global const Params* params)
+{
+    const int x = get_global_id(0), y = get_global_id(1);
+    if (x >= (int)width || y >= (int)rows)
+        return;
+    const int w = (int)width, h = (int)rows;
+    int r = MP_neighbourhoodRadius(params->p[0][0] * 500.0f * params->previewscalingfactor * params->unit_kernel_multiplier);
+    const int step = max(1, params->loopstep + r / max(1, (int)params->gpu_loopstep_mulitplier));
+    r = max(1, r - r % step);
+    const float rr = (float)(r * r);
+    const float s = 0.45f * params->p[1][0];
+    const float4 weights = (float4)(params->lumr, params->lumg, params->lumb, 0.0f);
+    const int panorama = params->panoramamode;
+
+    const float4 c0 = MP_fetchPixel(src, width, x, y);
+    const float l0 = dot(c0, weights);
+    float4 sum = (float4)(0.0f);
+    float sw = 0.0f;
+    int ky = -r;
+    while (y + ky < 0)
+        ky += step;
+    for (; ky <= min(r, h - 1 - y); ky += step)
+    {
+        const int reach = clamp((int)params->lx[MP_MAX_KERNEL_HEIGHT + ky], 0, r);
+        int first = -reach, last = reach;
+        if (panorama)
+        {
+            first = max(first, -w);
+            last = min(last, w);
+        }
+        else
+        {
+            while (x + first < 0)
+                first += step;
+            last = min(last, w - 1 - x);
+        }
+        for (int kx = first; kx <= last; kx += step)
+        {
+            const int xx = panorama ? ((x + kx) % w + w) % w : x + kx;
+            const float4 c1 = MP_fetchPixel(src, width, xx, y + ky);
+            const float wt = native_exp(-(float)(kx * kx + ky * ky) / rr) / (fabs(dot(c1, weights) - l0) + 0.005f);
+            sw += wt;
+            sum += wt * c1;
+        }
+    }
+    float4 a = sum / sw;
+    a *= a;
+    const float mx = fmax(a.x, fmax(a.y, a.z));
+    a = mx > 0.0f ? a / mx : a * mx;
+    const float v = 1.0f + (a.x + a.y + a.z) * 0.333f;
+    const float4 e = c0 * ((1.0f - s) + s * (v - a) * (v - a));
+    MP_storePixel(dst, width, x, y, MP_blendNeighbourhood(c0, e, x, y, w, 2, 3, params));
+}
+#endif

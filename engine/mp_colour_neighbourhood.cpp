@@ -1,0 +1,69 @@
+#include "engine/mp_colour_neighbourhood.h"
+
+#include <new>
+
+namespace
+{
+struct Weights
+{
+    std::uint64_t r, g, b;
+};
+
+Weights LuminanceWeights(const Params* p)
+{
+    return {static_cast<std::uint64_t>(p->lumr * 16384.0f), static_cast<std::uint64_t>(p->lumg * 16384.0f),
+            static_cast<std::uint64_t>(p->lumb * 16384.0f)};
+}
+
+std::uint64_t Luminance(const std::uint16_t* px, const Weights& w, int shift)
+{
+    return (px[0] * w.r + px[1] * w.g + px[2] * w.b) >> shift;
+}
+} // namespace
+
+void MP_TaskLuminance16(TaskFuncParams tfp)
+{
+    const auto& job = *static_cast<const MP_LuminanceJob*>(tfp.task_data);
+    const Weights w = LuminanceWeights(tfp.params);
+    auto* plane = static_cast<std::uint16_t*>(job.plane);
+    const std::size_t last = static_cast<std::size_t>(tfp.y_end) * job.width;
+    for (std::size_t i = static_cast<std::size_t>(tfp.y_start) * job.width; i < last; ++i)
+    {
+        const std::uint64_t l = Luminance(job.source + 3 * i, w, job.shift);
+        plane[i] = static_cast<std::uint16_t>(l < 65535 ? l : 65535);
+    }
+}
+
+void MP_TaskLuminance16_PencilPaint(TaskFuncParams tfp)
+{
+    MP_TaskLuminance16(tfp);
+}
+
+void MP_TaskLuminanceFloat(TaskFuncParams tfp)
+{
+    const auto& job = *static_cast<const MP_LuminanceJob*>(tfp.task_data);
+    const Weights w = LuminanceWeights(tfp.params);
+    auto* plane = static_cast<float*>(job.plane);
+    const std::size_t last = static_cast<std::size_t>(tfp.y_end) * job.width;
+    for (std::size_t i = static_cast<std::size_t>(tfp.y_start) * job.width; i < last; ++i)
+        plane[i] = static_cast<float>(Luminance(job.source + 3 * i, w, 14)) * (1.0f / 65535.0f);
+}
+
+void MP_RunLuminance(MP_TaskFunc task, int width, int height, const std::uint16_t* source, void* plane,
+                     Params* params, int shift)
+{
+    MP_LuminanceJob job{width, source, plane, shift};
+    TaskFuncParams tfp;
+    tfp.params = params;
+    tfp.task_data = &job;
+    MP_RunStripes(task, tfp, 0, height);
+}
+
+std::unique_ptr<int[]> MP_WrapColumns(int width)
+{
+    std::unique_ptr<int[]> wrap(new (std::nothrow) int[3 * static_cast<std::size_t>(width)]);
+    if (wrap)
+        for (int x = -width; x < 2 * width; ++x)
+            wrap[static_cast<std::size_t>(x + width)] = ((x % width) + width) % width;
+    return wrap;
+}

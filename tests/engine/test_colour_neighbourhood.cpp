@@ -1,0 +1,164 @@
+// Colour heads that read a neighbourhood: local white balance, colour fringes, relief, reflector.
+#include "engine/mp_colour_localwb.h"
+#include "engine/mp_defs.h"
+#include "engine/mp_geometry.h"
+#include "engine/mp_kernels.h"
+#include "engine/mp_params.h"
+#include "engine/mp_settings.h"
+#include "engine/mp_workbuffers.h"
+#include "test_tm_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace TmTest;
+
+namespace
+{
+// Radius slider, strength and the disc rows of the radius the head derives (radius r0 pixels).
+std::unique_ptr<Params> Whitebalance(float radius, float strength)
+{
+    auto p = Record(2);
+    p->p[0][0] = radius;
+    p->p[1][0] = strength;
+    MP_CalcDiscKernel(std::max(1, static_cast<int>(radius * 500.0f)), p.get());
+    return p;
+}
+
+Image Apply(Head head, int w, int h, const Image& src, Params* p)
+{
+    Image out(src.size(), 7);
+    EXPECT_EQ(head(w, h, src.data(), out.data(), 6, 6, p), MP_SUCCESS);
+    return out;
+}
+
+// The picture with its columns moved right by n (wrapping), or mirrored left to right.
+Image Shifted(const Image& img, int w, int h, int n)
+{
+    Image out(img.size());
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c)
+                out[(y * w + (x + n) % w) * 3 + c] = img[(y * w + x) * 3 + c];
+    return out;
+}
+
+Image Mirrored(const Image& img, int w, int h)
+{
+    Image out(img.size());
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c)
+                out[(y * w + (w - 1 - x)) * 3 + c] = img[(y * w + x) * 3 + c];
+    return out;
+}
+} // namespace
+
+TEST(LocalWhitebalance, NeutralCasesKeepThePicture)
+{
+    Engine(3);
+    struct Case
+    {
+        const char* name;
+        Image src;
+        float strength;
+    };
+    const Case cases[] = {
+        {"strength 0", Picture(17, 13), 0.0f},
+        {"grey neighbourhood", Uniform(17, 13, 30000, 30000, 30000), 1.0f},
+        {"black neighbourhood", Uniform(17, 13, 0, 0, 0), 1.0f},
+    };
+    for (const Case& c : cases)
+    {
+        auto p = Whitebalance(0.01f, c.strength);
+        // The float round trip and 0.33333 in place of a third cost at most a step or two.
+        EXPECT_LE(MaxDifference(Apply(MP_calcPixelLocalWhitebalance, 17, 13, c.src, p.get()), c.src), 2) << c.name;
+    }
+}
+
+TEST(LocalWhitebalance, RedCastIsPulledBack)
+{
+    Engine(3);
+    const Image src = Uniform(9, 9, 40000, 20000, 20000);
+    auto p = Whitebalance(0.01f, 1.0f);
+    const Image out = Apply(MP_calcPixelLocalWhitebalance, 9, 9, src, p.get());
+    const std::size_t i = (4 * 9 + 4) * 3;
+    const float red = out[i] / 40000.0f, green = out[i + 1] / 20000.0f, blue = out[i + 2] / 20000.0f;
+    EXPECT_LT(red, green);
+    EXPECT_FLOAT_EQ(green, blue);
+    EXPECT_LT(static_cast<float>(out[i]) / out[i + 1], 2.0f); // the cast is smaller
+}
+
+TEST(LocalWhitebalance, RadiusZeroUsesOnePixel)
+{
+    Engine(3);
+    const Image src = Picture(15, 11);
+    auto zero = Whitebalance(0.0f, 1.0f);
+    auto one = Whitebalance(1.0f / 500.0f, 1.0f);
+    const Image a = Apply(MP_calcPixelLocalWhitebalance, 15, 11, src, zero.get());
+    EXPECT_EQ(a, Apply(MP_calcPixelLocalWhitebalance, 15, 11, src, one.get()));
+    EXPECT_GT(MaxDifference(a, src), 100);
+}
+
+// A picture narrower than the disc: cut at its columns the result is mirror symmetric; wrapped it
+// follows the columns around.
+TEST(LocalWhitebalance, NarrowPictureUsesItsOwnColumnsOrWraps)
+{
+    Engine(3);
+    const int w = 4, h = 9;
+    Image src = Picture(w, h);
+    auto p = Whitebalance(0.02f, 1.0f);
+    const Image out = Apply(MP_calcPixelLocalWhitebalance, w, h, src, p.get());
+    EXPECT_EQ(Mirrored(Apply(MP_calcPixelLocalWhitebalance, w, h, Mirrored(src, w, h), p.get()), w, h), out);
+    MP_UI_SetPanoramaMode(1);
+    const Image wrapped = Apply(MP_calcPixelLocalWhitebalance, w, h, src, p.get());
+    EXPECT_EQ(Apply(MP_calcPixelLocalWhitebalance, w, h, Shifted(src, w, h, 1), p.get()), Shifted(wrapped, w, h, 1));
+    EXPECT_NE(wrapped, out);
+    MP_UI_SetPanoramaMode(0);
+}
+
+// Every head that reads neighbours: one thread equals many, in place equals two buffers, a slider
+// far outside its range is held to the tables, and a missing scratch block leaves the destination.
+TEST(NeighbourhoodHeads, ThreadsInPlaceRangeAndMemory)
+{
+    struct Case
+    {
+        const char* name;
+        Head head;
+        std::unique_ptr<Params> (*record)();
+    };
+    const Case cases[] = {
+        {"LocalWhitebalance", MP_calcPixelLocalWhitebalance, [] { return Whitebalance(0.02f, 0.8f); }},
+    };
+    const int w = 23, h = 19;
+    const Image src = Picture(w, h);
+    for (const Case& c : cases)
+    {
+        Engine(1);
+        auto p = c.record();
+        const Image one = Apply(c.head, w, h, src, p.get());
+        Engine(5);
+        EXPECT_EQ(Apply(c.head, w, h, src, p.get()), one) << c.name;
+        Image inPlace = src;
+        EXPECT_EQ(c.head(w, h, inPlace.data(), inPlace.data(), 6, 6, p.get()), MP_SUCCESS);
+        EXPECT_EQ(inPlace, one) << c.name;
+        EXPECT_NE(one, src) << c.name;
+
+        auto wide = c.record();
+        wide->p[0][0] = 40.0f;
+        wide->unit_kernel_multiplier = 1e9f;
+        Apply(c.head, w, h, src, wide.get());
+
+        ASSERT_EQ(MP_GetScratchBuffer(~std::uint64_t(0) >> 2), nullptr);
+        Image out(src.size(), 5);
+        EXPECT_EQ(c.head(w, h, src.data(), out.data(), 6, 6, p.get()), MP_OUTOFMEMORY) << c.name;
+        EXPECT_EQ(out, Image(src.size(), 5)) << c.name;
+        MP_FreeScratchBuffer();
+
+        MP_UI_SetAbort(1);
+        EXPECT_EQ(c.head(w, h, src.data(), out.data(), 6, 6, p.get()), MP_ABORTED) << c.name;
+        EXPECT_EQ(out, Image(src.size(), 5)) << c.name;
+        MP_UI_SetAbort(0);
+    }
+}
