@@ -5,6 +5,7 @@
 #include "engine/mp_colour_balance.h"
 #include "engine/mp_colour_bwpoint.h"
 #include "engine/mp_colour_exposure.h"
+#include "engine/mp_colour_fringe.h"
 #include "engine/mp_colour_grey.h"
 #include "engine/mp_colour_localwb.h"
 #include "engine/mp_colour_mix.h"
@@ -133,7 +134,7 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelBalanceShadowLight", nullptr, nullptr},
     {"MP_calcPixelBalanceRGBShadowLight", nullptr, nullptr},
     {"MP_calcPixelColorHarmonic", nullptr, nullptr},
-    {"MP_calcPixelChromaticAberration", nullptr, nullptr},
+    {"MP_calcPixelChromaticAberration", MP_calcPixelChromaticAberration, nullptr},
     {"MP_calcPixelLightPaint", nullptr, nullptr},
     {"MP_calcPixelComicPaint", nullptr, nullptr},
     {"MP_calcPixelPencilPaint", nullptr, nullptr},

@@ -592,3 +592,45 @@ __kernel void MP_calcPixelLocalWhitebalance(uint width, uint rows, __global cons
     MP_storePixel(dst, width, x, y, MP_blendNeighbourhood(c0, e, x, y, w, 2, 3, params));
 }
 #endif
+
+#ifndef CL_DISABLE_PixelChromaticAberration
+// Chromatic aberration reduction: t = clamp((mean weighted colour difference - 0.02) g, 0, 1) pulls
+// the pixel towards its luminance; weights exp(-(kx^2 + ky^2) / k^2) / (|l0 - l1| + 0.05) on float
+// luminance, every neighbour of the disc rows.
+__kernel void MP_calcPixelChromaticAberration(uint width, uint rows, __global const ushort* src, __global ushort* dst,
+                                              __global const Params* params)
+{
+    const int x = get_global_id(0), y = get_global_id(1);
+    if (x >= (int)width || y >= (int)rows)
+        return;
+    const int w = (int)width, h = (int)rows;
+    const int k = max(1, MP_neighbourhoodRadius(params->p[0][0] * 30.0f * params->previewscalingfactor *
+                                                params->unit_kernel_multiplier));
+    const float kk = (float)(k * k);
+    const float g = params->p[1][0] * 20.0f;
+    const float4 weights = (float4)(params->lumr, params->lumg, params->lumb, 0.0f);
+    const int panorama = params->panoramamode;
+
+    const float4 c0 = MP_fetchPixel(src, width, x, y);
+    const float l0 = dot(c0, weights);
+    float sum = 0.0f, sw = 0.0f;
+    for (int ky = max(-k, -y); ky <= min(k, h - 1 - y); ++ky)
+    {
+        const int reach = clamp((int)params->lx[MP_MAX_KERNEL_HEIGHT + ky], 0, k);
+        const int first = panorama ? max(-reach, -w) : max(-reach, -x);
+        const int last = panorama ? min(reach, w) : min(reach, w - 1 - x);
+        for (int kx = first; kx <= last; ++kx)
+        {
+            const int xx = panorama ? ((x + kx) % w + w) % w : x + kx;
+            const float4 c1 = MP_fetchPixel(src, width, xx, y + ky);
+            const float wt = native_exp(-(float)(kx * kx + ky * ky) / kk) / (fabs(l0 - dot(c1, weights)) + 0.05f);
+            const float4 d = fabs(c1 - c0);
+            sum += wt * (d.x + d.y + d.z) * 0.3333f;
+            sw += wt;
+        }
+    }
+    const float t = clamp((sum / sw - 0.02f) * g, 0.0f, 1.0f);
+    const float4 e = c0 * (1.0f - t) + l0 * t;
+    MP_storePixel(dst, width, x, y, MP_blendNeighbourhood(c0, e, x, y, w, 2, 3, params));
+}
+#endif

@@ -1,4 +1,5 @@
 // Colour heads that read a neighbourhood: local white balance, colour fringes, relief, reflector.
+#include "engine/mp_colour_fringe.h"
 #include "engine/mp_colour_localwb.h"
 #include "engine/mp_defs.h"
 #include "engine/mp_geometry.h"
@@ -23,6 +24,15 @@ std::unique_ptr<Params> Whitebalance(float radius, float strength)
     p->p[0][0] = radius;
     p->p[1][0] = strength;
     MP_CalcDiscKernel(std::max(1, static_cast<int>(radius * 500.0f)), p.get());
+    return p;
+}
+
+std::unique_ptr<Params> Fringe(float radius, float strength)
+{
+    auto p = Record(2);
+    p->p[0][0] = radius;
+    p->p[1][0] = strength;
+    MP_CalcDiscKernel(std::max(1, static_cast<int>(radius * 30.0f)), p.get());
     return p;
 }
 
@@ -130,6 +140,7 @@ TEST(NeighbourhoodHeads, ThreadsInPlaceRangeAndMemory)
     };
     const Case cases[] = {
         {"LocalWhitebalance", MP_calcPixelLocalWhitebalance, [] { return Whitebalance(0.02f, 0.8f); }},
+        {"ChromaticAberration", MP_calcPixelChromaticAberration, [] { return Fringe(0.1f, 1.0f); }},
     };
     const int w = 23, h = 19;
     const Image src = Picture(w, h);
@@ -161,4 +172,61 @@ TEST(NeighbourhoodHeads, ThreadsInPlaceRangeAndMemory)
         EXPECT_EQ(out, Image(src.size(), 5)) << c.name;
         MP_UI_SetAbort(0);
     }
+}
+
+TEST(ChromaticAberration, FlatPicturesAndZeroStrengthStay)
+{
+    Engine(3);
+    struct Case
+    {
+        const char* name;
+        Image src;
+        float strength;
+    };
+    const Case cases[] = {
+        {"one colour", Uniform(12, 10, 50000, 20000, 9000), 1.0f},
+        {"strength 0", Picture(12, 10), 0.0f},
+    };
+    for (const Case& c : cases)
+    {
+        auto p = Fringe(0.2f, c.strength);
+        EXPECT_EQ(Apply(MP_calcPixelChromaticAberration, 12, 10, c.src, p.get()), c.src) << c.name;
+        // The generic variant through the float round trip.
+        p->p[2][1] = 99.9f;
+        EXPECT_LE(MaxDifference(Apply(MP_calcPixelChromaticAberration, 12, 10, c.src, p.get()), c.src), 1) << c.name;
+    }
+}
+
+// A magenta seam one column wide on a grey edge of the same luminance loses its colour.
+TEST(ChromaticAberration, ColouredSeamBecomesItsGrey)
+{
+    Engine(3);
+    const int w = 12, h = 8;
+    Image src(static_cast<std::size_t>(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+        {
+            std::uint16_t* px = &src[(static_cast<std::size_t>(y) * w + x) * 3];
+            const std::uint16_t grey = x < 6 ? 20000 : 24000;
+            px[0] = px[1] = px[2] = grey;
+            if (x == 6) px[0] = 48000, px[1] = 8000, px[2] = 48000;
+        }
+    auto p = Fringe(0.1f, 1.0f);
+    const Image out = Apply(MP_calcPixelChromaticAberration, w, h, src, p.get());
+    const std::size_t seam = (4 * w + 6) * 3;
+    const int grey = static_cast<int>((48000ll * 4915 + 8000ll * 9666 + 48000ll * 1802) >> 14);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(out[seam + k], grey) << k;
+    EXPECT_EQ(out[(4 * w + 2) * 3], 20000); // the grey stays
+}
+
+TEST(ChromaticAberration, RadiusZeroUsesKernelOne)
+{
+    Engine(3);
+    const Image src = Picture(15, 11);
+    auto zero = Fringe(0.0f, 0.5f);
+    auto one = Fringe(1.0f / 30.0f, 0.5f);
+    const Image a = Apply(MP_calcPixelChromaticAberration, 15, 11, src, zero.get());
+    EXPECT_EQ(a, Apply(MP_calcPixelChromaticAberration, 15, 11, src, one.get()));
+    EXPECT_NE(a, src);
 }

@@ -1,6 +1,7 @@
 // The device functions of the kernel source against their host twins, on the POCL CPU device.
 #include "engine/mp_bwpoint.h"
 #include "engine/mp_colour_exposure.h"
+#include "engine/mp_colour_fringe.h"
 #include "engine/mp_colour_localwb.h"
 #include "engine/mp_colour_saturation.h"
 #include "engine/mp_geometry.h"
@@ -452,6 +453,10 @@ TEST(KernelSource, NeighbourhoodColourTwinsFollowTheirHeads)
         // 0.333 for 0.33333 in v = 1 + (a_R + a_G + a_B) / 3 moves even a flat picture: by up to
         // 0.45 * 4 * 0.001 of full scale.
         {"MP_calcPixelLocalWhitebalance", MP_calcPixelLocalWhitebalance, 2, 0.008f, 1.0f, 4, 120, 2700},
+        // The host holds the distance weight at exp(-1) where the device goes on falling (the
+        // corners of the disc) and takes the grey from its 14-bit weighted plane: the amount t at
+        // the blue edge differs by a few hundredths, about 150 of 65535.
+        {"MP_calcPixelChromaticAberration", MP_calcPixelChromaticAberration, 2, 0.1f, 0.5f, 3, 1, 200},
     };
     const int w = 32, h = 24;
     // Gradients in red and green, an edge in blue.
