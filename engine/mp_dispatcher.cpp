@@ -10,6 +10,7 @@
 #include "engine/mp_colour_localwb.h"
 #include "engine/mp_colour_mix.h"
 #include "engine/mp_colour_palette.h"
+#include "engine/mp_colour_relief.h"
 #include "engine/mp_colour_rgbtransform.h"
 #include "engine/mp_colour_saturation.h"
 #include "engine/mp_colour_tint.h"
@@ -217,13 +218,13 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelSmoke", nullptr, nullptr},
     {"MP_calcPixelSoftKirlian", nullptr, nullptr},
     {"MP_calcPixelFluidKirlian", nullptr, nullptr},
-    {"MP_calcPixelSoftRelief", nullptr, nullptr},
+    {"MP_calcPixelSoftRelief", MP_calcPixelSoftRelief, nullptr},
     {"MP_calcPixelOelbild", nullptr, nullptr},
     {"MP_calcPixelPaintbrush", nullptr, nullptr},
     {"MP_calcPixelAquaPaintbrush", nullptr, nullptr},
     {"MP_calcPixelChalkPaint", nullptr, nullptr},
     {"MP_calcPixelPlastics", nullptr, nullptr},
-    {"MP_calcPixelAddReflector", nullptr, nullptr},
+    {"MP_calcPixelAddReflector", MP_calcPixelAddReflector, nullptr},
     {"MP_calcPixelUnderWater", nullptr, nullptr},
     {"MP_calcPixelColorSolarize", nullptr, nullptr},
     {"MP_calcPixelGreyscale", MP_calcPixelGreyscale, nullptr},

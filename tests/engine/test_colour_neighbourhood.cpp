@@ -1,6 +1,7 @@
 // Colour heads that read a neighbourhood: local white balance, colour fringes, relief, reflector.
 #include "engine/mp_colour_fringe.h"
 #include "engine/mp_colour_localwb.h"
+#include "engine/mp_colour_relief.h"
 #include "engine/mp_defs.h"
 #include "engine/mp_geometry.h"
 #include "engine/mp_kernels.h"
@@ -33,6 +34,33 @@ std::unique_ptr<Params> Fringe(float radius, float strength)
     p->p[0][0] = radius;
     p->p[1][0] = strength;
     MP_CalcDiscKernel(std::max(1, static_cast<int>(radius * 30.0f)), p.get());
+    return p;
+}
+
+// Soft relief of kernel size trunc(50 size) with a tint of the given strength.
+std::unique_ptr<Params> Relief(float size, float strength)
+{
+    auto p = Record(6);
+    p->p[0][0] = size;
+    p->p[1][0] = 0.6f;
+    p->p[2][0] = 0.1f;
+    p->p[3][0] = strength;
+    p->p[4][0] = 0.8f;
+    p->p[4][1] = 0.3f;
+    p->p[5][2] = 0.9f, p->p[5][3] = 0.5f, p->p[5][4] = 0.1f;
+    MP_CalcDiscKernel(std::max(1, static_cast<int>(size * 50.0f)), p.get());
+    return p;
+}
+
+// Reflector of kernel size 5 (a fifth of the full-size 25).
+std::unique_ptr<Params> Reflector(float r, float g, float b)
+{
+    auto p = Record(2);
+    p->previewscalingfactor = 0.2f;
+    p->p[0][0] = 0.7f;
+    p->p[0][1] = 0.2f;
+    p->p[1][2] = r, p->p[1][3] = g, p->p[1][4] = b;
+    MP_CalcDiscKernel(5, p.get());
     return p;
 }
 
@@ -141,6 +169,8 @@ TEST(NeighbourhoodHeads, ThreadsInPlaceRangeAndMemory)
     const Case cases[] = {
         {"LocalWhitebalance", MP_calcPixelLocalWhitebalance, [] { return Whitebalance(0.02f, 0.8f); }},
         {"ChromaticAberration", MP_calcPixelChromaticAberration, [] { return Fringe(0.1f, 1.0f); }},
+        {"SoftRelief", MP_calcPixelSoftRelief, [] { return Relief(0.1f, 0.4f); }},
+        {"AddReflector", MP_calcPixelAddReflector, [] { return Reflector(0.2f, 0.6f, 1.0f); }},
     };
     const int w = 23, h = 19;
     const Image src = Picture(w, h);
@@ -229,4 +259,76 @@ TEST(ChromaticAberration, RadiusZeroUsesKernelOne)
     const Image a = Apply(MP_calcPixelChromaticAberration, 15, 11, src, zero.get());
     EXPECT_EQ(a, Apply(MP_calcPixelChromaticAberration, 15, 11, src, one.get()));
     EXPECT_NE(a, src);
+}
+
+// On a flat picture the odd weights cancel: the light falls at cos = mz / M away from the borders.
+TEST(ReliefAndReflector, FlatPictureTakesTheLightOfItsNormal)
+{
+    Engine(3);
+    const int w = 21, h = 19;
+    const Image src = Uniform(w, h, 30000, 20000, 10000);
+    const std::size_t centre = (9 * w + 10) * 3;
+    {
+        auto p = Relief(0.1f, 0.0f); // colour strength 0: the shaded colour
+        const Image out = Apply(MP_calcPixelSoftRelief, w, h, src, p.get());
+        const double mx = 0.3 * 0.95, my = -0.2 * 0.95, mz = 0.1, e = 0.6 * 1.5 + 0.001;
+        const double f = (e * 0.5 + 1.0) * std::pow(mz / std::sqrt(mx * mx + my * my + mz * mz), e);
+        for (int k = 0; k < 3; ++k)
+            EXPECT_NEAR(out[centre + k], std::min(65535.0, src[centre + k] * f), 2.0) << k;
+    }
+    {
+        auto p = Reflector(0.2f, 0.6f, 1.0f);
+        const Image out = Apply(MP_calcPixelAddReflector, w, h, src, p.get());
+        const double mx = 0.2 * 0.5, my = -0.3 * 0.5, mz = 0.15, e = 4.001;
+        const double m = std::sqrt(mx * mx + my * my + mz * mz);
+        const double lum0 = ((30000ll * 4915 + 20000ll * 9666 + 10000ll * 1802) >> 14) / 65535.0;
+        const double amount = m * std::pow(mz / m, e) * (e * 0.5 + 1.0) * lum0 * 0.95 / 1.001;
+        const double colour[3] = {0.2, 0.6, 1.0};
+        for (int k = 0; k < 3; ++k)
+            EXPECT_NEAR(out[centre + k], src[centre + k] + 65535.0 * amount * colour[k], 2.0) << k;
+        EXPECT_GT(out[centre + 2], src[centre + 2] + 100);
+    }
+}
+
+TEST(ReliefAndReflector, ReflectorAddsNothingWithoutColourOrLight)
+{
+    Engine(3);
+    const int w = 15, h = 13;
+    Image src = Picture(w, h);
+    for (std::size_t i = 0; i < 3 * 15; ++i)
+        src[i] = 0; // a black first row
+    auto black = Reflector(0.0f, 0.0f, 0.0f);
+    EXPECT_LE(MaxDifference(Apply(MP_calcPixelAddReflector, w, h, src, black.get()), src), 1);
+    auto p = Reflector(0.2f, 0.6f, 1.0f);
+    const Image out = Apply(MP_calcPixelAddReflector, w, h, src, p.get());
+    EXPECT_EQ(Image(out.begin(), out.begin() + 3 * 15), Image(3 * 15, 0));
+    EXPECT_GT(MaxDifference(out, src), 100);
+}
+
+// In panorama mode the border columns read the opposite border: moving the columns round moves the
+// result with them; cut at the borders it does not.
+TEST(ReliefAndReflector, PanoramaBordersWrap)
+{
+    Engine(3);
+    const int w = 16, h = 14;
+    const Image src = Picture(w, h);
+    struct Case
+    {
+        const char* name;
+        Head head;
+        std::unique_ptr<Params> p;
+    };
+    Case cases[] = {
+        {"SoftRelief", MP_calcPixelSoftRelief, Relief(0.1f, 0.4f)},
+        {"AddReflector", MP_calcPixelAddReflector, Reflector(0.2f, 0.6f, 1.0f)},
+    };
+    for (Case& c : cases)
+    {
+        const Image cut = Apply(c.head, w, h, src, c.p.get());
+        MP_UI_SetPanoramaMode(1);
+        const Image wrapped = Apply(c.head, w, h, src, c.p.get());
+        EXPECT_EQ(Apply(c.head, w, h, Shifted(src, w, h, 5), c.p.get()), Shifted(wrapped, w, h, 5)) << c.name;
+        MP_UI_SetPanoramaMode(0);
+        EXPECT_NE(Apply(c.head, w, h, Shifted(src, w, h, 5), c.p.get()), Shifted(cut, w, h, 5)) << c.name;
+    }
 }
