@@ -634,3 +634,60 @@ __kernel void MP_calcPixelChromaticAberration(uint width, uint rows, __global co
     MP_storePixel(dst, width, x, y, MP_blendNeighbourhood(c0, e, x, y, w, 2, 3, params));
 }
 #endif
+
+#ifndef CL_DISABLE_PixelAddReflector
+// Reflector: the reflector colour added where the luminance slope faces the light, by the
+// luminance; odd weights exp(-i^2 / k^2) / (pi k^2) over columns and rows of the disc.
+float MP_reflectorWeight(int i, float kk)
+{
+    return i == 0 ? 0.0f : sign((float)i) * native_exp(-(float)(i * i) / kk) / (3.1415927f * kk);
+}
+
+__kernel void MP_calcPixelAddReflector(uint width, uint rows, __global const ushort* src, __global ushort* dst,
+                                       __global const Params* params)
+{
+    const int x = get_global_id(0), y = get_global_id(1);
+    if (x >= (int)width || y >= (int)rows)
+        return;
+    const int w = (int)width, h = (int)rows;
+    const int k = max(1, MP_neighbourhoodRadius(0.5f * 50.0f * params->previewscalingfactor *
+                                                params->unit_kernel_multiplier));
+    const float kk = (float)(k * k);
+    const float4 light = (float4)((params->p[0][0] - 0.5f) * 0.5f, (params->p[0][1] - 0.5f) * 0.5f, 0.15f, 0.0f);
+    const float e = 4.001f;
+    const float4 colour = (float4)(params->p[1][2], params->p[1][3], params->p[1][4], 0.0f);
+    const float4 weights = (float4)(params->lumr, params->lumg, params->lumb, 0.0f);
+    const int panorama = params->panoramamode;
+
+    const float4 c0 = MP_fetchPixel(src, width, x, y);
+    const float l0 = dot(c0, weights);
+    float sx = 0.0f, ax = 0.0f, sy = 0.0f, ay = 0.0f;
+    for (int ky = max(-k, -y); ky <= min(k, h - 1 - y); ++ky)
+    {
+        const int reach = clamp((int)params->lx[MP_MAX_KERNEL_HEIGHT + ky], 0, k);
+        const int first = panorama ? max(-reach, -w) : max(-reach, -x);
+        const int last = panorama ? min(reach, w) : min(reach, w - 1 - x);
+        float rowSum = 0.0f;
+        for (int kx = first; kx <= last; ++kx)
+        {
+            const int xx = panorama ? ((x + kx) % w + w) % w : x + kx;
+            const float d = l0 - dot(MP_fetchPixel(src, width, xx, y + ky), weights);
+            const float wx = MP_reflectorWeight(kx, kk);
+            sx += wx * d;
+            ax += fabs(wx);
+            rowSum += d;
+        }
+        const float wy = MP_reflectorWeight(ky, kk);
+        sy += wy * rowSum;
+        ay += (float)(last - first + 1) * fabs(wy);
+    }
+    const float gx = ax > 0.0f ? sx / ax : sx;
+    const float gy = ay > 0.0f ? sy / ay : sy;
+    const float m = length(light);
+    const float c = (gx * light.x + gy * light.y + 0.125f * light.z) / (sqrt(gx * gx + gy * gy + 0.015625f) * m);
+    const float a = pow(fabs(c), e) * (e * 0.5f + 1.0f);
+    const float amount = m * a * (l0 * 0.95f);
+    const float4 r = c0 + amount * colour / (fmax(colour.x, fmax(colour.y, colour.z)) + 0.001f);
+    MP_storePixel(dst, width, x, y, MP_blendNeighbourhood(c0, r, x, y, w, 2, 3, params));
+}
+#endif

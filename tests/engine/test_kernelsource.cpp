@@ -3,6 +3,7 @@
 #include "engine/mp_colour_exposure.h"
 #include "engine/mp_colour_fringe.h"
 #include "engine/mp_colour_localwb.h"
+#include "engine/mp_colour_relief.h"
 #include "engine/mp_colour_saturation.h"
 #include "engine/mp_geometry.h"
 #include "engine/mp_kernels.h"
@@ -457,6 +458,9 @@ TEST(KernelSource, NeighbourhoodColourTwinsFollowTheirHeads)
         // corners of the disc) and takes the grey from its 14-bit weighted plane: the amount t at
         // the blue edge differs by a few hundredths, about 150 of 65535.
         {"MP_calcPixelChromaticAberration", MP_calcPixelChromaticAberration, 2, 0.1f, 0.5f, 3, 1, 200},
+        // The same slope and light; the device's luminance is a float dot product (the host's a
+        // 14-bit weighted plane). Radius and strength stand for the light position here.
+        {"MP_calcPixelAddReflector", MP_calcPixelAddReflector, 2, 0.7f, 0.2f, 25, 1, 3},
     };
     const int w = 32, h = 24;
     // Gradients in red and green, an edge in blue.
@@ -478,6 +482,11 @@ TEST(KernelSource, NeighbourhoodColourTwinsFollowTheirHeads)
                 auto p = TmTest::Record(c.layerBlock);
                 p->p[0][0] = c.radius;
                 p->p[1][0] = c.strength;
+                if (c.head == MP_calcPixelAddReflector)
+                {
+                    p->p[0][1] = c.strength;
+                    p->p[1][2] = 0.2f, p->p[1][3] = 0.6f, p->p[1][4] = 1.0f;
+                }
                 p->gpu_loopstep_mulitplier = 100.0f;
                 p->panoramamode = panorama ? 1 : 0;
                 p->width = w;
