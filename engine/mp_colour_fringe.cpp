@@ -8,7 +8,6 @@
 #include "engine/mp_workbuffers.h"
 
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 
 namespace
@@ -73,9 +72,7 @@ struct ChromaticAberration
 
 void MP_TaskChromaticAberrationLUT(TaskFuncParams tfp)
 {
-    for (int i = tfp.y_start; i < tfp.y_end; ++i)
-        g_reciprocal[65535 + i] = g_reciprocal[65535 - i] =
-            1.0f / (static_cast<float>(i) * (1.0f / 65535.0f) + 0.05f);
+    MP_FillSignedReciprocal(g_reciprocal, tfp.y_start, tfp.y_end, 0.05f);
 }
 
 void MP_TaskChromaticAberrationGeneric(TaskFuncParams tfp)
@@ -108,12 +105,7 @@ int MP_calcPixelChromaticAberration(int width, int height, const std::uint16_t* 
     g_fringe.area = {width, height, k, 1, wrap.get(), false, params};
     g_fringe.strength = params->p[1][0] * 20.0f;
     g_fringe.luminance = luminance;
-    run.PrepareGeometry();
-    MP_RunLuminance(MP_TaskLuminance16_PencilPaint, width, height, source, luminance, params);
-    MP_FillRadialWeights(k, 65535.0f / (static_cast<float>(k) * static_cast<float>(k)));
-    if (MP_UI_GetAbort() || !run.Table(MP_TaskChromaticAberrationLUT)) return MP_ABORTED;
-    const int result = run.Rows(MP_TaskChromaticAberrationFast, MP_TaskChromaticAberrationGeneric, 1);
-    if (result != MP_SUCCESS) return result;
-    std::memcpy(destination, output, pixels * 6);
-    return MP_SUCCESS;
+    return MP_RunDiscHead(run, MP_TaskLuminance16_PencilPaint, luminance, k,
+                          65535.0f / (static_cast<float>(k) * static_cast<float>(k)), MP_TaskChromaticAberrationLUT,
+                          MP_TaskChromaticAberrationFast, MP_TaskChromaticAberrationGeneric, destination);
 }

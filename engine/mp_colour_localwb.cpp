@@ -9,7 +9,6 @@
 #include "engine/mp_workbuffers.h"
 
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <new>
 
@@ -82,8 +81,8 @@ void MP_TaskLocalWhitebalanceLUT(TaskFuncParams tfp)
     {
         const float u = static_cast<float>(i) / 65535.0f;
         MP_FloatLUT[i] = u * u;
-        g_reciprocal[65535 + i] = g_reciprocal[65535 - i] = 1.0f / (u + 0.001f);
     }
+    MP_FillSignedReciprocal(g_reciprocal, tfp.y_start, tfp.y_end, 0.001f);
 }
 
 void MP_TaskLocalWhitebalanceGeneric(TaskFuncParams tfp)
@@ -116,13 +115,8 @@ int MP_calcPixelLocalWhitebalance(int width, int height, const std::uint16_t* so
     g_wb.area = {width, height, r, walk.step, wrap.get(), false, params};
     g_wb.strength = 0.45f * params->p[1][0];
     g_wb.luminance = luminance.get();
-    run.PrepareGeometry();
-    MP_RunLuminance(MP_TaskLuminance16, width, height, source, luminance.get(), params);
     const float rr = static_cast<float>(r) * static_cast<float>(r);
-    MP_FillRadialWeights(r, 65535.0f / (2.0f * rr));
-    if (MP_UI_GetAbort() || !run.Table(MP_TaskLocalWhitebalanceLUT)) return MP_ABORTED;
-    const int result = run.Rows(MP_TaskLocalWhitebalanceFast, MP_TaskLocalWhitebalanceGeneric, 1);
-    if (result != MP_SUCCESS) return result;
-    std::memcpy(destination, scratch, pixels * 6);
-    return MP_SUCCESS;
+    return MP_RunDiscHead(run, MP_TaskLuminance16, luminance.get(), r, 65535.0f / (2.0f * rr),
+                          MP_TaskLocalWhitebalanceLUT, MP_TaskLocalWhitebalanceFast, MP_TaskLocalWhitebalanceGeneric,
+                          destination);
 }

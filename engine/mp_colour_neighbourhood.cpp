@@ -1,5 +1,11 @@
 #include "engine/mp_colour_neighbourhood.h"
 
+#include "engine/mp_colour_frame.h"
+#include "engine/mp_colour_radial.h"
+#include "engine/mp_defs.h"
+#include "engine/mp_settings.h"
+
+#include <cstring>
 #include <new>
 
 namespace
@@ -66,4 +72,24 @@ std::unique_ptr<int[]> MP_WrapColumns(int width)
         for (int x = -width; x < 2 * width; ++x)
             wrap[static_cast<std::size_t>(x + width)] = ((x % width) + width) % width;
     return wrap;
+}
+
+void MP_FillSignedReciprocal(float* table, int begin, int end, float epsilon)
+{
+    for (int i = begin; i < end; ++i)
+        table[65535 + i] = table[65535 - i] = 1.0f / (static_cast<float>(i) * (1.0f / 65535.0f) + epsilon);
+}
+
+int MP_RunDiscHead(MP_ColourRun& run, MP_TaskFunc luminance, std::uint16_t* plane, int r, float k,
+                   MP_TaskFunc table, MP_TaskFunc fast, MP_TaskFunc generic, std::uint16_t* destination)
+{
+    const MP_ColourContext& c = run.context;
+    run.PrepareGeometry();
+    MP_RunLuminance(luminance, c.width, c.height, c.source, plane, const_cast<Params*>(c.params));
+    MP_FillRadialWeights(r, k);
+    if (MP_UI_GetAbort() || !run.Table(table)) return MP_ABORTED;
+    const int result = run.Rows(fast, generic, 1);
+    if (result != MP_SUCCESS) return result;
+    std::memcpy(destination, c.dest, static_cast<std::size_t>(c.width) * c.height * 6);
+    return MP_SUCCESS;
 }

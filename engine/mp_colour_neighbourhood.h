@@ -42,6 +42,18 @@ void MP_TaskLuminanceFloat(TaskFuncParams tfp);
 void MP_RunLuminance(MP_TaskFunc task, int width, int height, const std::uint16_t* source, void* plane,
                      Params* params, int shift = 14);
 
+class MP_ColourRun;
+
+// Q[d] = Q[-d] = 1 / (d / 65535 + epsilon) for d in [begin, end), entry d at table[d + 65535].
+void MP_FillSignedReciprocal(float* table, int begin, int end, float epsilon);
+
+// The phases of a head over a disc after its buffers: local adjustments, the 16-bit luminance
+// plane, the radial weights of radius r and scale k, the table phase, the rows in rounds (into
+// run.context.dest) and the copy of those rows to the destination. MP_SUCCESS, or MP_ABORTED with
+// the destination untouched.
+int MP_RunDiscHead(MP_ColourRun& run, MP_TaskFunc luminance, std::uint16_t* plane, int r, float k,
+                   MP_TaskFunc table, MP_TaskFunc fast, MP_TaskFunc generic, std::uint16_t* destination);
+
 // Column table of the panorama wrap: entry x + width holds x mod width for x in -width .. 2 width - 1.
 // Null when it cannot be allocated; allocated by the head before any task starts.
 std::unique_ptr<int[]> MP_WrapColumns(int width);

@@ -18,23 +18,25 @@ using namespace TmTest;
 
 namespace
 {
-// Radius slider, strength and the disc rows of the radius the head derives (radius r0 pixels).
-std::unique_ptr<Params> Whitebalance(float radius, float strength)
+// Radius slider, strength and the disc rows of the radius the head derives (the slider times
+// `pixels`).
+std::unique_ptr<Params> Disc(float radius, float strength, float pixels)
 {
     auto p = Record(2);
     p->p[0][0] = radius;
     p->p[1][0] = strength;
-    MP_CalcDiscKernel(std::max(1, static_cast<int>(radius * 500.0f)), p.get());
+    MP_CalcDiscKernel(std::max(1, static_cast<int>(radius * pixels)), p.get());
     return p;
+}
+
+std::unique_ptr<Params> Whitebalance(float radius, float strength)
+{
+    return Disc(radius, strength, 500.0f);
 }
 
 std::unique_ptr<Params> Fringe(float radius, float strength)
 {
-    auto p = Record(2);
-    p->p[0][0] = radius;
-    p->p[1][0] = strength;
-    MP_CalcDiscKernel(std::max(1, static_cast<int>(radius * 30.0f)), p.get());
-    return p;
+    return Disc(radius, strength, 30.0f);
 }
 
 // Soft relief of kernel size trunc(50 size) with a tint of the given strength.
