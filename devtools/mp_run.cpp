@@ -62,7 +62,7 @@ struct Bitmap
 };
 
 // The header the look pipeline gives every head, with full opacity in the layer block (the block
-// before the geometry block) so that a plain run shows the effect.
+// before the geometry block) and a full curve so that a plain run shows the effect.
 void FillRecord(const MpRunOptions& options, Params* params)
 {
     *params = Params{};
@@ -74,6 +74,14 @@ void FillRecord(const MpRunOptions& options, Params* params)
     const QByteArray key = options.key.toLatin1();
     const int geometry = MP_EffectPointsBlock(key.constData());
     if (geometry >= 1 && geometry < MP_MAX_PARAMETER) params->p[geometry - 1][1] = 100.0f;
+    // A curve block flat at 1, evenly spaced, so that the effect acts on every luminance.
+    const int curve = MP_EffectCurveBlock(key.constData());
+    if (curve >= 0 && curve < MP_MAX_PARAMETER)
+        for (int i = 0; i < 6; ++i)
+        {
+            params->p[curve][2 * i] = 0.2f * static_cast<float>(i);
+            params->p[curve][2 * i + 1] = 1.0f;
+        }
     for (const MpRunSetting& s : options.settings)
         params->p[s.block][s.index] = s.value;
 }

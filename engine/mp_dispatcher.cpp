@@ -1,5 +1,8 @@
 #include "engine/mp_dispatcher.h"
 
+#include "engine/denoise/mp_basictools.h"
+#include "engine/denoise/mp_denoise_median.h"
+#include "engine/denoise/mp_denoise_minmax.h"
 #include "engine/mp_bwpoint.h"
 #include "engine/mp_colorspace.h"
 #include "engine/mp_colour_balance.h"
@@ -94,10 +97,10 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelMaskGrass", MP_calcPixelMaskGrass, nullptr},
     {"MP_calcPixelDeNoiseAverage", nullptr, nullptr},
     {"MP_calcPixelSubDeNoiseAverage", nullptr, nullptr},
-    {"MP_calcPixelDeNoiseMedian", nullptr, nullptr},
+    {"MP_calcPixelDeNoiseMedian", MP_calcPixelDeNoiseMedian, nullptr},
     {"MP_calcPixelDeNoiseGapfill", nullptr, nullptr},
     {"MP_calcPixelDeNoiseVariance", nullptr, nullptr},
-    {"MP_calcPixelDeNoiseMinMax", nullptr, nullptr},
+    {"MP_calcPixelDeNoiseMinMax", MP_calcPixelDeNoiseMinMax, nullptr},
     {"MP_calcPixelDeNoiseIterative", nullptr, nullptr},
     {"MP_calcPixelDeNoiseHD", nullptr, nullptr},
     {"MP_calcPixelDeNoiseUHD", nullptr, nullptr},
@@ -166,7 +169,7 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelUHDLumSharpen", nullptr, nullptr},
     {"MP_calcPixelU2HDLumSharpen", nullptr, nullptr},
     {"MP_calcPixelSubSharpen", nullptr, nullptr},
-    {"MP_calcPixelBasicTools", nullptr, nullptr},
+    {"MP_calcPixelBasicTools", MP_calcPixelBasicTools, nullptr},
     {"MP_calcPixelHighlightProtect", nullptr, nullptr},
     {"MP_calcPixelHighlightRecover", nullptr, nullptr},
     {"MP_calcPixelAddGrain", nullptr, nullptr},

@@ -1,5 +1,6 @@
 #include "engine/mp_tm_blend.h"
 
+#include "engine/denoise/mp_denoise_tables.h"
 #include "engine/mp_colour_frame.h"
 #include "engine/mp_defs.h"
 #include "engine/mp_dispatcher.h"
@@ -7,27 +8,17 @@
 #include "engine/mp_layer.h"
 #include "engine/mp_params.h"
 #include "engine/mp_settings.h"
+#include "engine/mp_spline.h"
 
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
 void MP_RunBands(MP_TaskFunc task, TaskFuncParams tfp, int height, int every)
 {
-    if (height <= 0) return;
-    const int threads = MP_UI_GetThreadCount();
-    int bands = height / (64 * threads);
-    if (bands < 1) bands = 1;
-    int start = 0;
-    for (int i = 0; i < bands; ++i)
-    {
-        const int end =
-            i == bands - 1 ? height : static_cast<int>(static_cast<double>(i + 1) * height / bands);
-        MP_RunStripes(task, tfp, start, end - start);
-        if (every > 0 && i % every == 0)
-            MP_ReportOperationProgress(static_cast<float>(end) / static_cast<float>(height));
-        start = end;
-    }
+    MP_RunRowRounds({task, task, task, task}, false, tfp, tfp.x_end, height, every);
 }
 
 void MP_TaskBlendWithLocalWeights(TaskFuncParams tfp)
@@ -80,6 +71,126 @@ int MP_RunResult()
     return MP_UI_GetAbort() ? MP_ABORTED : MP_SUCCESS;
 }
 
+int MP_SliderInt(float v, int lo, int hi)
+{
+    if (!(v > static_cast<float>(lo))) return lo;
+    if (!(v < static_cast<float>(hi))) return hi;
+    return static_cast<int>(v);
+}
+
+void MP_ReadLayerBlock(MP_TaskContext& context, const Params* params, int block)
+{
+    // Methods above the known ones blend as none; any such value stays one.
+    context.layerMethod = MP_SliderInt(params->p[block][0], 0, 1 << 16);
+    context.opacity = static_cast<float>(params->p[block][1] * 0.01);
+}
+
+void MP_BeginHead(MP_TaskContext& context, int width, int height, const std::uint16_t* source,
+                  const Params* params, int layerBlock, int geometryBlock)
+{
+    context.width = width;
+    context.height = height;
+    context.source = source;
+    context.geometryBlock = geometryBlock;
+    MP_ReadLayerBlock(context, params, layerBlock);
+}
+
+TaskFuncParams MP_PrepareHeadTasks(MP_TaskContext& context, Params* params)
+{
+    MP_PrepareGeometrySets(context.width, context.height, context.geometryBlock, params);
+    TaskFuncParams tfp;
+    tfp.params = params;
+    tfp.task_data = &context;
+    return tfp;
+}
+
+bool MP_HeadIsGeneric(const MP_TaskContext& context, const Params* params)
+{
+    return MP_NeedsEffectBlend(context.layerMethod, context.opacity, params);
+}
+
+bool MP_RunTablePhase(MP_TaskFunc task, TaskFuncParams tfp)
+{
+    MP_RunStripes(task, tfp, 0, 65536);
+    return !MP_UI_GetAbort();
+}
+
+bool MP_RunSinglePass(MP_TaskFunc task, TaskFuncParams tfp, int height)
+{
+    if (height > 0) MP_RunStripes(task, tfp, 0, height);
+    return !MP_UI_GetAbort();
+}
+
+int MP_RoundStripeEnd(int height, int rounds, int stripes, int r, int j)
+{
+    if (r == rounds - 1 && j == stripes) return height;
+    const double h = static_cast<float>(height);
+    const double n = static_cast<float>(rounds);
+    const double end = j * h / (stripes * n) + r * h / n;
+    return end < height ? static_cast<int>(end) : height;
+}
+
+bool MP_RunRowRounds(const MP_RowVariants& tasks, bool generic, TaskFuncParams tfp, int width, int height,
+                     int every)
+{
+    if (height <= 0) return !MP_UI_GetAbort();
+    const int stripes = MP_UI_GetThreadCount();
+    int rounds = static_cast<int>(static_cast<float>(height) / static_cast<float>(stripes * 64));
+    if (rounds < 1) rounds = 1;
+    int start = 0;
+    for (int r = 0; r < rounds; ++r)
+    {
+        for (int j = 1; j <= stripes; ++j)
+        {
+            const int end = MP_RoundStripeEnd(height, rounds, stripes, r, j);
+            if (end <= start) continue;
+            const bool wrap = MP_UI_GetPanoramaMode() != 0;
+            tfp.x_start = 0;
+            tfp.x_end = width;
+            tfp.y_start = start;
+            tfp.y_end = end;
+            MP_StartTask(generic ? (wrap ? tasks.genericWrap : tasks.generic)
+                                 : (wrap ? tasks.fastWrap : tasks.fast),
+                         tfp);
+            start = end;
+        }
+        MP_WaitForAllTasks();
+        if (MP_UI_GetAbort()) return false;
+        if (every > 0 && r % every == 0)
+            MP_ReportOperationProgress(static_cast<float>(start) / static_cast<float>(height));
+    }
+    return true;
+}
+
+void MP_TaskFillGradationLUT3(TaskFuncParams tfp)
+{
+    MP_CurveBlockToLUT(tfp.y_start, tfp.y_end, MP_CurveLUT, tfp.params->p[3]);
+}
+
+void MP_TaskFillPowerLUT(TaskFuncParams tfp)
+{
+    const float e = MP_HeadContext(tfp).power;
+    for (int i = tfp.y_start; i < tfp.y_end; ++i)
+        MP_WorkLUT[i] = static_cast<float>(std::pow(i * 0.000015259022, static_cast<double>(e)));
+}
+
+void MP_TaskLuminance16(TaskFuncParams tfp)
+{
+    const MP_TaskContext& c = MP_HeadContext(tfp);
+    const Params* p = tfp.params;
+    const std::int64_t wr = MP_SliderInt(p->lumr * 16384.0f, -65536, 65536);
+    const std::int64_t wg = MP_SliderInt(p->lumg * 16384.0f, -65536, 65536);
+    const std::int64_t wb = MP_SliderInt(p->lumb * 16384.0f, -65536, 65536);
+    for (int y = tfp.y_start; y < tfp.y_end; ++y)
+    {
+        const std::size_t row = static_cast<std::size_t>(y) * c.width;
+        const std::uint16_t* in = c.source + row * 3;
+        std::uint16_t* out = c.luminance + row;
+        for (int x = 0; x < c.width; ++x, in += 3)
+            out[x] = static_cast<std::uint16_t>((wr * in[0] + wg * in[1] + wb * in[2]) >> 14);
+    }
+}
+
 MP_WorkImage::MP_WorkImage(int width, int height)
     : image(static_cast<std::uint16_t*>(std::malloc(static_cast<std::size_t>(width) * height * 6)))
 {
@@ -101,7 +212,7 @@ int MP_FinishEffect(int width, int height, const std::uint16_t* source, const st
                     std::uint16_t* destination, Params* params, int layerBlock, int geometryBlock)
 {
     MP_PrepareGeometrySets(width, height, geometryBlock, params);
-    const int layertype = static_cast<int>(params->p[layerBlock][0]);
+    const int layertype = MP_SliderInt(params->p[layerBlock][0], 0, 1 << 16);
     const float layeropa = static_cast<float>(params->p[layerBlock][1] * 0.01);
     if (!MP_NeedsEffectBlend(layertype, layeropa, params))
     {

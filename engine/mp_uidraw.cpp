@@ -436,3 +436,37 @@ void MP_UI_FindStyleColorFieldPos(int width, int height, int colour, bool light,
     *x = bestX;
     *y = bestY;
 }
+
+void MP_UI_DrawPixelGrid(int width, int height, int columns, int rows, const std::uint32_t* cellColours,
+                         std::uint32_t* out)
+{
+    if (out == nullptr || cellColours == nullptr || columns <= 0 || rows <= 0 || width <= 0 || height <= 0) return;
+    const int cellW = width / columns;
+    const int cellH = height / rows;
+    if (cellW <= 0 || cellH <= 0) return;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c)
+        {
+            const bool centre = c == columns / 2 && r == rows / 2;
+            const std::uint32_t grey = centre ? 255u : 46u;
+            const std::uint32_t frame = 0xFF000000u | (grey << 16) | (grey << 8) | grey;
+            const std::uint32_t fill = 0xFF000000u | (cellColours[std::size_t(r) * columns + c] & 0x00FFFFFFu);
+            for (int y = 0; y < cellH; ++y)
+            {
+                const int oy = r * cellH + y;
+                std::uint32_t* row = out + std::size_t(oy) * width;
+                for (int x = 0; x < cellW; ++x)
+                {
+                    const int ox = c * cellW + x;
+                    const bool border = x == 0 || y == 0 || x == cellW - 1 || y == cellH - 1;
+                    if (!border)
+                        row[ox] = fill;
+                    else if (ox == 0 || oy == 0 || ox == width - 1 || oy == height - 1)
+                        row[ox] = 0xFFFFFFFFu;
+                    else
+                        row[ox] = frame;
+                }
+            }
+        }
+}
+

@@ -46,3 +46,10 @@ int MP_UI_DrawStyleColorField(std::uint32_t* destination, int width, int height,
                               float markerY, bool light);
 // The position (fractions) in a width × height field whose colour is nearest to 0xRRGGBB.
 void MP_UI_FindStyleColorFieldPos(int width, int height, int colour, bool light, float* x, float* y);
+
+// A magnified grid of columns × rows colour cells (0xAARRGGBB, row by row) into a width × height
+// ARGB picture: each cell framed in dark grey, the centre cell in white, the whole grid in white.
+// Pixels beyond the whole cells stay as they are; null buffers or no cells draw nothing.
+void MP_UI_DrawPixelGrid(int width, int height, int columns, int rows, const std::uint32_t* cellColours,
+                         std::uint32_t* out);
+

@@ -2,6 +2,8 @@
 
 #include "mainwindow/mainwindowseams.h"
 
+#include "docks/hdrdockwidget.h"
+#include "docks/hdrimagepreview.h"
 #include "engine/mp_math.h"
 #include "engine/mp_settings.h"
 #include "gui/cursors.h"
@@ -21,6 +23,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QSettings>
+#include <QToolBar>
 
 #include <iostream>
 
@@ -86,8 +89,41 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, const QString& startArgument, cons
     setContextMenuPolicy(Qt::NoContextMenu);
 
     start = MP_GetTimerCount();
+    m_pExifDock = new HDRExifDockwidget(tr("Exif-Informationen"), this, Qt::WindowFlags());
+    m_pExifDock->setObjectName(QStringLiteral("m_pExifDock"));
+    m_pExifDock->hide();
+    LogStep(start, "createExifDock");
+    start = MP_GetTimerCount();
+    m_pHistogramDock = new HDRHistogramDockWidget(tr("HDR-Histogramm"), this, Qt::WindowFlags());
+    m_pHistogramDock->setObjectName(QStringLiteral("m_pHistogramDock"));
+    m_pHistogramDock->hide();
+    LogStep(start, "createHistogramDock");
+
+    start = MP_GetTimerCount();
     createStartScreen();
     LogStep(start, "createStartScreen");
+
+    start = MP_GetTimerCount();
+    m_pInfoDockWidget = new HDRInfoDockWidget(tr("Informationen"), this, Qt::WindowFlags());
+    m_pInfoDockWidget->setObjectName(QStringLiteral("m_pInfoDockWidget"));
+    m_pInfoDockWidget->hide();
+    SetInfoDockWidget(m_pInfoDockWidget);
+    LogStep(start, "createInfoDock");
+    start = MP_GetTimerCount();
+    m_pInfoDockWidgetStart = new HDRInfoDockWidget(QString(), this, Qt::WindowFlags());
+    m_pInfoDockWidgetStart->setObjectName(QStringLiteral("m_pInfoDockWidgetStart"));
+    m_pInfoDockWidgetStart->setCenteredContent(true);
+    m_pInfoDockWidgetStart->setTitleBarWidget(new QWidget());
+    m_pInfoDockWidgetStart->setSizeFixed(false);
+    LogStep(start, "createInfoDockStart");
+
+    start = MP_GetTimerCount();
+    m_pImagePreview = new HDRImagePreview(this, toolBarImage, nullptr);
+    setCentralWidget(m_pImagePreview);
+    m_pImagePreview->hide();
+    toolBarImage->hide();
+    m_pSeams->installImagePreviewHost();
+    LogStep(start, "createImagePreview");
 
     start = MP_GetTimerCount();
     createShortCuts();
@@ -97,10 +133,13 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, const QString& startArgument, cons
     updateWindowTitle();
     setAcceptDrops(true);
     resize(1280, 800);
+    placeDocks();
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         MP_UI_SetPickerGrid(PickerGridForScreenHeight(screen->geometry().height()));
 
+    m_pInfoDockWidget->setText(m_sStartPageHtml);
+    m_pInfoDockWidgetStart->setText(m_sStartPageHtml);
     LogStep(m_dInitStart, "MainWindow Init");
     m_dConstructionStamp = MP_GetTimerCount();
 
@@ -146,6 +185,21 @@ void HDRMainWindow::createCursors()
     GUI::UseProgramIconTheme();
     for (const SCursor& c : cursors)
         *c.cursor = QCursor(QPixmap(QString::fromLatin1(c.resource)), c.x, c.y);
+}
+
+// The docks stand in their default areas until the window's saved layout places them.
+void HDRMainWindow::placeDocks()
+{
+    addDockWidget(Qt::LeftDockWidgetArea, m_pExifDock);
+    m_pExifDock->setFloating(true);
+    m_pExifDock->hide();
+    addDockWidget(Qt::LeftDockWidgetArea, m_pHistogramDock);
+    m_pHistogramDock->setFloating(true);
+    m_pHistogramDock->hide();
+    addDockWidget(Qt::BottomDockWidgetArea, m_pInfoDockWidget);
+    m_pInfoDockWidget->hide();
+    addDockWidget(Qt::TopDockWidgetArea, m_pInfoDockWidgetStart);
+    m_pInfoDockWidgetStart->show();
 }
 
 std::uint32_t HDRMainWindow::StartTimeDifference(std::uint32_t now, std::uint32_t last)

@@ -15,6 +15,11 @@
 #include <memory>
 
 class CExposureSeries;
+class HDRExifDockwidget;
+class HDRHistogramDockWidget;
+class HDRImagePreview;
+class HDRInfoDockWidget;
+class QToolBar;
 class FileDownloader;
 class HDROptionsWindow;
 class HDRStatistic;
@@ -95,6 +100,14 @@ public:
     QString imageOpenFilter() const { return m_sImageOpenFilter; }
     QString imageSaveFilter() const { return m_sImageSaveFilter; }
     QString projectFilter() const { return m_sProjectFilterOpen; }
+
+    HDRExifDockwidget* exifDock() const { return m_pExifDock; }
+    HDRHistogramDockWidget* histogramDock() const { return m_pHistogramDock; }
+    HDRInfoDockWidget* infoDock() const { return m_pInfoDockWidget; }
+    HDRInfoDockWidget* startInfoDock() const { return m_pInfoDockWidgetStart; }
+    HDRImagePreview* imagePreview() const { return m_pImagePreview; }
+    // Counts a changed result; the preview clears the timeline selection past two.
+    int incrementChangeCounter() { return ++m_iChangeCounter; }
 
     // Commands of the window; menus, tool bars and shortcuts are built from them. The initial
     // enabled states are those of a window without an image.
@@ -322,6 +335,9 @@ private:
     void createStatistic();
     void createFileDialogFilters();
     void createStartScreen();
+    void createDocks();
+    void createImagePreview();
+    void placeDocks();
     void offerRecoveryProject(QString startArgument);
     void startDownloads();
 
@@ -344,6 +360,12 @@ private:
     QString m_sVideoPath;
     CExposureSeries* m_pExposureSeries = nullptr;
 
+    int m_iChangeCounter = 0;
+    HDRExifDockwidget* m_pExifDock = nullptr;
+    HDRHistogramDockWidget* m_pHistogramDock = nullptr;
+    HDRInfoDockWidget* m_pInfoDockWidget = nullptr;
+    HDRInfoDockWidget* m_pInfoDockWidgetStart = nullptr;
+    HDRImagePreview* m_pImagePreview = nullptr;
     std::unique_ptr<HDRStatistic> m_pHDRStatistic;
     HDROptionsWindow* m_pOptionsWindow = nullptr;
     std::unique_ptr<MainWindowSeams> m_pSeams;

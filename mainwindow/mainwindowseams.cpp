@@ -2,6 +2,8 @@
 
 #include "mainwindow/hdrmainwindow.h"
 
+#include "docks/hdrdockwidget.h"
+#include "docks/hdrimagepreview.h"
 #include "document/seriesmainwindow.h"
 #include "gui/guiservices.h"
 #include "gui/styletokens.h"
@@ -18,6 +20,11 @@ class SeriesWindow : public ISeriesMainWindow
 public:
     explicit SeriesWindow(HDRMainWindow& window) : m_window(window) {}
     bool isFilterMode() const override { return m_window.startMode() == QLatin1String("FILTER"); }
+    QSize imageViewSize() const override
+    {
+        const HDRImagePreview* preview = m_window.imagePreview();
+        return preview ? preview->scrollArea()->size() : QSize();
+    }
     void recordStatistic(const QString& key, std::int64_t value) override
     {
         m_window.recordStatistic(key, static_cast<int>(value));
@@ -55,6 +62,23 @@ class WidgetWindow : public GUI::IMainWindowServices
 public:
     explicit WidgetWindow(HDRMainWindow& window) : m_window(window) {}
     QRect MainWindowGeometry() const override { return m_window.geometry(); }
+    QString InfoHtml() const override
+    {
+        const HDRInfoDockWidget* info = m_window.infoDock();
+        return info ? info->html() : QString();
+    }
+    void HideInfoDock() override
+    {
+        if (HDRInfoDockWidget* info = m_window.infoDock()) info->hide();
+    }
+    void SetInfoVisible(bool visible) override
+    {
+        if (HDRInfoDockWidget* info = m_window.infoDock()) info->setVisible(visible);
+    }
+    void SetSliderValueText(const QString& text) override
+    {
+        if (HDRImagePreview* preview = m_window.imagePreview()) preview->setSliderValueText(text);
+    }
 
 private:
     HDRMainWindow& m_window;
@@ -69,6 +93,25 @@ public:
         return GUI::ReplaceStyleTokens(styleSheet);
     }
     QRect mainWindowGeometry() const override { return m_window.geometry(); }
+
+private:
+    HDRMainWindow& m_window;
+};
+
+class PreviewHost : public IImagePreviewHost
+{
+public:
+    explicit PreviewHost(HDRMainWindow& window) : m_window(window) {}
+    void enableSaveProject() override
+    {
+        if (m_window.saveProjectAct) m_window.saveProjectAct->setEnabled(true);
+    }
+    int incrementChangeCounter() override { return m_window.incrementChangeCounter(); }
+    void updateWindowTitle() override { m_window.updateWindowTitle(); }
+    void recordStatistic(const QString& counter, int value) override
+    {
+        m_window.recordStatistic(counter, value);
+    }
 
 private:
     HDRMainWindow& m_window;
@@ -92,7 +135,7 @@ private:
 struct MainWindowSeams::Adapters
 {
     explicit Adapters(HDRMainWindow& window)
-        : series(window), look(window), widgets(window), progress(window), options(window)
+        : series(window), look(window), widgets(window), progress(window), options(window), preview(window)
     {
     }
     SeriesWindow series;
@@ -100,6 +143,7 @@ struct MainWindowSeams::Adapters
     WidgetWindow widgets;
     ProgressWindow progress;
     OptionsReader options;
+    PreviewHost preview;
 };
 
 MainWindowSeams::MainWindowSeams(HDRMainWindow& window) : m_pAdapters(std::make_unique<Adapters>(window))
@@ -112,6 +156,7 @@ MainWindowSeams::MainWindowSeams(HDRMainWindow& window) : m_pAdapters(std::make_
 
 MainWindowSeams::~MainWindowSeams()
 {
+    SetImagePreviewHost(nullptr);
     GUI::SetOptionsReader(nullptr);
     SetProgressWindowHost(nullptr);
     GUI::SetMainWindowServices(nullptr);
@@ -122,4 +167,9 @@ MainWindowSeams::~MainWindowSeams()
 void MainWindowSeams::installOptionsReader()
 {
     GUI::SetOptionsReader(&m_pAdapters->options);
+}
+
+void MainWindowSeams::installImagePreviewHost()
+{
+    SetImagePreviewHost(&m_pAdapters->preview);
 }

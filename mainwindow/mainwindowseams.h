@@ -17,6 +17,8 @@ public:
 
     // The options window as the widgets' options reader; once it exists.
     void installOptionsReader();
+    // The window as the image preview's host; once the preview exists.
+    void installImagePreviewHost();
 
 private:
     struct Adapters;

@@ -655,5 +655,106 @@
         <source>tooltip Geometry</source>
         <translation>Beschränkt den Effekt auf gezeichnete Bereiche des Bildes.</translation>
     </message>
+    <message>
+        <source>tooltip NR Median Stärke</source>
+        <translation>Wie stark jeder Bildpunkt durch den Median seiner Nachbarn ersetzt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Median Maskierung</source>
+        <translation>Legt fest, auf welche Helligkeiten das Entrauschen wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip NR MinMax Stärke</source>
+        <translation>Wie stark die Helligkeit in ruhigen Flächen an ihre Umgebung angeglichen wird.</translation>
+    </message>
+    <message>
+        <source>tooltip NR MinMax Maskierung</source>
+        <translation>Legt fest, auf welche Helligkeiten das Entrauschen wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Basis Helligkeit</source>
+        <translation>Hellt das Bild auf oder dunkelt es ab.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Basis Kontrast</source>
+        <translation>Verringert oder verstärkt den Kontrast um das mittlere Grau.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Basis Gamma</source>
+        <translation>Hellt die Mitteltöne auf oder dunkelt sie ab, ohne Schwarz und Weiß zu verschieben.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Basis Maskierung</source>
+        <translation>Legt fest, auf welche Helligkeiten die Korrektur wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMedian</source>
+        <translation>Entfernt vereinzelte Ausreißer und Körnung mit dem Median jedes 3 × 3-Felds.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMinMax</source>
+        <translation>Glättet Helligkeitsrauschen in ruhigen Flächen und lässt Kanten und Farben unberührt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBasicTools</source>
+        <translation>Helligkeit, Kontrast und Gamma in einem Schritt, nach Helligkeitsbereichen steuerbar.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRExifDockwidget</name>
+    <message>
+        <source>tooltip GPS auf OpenStreetMap öffnen</source>
+        <translation>Zeigt den Aufnahmeort des Fotos auf einer Karte von OpenStreetMap im Webbrowser.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRHistogramDockWidget</name>
+    <message>
+        <source>tooltip Histogramm Luminanz</source>
+        <translation>Zeigt die Verteilung der Helligkeit.</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Rotanteil</source>
+        <translation>Zeigt die Verteilung des Rotkanals.</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Grünanteil</source>
+        <translation>Zeigt die Verteilung des Grünkanals.</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Blauanteil</source>
+        <translation>Zeigt die Verteilung des Blaukanals.</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm kumulativ</source>
+        <translation>Zeigt die Verteilung aufsummiert von dunkel nach hell.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRImagePreview</name>
+    <message>
+        <source>Tooltip DisplayQuality</source>
+        <translation>Glatte Darstellung des vergrößerten oder verkleinerten Bildes</translation>
+    </message>
+    <message>
+        <source>horizontal spiegeln COLOR SILVER</source>
+        <translation>horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>vertikal spiegeln COLOR SILVER</source>
+        <translation>vertikal spiegeln</translation>
+    </message>
+    <message>
+        <source>90 Grad nach links drehen COLOR SILVER</source>
+        <translation>90 Grad nach links drehen</translation>
+    </message>
+    <message>
+        <source>90 Grad nach rechts drehen COLOR SILVER</source>
+        <translation>90 Grad nach rechts drehen</translation>
+    </message>
+    <message>
+        <source>Abkürzung Megapixel</source>
+        <translation>MP</translation>
+    </message>
 </context>
 </TS>

@@ -411,6 +411,18 @@
 <context>
     <name>HDRMainWindow</name>
     <message>
+        <source>Exif-Informationen</source>
+        <translation>EXIF information</translation>
+    </message>
+    <message>
+        <source>HDR-Histogramm</source>
+        <translation>HDR histogram</translation>
+    </message>
+    <message>
+        <source>Informationen</source>
+        <translation>Information</translation>
+    </message>
+    <message>
         <source>Projekt speichern</source>
         <translation>Save project</translation>
     </message>
@@ -1583,6 +1595,254 @@
     <message>
         <source>tooltip Geometry</source>
         <translation>Limits the effect to drawn areas of the image.</translation>
+    </message>
+    <message>
+        <source>Median-Entrauschen</source>
+        <translation>Median noise reduction</translation>
+    </message>
+    <message>
+        <source>Min/Max-Entrauschen</source>
+        <translation>Min/max noise reduction</translation>
+    </message>
+    <message>
+        <source>Basiswerkzeuge</source>
+        <translation>Basic tools</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>flach</source>
+        <translation>flat</translation>
+    </message>
+    <message>
+        <source>steil</source>
+        <translation>steep</translation>
+    </message>
+    <message>
+        <source>tooltip NR Median Stärke</source>
+        <translation>How strongly each pixel is replaced by the median of its neighbours.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Median Maskierung</source>
+        <translation>Sets which brightness levels the noise reduction acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip NR MinMax Stärke</source>
+        <translation>How strongly the brightness in smooth areas is evened out with its surroundings.</translation>
+    </message>
+    <message>
+        <source>tooltip NR MinMax Maskierung</source>
+        <translation>Sets which brightness levels the noise reduction acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Basis Helligkeit</source>
+        <translation>Brightens or darkens the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Basis Kontrast</source>
+        <translation>Lowers or raises the contrast around middle grey.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Basis Gamma</source>
+        <translation>Brightens or darkens the midtones without moving black and white.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Basis Maskierung</source>
+        <translation>Sets which brightness levels the correction acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMedian</source>
+        <translation>Removes isolated outliers and grain with the median of every 3 × 3 area.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMinMax</source>
+        <translation>Smooths brightness noise in smooth areas and leaves edges and colours untouched.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBasicTools</source>
+        <translation>Brightness, contrast and gamma in one step, adjustable by brightness range.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRExifDockwidget</name>
+    <message>
+        <source>GPS auf OpenStreetMap öffnen</source>
+        <translation>Open GPS position in OpenStreetMap</translation>
+    </message>
+    <message>
+        <source>tooltip GPS auf OpenStreetMap öffnen</source>
+        <translation>Shows where the photo was taken on an OpenStreetMap map in the web browser.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRHistogramDockWidget</name>
+    <message>
+        <source>Luminanz</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Luminanz</source>
+        <translation>Shows the distribution of brightness.</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Rotanteil</source>
+        <translation>Shows the distribution of the red channel.</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Grünanteil</source>
+        <translation>Shows the distribution of the green channel.</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Blauanteil</source>
+        <translation>Shows the distribution of the blue channel.</translation>
+    </message>
+    <message>
+        <source>kumulativ</source>
+        <translation>cumulative</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm kumulativ</source>
+        <translation>Shows the distribution summed up from dark to bright.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRImagePreview</name>
+    <message>
+        <source>Vorschaumodus an/aus</source>
+        <translation>Preview mode on/off</translation>
+    </message>
+    <message>
+        <source>Tooltip DisplayQuality</source>
+        <translation>Smooth display of the zoomed picture</translation>
+    </message>
+    <message>
+        <source>Grenzpixel anzeigen</source>
+        <translation>Show clipped pixels</translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation>Actual size</translation>
+    </message>
+    <message>
+        <source>Zoomfaktor</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>kleiner</source>
+        <translation>smaller</translation>
+    </message>
+    <message>
+        <source>größer</source>
+        <translation>larger</translation>
+    </message>
+    <message>
+        <source>passende Größe</source>
+        <translation>Fit to view</translation>
+    </message>
+    <message>
+        <source>Zusatzfunktionen ein-/ausblenden</source>
+        <translation>Show/hide additional functions</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe zuschneiden</source>
+        <translation>Crop the image</translation>
+    </message>
+    <message>
+        <source>horizontal spiegeln COLOR SILVER</source>
+        <translation>Mirror horizontally</translation>
+    </message>
+    <message>
+        <source>vertikal spiegeln COLOR SILVER</source>
+        <translation>Flip vertically</translation>
+    </message>
+    <message>
+        <source>90 Grad nach links drehen COLOR SILVER</source>
+        <translation>Rotate 90 degrees left</translation>
+    </message>
+    <message>
+        <source>90 Grad nach rechts drehen COLOR SILVER</source>
+        <translation>Rotate 90 degrees right</translation>
+    </message>
+    <message>
+        <source>SPEICHERN</source>
+        <translation>SAVE</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>Abkürzung Megapixel</source>
+        <translation>MP</translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+</context>
+<context>
+    <name>_QPreviewLabel</name>
+    <message>
+        <source>verbleibende Berechnungszeit</source>
+        <translation>remaining time</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>seconds</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>minute</translation>
+    </message>
+    <message>
+        <source>Leertaste zum stoppen</source>
+        <translation>Space to stop</translation>
+    </message>
+    <message>
+        <source>Vorschaubilder werden erzeugt</source>
+        <translation>Creating previews</translation>
+    </message>
+    <message>
+        <source>Bitte einen Moment Geduld</source>
+        <translation>Please wait a moment</translation>
+    </message>
+    <message>
+        <source>Galerie wird erstellt</source>
+        <translation>Creating gallery</translation>
+    </message>
+    <message>
+        <source>ESC zum abbrechen</source>
+        <translation>Esc to cancel</translation>
     </message>
 </context>
 </TS>

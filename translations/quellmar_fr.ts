@@ -411,6 +411,18 @@
 <context>
     <name>HDRMainWindow</name>
     <message>
+        <source>Exif-Informationen</source>
+        <translation>Informations EXIF</translation>
+    </message>
+    <message>
+        <source>HDR-Histogramm</source>
+        <translation>Histogramme HDR</translation>
+    </message>
+    <message>
+        <source>Informationen</source>
+        <translation>Informations</translation>
+    </message>
+    <message>
         <source>Projekt speichern</source>
         <translation>Enregistrer le projet</translation>
     </message>
@@ -1583,6 +1595,254 @@
     <message>
         <source>tooltip Geometry</source>
         <translation>Limite l'effet aux zones dessinées de l'image.</translation>
+    </message>
+    <message>
+        <source>Median-Entrauschen</source>
+        <translation>Réduction du bruit médiane</translation>
+    </message>
+    <message>
+        <source>Min/Max-Entrauschen</source>
+        <translation>Réduction du bruit min/max</translation>
+    </message>
+    <message>
+        <source>Basiswerkzeuge</source>
+        <translation>Outils de base</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>flach</source>
+        <translation>plat</translation>
+    </message>
+    <message>
+        <source>steil</source>
+        <translation>marqué</translation>
+    </message>
+    <message>
+        <source>tooltip NR Median Stärke</source>
+        <translation>Dans quelle mesure chaque pixel est remplacé par la médiane de ses voisins.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Median Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels agit la réduction du bruit.</translation>
+    </message>
+    <message>
+        <source>tooltip NR MinMax Stärke</source>
+        <translation>Dans quelle mesure la luminosité des zones unies est alignée sur son entourage.</translation>
+    </message>
+    <message>
+        <source>tooltip NR MinMax Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels agit la réduction du bruit.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Basis Helligkeit</source>
+        <translation>Éclaircit ou assombrit l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Basis Kontrast</source>
+        <translation>Diminue ou augmente le contraste autour du gris moyen.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Basis Gamma</source>
+        <translation>Éclaircit ou assombrit les tons moyens sans déplacer le noir et le blanc.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Basis Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels agit la correction.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMedian</source>
+        <translation>Supprime les points isolés et le grain avec la médiane de chaque zone 3 × 3.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMinMax</source>
+        <translation>Lisse le bruit de luminosité dans les zones unies sans toucher aux bords ni aux couleurs.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBasicTools</source>
+        <translation>Luminosité, contraste et gamma en une étape, réglables par plage de luminosité.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRExifDockwidget</name>
+    <message>
+        <source>GPS auf OpenStreetMap öffnen</source>
+        <translation>Ouvrir la position GPS dans OpenStreetMap</translation>
+    </message>
+    <message>
+        <source>tooltip GPS auf OpenStreetMap öffnen</source>
+        <translation>Affiche le lieu de prise de vue sur une carte OpenStreetMap dans le navigateur.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRHistogramDockWidget</name>
+    <message>
+        <source>Luminanz</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Luminanz</source>
+        <translation>Affiche la répartition de la luminosité.</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Rotanteil</source>
+        <translation>Affiche la répartition du canal rouge.</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Grünanteil</source>
+        <translation>Affiche la répartition du canal vert.</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Blauanteil</source>
+        <translation>Affiche la répartition du canal bleu.</translation>
+    </message>
+    <message>
+        <source>kumulativ</source>
+        <translation>cumulatif</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm kumulativ</source>
+        <translation>Affiche la répartition cumulée du sombre au clair.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRImagePreview</name>
+    <message>
+        <source>Vorschaumodus an/aus</source>
+        <translation>Mode aperçu activé/désactivé</translation>
+    </message>
+    <message>
+        <source>Tooltip DisplayQuality</source>
+        <translation>Affichage lissé de l'image agrandie ou réduite</translation>
+    </message>
+    <message>
+        <source>Grenzpixel anzeigen</source>
+        <translation>Afficher les pixels écrêtés</translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation>Taille réelle</translation>
+    </message>
+    <message>
+        <source>Zoomfaktor</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>kleiner</source>
+        <translation>plus petit</translation>
+    </message>
+    <message>
+        <source>größer</source>
+        <translation>plus grand</translation>
+    </message>
+    <message>
+        <source>passende Größe</source>
+        <translation>Ajuster à la vue</translation>
+    </message>
+    <message>
+        <source>Zusatzfunktionen ein-/ausblenden</source>
+        <translation>Afficher/masquer les fonctions supplémentaires</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe zuschneiden</source>
+        <translation>Recadrer l'image</translation>
+    </message>
+    <message>
+        <source>horizontal spiegeln COLOR SILVER</source>
+        <translation>Miroir horizontal</translation>
+    </message>
+    <message>
+        <source>vertikal spiegeln COLOR SILVER</source>
+        <translation>Miroir vertical</translation>
+    </message>
+    <message>
+        <source>90 Grad nach links drehen COLOR SILVER</source>
+        <translation>Pivoter de 90 degrés à gauche</translation>
+    </message>
+    <message>
+        <source>90 Grad nach rechts drehen COLOR SILVER</source>
+        <translation>Pivoter de 90 degrés à droite</translation>
+    </message>
+    <message>
+        <source>SPEICHERN</source>
+        <translation>ENREGISTRER</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>Abkürzung Megapixel</source>
+        <translation>Mpx</translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+</context>
+<context>
+    <name>_QPreviewLabel</name>
+    <message>
+        <source>verbleibende Berechnungszeit</source>
+        <translation>temps restant</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>secondes</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>minute</translation>
+    </message>
+    <message>
+        <source>Leertaste zum stoppen</source>
+        <translation>Espace pour arrêter</translation>
+    </message>
+    <message>
+        <source>Vorschaubilder werden erzeugt</source>
+        <translation>Création des aperçus</translation>
+    </message>
+    <message>
+        <source>Bitte einen Moment Geduld</source>
+        <translation>Veuillez patienter un instant</translation>
+    </message>
+    <message>
+        <source>Galerie wird erstellt</source>
+        <translation>Création de la galerie</translation>
+    </message>
+    <message>
+        <source>ESC zum abbrechen</source>
+        <translation>Échap pour annuler</translation>
     </message>
 </context>
 </TS>

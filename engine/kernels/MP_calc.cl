@@ -690,4 +690,64 @@ __kernel void MP_calcPixelAddReflector(uint width, uint rows, __global const ush
     const float4 r = c0 + amount * colour / (fmax(colour.x, fmax(colour.y, colour.z)) + 0.001f);
     MP_storePixel(dst, width, x, y, MP_blendNeighbourhood(c0, r, x, y, w, 2, 3, params));
 }
+
+// Samplers of a neighbourhood: rows are the caller's to keep inside the buffer
+// ---------------------------------------------------------------------------------------
+float4 MP_tex2D16intClip(__global const ushort* img, uint width, uint rows, int x, int y)
+{
+    return MP_fetchPixel(img, width, clamp(x, 0, (int)width - 1), clamp(y, 0, (int)rows - 1));
+}
+
+float4 MP_tex2D16intSeemless(__global const ushort* img, uint width, int x, int y)
+{
+    const int w = (int)width;
+    return MP_fetchPixel(img, width, x < 0 ? x + w : (x >= w ? x - w : x), y);
+}
+
+#ifndef CL_DISABLE_PixelDeNoiseMedian
+#define PIX_SORT(a, b)                                                                                     \
+    {                                                                                                      \
+        const float4 lo = fmin(v[a], v[b]);                                                                \
+        v[b] = fmax(v[a], v[b]);                                                                           \
+        v[a] = lo;                                                                                         \
+    }
+
+// Median de-noise: the channel medians of the 3 x 3 neighbourhood mixed with the pixel by
+// p[0][0], then by the curve of block 1 at the pixel's luminance; layer block 2, local
+// adjustments of block 3. Rows clamped; columns wrapped in panorama mode.
+__kernel void MP_calcPixelDeNoiseMedian(uint width, uint rows, __global const ushort* src, __global ushort* dst,
+                                        __global const Params* params)
+{
+    const int x = get_global_id(0), y = get_global_id(1);
+    if (x >= (int)width || y >= (int)rows)
+        return;
+    float4 v[9];
+    for (int j = 0; j < 3; ++j)
+    {
+        const int yy = clamp(y + j - 1, 0, (int)rows - 1);
+        for (int i = 0; i < 3; ++i)
+        {
+            // An image one pixel wide has no other column to wrap to.
+            v[3 * j + i] = params->panoramamode && width > 1
+                               ? MP_tex2D16intSeemless(src, width, x + i - 1, yy)
+                               : MP_tex2D16intClip(src, width, rows, x + i - 1, yy);
+        }
+    }
+    PIX_SORT(1, 2); PIX_SORT(4, 5); PIX_SORT(7, 8); PIX_SORT(0, 1); PIX_SORT(3, 4); PIX_SORT(6, 7);
+    PIX_SORT(1, 2); PIX_SORT(4, 5); PIX_SORT(7, 8); PIX_SORT(0, 3); PIX_SORT(5, 8); PIX_SORT(4, 7);
+    PIX_SORT(3, 6); PIX_SORT(1, 4); PIX_SORT(2, 5); PIX_SORT(4, 7); PIX_SORT(4, 2); PIX_SORT(6, 4);
+    PIX_SORT(4, 2);
+    const float4 c0 = MP_fetchPixel(src, width, x, y);
+    const float noisefaktor = params->p[0][0];
+    const float4 colormed = v[4] * noisefaktor + c0 * (1.0f - noisefaktor);
+    const float lum0 = dot(c0, (float4)(params->lumr, params->lumg, params->lumb, 0.0f));
+    float4 ce = mix(c0, colormed, SPLINECALL(lum0, params));
+    ce = MP_calcLayerMethodOpacity(c0, ce, (int)clamp(params->p[2][0], 0.0f, 65536.0f), params->p[2][1] * 0.01f);
+#ifdef FEATURE_FILTERLIST_GEOMETRY
+    if (params->geometry_needed)
+        ce = MP_calcGeometryMethod(c0, ce, x, y, (int)width, params->height, 3, params);
+#endif
+    MP_storePixel(dst, width, x, y, ce);
+}
+#undef PIX_SORT
 #endif

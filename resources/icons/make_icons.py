@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Builds the icon theme "silk" (silk/16x16/*.png and icons.qrc) from icon_table.txt: names mapped to
 a picture of the Silk set (Debian package famfamfam-silk) are copied from it, names mapped to "draw"
-are drawn here from simple shapes. Also draws the 32 x 32 mouse cursors (../cursor/*.png).
+are drawn here from simple shapes. Also draws the 32 x 32 mouse cursors (../cursor/*.png) and the
+preview's film-strip tile (../images/Filmstreifen.png).
 
 Run from this folder: python3 make_icons.py. Each pixel is sampled 4 x 4 times, so edges are smooth.
 """
@@ -361,6 +362,26 @@ def write_qrc(path, names):
         f.write("\n".join(lines))
 
 
+def film_strip(width=74, height=30):
+    """One tile of a film strip: dark base, a row of rounded sprocket holes along both edges."""
+    rows = []
+    for y in range(height):
+        row = bytearray()
+        for x in range(width):
+            colour = (28, 24, 20, 255)
+            for hy in (3, height - 9):
+                hx = (x % 12) - 3
+                if 0 <= hx < 6 and hy <= y < hy + 6:
+                    corner = (hx in (0, 5)) and (y in (hy, hy + 5))
+                    if not corner:
+                        colour = (215, 210, 200, 255)
+            if 11 <= y < height - 11:
+                colour = (46, 40, 34, 255)
+            row += bytes(colour)
+        rows.append(bytes(row))
+    return rows
+
+
 if __name__ == "__main__":
     here = os.path.dirname(os.path.abspath(__file__))
     folder = os.path.join(here, "silk", "16x16")
@@ -388,3 +409,6 @@ if __name__ == "__main__":
     os.makedirs(cursors, exist_ok=True)
     for name, layers in CURSORS.items():
         write_png(os.path.join(cursors, name + ".png"), render(layers, CURSOR), CURSOR)
+    images = os.path.join(here, "..", "images")
+    os.makedirs(images, exist_ok=True)
+    write_png(os.path.join(images, "Filmstreifen.png"), film_strip(), 74, 30)

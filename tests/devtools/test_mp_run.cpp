@@ -151,3 +151,25 @@ TEST(MpRun, RedEyesTurnsAStrongRedIntoTheMeanOfGreenAndBlue)
         EXPECT_EQ(back.samples, c.expected) << c.strength;
     }
 }
+
+// A plain run applies the effect at every luminance: the median removes a spike at full strength.
+TEST(MpRun, MedianRemovesASpike)
+{
+    MP_InitEngine("", 2);
+    QTemporaryDir dir;
+    const QString in = dir.path() + "/spike.ppm", out = dir.path() + "/out.ppm";
+    MpRunImage img;
+    img.width = 9;
+    img.height = 7;
+    img.samples.assign(9 * 7 * 3, 25000);
+    for (int c = 0; c < 3; ++c)
+        img.samples[(3 * 9 + 4) * 3 + c] = 65535;
+    QString error;
+    ASSERT_TRUE(MpRunSave(in, img, &error)) << error.toStdString();
+    QByteArray log;
+    ASSERT_EQ(RunProgram({"MP_calcPixelDeNoiseMedian", in, out, "--set", "0.0=1"}, &log), 0)
+        << log.toStdString();
+    MpRunImage back;
+    ASSERT_TRUE(MpRunLoad(out, &back, &error)) << error.toStdString();
+    EXPECT_EQ(back.samples, std::vector<std::uint16_t>(9 * 7 * 3, 25000));
+}

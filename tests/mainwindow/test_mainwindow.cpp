@@ -1,10 +1,13 @@
 #include "mainwindow/hdrmainwindow.h"
 
+#include "docks/hdrdockwidget.h"
+#include "docks/hdrimagepreview.h"
 #include "document/seriesmainwindow.h"
 #include "document/test_series_fixture.h"
 #include "engine/mp_settings.h"
 #include "gui/cursors.h"
 #include "gui/guiservices.h"
+#include "gui/hdrslider.h"
 #include "gui/modalseam.h"
 #include "gui/presetspreviewlock.h"
 #include "helper/threadsafepixmap.h"
@@ -25,6 +28,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QSettings>
+#include <QTest>
 #include <QTimer>
 
 #include <atomic>
@@ -337,4 +341,66 @@ TEST(MainWindow, WorkerThreadsGetThePixmapsTheGuiThreadMakes)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     worker.join();
     EXPECT_TRUE(workerNull);
+}
+
+TEST(MainWindow, BuildsTheCentralViewAndTheInformationDocks)
+{
+    TestSupport::FreshHome home;
+    auto window = MakeWindow();
+    ASSERT_NE(window->imagePreview(), nullptr);
+    EXPECT_EQ(window->centralWidget(), window->imagePreview());
+    EXPECT_EQ(window->exifDock()->objectName(), "m_pExifDock");
+    EXPECT_EQ(window->histogramDock()->objectName(), "m_pHistogramDock");
+    EXPECT_EQ(window->infoDock()->objectName(), "m_pInfoDockWidget");
+    EXPECT_EQ(window->startInfoDock()->objectName(), "m_pInfoDockWidgetStart");
+    EXPECT_EQ(GetInfoDockWidget(), window->infoDock());
+    EXPECT_EQ(window->startInfoDock()->text(), window->startPageHtml());
+
+    // The window answers the widgets' and the series' questions about its view.
+    window->show();
+    window->imagePreview()->show();
+    QApplication::processEvents();
+    EXPECT_EQ(SeriesMainWindow().imageViewSize(), window->imagePreview()->scrollArea()->size());
+    GUI::MainWindowServices().SetSliderValueText("Radius");
+    EXPECT_EQ(window->imagePreview()->sliderValueText(), "Radius");
+
+    // A changed result enables saving and, past two changes, clears the timeline selection.
+    window->saveProjectAct->setEnabled(false);
+    window->imagePreview()->setPending(true);
+    window->imagePreview()->resultChanged(true);
+    EXPECT_TRUE(window->saveProjectAct->isEnabled());
+    EXPECT_FALSE(window->imagePreview()->isPending());
+
+    // With a zoomed picture and the docks open the window draws them; the picture can be looked at
+    // when VELORIN_SCREENSHOT names a file.
+    QImage picture(1600, 1000, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x * 255 / 1600, y * 255 / 1000, 140));
+    window->startInfoDock()->hide();
+    window->imagePreview()->showPixmap(QPixmap::fromImage(picture));
+    window->imagePreview()->zoomSlider()->setValueStepped(150);
+    window->imagePreview()->resizeLabel(false);
+    window->histogramDock()->show();
+    window->exifDock()->setExif("IMG_0001.jpg", {{1, "Kamera"}, {2, "Aufnahme"}},
+                                {{1, "<table><tr><td>Modell</td><td>X100</td></tr></table>"},
+                                 {2, "<table><tr><td>ISO</td><td>200</td></tr></table>"}});
+    window->exifDock()->show();
+    window->infoDock()->setText("<p>Hilfe</p>");
+    window->infoDock()->show();
+    window->exifDock()->setFloating(false);
+    window->histogramDock()->setFloating(false);
+    window->resize(1400, 900);
+    QApplication::processEvents();
+    QWidget* viewport = window->imagePreview()->scrollArea()->viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, QPoint(200, 200));
+    const QImage shot = window->grab().toImage();
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, QPoint(200, 200));
+    ASSERT_FALSE(shot.isNull());
+    const QPoint centre = window->imagePreview()->scrollArea()->mapTo(
+        window.get(), window->imagePreview()->scrollArea()->rect().center());
+    const QRgb seen = shot.pixel(centre);
+    EXPECT_EQ(qBlue(seen), 140) << "the picture fills the view";
+    if (const QByteArray path = qgetenv("VELORIN_SCREENSHOT"); !path.isEmpty())
+        shot.save(QString::fromLocal8Bit(path));
 }

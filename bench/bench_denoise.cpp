@@ -1,0 +1,270 @@
+// The median and min/max de-noise and the basic tone tools side by side with the nearest OpenCV
+// operations on one 24-megapixel picture, at one thread and at all threads, then a table of
+// engine time / OpenCV time. The median compares with cv::medianBlur (3 x 3, 16-bit RGB); the
+// min/max step with cv::erode, cv::dilate and cv::blur (3 x 3) on the 16-bit luminance plane it
+// works on; the basic tools with a float conversion and cv::pow. The median's OpenCL twin runs on
+// the first OpenCL CPU device (POCL), when there is one, against the same medianBlur.
+
+#include "bench/bench_common.h"
+#include "engine/denoise/mp_basictools.h"
+#include "engine/denoise/mp_denoise_median.h"
+#include "engine/denoise/mp_denoise_minmax.h"
+#include "engine/mp_params.h"
+#include "engine/mp_settings.h"
+#include "engine/mp_spline.h"
+#include "engine/opencl/openclapi.h"
+
+#include <QFile>
+#include <QLibrary>
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+static void RegisterKernelSource()
+{
+    Q_INIT_RESOURCE(kernels);
+}
+
+namespace
+{
+constexpr int kWidth = 6000;
+constexpr int kHeight = 4000;
+
+struct Images
+{
+    std::vector<std::uint16_t> source;
+    std::vector<std::uint16_t> result;
+    std::vector<std::uint16_t> luminance; // the min/max step's plane, for its OpenCV counterpart
+    std::vector<std::uint16_t> plane[3];
+    std::vector<float> sourceF;
+    std::vector<float> resultF;
+    Images()
+        : source(Bench::Picture(kWidth, kHeight,
+                                [gen = std::mt19937(11)](int x, int y, int c) mutable
+                                { return (x * 7 + y * 5 + c * 9000) % 52000 + (gen() & 4095); })),
+          result(source.size()), resultF(source.size())
+    {
+        luminance.reserve(source.size() / 3);
+        for (std::size_t i = 0; i < source.size(); i += 3)
+            luminance.push_back(static_cast<std::uint16_t>(
+                (4915 * source[i] + 9666 * source[i + 1] + 1802 * source[i + 2]) >> 14));
+        for (auto& p : plane)
+            p.resize(luminance.size());
+        sourceF.reserve(source.size());
+        for (std::uint16_t v : source)
+            sourceF.push_back(v / 65535.0f);
+    }
+};
+
+Images& Shared()
+{
+    return Bench::Shared<Images>();
+}
+
+enum class Op
+{
+    Median,
+    MinMax,
+    BasicTools,
+};
+
+struct Case
+{
+    const char* name;
+    Op op;
+};
+constexpr Case kCases[] = {
+    {"DeNoiseMedian", Op::Median}, {"DeNoiseMinMax", Op::MinMax}, {"BasicTools", Op::BasicTools}};
+
+std::unique_ptr<Params> Record(Op op)
+{
+    auto p = std::make_unique<Params>();
+    *p = Params{};
+    p->lumr = 0.3f, p->lumg = 0.59f, p->lumb = 0.11f;
+    // A full curve in the curve block, full opacity in the layer block.
+    const int curve = op == Op::BasicTools ? 3 : 1;
+    for (int i = 0; i < 6; ++i)
+        p->p[curve][2 * i] = 0.2f * i, p->p[curve][2 * i + 1] = 1.0f;
+    p->p[curve + 1][1] = 100.0f;
+    p->p[0][0] = op == Op::MinMax ? 0.5f : (op == Op::Median ? 1.0f : 0.6f);
+    if (op == Op::BasicTools) p->p[1][0] = 0.6f, p->p[2][0] = 0.4f;
+    return p;
+}
+
+void Engine(benchmark::State& state, Case c)
+{
+    Images& im = Shared();
+    MP_SetThreadCount(static_cast<int>(state.range(0)));
+    auto p = Record(c.op);
+    for (auto _ : state)
+    {
+        switch (c.op)
+        {
+        case Op::Median:
+            MP_calcPixelDeNoiseMedian(kWidth, kHeight, im.source.data(), im.result.data(), 6, 6, p.get());
+            break;
+        case Op::MinMax:
+            MP_calcPixelDeNoiseMinMax(kWidth, kHeight, im.source.data(), im.result.data(), 6, 6, p.get());
+            break;
+        case Op::BasicTools:
+            MP_calcPixelBasicTools(kWidth, kHeight, im.source.data(), im.result.data(), 6, 6, p.get());
+            break;
+        }
+        benchmark::DoNotOptimize(im.result.data());
+    }
+}
+
+#ifdef VELORIN_BENCH_OPENCV
+void OpenCV(benchmark::State& state, Case c)
+{
+    Images& im = Shared();
+    cv::setNumThreads(static_cast<int>(state.range(0)));
+    const cv::Mat src(kHeight, kWidth, CV_16UC3, im.source.data());
+    cv::Mat dst(kHeight, kWidth, CV_16UC3, im.result.data());
+    const cv::Mat lum(kHeight, kWidth, CV_16UC1, im.luminance.data());
+    cv::Mat lo(kHeight, kWidth, CV_16UC1, im.plane[0].data()),
+        hi(kHeight, kWidth, CV_16UC1, im.plane[1].data()),
+        mean(kHeight, kWidth, CV_16UC1, im.plane[2].data());
+    const cv::Mat srcF(kHeight, kWidth, CV_32FC3, im.sourceF.data());
+    cv::Mat dstF(kHeight, kWidth, CV_32FC3, im.resultF.data());
+    const cv::Mat kernel = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3));
+    for (auto _ : state)
+    {
+        switch (c.op)
+        {
+        case Op::Median:
+            cv::medianBlur(src, dst, 3);
+            break;
+        case Op::MinMax:
+            cv::erode(lum, lo, kernel);
+            cv::dilate(lum, hi, kernel);
+            cv::blur(lum, mean, cv::Size(3, 3));
+            break;
+        case Op::BasicTools:
+            src.convertTo(dstF, CV_32F, 1.0 / 65535.0);
+            cv::pow(dstF, 1.2, dstF);
+            break;
+        }
+        benchmark::DoNotOptimize(dst.data);
+        benchmark::DoNotOptimize(dstF.data);
+    }
+}
+constexpr void (*kOpenCV)(benchmark::State&, Case) = OpenCV;
+#else
+constexpr void (*kOpenCV)(benchmark::State&, Case) = nullptr;
+#endif
+
+// The median twin on the first OpenCL CPU device, built from the compiled-in kernel source with
+// the feature switches and without the exclusions of the shipped program.
+struct Device
+{
+    QLibrary library{QStringLiteral("libOpenCL.so.1")};
+    OpenCLApi cl;
+    cl_context context = nullptr;
+    cl_command_queue queue = nullptr;
+    cl_kernel kernel = nullptr;
+    cl_mem buffers[3] = {};
+
+    Device()
+    {
+        // The resolver reports every entry point; the benchmark's output stays its own.
+        std::fflush(stdout);
+        const int saved = dup(1), null = open("/dev/null", O_WRONLY);
+        if (null >= 0) dup2(null, 1);
+        const bool resolved = OpenCLResolve(library, cl);
+        std::fflush(stdout);
+        if (saved >= 0) dup2(saved, 1);
+        for (int fd : {saved, null})
+            if (fd >= 0) close(fd);
+        cl_platform_id platform = nullptr;
+        cl_device_id device = nullptr;
+        if (!resolved || cl.clGetPlatformIDs(1, &platform, nullptr) != CL_SUCCESS ||
+            cl.clGetDeviceIDs(platform, CL_DEVICE_TYPE_CPU, 1, &device, nullptr) != CL_SUCCESS)
+            return;
+        cl_int status = 0;
+        context = cl.clCreateContext(nullptr, 1, &device, nullptr, nullptr, &status);
+        queue = cl.clCreateCommandQueue(context, device, 0, &status);
+        RegisterKernelSource();
+        QFile file(QStringLiteral(":/kernels/MP_calc.cl"));
+        if (!file.open(QIODevice::ReadOnly)) return;
+        const QByteArray text =
+            "#define FEATURE_FILTERLIST_LAYEREFFECT\n#define FEATURE_FILTERLIST_GEOMETRY\n" + file.readAll();
+        const char* source = text.constData();
+        cl_program program = cl.clCreateProgramWithSource(context, 1, &source, nullptr, &status);
+        if (cl.clBuildProgram(program, 1, &device, "-cl-mad-enable", nullptr, nullptr) != CL_SUCCESS) return;
+        kernel = cl.clCreateKernel(program, "MP_calcPixelDeNoiseMedian", &status);
+        if (status != CL_SUCCESS) kernel = nullptr;
+    }
+
+    // Uploads the picture and the record once; the runs then time the kernel and the download.
+    bool Prepare(const Images& im, const Params* p)
+    {
+        if (!kernel) return false;
+        const std::size_t bytes = im.source.size() * 2;
+        cl_int status = 0;
+        buffers[0] = cl.clCreateBuffer(context, CL_MEM_READ_ONLY | CL_MEM_COPY_HOST_PTR, bytes,
+                                       const_cast<std::uint16_t*>(im.source.data()), &status);
+        buffers[1] = cl.clCreateBuffer(context, CL_MEM_WRITE_ONLY, bytes, nullptr, &status);
+        buffers[2] = cl.clCreateBuffer(context, CL_MEM_READ_ONLY | CL_MEM_COPY_HOST_PTR, sizeof(Params),
+                                       const_cast<Params*>(p), &status);
+        const cl_uint w = kWidth, h = kHeight;
+        cl.clSetKernelArg(kernel, 0, sizeof(w), &w);
+        cl.clSetKernelArg(kernel, 1, sizeof(h), &h);
+        for (cl_uint i = 0; i < 3; ++i)
+            cl.clSetKernelArg(kernel, i + 2, sizeof(cl_mem), &buffers[i]);
+        return status == CL_SUCCESS;
+    }
+
+    void Run(std::vector<std::uint16_t>& out)
+    {
+        const std::size_t global[2] = {kWidth, kHeight};
+        cl.clEnqueueNDRangeKernel(queue, kernel, 2, nullptr, global, nullptr, 0, nullptr, nullptr);
+        cl.clEnqueueReadBuffer(queue, buffers[1], CL_TRUE, 0, out.size() * 2, out.data(), 0, nullptr,
+                               nullptr);
+    }
+};
+
+void MedianOnDevice(benchmark::State& state)
+{
+    static Device device;
+    Images& im = Shared();
+    auto p = Record(Op::Median);
+    const float* k = p->p[1];
+    MP_SplineCoefficients(k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5], k[7], k[9], k[11], p.get());
+    p->width = kWidth, p->height = kHeight;
+    if (!device.Prepare(im, p.get()))
+    {
+        state.SkipWithError("no OpenCL CPU device");
+        return;
+    }
+    for (auto _ : state)
+    {
+        device.Run(im.result);
+        benchmark::DoNotOptimize(im.result.data());
+    }
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    MP_SetSettingDefaults();
+    Shared(); // the pictures are made before any timing starts
+    for (Case c : kCases)
+        Bench::RegisterSideBySide(std::string(c.name), Engine, kOpenCV, c, 1.0);
+    benchmark::RegisterBenchmark("DeNoiseMedianPOCL", MedianOnDevice)
+        ->Arg(Bench::AllThreads())
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->MinTime(1.0);
+    Bench::RatioReporter reporter;
+    reporter.Pair("DeNoiseMedianPOCL", "DeNoiseMedian/OpenCV");
+    return Bench::RunWithRatios(argc, argv, std::move(reporter));
+}

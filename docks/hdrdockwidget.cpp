@@ -1,0 +1,433 @@
+#include "docks/hdrdockwidget.h"
+
+#include "document/exposure.h"
+#include "document/exposureseries.h"
+#include "engine/mp_settings.h"
+#include "gui/hdrcollapsible.h"
+#include "gui/urlopener.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include <iostream>
+
+namespace
+{
+HDRInfoDockWidget* g_pInfoDock = nullptr;
+
+QString ToolTip(const QString& text)
+{
+    return QStringLiteral("<H4><p>") + text + QStringLiteral("</p></H4><p></p>");
+}
+
+void NoContextMenus(QAbstractScrollArea* area)
+{
+    area->setContextMenuPolicy(Qt::NoContextMenu);
+    area->horizontalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
+    area->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+Qt::DockWidgetArea AreaOf(const QDockWidget* dock)
+{
+    if (auto* window = qobject_cast<QMainWindow*>(dock->parentWidget()))
+        return window->dockWidgetArea(const_cast<QDockWidget*>(dock));
+    return Qt::NoDockWidgetArea;
+}
+} // namespace
+
+HDRInfoDockWidget* GetInfoDockWidget()
+{
+    return g_pInfoDock;
+}
+
+void SetInfoDockWidget(HDRInfoDockWidget* dock)
+{
+    g_pInfoDock = dock;
+}
+
+HDRDockWidget::HDRDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
+    : QDockWidget(title, parent, flags), m_sTitle(title)
+{
+    setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    setFixedWidth(282);
+    m_pContentWidget = new QWidget;
+    m_pContentWidget->setFixedWidth(282 - 10);
+    m_pScrollArea = new QScrollArea(this);
+    m_pScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pScrollArea->horizontalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
+    m_pScrollArea->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
+    m_pContentLayout = new QVBoxLayout(m_pContentWidget);
+    m_pTitleLayout = new QVBoxLayout;
+    m_pTitleLayout->setContentsMargins(4, 5, 4, 5);
+    m_pScrollArea->setWidget(m_pContentWidget);
+    setWidget(m_pScrollArea);
+    setWindowTitle(title);
+}
+
+HDRDockWidget::~HDRDockWidget()
+{
+    // The box was never installed, so no widget owns it.
+    if (m_pTitleLayout && m_pTitleLayout->parent() == nullptr) delete m_pTitleLayout;
+}
+
+void HDRDockWidget::setHighlighted(bool on)
+{
+    if (!on)
+    {
+        setWindowTitle(m_sTitle);
+        return;
+    }
+    setWindowTitle(QStringLiteral(">> ") + m_sTitle + QStringLiteral(" <<"));
+    QString text;
+    helpText(text);
+    if (HDRInfoDockWidget* info = GetInfoDockWidget()) info->setText(text);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+HDRInfoDockWidget::HDRInfoDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
+    : HDRDockWidget(title, parent, flags)
+{
+    setAllowedAreas(Qt::AllDockWidgetAreas);
+    setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
+                QDockWidget::DockWidgetFloatable);
+    m_pBrowser = new QTextBrowser;
+    m_pBrowser->setReadOnly(true);
+    m_pBrowser->setOpenExternalLinks(true);
+    m_pBrowser->setContextMenuPolicy(Qt::NoContextMenu);
+    contentLayout()->addWidget(m_pBrowser);
+}
+
+HDRInfoDockWidget::~HDRInfoDockWidget()
+{
+    if (g_pInfoDock == this) g_pInfoDock = nullptr;
+}
+
+void HDRInfoDockWidget::setText(const QString& html)
+{
+    m_sText = html;
+    m_pBrowser->setHtml(html);
+}
+
+QString HDRInfoDockWidget::html() const
+{
+    return m_pBrowser->toHtml();
+}
+
+void HDRInfoDockWidget::setSizeFixed(bool fixed)
+{
+    m_bSizeFixed = fixed;
+    if (fixed)
+    {
+        applyFixedSize();
+        return;
+    }
+    setMinimumWidth(1);
+    setMaximumWidth(16777215);
+    setMinimumHeight(1);
+    setMaximumHeight(16777215);
+}
+
+void HDRInfoDockWidget::setCenteredContent(bool centered)
+{
+    m_bCenteredContent = centered;
+}
+
+QSize HDRInfoDockWidget::sizeHint() const
+{
+    return QSize(1, 1);
+}
+
+void HDRInfoDockWidget::centreScrollBars()
+{
+    for (QScrollBar* bar : {m_pBrowser->horizontalScrollBar(), m_pBrowser->verticalScrollBar()})
+    {
+        bar->setValue(bar->maximum() / 2);
+        bar->hide();
+    }
+}
+
+void HDRInfoDockWidget::applyFixedSize()
+{
+    if (!m_bSizeFixed || !isVisible()) return;
+    if (isFloating())
+    {
+        setMinimumWidth(282);
+        setMaximumWidth(16777215);
+    }
+    else
+    {
+        const Qt::DockWidgetArea area = AreaOf(this);
+        if (area == Qt::TopDockWidgetArea || area == Qt::BottomDockWidgetArea)
+        {
+            setMinimumWidth(1);
+            setMaximumWidth(16777215);
+            setFixedHeight(188);
+            return;
+        }
+        setFixedWidth(282);
+    }
+    setMinimumHeight(200);
+    setMaximumHeight(16777215);
+}
+
+void HDRInfoDockWidget::showEvent(QShowEvent* event)
+{
+    if (m_bCenteredContent) centreScrollBars();
+    applyFixedSize();
+    HDRDockWidget::showEvent(event);
+}
+
+void HDRInfoDockWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget* content = contentWidget();
+    content->setFixedWidth(std::max(0, width() - 10));
+    if (m_bCenteredContent)
+    {
+        content->setFixedHeight(std::max(0, height() - 10));
+        m_pBrowser->setFixedSize(content->width(), content->height() + 2);
+        centreScrollBars();
+    }
+    else
+    {
+        content->setFixedHeight(std::max(0, height() - 30));
+        m_pBrowser->setFixedSize(std::max(0, content->width() - 10), content->height());
+    }
+    HDRDockWidget::resizeEvent(event);
+}
+
+void HDRInfoDockWidget::closeEvent(QCloseEvent* event)
+{
+    emit closeClicked();
+    HDRDockWidget::closeEvent(event);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+HDRExifDockwidget::HDRExifDockwidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
+    : HDRDockWidget(title, parent, flags)
+{
+    setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
+                QDockWidget::DockWidgetFloatable);
+    setMinimumSize(282, 282);
+    setMaximumSize(16777215, 16777215);
+    contentLayout()->setContentsMargins(1, 1, 1, 1);
+    contentLayout()->setSpacing(1);
+    contentLayout()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    for (int i = 0; i < GroupCount; ++i)
+    {
+        m_Panels[i] = new HDRCollapsible(contentWidget());
+        m_Panels[i]->setStyleSheet(QStringLiteral("padding-top: 0px;"));
+        contentLayout()->addWidget(m_Panels[i]);
+        m_Browsers[i] = new QTextBrowser;
+        m_Browsers[i]->setStyleSheet(QStringLiteral("padding-top: 6px;"));
+        NoContextMenus(m_Browsers[i]);
+        m_Panels[i]->AddWidget(m_Browsers[i], true, true);
+        m_Panels[i]->SetOpened(i < 2);
+        connect(m_Panels[i], &HDRCollapsible::collapse, this, &HDRExifDockwidget::resizeContent);
+    }
+    auto* blank = new QLabel(contentWidget());
+    blank->setFixedHeight(10);
+    contentLayout()->addWidget(blank);
+    m_pGpsButton = new QPushButton(tr("GPS auf OpenStreetMap öffnen"), contentWidget());
+    m_pGpsButton->setToolTip(ToolTip(tr("tooltip GPS auf OpenStreetMap öffnen")));
+    m_pGpsButton->setFixedHeight(30);
+    contentLayout()->addWidget(m_pGpsButton);
+    connect(m_pGpsButton, &QPushButton::clicked, this, &HDRExifDockwidget::gpsButtonClicked);
+    setPanelsOpened();
+}
+
+HDRExifDockwidget::~HDRExifDockwidget() = default;
+
+void HDRExifDockwidget::setPanelsOpened()
+{
+    for (int i = 0; i < GroupCount; ++i)
+    {
+        const bool blocked = m_Panels[i]->blockSignals(true);
+        m_Panels[i]->SetOpened(i < 2);
+        m_Panels[i]->blockSignals(blocked);
+    }
+}
+
+void HDRExifDockwidget::resetSections()
+{
+    setPanelsOpened();
+}
+
+void HDRExifDockwidget::setExposure(CExposure* exposure)
+{
+    if (exposure == nullptr) return;
+    QMap<int, QString> titles;
+    QMap<int, QString> html;
+    exposure->GetExif(titles, html);
+    setExif(exposure->GetFileName(), titles, html);
+}
+
+void HDRExifDockwidget::setExif(const QString& fileName, const QMap<int, QString>& titles,
+                                const QMap<int, QString>& html)
+{
+    setWindowTitle(plainTitle() + QStringLiteral(": ") + fileName);
+    m_Titles = titles;
+    m_Html = html;
+    m_bHasTables = true;
+    for (int i = 1; i <= GroupCount; ++i)
+    {
+        HDRCollapsible* panel = m_Panels[i - 1];
+        if (m_Titles.contains(i))
+        {
+            panel->show();
+            panel->SetTitle(m_Titles.value(i));
+            m_Browsers[i - 1]->setHtml(m_Html.value(i));
+        }
+        else
+        {
+            panel->hide();
+        }
+    }
+    resizeContent();
+}
+
+void HDRExifDockwidget::resizeContent()
+{
+    if (!m_bHasTables) return;
+    int sum = 0;
+    for (int i = 1; i <= GroupCount; ++i)
+    {
+        HDRCollapsible* panel = m_Panels[i - 1];
+        if (panel->isHidden()) continue;
+        const int rows = int(m_Html.value(i).count(QStringLiteral("<tr>")));
+        panel->setFixedHeight(panel->IsOpened() ? 17 * rows + 67 : 50);
+        panel->setFixedWidth(580);
+        sum += panel->height();
+    }
+    contentWidget()->setFixedWidth(m_Panels[0]->width() + 20);
+    contentWidget()->setFixedHeight(sum + 50);
+    setMaximumWidth(contentWidget()->width() + 20);
+}
+
+void HDRExifDockwidget::showEvent(QShowEvent* event)
+{
+    const CExposureSeries* series = g_pCurrentExposureSeries;
+    const CExposure* master = series ? series->GetMaster() : nullptr;
+    m_pGpsButton->setVisible(master && !master->GetGpsLatitude().isEmpty());
+    HDRDockWidget::showEvent(event);
+    resizeContent();
+    if (!isVisible()) return;
+    if (isFloating())
+    {
+        setMinimumWidth(282);
+        setMaximumWidth(contentWidget()->width() + 20);
+    }
+    else
+    {
+        setFixedWidth(282);
+    }
+}
+
+QString HDRExifDockwidget::MapAddress(const QString& latitude, const QString& latitudeRef,
+                                      const QString& longitude, const QString& longitudeRef)
+{
+    const QString latitudeSign = latitudeRef == QLatin1String("S") ? QStringLiteral("-") : QString();
+    const QString longitudeSign = longitudeRef == QLatin1String("W") ? QStringLiteral("-") : QString();
+    return QStringLiteral("https://www.openstreetmap.org/#map=17/") + latitudeSign + latitude +
+           QStringLiteral("/") + longitudeSign + longitude;
+}
+
+void HDRExifDockwidget::gpsButtonClicked()
+{
+    // The series may have been replaced or emptied since the dock was shown.
+    const CExposureSeries* series = g_pCurrentExposureSeries;
+    const CExposure* master = series ? series->GetMaster() : nullptr;
+    if (master == nullptr) return;
+    const QString latitude = master->GetGpsLatitude();
+    const QString longitude = master->GetGpsLongitude();
+    if (latitude.isEmpty() || longitude.isEmpty()) return;
+    const QString address =
+        MapAddress(latitude, master->m_sGpsLatitudeRef, longitude, master->m_sGpsLongitudeRef);
+    if (MP_UI_GetVerbose()) std::cout << "OpenURL: " << address.toLocal8Bit().constData() << std::endl;
+    GUI::OpenUrl(QUrl(address));
+}
+
+void HDRExifDockwidget::closeEvent(QCloseEvent* event)
+{
+    emit closeClicked();
+    HDRDockWidget::closeEvent(event);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void _QLabel::mousePressEvent(QMouseEvent* event)
+{
+    QLabel::mousePressEvent(event);
+    emit clicked();
+}
+
+HDRHistogramDockWidget::HDRHistogramDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
+    : HDRDockWidget(title, parent, flags)
+{
+    setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
+                QDockWidget::DockWidgetFloatable);
+    contentLayout()->setSizeConstraint(QLayout::SetFixedSize);
+    auto* row = new QHBoxLayout;
+    struct SBox
+    {
+        QCheckBox** box;
+        QString label;
+        QString tip;
+        bool checked;
+        const char* style;
+    };
+    const SBox boxes[] = {
+        {&m_pLuminance, tr("Luminanz"), tr("tooltip Histogramm Luminanz"), true, nullptr},
+        {&m_pRed, tr("R"), tr("tooltip Histogramm Rotanteil"), true, "QCheckBox { color: red; }"},
+        {&m_pGreen, tr("G"), tr("tooltip Histogramm Grünanteil"), true, "QCheckBox { color: green; }"},
+        {&m_pBlue, tr("B"), tr("tooltip Histogramm Blauanteil"), true, "QCheckBox { color: blue; }"},
+        {&m_pCumulative, tr("kumulativ"), tr("tooltip Histogramm kumulativ"), false, nullptr},
+    };
+    for (const SBox& b : boxes)
+    {
+        *b.box = new QCheckBox(b.label, contentWidget());
+        (*b.box)->setToolTip(ToolTip(b.tip));
+        (*b.box)->setChecked(b.checked);
+        if (b.style) (*b.box)->setStyleSheet(QString::fromLatin1(b.style));
+        connect(*b.box, &QCheckBox::toggled, this, &HDRHistogramDockWidget::checkBoxToggled);
+        row->addWidget(*b.box);
+    }
+    contentLayout()->addLayout(row);
+    m_pLabel = new _QLabel(contentWidget());
+    m_pLabel->setFixedSize(270, 160);
+    contentLayout()->addWidget(m_pLabel);
+    connect(m_pLabel, &_QLabel::clicked, this, &HDRHistogramDockWidget::labelClicked);
+    contentWidget()->adjustSize();
+    setFixedHeight(contentWidget()->height() + 25);
+}
+
+HDRHistogramDockWidget::~HDRHistogramDockWidget() = default;
+
+void HDRHistogramDockWidget::setHistogram(const QPixmap& pixmap)
+{
+    m_pLabel->setPixmap(pixmap);
+}
+
+void HDRHistogramDockWidget::checkBoxToggled()
+{
+    emit updateHistogram();
+}
+
+void HDRHistogramDockWidget::labelClicked()
+{
+    emit showHistogram();
+}
+
+void HDRHistogramDockWidget::closeEvent(QCloseEvent* event)
+{
+    emit closeClicked();
+    HDRDockWidget::closeEvent(event);
+}

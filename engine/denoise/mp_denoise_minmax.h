@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/mp_task.h"
+
+#include <cstdint>
+
+struct Params;
+
+// Min/max de-noise: every pixel scaled as a whole towards the mean luminance of its 3 x 3
+// neighbourhood, fading out where the neighbourhood's luminance range is large. Strength p[0][0],
+// curve block 1, layer block 2, local adjustments of block 3. Writes the destination directly;
+// source and destination may be one buffer. MP_SUCCESS, MP_OUTOFMEMORY (no scratch buffer for the
+// luminance plane; destination untouched) or MP_ABORTED.
+int MP_calcPixelDeNoiseMinMax(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                              int sourcePixelBytes, int pixelBytes, Params* params);
+
+// MP_CurveLUT from block 1 and MP_WorkLUT[i] = 0.111111 / (i + 0.001) over [y_start, y_end).
+void MP_TaskFillDeNoiseMinMaxLUTs(TaskFuncParams tfp);
+void MP_TaskDeNoiseMinMax(TaskFuncParams tfp);
+void MP_TaskDeNoiseMinMaxFast(TaskFuncParams tfp);

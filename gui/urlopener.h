@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QUrl>
+
+#include <functional>
+
+namespace GUI
+{
+// Opens a web address or file with the desktop's default handler. Tests install a hook that
+// records the address instead; the hook's answer is returned.
+bool OpenUrl(const QUrl& url);
+using OpenUrlHook = std::function<bool(const QUrl& url)>;
+// Installs (or, with an empty function, removes) the hook; returns the previous one.
+OpenUrlHook SetOpenUrlHook(OpenUrlHook hook);
+} // namespace GUI

@@ -1,0 +1,94 @@
+#include "engine/denoise/mp_denoise_minmax.h"
+#include "engine/mp_defs.h"
+#include "engine/mp_params.h"
+#include "test_tm_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace TmTest;
+
+namespace
+{
+std::unique_ptr<Params> MinMaxRecord(float s)
+{
+    auto p = Record(2);
+    p->p[0][0] = s;
+    Curve(p.get(), 1, {1, 1, 1, 1, 1, 1});
+    return p;
+}
+
+Image RunHead(const Image& src, int w, int h, Params* p)
+{
+    Image out(src.size(), 1);
+    EXPECT_EQ(MP_calcPixelDeNoiseMinMax(w, h, src.data(), out.data(), 6, 6, p), MP_SUCCESS);
+    return out;
+}
+
+void Set(Image& img, int w, int x, int y, std::uint16_t r, std::uint16_t g, std::uint16_t b)
+{
+    const std::size_t i = (static_cast<std::size_t>(y) * w + x) * 3;
+    img[i] = r;
+    img[i + 1] = g;
+    img[i + 2] = b;
+}
+
+std::size_t At(int w, int x, int y)
+{
+    return (static_cast<std::size_t>(y) * w + x) * 3;
+}
+} // namespace
+
+TEST(DeNoiseMinMax, StrengthZeroBlackPixelsAndFlatAreasStayAsTheyAre)
+{
+    Engine(3);
+    const Image picture = Picture(11, 8);
+    EXPECT_EQ(RunHead(picture, 11, 8, MinMaxRecord(0.0f).get()), picture);
+
+    Image flat = Uniform(5, 5, 12000, 30000, 5000);
+    EXPECT_EQ(RunHead(flat, 5, 5, MinMaxRecord(1.0f).get()), flat);
+
+    // A black pixel among grey ones is never scaled; its grey neighbours may be.
+    Set(flat, 5, 2, 2, 0, 0, 0);
+    const Image out = RunHead(flat, 5, 5, MinMaxRecord(1.0f).get());
+    EXPECT_EQ(out[At(5, 2, 2)], 0);
+    EXPECT_EQ(out[At(5, 2, 2) + 1], 0);
+}
+
+// In a flat area a slightly darker pixel moves most of the way to the neighbourhood mean, all
+// channels by one factor.
+TEST(DeNoiseMinMax, SmoothsTowardsTheMeanWithOneFactorForAllChannels)
+{
+    Engine(2);
+    Image img = Uniform(5, 5, 30500, 30500, 30500);
+    Set(img, 5, 2, 2, 24000, 30000, 36000);
+    const Image out = RunHead(img, 5, 5, MinMaxRecord(1.0f).get());
+    const double lum0 = 0.3 * 24000 + 0.59 * 30000 + 0.11 * 36000;
+    const double lum1 = 0.3 * out[At(5, 2, 2)] + 0.59 * out[At(5, 2, 2) + 1] + 0.11 * out[At(5, 2, 2) + 2];
+    EXPECT_GT(lum1, lum0);
+    EXPECT_NEAR(lum1, 30500.0, 250.0);
+    EXPECT_NEAR(out[At(5, 2, 2) + 2] / static_cast<double>(out[At(5, 2, 2)]), 1.5, 0.001);
+}
+
+// A dark pixel in a brighter flat area is scaled up strongly; the result stops at 65535.
+TEST(DeNoiseMinMax, DarkPixelInABrightAreaClampsAtWhite)
+{
+    Engine(1);
+    Image img = Uniform(3, 3, 20000, 20000, 20000);
+    Set(img, 3, 1, 1, 300, 1000, 20000);
+    const Image out = RunHead(img, 3, 3, MinMaxRecord(1.0f).get());
+    EXPECT_EQ(out[At(3, 1, 1) + 2], 65535);
+    EXPECT_GT(out[At(3, 1, 1)], 900);
+    EXPECT_LT(out[At(3, 1, 1)], 65535);
+}
+
+// A curve of 0 switches the step off at every luminance.
+TEST(DeNoiseMinMax, CurveZeroLeavesThePicture)
+{
+    Engine(2);
+    const Image picture = Picture(9, 6);
+    auto p = MinMaxRecord(1.0f);
+    Curve(p.get(), 1, {0, 0, 0, 0, 0, 0});
+    EXPECT_EQ(RunHead(picture, 9, 6, p.get()), picture);
+}
