@@ -6,6 +6,7 @@
 #include "engine/mp_defs.h"
 #include "engine/mp_kernels.h"
 #include "engine/mp_settings.h"
+#include "engine/mp_tm_blend.h"
 #include "engine/mp_workbuffers.h"
 
 #include <cstdlib>

@@ -4,6 +4,7 @@
 #include "engine/mp_colour_radial.h"
 #include "engine/mp_defs.h"
 #include "engine/mp_settings.h"
+#include "engine/mp_tm_blend.h"
 
 #include <cstring>
 #include <new>
@@ -27,7 +28,12 @@ std::uint64_t Luminance(const std::uint16_t* px, const Weights& w, int shift)
 }
 } // namespace
 
-void MP_TaskLuminance16(TaskFuncParams tfp)
+void MP_TaskLuminance16_PencilPaint(TaskFuncParams tfp)
+{
+    MP_TaskLuminance16(tfp);
+}
+
+void MP_TaskLuminanceHalf16(TaskFuncParams tfp)
 {
     const auto& job = *static_cast<const MP_LuminanceJob*>(tfp.task_data);
     const Weights w = LuminanceWeights(tfp.params);
@@ -35,14 +41,9 @@ void MP_TaskLuminance16(TaskFuncParams tfp)
     const std::size_t last = static_cast<std::size_t>(tfp.y_end) * job.width;
     for (std::size_t i = static_cast<std::size_t>(tfp.y_start) * job.width; i < last; ++i)
     {
-        const std::uint64_t l = Luminance(job.source + 3 * i, w, job.shift);
-        plane[i] = static_cast<std::uint16_t>(l < 65535 ? l : 65535);
+        const std::uint64_t l = Luminance(job.source + 3 * i, w, 15);
+        plane[i] = static_cast<std::uint16_t>(l < 32767 ? l : 32767);
     }
-}
-
-void MP_TaskLuminance16_PencilPaint(TaskFuncParams tfp)
-{
-    MP_TaskLuminance16(tfp);
 }
 
 void MP_TaskLuminanceFloat(TaskFuncParams tfp)
@@ -55,10 +56,24 @@ void MP_TaskLuminanceFloat(TaskFuncParams tfp)
         plane[i] = static_cast<float>(Luminance(job.source + 3 * i, w, 14)) * (1.0f / 65535.0f);
 }
 
-void MP_RunLuminance(MP_TaskFunc task, int width, int height, const std::uint16_t* source, void* plane,
-                     Params* params, int shift)
+void MP_RunLuminancePlane(MP_TaskFunc task, int width, int height, const std::uint16_t* source,
+                          std::uint16_t* plane, Params* params)
 {
-    MP_LuminanceJob job{width, source, plane, shift};
+    MP_TaskContext context;
+    context.width = width;
+    context.height = height;
+    context.source = source;
+    context.luminance = plane;
+    TaskFuncParams tfp;
+    tfp.params = params;
+    tfp.task_data = &context;
+    MP_RunStripes(task, tfp, 0, height);
+}
+
+void MP_RunLuminance(MP_TaskFunc task, int width, int height, const std::uint16_t* source, void* plane,
+                     Params* params)
+{
+    MP_LuminanceJob job{width, source, plane};
     TaskFuncParams tfp;
     tfp.params = params;
     tfp.task_data = &job;
@@ -85,7 +100,7 @@ int MP_RunDiscHead(MP_ColourRun& run, MP_TaskFunc luminance, std::uint16_t* plan
 {
     const MP_ColourContext& c = run.context;
     run.PrepareGeometry();
-    MP_RunLuminance(luminance, c.width, c.height, c.source, plane, const_cast<Params*>(c.params));
+    MP_RunLuminancePlane(luminance, c.width, c.height, c.source, plane, const_cast<Params*>(c.params));
     MP_FillRadialWeights(r, k);
     if (MP_UI_GetAbort() || !run.Table(table)) return MP_ABORTED;
     const int result = run.Rows(fast, generic, 1);

@@ -22,25 +22,28 @@ inline int MP_NeighbourhoodRadius(float v)
                                                                 : MP_NEIGHBOURHOOD_MAX_RADIUS;
 }
 
-// What the luminance tasks read through TaskFuncParams::task_data (weights from tfp.params).
+// What the float and half-scale luminance tasks read through TaskFuncParams::task_data (weights
+// from tfp.params).
 struct MP_LuminanceJob
 {
     int width = 0;
     const std::uint16_t* source = nullptr;
     void* plane = nullptr; // 16-bit samples or floats, one per pixel
-    int shift = 14;        // 16-bit planes: 14 for full scale, 15 for half scale
 };
 
-// 16-bit plane: (trunc(lumr 16384) R + trunc(lumg 16384) G + trunc(lumb 16384) B) >> shift, held
-// to 65535.
-void MP_TaskLuminance16(TaskFuncParams tfp);
-// The same computation under the name the fringe and pencil heads use.
+// The 16-bit luminance plane of MP_TaskLuminance16 (mp_tm_blend.h) under the name the fringe and
+// pencil heads use; both read an MP_TaskContext.
 void MP_TaskLuminance16_PencilPaint(TaskFuncParams tfp);
-// Float plane: the 16-bit luminance (shift 14) times 1 / 65535.
+// Half scale: (trunc(lumr 16384) R + trunc(lumg 16384) G + trunc(lumb 16384) B) >> 15, held to 32767.
+void MP_TaskLuminanceHalf16(TaskFuncParams tfp);
+// Float plane: the same sum >> 14, times 1 / 65535.
 void MP_TaskLuminanceFloat(TaskFuncParams tfp);
-// One of the above over every row, waited for.
+// MP_TaskLuminance16 or its twin over every row into `plane`, waited for.
+void MP_RunLuminancePlane(MP_TaskFunc task, int width, int height, const std::uint16_t* source,
+                          std::uint16_t* plane, Params* params);
+// A task of MP_LuminanceJob over every row, waited for.
 void MP_RunLuminance(MP_TaskFunc task, int width, int height, const std::uint16_t* source, void* plane,
-                     Params* params, int shift = 14);
+                     Params* params);
 
 class MP_ColourRun;
 

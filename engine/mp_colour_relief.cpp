@@ -182,7 +182,7 @@ int MP_calcPixelSoftRelief(int width, int height, const std::uint16_t* source, s
     r.strength = params->p[3][0];
     run.PrepareGeometry();
 
-    MP_RunLuminance(MP_TaskLuminance16, width, height, source, half.get(), params, 15);
+    MP_RunLuminance(MP_TaskLuminanceHalf16, width, height, source, half.get(), params);
     if (smoothing >= 1)
     {
         blur->p[0][0] = static_cast<float>(2 * smoothing);

@@ -690,7 +690,9 @@ __kernel void MP_calcPixelAddReflector(uint width, uint rows, __global const ush
     const float4 r = c0 + amount * colour / (fmax(colour.x, fmax(colour.y, colour.z)) + 0.001f);
     MP_storePixel(dst, width, x, y, MP_blendNeighbourhood(c0, r, x, y, w, 2, 3, params));
 }
+#endif
 
+// ---------------------------------------------------------------------------------------
 // Samplers of a neighbourhood: rows are the caller's to keep inside the buffer
 // ---------------------------------------------------------------------------------------
 float4 MP_tex2D16intClip(__global const ushort* img, uint width, uint rows, int x, int y)

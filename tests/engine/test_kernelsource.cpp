@@ -503,6 +503,7 @@ TEST(KernelSource, NeighbourhoodColourTwinsFollowTheirHeads)
                 EXPECT_LE(worst, flat ? c.flatTolerance : c.tolerance) << c.name << (panorama ? " panorama" : "");
                 if (!flat) EXPECT_GT(TmTest::MaxDifference(cpu, src), 3 * c.tolerance) << c.name;
             }
+}
 
 // The median twin (left out of the shipped program, built here) against its head: within one step
 // at a full curve, with clamped and with wrapped columns, and where the curve halves the blend.
