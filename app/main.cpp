@@ -66,7 +66,11 @@ int main(int argc, char* argv[])
         !arguments.isEmpty() && arguments.first() == QLatin1String("-InitializeAndExit");
     FamilyRegistration();
 
-    if (arguments.isEmpty() || installerMode) Startup::WritePluginIni(programFolder);
+    if (arguments.isEmpty() || installerMode)
+    {
+        Startup::WritePluginIni(programFolder);
+        Startup::InstallHostPlugin(programFolder);
+    }
 
     if (installerMode)
     {

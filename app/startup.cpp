@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "helper/helpers.h"
 #include "helper/inifile.h"
 #include "platform/userfolder.h"
 
@@ -42,6 +43,16 @@ void WritePluginIni(const QString& programFolder)
     ini->setValue(QStringLiteral("ApplicationPath"), programFolder);
     ini->setValue(QStringLiteral("MaxImages"), 1);
     ini.Commit();
+}
+
+bool InstallHostPlugin(const QString& programFolder)
+{
+    const QString dataFolder = AppDataPath();
+    if (dataFolder.isEmpty()) return false;
+    const QString source = programFolder + QStringLiteral("/LightroomPlugin");
+    const QString host = dataFolder + QStringLiteral("/Adobe/Lightroom");
+    if (!QFileInfo(source).isDir() || !QFileInfo(host).isDir()) return false;
+    return CopyPathRecursive(source, host + QStringLiteral("/Modules"), true, false);
 }
 
 QString LocaleForLanguageArgument(const QString& argument)

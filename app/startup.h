@@ -14,6 +14,10 @@ QString ProgramVersion();
 
 // Writes plugin.ini (the program folder and the image limit) into the per-user folder.
 void WritePluginIni(const QString& programFolder);
+// Copies the program folder's "LightroomPlugin" into the host's "Modules" folder (created when
+// missing, files there replaced), but only when the program folder holds the plug-in and the
+// user's application-data folder holds the host's folder. Silent; false when nothing was copied.
+bool InstallHostPlugin(const QString& programFolder);
 // Locale for an installer language argument ("-Lang_DE", "-Lang_EN", "-Lang_FR"); empty otherwise.
 QString LocaleForLanguageArgument(const QString& argument);
 // Stores the locale in language.ini of the per-user folder.

@@ -4,17 +4,23 @@
 // a bitwise not, the power curves with cv::pow on a float copy of the picture, the greyscale with
 // cv::cvtColor to grey, colour mix and temperature with cv::transform by a 3 x 3 matrix, and the
 // hue-dependent saturation heads (vibrance, palette, spectrum) with the round trip RGB -> HSV -> RGB
-// of cv::cvtColor on the float copy.
+// of cv::cvtColor on the float copy. The histogram stretches (weighed RGB, shadow and light balance)
+// compare with cv::calcHist per channel followed by convertTo with the stretch found, exposure value
+// and light and shadow with cv::pow on the float copy.
 
 #include "bench/bench_common.h"
 #include "engine/mp_bwpoint.h"
 #include "engine/mp_colour_bwpoint.h"
 #include "engine/mp_colour_exposure.h"
+#include "engine/mp_colour_exposurevalue.h"
 #include "engine/mp_colour_grey.h"
+#include "engine/mp_colour_lightshadow.h"
 #include "engine/mp_colour_mix.h"
 #include "engine/mp_colour_palette.h"
 #include "engine/mp_colour_saturation.h"
+#include "engine/mp_colour_shadowlight.h"
 #include "engine/mp_colour_toning.h"
+#include "engine/mp_colour_weighedrgb.h"
 #include "engine/mp_params.h"
 #include "engine/mp_settings.h"
 
@@ -46,6 +52,16 @@ constexpr float kMixStrength = 0.5f;
 constexpr float kMixColour[3] = {0.9f, 0.6f, 0.3f};
 // Colour temperature slider (warmer than neutral) and a warm diagonal matrix for OpenCV.
 constexpr float kTemperature = 0.7f;
+// Histogram stretches: clip sliders 0.2 (0.0224 + 0.0001 at each end) for weighed RGB, amounts 1
+// for the balance; OpenCV clips 0.5 % at each end.
+constexpr float kClipSlider = 0.2f;
+constexpr double kHistogramClip = 0.005;
+// Exposure slider 0.7: b = 0.4 / 1.1 and the power of its curve, which cv::pow is given.
+constexpr float kExposure = 0.7f;
+constexpr double kExposurePower = 1.0 / (1.0 + 0.5 * (0.4 / 1.1) * (0.4 / 1.1));
+// Lights 0.7 and shadows 0.3; cv::pow is given the light exponent ((1 - 0.7) * 1.9 + 0.05)^2.
+constexpr float kLights = 0.7f;
+constexpr double kLightPower = 0.62 * 0.62;
 
 struct Images
 {
@@ -85,6 +101,10 @@ enum class Op
     ColorVibrance,
     ColorPalette,
     ColorSpectrum,
+    WeighedRGB,
+    BalanceShadowLight,
+    ExposureValue,
+    LightShadow,
 };
 
 struct Case
@@ -104,6 +124,10 @@ constexpr Case kCases[] = {
     {"ColorVibrance", Op::ColorVibrance},
     {"ColorPalette", Op::ColorPalette},
     {"ColorSpectrum", Op::ColorSpectrum},
+    {"WeighedRGB", Op::WeighedRGB},
+    {"BalanceShadowLight", Op::BalanceShadowLight},
+    {"ExposureValue", Op::ExposureValue},
+    {"LightShadow", Op::LightShadow},
 };
 
 // A flat masking curve at 1 in block 1: the whole effect everywhere.
@@ -165,6 +189,22 @@ std::unique_ptr<Params> Record(Op op)
             p->p[k][0] = 0.2f + 0.08f * static_cast<float>(k);
         p->p[8][1] = 100.0f;
         break;
+    case Op::WeighedRGB:
+        p->p[0][0] = p->p[1][0] = p->p[2][0] = kClipSlider;
+        p->p[3][1] = 100.0f;
+        break;
+    case Op::BalanceShadowLight:
+        p->p[0][0] = p->p[1][0] = 0.5f;
+        p->p[2][1] = 100.0f;
+        break;
+    case Op::ExposureValue:
+        p->p[0][0] = kExposure, p->p[1][0] = 0.5f;
+        p->p[2][1] = 100.0f;
+        break;
+    case Op::LightShadow:
+        p->p[0][0] = 1.0f, p->p[2][0] = kLights, p->p[3][0] = 1.0f - kLights;
+        p->p[4][1] = 100.0f;
+        break;
     }
     return p;
 }
@@ -213,12 +253,44 @@ void Engine(benchmark::State& state, Case c)
         case Op::ColorSpectrum:
             MP_calcPixelColorSpectrum(kWidth, kHeight, s, d, 6, 6, p.get());
             break;
+        case Op::WeighedRGB:
+            MP_calcPixelWeighedRGB(kWidth, kHeight, s, d, 6, 6, p.get());
+            break;
+        case Op::BalanceShadowLight:
+            MP_calcPixelBalanceShadowLight(kWidth, kHeight, s, d, 6, 6, p.get());
+            break;
+        case Op::ExposureValue:
+            MP_calcPixelExposureValue(kWidth, kHeight, s, d, 6, 6, p.get());
+            break;
+        case Op::LightShadow:
+            MP_calcPixelLightShadow(kWidth, kHeight, s, d, 6, 6, p.get());
+            break;
         }
         benchmark::DoNotOptimize(im.result.data());
     }
 }
 
 #ifdef VELORIN_BENCH_OPENCV
+// The linear stretch of a channel's histogram that clips `share` of the pixels at either end.
+void HistogramStretch(const cv::Mat& hist, double share, double* scale, double* shift)
+{
+    const double total = static_cast<double>(kWidth) * kHeight;
+    double cum = 0.0;
+    int low = 0, high = 65535;
+    for (int i = 0; i < 65536; ++i)
+    {
+        cum += hist.at<float>(i);
+        if (cum <= share * total) low = i;
+        if (cum > (1.0 - share) * total)
+        {
+            high = i;
+            break;
+        }
+    }
+    *scale = high > low ? 65535.0 / (high - low) : 1.0;
+    *shift = -low * *scale;
+}
+
 void OpenCV(benchmark::State& state, Case c)
 {
     Images& im = Shared();
@@ -242,6 +314,9 @@ void OpenCV(benchmark::State& state, Case c)
         for (int j = 0; j < 3; ++j)
             mix(r, j) = kMixColour[r] * o * lum[j] + (r == j ? 1.0f - kMixStrength : 0.0f);
     const cv::Matx33f warm(1.1f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.85f);
+    const int histSize[] = {65536};
+    const float histRange[] = {0.0f, 65536.0f};
+    const float* histRanges[] = {histRange};
     for (auto _ : state)
     {
         switch (c.op)
@@ -273,6 +348,26 @@ void OpenCV(benchmark::State& state, Case c)
         case Op::ColorSpectrum:
             cv::cvtColor(srcF, hsv, cv::COLOR_RGB2HSV);
             cv::cvtColor(hsv, dstF, cv::COLOR_HSV2RGB);
+            break;
+        case Op::WeighedRGB:
+        case Op::BalanceShadowLight:
+        {
+            double stretchScale = 1.0, stretchShift = 0.0;
+            for (int ch = 0; ch < 3; ++ch)
+            {
+                cv::Mat hist;
+                const int channels[] = {ch};
+                cv::calcHist(&src, 1, channels, cv::Mat(), hist, 1, histSize, histRanges);
+                HistogramStretch(hist, kHistogramClip, &stretchScale, &stretchShift);
+            }
+            src.convertTo(dst, CV_16U, stretchScale, stretchShift);
+            break;
+        }
+        case Op::ExposureValue:
+            cv::pow(srcF, kExposurePower, dstF);
+            break;
+        case Op::LightShadow:
+            cv::pow(srcF, kLightPower, dstF);
             break;
         }
         benchmark::DoNotOptimize(grey.data);

@@ -56,6 +56,9 @@ public:
 
 class CExposure : public IExposure
 {
+    // Its texts keep the base's context; named here so that lupdate files them there too.
+    Q_DECLARE_TR_FUNCTIONS(IExposure)
+
 public:
     CExposure() = default;
     ~CExposure() override;

@@ -289,13 +289,6 @@ FIBITMAP* RotateByExifOrientation(FIBITMAP* bitmap)
 
 // ---- conversion into RGB48 ----
 
-float FloatRangeExponentOffset(float range)
-{
-    const float inner = std::log(range) + 1.0f;
-    // At or below a range of 1/e the logarithm is undefined; such images get the plain gamma.
-    return inner > 0.0f ? std::log(inner) : 0.0f;
-}
-
 namespace
 {
 bool IsByteColour(FIBITMAP* bitmap)
@@ -334,41 +327,12 @@ std::uint16_t ToSample(float w)
     return static_cast<std::uint16_t>(w);
 }
 
-// Float bitmaps of 1, 3 or 4 channels, normalised over the range of the colour channels.
+// Float bitmaps of 1, 3 or 4 channels, normalised over the range of the colour channels by the
+// engine's one rule.
 void NormaliseFloats(FIBITMAP* bitmap, int width, int height, int channels, std::uint16_t* out)
 {
-    const int colours = channels == 1 ? 1 : 3;
-    float min = 100000000.0f;
-    float max = 0.0f;
-    for (int r = 0; r < height; ++r)
-    {
-        float* row = Row<float>(bitmap, height, r);
-        for (int x = 0; x < width; ++x)
-            for (int c = 0; c < colours; ++c)
-            {
-                float& v = row[x * channels + c];
-                if (std::isinf(v) && v > 0.0f) continue; // taken as the brightest finite value below
-                if (!(v >= 0.0f)) v = 0.0f;              // negatives and NaN count as black
-                min = std::min(min, v);
-                max = std::max(max, v);
-            }
-    }
-    if (max <= min) max = min + 0.001f;
-    const float range = max - min;
-    const float add = FloatRangeExponentOffset(range);
-    std::printf("Min: %f | Max: %f -> add: %f\r\n", min, max, add);
-    const float exponent = 1.0f / (MP_UI_GetGamma() + add);
-    for (int r = 0; r < height; ++r)
-    {
-        const float* row = Row<const float>(bitmap, height, r);
-        for (int x = 0; x < width; ++x, out += 3)
-            for (int c = 0; c < 3; ++c)
-            {
-                float v = row[x * channels + (colours == 1 ? 0 : c)];
-                if (std::isinf(v)) v = max;
-                out[c] = ToSample(std::pow((v - min) / range, exponent) * 65535.0f);
-            }
-    }
+    MP_MT_FreeImageFloatsToRGB48(width, height, bitmap, static_cast<int>(FreeImage_GetPitch(bitmap)),
+                                 channels, out);
 }
 
 // The single-threaded RGBF path: each channel through the plain display gamma, no normalising.

@@ -58,9 +58,6 @@ bool CanConvertFiBitmapToRGB48(FIBITMAP* bitmap);
 // range. Returns false and writes nothing for a bitmap it cannot convert.
 bool ConvertFiBitmapToRGB48(FIBITMAP* bitmap, std::uint16_t* destination, bool multithreaded);
 
-// The exponent offset of a float image's range: ln(ln(range) + 1), or 0 where that is undefined.
-float FloatRangeExponentOffset(float range);
-
 // Loads (or only checks) one file on a thread of its own.
 class CLoadThread : public QThread
 {

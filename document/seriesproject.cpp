@@ -23,11 +23,6 @@ namespace
 {
 SSeriesProjectProgress g_progress;
 
-QString tr(const char* text)
-{
-    return CExposureSeriesTexts::tr(text);
-}
-
 // Qt 4 and this program write typed values; hand-edited files hold plain decimals. Both convert.
 qint64 ReadInt(QSettings* s, const QString& key, qint64 fallback = 0)
 {
@@ -208,7 +203,7 @@ bool LoadExposureData(CExposure& exposure, std::uint8_t flags, const QString& im
 bool SaveSeriesProject(ISeriesProjectTarget& series, QSettings* settings, const QString& dataFolder,
                        std::uint8_t flags)
 {
-    SeriesProgressText(9, tr("Speichere Projektdatei."), 0);
+    SeriesProgressText(9, CExposureSeriesTexts::tr("Speichere Projektdatei."), 0);
     const QVariantMap previousKeys = SeriesKeys(settings);
     int w = 0, h = 0, pw = 0, ph = 0;
     series.GetSize(w, h, pw, ph);
@@ -247,10 +242,11 @@ bool SaveSeriesProject(ISeriesProjectTarget& series, QSettings* settings, const 
         settings->setValue(ExposureKey(0, "GlobalWeight"), e->m_fGlobalWeight);
         settings->setValue(ExposureKey(0, "ExposureValue"), e->m_fExposureValue);
         settings->setValue(ExposureKey(0, "AvgLuminance"), e->m_fAvgLuminance);
-        SeriesProgressMessage(
-            9, tr("Belichtungsreihenbild wird komprimiert") + QString(" ... %0/%1").arg(1).arg(count), 0,
-            0.75f / float(count));
-        SeriesProgressText(9, tr("Bitte Geduld"), 1);
+        SeriesProgressMessage(9,
+                              CExposureSeriesTexts::tr("Belichtungsreihenbild wird komprimiert") +
+                                  QString(" ... %0/%1").arg(1).arg(count),
+                              0, 0.75f / float(count));
+        SeriesProgressText(9, CExposureSeriesTexts::tr("Bitte Geduld"), 1);
         failed = SaveExposureData(*e, flags, imageFile, mapFile) != 0;
         const std::uint64_t pixels =
             std::uint64_t(std::max(0, e->m_iWidth)) * std::uint64_t(std::max(0, e->m_iHeight));
@@ -263,7 +259,7 @@ bool SaveSeriesProject(ISeriesProjectTarget& series, QSettings* settings, const 
     {
         settings->remove(ExposureKey(0, "DataSet"));
         settings->remove(ExposureKey(0, "DataCheck"));
-        SeriesProgressText(9, tr("Bitte Geduld"), 1);
+        SeriesProgressText(9, CExposureSeriesTexts::tr("Bitte Geduld"), 1);
     }
 
     if (failed)
@@ -273,9 +269,12 @@ bool SaveSeriesProject(ISeriesProjectTarget& series, QSettings* settings, const 
         RemoveDataFile(mapFile);
     }
     if (failed)
-        SeriesProgressText(9, tr("Dateifehler:") + " " + tr("Eine Datei konnte nicht geschrieben werden"), 2);
+        SeriesProgressText(9,
+                           CExposureSeriesTexts::tr("Dateifehler:") + " " +
+                               CExposureSeriesTexts::tr("Eine Datei konnte nicht geschrieben werden"),
+                           2);
     else
-        SeriesProgressText(9, tr("Projekt gespeichert"), 0);
+        SeriesProgressText(9, CExposureSeriesTexts::tr("Projekt gespeichert"), 0);
     std::printf("%11.4f ms Save Project time\n", double(timer.nsecsElapsed()) / 1e6);
     return !failed;
 }
@@ -283,7 +282,7 @@ bool SaveSeriesProject(ISeriesProjectTarget& series, QSettings* settings, const 
 bool LoadSeriesProject(ISeriesProjectTarget& series, QSettings* settings, const QString& dataFolder,
                        std::uint8_t flags)
 {
-    SeriesProgressText(10, tr("Lade Projektdatei."), 0);
+    SeriesProgressText(10, CExposureSeriesTexts::tr("Lade Projektdatei."), 0);
     const qint64 count = ReadInt(settings, "ExposureSeries/Size");
     const qint64 w = ReadInt(settings, "ExposureSeries/Width");
     const qint64 h = ReadInt(settings, "ExposureSeries/Height");
@@ -292,7 +291,7 @@ bool LoadSeriesProject(ISeriesProjectTarget& series, QSettings* settings, const 
     const auto refuse = [&]
     {
         series.DeleteExposures();
-        SeriesProgressText(10, tr("Projekt could not be loaded"), 2);
+        SeriesProgressText(10, CExposureSeriesTexts::tr("Projekt could not be loaded"), 2);
         return false;
     };
     // Checked before anything is set or allocated.
@@ -332,10 +331,11 @@ bool LoadSeriesProject(ISeriesProjectTarget& series, QSettings* settings, const 
         e->ClearCorrectionMaps();
         if (e->m_bMaster) series.SetMaster(e);
 
-        SeriesProgressMessage(
-            10, tr("Belichtungsreihenbild wird dekomprimiert") + QString(" ... %0/%1").arg(1).arg(count), 0,
-            0.8f / float(count));
-        SeriesProgressText(10, tr("Bitte Geduld"), 1);
+        SeriesProgressMessage(10,
+                              CExposureSeriesTexts::tr("Belichtungsreihenbild wird dekomprimiert") +
+                                  QString(" ... %0/%1").arg(1).arg(count),
+                              0, 0.8f / float(count));
+        SeriesProgressText(10, CExposureSeriesTexts::tr("Bitte Geduld"), 1);
         // Projects of earlier versions name no set and carry no check; they use the first set's names.
         const qint64 set = ReadInt(settings, ExposureKey(0, "DataSet"));
         if (set != 0 && set != 1) return refuse();
@@ -351,14 +351,14 @@ bool LoadSeriesProject(ISeriesProjectTarget& series, QSettings* settings, const 
             return refuse();
     }
 
-    SeriesProgressMessage(10, tr("Erzeuge Previewbilder"), 0, 0.8f);
+    SeriesProgressMessage(10, CExposureSeriesTexts::tr("Erzeuge Previewbilder"), 0, 0.8f);
     std::printf("%11.4f ms time for Load\n", double(timer.nsecsElapsed()) / 1e6);
     timer.restart();
     for (int i = 0; i < series.ExposureCount(); ++i)
         series.RebuildPreview(series.ExposureAt(i));
-    SeriesProgressMessage(10, tr("Erzeuge synthetische Bilder"), 0, 0.92f);
+    SeriesProgressMessage(10, CExposureSeriesTexts::tr("Erzeuge synthetische Bilder"), 0, 0.92f);
     series.UpdateSyntheticExposures();
-    SeriesProgressMessage(10, tr("Projekt geladen"), 0, 1.0f);
+    SeriesProgressMessage(10, CExposureSeriesTexts::tr("Projekt geladen"), 0, 1.0f);
     std::printf("%11.4f ms Zoom Previews\n", double(timer.nsecsElapsed()) / 1e6);
     return true;
 }

@@ -8,16 +8,20 @@
 #include "engine/mp_colour_balance.h"
 #include "engine/mp_colour_bwpoint.h"
 #include "engine/mp_colour_exposure.h"
+#include "engine/mp_colour_exposurevalue.h"
 #include "engine/mp_colour_fringe.h"
 #include "engine/mp_colour_grey.h"
+#include "engine/mp_colour_lightshadow.h"
 #include "engine/mp_colour_localwb.h"
 #include "engine/mp_colour_mix.h"
 #include "engine/mp_colour_palette.h"
 #include "engine/mp_colour_relief.h"
 #include "engine/mp_colour_rgbtransform.h"
 #include "engine/mp_colour_saturation.h"
+#include "engine/mp_colour_shadowlight.h"
 #include "engine/mp_colour_tint.h"
 #include "engine/mp_colour_toning.h"
+#include "engine/mp_colour_weighedrgb.h"
 #include "engine/mp_defs.h"
 #include "engine/mp_mandelbrot.h"
 #include "engine/mp_maskgen.h"
@@ -124,7 +128,7 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelPastell", MP_calcPixelPastell, nullptr},
     {"MP_calcPixelWeighedBW", MP_calcPixelWeighedBW, nullptr},
     {"MP_calcPixelHalfWeighedBW", MP_calcPixelHalfWeighedBW, nullptr},
-    {"MP_calcPixelWeighedRGB", nullptr, nullptr},
+    {"MP_calcPixelWeighedRGB", MP_calcPixelWeighedRGB, nullptr},
     {"MP_calcPixelReduceFog", MP_calcPixelReduceFog, nullptr},
     {"MP_calcPixelFlattenLuminance", MP_calcPixelFlattenLuminance, nullptr},
     {"MP_calcPixelColorTint", MP_calcPixelColorTint, nullptr},
@@ -132,11 +136,11 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelmanualbwpoint", MP_calcPixelmanualbwpoint, nullptr},
     {"MP_calcPixelautomaticbwpoint", MP_calcPixelautomaticbwpoint, nullptr},
     {"MP_calcPixelManualRGBpoint", MP_calcPixelManualRGBpoint, nullptr},
-    {"MP_calcPixelLightShadow", nullptr, nullptr},
-    {"MP_calcPixelColorLightShadow", nullptr, nullptr},
-    {"MP_calcPixelExposureValue", nullptr, nullptr},
-    {"MP_calcPixelBalanceShadowLight", nullptr, nullptr},
-    {"MP_calcPixelBalanceRGBShadowLight", nullptr, nullptr},
+    {"MP_calcPixelLightShadow", MP_calcPixelLightShadow, nullptr},
+    {"MP_calcPixelColorLightShadow", MP_calcPixelColorLightShadow, nullptr},
+    {"MP_calcPixelExposureValue", MP_calcPixelExposureValue, nullptr},
+    {"MP_calcPixelBalanceShadowLight", MP_calcPixelBalanceShadowLight, nullptr},
+    {"MP_calcPixelBalanceRGBShadowLight", MP_calcPixelBalanceRGBShadowLight, nullptr},
     {"MP_calcPixelColorHarmonic", nullptr, nullptr},
     {"MP_calcPixelChromaticAberration", MP_calcPixelChromaticAberration, nullptr},
     {"MP_calcPixelLightPaint", nullptr, nullptr},

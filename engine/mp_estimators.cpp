@@ -99,19 +99,20 @@ template <float (*Sample)(const EstimateJob&, int, int), int Border> void GridRo
     job.slots[tfp.int_arg1] = partial;
 }
 
-// Starts min(thread count, 32) tasks, empty ones included, each writing its own slot, and adds
-// the slots in index order once all have finished.
+// Splits the rows into 32 fixed parts, one task each, empty ones included, each summing into its
+// own slot in single precision; the slots are added in index order once all have finished. The
+// parts do not follow the thread count, so neither does any rounding: every thread count gives
+// the same bits.
 float RunSlots(MP_TaskFunc func, EstimateJob& job)
 {
-    const int n = MP_MinI(MP_UI_GetThreadCount(), kMaxSlots);
     for (float& slot : job.slots)
         slot = 0.0f;
     TaskFuncParams tfp;
     tfp.task_data = &job;
     int start = 0;
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < kMaxSlots; ++i)
     {
-        const int end = MP_StripeEnd(0, job.height, i + 1, n);
+        const int end = MP_StripeEnd(0, job.height, i + 1, kMaxSlots);
         tfp.int_arg1 = i;
         tfp.y_start = start;
         tfp.y_end = end;
@@ -120,8 +121,8 @@ float RunSlots(MP_TaskFunc func, EstimateJob& job)
     }
     MP_WaitForAllTasks();
     float total = 0.0f;
-    for (int i = 0; i < n; ++i)
-        total += job.slots[i];
+    for (const float slot : job.slots)
+        total += slot;
     return total;
 }
 

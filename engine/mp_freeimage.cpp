@@ -25,6 +25,7 @@ struct ConvertJob
     float range = 1.0f;
     float exponent = 1.0f;
     float gamma = 1.0f;
+    int channels = 3;
 };
 
 // The job record of one conversion; the caller adds its own image pointer and numbers. The
@@ -89,21 +90,24 @@ void BGR8Rows(TaskFuncParams tfp)
 void FloatRows(TaskFuncParams tfp)
 {
     const auto& job = *static_cast<const ConvertJob*>(tfp.task_data);
+    const int channels = job.channels;
+    const int grey = channels == 1 ? 1 : 0;
     for (int r = tfp.y_start; r < tfp.y_end; ++r)
     {
         const auto* in = reinterpret_cast<const float*>(Scanline(job, job.height - 1 - r));
         std::uint16_t* out = DestinationRow(job, r);
-        for (int i = 0; i < job.width * 3; ++i)
-        {
-            const double base = (in[i] - job.min) / job.range;
-            float w = static_cast<float>(std::pow(base, static_cast<double>(job.exponent))) * 65535.0f;
-            // Written so that a NaN lands on 0 before the integer conversion.
-            if (!(w > 0.0f))
-                w = 0.0f;
-            else if (w > 65535.0f)
-                w = 65535.0f;
-            out[i] = static_cast<std::uint16_t>(w);
-        }
+        for (int x = 0; x < job.width; ++x, in += channels, out += 3)
+            for (int c = 0; c < 3; ++c)
+            {
+                const double base = (in[grey ? 0 : c] - job.min) / job.range;
+                float w = static_cast<float>(std::pow(base, static_cast<double>(job.exponent))) * 65535.0f;
+                // Written so that a NaN lands on 0 before the integer conversion.
+                if (!(w > 0.0f))
+                    w = 0.0f;
+                else if (w > 65535.0f)
+                    w = 65535.0f;
+                out[c] = static_cast<std::uint16_t>(w);
+            }
     }
 }
 
@@ -142,48 +146,65 @@ void MP_MT_FreeImageBGR8ToRGB48(int width, int height, FIBITMAP* bitmap, int pit
     RunRows(BGR8Rows, job);
 }
 
+float MP_FloatRangeExponentOffset(float range)
+{
+    // At or below 1 the offset would turn negative and, towards 1/e, make the exponent negative
+    // or infinite; such ranges keep the plain gamma.
+    return range > 1.0f ? std::log(std::log(range) + 1.0f) : 0.0f;
+}
+
 void MP_MT_FreeImageFloatToRGB48(int width, int height, FIBITMAP* bitmap, int pitch,
                                  std::uint16_t* destination)
 {
-    if (!Valid(width, height, bitmap, destination)) return;
+    MP_MT_FreeImageFloatsToRGB48(width, height, bitmap, pitch, 3, destination);
+}
+
+void MP_MT_FreeImageFloatsToRGB48(int width, int height, FIBITMAP* bitmap, int pitch, int channels,
+                                  std::uint16_t* destination)
+{
+    if (!Valid(width, height, bitmap, destination) || (channels != 1 && channels != 3 && channels != 4))
+        return;
     ConvertJob job = Job(width, height, bitmap, pitch);
     job.destination = destination;
+    job.channels = channels;
+    const int colours = channels == 1 ? 1 : 3;
 
     // Non-finite values would poison the range and the integer conversion: NaN and minus
     // infinity count as black like any negative value, plus infinity as the brightest value.
     float min = 100000000.0f;
     float max = 0.0f;
     bool positiveInfinity = false;
-    const int samples = width * 3;
     for (int s = 0; s < height; ++s)
     {
         auto* row = reinterpret_cast<float*>(Scanline(job, s));
-        for (int i = 0; i < samples; ++i)
-        {
-            float& v = row[i];
-            if (std::isinf(v) && v > 0.0f)
+        for (int x = 0; x < width; ++x)
+            for (int c = 0; c < colours; ++c)
             {
-                positiveInfinity = true;
-                continue;
+                float& v = row[x * channels + c];
+                if (std::isinf(v) && v > 0.0f)
+                {
+                    positiveInfinity = true;
+                    continue;
+                }
+                if (!(v >= 0.0f)) v = 0.0f;
+                if (v < min) min = v;
+                if (v > max) max = v;
             }
-            if (!(v >= 0.0f)) v = 0.0f;
-            if (v < min) min = v;
-            if (v > max) max = v;
-        }
     }
     if (positiveInfinity)
     {
         for (int s = 0; s < height; ++s)
         {
             auto* row = reinterpret_cast<float*>(Scanline(job, s));
-            for (int i = 0; i < samples; ++i)
-                if (std::isinf(row[i])) row[i] = max;
+            for (int x = 0; x < width; ++x)
+                for (int c = 0; c < colours; ++c)
+                    if (std::isinf(row[x * channels + c])) row[x * channels + c] = max;
         }
         if (max < min) min = max;
     }
     if (min >= max) max = min + 0.001f;
     const float range = max - min;
-    const float add = range > 1.0f ? std::log(std::log(range) + 1.0f) : 0.0f;
+    const float add = MP_FloatRangeExponentOffset(range);
     std::printf("Min: %f | Max: %f -> add: %f\r\n", min, max, add);
     std::fflush(stdout);
 

@@ -23,6 +23,13 @@ void MP_MT_FreeImageBGR8ToRGB48(int width, int height, FIBITMAP* bitmap, int pit
 // plus-infinite values the largest finite value. Prints the measured range.
 void MP_MT_FreeImageFloatToRGB48(int width, int height, FIBITMAP* bitmap, int pitch,
                                  std::uint16_t* destination);
+// The same for float bitmaps of 1 (grey), 3 (RGB) or 4 (RGBA, alpha dropped) channels; the range
+// is measured over the colour channels. Other channel counts write nothing.
+void MP_MT_FreeImageFloatsToRGB48(int width, int height, FIBITMAP* bitmap, int pitch, int channels,
+                                  std::uint16_t* destination);
+// The gamma offset of a measured float range: ln(ln(range) + 1) above a range of 1, else 0. The
+// exponent of the mapping is 1 / (gamma + offset).
+float MP_FloatRangeExponentOffset(float range);
 
 // An RGB48 image into a 96-bit float RGB bitmap of the same size: pow(v / 65535, gamma).
 void MP_MT_RGB48ToFreeImageFloat(int width, int height, FIBITMAP* bitmap, const std::uint16_t* source);

@@ -1,16 +1,21 @@
 #include "platform/diskspace.h"
 
-#include <QStorageInfo>
+#include <QFile>
+
+#include <sys/statvfs.h>
 
 namespace Platform
 {
+// Asks the file system itself: the mount table (which QStorageInfo searches) does not list the root
+// of a chroot, where the answer would otherwise be "unknown".
 bool DiskSpace(const QString& path, double* totalBytes, double* freeBytes)
 {
     if (path.isEmpty()) return false;
-    const QStorageInfo info(path);
-    if (!info.isValid() || !info.isReady()) return false;
-    *totalBytes = static_cast<double>(info.bytesTotal());
-    *freeBytes = static_cast<double>(info.bytesFree());
+    struct statvfs info = {};
+    if (statvfs(QFile::encodeName(path).constData(), &info) != 0) return false;
+    const double unit = static_cast<double>(info.f_frsize ? info.f_frsize : info.f_bsize);
+    *totalBytes = static_cast<double>(info.f_blocks) * unit;
+    *freeBytes = static_cast<double>(info.f_bfree) * unit;
     return true;
 }
 } // namespace Platform

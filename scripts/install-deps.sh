@@ -6,11 +6,12 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev
   libfreeimage-dev
-  opencl-headers ocl-icd-opencl-dev pocl-opencl-icd
+  opencl-headers ocl-icd-opencl-dev ocl-icd-libopencl1 pocl-opencl-icd
   libgtest-dev libgmock-dev libbenchmark-dev
   libopencv-imgproc-dev libopencv-photo-dev
-  xvfb xauth imagemagick
-  libxml2-utils famfamfam-silk
+  xvfb xauth libxml2-utils
+  # The tests make their pictures with ImageMagick; its EXR delegate is only a recommended package.
+  imagemagick libmagickcore-6.q16-6-extra
   python3 python3-numpy python3-pil
   famfamfam-silk
 )

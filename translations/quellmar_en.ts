@@ -299,10 +299,6 @@
         <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
         <translation>The reloaded image file does not have the matching resolution</translation>
     </message>
-    <message>
-        <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
-        <translation>There is not enough memory available.</translation>
-    </message>
 </context>
 <context>
     <name>PPPreset</name>

@@ -299,10 +299,6 @@
         <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
         <translation>Le fichier image rechargé n'a pas la bonne résolution</translation>
     </message>
-    <message>
-        <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
-        <translation>La mémoire disponible est insuffisante.</translation>
-    </message>
 </context>
 <context>
     <name>PPPreset</name>

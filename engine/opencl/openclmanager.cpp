@@ -670,7 +670,7 @@ int OpenCLManager::CalcPixel(const char* name, int width, int height, std::uint1
                              int progressStep, float progressStart, float progressSpan, bool upload,
                              bool download)
 {
-    if (MP_UI_GetAbort()) return 0;
+    if (MP_UI_GetAbort()) return MP_ABORTED;
     QMutexLocker lock(&MP_EngineMutex());
     const double started = MP_GetTimerCount();
     CopyName(m_calcName, name);
@@ -727,8 +727,12 @@ int OpenCLManager::CalcPixel(const char* name, int width, int height, std::uint1
         path = "zerlegt";
         bool done = false;
         if (DeviceMode(mode))
-            done = RunStripes(key, width, height, source, destination, sourceBpp, destinationBpp, params, r,
-                              progressStep, progressStart, progressSpan) == 0;
+        {
+            result = RunStripes(key, width, height, source, destination, sourceBpp, destinationBpp, params, r,
+                                progressStep, progressStart, progressSpan);
+            // An aborted device run is not repeated on the CPU.
+            done = result == 0 || result == MP_ABORTED;
+        }
         if (!done)
         {
             path = "komplett";
@@ -737,6 +741,8 @@ int OpenCLManager::CalcPixel(const char* name, int width, int height, std::uint1
                                  progressStep, progressStart, progressSpan, &r);
         }
     }
+    // A switch set while the run went on leaves the destination unwritten or partly written.
+    if (result == 0 && MP_UI_GetAbort()) result = MP_ABORTED;
     if (MP_UI_GetVerbose())
         Say("%11.4f ms %s/%s/%s(%d,%d),Err:%d", MP_GetElapsedMs(started), key,
             kModeNames[MP_UI_GetCalcMode() & 3], path, r, kStripe, result);
@@ -779,7 +785,7 @@ int OpenCLManager::RunStripes(const char* name, int width, int height, const std
     }
     const cl_command_queue queue = Queue(mode);
     bool aborted = false;
-    for (int y0 = 0; y0 < height && !failure; y0 += kStripe)
+    for (int y0 = 0; y0 < height && !failure && !aborted && !MP_UI_GetAbort(); y0 += kStripe)
     {
         const int remaining = height - y0;
         const int v = y0 - r;
@@ -819,13 +825,15 @@ int OpenCLManager::RunStripes(const char* name, int width, int height, const std
         ok = ok && checkErr(m_api.clSetKernelArg(kernel, 2, sizeof(cl_mem), &input), "clSetKernelArg");
         ok = ok && checkErr(m_api.clSetKernelArg(kernel, 3, sizeof(cl_mem), &output), "clSetKernelArg");
         ok = ok && checkErr(m_api.clSetKernelArg(kernel, 4, sizeof(cl_mem), &record), "clSetKernelArg");
-        if (!ok || EnqueueKernel(kernel, outStart, width, outRows, MP_GetKernelPackSize(name, params), queue,
-                                 -1, 0.0f, 0.0f) != 0)
+        const int enqueued = ok ? EnqueueKernel(kernel, outStart, width, outRows,
+                                                MP_GetKernelPackSize(name, params), queue, -1, 0.0f, 0.0f)
+                                : -6;
+        if (enqueued != 0 && enqueued != MP_ABORTED)
         {
             failure = -6;
             break;
         }
-        if (MP_UI_GetAbort())
+        if (enqueued == MP_ABORTED || MP_UI_GetAbort())
             aborted = true;
         else
         {
@@ -847,6 +855,7 @@ int OpenCLManager::RunStripes(const char* name, int width, int height, const std
         if (m) checkErr(m_api.clReleaseMemObject(m), "clReleaseMemObject");
     ReleaseUploadEvents();
     ReleaseEvents(m_kernelEvents);
+    if (!failure && (aborted || MP_UI_GetAbort())) return MP_ABORTED;
     return failure;
 }
 
@@ -874,6 +883,7 @@ int OpenCLManager::RunKernel(const char* name, int width, int height, std::uint1
     params->unit_kernel_multiplier = MP_UI_GetQuality();
 
     int failure = 0;
+    bool aborted = false;
     const std::uint16_t* cpuSource = source;
     std::vector<std::uint16_t> deviceInput;
     if (DeviceMode(mode))
@@ -944,11 +954,17 @@ int OpenCLManager::RunKernel(const char* name, int width, int height, std::uint1
             ok = ok && checkErr(m_api.clSetKernelArg(kernel, 3, sizeof(cl_mem), &m_kept[m_outputIndex]),
                                 "clSetKernelArg");
             ok = ok && checkErr(m_api.clSetKernelArg(kernel, 4, sizeof(cl_mem), &record), "clSetKernelArg");
-            if (!ok || EnqueueKernel(kernel, 0, width, height, MP_GetKernelPackSize(key, params), queue,
-                                     progressStep, progressStart, progressSpan) != 0)
+            const int enqueued =
+                ok ? EnqueueKernel(kernel, 0, width, height, MP_GetKernelPackSize(key, params), queue,
+                                   progressStep, progressStart, progressSpan)
+                   : -6;
+            if (enqueued == MP_ABORTED)
+                aborted = true;
+            else if (enqueued != 0)
                 failure = -6;
         }
-        if (!failure && !MP_UI_GetAbort() && download)
+        aborted = aborted || MP_UI_GetAbort();
+        if (!failure && !aborted && download)
         {
             status =
                 m_api.clEnqueueReadBuffer(queue, m_kept[m_outputIndex], CL_FALSE, 0, outBytes, destination,
@@ -960,7 +976,8 @@ int OpenCLManager::RunKernel(const char* name, int width, int height, std::uint1
             (!checkErr(m_api.clFlush(queue), "clFlush") || !checkErr(m_api.clFinish(queue), "clFinish")))
             failure = -6;
         if (kernel) checkErr(m_api.clReleaseKernel(kernel), "clReleaseKernel");
-        if (download && !failure)
+        // An aborted run leaves no complete image on the device for the next step of a chain.
+        if ((download || aborted) && !failure)
             ReleaseKept();
         else if (!failure)
         {
@@ -971,6 +988,7 @@ int OpenCLManager::RunKernel(const char* name, int width, int height, std::uint1
         if (record) checkErr(m_api.clReleaseMemObject(record), "clReleaseMemObject");
         ReleaseUploadEvents();
         ReleaseEvents(m_kernelEvents);
+        if (aborted && !failure) return MP_ABORTED;
     }
     if (mode == MP_CALCMODE_CPU || failure)
     {
@@ -989,7 +1007,7 @@ int OpenCLManager::EnqueueKernel(cl_kernel kernel, int firstRow, int width, int 
                                  cl_command_queue queue, int progressStep, float progressStart,
                                  float progressSpan)
 {
-    if (MP_UI_GetAbort()) return 0;
+    if (MP_UI_GetAbort()) return MP_ABORTED;
     double lastReport = MP_GetTimerCount();
     const int mode = MP_UI_GetCalcMode();
     cl_platform_id platform = nullptr;
@@ -1049,6 +1067,7 @@ int OpenCLManager::EnqueueKernel(cl_kernel kernel, int firstRow, int width, int 
     pass(0, covered, local);
     if (covered < static_cast<std::size_t>(width) && !failure)
         pass(covered, width - covered, width - covered);
+    if (!failure && MP_UI_GetAbort()) return MP_ABORTED;
     return failure;
 }
 

@@ -50,8 +50,8 @@ public:
     void SetStatusText(const QString& text);
     QString GetStatusText() const;
 
-    // Runs a named operation (see the engine's effect properties for the decisions); returns 0 or
-    // the CPU dispatcher's result.
+    // Runs a named operation (see the engine's effect properties for the decisions); returns 0, the
+    // CPU dispatcher's result, or MP_ABORTED when the abort switch was set before or during the run.
     int CalcPixel(const char* name, int width, int height, std::uint16_t* source, std::uint16_t* destination,
                   int sourceBpp, int destinationBpp, Params* params, int progressStep, float progressStart,
                   float progressSpan, bool upload, bool download);
@@ -59,6 +59,8 @@ public:
     int RunKernel(const char* name, int width, int height, std::uint16_t* source, std::uint16_t* destination,
                   int sourceBpp, int destinationBpp, Params* params, int progressStep, float progressStart,
                   float progressSpan, bool upload, bool download);
+    // Enqueues the kernel's ranges in packs of rows: 0, -6 on an OpenCL failure, or MP_ABORTED when
+    // the abort switch stopped it.
     int EnqueueKernel(cl_kernel kernel, int firstRow, int width, int rows, int pack, cl_command_queue queue,
                       int progressStep, float progressStart, float progressSpan);
     float GetEffectQuality(const char* name) const;

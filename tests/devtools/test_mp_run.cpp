@@ -152,6 +152,39 @@ TEST(MpRun, RedEyesTurnsAStrongRedIntoTheMeanOfGreenAndBlue)
     }
 }
 
+// Light and shadow on black from the command line: the shadow curve's floor lifts black to 32.
+// At the neutral settings with blend mode 0 the activity test skips the head and black stays;
+// a black clip of 0.002 is enough to run it.
+TEST(MpRun, LightShadowLiftsBlackTo32OnceItRuns)
+{
+    MP_InitEngine("", 2);
+    QTemporaryDir dir;
+    const QString in = dir.path() + "/black.ppm", out = dir.path() + "/out.ppm";
+    MpRunImage img;
+    img.width = 3;
+    img.height = 2;
+    img.samples.assign(18, 0);
+    QString error;
+    ASSERT_TRUE(MpRunSave(in, img, &error)) << error.toStdString();
+    struct Case
+    {
+        const char* clip;
+        std::uint16_t expected;
+    };
+    for (const Case& c : {Case{"1.0=0", 0}, Case{"1.0=0.002", 32}})
+    {
+        QByteArray log;
+        ASSERT_EQ(RunProgram({"MP_calcPixelLightShadow", in, out, "--set", "0.0=1", "--set", c.clip, "--set",
+                              "2.0=0.5", "--set", "3.0=0.5", "--set", "4.1=100"},
+                             &log),
+                  0)
+            << log.toStdString();
+        MpRunImage back;
+        ASSERT_TRUE(MpRunLoad(out, &back, &error)) << error.toStdString();
+        EXPECT_EQ(back.samples, std::vector<std::uint16_t>(18, c.expected)) << c.clip;
+    }
+}
+
 // A plain run applies the effect at every luminance: the median removes a spike at full strength.
 TEST(MpRun, MedianRemovesASpike)
 {

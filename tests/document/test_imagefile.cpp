@@ -1,6 +1,7 @@
 // Reading image files: formats by content and name, orientation, conversion into RGB48.
 #include "document/imagefile.h"
 #include "document/rawdevelopment.h"
+#include "engine/mp_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -254,14 +255,9 @@ TEST(ConvertFiBitmapToRGB48, UnhandledTypesAreRefusedAndWriteNothing)
 
 TEST(ConvertFiBitmapToRGB48, FloatRangesNormaliseWithoutNotANumber)
 {
-    EXPECT_EQ(FloatRangeExponentOffset(1.0f), 0.0f);
-    EXPECT_NEAR(FloatRangeExponentOffset(std::exp(1.0f)), std::log(2.0f), 1e-6);
-    // At or below 1/e the double logarithm is undefined: the offset is 0 there.
-    for (const float range : {0.001f, 0.2f, static_cast<float>(std::exp(-1.0))})
-        EXPECT_EQ(FloatRangeExponentOffset(range), 0.0f) << range;
-
-    // A dim float picture whose values all equal 5 (range 0.001) and one of 0 .. 1.
-    for (const float high : {5.0f, 1.0f})
+    // A dim float picture whose values all equal 5 (range 0.001), one of 0 .. 1 and one of 0 .. 0.4,
+    // where the loader's rule once had a negative offset and the engine's none.
+    for (const float high : {5.0f, 1.0f, 0.4f})
     {
         FIBITMAP* bitmap = Bitmap(FIT_RGBF, 96);
         for (int s = 0; s < 2; ++s)
@@ -270,11 +266,17 @@ TEST(ConvertFiBitmapToRGB48, FloatRangesNormaliseWithoutNotANumber)
             for (int x = 0; x < 3; ++x)
                 row[x] = {high, high, high};
         }
-        if (high == 1.0f)
-            reinterpret_cast<FIRGBF*>(FreeImage_GetScanLine(bitmap, 0))[0] = {0.0f, -2.0f, 0.0f};
+        if (high != 5.0f)
+        {
+            auto* bottom = reinterpret_cast<FIRGBF*>(FreeImage_GetScanLine(bitmap, 0));
+            bottom[0] = {0.0f, -2.0f, 0.0f};
+            bottom[1] = {high / 2, high / 2, high / 2};
+        }
         const std::vector<std::uint16_t> rgb = ToRGB48(bitmap);
         FreeImage_Unload(bitmap);
-        EXPECT_EQ(rgb[0], high == 1.0f ? 65535 : 0) << high;
+        EXPECT_EQ(rgb[0], high == 5.0f ? 0 : 65535) << high;
+        // The plain display gamma for both ranges up to 1.
+        if (high != 5.0f) EXPECT_NEAR(rgb[12], std::pow(0.5, 1 / MP_UI_GetGamma()) * 65535, 2) << high;
         // The negative value (bottom row, first pixel) counts as black.
         EXPECT_EQ(std::vector<std::uint16_t>(rgb.begin() + 9, rgb.begin() + 12),
                   (std::vector<std::uint16_t>{0, 0, 0}))

@@ -143,6 +143,18 @@ TEST(ColourFrame, InPlaceAndThreadCountDoNotChangeAnyHead)
              for (int b = 0; b < 6; ++b)
                  p->p[b][0] = 0.1f * static_cast<float>(b + 2);
          }},
+        {"MP_calcPixelWeighedRGB", 3, 4, [](Params* p) { p->p[0][0] = 0.3f, p->p[2][0] = 0.6f; }},
+        {"MP_calcPixelLightShadow", 4, 5,
+         [](Params* p) { p->p[0][0] = 0.6f, p->p[1][0] = 0.2f, p->p[2][0] = 0.7f, p->p[3][0] = 0.3f; }},
+        {"MP_calcPixelColorLightShadow", 2, 3, [](Params* p) { p->p[0][0] = 0.8f, p->p[1][0] = 0.2f; }},
+        {"MP_calcPixelExposureValue", 2, 3, [](Params* p) { p->p[0][0] = 0.2f, p->p[1][0] = 0.7f; }},
+        {"MP_calcPixelBalanceShadowLight", 2, 3, [](Params* p) { p->p[0][0] = 0.7f, p->p[1][0] = 0.4f; }},
+        {"MP_calcPixelBalanceRGBShadowLight", 6, 7,
+         [](Params* p)
+         {
+             for (int b = 0; b < 6; ++b)
+                 p->p[b][0] = 0.15f * static_cast<float>(b + 1);
+         }},
         {"MP_calcPixelGreyscale", 6, 7,
          [](Params* p)
          {

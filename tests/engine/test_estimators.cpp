@@ -153,11 +153,12 @@ TEST_F(Estimate, TimingLineOnlyWhileVerboseAndNoSliderHeld)
     }
 }
 
-TEST_F(Estimate, SampledRowsDoNotDependOnTheThreadCount)
+TEST_F(Estimate, ResultsAreBitIdenticalForEveryThreadCount)
 {
-    // Every task used to restart the sampling grid at its own first row: more samples than the
-    // divisor counts, a different estimate for every thread count.
-    Image img(37, 29);
+    // Every task used to restart the sampling grid at its own first row (more samples than the
+    // divisor counts), and the partial sums followed the row split, so the last float digit
+    // changed with the thread count.
+    Image img(301, 257);
     std::uint32_t seed = 12345;
     for (std::uint16_t& v : img.px)
     {
@@ -165,7 +166,7 @@ TEST_F(Estimate, SampledRowsDoNotDependOnTheThreadCount)
         v = static_cast<std::uint16_t>(seed >> 16);
     }
     std::vector<float> single;
-    for (int threads : {1, 4, 7, 32})
+    for (int threads : {1, 3, 8, 32})
     {
         MP_SetThreadCount(threads);
         std::vector<float> results;
@@ -178,6 +179,6 @@ TEST_F(Estimate, SampledRowsDoNotDependOnTheThreadCount)
         results.push_back(MP_EstimateGamma(img.width, img.height, img.px.data()));
         if (single.empty()) single = results;
         for (std::size_t i = 0; i < results.size(); ++i)
-            EXPECT_NEAR(results[i], single[i], 1e-5 * single[i]) << "threads " << threads << " result " << i;
+            EXPECT_EQ(results[i], single[i]) << "threads " << threads << " result " << i;
     }
 }

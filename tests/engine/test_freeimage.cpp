@@ -6,11 +6,13 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -156,6 +158,45 @@ TEST_F(FreeImageConversion, HdrRangeGetsAGammaThatGrowsWithTheRange)
     EXPECT_EQ(unit[0], 0);
     EXPECT_NEAR(unit[1], std::pow(0.5, 1 / 2.2) * 65535, 2);
     EXPECT_EQ(unit[2], 65535);
+}
+
+TEST(FloatRangeExponentOffset, GrowsAboveOneAndIsZeroAtOrBelow)
+{
+    // Between 1/e and 1 the double logarithm exists but is negative; towards 1/e it would make
+    // the exponent negative or infinite, so the whole range up to 1 keeps the plain gamma.
+    struct Case
+    {
+        float range;
+        double offset;
+    };
+    for (const Case c : {Case{1000.0f, 2.067844}, Case{std::exp(1.0f), std::log(2.0)}, Case{1.0f, 0.0},
+                         Case{0.9f, 0.0}, Case{0.4f, 0.0}, Case{std::exp(-1.0f), 0.0}, Case{0.001f, 0.0}})
+        EXPECT_NEAR(MP_FloatRangeExponentOffset(c.range), c.offset, 1e-6) << c.range;
+}
+
+TEST_F(FreeImageConversion, GreyAndRgbaFloatsNormaliseOverTheirColourChannels)
+{
+    // Grey 0, 0.5, 1: every channel takes the grey value. RGBA: the alpha of 50 neither widens
+    // the range nor shows in the result.
+    Bitmap grey(FreeImage_AllocateT(FIT_FLOAT, 3, 1));
+    const float greys[] = {0.0f, 0.5f, 1.0f};
+    std::copy(greys, greys + 3, reinterpret_cast<float*>(FreeImage_GetScanLine(grey.get(), 0)));
+    Bitmap rgba(FreeImage_AllocateT(FIT_RGBAF, 3, 1));
+    const float rgbas[] = {0.0f, 0.0f, 0.0f, 50.0f, 0.5f, 0.5f, 0.5f, 50.0f, 1.0f, 1.0f, 1.0f, 50.0f};
+    std::copy(rgbas, rgbas + 12, reinterpret_cast<float*>(FreeImage_GetScanLine(rgba.get(), 0)));
+    const auto half = static_cast<std::uint16_t>(std::pow(0.5, 1 / 2.2) * 65535);
+    const std::vector<std::uint16_t> expected{0, 0, 0, half, half, half, 65535, 65535, 65535};
+    for (const auto& [bitmap, channels] : {std::pair{grey.get(), 1}, std::pair{rgba.get(), 4}})
+    {
+        std::vector<std::uint16_t> out(9, 12345);
+        ::testing::internal::CaptureStdout();
+        MP_MT_FreeImageFloatsToRGB48(3, 1, bitmap, static_cast<int>(FreeImage_GetPitch(bitmap)), channels,
+                                     out.data());
+        EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+                  "Min: 0.000000 | Max: 1.000000 -> add: 0.000000\r\n");
+        for (std::size_t i = 0; i < out.size(); ++i)
+            EXPECT_NEAR(out[i], expected[i], 1) << channels << " channels, sample " << i;
+    }
 }
 
 TEST_F(FreeImageConversion, BlackAndNegativeFloatImagesStayBlack)

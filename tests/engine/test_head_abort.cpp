@@ -3,13 +3,17 @@
 #include "engine/mp_colour_balance.h"
 #include "engine/mp_colour_bwpoint.h"
 #include "engine/mp_colour_exposure.h"
+#include "engine/mp_colour_exposurevalue.h"
 #include "engine/mp_colour_grey.h"
+#include "engine/mp_colour_lightshadow.h"
 #include "engine/mp_colour_mix.h"
 #include "engine/mp_colour_palette.h"
 #include "engine/mp_colour_rgbtransform.h"
 #include "engine/mp_colour_saturation.h"
+#include "engine/mp_colour_shadowlight.h"
 #include "engine/mp_colour_tint.h"
 #include "engine/mp_colour_toning.h"
+#include "engine/mp_colour_weighedrgb.h"
 #include "engine/mp_defs.h"
 #include "engine/mp_mandelbrot.h"
 #include "engine/mp_params.h"
@@ -45,6 +49,12 @@ TEST(HeadAbort, AbortedHeadsReportItAndLeaveTheDestination)
         {"SigmoidColor", MP_calcPixelSigmoidColor},
         {"ColorBalance", MP_calcPixelColorBalance},
         {"ColorExchange", MP_calcPixelColorExchange},
+        {"WeighedRGB", MP_calcPixelWeighedRGB},
+        {"LightShadow", MP_calcPixelLightShadow},
+        {"ColorLightShadow", MP_calcPixelColorLightShadow},
+        {"ExposureValue", MP_calcPixelExposureValue},
+        {"BalanceShadowLight", MP_calcPixelBalanceShadowLight},
+        {"BalanceRGBShadowLight", MP_calcPixelBalanceRGBShadowLight},
         {"Greyscale", MP_calcPixelGreyscale},
         {"ColorFilter", MP_calcPixelColorFilter},
         {"ColorIntensity", MP_calcPixelColorIntensity},

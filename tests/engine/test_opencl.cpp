@@ -4,6 +4,7 @@
 #include "engine/mp_dispatcher.h"
 #include "engine/mp_effectprops.h"
 #include "engine/mp_params.h"
+#include "engine/mp_progress.h"
 #include "engine/mp_settings.h"
 #include "engine/opencl/openclmanager.h"
 #include "platform/openclchecker.h"
@@ -139,6 +140,73 @@ TEST(OpenCLDevice, StripesWholeImageAndCpuAgree)
     EXPECT_EQ(striped, whole);
     EXPECT_LE(MaxDifference(whole, cpu), 3);
     EXPECT_NE(whole, src);
+}
+
+namespace
+{
+// Sets the abort switch at the first progress report, that is after the first stripe.
+void AbortOnProgress(int, float)
+{
+    MP_UI_SetAbort(1);
+}
+
+// Stands for a CPU effect that is stopped part way and does not say so itself.
+int StoppedHalfway(int w, int h, const std::uint16_t* src, std::uint16_t* dst, int, int, Params*)
+{
+    std::copy(src, src + static_cast<std::size_t>(w) * h * 3 / 2, dst);
+    MP_UI_SetAbort(1);
+    return MP_SUCCESS;
+}
+
+struct AbortCleared
+{
+    ~AbortCleared()
+    {
+        MP_UI_SetAbort(0);
+        MP_SetProgressSink(nullptr);
+    }
+};
+} // namespace
+
+TEST(OpenCLDevice, AbortedRunsAnswerAbortedAndLeaveTheDestination)
+{
+    OpenCLManager& m = Device();
+    Settings keep;
+    AbortCleared clear;
+    MP_UI_SetVerbose(0);
+    constexpr int w = 64, h = 700;
+    Image src = Gradient(w, h);
+    const Image untouched(src.size(), 7);
+
+    // Switch already set: nothing runs.
+    {
+        Image dst = untouched;
+        MP_UI_SetAbort(1);
+        EXPECT_EQ(RunOp(m, "MP_calcPixelColorSpaceConversion", w, h, src, dst, ConversionParams().get()),
+                  MP_ABORTED);
+        MP_UI_SetAbort(0);
+        EXPECT_EQ(dst, untouched);
+    }
+
+    // Switch set after the first of two stripes: the second is not run, nothing is copied out and
+    // the CPU does not take over.
+    MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
+    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 500000.0);
+    MP_SetProgressSink(AbortOnProgress);
+    Image dst = untouched;
+    EXPECT_EQ(m.CalcPixel("MP_calcPixelColorSpaceConversion", w, h, src.data(), dst.data(), 6, 6,
+                          ConversionParams().get(), 0, 0.0f, 1.0f, true, true),
+              MP_ABORTED);
+    EXPECT_EQ(m.LastStripeCount(), 1);
+    EXPECT_EQ(dst, untouched);
+    MP_SetProgressSink(nullptr);
+    MP_UI_SetAbort(0);
+
+    // A CPU effect stopped part way answers aborted even when it reports success itself.
+    MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);
+    const MP_EffectHead previous = MP_SetEffectHead(kNoKernel, StoppedHalfway);
+    EXPECT_EQ(RunOp(m, kNoKernel, 16, 8, src, dst, ConversionParams().get()), MP_ABORTED);
+    MP_SetEffectHead(kNoKernel, previous);
 }
 
 TEST(OpenCLDevice, KernelMissingFromTheProgramFallsBackToTheCpu)

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSettings>
@@ -26,18 +27,22 @@ class ProgramRun : public ::testing::Test
 protected:
     QString userFolder() const { return m_home.path() + "/Velorin Dorvanes 1 Pro"; }
 
-    std::unique_ptr<QProcess> start(const QStringList& arguments)
+    std::unique_ptr<QProcess> start(const QStringList& arguments,
+                                    const QString& program = TestSupport::ProgramDir() + "/velorin-dorvanes")
     {
         auto process = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert("HOME", m_home.path());
         env.insert("TMPDIR", m_tmp.path());
+        env.insert("XDG_DATA_HOME", dataFolder());
         process->setProcessEnvironment(env);
-        process->start(TestSupport::ProgramDir() + "/velorin-dorvanes", arguments);
+        process->start(program, arguments);
         EXPECT_TRUE(process->waitForStarted(30000));
         return process;
     }
+
+    QString dataFolder() const { return m_home.path() + "/data"; }
 
     QString startupLog() const
     {
@@ -172,4 +177,59 @@ TEST_F(ProgramRun, InstallerModeStoresLanguageAndEnds)
     auto lowerCase = start({"-InitializeAndExit", "fr"});
     ASSERT_TRUE(lowerCase->waitForFinished(60000));
     EXPECT_FALSE(QFile::exists(userFolder() + "/language.ini"));
+}
+
+namespace
+{
+QString ReadText(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+void WriteText(const QString& path, const QString& text)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text.toUtf8());
+}
+} // namespace
+
+TEST_F(ProgramRun, HostPluginIsCopiedOnlyIntoAnExistingHostFolder)
+{
+    // A copy of the program whose folder ships the plug-in.
+    QTemporaryDir programFolder;
+    const QString program = programFolder.filePath("velorin-dorvanes");
+    ASSERT_TRUE(QFile::copy(TestSupport::ProgramDir() + "/velorin-dorvanes", program));
+    WriteText(programFolder.filePath("LightroomPlugin/Info.lua"), "new info");
+    WriteText(programFolder.filePath("LightroomPlugin/resources/export.lua"), "export");
+    const QString host = dataFolder() + "/Adobe/Lightroom";
+    const QString modules = host + "/Modules";
+
+    // Without the host's folder nothing is created.
+    auto run = start({"-InitializeAndExit"}, program);
+    ASSERT_TRUE(run->waitForFinished(60000));
+    EXPECT_EQ(run->exitCode(), 0);
+    EXPECT_FALSE(QFileInfo::exists(dataFolder() + "/Adobe"));
+
+    // Installer mode: copied into Modules, replacing what was there and keeping the rest.
+    WriteText(modules + "/Info.lua", "old info");
+    WriteText(modules + "/other.lua", "someone else's");
+    run = start({"-InitializeAndExit"}, program);
+    ASSERT_TRUE(run->waitForFinished(60000));
+    EXPECT_EQ(ReadText(modules + "/Info.lua"), "new info");
+    EXPECT_EQ(ReadText(modules + "/resources/export.lua"), "export");
+    EXPECT_EQ(ReadText(modules + "/other.lua"), "someone else's");
+
+    // A start with a file does not copy; a start without arguments does, creating Modules.
+    ASSERT_TRUE(QDir(modules).removeRecursively());
+    run = start({"/tmp/picture.jpg"}, program);
+    ASSERT_TRUE(waitForLog("Starting..."));
+    EXPECT_FALSE(QFileInfo::exists(modules));
+    stop(*run);
+    run = start({}, program);
+    ASSERT_TRUE(waitForLog("Argc: 1 "));
+    EXPECT_EQ(ReadText(modules + "/Info.lua"), "new info");
+    stop(*run);
 }

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Checks that the outside programs and delegates the tests call are present, before anything is
+# built, and names the Debian package to install for each one that is missing.
+set -uo pipefail
+
+missing=()
+need() { # package, reason
+  missing+=("$1 ($2)")
+}
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+# The image-file tests make their pictures with ImageMagick; EXR needs its extra delegate library.
+if ! command -v convert >/dev/null 2>&1; then
+  need imagemagick "the tests make their pictures with convert"
+else
+  for ext in jpg png tif hdr exr; do
+    if ! convert -size 2x2 xc:red "$work/probe.$ext" >/dev/null 2>&1 || [ ! -s "$work/probe.$ext" ]; then
+      if [ "$ext" = exr ]; then
+        need libmagickcore-6.q16-6-extra "convert cannot write $ext"
+      else
+        need libmagickcore-6.q16-6 "convert cannot write $ext"
+      fi
+    fi
+  done
+fi
+
+# The language tests compile catalogues, and the catalogue test collects the source texts.
+for tool in lrelease lupdate; do
+  if [ ! -x "/usr/lib/qt6/bin/$tool" ]; then
+    need qt6-l10n-tools "$tool is missing"
+  fi
+done
+
+# The OpenCL tests load the loader at run time and need a CPU device behind it.
+if ! ldconfig -p 2>/dev/null | grep 'libOpenCL\.so\.1 ' >/dev/null; then
+  need ocl-icd-libopencl1 "libOpenCL.so.1 is missing"
+fi
+if ! grep -qs . /etc/OpenCL/vendors/pocl.icd; then
+  need pocl-opencl-icd "no OpenCL CPU device is registered"
+fi
+
+# The effect definition test validates its files against their document type.
+command -v xmllint >/dev/null 2>&1 || need libxml2-utils "xmllint is missing"
+
+# The texture generator and its test run with the system's Python and its image modules.
+python=/usr/bin/python3
+[ -x "$python" ] || python="$(command -v python3 || true)"
+if [ -z "$python" ]; then
+  need python3 "the texture generator and its test are Python scripts"
+else
+  "$python" -c "import numpy" >/dev/null 2>&1 || need python3-numpy "$python cannot import numpy"
+  "$python" -c "import PIL" >/dev/null 2>&1 || need python3-pil "$python cannot import PIL"
+fi
+
+if [ ${#missing[@]} -ne 0 ]; then
+  echo "Missing what the tests need; install with scripts/install-deps.sh:" >&2
+  for m in "${missing[@]}"; do echo "  missing package: $m" >&2; done
+  exit 1
+fi
