@@ -9,10 +9,13 @@
 #include "engine/mp_colour_bwpoint.h"
 #include "engine/mp_colour_exposure.h"
 #include "engine/mp_colour_exposurevalue.h"
+#include "engine/mp_colour_fringe.h"
 #include "engine/mp_colour_grey.h"
 #include "engine/mp_colour_lightshadow.h"
+#include "engine/mp_colour_localwb.h"
 #include "engine/mp_colour_mix.h"
 #include "engine/mp_colour_palette.h"
+#include "engine/mp_colour_relief.h"
 #include "engine/mp_colour_rgbtransform.h"
 #include "engine/mp_colour_saturation.h"
 #include "engine/mp_colour_shadowlight.h"
@@ -114,7 +117,7 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelOriginalBlend", MP_calcPixelOriginalBlend, nullptr},
     {"MP_calcPixelSyntheticExposePicture", MP_calcPixelSyntheticExposePicture, nullptr},
     {"MP_calcPixelReExposePicture", MP_calcPixelReExposePicture, nullptr},
-    {"MP_calcPixelLocalWhitebalance", nullptr, nullptr},
+    {"MP_calcPixelLocalWhitebalance", MP_calcPixelLocalWhitebalance, nullptr},
     {"MP_calcPixelColorIntensity", MP_calcPixelColorIntensity, nullptr},
     {"MP_calcPixelColorVibrance", MP_calcPixelColorVibrance, nullptr},
     {"MP_calcPixelColorMix", MP_calcPixelColorMix, nullptr},
@@ -139,7 +142,7 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelBalanceShadowLight", MP_calcPixelBalanceShadowLight, nullptr},
     {"MP_calcPixelBalanceRGBShadowLight", MP_calcPixelBalanceRGBShadowLight, nullptr},
     {"MP_calcPixelColorHarmonic", nullptr, nullptr},
-    {"MP_calcPixelChromaticAberration", nullptr, nullptr},
+    {"MP_calcPixelChromaticAberration", MP_calcPixelChromaticAberration, nullptr},
     {"MP_calcPixelLightPaint", nullptr, nullptr},
     {"MP_calcPixelComicPaint", nullptr, nullptr},
     {"MP_calcPixelPencilPaint", nullptr, nullptr},
@@ -222,13 +225,13 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelSmoke", nullptr, nullptr},
     {"MP_calcPixelSoftKirlian", nullptr, nullptr},
     {"MP_calcPixelFluidKirlian", nullptr, nullptr},
-    {"MP_calcPixelSoftRelief", nullptr, nullptr},
+    {"MP_calcPixelSoftRelief", MP_calcPixelSoftRelief, nullptr},
     {"MP_calcPixelOelbild", nullptr, nullptr},
     {"MP_calcPixelPaintbrush", nullptr, nullptr},
     {"MP_calcPixelAquaPaintbrush", nullptr, nullptr},
     {"MP_calcPixelChalkPaint", nullptr, nullptr},
     {"MP_calcPixelPlastics", nullptr, nullptr},
-    {"MP_calcPixelAddReflector", nullptr, nullptr},
+    {"MP_calcPixelAddReflector", MP_calcPixelAddReflector, nullptr},
     {"MP_calcPixelUnderWater", nullptr, nullptr},
     {"MP_calcPixelColorSolarize", nullptr, nullptr},
     {"MP_calcPixelGreyscale", MP_calcPixelGreyscale, nullptr},

@@ -1,6 +1,7 @@
 #include "mainwindow/hdrmainwindow.h"
 
 #include "mainwindow/mainwindowseams.h"
+#include "mainwindow/styleselectwindow.h"
 
 #include "docks/hdrdockwidget.h"
 #include "docks/hdrimagepreview.h"
@@ -71,6 +72,15 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, const QString& startArgument, cons
 
     start = MP_GetTimerCount();
     GUI::UseProgramIconTheme();
+    m_iStyleCode = StyleCodeFromFolderSettings();
+    m_iStyleColor = StyleColorFromFolderSettings();
+    m_bStyleBorder = StyleBorderFromFolderSettings();
+    m_iStyleFontSize = StyleFontSizeFromFolderSettings();
+    m_sStyleFontFamily = StyleFontFamilyFromFolderSettings();
+    publishStyle();
+    setStyleSheetFromCSS();
+    m_pStyleSelectWindow = new HDRStyleSelectWindow(this);
+    m_pStyleSelectWindow->setObjectName(QStringLiteral("styleseelect_window"));
     LogStep(start, "setStyleSheetFromCSS");
 
     start = MP_GetTimerCount();

@@ -23,6 +23,7 @@ class QToolBar;
 class FileDownloader;
 class HDROptionsWindow;
 class HDRStatistic;
+class HDRStyleSelectWindow;
 class MainWindowSeams;
 class QAction;
 class QMenu;
@@ -216,6 +217,34 @@ public:
     // Selects the sibling remembered in selectedexternal.ini in the combo box.
     void readSelectedExternal();
 
+    // The interface style kept in stylecode.ini of the per-user folder; each reader opens the file
+    // anew. A missing file gives the first-start style, a missing key its type's default.
+    int StyleCodeFromFolderSettings() const;
+    int StyleColorFromFolderSettings() const;
+    bool StyleBorderFromFolderSettings() const;
+    int StyleFontSizeFromFolderSettings() const;
+    QString StyleFontFamilyFromFolderSettings() const;
+    // Writes all five values to stylecode.ini and makes them the window's current style.
+    void saveStyleSettings(int code, int colour, bool round, int fontSize, const QString& family);
+    // Expands the style-sheet template for the current style and applies it to the window.
+    void setStyleSheetFromCSS();
+    int styleCode() const { return m_iStyleCode; }
+    int styleColor() const { return m_iStyleColor; }
+    bool styleBorder() const { return m_bStyleBorder; }
+    int styleFontSize() const { return m_iStyleFontSize; }
+    QString styleFontFamily() const { return m_sStyleFontFamily; }
+    HDRStyleSelectWindow* styleSelectWindow() const { return m_pStyleSelectWindow; }
+
+    // The stock sheets of the discard and apply buttons of every dialog; a null button is ignored.
+    static void styleCancelButton(QWidget* button);
+    static void styleAcceptButton(QWidget* button);
+
+    // Open or closed states of the docks' collapsible sections, in collapsibles.ini. Unstored and
+    // empty keys read as open; an empty key is never stored.
+    void saveCollapsibleState(const QString& key, bool open);
+    bool loadCollapsibleState(const QString& key) const;
+    bool hasCollapsibleState(const QString& key) const;
+
     // The families of the Font... menu out of the installed ones, in their order, at most 99.
     static QStringList FontMenuFamilies(const QStringList& families);
 
@@ -340,6 +369,8 @@ private:
     void placeDocks();
     void offerRecoveryProject(QString startArgument);
     void startDownloads();
+    // The current style from the members, as the token engine takes it.
+    void publishStyle() const;
 
     int m_iOpenCLErrorFlag = 0;
     QString m_sSystemText;
@@ -379,6 +410,13 @@ private:
     QByteArray m_WelcomeDownload;
     QByteArray m_VersionDownload;
     QByteArray m_StatDownload;
+
+    int m_iStyleCode = 99;
+    int m_iStyleColor = 0x605466;
+    bool m_bStyleBorder = false;
+    int m_iStyleFontSize = 2;
+    QString m_sStyleFontFamily;
+    HDRStyleSelectWindow* m_pStyleSelectWindow = nullptr;
 
     QStringList m_vSiblingNames;
     // The tool bar shows the logo and the sibling list through these; clearing the bar keeps both.

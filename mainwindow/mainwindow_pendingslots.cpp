@@ -273,11 +273,6 @@ void HDRMainWindow::showFullscreenClicked()
     NotBuilt("showFullscreenClicked");
 }
 
-void HDRMainWindow::styleSheetActClicked()
-{
-    NotBuilt("styleSheetActClicked");
-}
-
 void HDRMainWindow::importAddonClicked()
 {
     NotBuilt("importAddonClicked");
@@ -298,21 +293,6 @@ void HDRMainWindow::orvantaLogo()
     NotBuilt("orvantaLogo");
 }
 
-void HDRMainWindow::updateStyleMenu()
-{
-    NotBuilt("updateStyleMenu");
-}
-
-void HDRMainWindow::updateFontSizeMenu()
-{
-    NotBuilt("updateFontSizeMenu");
-}
-
-void HDRMainWindow::updateFontMenuTitle()
-{
-    NotBuilt("updateFontMenuTitle");
-}
-
 void HDRMainWindow::frameColorClicked(bool)
 {
     NotBuilt("frameColorClicked");
@@ -321,9 +301,4 @@ void HDRMainWindow::frameColorClicked(bool)
 void HDRMainWindow::SelectedDorvanesComboBoxChanged(int)
 {
     NotBuilt("SelectedDorvanesComboBoxChanged");
-}
-
-void HDRMainWindow::applyMenuStyle(QMenu*)
-{
-    NotBuilt("applyMenuStyle");
 }

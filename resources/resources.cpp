@@ -6,6 +6,7 @@ void VelorinInitIconResources()
 {
     Q_INIT_RESOURCE(icons);
     Q_INIT_RESOURCE(cursors);
+    Q_INIT_RESOURCE(styles);
     Q_INIT_RESOURCE(images);
 }
 

@@ -13,7 +13,7 @@ packages=(
   # The tests make their pictures with ImageMagick; its EXR delegate is only a recommended package.
   imagemagick libmagickcore-6.q16-6-extra
   python3 python3-numpy python3-pil
-  famfamfam-silk
+  famfamfam-silk fonts-liberation
 )
 
 missing=()

@@ -757,4 +757,31 @@
         <translation>MP</translation>
     </message>
 </context>
+<context>
+    <name>HDRStyleSelectWindow</name>
+    <message>
+        <source>Tooltip ColorSelectLabel</source>
+        <translation>Klicken oder ziehen Sie im Feld, um die Grundfarbe der Oberfläche zu wählen.</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorLabel</source>
+        <translation>Die gewählte Grundfarbe.</translation>
+    </message>
+    <message>
+        <source>Tooltip helles Design</source>
+        <translation>Zeigt das Feld mit hellen Farben für eine helle Oberfläche.</translation>
+    </message>
+    <message>
+        <source>Tooltip rundes Design</source>
+        <translation>Rundet die Ecken von Schaltflächen, Feldern und Rahmen ab.</translation>
+    </message>
+    <message>
+        <source>tooltip Übernehmen</source>
+        <translation>Verwendet die gewählte Farbe und das gewählte Design für die Oberfläche.</translation>
+    </message>
+    <message>
+        <source>tooltip Verwerfen</source>
+        <translation>Schließt das Fenster und behält den aktuellen Stil.</translation>
+    </message>
+</context>
 </TS>

@@ -1841,4 +1841,55 @@
         <translation>Esc to cancel</translation>
     </message>
 </context>
+<context>
+    <name>HDRStyleSelectWindow</name>
+    <message>
+        <source>Interface Stil anpassen</source>
+        <translation>Customise interface style</translation>
+    </message>
+    <message>
+        <source>Stil anpassen</source>
+        <translation>Customise style</translation>
+    </message>
+    <message>
+        <source>helles Design</source>
+        <translation>Bright design</translation>
+    </message>
+    <message>
+        <source>rundes Design</source>
+        <translation>Round design</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorSelectLabel</source>
+        <translation>Click or drag in the field to pick the base colour of the interface.</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorLabel</source>
+        <translation>The picked base colour.</translation>
+    </message>
+    <message>
+        <source>Tooltip helles Design</source>
+        <translation>Shows the field with bright colours for a light interface.</translation>
+    </message>
+    <message>
+        <source>Tooltip rundes Design</source>
+        <translation>Rounds the corners of buttons, boxes and frames.</translation>
+    </message>
+    <message>
+        <source>tooltip Übernehmen</source>
+        <translation>Uses the picked colour and design for the interface.</translation>
+    </message>
+    <message>
+        <source>tooltip Verwerfen</source>
+        <translation>Closes the window and keeps the current style.</translation>
+    </message>
+</context>
 </TS>

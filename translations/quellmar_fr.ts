@@ -1841,4 +1841,55 @@
         <translation>Échap pour annuler</translation>
     </message>
 </context>
+<context>
+    <name>HDRStyleSelectWindow</name>
+    <message>
+        <source>Interface Stil anpassen</source>
+        <translation>Personnaliser le style de l'interface</translation>
+    </message>
+    <message>
+        <source>Stil anpassen</source>
+        <translation>Personnaliser le style</translation>
+    </message>
+    <message>
+        <source>helles Design</source>
+        <translation>Design clair</translation>
+    </message>
+    <message>
+        <source>rundes Design</source>
+        <translation>Design arrondi</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorSelectLabel</source>
+        <translation>Cliquez ou faites glisser dans le champ pour choisir la couleur de base de l'interface.</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorLabel</source>
+        <translation>La couleur de base choisie.</translation>
+    </message>
+    <message>
+        <source>Tooltip helles Design</source>
+        <translation>Affiche le champ en couleurs claires pour une interface lumineuse.</translation>
+    </message>
+    <message>
+        <source>Tooltip rundes Design</source>
+        <translation>Arrondit les coins des boutons, cases et cadres.</translation>
+    </message>
+    <message>
+        <source>tooltip Übernehmen</source>
+        <translation>Utilise la couleur et le design choisis pour l'interface.</translation>
+    </message>
+    <message>
+        <source>tooltip Verwerfen</source>
+        <translation>Ferme la fenêtre et conserve le style actuel.</translation>
+    </message>
+</context>
 </TS>

@@ -510,6 +510,189 @@ __kernel void MP_calcPixelColorIntensity(uint width, uint rows, __global const u
 #endif
 
 // ---------------------------------------------------------------------------------------
+// Neighbourhood colour effects
+// ---------------------------------------------------------------------------------------
+// The kernel size of a slider value times the preview and unit scale, held to 0..500.
+int MP_neighbourhoodRadius(float v)
+{
+    return (int)clamp(v, 0.0f, (float)MP_MAX_KERNEL_HEIGHT);
+}
+
+// The blend of layer block `layer` and the local adjustments of block `geometry`.
+float4 MP_blendNeighbourhood(float4 c0, float4 e, int x, int y, int w, int layer, int geometry,
+                             __global const Params* params)
+{
+    float4 r = MP_calcLayerMethodOpacity(c0, e, (int)params->p[layer][0], params->p[layer][1] * 0.01f);
+#ifdef FEATURE_FILTERLIST_GEOMETRY
+    if (params->geometry_needed)
+    {
+        const float g = MP_calcGeometryMethodOpacity(x, y, w, params->height, geometry, params);
+        r = g <= 0.0f ? c0 : mix(c0, r, g);
+    }
+#endif
+    return r;
+}
+
+#ifndef CL_DISABLE_PixelLocalWhitebalance
+// Local white balance: the cast of the neighbourhood is its mean colour weighted by
+// exp(-(dx^2 + dy^2) / r^2) and 1 / (|l1 - l0| + 0.005) on float luminance; neighbours on the step
+// grid of the device's step multiplier, rows aligned to it also in panorama mode.
+__kernel void MP_calcPixelLocalWhitebalance(uint width, uint rows, __global const ushort* src, __global ushort* dst,
+                                            __global const Params* params)
+{
+    const int x = get_global_id(0), y = get_global_id(1);
+    if (x >= (int)width || y >= (int)rows)
+        return;
+    const int w = (int)width, h = (int)rows;
+    int r = MP_neighbourhoodRadius(params->p[0][0] * 500.0f * params->previewscalingfactor * params->unit_kernel_multiplier);
+    const int step = max(1, params->loopstep + r / max(1, (int)params->gpu_loopstep_mulitplier));
+    r = max(1, r - r % step);
+    const float rr = (float)(r * r);
+    const float s = 0.45f * params->p[1][0];
+    const float4 weights = (float4)(params->lumr, params->lumg, params->lumb, 0.0f);
+    const int panorama = params->panoramamode;
+
+    const float4 c0 = MP_fetchPixel(src, width, x, y);
+    const float l0 = dot(c0, weights);
+    float4 sum = (float4)(0.0f);
+    float sw = 0.0f;
+    int ky = -r;
+    while (y + ky < 0)
+        ky += step;
+    for (; ky <= min(r, h - 1 - y); ky += step)
+    {
+        const int reach = clamp((int)params->lx[MP_MAX_KERNEL_HEIGHT + ky], 0, r);
+        int first = -reach, last = reach;
+        if (panorama)
+        {
+            first = max(first, -w);
+            last = min(last, w);
+        }
+        else
+        {
+            while (x + first < 0)
+                first += step;
+            last = min(last, w - 1 - x);
+        }
+        for (int kx = first; kx <= last; kx += step)
+        {
+            const int xx = panorama ? ((x + kx) % w + w) % w : x + kx;
+            const float4 c1 = MP_fetchPixel(src, width, xx, y + ky);
+            const float wt = native_exp(-(float)(kx * kx + ky * ky) / rr) / (fabs(dot(c1, weights) - l0) + 0.005f);
+            sw += wt;
+            sum += wt * c1;
+        }
+    }
+    float4 a = sum / sw;
+    a *= a;
+    const float mx = fmax(a.x, fmax(a.y, a.z));
+    a = mx > 0.0f ? a / mx : a * mx;
+    const float v = 1.0f + (a.x + a.y + a.z) * 0.333f;
+    const float4 e = c0 * ((1.0f - s) + s * (v - a) * (v - a));
+    MP_storePixel(dst, width, x, y, MP_blendNeighbourhood(c0, e, x, y, w, 2, 3, params));
+}
+#endif
+
+#ifndef CL_DISABLE_PixelChromaticAberration
+// Chromatic aberration reduction: t = clamp((mean weighted colour difference - 0.02) g, 0, 1) pulls
+// the pixel towards its luminance; weights exp(-(kx^2 + ky^2) / k^2) / (|l0 - l1| + 0.05) on float
+// luminance, every neighbour of the disc rows.
+__kernel void MP_calcPixelChromaticAberration(uint width, uint rows, __global const ushort* src, __global ushort* dst,
+                                              __global const Params* params)
+{
+    const int x = get_global_id(0), y = get_global_id(1);
+    if (x >= (int)width || y >= (int)rows)
+        return;
+    const int w = (int)width, h = (int)rows;
+    const int k = max(1, MP_neighbourhoodRadius(params->p[0][0] * 30.0f * params->previewscalingfactor *
+                                                params->unit_kernel_multiplier));
+    const float kk = (float)(k * k);
+    const float g = params->p[1][0] * 20.0f;
+    const float4 weights = (float4)(params->lumr, params->lumg, params->lumb, 0.0f);
+    const int panorama = params->panoramamode;
+
+    const float4 c0 = MP_fetchPixel(src, width, x, y);
+    const float l0 = dot(c0, weights);
+    float sum = 0.0f, sw = 0.0f;
+    for (int ky = max(-k, -y); ky <= min(k, h - 1 - y); ++ky)
+    {
+        const int reach = clamp((int)params->lx[MP_MAX_KERNEL_HEIGHT + ky], 0, k);
+        const int first = panorama ? max(-reach, -w) : max(-reach, -x);
+        const int last = panorama ? min(reach, w) : min(reach, w - 1 - x);
+        for (int kx = first; kx <= last; ++kx)
+        {
+            const int xx = panorama ? ((x + kx) % w + w) % w : x + kx;
+            const float4 c1 = MP_fetchPixel(src, width, xx, y + ky);
+            const float wt = native_exp(-(float)(kx * kx + ky * ky) / kk) / (fabs(l0 - dot(c1, weights)) + 0.05f);
+            const float4 d = fabs(c1 - c0);
+            sum += wt * (d.x + d.y + d.z) * 0.3333f;
+            sw += wt;
+        }
+    }
+    const float t = clamp((sum / sw - 0.02f) * g, 0.0f, 1.0f);
+    const float4 e = c0 * (1.0f - t) + l0 * t;
+    MP_storePixel(dst, width, x, y, MP_blendNeighbourhood(c0, e, x, y, w, 2, 3, params));
+}
+#endif
+
+#ifndef CL_DISABLE_PixelAddReflector
+// Reflector: the reflector colour added where the luminance slope faces the light, by the
+// luminance; odd weights exp(-i^2 / k^2) / (pi k^2) over columns and rows of the disc.
+float MP_reflectorWeight(int i, float kk)
+{
+    return i == 0 ? 0.0f : sign((float)i) * native_exp(-(float)(i * i) / kk) / (3.1415927f * kk);
+}
+
+__kernel void MP_calcPixelAddReflector(uint width, uint rows, __global const ushort* src, __global ushort* dst,
+                                       __global const Params* params)
+{
+    const int x = get_global_id(0), y = get_global_id(1);
+    if (x >= (int)width || y >= (int)rows)
+        return;
+    const int w = (int)width, h = (int)rows;
+    const int k = max(1, MP_neighbourhoodRadius(0.5f * 50.0f * params->previewscalingfactor *
+                                                params->unit_kernel_multiplier));
+    const float kk = (float)(k * k);
+    const float4 light = (float4)((params->p[0][0] - 0.5f) * 0.5f, (params->p[0][1] - 0.5f) * 0.5f, 0.15f, 0.0f);
+    const float e = 4.001f;
+    const float4 colour = (float4)(params->p[1][2], params->p[1][3], params->p[1][4], 0.0f);
+    const float4 weights = (float4)(params->lumr, params->lumg, params->lumb, 0.0f);
+    const int panorama = params->panoramamode;
+
+    const float4 c0 = MP_fetchPixel(src, width, x, y);
+    const float l0 = dot(c0, weights);
+    float sx = 0.0f, ax = 0.0f, sy = 0.0f, ay = 0.0f;
+    for (int ky = max(-k, -y); ky <= min(k, h - 1 - y); ++ky)
+    {
+        const int reach = clamp((int)params->lx[MP_MAX_KERNEL_HEIGHT + ky], 0, k);
+        const int first = panorama ? max(-reach, -w) : max(-reach, -x);
+        const int last = panorama ? min(reach, w) : min(reach, w - 1 - x);
+        float rowSum = 0.0f;
+        for (int kx = first; kx <= last; ++kx)
+        {
+            const int xx = panorama ? ((x + kx) % w + w) % w : x + kx;
+            const float d = l0 - dot(MP_fetchPixel(src, width, xx, y + ky), weights);
+            const float wx = MP_reflectorWeight(kx, kk);
+            sx += wx * d;
+            ax += fabs(wx);
+            rowSum += d;
+        }
+        const float wy = MP_reflectorWeight(ky, kk);
+        sy += wy * rowSum;
+        ay += (float)(last - first + 1) * fabs(wy);
+    }
+    const float gx = ax > 0.0f ? sx / ax : sx;
+    const float gy = ay > 0.0f ? sy / ay : sy;
+    const float m = length(light);
+    const float c = (gx * light.x + gy * light.y + 0.125f * light.z) / (sqrt(gx * gx + gy * gy + 0.015625f) * m);
+    const float a = pow(fabs(c), e) * (e * 0.5f + 1.0f);
+    const float amount = m * a * (l0 * 0.95f);
+    const float4 r = c0 + amount * colour / (fmax(colour.x, fmax(colour.y, colour.z)) + 0.001f);
+    MP_storePixel(dst, width, x, y, MP_blendNeighbourhood(c0, r, x, y, w, 2, 3, params));
+}
+#endif
+
+// ---------------------------------------------------------------------------------------
 // Samplers of a neighbourhood: rows are the caller's to keep inside the buffer
 // ---------------------------------------------------------------------------------------
 float4 MP_tex2D16intClip(__global const ushort* img, uint width, uint rows, int x, int y)

@@ -339,6 +339,41 @@ ICONS["StacklistAllInActive"] = stack([False, False, False])
 ICONS["StacklistUptothis"] = stack([True, True, False], arrow=1)
 ICONS["StacklistOnlythis"] = stack([False, True, False], arrow=1)
 
+# Check-box and combo-box indicators of the style sheet (../indicators): a box with a check mark or
+# without, a down arrow; variants for hover, pressed, disabled and an open list.
+INDICATOR = 14
+HOVER = (235, 240, 250, 255)
+PRESSED = (200, 205, 215, 255)
+GREYED = (150, 150, 150, 255)
+DIMMED = (205, 205, 205, 255)
+TICK = (45, 120, 45, 255)
+
+
+def check_box(checked, fill, edge):
+    layers = [(box(0.5, 0.5, 13.5, 13.5), edge), (box(1.5, 1.5, 12.5, 12.5), fill)]
+    if checked:
+        mark = TICK if edge == EDGE else GREYED
+        layers += [(segment(3.5, 7.5, 6.0, 10.0, 2.0), mark), (segment(6.0, 10.0, 10.8, 3.8, 2.0), mark)]
+    return layers
+
+
+def down_arrow(colour, up=False):
+    if up:
+        return [(triangle((3, 9.5), (11, 9.5), (7, 4.5)), colour)]
+    return [(triangle((3, 4.5), (11, 4.5), (7, 9.5)), colour)]
+
+
+INDICATORS = {}
+for _state, _checked in (("checked", True), ("unchecked", False)):
+    INDICATORS["checkbox_%s" % _state] = check_box(_checked, WHITE, EDGE)
+    INDICATORS["checkbox_%s_hover" % _state] = check_box(_checked, HOVER, EDGE)
+    INDICATORS["checkbox_%s_pressed" % _state] = check_box(_checked, PRESSED, EDGE)
+    INDICATORS["checkbox_%s_disabled" % _state] = check_box(_checked, DIMMED, GREYED)
+INDICATORS["combobox_downarrow"] = down_arrow(EDGE)
+INDICATORS["combobox_downarrow_disabled"] = down_arrow(GREYED)
+INDICATORS["combobox_downarrow_on"] = down_arrow(EDGE, up=True)
+INDICATORS["combobox_downarrow_on_disabled"] = down_arrow(GREYED, up=True)
+
 SILK_FOLDER = "/usr/share/icons/silk/16x16"
 
 
@@ -405,6 +440,10 @@ if __name__ == "__main__":
                 sys.exit("%s: %s is missing; install famfamfam-silk (scripts/install-deps.sh)" % (name, picture))
             shutil.copyfile(picture, target)
     write_qrc(os.path.join(here, "..", "icons.qrc"), [n for n, _ in entries])
+    indicators = os.path.join(here, "..", "indicators")
+    os.makedirs(indicators, exist_ok=True)
+    for name, layers in INDICATORS.items():
+        write_png(os.path.join(indicators, name + ".png"), render(layers, INDICATOR), INDICATOR)
     cursors = os.path.join(here, "..", "cursor")
     os.makedirs(cursors, exist_ok=True)
     for name, layers in CURSORS.items():

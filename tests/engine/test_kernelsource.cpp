@@ -2,6 +2,9 @@
 #include "engine/denoise/mp_denoise_median.h"
 #include "engine/mp_bwpoint.h"
 #include "engine/mp_colour_exposure.h"
+#include "engine/mp_colour_fringe.h"
+#include "engine/mp_colour_localwb.h"
+#include "engine/mp_colour_relief.h"
 #include "engine/mp_colour_saturation.h"
 #include "engine/mp_geometry.h"
 #include "engine/mp_kernels.h"
@@ -425,6 +428,81 @@ TEST(KernelSource, LightTunerKernelMatchesItsHead)
         EXPECT_LE(most, c.tolerance) << c.name;
         EXPECT_NE(cpu, src) << c.name;
     }
+}
+
+// The neighbourhood colour twins weigh their neighbours on purpose differently from their heads
+// (see each case): flat and grey pictures agree within a step, the others within the case's
+// tolerance; both ways the picture changes.
+TEST(KernelSource, NeighbourhoodColourTwinsFollowTheirHeads)
+{
+    Device& d = TheDevice();
+    ASSERT_NE(d.program, nullptr) << d.log;
+    TmTest::Engine(3);
+    struct Case
+    {
+        const char* name;
+        Head head;
+        int layerBlock;
+        float radius; // p[0][0]
+        float strength; // p[1][0]
+        int kernel;   // disc rows
+        int flatTolerance;
+        int tolerance;
+    };
+    const Case cases[] = {
+        // exp(-d^2 / r^2) for exp(-d^2 / (2 r^2)) and 0.005 for 0.001 on the luminance difference
+        // give neighbours across an edge five times the host's weight: the cast estimated there
+        // moves by up to 4 % of full scale (with the host's weights the twin stays within 700).
+        // 0.333 for 0.33333 in v = 1 + (a_R + a_G + a_B) / 3 moves even a flat picture: by up to
+        // 0.45 * 4 * 0.001 of full scale.
+        {"MP_calcPixelLocalWhitebalance", MP_calcPixelLocalWhitebalance, 2, 0.008f, 1.0f, 4, 120, 2700},
+        // The host holds the distance weight at exp(-1) where the device goes on falling (the
+        // corners of the disc) and takes the grey from its 14-bit weighted plane: the amount t at
+        // the blue edge differs by a few hundredths, about 150 of 65535.
+        {"MP_calcPixelChromaticAberration", MP_calcPixelChromaticAberration, 2, 0.1f, 0.5f, 3, 1, 200},
+        // The same slope and light; the device's luminance is a float dot product (the host's a
+        // 14-bit weighted plane). Radius and strength stand for the light position here.
+        {"MP_calcPixelAddReflector", MP_calcPixelAddReflector, 2, 0.7f, 0.2f, 25, 1, 3},
+    };
+    const int w = 32, h = 24;
+    // Gradients in red and green, an edge in blue.
+    Image edges(static_cast<std::size_t>(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+        {
+            std::uint16_t* px = &edges[(static_cast<std::size_t>(y) * w + x) * 3];
+            px[0] = static_cast<std::uint16_t>(8000 + 1500 * x);
+            px[1] = static_cast<std::uint16_t>(50000 - 1800 * y);
+            px[2] = x < w / 2 ? 12000 : 42000;
+        }
+    for (const Case& c : cases)
+        for (bool panorama : {false, true})
+            for (const Image& src : {edges, TmTest::Uniform(w, h, 20000, 30000, 40000),
+                                     TmTest::Uniform(w, h, 25000, 25000, 25000)})
+            {
+                const bool flat = src[0] == src[3] && src[0] == src[3 * (w * h - 1)];
+                auto p = TmTest::Record(c.layerBlock);
+                p->p[0][0] = c.radius;
+                p->p[1][0] = c.strength;
+                if (c.head == MP_calcPixelAddReflector)
+                {
+                    p->p[0][1] = c.strength;
+                    p->p[1][2] = 0.2f, p->p[1][3] = 0.6f, p->p[1][4] = 1.0f;
+                }
+                p->gpu_loopstep_mulitplier = 100.0f;
+                p->panoramamode = panorama ? 1 : 0;
+                p->width = w;
+                p->height = h;
+                MP_CalcDiscKernel(c.kernel, p.get());
+                const Image gpu = RunKernel(d, c.name, w, h, src, p.get());
+                MP_UI_SetPanoramaMode(panorama ? 1 : 0);
+                Image cpu(src.size());
+                ASSERT_EQ(c.head(w, h, src.data(), cpu.data(), 6, 6, p.get()), 0) << c.name;
+                MP_UI_SetPanoramaMode(0);
+                const int worst = TmTest::MaxDifference(cpu, gpu);
+                EXPECT_LE(worst, flat ? c.flatTolerance : c.tolerance) << c.name << (panorama ? " panorama" : "");
+                if (!flat) EXPECT_GT(TmTest::MaxDifference(cpu, src), 3 * c.tolerance) << c.name;
+            }
 }
 
 // The median twin (left out of the shipped program, built here) against its head: within one step

@@ -93,7 +93,7 @@ TEST(MainWindowActions, InitialStatesOfAWindowWithoutImage)
         {&HDRMainWindow::showInfoAct, true, false, false},
         {&HDRMainWindow::showHistogramMenuAct, true, false, false},
         {&HDRMainWindow::frameColorAct, true, true, false},
-        {&HDRMainWindow::styleSheetFreeAct, true, false, true},
+        {&HDRMainWindow::styleSheetFreeAct, true, true, true}, // the first-start style
         {&HDRMainWindow::importAddonAct, false, false, true},
         {&HDRMainWindow::removeAddonAct, false, false, true},
         {&HDRMainWindow::infoAddonAct, false, false, true},
@@ -183,7 +183,7 @@ TEST(MainWindowMenus, MenuBarAndItsMenusInOrder)
     EXPECT_EQ(Entries(*window, window->projectMenu->actions()),
               QStringList({"Projekt öffnen...", "Projekt speichern", "Projekt speichern unter..."}));
     EXPECT_EQ(Entries(*window, window->viewMenu->actions()),
-              QStringList({"Exif", "Histogramm", "Interface ein/ausblenden", "-", "Styles...", "Font...",
+              QStringList({"Exif", "Histogramm", "Interface ein/ausblenden", "-", "Styles... (StyleSheet free)", "Font...",
                            "Fontsize...", "-", "", "-", "Fenster zurücksetzen"}));
     EXPECT_EQ(window->viewMenu->actions().at(1), window->showHistogramMenuAct);
     EXPECT_EQ(Entries(*window, window->styleMenu->actions()),
