@@ -20,7 +20,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -40,12 +39,8 @@ struct Fixture
     Fixture()
     {
         MP_InitEngine("", 1);
-        image = Bench::Picture(kWidth, kHeight,
-                               [rng = std::mt19937(5)](int x, int y, int c) mutable
-                               { return (x * 70 + y * 40 + c * 9000) % 60000 + rng() % 3000; });
-        imageF.resize(image.size());
-        for (std::size_t i = 0; i < image.size(); ++i)
-            imageF[i] = image[i] / 65535.0f;
+        image = Bench::NoisyRamp(kWidth, kHeight, 5, 70, 40, 9000, 60000, 3000);
+        imageF = Bench::Floats(image);
         lumF.resize(image.size() / 3);
         for (std::size_t i = 0; i < lumF.size(); ++i)
             lumF[i] = 0.3f * imageF[3 * i] + 0.59f * imageF[3 * i + 1] + 0.11f * imageF[3 * i + 2];
@@ -155,11 +150,6 @@ void OpenCV(benchmark::State& state, Case c)
 
 int main(int argc, char** argv)
 {
-#ifdef VELORIN_BENCH_OPENCV
-    auto* reference = OpenCV;
-#else
-    void (*reference)(benchmark::State&, Case) = nullptr;
-#endif
     struct Named
     {
         const char* name;
@@ -176,7 +166,7 @@ int main(int argc, char** argv)
     const std::string all = "/Engine/" + std::to_string(Bench::AllThreads());
     for (const Named& n : cases)
     {
-        Bench::RegisterSideBySide(std::string(n.name), Engine, reference, n.c, 0.5);
+        Bench::RegisterSideBySide(std::string(n.name), Engine, BENCH_OPENCV(OpenCV), n.c, 0.5);
         if (!n.c.kernel) continue;
         benchmark::RegisterBenchmark((std::string(n.name) + "/POCL").c_str(), Device, n.c)
             ->Unit(benchmark::kMillisecond)
