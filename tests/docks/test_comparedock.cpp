@@ -1,6 +1,8 @@
 #include "docks/comparedockwidget.h"
 
+#include "engine/mp_settings.h"
 #include "gui/icontheme.h"
+#include "support/test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +74,31 @@ private:
     int m_width = 0;
     int m_height = 0;
     std::vector<std::uint16_t> m_master, m_series, m_result;
+};
+
+class SceneHost : public ICompareDockHost
+{
+public:
+    SceneHost()
+        : m_before(TestSupport::LandscapeRGB48(kWidth, kHeight, false)),
+          m_after(TestSupport::LandscapeRGB48(kWidth, kHeight, true))
+    {
+        SetCompareDockHost(this);
+    }
+    ~SceneHost() override { SetCompareDockHost(nullptr); }
+    const std::uint16_t* getMasterImage(int* w, int* h) override { return Give(m_before, w, h); }
+    const std::uint16_t* getSeriesResult(int* w, int* h) override { return Give(m_after, w, h); }
+
+private:
+    static constexpr int kWidth = 360;
+    static constexpr int kHeight = 240;
+    static const std::uint16_t* Give(const std::vector<std::uint16_t>& p, int* w, int* h)
+    {
+        *w = kWidth;
+        *h = kHeight;
+        return p.data();
+    }
+    std::vector<std::uint16_t> m_before, m_after;
 };
 
 void Send(QWidget* widget, QEvent::Type type, QPoint pos, Qt::MouseButton button = Qt::NoButton,
@@ -373,4 +400,45 @@ TEST_F(CompareDock, SizeFollowsDockedOrFloating)
     dock.SetDefaultSize(false);
     EXPECT_EQ(dock.minimumSize(), QSize(282, 282));
     EXPECT_EQ(dock.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+}
+
+TEST(CompareDockPainting, DrawsTheLineAndTheHatchedBandOverThePicture)
+{
+    GUI::UseProgramIconTheme();
+    SceneHost scene;
+    CCompareDockWidget dock(nullptr, Qt::WindowFlags());
+    dock.show();
+    QApplication::processEvents();
+    dock.LuminanceButton()->click();
+    QTest::mouseClick(dock.LuminanceModeButton(), Qt::LeftButton);
+    QTest::mouseClick(dock.OrientationButton(2), Qt::LeftButton);
+    CLuminanceLabel* bar = dock.LuminanceBar();
+    const int y = bar->height() / 2;
+    Drag(bar, QPoint(CLuminanceLabel::XOfPosition(CLuminanceLabel::kDefaultLower, bar->width()), y),
+         QPoint(CLuminanceLabel::XOfPosition(0.3f, bar->width()), y));
+    Drag(bar, QPoint(CLuminanceLabel::XOfPosition(CLuminanceLabel::kDefaultUpper, bar->width()), y),
+         QPoint(CLuminanceLabel::XOfPosition(0.8f, bar->width()), y));
+    dock.UpdateView();
+
+    CCompareLabel* label = dock.CompareLabel();
+    const QImage shot = dock.grab().toImage();
+    const QImage drawn = label->grab().toImage();
+    const QImage picture = label->pixmap().toImage();
+    const QLine line = label->SplitLine().Line();
+    const QPoint onLine = (line.p1() + line.p2()) / 2;
+    EXPECT_NE(drawn.pixel(onLine), picture.pixel(onLine)) << "the line is painted over the picture";
+    const QRect frame = label->SplitLine().imageRect.ToRect();
+    EXPECT_EQ(QColor(drawn.pixel(frame.topLeft() + QPoint(0, frame.height() / 3))).rgb(),
+              QColor(static_cast<QRgb>(MP_UI_GetCurveColor(1))).rgb());
+    // Between the thresholds the sky is marked: switching the marking off changes about every
+    // second pixel of its rows.
+    dock.LuminanceButton()->click();
+    const QImage plain = label->pixmap().toImage();
+    int marked = 0;
+    for (int x = frame.left() + 2; x < frame.right() - 2; ++x)
+        marked += picture.pixel(x, frame.top() + 8) != plain.pixel(x, frame.top() + 8);
+    EXPECT_GT(marked, frame.width() / 4);
+    EXPECT_LT(marked, frame.width() * 3 / 4);
+    if (const QByteArray path = qgetenv("VELORIN_SCREENSHOT"); !path.isEmpty())
+        shot.save(QString::fromLocal8Bit(path));
 }

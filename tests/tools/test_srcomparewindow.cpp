@@ -1,6 +1,8 @@
 #include "tools/srcomparewindow.h"
 
+#include "gui/icontheme.h"
 #include "gui/modalseam.h"
+#include "support/test_support.h"
 #include "tools/shortcutmanager.h"
 
 #include <gtest/gtest.h>
@@ -48,11 +50,17 @@ void Drag(QWidget* widget, QPoint from, QPoint to)
 class CompareWindow : public ::testing::Test
 {
 protected:
+    void SetUp() override { GUI::UseProgramIconTheme(); }
+
     // Runs the window on pictures of that size; `check` acts as the user while it is open.
     GUI::CDialog::EResult Run(int width, int height, const std::function<void(CSRCompareWindow&)>& check)
     {
-        const std::vector<std::uint16_t> original = Ramp(width, height, 2);
-        const std::vector<std::uint16_t> processed = Ramp(width, height, 0);
+        return Run(width, height, Ramp(width, height, 2), Ramp(width, height, 0), check);
+    }
+    GUI::CDialog::EResult Run(int width, int height, const std::vector<std::uint16_t>& original,
+                              const std::vector<std::uint16_t>& processed,
+                              const std::function<void(CSRCompareWindow&)>& check)
+    {
         SSRCompareData data;
         data.original = original.data();
         data.originalWidth = width;
@@ -269,5 +277,43 @@ TEST_F(CompareWindow, TheZoomShortcutTogglesTheZoomButton)
             EXPECT_TRUE(w.TopControls()->ZoomEnabled());
             QTest::keyClick(&w, Qt::Key_Z);
             EXPECT_FALSE(w.TopControls()->ZoomEnabled());
+        });
+}
+
+TEST_F(CompareWindow, PaintsTheRadarDarkenedAroundItsIndicatorAndTheMagnifier)
+{
+    const int width = 2400, height = 1600;
+    Run(width, height, TestSupport::LandscapeRGB48(width, height, false),
+        TestSupport::LandscapeRGB48(width, height, true),
+        [&](CSRCompareWindow& w)
+        {
+            w.TopControls()->ZoomButton()->click();
+            QTest::mouseClick(w.TopControls()->ZoomModeButton(1), Qt::LeftButton);
+            const QPoint mouse(Image()->width() / 3, Image()->height() / 4);
+            Send(Image(), QEvent::MouseMove, mouse);
+            ASSERT_TRUE(Image()->RadarShown());
+            ASSERT_TRUE(Image()->MagnifierShown());
+
+            const QImage shot = w.grab().toImage();
+            const QImage drawn = Image()->grab().toImage();
+            const QRect radar = Image()->RadarRect();
+            const QRect indicator = Image()->RadarIndicator();
+            ASSERT_FALSE(indicator.isEmpty());
+            ASSERT_LT(indicator.width(), radar.width());
+            // Outside the indicator the radar is multiplied by mid grey; inside it stays as drawn.
+            const QPoint outside(radar.left() + 2, radar.bottom() - 2);
+            ASSERT_FALSE(indicator.contains(outside));
+            const QRgb seen = drawn.pixel(outside);
+            EXPECT_LT(qGreen(seen), 150);
+            const QPoint inside = indicator.center();
+            EXPECT_GT(qGreen(drawn.pixel(inside)), qGreen(seen));
+
+            const QRect frame = Image()->MagnifierFrame();
+            EXPECT_EQ(frame.topLeft(), mouse + QPoint(20, 20)) << "beside the mouse, right and below";
+            const QImage& magnified = Image()->MagnifierPicture();
+            const QPoint inMagnifier = frame.topLeft() + QPoint(6 + magnified.width() / 4, 6 + 10);
+            EXPECT_EQ(drawn.pixel(inMagnifier), magnified.pixel(magnified.width() / 4, 10));
+            if (const QByteArray path = qgetenv("VELORIN_SCREENSHOT"); !path.isEmpty())
+                shot.save(QString::fromLocal8Bit(path));
         });
 }
