@@ -15,6 +15,7 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <type_traits>
 
 namespace
 {
@@ -156,8 +157,7 @@ bool CopyAll(std::vector<SPlannedFile>& files, std::ostream& log)
 {
     for (SPlannedFile& file : files)
     {
-        // Importing from inside the add-on folder finds the file already in place; copying it onto
-        // itself would destroy it.
+        // Importing from inside the add-on folder finds the file already in place: it stays as it is.
         if (file.source.isEmpty() || SameFile(file.source, file.destination)) continue;
         file.temporary = file.destination + QStringLiteral(".importing");
         QFile::remove(file.temporary);
@@ -302,7 +302,7 @@ SAddonFileList ReadAddonFileList(const QString& path)
         const QRegularExpressionMatch match = entryKey.match(key);
         if (!match.hasMatch()) continue;
         const std::int64_t index = match.captured(2).toLongLong();
-        if (index >= list.amount) continue;
+        if (index >= list.amount || index > std::numeric_limits<int>::max()) continue;
         SAddonFileEntry& entry = entries[index];
         entry.index = int(index);
         const QString field = match.captured(1);
@@ -404,7 +404,11 @@ void AddonLoadAllInformation(const QString& userPath, SAddonTable& table, std::o
             const QString listPath = AddonFileListPath(path);
             const SAddonFileList list = ReadAddonFileList(listPath);
             if (!list.readable)
-                log << " File list " << Local(listPath) << " cannot be read" << std::endl;
+            {
+                // Shown as changed, so the user sees the add-on and can remove it.
+                entry.status = 2;
+                log << " Addon File " << Local(listPath) << " -> cannot be read" << std::endl;
+            }
             else if (list.hasAmount && list.amount > 0)
             {
                 entry.status = 0;
@@ -528,13 +532,19 @@ void removeAddonPackage(const QString& userPath, const QString& packageName, std
     const SAddonFileList list = ReadAddonFileList(listPath);
     if (!list.readable)
     {
-        log << " File list " << Local(listPath) << " cannot be read, nothing is removed" << std::endl;
+        // The damaged list cannot say which files are the add-on's; the description and the list
+        // go, so the add-on is gone at the next start and the clean-up can run again.
+        log << " File list " << Local(listPath) << " cannot be read, only the description is removed"
+            << std::endl;
+        QFile::remove(AddonsFolder(userPath) + packageName);
+        QFile::remove(listPath);
         return;
     }
     if (!list.hasAmount || list.amount <= 0) return;
     for (const SAddonFileEntry& entry : list.entries)
     {
-        if (!entry.remove || entry.name.isEmpty()) continue;
+        // A package without effect file has the effect folder itself as its entry.
+        if (!entry.remove || entry.name.isEmpty() || entry.name.endsWith(QLatin1Char('/'))) continue;
         if (IsInsideAddonsFolder(userPath, entry.name))
             QFile::remove(entry.name);
         else

@@ -129,7 +129,8 @@ struct SAddonImportResult
 SAddonImportResult importAddonPackage(const QString& userPath, const QString& packagePath, std::ostream& log);
 
 // Removes the installed add-on of that package name: the listed removable files inside
-// U + "Addons/", then its file list. Without a readable file list nothing is deleted.
+// U + "Addons/", then its file list. Without a file list nothing is deleted; with a damaged one only
+// the description and the list.
 void removeAddonPackage(const QString& userPath, const QString& packageName, std::ostream& log);
 
 // The program name as the boxes show it, and the fixed version text they print.

@@ -282,6 +282,17 @@ TEST_F(AddonTest, AnUnreadableFileListStopsTheCleanUp)
     EXPECT_FALSE(removeUnusedAddonFiles(U, m_log));
     EXPECT_TRUE(QFile::exists(orphan));
     EXPECT_NE(m_log.str().find("cannot be read"), std::string::npos) << m_log.str();
+
+    // The add-on shows as changed, and removing it takes the description and the damaged list.
+    Describe(addons() + "broken.dvaddon", {{"name", "broken"}, {"family", 7}});
+    const SAddonTable table = scan();
+    EXPECT_FALSE(table.entries[0].active);
+    EXPECT_EQ(table.entries[0].status, 2);
+    removeAddonPackage(U, "broken.dvaddon", m_log);
+    EXPECT_FALSE(QFile::exists(addons() + "broken.dvaddon"));
+    EXPECT_FALSE(QFile::exists(addons() + "broken.ini"));
+    EXPECT_TRUE(removeUnusedAddonFiles(U, m_log));
+    EXPECT_FALSE(QFile::exists(orphan));
 }
 
 TEST_F(AddonTest, ImportCopiesThePackageAndWritesItsFileList)
