@@ -8,6 +8,7 @@
 #include "document/seriesmainwindow.h"
 #include "gui/guiservices.h"
 #include "gui/styletokens.h"
+#include "looks/effectdefinitions.h"
 #include "looks/lookhost.h"
 #include "tools/options_window.h"
 #include "tools/progress_thread.h"
@@ -134,6 +135,18 @@ private:
     HDRMainWindow& m_window;
 };
 
+class AddonTable : public IEffectAddonTable
+{
+public:
+    explicit AddonTable(HDRMainWindow& window) : m_window(window) {}
+    QString getAddonPPXml(int i) const override { return m_window.getAddonPPXml(i); }
+    bool isAddonActive(int i) const override { return m_window.isAddonActive(i); }
+    QString getAddonPresets(int i) const override { return m_window.getAddonPresets(i); }
+
+private:
+    HDRMainWindow& m_window;
+};
+
 class OptionsReader : public GUI::IOptionsReader
 {
 public:
@@ -153,7 +166,7 @@ struct MainWindowSeams::Adapters
 {
     explicit Adapters(HDRMainWindow& window)
         : series(window), look(window), widgets(window), progress(window), options(window), preview(window),
-          compare(window)
+          compare(window), addons(window)
     {
     }
     SeriesWindow series;
@@ -163,6 +176,7 @@ struct MainWindowSeams::Adapters
     OptionsReader options;
     PreviewHost preview;
     CompareHost compare;
+    AddonTable addons;
 };
 
 MainWindowSeams::MainWindowSeams(HDRMainWindow& window) : m_pAdapters(std::make_unique<Adapters>(window))
@@ -171,11 +185,14 @@ MainWindowSeams::MainWindowSeams(HDRMainWindow& window) : m_pAdapters(std::make_
     SetLookHost(&m_pAdapters->look);
     GUI::SetMainWindowServices(&m_pAdapters->widgets);
     SetProgressWindowHost(&m_pAdapters->progress);
+    // The table is empty until the constructor's scan fills it.
+    SetEffectAddonTable(&m_pAdapters->addons);
 }
 
 MainWindowSeams::~MainWindowSeams()
 {
     SetCompareDockHost(nullptr);
+    SetEffectAddonTable(nullptr);
     SetImagePreviewHost(nullptr);
     GUI::SetOptionsReader(nullptr);
     SetProgressWindowHost(nullptr);
