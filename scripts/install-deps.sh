@@ -12,6 +12,8 @@ packages=(
   xvfb xauth libxml2-utils
   # The tests make their pictures with ImageMagick; its EXR delegate is only a recommended package.
   imagemagick libmagickcore-6.q16-6-extra
+  # The image writer's tests read tags, TIFF compression and EXR headers of the written files.
+  libimage-exiftool-perl libtiff-tools openexr
   python3 python3-numpy python3-pil
   famfamfam-silk fonts-liberation
 )
