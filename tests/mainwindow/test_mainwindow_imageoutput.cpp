@@ -7,6 +7,7 @@
 #include "engine/mp_settings.h"
 #include "gui/modalseam.h"
 #include "tools/options_window.h"
+#include "tools/progress_thread.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +15,11 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QThread>
+#include <QTimer>
 
 #include <memory>
 
@@ -122,5 +126,37 @@ TEST_F(ExposureSeriesExport, NothingWrittenStartsNothing)
     EXPECT_TRUE(QFileInfo::exists(m_dir.filePath("Tief_02.tiff")));
     QThread::msleep(300);
     EXPECT_FALSE(QFileInfo::exists(m_record));
+}
+TEST(ImageWriterMessages, TheProgressWindowShowsTheNamePassedAndErrorsHoldIt)
+{
+    QTemporaryDir dir;
+    HDRMainWindow window(-1, QString(), QStringLiteral("Test system"));
+    const std::vector<std::uint16_t> pixels(4 * 4 * 3, 0x8000);
+
+    HDRProgressThread run(1, 0);
+    AddProgressStep(4, 0);
+    const QString undo = dir.filePath("undo.pn8");
+    EXPECT_TRUE(window.writeImageFile(undo, pixels.data(), 98, false, nullptr, 4, 4, QString(), nullptr));
+    const QString missing = dir.filePath("gone/result.tiff");
+    EXPECT_FALSE(
+        window.writeImageFile(missing, pixels.data(), 100, false, nullptr, 4, 4, QString(), nullptr));
+    QCoreApplication::processEvents();
+
+    HDRProgressWindow* progress = run.window();
+    const QString log = progress->log()->toPlainText();
+    EXPECT_TRUE(log.contains(undo + " wird als 8-Bit .png gespeichert.")) << log.toStdString();
+    EXPECT_TRUE(log.contains("Speichern erfolgreich"));
+    EXPECT_TRUE(log.contains("Dateifehler: " + missing + " konnte nicht erstellt werden"))
+        << log.toStdString();
+    EXPECT_EQ(progress->highestType(), 2u);
+    bool paused = false;
+    QTimer::singleShot(200,
+                       [&]
+                       {
+                           paused = progress->continueButton()->isVisible();
+                           progress->continueButton()->click();
+                       });
+    run.finish();
+    EXPECT_TRUE(paused);
 }
 } // namespace
