@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
+
 #include <numeric>
 
 namespace
@@ -55,4 +58,48 @@ TEST_F(CropAndCaption, CaptionIsSeventyPercentWhiteWithAShadowAndAnOptionalBox)
     EXPECT_EQ(WriteCropped(grey, w, h, crop), grey);
 }
 
+TEST(PaintCaption, WhiteGlyphsAtTheChosenEdgeAndNothingForAnUnknownSize)
+{
+    auto paint = [](bool bottom, int size)
+    {
+        QImage canvas(300, 200, QImage::Format_RGB32);
+        canvas.fill(0xFF000000u);
+        SCropData crop;
+        crop.strText = QStringLiteral("Ferien 2026");
+        crop.strFont = QStringLiteral("Liberation Sans");
+        crop.bTextBottom = bottom;
+        crop.iTextSize = size;
+        QPainter painter(&canvas);
+        PaintCaption(&painter, &crop);
+        painter.end();
+        return canvas;
+    };
+    // Painted pixels above and below the middle row.
+    auto count = [](const QImage& canvas, int& upper, int& lower)
+    {
+        upper = lower = 0;
+        for (int y = 0; y < canvas.height(); ++y)
+            for (int x = 0; x < canvas.width(); ++x)
+            {
+                const QRgb p = canvas.pixel(x, y);
+                if (p == 0xFF000000u) continue;
+                (y < canvas.height() / 2 ? upper : lower)++;
+            }
+    };
+    int upper = 0, lower = 0;
+    // White glyphs, grey at their smoothed edges.
+    const QImage bottom = paint(true, 1);
+    EXPECT_TRUE(bottom.allGray());
+    count(bottom, upper, lower);
+    EXPECT_EQ(upper, 0);
+    EXPECT_GT(lower, 20);
+    const int medium = lower;
+    count(paint(false, 1), upper, lower);
+    EXPECT_GT(upper, 20);
+    EXPECT_EQ(lower, 0);
+    count(paint(true, 2), upper, lower);
+    EXPECT_GT(lower, medium);
+    count(paint(true, 3), upper, lower);
+    EXPECT_EQ(upper + lower, 0);
+}
 } // namespace
