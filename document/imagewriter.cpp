@@ -16,6 +16,7 @@
 #include "services/progress.h"
 
 #include <FreeImage.h>
+#include <tiffio.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -365,6 +366,58 @@ long DLL_CALLCONV TellTarget(fi_handle handle)
 {
     return std::ftell(static_cast<SWriteTarget*>(handle)->file);
 }
+
+// The bitmap's IPTC tags as an IPTC-IIM block: record version first, then one data set per tag;
+// keywords and categories, which FreeImage keeps joined by ";", become a data set each.
+QByteArray IptcBlock(FIBITMAP* bitmap)
+{
+    QByteArray block;
+    auto add = [&block](int id, const QByteArray& value)
+    {
+        if (value.size() > 0x7FFF) return;
+        block += char(0x1C);
+        block += char(id >> 8);
+        block += char(id & 0xFF);
+        block += char(value.size() >> 8);
+        block += char(value.size() & 0xFF);
+        block += value;
+    };
+    add(0x200, QByteArray("\x00\x04", 2));
+    FITAG* tag = nullptr;
+    FIMETADATA* search = FreeImage_FindFirstMetadata(FIMD_IPTC, bitmap, &tag);
+    if (!search) return block;
+    do
+    {
+        const int id = FreeImage_GetTagID(tag);
+        const auto* value = static_cast<const char*>(FreeImage_GetTagValue(tag));
+        if (id == 0x200 || (id >> 8) == 0 || !value) continue;
+        std::size_t length = FreeImage_GetTagLength(tag);
+        if (FreeImage_GetTagType(tag) == FIDT_ASCII) length = strnlen(value, length);
+        const QByteArray bytes(value, static_cast<qsizetype>(length));
+        if (id == 0x219 || id == 0x214)
+            for (const QByteArray& part : bytes.split(';'))
+                add(id, part);
+        else
+            add(id, bytes);
+    } while (FreeImage_FindNextMetadata(search, &tag));
+    FreeImage_FindCloseMetadata(search);
+    return block;
+}
+
+// FreeImage hands libtiff the size of the IPTC block in 4-byte words where libtiff counts bytes, so
+// only the first quarter of the block reaches the file; the block is written again in full.
+bool RewriteTiffIptc(const QString& path, FIBITMAP* bitmap)
+{
+    if (FreeImage_GetMetadataCount(FIMD_IPTC, bitmap) == 0) return true;
+    const QByteArray block = IptcBlock(bitmap);
+    TIFF* tiff = TIFFOpen(QFile::encodeName(path).constData(), "r+");
+    if (!tiff) return false;
+    const bool written = TIFFSetField(tiff, TIFFTAG_RICHTIFFIPTC, static_cast<std::uint32_t>(block.size()),
+                                      block.constData()) == 1 &&
+                         TIFFRewriteDirectory(tiff) == 1;
+    TIFFClose(tiff);
+    return written;
+}
 } // namespace
 
 namespace ImageWriting
@@ -495,7 +548,8 @@ bool SaveFiBitmapReplacing(int format, FIBITMAP* bitmap, const QString& path, in
                                                 static_cast<fi_handle>(&out), flags) != 0;
     const bool flushed = std::fflush(out.file) == 0;
     const bool closed = std::fclose(out.file) == 0;
-    if (!encoded || out.failed || !flushed || !closed || !Platform::SyncFile(temporary))
+    if (!encoded || out.failed || !flushed || !closed ||
+        (format == FIF_TIFF && !RewriteTiffIptc(temporary, bitmap)) || !Platform::SyncFile(temporary))
     {
         QFile::remove(temporary);
         return false;

@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev
-  libfreeimage-dev
+  libfreeimage-dev libtiff-dev
   opencl-headers ocl-icd-opencl-dev ocl-icd-libopencl1 pocl-opencl-icd
   libgtest-dev libgmock-dev libbenchmark-dev
   libopencv-imgproc-dev libopencv-photo-dev

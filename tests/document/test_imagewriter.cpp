@@ -284,19 +284,44 @@ TEST_F(Metadata, TheSeriesMasterDecidesTheResolutionAndTheProgramTagsAreSet)
     EXPECT_FALSE(Tags("none.tif").contains("OriginatingProgram"));
 }
 
-TEST_F(Metadata, FloatAndPpmFilesCarryNoTagsButFloatTiffDoes)
+TEST_F(Metadata, FloatAndPpmFilesCarryNoTagsButTiffsDo)
 {
-    for (const char* name : {"x.hdr", "x.exr", "x.pfm", "x.ppm", "x.tif32"})
+    struct SCase
     {
-        SCOPED_TRACE(name);
-        ASSERT_TRUE(Write(name, m_pixels, 8, 8, nullptr, m_source));
-        const bool tagged = QString(name) == "x.tif32";
-        // The TIFF encoder keeps only the start of an IPTC block (its record version), so the
-        // block's presence is what a TIFF shows of the tags.
-        const QString all = RunTool("exiftool", {"-a", "-G1", "-s", Path(tagged ? "x.tif" : name)});
-        EXPECT_EQ(all.contains("[IPTC]"), tagged) << all.toStdString();
-        EXPECT_EQ(all.contains(QRegularExpression("XResolution\\s*: 300\\b")), tagged);
+        const char* name;
+        const char* written;
+        bool tagged;
+    };
+    for (const SCase& c :
+         {SCase{"x.hdr", "x.hdr", false}, SCase{"x.exr", "x.exr", false}, SCase{"x.pfm", "x.pfm", false},
+          SCase{"x.ppm", "x.ppm", false}, SCase{"x.tif32", "x.tif", true}, SCase{"y.tif", "y.tif", true},
+          SCase{"y.tiff", "y.tiff", true}})
+    {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(Write(c.name, m_pixels, 8, 8, nullptr, m_source));
+        const QString tags = Tags(c.written);
+        EXPECT_EQ(tags.contains("OriginatingProgram"), c.tagged) << tags.toStdString();
+        EXPECT_EQ(tags.contains(CImageWriter::programVersion()), c.tagged);
+        EXPECT_EQ(tags.contains(QRegularExpression("XResolution\\s*: 300\\b")), c.tagged);
     }
+    // The tags of a TIFF leave its picture and its thumbnail in place.
+    const QString all = RunTool("exiftool", {"-a", "-G1", "-s", Path("y.tif")});
+    EXPECT_TRUE(all.contains(QRegularExpression("IFD0\\]\\s+ImageWidth\\s*: 8\\b"))) << all.toStdString();
+    EXPECT_TRUE(all.contains(QRegularExpression("SubIFD\\]\\s+ImageWidth"))) << all.toStdString();
+    SLoaded loaded;
+    Load(loaded, Path("y.tif"));
+    EXPECT_EQ(loaded.Sample(3, 5, 1), m_pixels[(5 * 8 + 3) * 3 + 1] >> 8);
+}
+
+TEST_F(Metadata, TheSourcesIptcTagsReachATiffWhole)
+{
+    RunTool("exiftool", {"-q", "-overwrite_original", "-IPTC:Keywords+=Berge", "-IPTC:Keywords+=Schnee",
+                         "-IPTC:City=Bern", m_source});
+    ASSERT_TRUE(Write("copy.tiff", m_pixels, 8, 8, nullptr, m_source));
+    const QString tags = RunTool("exiftool", {"-s", "-IPTC:all", Path("copy.tiff")});
+    EXPECT_TRUE(tags.contains(QRegularExpression("Keywords\\s*: Berge, Schnee"))) << tags.toStdString();
+    EXPECT_TRUE(tags.contains(QRegularExpression("City\\s*: Bern"))) << tags.toStdString();
+    EXPECT_TRUE(tags.contains("OriginatingProgram")) << tags.toStdString();
 }
 
 TEST(ProgramTags, ATextTagCountsItsTerminatingZero)
