@@ -89,30 +89,24 @@ void CalcCropRectPixels(const SCropData* cropData, int width, int height, int* x
             top = static_cast<int>(cy - w * 0.5f / r);
             bottom = static_cast<int>(w * 0.5f / r + cy);
         }
-        if (left < 0)
+        // Back into the image without changing the size, then clamped.
+        auto shiftInto = [](int& low, int& high, int limit)
         {
-            right -= left;
-            left = 0;
-        }
-        if (right > width)
-        {
-            left += width - right;
-            right = width;
-        }
-        if (top < 0)
-        {
-            bottom -= top;
-            top = 0;
-        }
-        if (bottom > height)
-        {
-            top += height - bottom;
-            bottom = height;
-        }
-        left = std::clamp(left, 0, width);
-        right = std::clamp(right, 0, width);
-        top = std::clamp(top, 0, height);
-        bottom = std::clamp(bottom, 0, height);
+            if (low < 0)
+            {
+                high -= low;
+                low = 0;
+            }
+            if (high > limit)
+            {
+                low += limit - high;
+                high = limit;
+            }
+            low = std::clamp(low, 0, limit);
+            high = std::clamp(high, 0, limit);
+        };
+        shiftInto(left, right, width);
+        shiftInto(top, bottom, height);
     }
 
     if (x1) *x1 = left;
