@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -19,6 +20,7 @@ int g_workHeight = 0;
 
 void* g_scratch = nullptr;
 std::uint64_t g_scratchSize = 0;
+std::uint64_t g_scratchLimit = ~std::uint64_t(0);
 
 struct TextureSlot
 {
@@ -109,10 +111,19 @@ void* MP_GetScratchBuffer(std::uint64_t size)
 {
     if (size <= g_scratchSize) return g_scratch;
     std::free(g_scratch);
-    g_scratch = size > 0 ? std::malloc(static_cast<std::size_t>(size)) : nullptr;
-    // A failed request is remembered, so that smaller requests do not retry it.
-    g_scratchSize = size;
+    g_scratch = nullptr;
+    g_scratchSize = 0;
+    if (size > g_scratchLimit || size > SIZE_MAX) return nullptr;
+    g_scratch = std::malloc(static_cast<std::size_t>(size));
+    // A failed request is forgotten: remembering its size would make every later, smaller
+    // request fail as well.
+    if (g_scratch) g_scratchSize = size;
     return g_scratch;
+}
+
+void MP_SetScratchBufferLimit(std::uint64_t bytes)
+{
+    g_scratchLimit = bytes;
 }
 
 void MP_FreeScratchBuffer()

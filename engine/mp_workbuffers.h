@@ -11,8 +11,12 @@ std::uint16_t* MP_GetWorkMask2();
 int MP_GetWorkWidth();
 int MP_GetWorkHeight();
 
-// The shared scratch block: grows on demand, keeps its content between users.
+// The shared scratch block: grows on demand, keeps its content between users. A request that
+// cannot be met gives null and frees the block; the next request tries again.
 void* MP_GetScratchBuffer(std::uint64_t size);
+// Requests above this many bytes fail as if memory ran out (all sizes are allowed unless set);
+// lets a caller hold the engine to a memory budget and tests reach the out-of-memory paths.
+void MP_SetScratchBufferLimit(std::uint64_t bytes);
 void MP_FreeScratchBuffer();
 // The size in bytes of the scratch block last asked for (0 when it is freed).
 std::uint64_t MP_GetScratchBufferSize();
