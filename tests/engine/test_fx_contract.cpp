@@ -9,6 +9,7 @@
 #include "engine/mp_params.h"
 #include "engine/mp_settings.h"
 #include "engine/mp_workbuffers.h"
+#include "test_definitions.h"
 #include "test_tm_support.h"
 
 #include <gtest/gtest.h>
@@ -122,5 +123,25 @@ TEST(FxContract, MissingBuffersAndAbortLeaveTheDestination)
             << row.key;
         MP_UI_SetAbort(0);
         EXPECT_EQ(out, Image(src.size(), 9)) << row.key;
+    }
+}
+
+// The factory definitions of these heads: every kernel has its row here and in the dispatcher,
+// the blend-mode combo sits on the layer block and the geometry editor on the geometry block.
+TEST(FxContract, FactoryDefinitionsMatchTheHeads)
+{
+    std::string error;
+    const std::vector<DefinedOperator> ops = ReadDefinitions("smooth_sharpen.xml", &error);
+    ASSERT_TRUE(error.empty()) << error;
+    ASSERT_FALSE(ops.empty());
+    for (const DefinedOperator& op : ops)
+    {
+        const KeyRow* row = nullptr;
+        for (const KeyRow& r : kKeys)
+            if (op.kernel == r.key) row = &r;
+        ASSERT_NE(row, nullptr) << op.kernel;
+        EXPECT_NE(MP_FindEffectHead(row->key), nullptr) << row->key;
+        EXPECT_EQ(op.comboBlock, row->layerBlock) << row->key;
+        EXPECT_EQ(op.geometryBlock, row->geometryBlock) << row->key;
     }
 }

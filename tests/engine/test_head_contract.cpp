@@ -9,11 +9,8 @@
 #include "engine/mp_dispatcher.h"
 #include "engine/mp_params.h"
 #include "engine/mp_settings.h"
+#include "test_definitions.h"
 #include "test_tm_support.h"
-
-#include <QDir>
-#include <QFile>
-#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -121,42 +118,19 @@ TEST(HeadContract, AbortedRunsSayItAndLeaveTheDestination)
 // blend-mode combo on the layer block and the geometry editor on the geometry block).
 TEST(HeadContract, FactoryDefinitionsMatchTheHeads)
 {
-    QFile file(QDir::cleanPath(
-        QStringLiteral(VELORIN_TEST_DATA_DIR "/../../data/addons/definitions/denoise_basic.xml")));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    QXmlStreamReader xml(&file);
-    int operators = 0;
-    const HeadRow* row = nullptr;
-    int block = 0;
-    while (!xml.atEnd())
+    std::string error;
+    const std::vector<DefinedOperator> ops = ReadDefinitions("denoise_basic.xml", &error);
+    ASSERT_TRUE(error.empty()) << error;
+    EXPECT_EQ(ops.size(), 3u);
+    for (const DefinedOperator& op : ops)
     {
-        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-        const QString name = xml.name().toString();
-        if (name == QLatin1String("operator"))
-        {
-            ++operators;
-            const QByteArray kernel = xml.attributes().value(QLatin1String("kernel")).toLatin1();
-            row = nullptr;
-            for (const HeadRow& r : kHeads)
-                if (kernel == QByteArray("MP_calcPixel") + r.name) row = &r;
-            ASSERT_NE(row, nullptr) << kernel.constData();
-            // Putting the head back in its row hands back what the row held: the head itself.
-            EXPECT_EQ(MP_SetEffectHead(kernel.constData(), row->head), row->head) << kernel.constData();
-            block = 0;
-        }
-        else if (row)
-        {
-            if (name == QLatin1String("combo"))
-            {
-                EXPECT_EQ(block, row->layerBlock) << row->name;
-            }
-            if (name == QLatin1String("geometry"))
-            {
-                EXPECT_EQ(block, row->geometryBlock) << row->name;
-            }
-            ++block;
-        }
+        const HeadRow* row = nullptr;
+        for (const HeadRow& r : kHeads)
+            if (op.kernel == std::string("MP_calcPixel") + r.name) row = &r;
+        ASSERT_NE(row, nullptr) << op.kernel;
+        // Putting the head back in its row hands back what the row held: the head itself.
+        EXPECT_EQ(MP_SetEffectHead(op.kernel.c_str(), row->head), row->head) << op.kernel;
+        EXPECT_EQ(op.comboBlock, row->layerBlock) << row->name;
+        EXPECT_EQ(op.geometryBlock, row->geometryBlock) << row->name;
     }
-    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-    EXPECT_EQ(operators, 3);
 }
