@@ -201,6 +201,13 @@ void MP_ResetTextureTable()
     }
 }
 
+int MP_TextureSlotBytesPerPixel(int index)
+{
+    const bool eightBit = (index >= 360 && index <= 391) || (index >= 420 && index <= 429) ||
+                          (index >= 480 && index <= 497) || (index >= 510 && index <= 513);
+    return eightBit ? 3 : 6;
+}
+
 void* MP_GetTextureData(int index)
 {
     return ValidTexture(index) ? g_textures[index].data : nullptr;
