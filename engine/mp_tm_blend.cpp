@@ -235,6 +235,20 @@ int MP_RoundStripeEnd(int height, int rounds, int stripes, int r, int j)
     return end < height ? static_cast<int>(end) : height;
 }
 
+namespace
+{
+// The end of round r: waits for its tasks, then reports the progress up to row `end` after rounds
+// 0, every, 2 every ... False when the abort switch kept tasks from starting.
+bool EndRound(int r, int every, int end, int height)
+{
+    MP_WaitForAllTasks();
+    if (MP_UI_GetAbort()) return false;
+    if (every > 0 && r % every == 0)
+        MP_ReportOperationProgress(static_cast<float>(end) / static_cast<float>(height));
+    return true;
+}
+} // namespace
+
 int MP_RowRoundCount(int height, int rowsPerThread)
 {
     const int rounds = static_cast<int>(static_cast<float>(height) /
@@ -270,10 +284,7 @@ bool MP_RunColumnRounds(MP_TaskFunc task, TaskFuncParams tfp, int width, int hei
             }
             start = end;
         }
-        MP_WaitForAllTasks();
-        if (MP_UI_GetAbort()) return false;
-        if (every > 0 && r % every == 0)
-            MP_ReportOperationProgress(static_cast<float>(start) / static_cast<float>(height));
+        if (!EndRound(r, every, start, height)) return false;
     }
     return true;
 }
@@ -301,10 +312,7 @@ bool MP_RunRowRounds(const MP_RowVariants& tasks, bool generic, TaskFuncParams t
                          tfp);
             start = end;
         }
-        MP_WaitForAllTasks();
-        if (MP_UI_GetAbort()) return false;
-        if (every > 0 && r % every == 0)
-            MP_ReportOperationProgress(static_cast<float>(start) / static_cast<float>(height));
+        if (!EndRound(r, every, start, height)) return false;
     }
     return true;
 }
