@@ -84,8 +84,10 @@ int MP_RunResult();
 
 // ---- The head frame of the noise, sharpening, grain and smoothing effects ----
 
-// What one head call hands its tasks through TaskFuncParams::task_data. Every call has its own,
-// so a head that runs another head as a step keeps its values across that call.
+// What one head call hands its tasks through TaskFuncParams::task_data: the one per-call block
+// layout of every family (sizex, sizey, source, dest, effect, layertype and layeropa are width,
+// height, source, work, effect, layerMethod and opacity here). Every call has its own, so a head
+// that runs another head as a step keeps its values across that call.
 struct MP_TaskContext
 {
     int width = 0;

@@ -6,8 +6,10 @@
 // switch says MP_ABORTED, both leaving the destination alone.
 
 #include "engine/mp_defs.h"
+#include "engine/mp_dispatcher.h"
 #include "engine/mp_geometry.h"
 #include "engine/mp_params.h"
+#include "engine/mp_progress.h"
 #include "engine/mp_settings.h"
 #include "engine/mp_workbuffers.h"
 #include "test_definitions.h"
@@ -28,6 +30,7 @@ struct ContractRow
     int geometryBlock;
     void (*set)(Params*);      // sliders and curve that make the effect show
     bool needsScratch = false; // fails without the scratch buffer
+    int progressEvery = -1;    // progress after rounds 0, every, 2 every ...; 0 none, -1 not checked
 };
 
 // The plain record of a row, or with blend mode, opacity and a local adjustment (generic rows).
@@ -96,6 +99,32 @@ inline void ExpectFailuresLeaveTheDestination(const std::vector<ContractRow>& ro
         EXPECT_EQ(result, MP_ABORTED) << row.name;
         EXPECT_EQ(out, Image(src.size(), 9)) << row.name;
     }
+}
+
+// Progress on a picture of 17 rounds at one thread: after rounds 0, every, 2 every ... and no
+// closing report, so the last value is the end of the last reporting round.
+inline void ExpectProgressPeriods(const std::vector<ContractRow>& rows)
+{
+    static std::vector<float> reports;
+    MP_SetProgressSink([](int, float f) { reports.push_back(f); });
+    const int w = 2, h = 17 * 64;
+    const Image src = Picture(w, h);
+    for (const ContractRow& row : rows)
+    {
+        if (row.progressEvery < 0) continue;
+        Engine(1);
+        reports.clear();
+        Image out(src.size());
+        MP_RunPixelOperation("", 0, 0, nullptr, nullptr, 6, 6, nullptr, 1, 0.0f, 1.0f); // the progress step
+        ASSERT_EQ(row.head(w, h, src.data(), out.data(), 6, 6, ContractRecord(row, false).get()), MP_SUCCESS);
+        const std::size_t expected = row.progressEvery == 0 ? 0 : 16 / row.progressEvery + 1;
+        EXPECT_EQ(reports.size(), expected) << row.name;
+        if (!reports.empty())
+            EXPECT_FLOAT_EQ(reports.back(),
+                            static_cast<float>((16 / row.progressEvery * row.progressEvery + 1) * 64) / h)
+                << row.name;
+    }
+    MP_SetProgressSink(nullptr);
 }
 
 // The factory definition file of these heads: every kernel has its row, the combo sits on the

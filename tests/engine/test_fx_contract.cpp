@@ -25,7 +25,7 @@ std::vector<ContractRow> Keys()
              p->p[0][0] = 0.9f;
              Curve(p, 1, {1.0f, 1.0f, 0.8f, 1.0f, 0.6f, 0.9f});
          },
-         true},
+         true, 8},
         {"ColorSpaceConversion", nullptr, -1, -1,
          [](Params* p)
          {
@@ -35,14 +35,16 @@ std::vector<ContractRow> Keys()
                  p->p[3][i] = a[i];
                  p->p[4][i] = i % 4 == 0 ? 1.1f : -0.05f;
              }
-         }},
+         },
+         false, 0},
         {"Mandelbrot", nullptr, 5, 6,
          [](Params* p)
          {
              p->p[0][0] = 0.01f;
              p->p[3][0] = p->p[3][1] = 0.5f;
              p->p[4][2] = 0.7f;
-         }},
+         },
+         false, 1},
     };
     for (ContractRow& row : rows)
     {
@@ -62,6 +64,11 @@ TEST(FxContract, InPlaceEqualsTwoBuffersAndThreadsDoNotMatter)
 TEST(FxContract, MissingBuffersAndAbortLeaveTheDestination)
 {
     ExpectFailuresLeaveTheDestination(Keys());
+}
+
+TEST(FxContract, ProgressComesAfterEveryFirstOrEighthRoundOrNever)
+{
+    ExpectProgressPeriods(Keys());
 }
 
 TEST(FxContract, FactoryDefinitionsMatchTheHeads)

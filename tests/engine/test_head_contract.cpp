@@ -28,14 +28,15 @@ const std::vector<ContractRow> kHeads = {
      {
          p->p[0][0] = 0.9f;
          Curve1(p, 1);
-     }},
+     },
+     false, 8},
     {"DeNoiseMinMax", MP_calcPixelDeNoiseMinMax, 2, 3,
      [](Params* p)
      {
          p->p[0][0] = 0.8f;
          Curve1(p, 1);
      },
-     true},
+     true, 8},
     {"BasicTools", MP_calcPixelBasicTools, 4, 5,
      [](Params* p)
      {
@@ -43,7 +44,8 @@ const std::vector<ContractRow> kHeads = {
          p->p[1][0] = 0.7f;
          p->p[2][0] = 0.35f;
          Curve1(p, 3);
-     }},
+     },
+     false, 8},
 };
 } // namespace
 
@@ -55,6 +57,11 @@ TEST(HeadContract, InPlaceEqualsTwoBuffersAndThreadsDoNotMatter)
 TEST(HeadContract, AbortedRunsSayItAndLeaveTheDestination)
 {
     ExpectFailuresLeaveTheDestination(kHeads);
+}
+
+TEST(HeadContract, ProgressComesAfterEveryEighthRound)
+{
+    ExpectProgressPeriods(kHeads);
 }
 
 // The factory definitions of these heads, one block per control in the order the head reads them.
