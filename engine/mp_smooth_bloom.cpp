@@ -1,0 +1,177 @@
+#include "engine/mp_smooth_bloom.h"
+
+#include "engine/mp_colour_frame.h"
+#include "engine/mp_colour_radial.h"
+#include "engine/mp_curve_tasks.h"
+#include "engine/mp_defs.h"
+#include "engine/mp_engine.h"
+#include "engine/mp_geometry.h"
+#include "engine/mp_lut.h"
+#include "engine/mp_measure.h"
+#include "engine/mp_params.h"
+#include "engine/mp_settings.h"
+#include "engine/mp_smooth_bilateral.h"
+#include "engine/mp_workbuffers.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+
+namespace
+{
+constexpr int kLayerBlock = 4;
+constexpr int kGeometryBlock = 5;
+
+// The bloom of one pixel from its unit-range colour c0 and luminance level D; false when the walk
+// finds no neighbour (the pixel keeps its colour).
+template <bool Interior> bool Bloom(const MP_SmoothContext& c, int x, int y, MP_RGBf c0, MP_RGBf* out)
+{
+    const int D = c.luminance[static_cast<std::size_t>(y) * c.width + x];
+    double sw = 0.0, sl = 0.0;
+    int n = 0;
+    MP_WalkNeighbourhood<Interior>(c.area, x, y,
+                                   [&](int ky, int kx, int col)
+                                   {
+                                       const double w = MP_RadialWeight(ky, kx);
+                                       ++n;
+                                       sw += w;
+                                       sl +=
+                                           w * c.luminance[static_cast<std::size_t>(y + ky) * c.width + col];
+                                   });
+    if (n == 0 || !(sw > 0.0)) return false;
+    const float m = static_cast<float>(sl / sw / 65535.0);
+    const float l0 = static_cast<float>(D) * MP_SAMPLE_UNIT;
+    const float r = MP_SqrtTable[D];
+    const float q = r / (l0 + 0.001f);
+    const float a = c.strength;
+    const float v = MP_SharedCurveTable[D];
+    const float in[3] = {c0.r, c0.g, c0.b};
+    float o[3];
+    for (int k = 0; k < 3; ++k)
+    {
+        const float b = c.tint[k] * m * (1.0f - r + q * in[k]);
+        const float e = a * 1.7f * b * b + (1.0f - a) * in[k];
+        o[k] = v * e + (1.0f - v) * in[k];
+    }
+    *out = {o[0], o[1], o[2]};
+    return true;
+}
+
+template <bool Generic> void BloomRows(TaskFuncParams tfp)
+{
+    const MP_SmoothContext& c = MP_SmoothTaskContext(tfp);
+    const Params* p = tfp.params;
+    const bool local = Generic && p->geometry_needed != 0;
+    for (int y = tfp.y_start; y < tfp.y_end; ++y)
+        MP_ForColumnRuns(
+            tfp.x_start, tfp.x_end, c.width, c.reach,
+            [&](int x, auto interior)
+            {
+                constexpr bool Interior = decltype(interior)::value;
+                const std::size_t i = (static_cast<std::size_t>(y) * c.width + x) * 3;
+                const MP_RGBf s = MP_LoadSamples(c.source + i);
+                MP_RGBf e = s;
+                if constexpr (Generic)
+                {
+                    const float g =
+                        local ? MP_GeometryOpacity(x, y, c.width, c.height, c.geometryBlock, p) : 1.0f;
+                    if (g > 0.0f && Bloom<Interior>(c, x, y, s, &e))
+                        MP_StoreSamples(c.work + i, MP_BlendWithWeight(s, e, g, c.layerMethod, c.opacity));
+                    else
+                        MP_StoreSamples(c.work + i, s);
+                }
+                else if (Bloom<Interior>(c, x, y, s, &e))
+                    MP_StoreSamples(c.work + i, e);
+                else
+                {
+                    c.work[i] = c.source[i];
+                    c.work[i + 1] = c.source[i + 1];
+                    c.work[i + 2] = c.source[i + 2];
+                }
+            });
+}
+
+struct FreeDeleter
+{
+    void operator()(void* p) const { std::free(p); }
+};
+} // namespace
+
+void MP_TaskAdaptiveLuminance16_ImageBloom(TaskFuncParams tfp)
+{
+    if (MP_UI_GetPreFilterFlags() <= 0) return MP_TaskLuminance16(tfp);
+    const MP_SmoothContext& c = MP_SmoothTaskContext(tfp);
+    for (int y = tfp.y_start; y < tfp.y_end; ++y)
+    {
+        const std::size_t row = static_cast<std::size_t>(y) * c.width;
+        const std::uint16_t* in = c.source + row * 3;
+        const std::uint16_t* w = c.weights + row * 3;
+        std::uint16_t* out = c.luminance + row;
+        for (int x = 0; x < c.width; ++x, in += 3, w += 3)
+        {
+            // The three weights add up to at most 32,767, so the sum stays within 16 bits.
+            const std::int64_t l =
+                (static_cast<std::int64_t>(in[0]) * w[0] + static_cast<std::int64_t>(in[1]) * w[1] +
+                 static_cast<std::int64_t>(in[2]) * w[2]) >>
+                15;
+            out[x] = static_cast<std::uint16_t>(l < 65535 ? l : 65535);
+        }
+    }
+}
+
+void MP_ImageBloomTint(float slider, float gains[3])
+{
+    float t[3];
+    MP_ColorTemperatureToRGB(slider * 15500.0f + 1000.0f, &t[0], &t[1], &t[2]);
+    const float mean = (t[0] + t[1] + t[2]) * 0.33333f;
+    for (int k = 0; k < 3; ++k)
+        gains[k] = 1.0f + mean - t[k];
+}
+
+void MP_TaskImageBloom(TaskFuncParams tfp)
+{
+    BloomRows<true>(tfp);
+}
+
+void MP_TaskImageBloomFast(TaskFuncParams tfp)
+{
+    BloomRows<false>(tfp);
+}
+
+int MP_calcPixelImageBloom(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                           int, int, Params* params)
+{
+    MP_SmoothContext c;
+    MP_BeginHead(c, width, height, source, params, kLayerBlock, kGeometryBlock);
+    c.strength = params->p[1][0] * 0.5f;
+    const MP_SmoothKernel kernel =
+        MP_SmoothKernelEngineRule(MP_SmoothKernelRadius(params->p[0][0], 500.0f, params), params);
+    const std::uint64_t pixels = static_cast<std::uint64_t>(width > 0 ? width : 0) *
+                                 static_cast<std::uint64_t>(height > 0 ? height : 0);
+
+    // Every buffer before the first task: a failure leaves the destination as it was.
+    MP_SmoothBuffers buffers;
+    if (!buffers.Take(width, height, false)) return MP_OUTOFMEMORY;
+    auto* block = static_cast<std::uint16_t*>(MP_GetScratchBuffer(pixels * 8));
+    std::unique_ptr<std::uint16_t, FreeDeleter> weights(
+        static_cast<std::uint16_t*>(std::malloc(pixels > 0 ? pixels * 6 : 6)));
+    if (!block || !weights) return MP_OUTOFMEMORY;
+    c.work = block;
+    c.luminance = block + pixels * 3;
+    c.weights = weights.get();
+    if (MP_UI_GetPreFilterFlags() > 0)
+        MP_PreFilterSource(params->p[0][0], source, weights.get(), width, height, 6, 6);
+    MP_SetSmoothNeighbourhood(c, kernel, buffers.wrap.get(), params);
+    MP_ImageBloomTint(params->p[2][0], c.tint);
+
+    const float k = static_cast<float>(kernel.radius);
+    const MP_SmoothPhases phases{
+        MP_TaskAdaptiveLuminance16_ImageBloom,
+        MP_TaskFillGradationLUT3,
+        {MP_TaskImageBloomFast, MP_TaskImageBloomFast, MP_TaskImageBloom, MP_TaskImageBloom},
+        1.0f / (k * k),
+        1,
+        false};
+    return MP_CopyBackResult(MP_RunSmoothPhases(c, params, phases), c.work, destination, width, height);
+}
