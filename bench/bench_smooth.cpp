@@ -153,21 +153,13 @@ void FilterEngine(benchmark::State& state, Filter f)
 
 void FilterDevice(benchmark::State& state, Filter f)
 {
-    static OpenCLManager* manager = []
-    {
-        auto* m = new OpenCLManager;
-        const bool ok = m->LoadLibrary() && m->setMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU) == 0 &&
-                        m->init(MP_CALCMODE_OPENCL_CPU) == 0;
-        return ok ? m : nullptr;
-    }();
+    OpenCLManager* manager = Bench::PoclManager();
     if (!manager)
     {
         state.SkipWithError("no OpenCL CPU device");
         return;
     }
     SmallFixture& d = SmallData();
-    MP_UI_SetCalcForceMode(MP_CALCMODE_OPENCL_CPU);
-    MP_UI_SetVerbose(0);
     auto p = FilterRecord(f);
     std::vector<std::uint16_t> in = d.image, out(d.image.size());
     for (auto _ : state)

@@ -123,37 +123,6 @@ template <bool Interior, bool Detail> Sums WeighNeighbours(const MP_SmoothContex
     return s;
 }
 
-// The rows of a head H over the task's columns. H::Generic(c, p, x, y, s, &e) gives the effect
-// colour of the source pixel s (false: no neighbour, the pixel keeps s); the blend step follows.
-// H::Fast(c, p, x, y, in, out) writes the fast variant's pixel.
-template <class H, bool Generic> void SmoothRows(TaskFuncParams tfp)
-{
-    const MP_SmoothContext& c = MP_SmoothTaskContext(tfp);
-    const Params* p = tfp.params;
-    const bool local = Generic && p->geometry_needed != 0;
-    for (int y = tfp.y_start; y < tfp.y_end; ++y)
-        MP_ForColumnRuns(
-            tfp.x_start, tfp.x_end, c.width, c.reach,
-            [&](int x, auto interior)
-            {
-                constexpr bool Interior = decltype(interior)::value;
-                const std::size_t i = (static_cast<std::size_t>(y) * c.width + x) * 3;
-                if constexpr (Generic)
-                {
-                    const MP_RGBf s = MP_LoadSamples(c.source + i);
-                    const float g =
-                        local ? MP_GeometryOpacity(x, y, c.width, c.height, c.geometryBlock, p) : 1.0f;
-                    MP_RGBf e = s;
-                    if (g > 0.0f && H::template Generic<Interior>(c, p, x, y, s, &e))
-                        MP_StoreSamples(c.work + i, MP_BlendWithWeight(s, e, g, c.layerMethod, c.opacity));
-                    else
-                        MP_StoreSamples(c.work + i, s);
-                }
-                else
-                    H::template Fast<Interior>(c, p, x, y, c.source + i, c.work + i);
-            });
-}
-
 void Copy(const std::uint16_t* in, std::uint16_t* out)
 {
     out[0] = in[0];
@@ -403,89 +372,95 @@ void MP_TaskDeNoiseFlattenLUT(TaskFuncParams tfp)
 
 void MP_TaskColorClouds(TaskFuncParams tfp)
 {
-    SmoothRows<Clouds<true>, true>(tfp);
+    MP_SmoothRows<Clouds<true>, true>(tfp);
 }
 void MP_TaskColorCloudsFast(TaskFuncParams tfp)
 {
-    SmoothRows<Clouds<true>, false>(tfp);
+    MP_SmoothRows<Clouds<true>, false>(tfp);
 }
 void MP_TaskDeNoiseBanding(TaskFuncParams tfp)
 {
-    SmoothRows<Clouds<false>, true>(tfp);
+    MP_SmoothRows<Clouds<false>, true>(tfp);
 }
 void MP_TaskDeNoiseBandingFast(TaskFuncParams tfp)
 {
-    SmoothRows<Clouds<false>, false>(tfp);
+    MP_SmoothRows<Clouds<false>, false>(tfp);
 }
 void MP_TaskDeNoiseColor(TaskFuncParams tfp)
 {
-    SmoothRows<ColourDenoise, true>(tfp);
+    MP_SmoothRows<ColourDenoise, true>(tfp);
 }
 void MP_TaskDeNoiseColorFast(TaskFuncParams tfp)
 {
-    SmoothRows<ColourDenoise, false>(tfp);
+    MP_SmoothRows<ColourDenoise, false>(tfp);
 }
 void MP_TaskDeNoiseFlatten(TaskFuncParams tfp)
 {
-    SmoothRows<Flatten, true>(tfp);
+    MP_SmoothRows<Flatten, true>(tfp);
 }
 void MP_TaskDeNoiseFlattenFast(TaskFuncParams tfp)
 {
-    SmoothRows<Flatten, false>(tfp);
+    MP_SmoothRows<Flatten, false>(tfp);
 }
+
+namespace
+{
+// Radius factor, DeNoiseColor's kernel rule, DeNoiseFlatten's buffers, table task, pixel tasks,
+// progress period and column strips of each head.
+const HeadSpec kColorClouds{
+    500.0f,
+    false,
+    false,
+    MP_TaskColorCloudsLUT,
+    {MP_TaskColorCloudsFast, MP_TaskColorCloudsFast, MP_TaskColorClouds, MP_TaskColorClouds},
+    1,
+    false};
+const HeadSpec kBanding{
+    500.0f,
+    false,
+    false,
+    MP_TaskDeNoiseBandingLUT,
+    {MP_TaskDeNoiseBandingFast, MP_TaskDeNoiseBandingFast, MP_TaskDeNoiseBanding, MP_TaskDeNoiseBanding},
+    1,
+    false};
+const HeadSpec kColour{
+    50.0f / 3.0f,
+    true,
+    false,
+    MP_TaskDeNoiseColorLUT,
+    {MP_TaskDeNoiseColorFast, MP_TaskDeNoiseColorFast, MP_TaskDeNoiseColor, MP_TaskDeNoiseColor},
+    4,
+    true};
+const HeadSpec kFlatten{
+    50.0f,
+    false,
+    true,
+    MP_TaskDeNoiseFlattenLUT,
+    {MP_TaskDeNoiseFlattenFast, MP_TaskDeNoiseFlattenFast, MP_TaskDeNoiseFlatten, MP_TaskDeNoiseFlatten},
+    1,
+    false};
+} // namespace
 
 int MP_calcPixelColorClouds(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
                             int, int, Params* params)
 {
-    const HeadSpec spec{
-        500.0f,
-        false,
-        false,
-        MP_TaskColorCloudsLUT,
-        {MP_TaskColorCloudsFast, MP_TaskColorCloudsFast, MP_TaskColorClouds, MP_TaskColorClouds},
-        1,
-        false};
-    return RunHead(spec, width, height, source, destination, params);
+    return RunHead(kColorClouds, width, height, source, destination, params);
 }
 
 int MP_calcPixelDeNoiseBanding(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
                                int, int, Params* params)
 {
-    const HeadSpec spec{
-        500.0f,
-        false,
-        false,
-        MP_TaskDeNoiseBandingLUT,
-        {MP_TaskDeNoiseBandingFast, MP_TaskDeNoiseBandingFast, MP_TaskDeNoiseBanding, MP_TaskDeNoiseBanding},
-        1,
-        false};
-    return RunHead(spec, width, height, source, destination, params);
+    return RunHead(kBanding, width, height, source, destination, params);
 }
 
 int MP_calcPixelDeNoiseColor(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
                              int, int, Params* params)
 {
-    const HeadSpec spec{
-        50.0f / 3.0f,
-        true,
-        false,
-        MP_TaskDeNoiseColorLUT,
-        {MP_TaskDeNoiseColorFast, MP_TaskDeNoiseColorFast, MP_TaskDeNoiseColor, MP_TaskDeNoiseColor},
-        4,
-        true};
-    return RunHead(spec, width, height, source, destination, params);
+    return RunHead(kColour, width, height, source, destination, params);
 }
 
 int MP_calcPixelDeNoiseFlatten(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
                                int, int, Params* params)
 {
-    const HeadSpec spec{
-        50.0f,
-        false,
-        true,
-        MP_TaskDeNoiseFlattenLUT,
-        {MP_TaskDeNoiseFlattenFast, MP_TaskDeNoiseFlattenFast, MP_TaskDeNoiseFlatten, MP_TaskDeNoiseFlatten},
-        1,
-        false};
-    return RunHead(spec, width, height, source, destination, params);
+    return RunHead(kFlatten, width, height, source, destination, params);
 }

@@ -5,14 +5,16 @@
 // over the disc rows (mp_colour_neighbourhood.h) with its border and panorama rules, the fast
 // tasks' three column runs, the radial weights and the phases of a head.
 
+#include "engine/mp_colour_frame.h"
 #include "engine/mp_colour_neighbourhood.h"
+#include "engine/mp_geometry.h"
+#include "engine/mp_params.h"
 #include "engine/mp_task.h"
 #include "engine/mp_tm_blend.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
-
-struct Params;
 
 // A kernel radius k and loop step s.
 struct MP_SmoothKernel
@@ -46,6 +48,40 @@ struct MP_SmoothContext : MP_TaskContext
 inline const MP_SmoothContext& MP_SmoothTaskContext(const TaskFuncParams& tfp)
 {
     return *static_cast<const MP_SmoothContext*>(tfp.task_data);
+}
+
+// The rows of a head H over the task's columns x_start..x_end - 1, each in its border and interior
+// runs. H::Generic<Interior>(c, p, x, y, s, &e) gives the effect colour of the source pixel s in
+// unit range (false: no neighbour, the pixel keeps s); the blend step with the context's layer
+// method, opacity and local adjustments follows (a local weight of 0 keeps s without computing
+// the effect). H::Fast<Interior>(c, p, x, y, in, out) writes the fast variant's pixel. Reads the
+// context's source, writes its work image.
+template <class H, bool Generic> void MP_SmoothRows(TaskFuncParams tfp)
+{
+    const MP_SmoothContext& c = MP_SmoothTaskContext(tfp);
+    const Params* p = tfp.params;
+    const bool local = Generic && p->geometry_needed != 0;
+    for (int y = tfp.y_start; y < tfp.y_end; ++y)
+        MP_ForColumnRuns(
+            tfp.x_start, tfp.x_end, c.width, c.reach,
+            [&](int x, auto interior)
+            {
+                constexpr bool Interior = decltype(interior)::value;
+                const std::size_t i = (static_cast<std::size_t>(y) * c.width + x) * 3;
+                if constexpr (Generic)
+                {
+                    const MP_RGBf s = MP_LoadSamples(c.source + i);
+                    const float g =
+                        local ? MP_GeometryOpacity(x, y, c.width, c.height, c.geometryBlock, p) : 1.0f;
+                    MP_RGBf e = s;
+                    if (g > 0.0f && H::template Generic<Interior>(c, p, x, y, s, &e))
+                        MP_StoreSamples(c.work + i, MP_BlendWithWeight(s, e, g, c.layerMethod, c.opacity));
+                    else
+                        MP_StoreSamples(c.work + i, s);
+                }
+                else
+                    H::template Fast<Interior>(c, p, x, y, c.source + i, c.work + i);
+            });
 }
 
 // The buffers of a head, taken before any task starts so that a failure leaves the destination

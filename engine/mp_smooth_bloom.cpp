@@ -23,74 +23,56 @@ namespace
 constexpr int kLayerBlock = 4;
 constexpr int kGeometryBlock = 5;
 
-// The bloom of one pixel from its unit-range colour c0 and luminance level D; false when the walk
-// finds no neighbour (the pixel keeps its colour).
-template <bool Interior> bool Bloom(const MP_SmoothContext& c, int x, int y, MP_RGBf c0, MP_RGBf* out)
+// The bloom of a pixel: b_c = g_c m (1 - r + q C0_c) from the neighbourhood's mean luminance m,
+// squared and mixed in by A, then by the curve. False when the walk finds no neighbour.
+struct Bloom
 {
-    const int D = c.luminance[static_cast<std::size_t>(y) * c.width + x];
-    double sw = 0.0, sl = 0.0;
-    int n = 0;
-    MP_WalkNeighbourhood<Interior>(c.area, x, y,
-                                   [&](int ky, int kx, int col)
-                                   {
-                                       const double w = MP_RadialWeight(ky, kx);
-                                       ++n;
-                                       sw += w;
-                                       sl +=
-                                           w * c.luminance[static_cast<std::size_t>(y + ky) * c.width + col];
-                                   });
-    if (n == 0 || !(sw > 0.0)) return false;
-    const float m = static_cast<float>(sl / sw / 65535.0);
-    const float l0 = static_cast<float>(D) * MP_SAMPLE_UNIT;
-    const float r = MP_SqrtTable[D];
-    const float q = r / (l0 + 0.001f);
-    const float a = c.strength;
-    const float v = MP_SharedCurveTable[D];
-    const float in[3] = {c0.r, c0.g, c0.b};
-    float o[3];
-    for (int k = 0; k < 3; ++k)
+    template <bool Interior>
+    static bool Generic(const MP_SmoothContext& c, const Params*, int x, int y, MP_RGBf c0, MP_RGBf* out)
     {
-        const float b = c.tint[k] * m * (1.0f - r + q * in[k]);
-        const float e = a * 1.7f * b * b + (1.0f - a) * in[k];
-        o[k] = v * e + (1.0f - v) * in[k];
-    }
-    *out = {o[0], o[1], o[2]};
-    return true;
-}
-
-template <bool Generic> void BloomRows(TaskFuncParams tfp)
-{
-    const MP_SmoothContext& c = MP_SmoothTaskContext(tfp);
-    const Params* p = tfp.params;
-    const bool local = Generic && p->geometry_needed != 0;
-    for (int y = tfp.y_start; y < tfp.y_end; ++y)
-        MP_ForColumnRuns(
-            tfp.x_start, tfp.x_end, c.width, c.reach,
-            [&](int x, auto interior)
+        const int D = c.luminance[static_cast<std::size_t>(y) * c.width + x];
+        double sw = 0.0, sl = 0.0;
+        int n = 0;
+        MP_WalkNeighbourhood<Interior>(
+            c.area, x, y,
+            [&](int ky, int kx, int col)
             {
-                constexpr bool Interior = decltype(interior)::value;
-                const std::size_t i = (static_cast<std::size_t>(y) * c.width + x) * 3;
-                const MP_RGBf s = MP_LoadSamples(c.source + i);
-                MP_RGBf e = s;
-                if constexpr (Generic)
-                {
-                    const float g =
-                        local ? MP_GeometryOpacity(x, y, c.width, c.height, c.geometryBlock, p) : 1.0f;
-                    if (g > 0.0f && Bloom<Interior>(c, x, y, s, &e))
-                        MP_StoreSamples(c.work + i, MP_BlendWithWeight(s, e, g, c.layerMethod, c.opacity));
-                    else
-                        MP_StoreSamples(c.work + i, s);
-                }
-                else if (Bloom<Interior>(c, x, y, s, &e))
-                    MP_StoreSamples(c.work + i, e);
-                else
-                {
-                    c.work[i] = c.source[i];
-                    c.work[i + 1] = c.source[i + 1];
-                    c.work[i + 2] = c.source[i + 2];
-                }
+                const double w = MP_RadialWeight(ky, kx);
+                ++n;
+                sw += w;
+                sl += w * c.luminance[static_cast<std::size_t>(y + ky) * c.width + col];
             });
-}
+        if (n == 0 || !(sw > 0.0)) return false;
+        const float m = static_cast<float>(sl / sw / 65535.0);
+        const float l0 = static_cast<float>(D) * MP_SAMPLE_UNIT;
+        const float r = MP_SqrtTable[D];
+        const float q = r / (l0 + 0.001f);
+        const float a = c.strength;
+        const float v = MP_SharedCurveTable[D];
+        const float in[3] = {c0.r, c0.g, c0.b};
+        float o[3];
+        for (int k = 0; k < 3; ++k)
+        {
+            const float b = c.tint[k] * m * (1.0f - r + q * in[k]);
+            const float e = a * 1.7f * b * b + (1.0f - a) * in[k];
+            o[k] = v * e + (1.0f - v) * in[k];
+        }
+        *out = {o[0], o[1], o[2]};
+        return true;
+    }
+
+    // The same in unit range, held to at most 1 and stored; a pixel without a neighbour is copied.
+    template <bool Interior>
+    static void Fast(const MP_SmoothContext& c, const Params* p, int x, int y, const std::uint16_t* in,
+                     std::uint16_t* out)
+    {
+        MP_RGBf e;
+        if (Generic<Interior>(c, p, x, y, MP_LoadSamples(in), &e))
+            MP_StoreSamples(out, e);
+        else
+            out[0] = in[0], out[1] = in[1], out[2] = in[2];
+    }
+};
 
 struct FreeDeleter
 {
@@ -131,12 +113,12 @@ void MP_ImageBloomTint(float slider, float gains[3])
 
 void MP_TaskImageBloom(TaskFuncParams tfp)
 {
-    BloomRows<true>(tfp);
+    MP_SmoothRows<Bloom, true>(tfp);
 }
 
 void MP_TaskImageBloomFast(TaskFuncParams tfp)
 {
-    BloomRows<false>(tfp);
+    MP_SmoothRows<Bloom, false>(tfp);
 }
 
 int MP_calcPixelImageBloom(int width, int height, const std::uint16_t* source, std::uint16_t* destination,

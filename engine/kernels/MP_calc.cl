@@ -518,6 +518,29 @@ int MP_neighbourhoodRadius(float v)
     return (int)clamp(v, 0.0f, (float)MP_MAX_KERNEL_HEIGHT);
 }
 
+// The first row of a disc of radius k around row y on the grid of `step`, raised into the picture
+// (also in panorama mode: rows never wrap).
+int MP_stepFirstRow(int y, int k, int step)
+{
+    int ky = -k;
+    while (y + ky < 0)
+        ky += step;
+    return ky;
+}
+
+// The first and last column offset of a disc row of half-width `reach` around column x on the grid
+// of `step`: raised into the picture and cut at its edge, or in panorama mode held to the width so
+// that one wrap brings every column into the picture.
+int2 MP_stepColumns(int x, int w, int reach, int step, int panorama)
+{
+    int first = -reach, last = reach;
+    if (panorama)
+        return (int2)(max(first, -w), min(last, w));
+    while (x + first < 0)
+        first += step;
+    return (int2)(first, min(last, w - 1 - x));
+}
+
 // The blend of layer block `layer` and the local adjustments of block `geometry`.
 float4 MP_blendNeighbourhood(float4 c0, float4 e, int x, int y, int w, int layer, int geometry,
                              __global const Params* params)
@@ -556,25 +579,11 @@ __kernel void MP_calcPixelLocalWhitebalance(uint width, uint rows, __global cons
     const float l0 = dot(c0, weights);
     float4 sum = (float4)(0.0f);
     float sw = 0.0f;
-    int ky = -r;
-    while (y + ky < 0)
-        ky += step;
-    for (; ky <= min(r, h - 1 - y); ky += step)
+    for (int ky = MP_stepFirstRow(y, r, step); ky <= min(r, h - 1 - y); ky += step)
     {
-        const int reach = clamp((int)params->lx[MP_MAX_KERNEL_HEIGHT + ky], 0, r);
-        int first = -reach, last = reach;
-        if (panorama)
-        {
-            first = max(first, -w);
-            last = min(last, w);
-        }
-        else
-        {
-            while (x + first < 0)
-                first += step;
-            last = min(last, w - 1 - x);
-        }
-        for (int kx = first; kx <= last; kx += step)
+        const int2 columns =
+            MP_stepColumns(x, w, clamp((int)params->lx[MP_MAX_KERNEL_HEIGHT + ky], 0, r), step, panorama);
+        for (int kx = columns.x; kx <= columns.y; kx += step)
         {
             const int xx = panorama ? ((x + kx) % w + w) % w : x + kx;
             const float4 c1 = MP_fetchPixel(src, width, xx, y + ky);
@@ -840,26 +849,11 @@ __kernel void MP_calcPixelColorClouds(uint width, uint rows, __global const usho
     float4 sum = (float4)(0.0f);
     float sw = 0.0f, sd = 0.0f;
     int n = 0;
-    int ky = -k;
-    while (y + ky < 0)
-        ky += step;
-    for (; ky <= min(k, h - 1 - y); ky += step)
+    for (int ky = MP_stepFirstRow(y, k, step); ky <= min(k, h - 1 - y); ky += step)
     {
-        const int reach = clamp((int)params->lx[MP_MAX_KERNEL_HEIGHT + ky], 0, k);
-        int first = -reach, last = reach;
-        if (panorama)
-        {
-            // Held to the width, so that one wrap brings every column into the picture.
-            first = max(first, -w);
-            last = min(last, w);
-        }
-        else
-        {
-            while (x + first < 0)
-                first += step;
-            last = min(last, w - 1 - x);
-        }
-        for (int kx = first; kx <= last; kx += step)
+        const int2 columns =
+            MP_stepColumns(x, w, clamp((int)params->lx[MP_MAX_KERNEL_HEIGHT + ky], 0, k), step, panorama);
+        for (int kx = columns.x; kx <= columns.y; kx += step)
         {
             int xx = x + kx;
             xx = xx < 0 ? xx + w : (xx >= w ? xx - w : xx);

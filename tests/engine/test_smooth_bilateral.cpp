@@ -8,6 +8,7 @@
 #include "engine/mp_smooth_bilateral.h"
 #include "engine/mp_smooth_bloom.h"
 #include "engine/opencl/openclmanager.h"
+#include "test_pocl.h"
 #include "test_tm_support.h"
 
 #include <gtest/gtest.h>
@@ -417,24 +418,6 @@ TEST(ImageBloom, AdaptiveLuminanceFollowsThePreFilterWeights)
     EXPECT_EQ(lum[0], (60000 * 4915 + 10000 * 9666 + 5000 * 1802) >> 14);
 }
 
-namespace
-{
-OpenCLManager& Device()
-{
-    static OpenCLManager* manager = []
-    {
-        auto* m = new OpenCLManager;
-        testing::internal::CaptureStdout();
-        const bool ok = m->LoadLibrary() && m->setMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU) == 0 &&
-                        m->init(MP_CALCMODE_OPENCL_CPU) == 0;
-        const std::string log = testing::internal::GetCapturedStdout();
-        EXPECT_TRUE(ok) << log;
-        return m;
-    }();
-    return *manager;
-}
-} // namespace
-
 // ColorClouds through the OpenCL manager, on the CPU (its fast task) and on the POCL device, with
 // luminance weights exact in 14 bits so that the host's luminance image holds the float luminance
 // the kernel computes (Rec. 601 weights would cost the host three more levels of darkening).
@@ -444,7 +427,7 @@ OpenCLManager& Device()
 // 500 of 65535 (the effect itself moves the edge picture by over 3,500 there).
 TEST(SmoothBilateral, ColorCloudsKernelFollowsTheHead)
 {
-    OpenCLManager& m = Device();
+    OpenCLManager& m = PoclManager();
     Engine(3);
     const int w = 48, h = 36;
     Image edges(static_cast<std::size_t>(w) * h * 3);
