@@ -5,6 +5,7 @@
 #include "engine/denoise/mp_basictools.h"
 #include "engine/denoise/mp_denoise_median.h"
 #include "engine/denoise/mp_denoise_minmax.h"
+#include "engine/denoise/mp_denoise_nlm.h"
 #include "engine/mp_defs.h"
 #include "engine/mp_dispatcher.h"
 #include "engine/mp_params.h"
@@ -16,6 +17,8 @@
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
+
+#include <iterator>
 
 using namespace TmTest;
 
@@ -33,6 +36,14 @@ struct HeadRow
 void Curve1(Params* p, int block)
 {
     Curve(p, block, {0.2f, 0.6f, 1.0f, 1.0f, 0.7f, 0.9f});
+}
+
+// Strength and quality (in ninths) of the non-local-means heads, their curve in block `curve`.
+template <int curve, int ninths> void NLMSliders(Params* p)
+{
+    p->p[0][0] = 0.6f;
+    p->p[1][0] = ninths / 9.0f;
+    Curve1(p, curve);
 }
 
 const HeadRow kHeads[] = {
@@ -56,6 +67,13 @@ const HeadRow kHeads[] = {
          p->p[2][0] = 0.35f;
          Curve1(p, 3);
      }},
+    {"DeNoiseLumHD", MP_calcPixelDeNoiseLumHD, 3, 4, NLMSliders<2, 5>},
+    {"DeNoiseLumUHD", MP_calcPixelDeNoiseLumUHD, 3, 4, NLMSliders<2, 0>},
+    {"DeNoiseLumU2HD", MP_calcPixelDeNoiseLumU2HD, 3, 4, NLMSliders<2, 1>},
+    {"DeNoiseLumIterHD", MP_calcPixelDeNoiseLumIterHD, 4, 5, NLMSliders<3, 9>},
+    {"DeNoiseHD", MP_calcPixelDeNoiseHD, 3, 4, NLMSliders<2, 3>},
+    {"DeNoiseUHD", MP_calcPixelDeNoiseUHD, 3, 4, NLMSliders<2, 0>},
+    {"DeNoiseU2HD", MP_calcPixelDeNoiseU2HD, 3, 4, NLMSliders<2, 2>},
 };
 
 // The plain record of a row, or with blend mode, opacity and a local adjustment (generic rows).
@@ -121,42 +139,45 @@ TEST(HeadContract, AbortedRunsSayItAndLeaveTheDestination)
 // blend-mode combo on the layer block and the geometry editor on the geometry block).
 TEST(HeadContract, FactoryDefinitionsMatchTheHeads)
 {
-    QFile file(QDir::cleanPath(
-        QStringLiteral(VELORIN_TEST_DATA_DIR "/../../data/addons/definitions/denoise_basic.xml")));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    QXmlStreamReader xml(&file);
     int operators = 0;
-    const HeadRow* row = nullptr;
-    int block = 0;
-    while (!xml.atEnd())
+    for (const char* fragment : {"denoise_basic.xml", "nlm_denoise.xml"})
     {
-        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-        const QString name = xml.name().toString();
-        if (name == QLatin1String("operator"))
+        QFile file(QDir::cleanPath(QStringLiteral(VELORIN_TEST_DATA_DIR "/../../data/addons/definitions/") +
+                                   QLatin1String(fragment)));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << fragment;
+        QXmlStreamReader xml(&file);
+        const HeadRow* row = nullptr;
+        int block = 0;
+        while (!xml.atEnd())
         {
-            ++operators;
-            const QByteArray kernel = xml.attributes().value(QLatin1String("kernel")).toLatin1();
-            row = nullptr;
-            for (const HeadRow& r : kHeads)
-                if (kernel == QByteArray("MP_calcPixel") + r.name) row = &r;
-            ASSERT_NE(row, nullptr) << kernel.constData();
-            // Putting the head back in its row hands back what the row held: the head itself.
-            EXPECT_EQ(MP_SetEffectHead(kernel.constData(), row->head), row->head) << kernel.constData();
-            block = 0;
-        }
-        else if (row)
-        {
-            if (name == QLatin1String("combo"))
+            if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+            const QString name = xml.name().toString();
+            if (name == QLatin1String("operator"))
             {
-                EXPECT_EQ(block, row->layerBlock) << row->name;
+                ++operators;
+                const QByteArray kernel = xml.attributes().value(QLatin1String("kernel")).toLatin1();
+                row = nullptr;
+                for (const HeadRow& r : kHeads)
+                    if (kernel == QByteArray("MP_calcPixel") + r.name) row = &r;
+                ASSERT_NE(row, nullptr) << kernel.constData();
+                // Putting the head back in its row hands back what the row held: the head itself.
+                EXPECT_EQ(MP_SetEffectHead(kernel.constData(), row->head), row->head) << kernel.constData();
+                block = 0;
             }
-            if (name == QLatin1String("geometry"))
+            else if (row)
             {
-                EXPECT_EQ(block, row->geometryBlock) << row->name;
+                if (name == QLatin1String("combo"))
+                {
+                    EXPECT_EQ(block, row->layerBlock) << row->name;
+                }
+                if (name == QLatin1String("geometry"))
+                {
+                    EXPECT_EQ(block, row->geometryBlock) << row->name;
+                }
+                ++block;
             }
-            ++block;
         }
+        EXPECT_FALSE(xml.hasError()) << fragment << ": " << xml.errorString().toStdString();
     }
-    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-    EXPECT_EQ(operators, 3);
+    EXPECT_EQ(operators, static_cast<int>(std::size(kHeads)));
 }
