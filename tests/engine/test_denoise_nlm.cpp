@@ -460,8 +460,11 @@ TEST(DeNoiseNLM, BuffersThatCannotBeHadLeaveTheDestination)
     Image out(src.size(), 9);
     auto p = NLMRecord(0.5f, 1.0f);
     MP_FreeScratchBuffer();
-    EXPECT_EQ(RunUnderLimit(MP_calcPixelDeNoiseLumHD, src, out, w, h, p.get()), MP_OUTOFMEMORY);
-    EXPECT_EQ(RunUnderLimit(MP_calcPixelDeNoiseHD, src, out, w, h, p.get()), MP_OUTOFMEMORY);
+    EXPECT_EQ(RunUnderLimit(MP_calcPixelDeNoiseLumHD, src, out, w, h, p.get(), std::size_t(w) * h * 16),
+              MP_OUTOFMEMORY);
+    MP_FreeScratchBuffer();
+    EXPECT_EQ(RunUnderLimit(MP_calcPixelDeNoiseHD, src, out, w, h, p.get(), std::size_t(w) * h * 12),
+              MP_OUTOFMEMORY);
     EXPECT_EQ(out, Image(src.size(), 9));
     MP_FreeScratchBuffer();
 
