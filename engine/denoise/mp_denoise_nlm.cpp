@@ -187,8 +187,10 @@ template <int KC, bool Fast> void LumRows(TaskFuncParams tfp)
     for (int dy = -K; dy <= K; ++dy)
         for (int dx = -K; dx <= K; ++dx)
             w[dy + kMaxLumPatch][dx + kMaxLumPatch] = PatchWeight(dx, dy, invA2);
-    PatchPoint patch[25];
-    const int points = InteriorPatch(K, cut, invA2, width, 4, patch);
+    // A fixed count lets the compiler unroll the patch sums of the interior path.
+    constexpr int points = KC == 1 ? 5 : (KC == 2 ? 13 : 21);
+    PatchPoint patch[points];
+    InteriorPatch(K, cut, invA2, width, 4, patch);
 
     const float* img = c.floatImage;
     const bool local = p->geometry_needed != 0;
