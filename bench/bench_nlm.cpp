@@ -11,7 +11,6 @@
 #include "engine/denoise/mp_denoise_nlm.h"
 #include "engine/mp_params.h"
 #include "engine/mp_settings.h"
-#include "engine/mp_spline.h"
 
 #include <benchmark/benchmark.h>
 
@@ -115,20 +114,7 @@ void LumOnDevice(benchmark::State& state, Case c)
 {
     static Bench::KernelDevice device("MP_calcPixelDeNoiseLumHD");
     Images& im = Shared();
-    auto p = Record(c);
-    const float* k = p->p[2];
-    MP_SplineCoefficients(k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5], k[7], k[9], k[11], p.get());
-    p->width = kWidth, p->height = kHeight;
-    if (!device.Prepare(im.source.data(), kWidth, kHeight, p.get()))
-    {
-        state.SkipWithError("no OpenCL CPU device");
-        return;
-    }
-    for (auto _ : state)
-    {
-        device.Run(im.result.data());
-        benchmark::DoNotOptimize(im.result.data());
-    }
+    device.Time(state, im.source.data(), im.result.data(), kWidth, kHeight, Record(c).get(), 2);
 }
 } // namespace
 

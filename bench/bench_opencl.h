@@ -5,10 +5,13 @@
 // time a twin beside its head.
 
 #include "engine/mp_params.h"
+#include "engine/mp_spline.h"
 #include "engine/opencl/openclapi.h"
 
 #include <QFile>
 #include <QLibrary>
+
+#include <benchmark/benchmark.h>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -88,6 +91,26 @@ public:
         m_cl.clEnqueueNDRangeKernel(m_queue, m_kernel, 2, nullptr, global, nullptr, 0, nullptr, nullptr);
         m_cl.clEnqueueReadBuffer(m_queue, m_buffers[1], CL_TRUE, 0,
                                  static_cast<std::size_t>(m_width) * m_height * 6, out, 0, nullptr, nullptr);
+    }
+
+    // The timed loop of a benchmark: the spline coefficients of curve block `curveBlock` and the
+    // size into the record, the upload, then one run per iteration into `out`.
+    void Time(benchmark::State& state, const std::uint16_t* source, std::uint16_t* out, int width, int height,
+              Params* p, int curveBlock)
+    {
+        const float* k = p->p[curveBlock];
+        MP_SplineCoefficients(k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5], k[7], k[9], k[11], p);
+        p->width = width, p->height = height;
+        if (!Prepare(source, width, height, p))
+        {
+            state.SkipWithError("no OpenCL CPU device");
+            return;
+        }
+        for (auto _ : state)
+        {
+            Run(out);
+            benchmark::DoNotOptimize(out);
+        }
     }
 
 private:

@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -412,16 +411,6 @@ TEST(DeNoiseNLM, MaskWeightedMix)
                 EXPECT_EQ(work[3 * i + 2], cases[i].expected) << i;
             }
     }
-}
-
-long AddressSpaceBytes()
-{
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    long kb = 0;
-    while (status >> key)
-        if (key == "VmSize:" && status >> kb) return kb * 1024;
-    return 0;
 }
 
 // Runs the head with the address space held to what the process has now. With `block` > 0 the

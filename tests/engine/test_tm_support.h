@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <initializer_list>
 #include <memory>
 #include <random>
@@ -113,6 +114,17 @@ inline int MaxDifference(const Image& a, const Image& b)
     for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
         d = std::max(d, std::abs(a[i] - b[i]));
     return d;
+}
+
+// The address space the process holds now (VmSize), for tests that cap it with RLIMIT_AS.
+inline long AddressSpaceBytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    long kb = 0;
+    while (status >> key)
+        if (key == "VmSize:" && status >> kb) return kb * 1024;
+    return 0;
 }
 
 // A deterministic picture with smooth gradients and noise in every channel.
