@@ -488,9 +488,14 @@ TEST(DeNoiseNLM, QualityOutsideTheSliderIsHeldToTheTables)
                   RunHead(m.head, src, w, h, NLMRecord(0.5f, 0.0f).get()))
             << m.name;
     }
-    // Luminance weights summing to 3 reach distances far above 1: held to the table's last entry.
+    // Luminance weights summing to 3 give a black and white checkerboard patch distances of 9: held
+    // to the table's last entry, the opposite squares weigh nothing and the board stays (a read past
+    // the table is the sanitizer build's to catch).
+    Image board(static_cast<std::size_t>(w) * h * 3);
+    for (std::size_t i = 0; i < board.size(); ++i)
+        board[i] = ((i / 3) % w + (i / 3) / w) % 2 ? 65535 : 0;
     auto p = NLMRecord(0.5f, 0.5f);
     p->lumr = p->lumg = p->lumb = 1.0f;
-    RunHead(MP_calcPixelDeNoiseLumHD, src, w, h, p.get());
+    EXPECT_LE(MaxDifference(RunHead(MP_calcPixelDeNoiseLumHD, board, w, h, p.get()), board), 1);
 }
 } // namespace
