@@ -136,6 +136,10 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, const QString& startArgument, cons
     LogStep(start, "createImagePreview");
 
     start = MP_GetTimerCount();
+    createStageDocks();
+    LogStep(start, "createStageDocks");
+
+    start = MP_GetTimerCount();
     createShortCuts();
     LogStep(start, "createShortCuts");
 
