@@ -1,0 +1,440 @@
+#include "mainwindow/hdrmainwindow.h"
+
+#include "docks/hdrdockwidget.h"
+#include "docks/hdrexposuredock.h"
+#include "docks/hdrimagepreview.h"
+#include "docks/hdroperatordock.h"
+#include "docks/hdrpostprocessingdock.h"
+#include "docks/hdrpresetsdock.h"
+#include "document/exposure.h"
+#include "document/exposureseries.h"
+#include "engine/mp_params.h"
+#include "engine/mp_settings.h"
+#include "gui/hdrexposurelabel.h"
+#include "gui/presetspreviewlock.h"
+#include "looks/lookhost.h"
+#include "looks/lookrunner.h"
+#include "looks/postprocessing.h"
+#include "looks/processing.h"
+#include "services/programsettings.h"
+#include "support/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QPushButton>
+#include <QTimer>
+
+#include <FreeImage.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr const char* kLookKernel = "MP_calcPixelExposureValue";
+
+// Stands in for the engine: records the size of every run of the look's operator and what the
+// window's presets lock and preview timer were while it ran.
+class RecordingRunner : public ILookRunner
+{
+public:
+    struct Run
+    {
+        int width;
+        int height;
+        unsigned int lockCount;
+        bool timerActive;
+    };
+    RecordingRunner() { SetLookRunner(this); }
+    ~RecordingRunner() override { SetLookRunner(nullptr); }
+
+    int CalcPixel(const char* key, int width, int height, std::uint16_t*, Params*, int, float, float, bool,
+                  bool) override
+    {
+        if (std::string(key) == kLookKernel)
+            runs.push_back({width, height, PresetsPreviewLock::count(), timer && timer->isActive()});
+        return 0;
+    }
+    int CalcPixelFrom(const char* key, int width, int height, const std::uint16_t*, std::uint16_t*,
+                      Params* params, int step, float start, float span, bool upload, bool download) override
+    {
+        return CalcPixel(key, width, height, nullptr, params, step, start, span, upload, download);
+    }
+    // Tile pictures are drawn at the size of the tile's 104 × 60 label.
+    int tileRuns() const
+    {
+        int n = 0;
+        for (const Run& r : runs)
+            n += r.width <= 104 && r.height <= 60;
+        return n;
+    }
+    int mainRuns() const { return static_cast<int>(runs.size()) - tileRuns(); }
+
+    std::vector<Run> runs;
+    QTimer* timer = nullptr;
+};
+
+std::unique_ptr<CPostProcessing> MakeLook(const QString& name)
+{
+    auto look = std::make_unique<CPostProcessing>();
+    look->SetDisplayName(name);
+    SPostProcessingOperator op;
+    op.Kernel = QString::fromLatin1(kLookKernel);
+    op.sName = op.Kernel;
+    SPostProcessingParameter entry;
+    entry.pfValues[0] = 0.7f;
+    op.Parameters.append(entry);
+    look->m_vOperators.append(op);
+    return look;
+}
+
+// A one-image series of the given size with distinct pixels, its working image built.
+CExposureSeries* LoadSeries(HDRMainWindow& window, int width, int height)
+{
+    window.prepareExposureSeries();
+    CExposureSeries* series = window.exposureSeries();
+    auto* exposure = new CExposure;
+    exposure->m_iWidth = width;
+    exposure->m_iHeight = height;
+    float pw = 0.0f;
+    float ph = 0.0f;
+    MP_UI_FitToMegapixels(float(width), float(height), MP_UI_GetPreviewSize(), &pw, &ph, nullptr);
+    exposure->m_iPreviewWidth = int(pw);
+    exposure->m_iPreviewHeight = int(ph);
+    EXPECT_TRUE(exposure->AllocateBuffers());
+    for (int i = 0; i < width * height * 3; ++i)
+        exposure->m_pImage[i] = static_cast<std::uint16_t>((i * 37) % 60000);
+    for (int i = 0; i < exposure->m_iPreviewWidth * exposure->m_iPreviewHeight * 3; ++i)
+        exposure->m_pPreviewImage[i] = static_cast<std::uint16_t>((i * 41) % 60000);
+    series->SetSize(width, height, exposure->m_iPreviewWidth, exposure->m_iPreviewHeight);
+    series->AppendExposure(exposure);
+    series->SetMaster(exposure);
+    EXPECT_TRUE(series->CalcHDR(true, true));
+    return series;
+}
+
+QAction* HDRMainWindow::*const kImageActions[] = {&HDRMainWindow::rawModuleAct,
+                                                  &HDRMainWindow::saveResultImageAct,
+                                                  &HDRMainWindow::printResultImageAct,
+                                                  &HDRMainWindow::clipboardResultImageAct,
+                                                  &HDRMainWindow::sendResultImageToDorvanesAct,
+                                                  &HDRMainWindow::sendResultImageToAct,
+                                                  &HDRMainWindow::postProcessingAct,
+                                                  &HDRMainWindow::showExifAct,
+                                                  &HDRMainWindow::showHistogramAct,
+                                                  &HDRMainWindow::showHistogramMenuAct,
+                                                  &HDRMainWindow::showFullscreenAct};
+
+// A window with a 320 × 240 photo, two preset tiles and the first tile's look current.
+class LookWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ProgramSettings::instance()->m_bRealTimeMode = true;
+        ProgramSettings::instance()->m_bPreviewMode = true;
+        window = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Test system"));
+        series = LoadSeries(*window, 320, 240);
+        presets = window->presetsDock();
+        tileA = presets->addPresetGroupBox(MakeLook("A"), true);
+        tileB = presets->addPresetGroupBox(MakeLook("B"), false);
+        lookA = tileA->postProcessing();
+        lookB = tileB->postProcessing();
+        presets->selectPresetGroupBox(tileA);
+        runner.timer = presets->previewTimer();
+        window->updatePostProcessing(lookA, tileA);
+        ASSERT_EQ(window->currentPostProcessing(), lookA);
+        runner.runs.clear();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        ProgramSettings::instance()->m_bRealTimeMode = true;
+        ProgramSettings::instance()->m_bPreviewMode = true;
+        SetProcessingAllocator(nullptr);
+    }
+    // What the look's editors do before they ask for a recalculation.
+    void Edit(CPostProcessing* look)
+    {
+        look->m_bRecalcNeeded = true;
+        look->m_vOperators[0].Parameters[0].pfValues[0] += 0.01f;
+    }
+
+    TestSupport::FreshHome home;
+    RecordingRunner runner;
+    std::unique_ptr<HDRMainWindow> window;
+    CExposureSeries* series = nullptr;
+    HDRPresetsDockWidget* presets = nullptr;
+    HDRPresetGroupBox* tileA = nullptr;
+    HDRPresetGroupBox* tileB = nullptr;
+    CPostProcessing* lookA = nullptr;
+    CPostProcessing* lookB = nullptr;
+};
+} // namespace
+
+TEST_F(LookWindowTest, RealTimeEditRunsTheTileAndTheMainResultEachTime)
+{
+    for (int edit = 1; edit <= 2; ++edit)
+    {
+        Edit(lookA);
+        lookA->m_bAssistantChanged = true;
+        window->updateCurrentPostProcessing();
+        EXPECT_EQ(runner.tileRuns(), edit);
+        EXPECT_EQ(runner.mainRuns(), edit);
+        EXPECT_FALSE(lookA->m_bRecalcNeeded);
+        EXPECT_FALSE(lookA->m_bAssistantChanged);
+    }
+    EXPECT_EQ(runner.runs.back().width, series->CurrentWidth());
+    EXPECT_EQ(runner.runs.back().height, series->CurrentHeight());
+    // The edit's recalculation raises the post-processing dock.
+    EXPECT_FALSE(window->postProcessingDock()->isHidden());
+    EXPECT_TRUE(window->postProcessingDock()->windowTitle().startsWith(">> "));
+    EXPECT_TRUE(window->postProcessingAct->isChecked());
+    // An unedited look is not recalculated.
+    window->updateCurrentPostProcessing();
+    EXPECT_EQ(runner.runs.size(), 4u);
+}
+
+TEST_F(LookWindowTest, WithoutRealTimeAnEditOnlyMarksTheResultUntilRefresh)
+{
+    window->realTimeModeToggled(false);
+    window->saveProjectAct->setEnabled(false);
+    Edit(lookA);
+    window->updateCurrentPostProcessing();
+    EXPECT_TRUE(runner.runs.empty());
+    EXPECT_TRUE(window->saveProjectAct->isEnabled());
+    EXPECT_TRUE(tileA->resetButton()->isEnabled());
+    EXPECT_TRUE(lookA->m_bRecalcNeeded);
+
+    window->refreshClicked();
+    EXPECT_EQ(runner.tileRuns(), 1);
+    EXPECT_EQ(runner.mainRuns(), 1);
+    EXPECT_FALSE(ProgramSettings::instance()->m_bRealTimeMode);
+    EXPECT_FALSE(lookA->m_bForceRecalc);
+}
+
+TEST_F(LookWindowTest, AClickOnTheCurrentTileRunsNothingUnlessRealTimeIsOff)
+{
+    window->postProcessingDock()->setPostProcessing(nullptr);
+    window->updatePostProcessing(lookA, tileA);
+    EXPECT_TRUE(runner.runs.empty());
+    EXPECT_EQ(window->postProcessingDock()->postProcessing(), lookA);
+    EXPECT_TRUE(tileA->isCalculated());
+
+    ProgramSettings::instance()->m_bRealTimeMode = false;
+    window->updatePostProcessing(lookA, tileA);
+    EXPECT_EQ(runner.tileRuns(), 1);
+    EXPECT_EQ(runner.mainRuns(), 1);
+    EXPECT_FALSE(lookA->m_bForceRecalc);
+}
+
+TEST_F(LookWindowTest, AnotherTilesPictureChangesOnlyThatTile)
+{
+    const qint64 shown = window->imagePreview()->label()->pixmap().cacheKey();
+    ASSERT_TRUE(tileB->pictureLabel()->pixmap().isNull());
+    window->updatePostProcessing(lookB, tileB, true);
+    EXPECT_EQ(runner.tileRuns(), 1);
+    EXPECT_EQ(runner.mainRuns(), 0);
+    EXPECT_FALSE(tileB->pictureLabel()->pixmap().isNull());
+    EXPECT_EQ(window->currentPostProcessing(), lookA);
+    EXPECT_TRUE(tileA->isCalculated());
+    EXPECT_FALSE(tileB->isCalculated());
+    EXPECT_EQ(window->imagePreview()->label()->pixmap().cacheKey(), shown);
+
+    // Choosing the tile makes its look current and recalculates the main result.
+    window->updatePostProcessing(lookB, tileB);
+    EXPECT_EQ(runner.mainRuns(), 1);
+    EXPECT_EQ(window->currentPostProcessing(), lookB);
+    EXPECT_FALSE(tileA->isCalculated());
+    EXPECT_TRUE(tileB->isCalculated());
+}
+
+TEST_F(LookWindowTest, TheTileTimerStopsDuringCalculationsAndRestartsAtTheOutermostRelease)
+{
+    presets->previewTimer()->start(1000);
+    ProgramSettings::instance()->m_bRealTimeMode = false;
+    // A tile click holds the lock around the tile update, which takes it again.
+    window->updatePostProcessing(lookB, tileB);
+    ASSERT_FALSE(runner.runs.empty());
+    for (const RecordingRunner::Run& run : runner.runs)
+    {
+        EXPECT_EQ(run.lockCount, 2u);
+        EXPECT_FALSE(run.timerActive);
+    }
+    EXPECT_EQ(PresetsPreviewLock::count(), 0u);
+    EXPECT_TRUE(presets->previewTimer()->isActive());
+    EXPECT_EQ(presets->previewTimer()->interval(), 20);
+
+    {
+        PresetsPreviewLock outer;
+        Edit(lookB);
+        ProgramSettings::instance()->m_bRealTimeMode = true;
+        window->updateCurrentPostProcessing();
+        EXPECT_FALSE(presets->previewTimer()->isActive());
+    }
+    EXPECT_TRUE(presets->previewTimer()->isActive());
+}
+
+TEST_F(LookWindowTest, AMissingWorkBufferKeepsThePictureAndRetriesLater)
+{
+    const qint64 shown = window->imagePreview()->label()->pixmap().cacheKey();
+    SetProcessingAllocator([](std::size_t) -> void* { return nullptr; });
+    // The main buffer of another size has to be allocated again, which fails.
+    PrepareProcessingBuffer(series->m_pPreviewImage, series->m_iPreviewWidth, series->m_iPreviewHeight, 7, 7,
+                            false);
+    Edit(lookA);
+    window->updateCurrentPostProcessing();
+    EXPECT_EQ(runner.mainRuns(), 0);
+    EXPECT_TRUE(lookA->m_bRecalcNeeded);
+    EXPECT_EQ(window->imagePreview()->label()->pixmap().cacheKey(), shown);
+    EXPECT_EQ(PresetsPreviewLock::count(), 0u);
+
+    SetProcessingAllocator(nullptr);
+    window->updateCurrentPostProcessing();
+    EXPECT_EQ(runner.mainRuns(), 1);
+    EXPECT_FALSE(lookA->m_bRecalcNeeded);
+}
+
+TEST_F(LookWindowTest, ImagesForOtherWindowsFollowTheStage)
+{
+    int w = -1;
+    int h = -1;
+    ASSERT_NE(window->getResultImage(w, h), nullptr);
+    EXPECT_EQ(w, series->CurrentWidth());
+    EXPECT_EQ(window->getDisplayedImage(w, h), GetProcessingBuffer(false));
+    EXPECT_EQ(window->getSeriesResult(w, h), series->CurrentImage());
+    EXPECT_EQ(window->getMasterImage(w, h), series->GetMaster()->CurrentImage());
+    EXPECT_FALSE(window->getAfterPixmap().isNull());
+
+    // The look run reaches the series result through the window.
+    int lw = 0;
+    int lh = 0;
+    EXPECT_EQ(LookHost().getSeriesResult(&lw, &lh), series->CurrentImage());
+    EXPECT_EQ(lw, series->CurrentWidth());
+
+    window->editExposureLatitude();
+    EXPECT_EQ(window->currentPostProcessing(), nullptr);
+    EXPECT_FALSE(window->exposureDock()->isHidden());
+    EXPECT_EQ(window->getResultImage(w, h), nullptr);
+    EXPECT_EQ(w, 0);
+    EXPECT_EQ(window->getDisplayedImage(w, h), series->CurrentImage());
+}
+
+TEST(ProgressDelay, DependsOnTheImageOfTheCurrentMode)
+{
+    TestSupport::FreshHome home;
+    HDRMainWindow window(-1, QString(), QStringLiteral("Test system"));
+    EXPECT_EQ(window.getProgressDelay(), 0u);
+    window.prepareExposureSeries();
+    const struct
+    {
+        int width, height;
+        bool preview;
+        unsigned int delay;
+    } cases[] = {
+        {1000, 1000, false, 500},
+        {1001, 1000, false, 0},
+        {6000, 4000, false, 0},
+        {6000, 4000, true, 500},
+    };
+    for (const auto& c : cases)
+    {
+        ProgramSettings::instance()->m_bPreviewMode = c.preview;
+        window.exposureSeries()->SetSize(c.width, c.height, 1000, 1000);
+        EXPECT_EQ(window.getProgressDelay(), c.delay)
+            << c.width << " x " << c.height << " preview " << c.preview;
+    }
+    ProgramSettings::instance()->m_bPreviewMode = true;
+}
+
+TEST(StageDocks, EachStageShowsItsDocksAndAMissingDockStopsTheSwitch)
+{
+    TestSupport::FreshHome home;
+    HDRMainWindow window(-1, QString(), QStringLiteral("Test system"));
+    const struct
+    {
+        HDRMainWindow::EDockWidgets stage;
+        bool hdr, look, presetsHighlighted, postHighlighted;
+    } cases[] = {
+        {HDRMainWindow::eEXPOSURE, true, false, false, false},
+        {HDRMainWindow::eOPERATOR, true, false, false, false},
+        {HDRMainWindow::ePRESETS, false, true, true, false},
+        {HDRMainWindow::ePOSTPROCESSING, false, true, false, true},
+        {HDRMainWindow::eNONE, false, false, false, false},
+    };
+    for (const auto& c : cases)
+    {
+        window.updateDockWidgets(c.stage);
+        EXPECT_EQ(!window.exposureDock()->isHidden(), c.hdr) << c.stage;
+        EXPECT_EQ(!window.operatorDock()->isHidden(), c.hdr) << c.stage;
+        EXPECT_EQ(!window.presetsDock()->isHidden(), c.look) << c.stage;
+        EXPECT_EQ(!window.postProcessingDock()->isHidden(), c.look) << c.stage;
+        EXPECT_EQ(window.postProcessingAct->isChecked(), c.look) << c.stage;
+        EXPECT_EQ(window.presetsDock()->windowTitle().startsWith(">> "), c.presetsHighlighted) << c.stage;
+        EXPECT_EQ(window.postProcessingDock()->windowTitle().startsWith(">> "), c.postHighlighted) << c.stage;
+    }
+
+    delete window.presetsDock();
+    ASSERT_EQ(window.presetsDock(), nullptr);
+    window.updateDockWidgets(HDRMainWindow::eEXPOSURE);
+    EXPECT_TRUE(window.exposureDock()->isHidden());
+    EXPECT_FALSE(window.postProcessingAct->isChecked());
+}
+
+TEST(SeriesResult, AnEmptySeriesClearsThePreviewAndDisablesTheImageActions)
+{
+    TestSupport::FreshHome home;
+    HDRMainWindow window(-1, QString(), QStringLiteral("Test system"));
+    LoadSeries(window, 64, 48);
+    window.showSeriesResult(false, true, false);
+    for (QAction* HDRMainWindow::*action : kImageActions)
+        EXPECT_TRUE((window.*action)->isEnabled());
+    EXPECT_FALSE(window.imagePreview()->label()->pixmap().isNull());
+    EXPECT_EQ(window.exposureDock()->exposureSeries(), window.exposureSeries());
+
+    window.exposureSeries()->DeleteExposures();
+    window.showSeriesResult(false, true, false);
+    for (QAction* HDRMainWindow::*action : kImageActions)
+        EXPECT_FALSE((window.*action)->isEnabled());
+    EXPECT_TRUE(window.imagePreview()->label()->pixmap().isNull());
+    EXPECT_EQ(window.exposureDock()->exposureSeries(), nullptr);
+}
+
+TEST(FitPreview, OnlyTheFirstResultOutsideBatchModeIsFitted)
+{
+    TestSupport::FreshHome home;
+    HDRMainWindow window(-1, QString(), QStringLiteral("Test system"));
+    MP_UI_SetBatchMode(1);
+    window.fitPreviewIfPending();
+    EXPECT_TRUE(window.isFitPending());
+    MP_UI_SetBatchMode(0);
+    window.fitPreviewIfPending();
+    EXPECT_FALSE(window.isFitPending());
+}
+
+TEST(ColourProfile, TheDestinationTakesTheSourceProfile)
+{
+    FIBITMAP* source = FreeImage_Allocate(4, 4, 24);
+    FIBITMAP* destination = FreeImage_Allocate(4, 4, 24);
+    std::vector<char> sourceData(50, 'S');
+    std::vector<char> oldData(100, 'D');
+    FreeImage_CreateICCProfile(source, sourceData.data(), static_cast<long>(sourceData.size()));
+    FreeImage_GetICCProfile(source)->flags = FIICC_COLOR_IS_CMYK;
+    FreeImage_CreateICCProfile(destination, oldData.data(), static_cast<long>(oldData.size()));
+
+    HDRMainWindow::cloneICCProfile(source, destination);
+    const FIICCPROFILE* copied = FreeImage_GetICCProfile(destination);
+    ASSERT_EQ(copied->size, 50u);
+    EXPECT_EQ(std::string(static_cast<const char*>(copied->data), 50), std::string(50, 'S'));
+    EXPECT_EQ(copied->flags, FIICC_COLOR_IS_CMYK);
+    EXPECT_NE(copied->data, FreeImage_GetICCProfile(source)->data);
+
+    HDRMainWindow::cloneICCProfile(nullptr, destination);
+    HDRMainWindow::cloneICCProfile(source, nullptr);
+    EXPECT_EQ(FreeImage_GetICCProfile(destination)->size, 50u);
+    FreeImage_Unload(source);
+    FreeImage_Unload(destination);
+}
