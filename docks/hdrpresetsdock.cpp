@@ -7,6 +7,7 @@
 
 #include <QGridLayout>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -60,6 +61,8 @@ HDRPresetsDockWidget::HDRPresetsDockWidget(const QString& title, QWidget* parent
     m_pGrid->setContentsMargins(0, 0, 0, 0);
     contentLayout()->addWidget(tiles);
     contentLayout()->addStretch(1);
+    // The content grows with the tiles added after construction.
+    scrollArea()->setWidgetResizable(true);
     m_pPreviewTimer = new QTimer(this);
     m_pPreviewTimer->setSingleShot(false);
     connect(m_pPreviewTimer, &QTimer::timeout, this, &HDRPresetsDockWidget::previewTick);

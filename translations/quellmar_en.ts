@@ -388,6 +388,10 @@
         <source>Geisterbildkorrektur</source>
         <translation>De-ghosting</translation>
     </message>
+    <message>
+        <source>Tonemapping</source>
+        <translation>Tone mapping</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>
@@ -741,6 +745,34 @@
     <message>
         <source>Bildfunktionen</source>
         <translation>Image functions</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe</source>
+        <translation>Exposure series</translation>
+    </message>
+    <message>
+        <source>HDR Algorithmen</source>
+        <translation>HDR algorithms</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Presets</translation>
+    </message>
+    <message>
+        <source>Expertenmodus</source>
+        <translation>Expert mode</translation>
+    </message>
+    <message>
+        <source>Berechne Post Processing</source>
+        <translation>Calculating post-processing</translation>
+    </message>
+    <message>
+        <source>Berechnungseinstellungen zurücksetzen</source>
+        <translation>Reset calculation settings</translation>
+    </message>
+    <message>
+        <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Reset all calculation settings to their defaults?</translation>
     </message>
 </context>
 <context>
@@ -1096,6 +1128,10 @@
     <message>
         <source>Blendmode HSL Maximum Farbe</source>
         <translation>HSL maximum colour</translation>
+    </message>
+    <message>
+        <source>tooltip Post-Processing</source>
+        <translation>The effects of the current look, applied from top to bottom.</translation>
     </message>
 </context>
 <context>
@@ -1890,6 +1926,38 @@
     <message>
         <source>tooltip Verwerfen</source>
         <translation>Closes the window and keeps the current style.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetGroupBox</name>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetsDockWidget</name>
+    <message>
+        <source>tooltip Presets</source>
+        <translation>Click a preset to apply its look to the picture. The preview pictures show each preset on the current image.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRExposureDockWidget</name>
+    <message>
+        <source>tooltip Belichtungsreihe</source>
+        <translation>The images of the exposure series and their weights in the merge.</translation>
+    </message>
+</context>
+<context>
+    <name>HDROperatorDockWidget</name>
+    <message>
+        <source>tooltip HDR Algorithmen</source>
+        <translation>The HDR operator that builds the result from the exposure series, and its settings.</translation>
     </message>
 </context>
 </TS>

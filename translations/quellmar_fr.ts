@@ -388,6 +388,10 @@
         <source>Geisterbildkorrektur</source>
         <translation>Correction des images fantômes</translation>
     </message>
+    <message>
+        <source>Tonemapping</source>
+        <translation>Mappage des tons</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>
@@ -741,6 +745,34 @@
     <message>
         <source>Bildfunktionen</source>
         <translation>Fonctions d&apos;image</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe</source>
+        <translation>Série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>HDR Algorithmen</source>
+        <translation>Algorithmes HDR</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Préréglages</translation>
+    </message>
+    <message>
+        <source>Expertenmodus</source>
+        <translation>Mode expert</translation>
+    </message>
+    <message>
+        <source>Berechne Post Processing</source>
+        <translation>Calcul du post-traitement</translation>
+    </message>
+    <message>
+        <source>Berechnungseinstellungen zurücksetzen</source>
+        <translation>Réinitialiser les paramètres de calcul</translation>
+    </message>
+    <message>
+        <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Réinitialiser tous les paramètres de calcul à leurs valeurs par défaut ?</translation>
     </message>
 </context>
 <context>
@@ -1096,6 +1128,10 @@
     <message>
         <source>Blendmode HSL Maximum Farbe</source>
         <translation>Couleur maximale TSL</translation>
+    </message>
+    <message>
+        <source>tooltip Post-Processing</source>
+        <translation>Les effets du rendu actuel, appliqués de haut en bas.</translation>
     </message>
 </context>
 <context>
@@ -1890,6 +1926,38 @@
     <message>
         <source>tooltip Verwerfen</source>
         <translation>Ferme la fenêtre et conserve le style actuel.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetGroupBox</name>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Enregistrer</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetsDockWidget</name>
+    <message>
+        <source>tooltip Presets</source>
+        <translation>Cliquez sur un préréglage pour appliquer son rendu à l&apos;image. Les vignettes montrent chaque préréglage sur l&apos;image actuelle.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRExposureDockWidget</name>
+    <message>
+        <source>tooltip Belichtungsreihe</source>
+        <translation>Les images de la série d&apos;expositions et leur poids dans la fusion.</translation>
+    </message>
+</context>
+<context>
+    <name>HDROperatorDockWidget</name>
+    <message>
+        <source>tooltip HDR Algorithmen</source>
+        <translation>L&apos;opérateur HDR qui construit le résultat à partir de la série d&apos;expositions, et ses réglages.</translation>
     </message>
 </context>
 </TS>

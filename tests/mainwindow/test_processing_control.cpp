@@ -22,11 +22,15 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QImage>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <FreeImage.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -437,4 +441,133 @@ TEST(ColourProfile, TheDestinationTakesTheSourceProfile)
     EXPECT_EQ(FreeImage_GetICCProfile(destination)->size, 50u);
     FreeImage_Unload(source);
     FreeImage_Unload(destination);
+}
+
+namespace
+{
+// A photo for the window: the file VELORIN_SCREENSHOT_PHOTO names, else a drawn landscape.
+QImage Photo()
+{
+    if (const QByteArray path = qgetenv("VELORIN_SCREENSHOT_PHOTO"); !path.isEmpty())
+    {
+        QImage photo(QString::fromLocal8Bit(path));
+        if (!photo.isNull()) return photo.convertToFormat(QImage::Format_RGB32);
+    }
+    QImage photo(900, 600, QImage::Format_RGB32);
+    for (int y = 0; y < photo.height(); ++y)
+        for (int x = 0; x < photo.width(); ++x)
+        {
+            const bool hill = y > 380 + 60 * std::sin(x / 90.0);
+            const bool sun = (x - 650) * (x - 650) + (y - 150) * (y - 150) < 60 * 60;
+            photo.setPixel(x, y,
+                           hill  ? qRgb(40 + y / 10, 120 + (x % 50), 50)
+                           : sun ? qRgb(250, 220, 90)
+                                 : qRgb(90 + y / 5, 140 + y / 6, 230));
+        }
+    return photo;
+}
+
+CExposureSeries* LoadPhoto(HDRMainWindow& window, const QImage& photo)
+{
+    window.prepareExposureSeries();
+    CExposureSeries* series = window.exposureSeries();
+    auto* exposure = new CExposure;
+    exposure->m_iWidth = photo.width();
+    exposure->m_iHeight = photo.height();
+    float pw = 0.0f;
+    float ph = 0.0f;
+    MP_UI_FitToMegapixels(float(photo.width()), float(photo.height()), MP_UI_GetPreviewSize(), &pw, &ph,
+                          nullptr);
+    exposure->m_iPreviewWidth = int(pw);
+    exposure->m_iPreviewHeight = int(ph);
+    EXPECT_TRUE(exposure->AllocateBuffers());
+    const auto fill = [](const QImage& image, std::uint16_t* pixels)
+    {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+            {
+                const QRgb c = image.pixel(x, y);
+                std::uint16_t* p = pixels + (std::size_t(y) * image.width() + x) * 3;
+                p[0] = std::uint16_t(qRed(c) * 257);
+                p[1] = std::uint16_t(qGreen(c) * 257);
+                p[2] = std::uint16_t(qBlue(c) * 257);
+            }
+    };
+    fill(photo, exposure->m_pImage);
+    fill(photo.scaled(exposure->m_iPreviewWidth, exposure->m_iPreviewHeight, Qt::IgnoreAspectRatio,
+                      Qt::SmoothTransformation),
+         exposure->m_pPreviewImage);
+    series->SetSize(exposure->m_iWidth, exposure->m_iHeight, exposure->m_iPreviewWidth,
+                    exposure->m_iPreviewHeight);
+    series->AppendExposure(exposure);
+    series->SetMaster(exposure);
+    EXPECT_TRUE(series->CalcHDR(true, true));
+    return series;
+}
+} // namespace
+
+// The whole road with the engine: a photo, a factory preset on the selected tile, the
+// post-processing stage entered. VELORIN_SCREENSHOT names a file for the window's picture.
+TEST(LookWindow, EnteringThePostProcessingStageShowsTheSelectedPresetAndItsHistogram)
+{
+    TestSupport::FreshHome home;
+    ProgramSettings::instance()->m_bRealTimeMode = true;
+    ProgramSettings::instance()->m_bPreviewMode = true;
+    HDRMainWindow window(-1, QString(), QStringLiteral("Test system"));
+    CExposureSeries* series = LoadPhoto(window, Photo());
+    const QString presetFolder = TestSupport::ProgramDir() + "/settings/";
+    std::vector<HDRPresetGroupBox*> tiles;
+    for (const char* name : {"ziderezev_v3_sincityred.ini", "ziderezev_v3_bleachbypass.ini"})
+    {
+        auto look = std::make_unique<CPostProcessing>();
+        look->SetFilePath(presetFolder + name);
+        ASSERT_TRUE(look->LoadPreset()) << name;
+        tiles.push_back(window.presetsDock()->addPresetGroupBox(std::move(look), true));
+    }
+    window.presetsDock()->selectPresetGroupBox(tiles[0]);
+    window.startInfoDock()->hide();
+    window.imagePreview()->show();
+    window.histogramDock()->setFloating(false);
+    window.histogramDock()->show();
+    window.showSeriesResult(false, true, false);
+    window.resize(1400, 900);
+    window.show();
+
+    window.postProcessing();
+    EXPECT_EQ(window.currentPostProcessing(), tiles[0]->postProcessing());
+    EXPECT_TRUE(tiles[0]->isCalculated());
+    EXPECT_TRUE(window.postProcessingAct->isChecked());
+    // The preview shows the look's result, not the series image it was made from.
+    const QImage shown = window.imagePreview()->label()->pixmap().toImage();
+    const QImage before = series->GetPixmap(-1, -1).toImage();
+    ASSERT_EQ(shown.size(), before.size());
+    EXPECT_NE(shown, before);
+    EXPECT_FALSE(window.histogramDock()->histogramLabel()->pixmap().isNull());
+    // The tile previews follow on the timer.
+    for (int i = 0; i < 50 && tiles[1]->pictureLabel()->pixmap().isNull(); ++i)
+        QTest::qWait(20);
+    EXPECT_FALSE(tiles[1]->pictureLabel()->pixmap().isNull());
+    QApplication::processEvents();
+    if (const QByteArray path = qgetenv("VELORIN_SCREENSHOT"); !path.isEmpty())
+        window.grab().save(QString::fromLocal8Bit(path));
+    ProgramSettings::instance()->m_bPreviewMode = true;
+}
+
+TEST(InfoDock, FollowsTheInformationActionOnlyWhileItIsEnabled)
+{
+    TestSupport::FreshHome home;
+    HDRMainWindow window(-1, QString(), QStringLiteral("Test system"));
+    int toggles = 0;
+    QObject::connect(window.showInfoAct, &QAction::toggled, [&] { ++toggles; });
+    window.infoDock()->show();
+    window.showInfoAct->setEnabled(false);
+    window.setInfoVisible(true);
+    EXPECT_TRUE(window.showInfoAct->isChecked());
+    EXPECT_TRUE(window.infoDock()->isHidden());
+    window.showInfoAct->setEnabled(true);
+    window.setInfoVisible(true);
+    EXPECT_FALSE(window.infoDock()->isHidden());
+    window.setInfoVisible(false);
+    EXPECT_TRUE(window.infoDock()->isHidden());
+    EXPECT_EQ(toggles, 0);
 }
