@@ -165,43 +165,37 @@ bool HDRMainWindow::prepareExposureSeries()
 
 namespace
 {
-// The series result after an operator change, under its own progress run.
-void RunOperatorUpdate(HDRMainWindow& window, CExposureSeries* series, bool forced, bool showColour)
+// The series result after an operator change: recalculated under its own progress run in real-time
+// mode (forced, or when the operator's state changed), else only marked as changed.
+void OperatorUpdate(HDRMainWindow& window, bool forced, bool showColour)
 {
-    HDRProgressThread run(1, static_cast<int>(window.getProgressDelay()));
-    if (series->CalcHDR(forced, true)) window.showSeriesResult(!showColour, true, true);
+    if (CExposureSeries* series = window.exposureSeries())
+    {
+        series->StoreHDRState();
+        window.prepareExposureSeries();
+        if (forced || series->IsHDRStateChanged(false))
+        {
+            if (RealTimeMode())
+            {
+                HDRProgressThread run(1, static_cast<int>(window.getProgressDelay()));
+                if (series->CalcHDR(forced, true)) window.showSeriesResult(!showColour, true, true);
+            }
+            else if (window.imagePreview())
+                window.imagePreview()->resultChanged(true);
+        }
+    }
+    window.updateDockWidgets(HDRMainWindow::eOPERATOR);
 }
 } // namespace
 
 void HDRMainWindow::operatorUpdated()
 {
-    if (m_pExposureSeries)
-    {
-        m_pExposureSeries->StoreHDRState();
-        prepareExposureSeries();
-        if (m_pExposureSeries->IsHDRStateChanged(false))
-        {
-            if (RealTimeMode())
-                RunOperatorUpdate(*this, m_pExposureSeries, false, m_bShowExposureColour);
-            else if (m_pImagePreview)
-                m_pImagePreview->resultChanged(true);
-        }
-    }
-    updateDockWidgets(eOPERATOR);
+    OperatorUpdate(*this, false, m_bShowExposureColour);
 }
 
 void HDRMainWindow::operatorUpdatedForced()
 {
-    if (m_pExposureSeries)
-    {
-        m_pExposureSeries->StoreHDRState();
-        prepareExposureSeries();
-        if (RealTimeMode())
-            RunOperatorUpdate(*this, m_pExposureSeries, true, m_bShowExposureColour);
-        else if (m_pImagePreview)
-            m_pImagePreview->resultChanged(true);
-    }
-    updateDockWidgets(eOPERATOR);
+    OperatorUpdate(*this, true, m_bShowExposureColour);
 }
 
 void HDRMainWindow::operatorUpdatedIfSeries()

@@ -46,6 +46,17 @@ void EnableTileButtons(HDRPresetGroupBox* tile)
     if (tile->saveButton()) tile->saveButton()->setEnabled(true);
 }
 
+// The steps a look run reports on, its text and the window's title.
+void RegisterLookSteps(bool deNoise, bool other)
+{
+    AddProgressStep(kStackStep, 0);
+    if (deNoise) AddProgressStep(kDeNoiseStep, 0);
+    if (other) AddProgressStep(kOptimizerStep, 0);
+    AddProgressStep(kVelorinStep, 0);
+    SetProgressText(kStackStep, QCoreApplication::translate("HDRMainWindow", "Berechne Post Processing"), 0);
+    SetProgressWindowTitle(QCoreApplication::translate("ProgressWindowTitle", "Tonemapping"));
+}
+
 bool Shown(const QWidget* widget)
 {
     return widget && !widget->isHidden();
@@ -70,12 +81,7 @@ std::unique_ptr<HDRProgressThread> HDRMainWindow::startLookProgressRun()
     const bool other = m_pPostProcessingDockWidget && m_pPostProcessingDockWidget->isOtherOptimizerChecked();
     auto run = std::make_unique<HDRProgressThread>(2 + (deNoise ? 1 : 0) + (other ? 1 : 0),
                                                    static_cast<int>(getProgressDelay()));
-    AddProgressStep(kStackStep, 0);
-    if (deNoise) AddProgressStep(kDeNoiseStep, 0);
-    if (other) AddProgressStep(kOptimizerStep, 0);
-    AddProgressStep(kVelorinStep, 0);
-    SetProgressText(kStackStep, tr("Berechne Post Processing"), 0);
-    SetProgressWindowTitle(QCoreApplication::translate("ProgressWindowTitle", "Tonemapping"));
+    RegisterLookSteps(deNoise, other);
     return run;
 }
 
@@ -263,12 +269,7 @@ void HDRMainWindow::previewModeToggled(bool bEnabled)
         series->CalcHDR(false, true);
         if (lookStage)
         {
-            AddProgressStep(kStackStep, 0);
-            if (deNoise) AddProgressStep(kDeNoiseStep, 0);
-            if (other) AddProgressStep(kOptimizerStep, 0);
-            AddProgressStep(kVelorinStep, 0);
-            SetProgressText(kStackStep, tr("Berechne Post Processing"), 0);
-            SetProgressWindowTitle(QCoreApplication::translate("ProgressWindowTitle", "Tonemapping"));
+            RegisterLookSteps(deNoise, other);
             const int width = series->CurrentWidth();
             const int height = series->CurrentHeight();
             prepared = runLook(look, series->CurrentImage(), width, height, width, height, false);
