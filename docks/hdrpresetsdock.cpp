@@ -6,6 +6,7 @@
 #include "looks/processing.h"
 
 #include <QGridLayout>
+#include <QIcon>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
@@ -24,12 +25,17 @@ HDRPresetGroupBox::HDRPresetGroupBox(std::unique_ptr<CPostProcessing> look, bool
     m_pPictureLabel->setSelected(false);
     layout->addWidget(m_pPictureLabel);
     auto* buttons = new QHBoxLayout;
-    m_pResetButton = new QPushButton(tr("Reset"), this);
+    // Icon buttons: the tile is only as wide as its picture.
+    m_pResetButton =
+        new QPushButton(QIcon::fromTheme(QStringLiteral("PresetToDefault"), QIcon()), QString(), this);
+    m_pResetButton->setToolTip(tr("Reset"));
     m_pResetButton->setEnabled(false);
     buttons->addWidget(m_pResetButton);
     if (withSaveButton)
     {
-        m_pSaveButton = new QPushButton(tr("Speichern"), this);
+        m_pSaveButton =
+            new QPushButton(QIcon::fromTheme(QStringLiteral("PresetSave"), QIcon()), QString(), this);
+        m_pSaveButton->setToolTip(tr("Speichern"));
         m_pSaveButton->setEnabled(false);
         buttons->addWidget(m_pSaveButton);
     }

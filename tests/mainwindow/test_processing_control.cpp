@@ -533,6 +533,7 @@ TEST(LookWindow, EnteringThePostProcessingStageShowsTheSelectedPresetAndItsHisto
     window.resize(1400, 900);
     window.show();
 
+    const QImage seriesHistogram = window.histogramDock()->histogramLabel()->pixmap().toImage();
     window.postProcessing();
     EXPECT_EQ(window.currentPostProcessing(), tiles[0]->postProcessing());
     EXPECT_TRUE(tiles[0]->isCalculated());
@@ -542,7 +543,8 @@ TEST(LookWindow, EnteringThePostProcessingStageShowsTheSelectedPresetAndItsHisto
     const QImage before = series->GetPixmap(-1, -1).toImage();
     ASSERT_EQ(shown.size(), before.size());
     EXPECT_NE(shown, before);
-    EXPECT_FALSE(window.histogramDock()->histogramLabel()->pixmap().isNull());
+    // The histogram is the result's.
+    EXPECT_NE(window.histogramDock()->histogramLabel()->pixmap().toImage(), seriesHistogram);
     // The tile previews follow on the timer.
     for (int i = 0; i < 50 && tiles[1]->pictureLabel()->pixmap().isNull(); ++i)
         QTest::qWait(20);
