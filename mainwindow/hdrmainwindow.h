@@ -17,9 +17,11 @@
 #include <functional>
 #include <memory>
 
+class CCompareDockWidget;
 class CExposure;
 class CExposureSeries;
 class CPostProcessing;
+class CSRCompareWindow;
 class HDRExifDockwidget;
 class HDRExposureDockWidget;
 class HDROperatorDockWidget;
@@ -120,6 +122,11 @@ public:
     HDRInfoDockWidget* infoDock() const { return m_pInfoDockWidget; }
     HDRInfoDockWidget* startInfoDock() const { return m_pInfoDockWidgetStart; }
     HDRImagePreview* imagePreview() const { return m_pImagePreview; }
+    CCompareDockWidget* compareDock() const { return m_pCompareDock; }
+    CSRCompareWindow* srCompareWindow() const { return m_pSRCompareWindow; }
+    // Redraws the compare dock when it is shown, while a dock of the HDR operator or the look is
+    // shown; after every shown result and for the series.
+    void refreshCompareDock();
     // Counts a changed result; the preview clears the timeline selection past two.
     int incrementChangeCounter() { return ++m_iChangeCounter; }
 
@@ -313,8 +320,6 @@ public:
     // Milliseconds before the progress window of a calculation on the current image appears: 500
     // for an image no larger than the preview size, else 0 (also without a series).
     unsigned int getProgressDelay() const;
-    // Refreshes the compare dock while a dock of the HDR operator or the look is shown.
-    void refreshCompareDock();
 
     // Makes sure a series exists and hands it the HDR operator dock's kernel and parameters; false
     // when the RAW development of a new series was declined.
@@ -522,6 +527,8 @@ private:
     HDRInfoDockWidget* m_pInfoDockWidget = nullptr;
     HDRInfoDockWidget* m_pInfoDockWidgetStart = nullptr;
     HDRImagePreview* m_pImagePreview = nullptr;
+    CCompareDockWidget* m_pCompareDock = nullptr;
+    CSRCompareWindow* m_pSRCompareWindow = nullptr;
     std::unique_ptr<HDRStatistic> m_pHDRStatistic;
     HDROptionsWindow* m_pOptionsWindow = nullptr;
     std::unique_ptr<MainWindowSeams> m_pSeams;

@@ -1,5 +1,6 @@
 #include "mainwindow/hdrmainwindow.h"
 
+#include "docks/comparedockwidget.h"
 #include "docks/hdrdockwidget.h"
 #include "docks/hdrexposuredock.h"
 #include "docks/hdrimagepreview.h"
@@ -61,8 +62,11 @@ void HDRMainWindow::rawModule()
 
 bool HDRMainWindow::newProject()
 {
-    // The compare dock's updates are locked around the reset once the window has one.
-    return resetProject();
+    // The compare dock would otherwise redraw from half-reset pictures.
+    if (m_pCompareDock) m_pCompareDock->SetUpdateLocked(true, false);
+    const bool reset = resetProject();
+    if (m_pCompareDock) m_pCompareDock->SetUpdateLocked(false, false);
+    return reset;
 }
 
 void HDRMainWindow::updateExposureDock()

@@ -2,6 +2,7 @@
 
 #include "mainwindow/hdrmainwindow.h"
 
+#include "docks/comparedockwidget.h"
 #include "docks/hdrdockwidget.h"
 #include "docks/hdrimagepreview.h"
 #include "docks/hdrpostprocessingdock.h"
@@ -38,6 +39,32 @@ public:
         return dock == nullptr || dock->isHidden();
     }
     void refreshCompareDock() override { m_window.refreshCompareDock(); }
+
+private:
+    HDRMainWindow& m_window;
+};
+
+// The stage from the window's stage action and the window's pictures of the current mode.
+class CompareHost : public ICompareDockHost
+{
+public:
+    explicit CompareHost(HDRMainWindow& window) : m_window(window) {}
+    bool isPostProcessingStage() const override
+    {
+        return m_window.postProcessingAct && m_window.postProcessingAct->isChecked();
+    }
+    const std::uint16_t* getSeriesResult(int* width, int* height) override
+    {
+        return m_window.getSeriesResult(*width, *height);
+    }
+    const std::uint16_t* getMasterImage(int* width, int* height) override
+    {
+        return m_window.getMasterImage(*width, *height);
+    }
+    const std::uint16_t* getResultImage(int* width, int* height) override
+    {
+        return m_window.getResultImage(*width, *height);
+    }
 
 private:
     HDRMainWindow& m_window;
@@ -174,7 +201,7 @@ struct MainWindowSeams::Adapters
 {
     explicit Adapters(HDRMainWindow& window)
         : series(window), look(window), widgets(window), progress(window), options(window), preview(window),
-          addons(window)
+          compare(window), addons(window)
     {
     }
     SeriesWindow series;
@@ -183,6 +210,7 @@ struct MainWindowSeams::Adapters
     ProgressWindow progress;
     OptionsReader options;
     PreviewHost preview;
+    CompareHost compare;
     AddonTable addons;
 };
 
@@ -198,6 +226,7 @@ MainWindowSeams::MainWindowSeams(HDRMainWindow& window) : m_pAdapters(std::make_
 
 MainWindowSeams::~MainWindowSeams()
 {
+    SetCompareDockHost(nullptr);
     SetEffectAddonTable(nullptr);
     SetImagePreviewHost(nullptr);
     GUI::SetOptionsReader(nullptr);
@@ -215,4 +244,9 @@ void MainWindowSeams::installOptionsReader()
 void MainWindowSeams::installImagePreviewHost()
 {
     SetImagePreviewHost(&m_pAdapters->preview);
+}
+
+void MainWindowSeams::installCompareDockHost()
+{
+    SetCompareDockHost(&m_pAdapters->compare);
 }

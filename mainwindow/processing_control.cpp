@@ -1,5 +1,6 @@
 #include "mainwindow/hdrmainwindow.h"
 
+#include "docks/comparedockwidget.h"
 #include "docks/hdrexposuredock.h"
 #include "docks/hdrimagepreview.h"
 #include "docks/hdroperatordock.h"
@@ -314,5 +315,6 @@ void HDRMainWindow::highlightPostProcessingDockWidget()
 void HDRMainWindow::refreshCompareDock()
 {
     if (!Shown(m_pHDROperatorDock) && !Shown(m_pPostProcessingDockWidget)) return;
-    // The compare dock redraws here once the window has one.
+    if (m_pCompareDock && m_pCompareDock->UpdateIfVisible())
+        std::cout << "m_pCompareDock->Refresh()" << std::endl;
 }

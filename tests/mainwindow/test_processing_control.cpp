@@ -1,5 +1,6 @@
 #include "mainwindow/hdrmainwindow.h"
 
+#include "docks/comparedockwidget.h"
 #include "docks/hdrdockwidget.h"
 #include "docks/hdrexposuredock.h"
 #include "docks/hdrimagepreview.h"
@@ -318,6 +319,9 @@ TEST_F(LookWindowTest, ImagesForOtherWindowsFollowTheStage)
     int lh = 0;
     EXPECT_EQ(LookHost().getSeriesResult(&lw, &lh), series->CurrentImage());
     EXPECT_EQ(lw, series->CurrentWidth());
+    // And the compare dock its before and after pictures.
+    EXPECT_EQ(CompareDockHost().getSeriesResult(&lw, &lh), series->CurrentImage());
+    EXPECT_EQ(CompareDockHost().getResultImage(&lw, &lh), GetProcessingBuffer(false));
 
     window->editExposureLatitude();
     EXPECT_EQ(window->currentPostProcessing(), nullptr);
