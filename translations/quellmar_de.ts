@@ -90,6 +90,10 @@
         <source>VERSION_NAME VELORIN</source>
         <translation>VELORIN dorvanes professional 1.0</translation>
     </message>
+    <message>
+        <source>V1.22.03534</source>
+        <translation>V1.22.03534</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>

@@ -325,6 +325,10 @@
         <source>VERSION_NAME VELORIN</source>
         <translation>VELORIN dorvanes professional 1.0</translation>
     </message>
+    <message>
+        <source>V1.22.03534</source>
+        <translation>V1.22.03534</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>
@@ -391,6 +395,10 @@
     <message>
         <source>Tonemapping</source>
         <translation>Mappage des tons</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren</source>
+        <translation>Exporter la série d&apos;expositions</translation>
     </message>
 </context>
 <context>
@@ -865,6 +873,80 @@
     <message>
         <source>Deaktivierung</source>
         <translation>désactivation</translation>
+        <source>wird als 8-Bit .tif gespeichert.</source>
+        <translation>est enregistré au format .tif 8 bits.</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .png gespeichert.</source>
+        <translation>est enregistré au format .png 8 bits.</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .jpg gespeichert.</source>
+        <translation>est enregistré au format .jpg 8 bits.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .tiff gespeichert.</source>
+        <translation>est enregistré au format .tiff 16 bits.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .png gespeichert.</source>
+        <translation>est enregistré au format .png 16 bits.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .jp2 gespeichert.</source>
+        <translation>est enregistré au format .jp2 16 bits.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .ppm gespeichert.</source>
+        <translation>est enregistré au format .ppm 16 bits.</translation>
+    </message>
+    <message>
+        <source>wird als HDR .hdr gespeichert.</source>
+        <translation>est enregistré au format HDR .hdr.</translation>
+    </message>
+    <message>
+        <source>wird als OpenEXR .exr gespeichert.</source>
+        <translation>est enregistré au format OpenEXR .exr.</translation>
+    </message>
+    <message>
+        <source>wird als 32-Bit .tif32 gespeichert.</source>
+        <translation>est enregistré au format .tif32 32 bits.</translation>
+    </message>
+    <message>
+        <source>wird als 32-Bit .pfm gespeichert.</source>
+        <translation>est enregistré au format .pfm 32 bits.</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
+        <translation>Mémoire insuffisante pour l&apos;enregistrement.</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
+        <translation>Mémoire insuffisante pour recadrer l&apos;image.</translation>
+    </message>
+    <message>
+        <source>Speichern erfolgreich</source>
+        <translation>Enregistrement réussi</translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>Erreur de fichier :</translation>
+    </message>
+    <message>
+        <source>konnte nicht erstellt werden</source>
+        <translation>n&apos;a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>MyImage</source>
+        <translation>MonImage</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren</source>
+        <translation>Exporter la série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe wird exportiert.</source>
+        <translation>Exportation de la série d&apos;expositions.</translation>
     </message>
 </context>
 <context>
