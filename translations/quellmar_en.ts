@@ -873,6 +873,8 @@
     <message>
         <source>Deaktivierung</source>
         <translation>deactivation</translation>
+    </message>
+    <message>
         <source>wird als 8-Bit .tif gespeichert.</source>
         <translation>is being saved as an 8-bit .tif.</translation>
     </message>

@@ -873,6 +873,8 @@
     <message>
         <source>Deaktivierung</source>
         <translation>désactivation</translation>
+    </message>
+    <message>
         <source>wird als 8-Bit .tif gespeichert.</source>
         <translation>est enregistré au format .tif 8 bits.</translation>
     </message>
