@@ -703,6 +703,18 @@
         <source>tooltip MP_calcPixelBasicTools</source>
         <translation>Helligkeit, Kontrast und Gamma in einem Schritt, nach Helligkeitsbereichen steuerbar.</translation>
     </message>
+    <message>
+        <source>tooltip SM Schärfen Stärke</source>
+        <translation>Wie stark die Helligkeit jedes Bildpunkts im Bereich seiner Nachbarn gespreizt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Schärfen Maskierung</source>
+        <translation>Legt fest, auf welche Helligkeiten das Schärfen wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSharpen</source>
+        <translation>Schärft feine Kanten, indem es die Helligkeit jedes Bildpunkts in seinem 3 × 3-Feld spreizt; ruhige Flächen bleiben unverändert.</translation>
+    </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>

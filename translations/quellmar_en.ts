@@ -1880,6 +1880,22 @@
         <source>tooltip MP_calcPixelBasicTools</source>
         <translation>Brightness, contrast and gamma in one step, adjustable by brightness range.</translation>
     </message>
+    <message>
+        <source>Schärfen</source>
+        <translation>Sharpen</translation>
+    </message>
+    <message>
+        <source>tooltip SM Schärfen Stärke</source>
+        <translation>How strongly each pixel's brightness is stretched within the range of its neighbours.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Schärfen Maskierung</source>
+        <translation>Sets which brightness levels the sharpening acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSharpen</source>
+        <translation>Sharpens fine edges by stretching each pixel's brightness within its 3 × 3 neighbourhood; flat areas stay as they are.</translation>
+    </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>

@@ -1880,6 +1880,22 @@
         <source>tooltip MP_calcPixelBasicTools</source>
         <translation>Luminosité, contraste et gamma en une étape, réglables par plage de luminosité.</translation>
     </message>
+    <message>
+        <source>Schärfen</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>tooltip SM Schärfen Stärke</source>
+        <translation>Force avec laquelle la luminosité de chaque pixel est étirée dans la plage de ses voisins.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Schärfen Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels agit la netteté.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSharpen</source>
+        <translation>Accentue les contours fins en étirant la luminosité de chaque pixel dans son voisinage 3 × 3 ; les zones unies restent inchangées.</translation>
+    </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>
