@@ -50,7 +50,8 @@ inline const LocalContrastContext& Context(const TaskFuncParams& tfp)
 // `Edge` columns may reach past the picture: they are raised by whole steps into it and cut at
 // its right end, or wrap in panorama mode; rows never wrap.
 template <bool Edge>
-inline void Sums(const LocalContrastContext& c, const Params* p, int x, int y, bool wrap, float& sw, float& sl)
+inline void Sums(const LocalContrastContext& c, const Params* p, int x, int y, bool wrap, float& sw,
+                 float& sl)
 {
     const int w = c.width, h = c.height, r = c.radius, step = c.loopstep;
     const std::uint16_t* plane = c.luminance;
@@ -103,7 +104,8 @@ inline void Sums(const LocalContrastContext& c, const Params* p, int x, int y, b
     sl = sumL;
 }
 
-template <bool Edge> inline void FastPixel(const LocalContrastContext& c, const Params* p, int x, int y, bool wrap)
+template <bool Edge>
+inline void FastPixel(const LocalContrastContext& c, const Params* p, int x, int y, bool wrap)
 {
     const std::size_t i = static_cast<std::size_t>(y) * c.width + x;
     const std::uint16_t* in = c.source + 3 * i;
@@ -276,14 +278,17 @@ int Run(const Setup& setup, int width, int height, const std::uint16_t* source, 
     std::unique_ptr<Params> copy(new (std::nothrow) Params(*params));
     if (!copy) return MP_OUTOFMEMORY;
     DeNoiseRecord(copy.get());
+    // The de-noise pass reports in the first tenth of the range (none for the buffer entry). The
+    // span is put back as it was: dividing and multiplying again would let it drift.
     const int step = g_OperationProgressStep;
+    const float span = g_OperationProgressSpan;
     if (setup.reports)
-        g_OperationProgressSpan /= 10.0f;
+        g_OperationProgressSpan = span / 10.0f;
     else
         g_OperationProgressStep = -1;
-    const int denoised =
-        MP_calcPixelDeNoiseMinMax(width, height, source, buffers.denoised, sourcePixelBytes, pixelBytes, copy.get());
-    if (setup.reports) g_OperationProgressSpan *= 10.0f;
+    const int denoised = MP_calcPixelDeNoiseMinMax(width, height, source, buffers.denoised, sourcePixelBytes,
+                                                   pixelBytes, copy.get());
+    g_OperationProgressSpan = span;
     struct RestoreStep
     {
         int step;
@@ -300,8 +305,8 @@ int Run(const Setup& setup, int width, int height, const std::uint16_t* source, 
 
     const int flags = MP_UI_GetPreFilterFlags();
     if (buffers.weights && flags > 0)
-        MP_PreFilterSource(params->p[0][0], buffers.denoised, buffers.weights, width, height, sourcePixelBytes,
-                           pixelBytes);
+        MP_PreFilterSource(params->p[0][0], buffers.denoised, buffers.weights, width, height,
+                           sourcePixelBytes, pixelBytes);
     // Flags without a power bit leave the weight image unwritten: the record's weights serve then.
     c.weights = buffers.weights && flags > 0 && (flags & kPreFilterPowerBits) ? buffers.weights : nullptr;
 
@@ -324,7 +329,8 @@ int Run(const Setup& setup, int width, int height, const std::uint16_t* source, 
         MP_MT_CalcDetailMap(setup.detailPower, setup.brightness, 1.0f, 1, tasks, width, height, plane.get(),
                             buffers.mask, params);
     else
-        MP_MT_CalcDetailMap(0.8f, 0.0f, c.strength, 1, tasks, width, height, plane.get(), buffers.mask, params);
+        MP_MT_CalcDetailMap(0.8f, 0.0f, c.strength, 1, tasks, width, height, plane.get(), buffers.mask,
+                            params);
     if (setup.maskBlur >= 0.001f)
     {
         MP_MT_StretchGrey16(buffers.mask, width, height, params);
@@ -355,7 +361,8 @@ int Run(const Setup& setup, int width, int height, const std::uint16_t* source, 
         g_OperationProgressStart += g_OperationProgressSpan * 0.5f;
         g_OperationProgressSpan *= 0.5f;
     }
-    const MP_RowVariants rows{MP_TaskLocalContrastFast, MP_TaskLocalContrastFast, setup.generic, setup.generic};
+    const MP_RowVariants rows{MP_TaskLocalContrastFast, MP_TaskLocalContrastFast, setup.generic,
+                              setup.generic};
     if (!MP_RunRowRounds(rows, MP_HeadIsGeneric(c, params), tfp, width, height, setup.reports ? 1 : 0))
         return MP_ABORTED;
 
@@ -379,8 +386,8 @@ int Run(const Setup& setup, int width, int height, const std::uint16_t* source, 
 }
 
 // The head frame around Run: its own mask, de-noised copy and weight image.
-int RunHead(const Setup& setup, int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-            int sourcePixelBytes, int pixelBytes, Params* params)
+int RunHead(const Setup& setup, int width, int height, const std::uint16_t* source,
+            std::uint16_t* destination, int sourcePixelBytes, int pixelBytes, Params* params)
 {
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
@@ -388,10 +395,12 @@ int RunHead(const Setup& setup, int width, int height, const std::uint16_t* sour
     buffers.mask = static_cast<std::uint16_t*>(std::malloc(pixels * 2));
     buffers.denoised = static_cast<std::uint16_t*>(std::malloc(pixels * 6));
     buffers.freeDenoised = true;
-    if (MP_UI_GetPreFilterFlags() >= 1) buffers.weights = static_cast<std::uint16_t*>(std::malloc(pixels * 6));
+    if (MP_UI_GetPreFilterFlags() >= 1)
+        buffers.weights = static_cast<std::uint16_t*>(std::malloc(pixels * 6));
     int result = MP_OUTOFMEMORY;
     if (buffers.mask && buffers.denoised)
-        result = Run(setup, width, height, source, destination, sourcePixelBytes, pixelBytes, params, buffers);
+        result =
+            Run(setup, width, height, source, destination, sourcePixelBytes, pixelBytes, params, buffers);
     std::free(buffers.mask);
     std::free(buffers.denoised);
     std::free(buffers.weights);
@@ -424,7 +433,8 @@ MP_LocalContrastRadius MP_LocalContrastRadiusOf(const Params* params)
                           static_cast<long double>(params->previewscalingfactor) *
                           static_cast<long double>(params->unit_kernel_multiplier);
     // Above 500 the row tables end; a NaN counts as 0.
-    const int r0 = v > 0.0L ? (v < static_cast<long double>(kMaxRadius) ? static_cast<int>(v) : kMaxRadius) : 0;
+    const int r0 =
+        v > 0.0L ? (v < static_cast<long double>(kMaxRadius) ? static_cast<int>(v) : kMaxRadius) : 0;
     int step = MP_calcLoopstep(params->loopstep, r0, params);
     if (step < 1) step = 1;
     int r = r0 - r0 % step;
@@ -445,7 +455,8 @@ void MP_TaskMaskLocalContrast(TaskFuncParams tfp)
 void MP_TaskLocalContrastFast(TaskFuncParams tfp)
 {
     const LocalContrastContext& c = Context(tfp);
-    Rows(tfp, [&](auto edge, int x, int y, bool wrap) { FastPixel<decltype(edge)::value>(c, tfp.params, x, y, wrap); });
+    Rows(tfp, [&](auto edge, int x, int y, bool wrap)
+         { FastPixel<decltype(edge)::value>(c, tfp.params, x, y, wrap); });
 }
 
 void MP_TaskFillLocalContrastLUTs(TaskFuncParams tfp)
@@ -473,21 +484,23 @@ void MP_TaskAdaptiveLuminance16_LocalContrast(TaskFuncParams tfp)
         const std::uint16_t* w = c.weights + row * 3;
         std::uint16_t* out = c.luminance + row;
         for (int x = 0; x < c.width; ++x, in += 3, w += 3)
-            out[x] = static_cast<std::uint16_t>(
-                (static_cast<std::int32_t>(w[0]) * in[0] + static_cast<std::int32_t>(w[1]) * in[1] +
-                 static_cast<std::int32_t>(w[2]) * in[2]) >>
-                15);
+            out[x] = static_cast<std::uint16_t>((static_cast<std::int32_t>(w[0]) * in[0] +
+                                                 static_cast<std::int32_t>(w[1]) * in[1] +
+                                                 static_cast<std::int32_t>(w[2]) * in[2]) >>
+                                                15);
     }
 }
 
 int MP_calcPixelLocalContrast(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
                               int sourcePixelBytes, int pixelBytes, Params* params)
 {
-    return RunHead(PlainSetup(params), width, height, source, destination, sourcePixelBytes, pixelBytes, params);
+    return RunHead(PlainSetup(params), width, height, source, destination, sourcePixelBytes, pixelBytes,
+                   params);
 }
 
-int MP_calcPixelMaskLocalContrast(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                                  int sourcePixelBytes, int pixelBytes, Params* params)
+int MP_calcPixelMaskLocalContrast(int width, int height, const std::uint16_t* source,
+                                  std::uint16_t* destination, int sourcePixelBytes, int pixelBytes,
+                                  Params* params)
 {
     Setup s;
     s.masked = true;

@@ -22,8 +22,9 @@ int MP_calcPixelLocalContrast(int width, int height, const std::uint16_t* source
 // The same effect with a mask the user shapes: p[2] detail power, p[3] mask blur, p[4] mask
 // brightness, p[5] inversion (from 0.6), p[6] overlay amount of the mask as grey, p[7] curve,
 // p[8] layer, p[9] local adjustments. Results as above.
-int MP_calcPixelMaskLocalContrast(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                                  int sourcePixelBytes, int pixelBytes, Params* params);
+int MP_calcPixelMaskLocalContrast(int width, int height, const std::uint16_t* source,
+                                  std::uint16_t* destination, int sourcePixelBytes, int pixelBytes,
+                                  Params* params);
 
 // The effect on the caller's buffers, without progress reports: mask (Grey16), weights (RGB48-
 // sized pre-filter image, or null for none) and denoised (RGB48), each width x height. Only the
