@@ -143,42 +143,50 @@ TEST(HeadContract, AbortedRunsSayItAndLeaveTheDestination)
 // blend-mode combo on the layer block and the geometry editor on the geometry block).
 TEST(HeadContract, FactoryDefinitionsMatchTheHeads)
 {
-    QFile file(QDir::cleanPath(
-        QStringLiteral(VELORIN_TEST_DATA_DIR "/../../data/addons/definitions/denoise_basic.xml")));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    QXmlStreamReader xml(&file);
-    int operators = 0;
-    const HeadRow* row = nullptr;
-    int block = 0;
-    while (!xml.atEnd())
+    const struct
     {
-        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-        const QString name = xml.name().toString();
-        if (name == QLatin1String("operator"))
+        const char* file;
+        int operators;
+    } files[] = {{"denoise_basic.xml", 3}, {"local_contrast.xml", 1}};
+    for (const auto& f : files)
+    {
+        QFile file(QDir::cleanPath(QStringLiteral(VELORIN_TEST_DATA_DIR "/../../data/addons/definitions/") +
+                                   QString::fromLatin1(f.file)));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << f.file;
+        QXmlStreamReader xml(&file);
+        int operators = 0;
+        const HeadRow* row = nullptr;
+        int block = 0;
+        while (!xml.atEnd())
         {
-            ++operators;
-            const QByteArray kernel = xml.attributes().value(QLatin1String("kernel")).toLatin1();
-            row = nullptr;
-            for (const HeadRow& r : kHeads)
-                if (kernel == QByteArray("MP_calcPixel") + r.name) row = &r;
-            ASSERT_NE(row, nullptr) << kernel.constData();
-            // Putting the head back in its row hands back what the row held: the head itself.
-            EXPECT_EQ(MP_SetEffectHead(kernel.constData(), row->head), row->head) << kernel.constData();
-            block = 0;
-        }
-        else if (row)
-        {
-            if (name == QLatin1String("combo"))
+            if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+            const QString name = xml.name().toString();
+            if (name == QLatin1String("operator"))
             {
-                EXPECT_EQ(block, row->layerBlock) << row->name;
+                ++operators;
+                const QByteArray kernel = xml.attributes().value(QLatin1String("kernel")).toLatin1();
+                row = nullptr;
+                for (const HeadRow& r : kHeads)
+                    if (kernel == QByteArray("MP_calcPixel") + r.name) row = &r;
+                ASSERT_NE(row, nullptr) << kernel.constData();
+                // Putting the head back in its row hands back what the row held: the head itself.
+                EXPECT_EQ(MP_SetEffectHead(kernel.constData(), row->head), row->head) << kernel.constData();
+                block = 0;
             }
-            if (name == QLatin1String("geometry"))
+            else if (row)
             {
-                EXPECT_EQ(block, row->geometryBlock) << row->name;
+                if (name == QLatin1String("combo"))
+                {
+                    EXPECT_EQ(block, row->layerBlock) << row->name;
+                }
+                if (name == QLatin1String("geometry"))
+                {
+                    EXPECT_EQ(block, row->geometryBlock) << row->name;
+                }
+                ++block;
             }
-            ++block;
         }
+        EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+        EXPECT_EQ(operators, f.operators) << f.file;
     }
-    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-    EXPECT_EQ(operators, 3);
 }
