@@ -25,6 +25,17 @@ struct DetailMapBlock
     bool wrap = false;
 };
 
+// The table value of the variance measure x.
+inline int Lookup(const DetailMapBlock& b, float x)
+{
+    const float g = b.offset;
+    const float f = (g + (1.0f - g) * x) * static_cast<float>(MP_DETAIL_POWER_SIZE);
+    // A curve value outside 0..1 moves the offset; the index stays in the table (NaN gives 0).
+    const int index = f < static_cast<float>(MP_DETAIL_POWER_SIZE) ? (f > 0.0f ? static_cast<int>(f) : 0)
+                                                                   : MP_DETAIL_POWER_SIZE - 1;
+    return MP_DetailPowerLUT[index];
+}
+
 // The table value of one pixel from the neighbours at rows[] x cols[] (-1: not there).
 inline int Detail(const DetailMapBlock& b, const int (&rows)[3], const int (&cols)[3])
 {
@@ -49,13 +60,27 @@ inline int Detail(const DetailMapBlock& b, const int (&rows)[3], const int (&col
     float deviation = 0.0f;
     for (int k = 0; k < n; ++k)
         deviation += weights[k] * (mean - values[k]) * (mean - values[k]);
-    const float x = deviation / (65535.0f * 65535.0f * weightSum);
-    const float g = b.offset;
-    const float f = (g + (1.0f - g) * x) * static_cast<float>(MP_DETAIL_POWER_SIZE);
-    // A curve value outside 0..1 moves the offset; the index stays in the table (NaN gives 0).
-    const int index = f < static_cast<float>(MP_DETAIL_POWER_SIZE) ? (f > 0.0f ? static_cast<int>(f) : 0)
-                                                                   : MP_DETAIL_POWER_SIZE - 1;
-    return MP_DetailPowerLUT[index];
+    return Lookup(b, deviation / (65535.0f * 65535.0f * weightSum));
+}
+
+// The same for an inner column, where all nine neighbours are there (weights summing to 16).
+inline int InnerDetail(const DetailMapBlock& b, const int (&rows)[3], int x)
+{
+    float v[9];
+    for (int j = 0; j < 3; ++j)
+    {
+        const std::uint16_t* row = b.luminance + static_cast<std::size_t>(rows[j]) * b.width + x - 1;
+        v[3 * j] = row[0], v[3 * j + 1] = row[1], v[3 * j + 2] = row[2];
+    }
+    float sum = 0.0f;
+    for (float value : v)
+        sum += value;
+    const float mean = sum / 9.0f;
+    static constexpr float kWeights[9] = {1, 2, 1, 2, 4, 2, 1, 2, 1};
+    float deviation = 0.0f;
+    for (int k = 0; k < 9; ++k)
+        deviation += kWeights[k] * (mean - v[k]) * (mean - v[k]);
+    return Lookup(b, deviation / (65535.0f * 65535.0f * 16.0f));
 }
 } // namespace
 
@@ -92,7 +117,8 @@ void MP_TaskDetailMap(TaskFuncParams tfp)
                 if (x == w - 1) cols[2] = wrap ? 0 : -1;
             }
             const int luminance = b.luminance[row + x];
-            int v = MP_Grey16Lift(Detail(b, edge ? existing : clamped, cols), b.lift, luminance);
+            int v = MP_Grey16Lift(edge ? Detail(b, existing, cols) : InnerDetail(b, clamped, x), b.lift,
+                                  luminance);
             if (b.invert) v = 65535 - v;
             b.output[row + x] = static_cast<std::uint16_t>(v);
         }
