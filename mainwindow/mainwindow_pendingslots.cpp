@@ -273,21 +273,6 @@ void HDRMainWindow::showFullscreenClicked()
     NotBuilt("showFullscreenClicked");
 }
 
-void HDRMainWindow::importAddonClicked()
-{
-    NotBuilt("importAddonClicked");
-}
-
-void HDRMainWindow::removeAddonClicked()
-{
-    NotBuilt("removeAddonClicked");
-}
-
-void HDRMainWindow::infoAddonClicked()
-{
-    NotBuilt("infoAddonClicked");
-}
-
 void HDRMainWindow::orvantaLogo()
 {
     NotBuilt("orvantaLogo");
