@@ -129,12 +129,10 @@ inline void FastPixel(const LocalContrastContext& c, const Params* p, int x, int
     const float v = static_cast<float>(MP_CurveLUT[l0] * m * kUnit);
     float a = v * ratio + (1.0f - v);
     if (a < 0.0f) a = 0.0f;
-    // Clipped after the mix: a channel the ratio pushes past full scale is mixed unclipped.
+    // Clipped after the mix: a channel the ratio pushes past full scale is mixed unclipped. (A
+    // degenerate curve from a record can give NaN: it stores 0.)
     for (int k = 0; k < 3; ++k)
-    {
-        const float o = static_cast<float>(in[k]) * a;
-        out[k] = o > 65535.0f ? 65535 : static_cast<std::uint16_t>(o);
-    }
+        out[k] = MP_ClampToSample(static_cast<float>(in[k]) * a);
 }
 
 template <bool Edge>

@@ -11,6 +11,7 @@
 
 #include <fstream>
 #include <string>
+#include <utility>
 
 using namespace TmTest;
 
@@ -207,6 +208,32 @@ TEST(LocalContrast, ProgressCoversStagesAndStaysHalved)
     for (float f : reports)
         EXPECT_TRUE(f >= 0.2f && f <= 0.6f) << f;
     EXPECT_TRUE(std::is_sorted(reports.begin(), reports.end()));
+}
+
+// Both heads run by name: the look pipeline's operator stack, mood step and optimizer reach them
+// through the dispatcher.
+TEST(LocalContrast, HeadsRunByName)
+{
+    Engine(3);
+    const int w = 20, h = 12;
+    const Image src = Picture(w, h);
+    const struct
+    {
+        const char* key;
+        Head head;
+    } heads[] = {{"MP_calcPixelLocalContrast", MP_calcPixelLocalContrast},
+                 {"MP_calcPixelMaskLocalContrast", MP_calcPixelMaskLocalContrast}};
+    for (const auto& [key, head] : heads)
+    {
+        auto p = LcRecord(0.01f, 0.7f);
+        p->p[2][0] = 0.8f;
+        Curve(p.get(), 7, {1, 1, 1, 1, 1, 1});
+        Image byName(src.size());
+        EXPECT_EQ(MP_RunPixelOperation(key, w, h, src.data(), byName.data(), 6, 6, p.get(), -1, 0.0f, 1.0f),
+                  MP_SUCCESS);
+        EXPECT_NE(byName, src) << key;
+        EXPECT_EQ(byName, Apply(head, src, w, h, p.get())) << key;
+    }
 }
 
 // The entry on the caller's buffers gives the head's picture, also in place, and refuses to run
