@@ -518,6 +518,29 @@ int MP_neighbourhoodRadius(float v)
     return (int)clamp(v, 0.0f, (float)MP_MAX_KERNEL_HEIGHT);
 }
 
+// The first row offset of a neighbourhood of radius r around row y on the step grid: raised by
+// whole steps into the picture.
+int MP_neighbourhoodFirstRow(int y, int r, int step)
+{
+    int ky = -r;
+    while (y + ky < 0)
+        ky += step;
+    return ky;
+}
+
+// The first and last column offsets of a neighbourhood row of half-width `reach` around column x:
+// on the step grid raised into the picture and cut at its right edge, or held to -w..w for the
+// panorama wrap.
+int2 MP_neighbourhoodColumns(int x, int w, int reach, int step, int panorama)
+{
+    int first = -reach, last = reach;
+    if (panorama)
+        return (int2)(max(first, -w), min(last, w));
+    while (x + first < 0)
+        first += step;
+    return (int2)(first, min(last, w - 1 - x));
+}
+
 // The blend of layer block `layer` and the local adjustments of block `geometry`.
 float4 MP_blendNeighbourhood(float4 c0, float4 e, int x, int y, int w, int layer, int geometry,
                              __global const Params* params)
@@ -556,25 +579,11 @@ __kernel void MP_calcPixelLocalWhitebalance(uint width, uint rows, __global cons
     const float l0 = dot(c0, weights);
     float4 sum = (float4)(0.0f);
     float sw = 0.0f;
-    int ky = -r;
-    while (y + ky < 0)
-        ky += step;
-    for (; ky <= min(r, h - 1 - y); ky += step)
+    for (int ky = MP_neighbourhoodFirstRow(y, r, step); ky <= min(r, h - 1 - y); ky += step)
     {
-        const int reach = clamp((int)params->lx[MP_MAX_KERNEL_HEIGHT + ky], 0, r);
-        int first = -reach, last = reach;
-        if (panorama)
-        {
-            first = max(first, -w);
-            last = min(last, w);
-        }
-        else
-        {
-            while (x + first < 0)
-                first += step;
-            last = min(last, w - 1 - x);
-        }
-        for (int kx = first; kx <= last; kx += step)
+        const int2 span = MP_neighbourhoodColumns(x, w, clamp((int)params->lx[MP_MAX_KERNEL_HEIGHT + ky], 0, r), step,
+                                                  panorama);
+        for (int kx = span.x; kx <= span.y; kx += step)
         {
             const int xx = panorama ? ((x + kx) % w + w) % w : x + kx;
             const float4 c1 = MP_fetchPixel(src, width, xx, y + ky);
@@ -779,25 +788,11 @@ __kernel void MP_calcPixelLocalContrast(uint width, uint rows, __global const us
     const float4 c0 = MP_fetchPixel(src, width, x, y);
     const float l0 = dot(c0, weights);
     float sw = 0.0f, sl = 0.0f;
-    int ky = -r;
-    while (y + ky < 0)
-        ky += step;
-    for (; ky <= min(r, h - 1 - y); ky += step)
+    for (int ky = MP_neighbourhoodFirstRow(y, r, step); ky <= min(r, h - 1 - y); ky += step)
     {
-        const int reach = clamp((int)params->lx[MP_MAX_KERNEL_HEIGHT + ky], 0, MP_MAX_KERNEL_HEIGHT);
-        int first = -reach, last = reach;
-        if (panorama)
-        {
-            first = max(first, -w);
-            last = min(last, w);
-        }
-        else
-        {
-            while (x + first < 0)
-                first += step;
-            last = min(last, w - 1 - x);
-        }
-        for (int kx = first; kx <= last; kx += step)
+        const int2 span = MP_neighbourhoodColumns(
+            x, w, clamp((int)params->lx[MP_MAX_KERNEL_HEIGHT + ky], 0, MP_MAX_KERNEL_HEIGHT), step, panorama);
+        for (int kx = span.x; kx <= span.y; kx += step)
         {
             const float4 c1 = panorama ? MP_tex2D16intSeemless(src, width, x + kx, y + ky)
                                        : MP_fetchPixel(src, width, x + kx, y + ky);

@@ -9,7 +9,6 @@
 
 #include <sys/resource.h>
 
-#include <fstream>
 #include <string>
 #include <utility>
 
@@ -281,19 +280,6 @@ TEST(LocalContrast, PreFilterWithoutWeightsUsesTheRecordWeights)
             EXPECT_EQ(filtered, plain) << flags;
     }
 }
-
-namespace
-{
-long AddressSpaceBytes()
-{
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    long kb = 0;
-    while (status >> key)
-        if (key == "VmSize:" && status >> kb) return kb * 1024;
-    return 0;
-}
-} // namespace
 
 TEST(LocalContrast, BuffersThatCannotBeHadLeaveTheDestination)
 {
