@@ -1881,6 +1881,70 @@
         <translation>Brightness, contrast and gamma in one step, adjustable by brightness range.</translation>
     </message>
     <message>
+        <source>Maskierter lokaler Kontrast</source>
+        <translation>Masked local contrast</translation>
+    </message>
+    <message>
+        <source>Detailstärke</source>
+        <translation>Detail strength</translation>
+    </message>
+    <message>
+        <source>Maskenweichheit</source>
+        <translation>Mask softness</translation>
+    </message>
+    <message>
+        <source>Maskenhelligkeit</source>
+        <translation>Mask brightness</translation>
+    </message>
+    <message>
+        <source>Maske umkehren</source>
+        <translation>Invert mask</translation>
+    </message>
+    <message>
+        <source>Maske anzeigen</source>
+        <translation>Show mask</translation>
+    </message>
+    <message>
+        <source>an</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>voll</source>
+        <translation>full</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Radius</source>
+        <translation>Size of the surroundings in which contrast is raised.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Stärke</source>
+        <translation>Strength of the local contrast; below 0 % it is lowered.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Detailstärke</source>
+        <translation>How far the mask also takes in fine structure.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Maskenweichheit</source>
+        <translation>How softly the mask fades into its surroundings.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Maskenhelligkeit</source>
+        <translation>Adds dark (left) or bright areas (right) to the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Maske umkehren</source>
+        <translation>From 60 % the effect acts on the smooth areas instead of the textured ones.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Maske anzeigen</source>
+        <translation>Lays the mask over the picture as grey to show where the effect acts.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Maskierung</source>
+        <translation>Sets which brightness levels the effect acts on.</translation>
+    </message>
+    <message>
         <source>Schärfen</source>
         <translation>Sharpen</translation>
     </message>

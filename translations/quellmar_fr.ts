@@ -1881,6 +1881,70 @@
         <translation>Luminosité, contraste et gamma en une étape, réglables par plage de luminosité.</translation>
     </message>
     <message>
+        <source>Maskierter lokaler Kontrast</source>
+        <translation>Contraste local masqué</translation>
+    </message>
+    <message>
+        <source>Detailstärke</source>
+        <translation>Force des détails</translation>
+    </message>
+    <message>
+        <source>Maskenweichheit</source>
+        <translation>Douceur du masque</translation>
+    </message>
+    <message>
+        <source>Maskenhelligkeit</source>
+        <translation>Luminosité du masque</translation>
+    </message>
+    <message>
+        <source>Maske umkehren</source>
+        <translation>Inverser le masque</translation>
+    </message>
+    <message>
+        <source>Maske anzeigen</source>
+        <translation>Afficher le masque</translation>
+    </message>
+    <message>
+        <source>an</source>
+        <translation>activé</translation>
+    </message>
+    <message>
+        <source>voll</source>
+        <translation>complet</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Radius</source>
+        <translation>Taille du voisinage dans lequel le contraste est renforcé.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Stärke</source>
+        <translation>Intensité du contraste local ; en dessous de 0 % il est atténué.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Detailstärke</source>
+        <translation>Dans quelle mesure le masque inclut aussi les structures fines.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Maskenweichheit</source>
+        <translation>Douceur avec laquelle le masque se fond dans son voisinage.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Maskenhelligkeit</source>
+        <translation>Ajoute au masque les zones sombres (à gauche) ou claires (à droite).</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Maske umkehren</source>
+        <translation>À partir de 60 %, l'effet agit sur les zones lisses au lieu des zones texturées.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Maske anzeigen</source>
+        <translation>Superpose le masque en gris à l'image pour montrer où l'effet agit.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels l'effet agit.</translation>
+    </message>
+    <message>
         <source>Schärfen</source>
         <translation>Netteté</translation>
     </message>
