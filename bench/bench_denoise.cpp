@@ -6,7 +6,7 @@
 // the first OpenCL CPU device (POCL), when there is one, against the same medianBlur.
 
 #include "bench/bench_common.h"
-#include "bench/bench_opencl.h"
+#include "bench/bench_device.h"
 #include "engine/denoise/mp_basictools.h"
 #include "engine/denoise/mp_denoise_median.h"
 #include "engine/denoise/mp_denoise_minmax.h"
@@ -142,7 +142,7 @@ void MedianOnDevice(benchmark::State& state)
 {
     static Bench::KernelDevice device("MP_calcPixelDeNoiseMedian");
     Images& im = Shared();
-    device.Time(state, im.source.data(), im.result.data(), kWidth, kHeight, Record(Op::Median).get(), 1);
+    device.Time(state, kWidth, kHeight, im.source, im.result, Record(Op::Median).get(), 1);
 }
 } // namespace
 

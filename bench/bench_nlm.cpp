@@ -7,7 +7,7 @@
 // (POCL), when there is one, against the same OpenCV runs.
 
 #include "bench/bench_common.h"
-#include "bench/bench_opencl.h"
+#include "bench/bench_device.h"
 #include "engine/denoise/mp_denoise_nlm.h"
 #include "engine/mp_params.h"
 #include "engine/mp_settings.h"
@@ -114,7 +114,7 @@ void LumOnDevice(benchmark::State& state, Case c)
 {
     static Bench::KernelDevice device("MP_calcPixelDeNoiseLumHD");
     Images& im = Shared();
-    device.Time(state, im.source.data(), im.result.data(), kWidth, kHeight, Record(c).get(), 2);
+    device.Time(state, kWidth, kHeight, im.source, im.result, Record(c).get(), 2);
 }
 } // namespace
 

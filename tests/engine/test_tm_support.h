@@ -37,6 +37,17 @@ inline void Engine(int threads)
     MP_UI_SetPreFilterFlags(0);
 }
 
+// The process's address space in bytes (VmSize), for tests that leave a head little room above it.
+inline long AddressSpaceBytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    long kb = 0;
+    while (status >> key)
+        if (key == "VmSize:" && status >> kb) return kb * 1024;
+    return 0;
+}
+
 // The head run on `src` as one row of pixels, into a new picture; a failing head fails the test.
 inline Image ApplyRow(Head head, const Image& src, Params* p)
 {
@@ -114,17 +125,6 @@ inline int MaxDifference(const Image& a, const Image& b)
     for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
         d = std::max(d, std::abs(a[i] - b[i]));
     return d;
-}
-
-// The address space the process holds now (VmSize), for tests that cap it with RLIMIT_AS.
-inline long AddressSpaceBytes()
-{
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    long kb = 0;
-    while (status >> key)
-        if (key == "VmSize:" && status >> kb) return kb * 1024;
-    return 0;
 }
 
 // A deterministic picture with smooth gradients and noise in every channel.

@@ -1,8 +1,8 @@
 #pragma once
 
-// One kernel of the engine's compiled-in source on the first OpenCL CPU device (POCL), built with
-// the feature switches and without the exclusions of the shipped program, for the benchmarks that
-// time a twin beside its head.
+// One kernel of the compiled-in kernel source on the first OpenCL CPU device (POCL), for the
+// benchmarks of device twins: built with the feature switches and without the exclusions of the
+// shipped program, so twins the program leaves out run too.
 
 #include "engine/mp_params.h"
 #include "engine/mp_spline.h"
@@ -19,6 +19,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 inline void BenchRegisterKernelSource()
 {
@@ -62,21 +63,21 @@ public:
         if (status != CL_SUCCESS) m_kernel = nullptr;
     }
 
-    // Uploads the RGB48 picture and the record once; the runs then time the kernel and the
-    // download. False without a device or kernel.
-    bool Prepare(const std::uint16_t* source, int width, int height, const Params* p)
+    // Uploads the picture and the record (a width x height RGB48 run); false without a device.
+    bool Prepare(int width, int height, const std::vector<std::uint16_t>& source, const Params* p)
     {
         if (!m_kernel) return false;
+        Release();
         m_width = width;
         m_height = height;
-        const std::size_t bytes = static_cast<std::size_t>(width) * height * 6;
+        m_bytes = source.size() * 2;
         cl_int status = 0;
-        m_buffers[0] = m_cl.clCreateBuffer(m_context, CL_MEM_READ_ONLY | CL_MEM_COPY_HOST_PTR, bytes,
-                                           const_cast<std::uint16_t*>(source), &status);
-        m_buffers[1] = m_cl.clCreateBuffer(m_context, CL_MEM_WRITE_ONLY, bytes, nullptr, &status);
+        m_buffers[0] = m_cl.clCreateBuffer(m_context, CL_MEM_READ_ONLY | CL_MEM_COPY_HOST_PTR, m_bytes,
+                                           const_cast<std::uint16_t*>(source.data()), &status);
+        m_buffers[1] = m_cl.clCreateBuffer(m_context, CL_MEM_WRITE_ONLY, m_bytes, nullptr, &status);
         m_buffers[2] = m_cl.clCreateBuffer(m_context, CL_MEM_READ_ONLY | CL_MEM_COPY_HOST_PTR, sizeof(Params),
                                            const_cast<Params*>(p), &status);
-        const cl_uint w = static_cast<cl_uint>(width), h = static_cast<cl_uint>(height);
+        const cl_uint w = width, h = height;
         m_cl.clSetKernelArg(m_kernel, 0, sizeof(w), &w);
         m_cl.clSetKernelArg(m_kernel, 1, sizeof(h), &h);
         for (cl_uint i = 0; i < 3; ++i)
@@ -84,36 +85,50 @@ public:
         return status == CL_SUCCESS;
     }
 
-    // One run over the whole picture into `out` (width x height RGB48).
-    void Run(std::uint16_t* out)
+    // Uploads the picture again (with `upload`), runs the kernel and downloads the result.
+    void Run(const std::vector<std::uint16_t>& source, std::vector<std::uint16_t>& out, bool upload)
     {
+        if (upload)
+            m_cl.clEnqueueWriteBuffer(m_queue, m_buffers[0], CL_TRUE, 0, m_bytes, source.data(), 0, nullptr,
+                                      nullptr);
         const std::size_t global[2] = {static_cast<std::size_t>(m_width), static_cast<std::size_t>(m_height)};
         m_cl.clEnqueueNDRangeKernel(m_queue, m_kernel, 2, nullptr, global, nullptr, 0, nullptr, nullptr);
-        m_cl.clEnqueueReadBuffer(m_queue, m_buffers[1], CL_TRUE, 0,
-                                 static_cast<std::size_t>(m_width) * m_height * 6, out, 0, nullptr, nullptr);
+        m_cl.clEnqueueReadBuffer(m_queue, m_buffers[1], CL_TRUE, 0, out.size() * 2, out.data(), 0, nullptr,
+                                 nullptr);
     }
 
-    // The timed loop of a benchmark: the spline coefficients of curve block `curveBlock` and the
-    // size into the record, the upload, then one run per iteration into `out`.
-    void Time(benchmark::State& state, const std::uint16_t* source, std::uint16_t* out, int width, int height,
-              Params* p, int curveBlock)
+    // The timed loop of a twin whose picture stays on the device: the spline coefficients of curve
+    // block `curveBlock` and the size into the record, the upload, then per iteration a run and the
+    // download into `out`.
+    void Time(benchmark::State& state, int width, int height, const std::vector<std::uint16_t>& source,
+              std::vector<std::uint16_t>& out, Params* p, int curveBlock)
     {
         const float* k = p->p[curveBlock];
         MP_SplineCoefficients(k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5], k[7], k[9], k[11], p);
         p->width = width, p->height = height;
-        if (!Prepare(source, width, height, p))
+        if (!Prepare(width, height, source, p))
         {
             state.SkipWithError("no OpenCL CPU device");
             return;
         }
         for (auto _ : state)
         {
-            Run(out);
-            benchmark::DoNotOptimize(out);
+            Run(source, out, false);
+            benchmark::DoNotOptimize(out.data());
         }
     }
 
 private:
+    void Release()
+    {
+        for (cl_mem& m : m_buffers)
+            if (m)
+            {
+                m_cl.clReleaseMemObject(m);
+                m = nullptr;
+            }
+    }
+
     QLibrary m_library{QStringLiteral("libOpenCL.so.1")};
     OpenCLApi m_cl;
     cl_context m_context = nullptr;
@@ -122,5 +137,6 @@ private:
     cl_mem m_buffers[3] = {};
     int m_width = 0;
     int m_height = 0;
+    std::size_t m_bytes = 0;
 };
 } // namespace Bench
