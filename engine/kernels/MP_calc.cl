@@ -862,6 +862,8 @@ __kernel void MP_calcPixelLocalContrast(uint width, uint rows, __global const us
     const float4 e = clamp(c0 * (l1 / (l0 + MP_EPSILON)), 0.0f, 1.0f);
     const float v = SPLINECALL(l0, params);
     MP_storePixel(dst, width, x, y, MP_blendNeighbourhood(c0, e * v + c0 * (1.0f - v), x, y, w, 3, 4, params));
+}
+#endif
 
 // ---------------------------------------------------------------------------------------
 // Non-local-means de-noise: the window and patch of the host's heads, the weights computed per
