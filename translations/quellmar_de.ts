@@ -704,6 +704,154 @@
         <translation>Helligkeit, Kontrast und Gamma in einem Schritt, nach Helligkeitsbereichen steuerbar.</translation>
     </message>
     <message>
+        <source>tooltip NR LumHD Stärke</source>
+        <translation>Wie stark Bildpunkte mit ähnlicher Umgebung gemittelt werden.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumHD Qualität</source>
+        <translation>Größe der verglichenen Umgebung und des Suchbereichs; feiner rechnet länger.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumHD Maskierung</source>
+        <translation>Legt fest, auf welche Helligkeitsbereiche die Rauschminderung wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumUHD Stärke</source>
+        <translation>Wie stark Bildpunkte mit ähnlicher Umgebung gemittelt werden.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumUHD Qualität</source>
+        <translation>Größe der verglichenen Umgebung und des Suchbereichs; feiner rechnet länger.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumUHD Maskierung</source>
+        <translation>Legt fest, auf welche Helligkeitsbereiche die Rauschminderung wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumU2HD Stärke</source>
+        <translation>Wie stark Bildpunkte mit ähnlicher Umgebung gemittelt werden.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumU2HD Qualität</source>
+        <translation>Größe der verglichenen Umgebung und des Suchbereichs; feiner rechnet länger.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumU2HD Maskierung</source>
+        <translation>Legt fest, auf welche Helligkeitsbereiche die Rauschminderung wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumIterHD Stärke</source>
+        <translation>Wie stark Bildpunkte mit ähnlicher Umgebung gemittelt werden.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumIterHD Qualität</source>
+        <translation>Größe der verglichenen Umgebung und des Suchbereichs; feiner rechnet länger.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumIterHD Durchgänge</source>
+        <translation>Wie oft die Rauschminderung hintereinander angewandt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumIterHD Maskierung</source>
+        <translation>Legt fest, auf welche Helligkeitsbereiche die Rauschminderung wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip NR HD Stärke</source>
+        <translation>Wie stark Bildpunkte mit ähnlicher Umgebung gemittelt werden.</translation>
+    </message>
+    <message>
+        <source>tooltip NR HD Qualität</source>
+        <translation>Größe der verglichenen Umgebung und des Suchbereichs; feiner rechnet länger.</translation>
+    </message>
+    <message>
+        <source>tooltip NR HD Maskierung</source>
+        <translation>Legt fest, auf welche Helligkeitsbereiche die Rauschminderung wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip NR UHD Stärke</source>
+        <translation>Wie stark Bildpunkte mit ähnlicher Umgebung gemittelt werden.</translation>
+    </message>
+    <message>
+        <source>tooltip NR UHD Qualität</source>
+        <translation>Größe der verglichenen Umgebung und des Suchbereichs; feiner rechnet länger.</translation>
+    </message>
+    <message>
+        <source>tooltip NR UHD Maskierung</source>
+        <translation>Legt fest, auf welche Helligkeitsbereiche die Rauschminderung wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip NR U2HD Stärke</source>
+        <translation>Wie stark Bildpunkte mit ähnlicher Umgebung gemittelt werden.</translation>
+    </message>
+    <message>
+        <source>tooltip NR U2HD Qualität</source>
+        <translation>Größe der verglichenen Umgebung und des Suchbereichs; feiner rechnet länger.</translation>
+    </message>
+    <message>
+        <source>tooltip NR U2HD Maskierung</source>
+        <translation>Legt fest, auf welche Helligkeitsbereiche die Rauschminderung wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumHD</source>
+        <translation>Mindert Rauschen, indem die Helligkeit ähnlicher Bildbereiche verglichen wird; Farben werden mitgeführt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumUHD</source>
+        <translation>Mindert Rauschen, indem die Helligkeit ähnlicher Bildbereiche verglichen wird; Farben werden mitgeführt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumU2HD</source>
+        <translation>Mindert Rauschen, indem die Helligkeit ähnlicher Bildbereiche verglichen wird; Farben werden mitgeführt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumIterHD</source>
+        <translation>Mindert Luminanzrauschen in mehreren sanften Durchgängen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseHD</source>
+        <translation>Mindert Rauschen, indem jeder Farbkanal ähnlicher Bildbereiche für sich verglichen wird.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseUHD</source>
+        <translation>Mindert Rauschen, indem jeder Farbkanal ähnlicher Bildbereiche für sich verglichen wird.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseU2HD</source>
+        <translation>Mindert Rauschen, indem jeder Farbkanal ähnlicher Bildbereiche für sich verglichen wird.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Radius</source>
+        <translation>Größe der Umgebung, in der der Kontrast verstärkt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Stärke</source>
+        <translation>Stärke des lokalen Kontrasts; unter 0 % wird er abgeschwächt.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Detailstärke</source>
+        <translation>Wie weit die Maske auch feine Strukturen erfasst.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Maskenweichheit</source>
+        <translation>Wie weich die Maske in ihre Umgebung übergeht.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Maskenhelligkeit</source>
+        <translation>Nimmt dunkle (links) oder helle Bereiche (rechts) in die Maske auf.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Maske umkehren</source>
+        <translation>Ab 60 % wirkt der Effekt auf die ruhigen statt auf die strukturierten Bereiche.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Maske anzeigen</source>
+        <translation>Legt die Maske als Grau über das Bild, um zu sehen, wo der Effekt wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Maskierung</source>
+        <translation>Legt fest, auf welche Helligkeiten der Effekt wirkt.</translation>
+    </message>
+    <message>
         <source>tooltip SM Schärfen Stärke</source>
         <translation>Wie stark die Helligkeit jedes Bildpunkts im Bereich seiner Nachbarn gespreizt wird.</translation>
     </message>

@@ -393,6 +393,10 @@
         <translation>De-ghosting</translation>
     </message>
     <message>
+        <source>Tonemapping</source>
+        <translation>Tone mapping</translation>
+    </message>
+    <message>
         <source>Belichtungsreihe exportieren</source>
         <translation>Export exposure series</translation>
     </message>
@@ -749,6 +753,34 @@
     <message>
         <source>Bildfunktionen</source>
         <translation>Image functions</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe</source>
+        <translation>Exposure series</translation>
+    </message>
+    <message>
+        <source>HDR Algorithmen</source>
+        <translation>HDR algorithms</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Presets</translation>
+    </message>
+    <message>
+        <source>Expertenmodus</source>
+        <translation>Expert mode</translation>
+    </message>
+    <message>
+        <source>Berechne Post Processing</source>
+        <translation>Calculating post-processing</translation>
+    </message>
+    <message>
+        <source>Berechnungseinstellungen zurücksetzen</source>
+        <translation>Reset calculation settings</translation>
+    </message>
+    <message>
+        <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Reset all calculation settings to their defaults?</translation>
     </message>
     <message>
         <source>Warnung</source>
@@ -1272,6 +1304,10 @@
     <message>
         <source>Blendmode HSL Maximum Farbe</source>
         <translation>HSL maximum colour</translation>
+    </message>
+    <message>
+        <source>tooltip Post-Processing</source>
+        <translation>The effects of the current look, applied from top to bottom.</translation>
     </message>
 </context>
 <context>
@@ -1845,6 +1881,238 @@
         <translation>Brightness, contrast and gamma in one step, adjustable by brightness range.</translation>
     </message>
     <message>
+        <source>HD-Luminanz-Entrauschen</source>
+        <translation>HD luminance noise reduction</translation>
+    </message>
+    <message>
+        <source>UHD-Luminanz-Entrauschen</source>
+        <translation>UHD luminance noise reduction</translation>
+    </message>
+    <message>
+        <source>U2HD-Luminanz-Entrauschen</source>
+        <translation>U2HD luminance noise reduction</translation>
+    </message>
+    <message>
+        <source>Iteratives Luminanz-Entrauschen</source>
+        <translation>Iterative luminance noise reduction</translation>
+    </message>
+    <message>
+        <source>HD-Entrauschen</source>
+        <translation>HD noise reduction</translation>
+    </message>
+    <message>
+        <source>UHD-Entrauschen</source>
+        <translation>UHD noise reduction</translation>
+    </message>
+    <message>
+        <source>U2HD-Entrauschen</source>
+        <translation>U2HD noise reduction</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>schnell</source>
+        <translation>fast</translation>
+    </message>
+    <message>
+        <source>fein</source>
+        <translation>fine</translation>
+    </message>
+    <message>
+        <source>Durchgänge</source>
+        <translation>Passes</translation>
+    </message>
+    <message>
+        <source>einer</source>
+        <translation>one</translation>
+    </message>
+    <message>
+        <source>viele</source>
+        <translation>many</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumHD Stärke</source>
+        <translation>How strongly pixels with similar surroundings are averaged.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumHD Qualität</source>
+        <translation>Size of the compared surroundings and of the search area; finer takes longer.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumHD Maskierung</source>
+        <translation>Sets which brightness levels the noise reduction acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumUHD Stärke</source>
+        <translation>How strongly pixels with similar surroundings are averaged.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumUHD Qualität</source>
+        <translation>Size of the compared surroundings and of the search area; finer takes longer.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumUHD Maskierung</source>
+        <translation>Sets which brightness levels the noise reduction acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumU2HD Stärke</source>
+        <translation>How strongly pixels with similar surroundings are averaged.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumU2HD Qualität</source>
+        <translation>Size of the compared surroundings and of the search area; finer takes longer.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumU2HD Maskierung</source>
+        <translation>Sets which brightness levels the noise reduction acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumIterHD Stärke</source>
+        <translation>How strongly pixels with similar surroundings are averaged.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumIterHD Qualität</source>
+        <translation>Size of the compared surroundings and of the search area; finer takes longer.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumIterHD Durchgänge</source>
+        <translation>How many times the noise reduction is applied in a row.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumIterHD Maskierung</source>
+        <translation>Sets which brightness levels the noise reduction acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip NR HD Stärke</source>
+        <translation>How strongly pixels with similar surroundings are averaged.</translation>
+    </message>
+    <message>
+        <source>tooltip NR HD Qualität</source>
+        <translation>Size of the compared surroundings and of the search area; finer takes longer.</translation>
+    </message>
+    <message>
+        <source>tooltip NR HD Maskierung</source>
+        <translation>Sets which brightness levels the noise reduction acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip NR UHD Stärke</source>
+        <translation>How strongly pixels with similar surroundings are averaged.</translation>
+    </message>
+    <message>
+        <source>tooltip NR UHD Qualität</source>
+        <translation>Size of the compared surroundings and of the search area; finer takes longer.</translation>
+    </message>
+    <message>
+        <source>tooltip NR UHD Maskierung</source>
+        <translation>Sets which brightness levels the noise reduction acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip NR U2HD Stärke</source>
+        <translation>How strongly pixels with similar surroundings are averaged.</translation>
+    </message>
+    <message>
+        <source>tooltip NR U2HD Qualität</source>
+        <translation>Size of the compared surroundings and of the search area; finer takes longer.</translation>
+    </message>
+    <message>
+        <source>tooltip NR U2HD Maskierung</source>
+        <translation>Sets which brightness levels the noise reduction acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumHD</source>
+        <translation>Reduces noise by comparing the brightness of similar image areas; colours follow.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumUHD</source>
+        <translation>Reduces noise by comparing the brightness of similar image areas; colours follow.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumU2HD</source>
+        <translation>Reduces noise by comparing the brightness of similar image areas; colours follow.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumIterHD</source>
+        <translation>Reduces luminance noise in several gentle passes.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseHD</source>
+        <translation>Reduces noise by comparing each colour channel of similar image areas on its own.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseUHD</source>
+        <translation>Reduces noise by comparing each colour channel of similar image areas on its own.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseU2HD</source>
+        <translation>Reduces noise by comparing each colour channel of similar image areas on its own.</translation>
+    </message>
+    <message>
+        <source>Maskierter lokaler Kontrast</source>
+        <translation>Masked local contrast</translation>
+    </message>
+    <message>
+        <source>Detailstärke</source>
+        <translation>Detail strength</translation>
+    </message>
+    <message>
+        <source>Maskenweichheit</source>
+        <translation>Mask softness</translation>
+    </message>
+    <message>
+        <source>Maskenhelligkeit</source>
+        <translation>Mask brightness</translation>
+    </message>
+    <message>
+        <source>Maske umkehren</source>
+        <translation>Invert mask</translation>
+    </message>
+    <message>
+        <source>Maske anzeigen</source>
+        <translation>Show mask</translation>
+    </message>
+    <message>
+        <source>an</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>voll</source>
+        <translation>full</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Radius</source>
+        <translation>Size of the surroundings in which contrast is raised.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Stärke</source>
+        <translation>Strength of the local contrast; below 0 % it is lowered.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Detailstärke</source>
+        <translation>How far the mask also takes in fine structure.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Maskenweichheit</source>
+        <translation>How softly the mask fades into its surroundings.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Maskenhelligkeit</source>
+        <translation>Adds dark (left) or bright areas (right) to the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Maske umkehren</source>
+        <translation>From 60 % the effect acts on the smooth areas instead of the textured ones.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Maske anzeigen</source>
+        <translation>Lays the mask over the picture as grey to show where the effect acts.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Maskierung</source>
+        <translation>Sets which brightness levels the effect acts on.</translation>
+    </message>
+    <message>
         <source>Schärfen</source>
         <translation>Sharpen</translation>
     </message>
@@ -2174,6 +2442,38 @@
     <message>
         <source>tooltip Verwerfen</source>
         <translation>Closes the window and keeps the current style.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetGroupBox</name>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetsDockWidget</name>
+    <message>
+        <source>tooltip Presets</source>
+        <translation>Click a preset to apply its look to the picture. The preview pictures show each preset on the current image.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRExposureDockWidget</name>
+    <message>
+        <source>tooltip Belichtungsreihe</source>
+        <translation>The images of the exposure series and their weights in the merge.</translation>
+    </message>
+</context>
+<context>
+    <name>HDROperatorDockWidget</name>
+    <message>
+        <source>tooltip HDR Algorithmen</source>
+        <translation>The HDR operator that builds the result from the exposure series, and its settings.</translation>
     </message>
 </context>
 <context>

@@ -393,6 +393,10 @@
         <translation>Correction des images fantômes</translation>
     </message>
     <message>
+        <source>Tonemapping</source>
+        <translation>Mappage des tons</translation>
+    </message>
+    <message>
         <source>Belichtungsreihe exportieren</source>
         <translation>Exporter la série d&apos;expositions</translation>
     </message>
@@ -749,6 +753,34 @@
     <message>
         <source>Bildfunktionen</source>
         <translation>Fonctions d&apos;image</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe</source>
+        <translation>Série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>HDR Algorithmen</source>
+        <translation>Algorithmes HDR</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Préréglages</translation>
+    </message>
+    <message>
+        <source>Expertenmodus</source>
+        <translation>Mode expert</translation>
+    </message>
+    <message>
+        <source>Berechne Post Processing</source>
+        <translation>Calcul du post-traitement</translation>
+    </message>
+    <message>
+        <source>Berechnungseinstellungen zurücksetzen</source>
+        <translation>Réinitialiser les paramètres de calcul</translation>
+    </message>
+    <message>
+        <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Réinitialiser tous les paramètres de calcul à leurs valeurs par défaut ?</translation>
     </message>
     <message>
         <source>Warnung</source>
@@ -1272,6 +1304,10 @@
     <message>
         <source>Blendmode HSL Maximum Farbe</source>
         <translation>Couleur maximale TSL</translation>
+    </message>
+    <message>
+        <source>tooltip Post-Processing</source>
+        <translation>Les effets du rendu actuel, appliqués de haut en bas.</translation>
     </message>
 </context>
 <context>
@@ -1845,6 +1881,238 @@
         <translation>Luminosité, contraste et gamma en une étape, réglables par plage de luminosité.</translation>
     </message>
     <message>
+        <source>HD-Luminanz-Entrauschen</source>
+        <translation>Réduction du bruit HD de la luminance</translation>
+    </message>
+    <message>
+        <source>UHD-Luminanz-Entrauschen</source>
+        <translation>Réduction du bruit UHD de la luminance</translation>
+    </message>
+    <message>
+        <source>U2HD-Luminanz-Entrauschen</source>
+        <translation>Réduction du bruit U2HD de la luminance</translation>
+    </message>
+    <message>
+        <source>Iteratives Luminanz-Entrauschen</source>
+        <translation>Réduction itérative du bruit de la luminance</translation>
+    </message>
+    <message>
+        <source>HD-Entrauschen</source>
+        <translation>Réduction du bruit HD</translation>
+    </message>
+    <message>
+        <source>UHD-Entrauschen</source>
+        <translation>Réduction du bruit UHD</translation>
+    </message>
+    <message>
+        <source>U2HD-Entrauschen</source>
+        <translation>Réduction du bruit U2HD</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Qualité</translation>
+    </message>
+    <message>
+        <source>schnell</source>
+        <translation>rapide</translation>
+    </message>
+    <message>
+        <source>fein</source>
+        <translation>fin</translation>
+    </message>
+    <message>
+        <source>Durchgänge</source>
+        <translation>Passes</translation>
+    </message>
+    <message>
+        <source>einer</source>
+        <translation>une</translation>
+    </message>
+    <message>
+        <source>viele</source>
+        <translation>nombreuses</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumHD Stärke</source>
+        <translation>Dans quelle mesure les pixels d'entourage semblable sont moyennés.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumHD Qualität</source>
+        <translation>Taille de l'entourage comparé et de la zone de recherche ; plus fin prend plus de temps.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumHD Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels agit la réduction du bruit.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumUHD Stärke</source>
+        <translation>Dans quelle mesure les pixels d'entourage semblable sont moyennés.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumUHD Qualität</source>
+        <translation>Taille de l'entourage comparé et de la zone de recherche ; plus fin prend plus de temps.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumUHD Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels agit la réduction du bruit.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumU2HD Stärke</source>
+        <translation>Dans quelle mesure les pixels d'entourage semblable sont moyennés.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumU2HD Qualität</source>
+        <translation>Taille de l'entourage comparé et de la zone de recherche ; plus fin prend plus de temps.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumU2HD Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels agit la réduction du bruit.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumIterHD Stärke</source>
+        <translation>Dans quelle mesure les pixels d'entourage semblable sont moyennés.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumIterHD Qualität</source>
+        <translation>Taille de l'entourage comparé et de la zone de recherche ; plus fin prend plus de temps.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumIterHD Durchgänge</source>
+        <translation>Combien de fois la réduction du bruit est appliquée à la suite.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumIterHD Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels agit la réduction du bruit.</translation>
+    </message>
+    <message>
+        <source>tooltip NR HD Stärke</source>
+        <translation>Dans quelle mesure les pixels d'entourage semblable sont moyennés.</translation>
+    </message>
+    <message>
+        <source>tooltip NR HD Qualität</source>
+        <translation>Taille de l'entourage comparé et de la zone de recherche ; plus fin prend plus de temps.</translation>
+    </message>
+    <message>
+        <source>tooltip NR HD Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels agit la réduction du bruit.</translation>
+    </message>
+    <message>
+        <source>tooltip NR UHD Stärke</source>
+        <translation>Dans quelle mesure les pixels d'entourage semblable sont moyennés.</translation>
+    </message>
+    <message>
+        <source>tooltip NR UHD Qualität</source>
+        <translation>Taille de l'entourage comparé et de la zone de recherche ; plus fin prend plus de temps.</translation>
+    </message>
+    <message>
+        <source>tooltip NR UHD Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels agit la réduction du bruit.</translation>
+    </message>
+    <message>
+        <source>tooltip NR U2HD Stärke</source>
+        <translation>Dans quelle mesure les pixels d'entourage semblable sont moyennés.</translation>
+    </message>
+    <message>
+        <source>tooltip NR U2HD Qualität</source>
+        <translation>Taille de l'entourage comparé et de la zone de recherche ; plus fin prend plus de temps.</translation>
+    </message>
+    <message>
+        <source>tooltip NR U2HD Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels agit la réduction du bruit.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumHD</source>
+        <translation>Réduit le bruit en comparant la luminosité de zones semblables ; les couleurs suivent.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumUHD</source>
+        <translation>Réduit le bruit en comparant la luminosité de zones semblables ; les couleurs suivent.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumU2HD</source>
+        <translation>Réduit le bruit en comparant la luminosité de zones semblables ; les couleurs suivent.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumIterHD</source>
+        <translation>Réduit le bruit de luminance en plusieurs passes douces.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseHD</source>
+        <translation>Réduit le bruit en comparant chaque canal de couleur de zones semblables séparément.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseUHD</source>
+        <translation>Réduit le bruit en comparant chaque canal de couleur de zones semblables séparément.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseU2HD</source>
+        <translation>Réduit le bruit en comparant chaque canal de couleur de zones semblables séparément.</translation>
+    </message>
+    <message>
+        <source>Maskierter lokaler Kontrast</source>
+        <translation>Contraste local masqué</translation>
+    </message>
+    <message>
+        <source>Detailstärke</source>
+        <translation>Force des détails</translation>
+    </message>
+    <message>
+        <source>Maskenweichheit</source>
+        <translation>Douceur du masque</translation>
+    </message>
+    <message>
+        <source>Maskenhelligkeit</source>
+        <translation>Luminosité du masque</translation>
+    </message>
+    <message>
+        <source>Maske umkehren</source>
+        <translation>Inverser le masque</translation>
+    </message>
+    <message>
+        <source>Maske anzeigen</source>
+        <translation>Afficher le masque</translation>
+    </message>
+    <message>
+        <source>an</source>
+        <translation>activé</translation>
+    </message>
+    <message>
+        <source>voll</source>
+        <translation>complet</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Radius</source>
+        <translation>Taille du voisinage dans lequel le contraste est renforcé.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Stärke</source>
+        <translation>Intensité du contraste local ; en dessous de 0 % il est atténué.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Detailstärke</source>
+        <translation>Dans quelle mesure le masque inclut aussi les structures fines.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Maskenweichheit</source>
+        <translation>Douceur avec laquelle le masque se fond dans son voisinage.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Maskenhelligkeit</source>
+        <translation>Ajoute au masque les zones sombres (à gauche) ou claires (à droite).</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Maske umkehren</source>
+        <translation>À partir de 60 %, l'effet agit sur les zones lisses au lieu des zones texturées.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Maske anzeigen</source>
+        <translation>Superpose le masque en gris à l'image pour montrer où l'effet agit.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels l'effet agit.</translation>
+    </message>
+    <message>
         <source>Schärfen</source>
         <translation>Netteté</translation>
     </message>
@@ -2174,6 +2442,38 @@
     <message>
         <source>tooltip Verwerfen</source>
         <translation>Ferme la fenêtre et conserve le style actuel.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetGroupBox</name>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Enregistrer</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetsDockWidget</name>
+    <message>
+        <source>tooltip Presets</source>
+        <translation>Cliquez sur un préréglage pour appliquer son rendu à l&apos;image. Les vignettes montrent chaque préréglage sur l&apos;image actuelle.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRExposureDockWidget</name>
+    <message>
+        <source>tooltip Belichtungsreihe</source>
+        <translation>Les images de la série d&apos;expositions et leur poids dans la fusion.</translation>
+    </message>
+</context>
+<context>
+    <name>HDROperatorDockWidget</name>
+    <message>
+        <source>tooltip HDR Algorithmen</source>
+        <translation>L&apos;opérateur HDR qui construit le résultat à partir de la série d&apos;expositions, et ses réglages.</translation>
     </message>
 </context>
 <context>
