@@ -130,6 +130,43 @@ void Copy(const std::uint16_t* in, std::uint16_t* out)
     out[2] = in[2];
 }
 
+bool NoNeighbour(const Sums& s)
+{
+    return s.n == 0 || !(s.w > 0.0);
+}
+
+// The weighted mean colour SC / Sw, times `unit` (1: on the 16-bit scale).
+MP_RGBf Mean(const Sums& s, float unit)
+{
+    return {static_cast<float>(s.r / s.w) * unit, static_cast<float>(s.g / s.w) * unit,
+            static_cast<float>(s.b / s.w) * unit};
+}
+
+// The three samples on the 16-bit scale as floats.
+MP_RGBf Samples(const std::uint16_t* in)
+{
+    return {static_cast<float>(in[0]), static_cast<float>(in[1]), static_cast<float>(in[2])};
+}
+
+MP_RGBf AtMostOne(MP_RGBf e)
+{
+    return {e.r < 1.0f ? e.r : 1.0f, e.g < 1.0f ? e.g : 1.0f, e.b < 1.0f ? e.b : 1.0f};
+}
+
+// C0 (1 - v) + E v per channel.
+MP_RGBf ByCurve(MP_RGBf c0, MP_RGBf e, float v)
+{
+    return {c0.r * (1.0f - v) + e.r * v, c0.g * (1.0f - v) + e.g * v, c0.b * (1.0f - v) + e.b * v};
+}
+
+// A result on the 16-bit scale, held to 0..65535 and truncated.
+void StoreLevels(std::uint16_t* out, MP_RGBf r)
+{
+    out[0] = MP_ClampToSample(r.r);
+    out[1] = MP_ClampToSample(r.g);
+    out[2] = MP_ClampToSample(r.b);
+}
+
 // ColorClouds (Restore) and DeNoiseBanding: the range-weighted mean colour A, the detail
 // Z = P[min(32 weighted mean |D - Ln|, 65535)], E = A (1 - Z) + C0 Z; ColorClouds gives E the
 // pixel's luminance back. Then C0 (1 - V[D]) + E V[D].
@@ -141,19 +178,16 @@ template <bool Restore> struct Clouds
         const float l0 = Luminance(p, c0.r, c0.g, c0.b);
         const int D = MP_UnitLevelIndex(l0);
         const Sums s = WeighNeighbours<Interior, true>(c, x, y, D);
-        if (s.n == 0 || !(s.w > 0.0)) return false;
-        const float unit = static_cast<float>(MP_SAMPLE_UNIT / s.w);
-        const MP_RGBf a = {static_cast<float>(s.r) * unit, static_cast<float>(s.g) * unit,
-                           static_cast<float>(s.b) * unit};
+        if (NoNeighbour(s)) return false;
+        const MP_RGBf a = Mean(s, MP_SAMPLE_UNIT);
         MP_RGBf e = Mix(c, s, a, c0);
         if constexpr (Restore)
         {
             const float f = l0 / (Luminance(p, e.r, e.g, e.b) + 0.001f);
             e = {e.r * f, e.g * f, e.b * f};
-            e = {e.r < 1.0f ? e.r : 1.0f, e.g < 1.0f ? e.g : 1.0f, e.b < 1.0f ? e.b : 1.0f};
+            e = AtMostOne(e);
         }
-        const float v = MP_SharedCurveTable[D];
-        *out = {c0.r * (1.0f - v) + e.r * v, c0.g * (1.0f - v) + e.g * v, c0.b * (1.0f - v) + e.b * v};
+        *out = ByCurve(c0, e, MP_SharedCurveTable[D]);
         return true;
     }
 
@@ -163,20 +197,16 @@ template <bool Restore> struct Clouds
     {
         const int D = c.luminance[static_cast<std::size_t>(y) * c.width + x];
         const Sums s = WeighNeighbours<Interior, true>(c, x, y, D);
-        if (s.n == 0 || !(s.w > 0.0)) return Copy(in, out);
-        const MP_RGBf c0 = {static_cast<float>(in[0]), static_cast<float>(in[1]), static_cast<float>(in[2])};
-        const MP_RGBf a = {static_cast<float>(s.r / s.w), static_cast<float>(s.g / s.w),
-                           static_cast<float>(s.b / s.w)};
+        if (NoNeighbour(s)) return Copy(in, out);
+        const MP_RGBf c0 = Samples(in);
+        const MP_RGBf a = Mean(s, 1.0f);
         MP_RGBf e = Mix(c, s, a, c0);
         if constexpr (Restore)
         {
             const float f = static_cast<float>(D) / (Luminance(p, e.r, e.g, e.b) + 0.001f);
             e = {e.r * f, e.g * f, e.b * f};
         }
-        const float v = MP_SharedCurveTable[D];
-        out[0] = MP_ClampToSample(c0.r * (1.0f - v) + e.r * v);
-        out[1] = MP_ClampToSample(c0.g * (1.0f - v) + e.g * v);
-        out[2] = MP_ClampToSample(c0.b * (1.0f - v) + e.b * v);
+        StoreLevels(out, ByCurve(c0, e, MP_SharedCurveTable[D]));
     }
 
     static MP_RGBf Mix(const MP_SmoothContext&, const Sums& s, MP_RGBf a, MP_RGBf c0)
@@ -196,15 +226,10 @@ struct ColourDenoise
     {
         const int D = c.luminance[static_cast<std::size_t>(y) * c.width + x];
         const Sums s = WeighNeighbours<Interior, false>(c, x, y, D);
-        if (s.n == 0 || !(s.w > 0.0)) return false;
-        const float unit = static_cast<float>(MP_SAMPLE_UNIT / s.w);
-        const MP_RGBf a = {static_cast<float>(s.r) * unit, static_cast<float>(s.g) * unit,
-                           static_cast<float>(s.b) * unit};
+        if (NoNeighbour(s)) return false;
+        const MP_RGBf a = Mean(s, MP_SAMPLE_UNIT);
         const float f = static_cast<float>(D) * MP_SAMPLE_UNIT / (Luminance(p, a.r, a.g, a.b) + 0.001f);
-        MP_RGBf e = Mix(c, a, f, c0);
-        e = {e.r < 1.0f ? e.r : 1.0f, e.g < 1.0f ? e.g : 1.0f, e.b < 1.0f ? e.b : 1.0f};
-        const float v = MP_SharedCurveTable[D];
-        *out = {c0.r * (1.0f - v) + e.r * v, c0.g * (1.0f - v) + e.g * v, c0.b * (1.0f - v) + e.b * v};
+        *out = ByCurve(c0, AtMostOne(Mix(c, a, f, c0)), MP_SharedCurveTable[D]);
         return true;
     }
 
@@ -214,16 +239,12 @@ struct ColourDenoise
     {
         const int D = c.luminance[static_cast<std::size_t>(y) * c.width + x];
         const Sums s = WeighNeighbours<Interior, false>(c, x, y, D);
-        if (s.n == 0 || !(s.w > 0.0)) return Copy(in, out);
-        const MP_RGBf c0 = {static_cast<float>(in[0]), static_cast<float>(in[1]), static_cast<float>(in[2])};
-        const MP_RGBf a = {static_cast<float>(s.r / s.w), static_cast<float>(s.g / s.w),
-                           static_cast<float>(s.b / s.w)};
+        if (NoNeighbour(s)) return Copy(in, out);
+        const MP_RGBf c0 = Samples(in);
+        const MP_RGBf a = Mean(s, 1.0f);
         const float f = static_cast<float>(D) / (Luminance(p, a.r, a.g, a.b) + 0.001f);
         const MP_RGBf e = Mix(c, a, f, c0);
-        const float v = MP_SharedCurveTable[D];
-        out[0] = MP_ClampToSample(c0.r * (1.0f - v) + e.r * v);
-        out[1] = MP_ClampToSample(c0.g * (1.0f - v) + e.g * v);
-        out[2] = MP_ClampToSample(c0.b * (1.0f - v) + e.b * v);
+        StoreLevels(out, ByCurve(c0, e, MP_SharedCurveTable[D]));
     }
 
     static MP_RGBf Mix(const MP_SmoothContext& c, MP_RGBf a, float f, MP_RGBf c0)

@@ -39,10 +39,9 @@ MP_SmoothKernel MP_SmoothKernelColourRule(int k0);
 struct MP_SmoothContext : MP_TaskContext
 {
     MP_Neighbourhood area;
-    int reach = 0;                          // the largest half-width the walk reaches
-    float strength = 0.0f;                  // p[1][0] or the head's own amount
-    const std::uint16_t* weights = nullptr; // the pre-filter weight image (bloom)
-    float tint[3] = {};                     // g_c of the bloom
+    int reach = 0;         // the largest half-width the walk reaches
+    float strength = 0.0f; // p[1][0] or the head's own amount
+    float tint[3] = {};    // g_c of the bloom
 };
 
 inline const MP_SmoothContext& MP_SmoothTaskContext(const TaskFuncParams& tfp)

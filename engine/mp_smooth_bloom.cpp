@@ -12,6 +12,7 @@
 #include "engine/mp_settings.h"
 #include "engine/mp_smooth_bilateral.h"
 #include "engine/mp_workbuffers.h"
+#include "engine/smooth/mp_localcontrast.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -82,24 +83,7 @@ struct FreeDeleter
 
 void MP_TaskAdaptiveLuminance16_ImageBloom(TaskFuncParams tfp)
 {
-    if (MP_UI_GetPreFilterFlags() <= 0) return MP_TaskLuminance16(tfp);
-    const MP_SmoothContext& c = MP_SmoothTaskContext(tfp);
-    for (int y = tfp.y_start; y < tfp.y_end; ++y)
-    {
-        const std::size_t row = static_cast<std::size_t>(y) * c.width;
-        const std::uint16_t* in = c.source + row * 3;
-        const std::uint16_t* w = c.weights + row * 3;
-        std::uint16_t* out = c.luminance + row;
-        for (int x = 0; x < c.width; ++x, in += 3, w += 3)
-        {
-            // The three weights add up to at most 32,767, so the sum stays within 16 bits.
-            const std::int64_t l =
-                (static_cast<std::int64_t>(in[0]) * w[0] + static_cast<std::int64_t>(in[1]) * w[1] +
-                 static_cast<std::int64_t>(in[2]) * w[2]) >>
-                15;
-            out[x] = static_cast<std::uint16_t>(l < 65535 ? l : 65535);
-        }
-    }
+    MP_TaskAdaptiveLuminance16_LocalContrast(tfp);
 }
 
 void MP_ImageBloomTint(float slider, float gains[3])

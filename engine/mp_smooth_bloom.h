@@ -16,10 +16,11 @@ struct Params;
 int MP_calcPixelImageBloom(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
                            int sourceBpp, int destinationBpp, Params* params);
 
-// The luminance image of an MP_SmoothContext (width, source, weights, luminance) for rows
+// The luminance image of an MP_TaskContext (width, source, weights, luminance) for rows
 // [y_start, y_end): with the pre-filter flags at 0 or below the 14-bit weighted luminance of
 // MP_TaskLuminance16, above 0 (R wR + G wG + B wB) >> 15 with the pixel's own pre-filter weights,
-// so that its dominant channels count more.
+// so that its dominant channels count more. The local contrast heads' task under the name of the
+// bloom and the kernel sharpeners.
 void MP_TaskAdaptiveLuminance16_ImageBloom(TaskFuncParams tfp);
 
 // The tint gains g_c = 1 + (tR + tG + tB) x 0.33333 - t_c of the temperature colour of the
