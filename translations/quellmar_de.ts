@@ -111,6 +111,14 @@
         <source>Velorin Dorvanes Start</source>
         <translation>&lt;h2&gt;Willkommen bei VELORIN dorvanes professional&lt;/h2&gt;&lt;p&gt;&lt;img src=&quot;startup.png&quot;&gt;&lt;/p&gt;&lt;p&gt;Öffnen Sie ein Foto und wählen Sie einen Look aus den Voreinstellungen.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;Zur Homepage&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Homepage URL</source>
+        <translation>https://www.velorin.example/de/dorvanes/CODE_HOMEPAGEURL</translation>
+    </message>
+    <message>
+        <source>Orderpage URL</source>
+        <translation>https://shop.velorin.example/de/dorvanes/CODE_ORDERPAGEURL</translation>
+    </message>
 </context>
 <context>
     <name>HDRPostProcessListWidget</name>

@@ -742,6 +742,42 @@
         <source>Bildfunktionen</source>
         <translation>Image functions</translation>
     </message>
+    <message>
+        <source>Rahmenfarbe: Ambient</source>
+        <translation>Frame colour: ambient</translation>
+    </message>
+    <message>
+        <source>Rahmenfarbe: Graukarte</source>
+        <translation>Frame colour: grey card</translation>
+    </message>
+    <message>
+        <source>Interface zurücksetzen</source>
+        <translation>Reset interface</translation>
+    </message>
+    <message>
+        <source>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Reset all interface settings to their defaults?</translation>
+    </message>
+    <message>
+        <source>Homepage URL</source>
+        <translation>https://www.velorin.example/en/dorvanes/CODE_HOMEPAGEURL</translation>
+    </message>
+    <message>
+        <source>Orderpage URL</source>
+        <translation>https://shop.velorin.example/en/dorvanes/CODE_ORDERPAGEURL</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Projekt nicht gespeichert. Speichern?</source>
+        <translation>Project not saved. Save it?</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>_QListWidgetWithContextMenu</name>

@@ -742,6 +742,42 @@
         <source>Bildfunktionen</source>
         <translation>Fonctions d&apos;image</translation>
     </message>
+    <message>
+        <source>Rahmenfarbe: Ambient</source>
+        <translation>Couleur du cadre : ambiante</translation>
+    </message>
+    <message>
+        <source>Rahmenfarbe: Graukarte</source>
+        <translation>Couleur du cadre : carte grise</translation>
+    </message>
+    <message>
+        <source>Interface zurücksetzen</source>
+        <translation>Réinitialiser l&apos;interface</translation>
+    </message>
+    <message>
+        <source>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Réinitialiser tous les réglages de l&apos;interface à leurs valeurs par défaut ?</translation>
+    </message>
+    <message>
+        <source>Homepage URL</source>
+        <translation>https://www.velorin.example/fr/dorvanes/CODE_HOMEPAGEURL</translation>
+    </message>
+    <message>
+        <source>Orderpage URL</source>
+        <translation>https://shop.velorin.example/fr/dorvanes/CODE_ORDERPAGEURL</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Projekt nicht gespeichert. Speichern?</source>
+        <translation>Projet non enregistré. L&apos;enregistrer ?</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
 </context>
 <context>
     <name>_QListWidgetWithContextMenu</name>

@@ -1,0 +1,65 @@
+#include "mainwindow/hdrmainwindow.h"
+
+#include <QDockWidget>
+
+#include <iostream>
+
+// Operations of the window and calls into docks that other parts of the program bring. Each says so
+// on the console and changes nothing; the part that builds one replaces its body here. The dock calls
+// run only while their dock exists, so they stay silent until it does.
+
+void HDRMainWindow::updateDockWidgets(EDockWidgets stage)
+{
+    std::cout << "updateDockWidgets(" << int(stage) << ") -> not built" << std::endl;
+}
+
+void HDRMainWindow::clearUndo()
+{
+    NotBuilt("clearUndo");
+}
+
+void HDRMainWindow::syncTimelineAction()
+{
+    NotBuilt("syncTimelineAction");
+}
+
+int HDRMainWindow::showFilterPluginModeInfo(int number)
+{
+    std::cout << "showFilterPluginModeInfo(" << number << ") -> not built" << std::endl;
+    return number;
+}
+
+void HDRMainWindow::stopPresetPreviews()
+{
+    if (namedDock("m_pPresetsDockWidget")) NotBuilt("HDRPresetsDockWidget::stopPreviews");
+}
+
+void HDRMainWindow::refreshPresetPreviews()
+{
+    if (namedDock("m_pPresetsDockWidget")) NotBuilt("HDRPresetsDockWidget::refreshPreviews");
+}
+
+void HDRMainWindow::savePostProcessingSections()
+{
+    if (namedDock("m_pPostProcessingDockWidget")) NotBuilt("HDRPostProcessingDockWidget::saveSectionStates");
+}
+
+void HDRMainWindow::resetHDROperators()
+{
+    if (namedDock("m_pHDROperatorDock")) NotBuilt("HDROperatorDockWidget::resetAllOperators");
+}
+
+void HDRMainWindow::setCompareDockDefaultSize()
+{
+    if (namedDock("compare_window")) NotBuilt("CCompareDockWidget::SetDefaultSize");
+}
+
+void HDRMainWindow::setTimelineDockDefaultSize()
+{
+    if (namedDock("timeline_window")) NotBuilt("HDRTimelineDockWidget::setDefaultSize");
+}
+
+void HDRMainWindow::resetWelcomeShowAlways()
+{
+    NotBuilt("HDRWelcomeWindow::resetShowAlways");
+}
