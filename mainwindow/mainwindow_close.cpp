@@ -27,8 +27,12 @@ void HDRMainWindow::closeEvent(QCloseEvent* event)
 
     if (postProcessingAct->isChecked()) stopPresetPreviews();
     savePostProcessingSections();
-    // The layout is stored as the shown interface.
-    if (showFullscreenAct->isChecked()) showFullscreenAct->trigger();
+    // The layout is stored as the shown interface; directly, as a disabled action would not trigger.
+    if (showFullscreenAct->isChecked())
+    {
+        showFullscreenAct->setChecked(false);
+        showFullscreenClicked();
+    }
 
     if (!isFilterMode() && MP_UI_GetResultModified() != 0 && saveProjectAct->isEnabled() &&
         askSaveProject(true) == -1)

@@ -431,6 +431,8 @@ TEST(Closing, ProjectQuestionRefusalsAndTheStoredLayout)
     window->showFullscreenAct->setEnabled(true);
     window->showFullscreenAct->trigger();
     ASSERT_TRUE(window->toolBar->isHidden());
+    // Also when the action was disabled meanwhile (a closed image), the interface comes back.
+    window->showFullscreenAct->setEnabled(false);
     ProjectAnswer no("Nein");
     EXPECT_TRUE(window->close());
     EXPECT_EQ(no.asked, 1);
