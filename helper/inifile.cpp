@@ -43,6 +43,8 @@ bool SameStoredValue(const QVariant& written, const QVariant& read)
     return written.toString() == read.toString();
 }
 
+} // namespace
+
 bool ReplaceFile(const QString& from, const QString& to)
 {
     // std::filesystem::rename replaces the target in one step where QFile::rename refuses to.
@@ -51,7 +53,6 @@ bool ReplaceFile(const QString& from, const QString& to)
                             std::filesystem::path(QFile::encodeName(to).toStdString()), error);
     return !error;
 }
-} // namespace
 
 CIniFile::CIniFile(const QString& path, Start start)
     : m_path(path), m_temporary(UniqueSibling(path, "new")),

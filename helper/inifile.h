@@ -43,6 +43,9 @@ private:
     std::unique_ptr<QSettings> m_settings;
 };
 
+// Renames from over to in one step, replacing a file there; false when it failed.
+bool ReplaceFile(const QString& from, const QString& to);
+
 // Values read from an ini file, a preset or a project are outside input: a number that is not
 // finite ("nan", "inf", or too large for a float) counts as a missing key.
 bool IsNonFiniteNumber(const QVariant& value);

@@ -199,6 +199,11 @@ bool IEffectAddonTable::isAddonActive(int) const
     return false;
 }
 
+QString IEffectAddonTable::getAddonPresets(int) const
+{
+    return {};
+}
+
 IEffectAddonTable& EffectAddonTable()
 {
     return g_addonTable ? *g_addonTable : g_noAddons;

@@ -153,8 +153,8 @@ private:
     QStringList m_lKernelNames;
 };
 
-// The add-on table as the effect documents need it. Until the add-on manager installs itself the
-// table is empty: no slot names a file and no add-on is active.
+// The add-on table as the effect documents and the presets need it. Until the main window installs
+// its table it is empty: no slot names a file and no add-on is active.
 class IEffectAddonTable
 {
 public:
@@ -162,6 +162,8 @@ public:
     // Effect file name of slot i; empty when none and for i beyond the last slot.
     virtual QString getAddonPPXml(int i) const;
     virtual bool isAddonActive(int i) const;
+    // File-name prefix of slot i's preset files; empty when none and beyond the last slot.
+    virtual QString getAddonPresets(int i) const;
 };
 
 // The installed table (the empty one when none is installed). Not owned.

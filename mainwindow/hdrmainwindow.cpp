@@ -68,7 +68,15 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, const QString& startArgument, cons
             &HDRMainWindow::CreatePixmapThreadSafeSlot);
     SetPixmapCreator(this);
 
+    // The add-on table is complete before anything that reads it is created.
+    m_addonsImported.clear();
+    m_addonsRemoved.clear();
+    removeUnusedAddonFiles();
     double start = MP_GetTimerCount();
+    AddonLoadAllInformation();
+    LogStep(start, "AddonLoadAllInformation");
+
+    start = MP_GetTimerCount();
     createStatistic();
     LogStep(start, "Create m_pHDRStatistic");
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "helper/threadsafepixmap.h"
+#include "tools/addons.h"
 
 #include <QMainWindow>
 #include <QMutex>
@@ -114,6 +115,18 @@ public:
     HDRImagePreview* imagePreview() const { return m_pImagePreview; }
     // Counts a changed result; the preview clears the timeline selection past two.
     int incrementChangeCounter() { return ++m_iChangeCounter; }
+
+    // The add-on table of this start, filled once by the constructor, and the packages imported and
+    // removed since; both take effect at the next start.
+    const SAddonTable& addonInfo() const { return m_addonInfo; }
+    bool isAddonActive(int index) const { return m_addonInfo.isAddonActive(index); }
+    QString getAddonPPXml(int index) const { return m_addonInfo.getAddonPPXml(index); }
+    QString getAddonPresets(int index) const { return m_addonInfo.getAddonPresets(index); }
+    const QStringList& addonsImported() const { return m_addonsImported; }
+    const QStringList& addonsRemoved() const { return m_addonsRemoved; }
+    // Imports the package described at path, with its boxes; an empty path does nothing. The drop
+    // handler calls it for a path that IsAddonPackagePath accepts.
+    void importAddon(const QString& path);
 
     // Commands of the window; menus, tool bars and shortcuts are built from them. The initial
     // enabled states are those of a window without an image.
@@ -519,6 +532,13 @@ private:
     QWaitCondition m_PixmapWaitCondition;
     SThreadSafePixmap* m_pPendingPixmap = nullptr;
     std::atomic<bool> m_bPixmapDone{false};
+
+    // Start-up clean-up and scan of the installed add-ons.
+    void removeUnusedAddonFiles();
+    void AddonLoadAllInformation();
+    SAddonTable m_addonInfo;
+    QStringList m_addonsImported;
+    QStringList m_addonsRemoved;
 };
 
 // The program-wide main window; null until the main window is constructed.

@@ -180,21 +180,6 @@ void HDRMainWindow::showExifClicked()
     NotBuilt("showExifClicked");
 }
 
-void HDRMainWindow::importAddonClicked()
-{
-    NotBuilt("importAddonClicked");
-}
-
-void HDRMainWindow::removeAddonClicked()
-{
-    NotBuilt("removeAddonClicked");
-}
-
-void HDRMainWindow::infoAddonClicked()
-{
-    NotBuilt("infoAddonClicked");
-}
-
 void HDRMainWindow::orvantaLogo()
 {
     NotBuilt("orvantaLogo");

@@ -7,6 +7,7 @@
 #include "document/seriesmainwindow.h"
 #include "gui/guiservices.h"
 #include "gui/styletokens.h"
+#include "looks/effectdefinitions.h"
 #include "looks/lookhost.h"
 #include "tools/options_window.h"
 #include "tools/progress_thread.h"
@@ -117,6 +118,18 @@ private:
     HDRMainWindow& m_window;
 };
 
+class AddonTable : public IEffectAddonTable
+{
+public:
+    explicit AddonTable(HDRMainWindow& window) : m_window(window) {}
+    QString getAddonPPXml(int i) const override { return m_window.getAddonPPXml(i); }
+    bool isAddonActive(int i) const override { return m_window.isAddonActive(i); }
+    QString getAddonPresets(int i) const override { return m_window.getAddonPresets(i); }
+
+private:
+    HDRMainWindow& m_window;
+};
+
 class OptionsReader : public GUI::IOptionsReader
 {
 public:
@@ -135,7 +148,8 @@ private:
 struct MainWindowSeams::Adapters
 {
     explicit Adapters(HDRMainWindow& window)
-        : series(window), look(window), widgets(window), progress(window), options(window), preview(window)
+        : series(window), look(window), widgets(window), progress(window), options(window), preview(window),
+          addons(window)
     {
     }
     SeriesWindow series;
@@ -144,6 +158,7 @@ struct MainWindowSeams::Adapters
     ProgressWindow progress;
     OptionsReader options;
     PreviewHost preview;
+    AddonTable addons;
 };
 
 MainWindowSeams::MainWindowSeams(HDRMainWindow& window) : m_pAdapters(std::make_unique<Adapters>(window))
@@ -152,10 +167,13 @@ MainWindowSeams::MainWindowSeams(HDRMainWindow& window) : m_pAdapters(std::make_
     SetLookHost(&m_pAdapters->look);
     GUI::SetMainWindowServices(&m_pAdapters->widgets);
     SetProgressWindowHost(&m_pAdapters->progress);
+    // The table is empty until the constructor's scan fills it.
+    SetEffectAddonTable(&m_pAdapters->addons);
 }
 
 MainWindowSeams::~MainWindowSeams()
 {
+    SetEffectAddonTable(nullptr);
     SetImagePreviewHost(nullptr);
     GUI::SetOptionsReader(nullptr);
     SetProgressWindowHost(nullptr);

@@ -5,7 +5,7 @@
 class HDRMainWindow;
 
 // Installs the main window behind the interfaces through which the layers below it reach a window
-// (series, look run, widget library, progress window, options), and removes it again when the
+// (series, look run, widget library, progress window, options, add-on table), and removes it again when the
 // window goes. Answers the window cannot give yet (its docks are not built) stay the neutral ones.
 class MainWindowSeams
 {
