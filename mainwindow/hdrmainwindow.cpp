@@ -3,6 +3,7 @@
 #include "mainwindow/mainwindowseams.h"
 #include "mainwindow/styleselectwindow.h"
 
+#include "docks/comparedockwidget.h"
 #include "docks/hdrdockwidget.h"
 #include "docks/hdrimagepreview.h"
 #include "document/exposureseries.h"
@@ -16,6 +17,7 @@
 #include "services/programsettings.h"
 #include "services/statistic.h"
 #include "tools/options_window.h"
+#include "tools/srcomparewindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -143,6 +145,15 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, const QString& startArgument, cons
     LogStep(start, "createInfoDockStart");
 
     start = MP_GetTimerCount();
+    m_pCompareDock = new CCompareDockWidget(this, Qt::WindowFlags());
+    m_pCompareDock->setObjectName(QStringLiteral("compare_window"));
+    m_pCompareDock->hide();
+    LogStep(start, "createCompareDock");
+    m_pSRCompareWindow = new CSRCompareWindow(this);
+    m_pSRCompareWindow->setObjectName(QStringLiteral("super_resolution_compare_window"));
+    m_pSeams->installCompareDockHost();
+
+    start = MP_GetTimerCount();
     m_pImagePreview = new HDRImagePreview(this, toolBarImage, nullptr);
     setCentralWidget(m_pImagePreview);
     m_pImagePreview->hide();
@@ -192,6 +203,11 @@ HDRMainWindow::~HDRMainWindow()
     SetPixmapCreator(nullptr);
     m_pSeams.reset();
     if (g_pMainWindow == this) g_pMainWindow = nullptr;
+}
+
+void HDRMainWindow::refreshCompareDock()
+{
+    if (m_pCompareDock) m_pCompareDock->UpdateIfVisible();
 }
 
 void HDRMainWindow::recordStatistic(const QString& counter, int value)

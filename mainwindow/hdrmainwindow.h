@@ -16,7 +16,9 @@
 #include <functional>
 #include <memory>
 
+class CCompareDockWidget;
 class CExposureSeries;
+class CSRCompareWindow;
 class HDRExifDockwidget;
 class HDRHistogramDockWidget;
 class HDRImagePreview;
@@ -113,6 +115,10 @@ public:
     HDRInfoDockWidget* infoDock() const { return m_pInfoDockWidget; }
     HDRInfoDockWidget* startInfoDock() const { return m_pInfoDockWidgetStart; }
     HDRImagePreview* imagePreview() const { return m_pImagePreview; }
+    CCompareDockWidget* compareDock() const { return m_pCompareDock; }
+    CSRCompareWindow* srCompareWindow() const { return m_pSRCompareWindow; }
+    // Redraws the compare dock when it is shown; after every shown result and for the series.
+    void refreshCompareDock();
     // Counts a changed result; the preview clears the timeline selection past two.
     int incrementChangeCounter() { return ++m_iChangeCounter; }
 
@@ -492,6 +498,8 @@ private:
     HDRInfoDockWidget* m_pInfoDockWidget = nullptr;
     HDRInfoDockWidget* m_pInfoDockWidgetStart = nullptr;
     HDRImagePreview* m_pImagePreview = nullptr;
+    CCompareDockWidget* m_pCompareDock = nullptr;
+    CSRCompareWindow* m_pSRCompareWindow = nullptr;
     std::unique_ptr<HDRStatistic> m_pHDRStatistic;
     HDROptionsWindow* m_pOptionsWindow = nullptr;
     std::unique_ptr<MainWindowSeams> m_pSeams;

@@ -2,6 +2,7 @@
 
 #include "mainwindow/hdrmainwindow.h"
 
+#include "docks/comparedockwidget.h"
 #include "docks/hdrdockwidget.h"
 #include "docks/hdrimagepreview.h"
 #include "document/seriesmainwindow.h"
@@ -29,6 +30,22 @@ public:
     void recordStatistic(const QString& key, std::int64_t value) override
     {
         m_window.recordStatistic(key, static_cast<int>(value));
+    }
+    void refreshCompareDock() override { m_window.refreshCompareDock(); }
+
+private:
+    HDRMainWindow& m_window;
+};
+
+// The stage from the window's stage action; the pictures stay the neutral ones until the window
+// hands out its series result, master image and result image.
+class CompareHost : public ICompareDockHost
+{
+public:
+    explicit CompareHost(HDRMainWindow& window) : m_window(window) {}
+    bool isPostProcessingStage() const override
+    {
+        return m_window.postProcessingAct && m_window.postProcessingAct->isChecked();
     }
 
 private:
@@ -149,7 +166,7 @@ struct MainWindowSeams::Adapters
 {
     explicit Adapters(HDRMainWindow& window)
         : series(window), look(window), widgets(window), progress(window), options(window), preview(window),
-          addons(window)
+          compare(window), addons(window)
     {
     }
     SeriesWindow series;
@@ -158,6 +175,7 @@ struct MainWindowSeams::Adapters
     ProgressWindow progress;
     OptionsReader options;
     PreviewHost preview;
+    CompareHost compare;
     AddonTable addons;
 };
 
@@ -173,6 +191,7 @@ MainWindowSeams::MainWindowSeams(HDRMainWindow& window) : m_pAdapters(std::make_
 
 MainWindowSeams::~MainWindowSeams()
 {
+    SetCompareDockHost(nullptr);
     SetEffectAddonTable(nullptr);
     SetImagePreviewHost(nullptr);
     GUI::SetOptionsReader(nullptr);
@@ -190,4 +209,9 @@ void MainWindowSeams::installOptionsReader()
 void MainWindowSeams::installImagePreviewHost()
 {
     SetImagePreviewHost(&m_pAdapters->preview);
+}
+
+void MainWindowSeams::installCompareDockHost()
+{
+    SetCompareDockHost(&m_pAdapters->compare);
 }

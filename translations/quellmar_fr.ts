@@ -2016,4 +2016,108 @@
         <translation>Ferme la fenêtre et conserve le style actuel.</translation>
     </message>
 </context>
+<context>
+    <name>CCompareDockWidget</name>
+    <message>
+        <source>Compare Window</source>
+        <translation>Fenêtre de comparaison</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Vertikal</source>
+        <translation>Ligne de séparation verticale entre l&apos;original et l&apos;image retouchée.</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Horizontal</source>
+        <translation>Ligne de séparation horizontale entre l&apos;original et l&apos;image retouchée.</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Diagonal1</source>
+        <translation>Ligne de séparation diagonale du coin supérieur droit au coin inférieur gauche.</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Diagonal2</source>
+        <translation>Ligne de séparation diagonale du coin supérieur gauche au coin inférieur droit.</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Buffer Flip</source>
+        <translation>Échange les côtés de l&apos;original et de l&apos;image retouchée.</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Toggle</source>
+        <translation>Marque des plages de luminosité de l&apos;image par des hachures.</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Mode</source>
+        <translation>Type de marquage : autour des deux seuils, entre eux ou en dehors.</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Thresholds</source>
+        <translation>Seuils de luminosité inférieur et supérieur ; un double-clic réinitialise une poignée.</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_TopControls</name>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode1</source>
+        <translation>Vue partagée : l&apos;original à gauche, l&apos;image traitée à droite.</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode0</source>
+        <translation>Vue partagée : l&apos;image traitée à gauche, l&apos;original à droite.</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode3</source>
+        <translation>La même zone côte à côte, l&apos;original en premier.</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode2</source>
+        <translation>La même zone côte à côte, l&apos;image traitée en premier.</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Radar</source>
+        <translation>Vue d&apos;ensemble de l&apos;image entière ; un clic y saute.</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom</source>
+        <translation>Loupe : montre l&apos;endroit sous la souris agrandi trois fois.</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Mode0</source>
+        <translation>Loupe centrée sur la souris.</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Mode1</source>
+        <translation>Loupe à côté de la souris.</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_InfoAera</name>
+    <message>
+        <source>Compare Window Original Image FAMILY_VELORIN</source>
+        <translation>Image originale</translation>
+    </message>
+    <message>
+        <source>Compare Window Processed Image FAMILY_VELORIN</source>
+        <translation>Image traitée</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_PageControls</name>
+    <message>
+        <source>Compare Window Discard</source>
+        <translation>Abandonner</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Discard</source>
+        <translation>Ferme la comparaison et l&apos;abandonne.</translation>
+    </message>
+    <message>
+        <source>Compare Window Accept</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Accept</source>
+        <translation>Ferme la comparaison.</translation>
+    </message>
+</context>
 </TS>
