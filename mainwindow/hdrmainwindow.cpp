@@ -148,6 +148,7 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, const QString& startArgument, cons
     m_pCompareDock = new CCompareDockWidget(this, Qt::WindowFlags());
     m_pCompareDock->setObjectName(QStringLiteral("compare_window"));
     m_pCompareDock->hide();
+    connect(m_pCompareDock, &CCompareDockWidget::SigClosed, this, &HDRMainWindow::OnCompareWindowClosed);
     LogStep(start, "createCompareDock");
     m_pSRCompareWindow = new CSRCompareWindow(this);
     m_pSRCompareWindow->setObjectName(QStringLiteral("super_resolution_compare_window"));

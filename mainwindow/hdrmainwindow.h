@@ -457,7 +457,6 @@ private:
     void refreshPresetPreviews();
     void savePostProcessingSections();
     void resetHDROperators();
-    void setCompareDockDefaultSize();
     void setTimelineDockDefaultSize();
     void resetWelcomeShowAlways();
     void offerRecoveryProject(QString startArgument);

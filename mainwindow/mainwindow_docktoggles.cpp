@@ -1,5 +1,6 @@
 #include "mainwindow/hdrmainwindow.h"
 
+#include "docks/comparedockwidget.h"
 #include "docks/hdrdockwidget.h"
 
 #include <QAction>
@@ -10,10 +11,9 @@
 
 void HDRMainWindow::OnCompareWindowAct()
 {
-    QDockWidget* dock = namedDock("compare_window");
-    if (!dock) return;
-    dock->setVisible(compareWindowAct->isChecked());
-    if (!dock->isHidden()) recordStatistic(QStringLiteral("m_iCompareWindowViewed"), 1);
+    if (!m_pCompareDock) return;
+    m_pCompareDock->setVisible(compareWindowAct->isChecked());
+    if (!m_pCompareDock->isHidden()) recordStatistic(QStringLiteral("m_iCompareWindowViewed"), 1);
 }
 
 void HDRMainWindow::OnCompareWindowClosed()

@@ -1,5 +1,6 @@
 #include "mainwindow/hdrmainwindow.h"
 
+#include "docks/comparedockwidget.h"
 #include "docks/hdrdockwidget.h"
 #include "docks/hdrimagepreview.h"
 #include "gui/combobox.h"
@@ -80,7 +81,7 @@ std::array<QWidget*, 10> HDRMainWindow::interfaceWidgets() const
             m_pExifDock,
             m_pInfoDockWidget,
             toolBar,
-            namedDock("compare_window"),
+            m_pCompareDock,
             namedDock("timeline_window")};
 }
 
@@ -131,12 +132,12 @@ void HDRMainWindow::restoreDefaultWindowState()
     m_pHistogramDock->move(origin.x() + width() - m_pHistogramDock->width() - kDockSideGap,
                            origin.y() + m_pExifDock->height() + 170);
 
-    if (QDockWidget* compare = namedDock("compare_window"))
+    if (m_pCompareDock)
     {
-        PlaceDock(*this, compare, Qt::LeftDockWidgetArea, true);
-        compare->setVisible(compareWindowAct->isChecked());
-        compare->move(origin.x() + kDockSideGap, origin.y() + kDockTopGap);
-        setCompareDockDefaultSize();
+        PlaceDock(*this, m_pCompareDock, Qt::LeftDockWidgetArea, true);
+        m_pCompareDock->setVisible(compareWindowAct->isChecked());
+        m_pCompareDock->move(origin.x() + kDockSideGap, origin.y() + kDockTopGap);
+        m_pCompareDock->SetDefaultSize(true);
     }
     if (QDockWidget* timeline = namedDock("timeline_window"))
     {
@@ -248,7 +249,7 @@ void HDRMainWindow::raiseMainDocks()
     m_pHistogramDock->hide();
     if (m_pImagePreview) m_pImagePreview->hide();
     toolBarImage->hide();
-    if (QDockWidget* compare = namedDock("compare_window")) compare->hide();
+    if (m_pCompareDock) m_pCompareDock->hide();
     if (QDockWidget* timeline = namedDock("timeline_window")) timeline->hide();
 }
 

@@ -49,11 +49,6 @@ void HDRMainWindow::resetHDROperators()
     if (namedDock("m_pHDROperatorDock")) NotBuilt("HDROperatorDockWidget::resetAllOperators");
 }
 
-void HDRMainWindow::setCompareDockDefaultSize()
-{
-    if (namedDock("compare_window")) NotBuilt("CCompareDockWidget::SetDefaultSize");
-}
-
 void HDRMainWindow::setTimelineDockDefaultSize()
 {
     if (namedDock("timeline_window")) NotBuilt("HDRTimelineDockWidget::setDefaultSize");

@@ -1,5 +1,6 @@
 #include "mainwindow/hdrmainwindow.h"
 
+#include "docks/comparedockwidget.h"
 #include "docks/hdrdockwidget.h"
 #include "docks/hdrimagepreview.h"
 #include "engine/mp_settings.h"
@@ -178,7 +179,7 @@ TEST(WindowLayout, DefaultLayoutCountsAResetAndPlacesTheViewDocks)
     TestSupport::FreshHome home;
     auto window = MakeWindow();
     EXPECT_EQ(window->hdrStatistic()->counter("m_iWindowsResetted"), 0);
-    QDockWidget* compare = AddDock(*window, "compare_window");
+    QDockWidget* compare = window->compareDock();
     QDockWidget* timeline = AddDock(*window, "timeline_window");
     window->compareWindowAct->setChecked(true);
     window->timelineWindowAct->setChecked(true);
@@ -377,7 +378,7 @@ TEST(DockToggles, ActionsAndDocksKeepInStep)
     EXPECT_TRUE(window->showInfoAct->isChecked());
     EXPECT_TRUE(info->isHidden()) << "the dock follows only the action's own slot";
 
-    QDockWidget* compare = AddDock(*window, "compare_window");
+    QDockWidget* compare = window->compareDock();
     for (const auto& [checked, count] : {std::pair{true, 1}, {false, 1}, {true, 2}})
     {
         window->compareWindowAct->trigger();
@@ -385,6 +386,8 @@ TEST(DockToggles, ActionsAndDocksKeepInStep)
         EXPECT_EQ(compare->isHidden(), !checked);
         EXPECT_EQ(window->hdrStatistic()->counter("m_iCompareWindowViewed"), count);
     }
+    compare->close();
+    EXPECT_FALSE(window->compareWindowAct->isChecked());
 
     window->showHistogramAct->setEnabled(true);
     window->showHistogramMenuAct->setEnabled(true);
