@@ -26,6 +26,7 @@
 #include "engine/mp_mandelbrot.h"
 #include "engine/mp_maskgen.h"
 #include "engine/mp_progress.h"
+#include "engine/mp_smooth_sharpen.h"
 #include "engine/mp_tm_bleach.h"
 #include "engine/mp_tm_bwpoint.h"
 #include "engine/mp_tm_colorgradation.h"
@@ -166,7 +167,7 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelSkySmooth", nullptr, nullptr},
     {"MP_calcPixelImageBloom", nullptr, nullptr},
     {"MP_calcPixelNeonLight", nullptr, nullptr},
-    {"MP_calcPixelSharpen", nullptr, nullptr},
+    {"MP_calcPixelSharpen", MP_calcPixelSharpen, nullptr},
     {"MP_calcPixelHDSharpen", nullptr, nullptr},
     {"MP_calcPixelHDLumSharpen", nullptr, nullptr},
     {"MP_calcPixelMaskHDLumSharpen", nullptr, nullptr},

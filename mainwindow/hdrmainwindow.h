@@ -19,6 +19,8 @@
 class CCompareDockWidget;
 class CExposureSeries;
 class CSRCompareWindow;
+struct FIBITMAP;
+struct SCropData;
 class HDRExifDockwidget;
 class HDRHistogramDockWidget;
 class HDRImagePreview;
@@ -232,6 +234,21 @@ public:
     // Starts an external program detached; tells the user and returns false when it cannot start.
     bool StartDetachedProcess(const QString& program, const QStringList& arguments);
 
+    // Image files out of RGB48 images; the writer itself lives in document/imagewriter.h. Each
+    // answers whether the file was written.
+    bool writeImageFile(const QString& fileName, const ushort* image, int quality, bool hdrSource,
+                        const float* preparedFloat, int width, int height, const QString& metadataSource,
+                        SCropData* cropData);
+    bool writeJpegFromRGB48(const QString& fileName, const ushort* image, int quality, int width, int height);
+    bool writeImageFile32(const QString& fileName, int width, int height, FIBITMAP* bitmap);
+    bool writeExposureFile(const QString& fileName, const ushort* image, const ushort* weight,
+                           const short* correction, int width, int height, int index,
+                           const QString& masterPath);
+    void copyMasterMetadata(FIBITMAP* source, FIBITMAP* target);
+    void setFiBitmapDpi(FIBITMAP* bitmap, int dpi);
+    void setIptcTextTag(int model, FIBITMAP* bitmap, const char* key, const char* value);
+    void setProgramVersionTags(FIBITMAP* bitmap);
+
     // The display names of the installed sibling programs, in the order the combo box lists them.
     QStringList siblingNames() const { return m_vSiblingNames; }
     // The scan of installed sibling programs; the send-to code installs it, tests too. Without one
@@ -382,6 +399,10 @@ public slots:
     void infoAddonClicked();
     void orvantaLogo();
     void SelectedDorvanesComboBoxChanged(int index);
+    // Writes every exposure of the series as its own TIFF for the path (asked for when empty) and
+    // opens the written files in the current external program.
+    void exportExposureSeries();
+    void exportExposureSeries(QString path);
 
     // Docks and views follow their actions and the other way round.
     void OnCompareWindowClosed();
@@ -463,6 +484,8 @@ private:
     void startDownloads();
     // The current style from the members, as the token engine takes it.
     void publishStyle() const;
+    // The series the input and output work on: the window's own, else the program's current one.
+    const CExposureSeries* currentSeries() const;
 
     int m_iOpenCLErrorFlag = 0;
     QString m_sSystemText;

@@ -90,6 +90,10 @@
         <source>VERSION_NAME VELORIN</source>
         <translation>VELORIN dorvanes professional 1.0</translation>
     </message>
+    <message>
+        <source>V1.22.03534</source>
+        <translation>V1.22.03534</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>
@@ -706,6 +710,18 @@
     <message>
         <source>tooltip MP_calcPixelBasicTools</source>
         <translation>Helligkeit, Kontrast und Gamma in einem Schritt, nach Helligkeitsbereichen steuerbar.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Schärfen Stärke</source>
+        <translation>Wie stark die Helligkeit jedes Bildpunkts im Bereich seiner Nachbarn gespreizt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Schärfen Maskierung</source>
+        <translation>Legt fest, auf welche Helligkeiten das Schärfen wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSharpen</source>
+        <translation>Schärft feine Kanten, indem es die Helligkeit jedes Bildpunkts in seinem 3 × 3-Feld spreizt; ruhige Flächen bleiben unverändert.</translation>
     </message>
 </context>
 <context>

@@ -325,6 +325,10 @@
         <source>VERSION_NAME VELORIN</source>
         <translation>VELORIN dorvanes professional 1.0</translation>
     </message>
+    <message>
+        <source>V1.22.03534</source>
+        <translation>V1.22.03534</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>
@@ -387,6 +391,10 @@
     <message>
         <source>Geisterbildkorrektur</source>
         <translation>De-ghosting</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren</source>
+        <translation>Export exposure series</translation>
     </message>
 </context>
 <context>
@@ -833,6 +841,82 @@
     <message>
         <source>Deaktivierung</source>
         <translation>deactivation</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .tif gespeichert.</source>
+        <translation>is being saved as an 8-bit .tif.</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .png gespeichert.</source>
+        <translation>is being saved as an 8-bit .png.</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .jpg gespeichert.</source>
+        <translation>is being saved as an 8-bit .jpg.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .tiff gespeichert.</source>
+        <translation>is being saved as a 16-bit .tiff.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .png gespeichert.</source>
+        <translation>is being saved as a 16-bit .png.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .jp2 gespeichert.</source>
+        <translation>is being saved as a 16-bit .jp2.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .ppm gespeichert.</source>
+        <translation>is being saved as a 16-bit .ppm.</translation>
+    </message>
+    <message>
+        <source>wird als HDR .hdr gespeichert.</source>
+        <translation>is being saved as an HDR .hdr.</translation>
+    </message>
+    <message>
+        <source>wird als OpenEXR .exr gespeichert.</source>
+        <translation>is being saved as an OpenEXR .exr.</translation>
+    </message>
+    <message>
+        <source>wird als 32-Bit .tif32 gespeichert.</source>
+        <translation>is being saved as a 32-bit .tif32.</translation>
+    </message>
+    <message>
+        <source>wird als 32-Bit .pfm gespeichert.</source>
+        <translation>is being saved as a 32-bit .pfm.</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
+        <translation>Not enough memory available for saving.</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
+        <translation>Not enough memory available for cropping the image.</translation>
+    </message>
+    <message>
+        <source>Speichern erfolgreich</source>
+        <translation>Saved successfully</translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>File error:</translation>
+    </message>
+    <message>
+        <source>konnte nicht erstellt werden</source>
+        <translation>could not be created</translation>
+    </message>
+    <message>
+        <source>MyImage</source>
+        <translation>MyImage</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren</source>
+        <translation>Export exposure series</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe wird exportiert.</source>
+        <translation>Exporting the exposure series.</translation>
     </message>
     <message>
         <source>Rahmenfarbe: Ambient</source>
@@ -1791,6 +1875,22 @@
     <message>
         <source>tooltip MP_calcPixelBasicTools</source>
         <translation>Brightness, contrast and gamma in one step, adjustable by brightness range.</translation>
+    </message>
+    <message>
+        <source>Schärfen</source>
+        <translation>Sharpen</translation>
+    </message>
+    <message>
+        <source>tooltip SM Schärfen Stärke</source>
+        <translation>How strongly each pixel's brightness is stretched within the range of its neighbours.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Schärfen Maskierung</source>
+        <translation>Sets which brightness levels the sharpening acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSharpen</source>
+        <translation>Sharpens fine edges by stretching each pixel's brightness within its 3 × 3 neighbourhood; flat areas stay as they are.</translation>
     </message>
 </context>
 <context>

@@ -325,6 +325,10 @@
         <source>VERSION_NAME VELORIN</source>
         <translation>VELORIN dorvanes professional 1.0</translation>
     </message>
+    <message>
+        <source>V1.22.03534</source>
+        <translation>V1.22.03534</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>
@@ -387,6 +391,10 @@
     <message>
         <source>Geisterbildkorrektur</source>
         <translation>Correction des images fantômes</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren</source>
+        <translation>Exporter la série d&apos;expositions</translation>
     </message>
 </context>
 <context>
@@ -833,6 +841,82 @@
     <message>
         <source>Deaktivierung</source>
         <translation>désactivation</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .tif gespeichert.</source>
+        <translation>est enregistré au format .tif 8 bits.</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .png gespeichert.</source>
+        <translation>est enregistré au format .png 8 bits.</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .jpg gespeichert.</source>
+        <translation>est enregistré au format .jpg 8 bits.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .tiff gespeichert.</source>
+        <translation>est enregistré au format .tiff 16 bits.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .png gespeichert.</source>
+        <translation>est enregistré au format .png 16 bits.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .jp2 gespeichert.</source>
+        <translation>est enregistré au format .jp2 16 bits.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .ppm gespeichert.</source>
+        <translation>est enregistré au format .ppm 16 bits.</translation>
+    </message>
+    <message>
+        <source>wird als HDR .hdr gespeichert.</source>
+        <translation>est enregistré au format HDR .hdr.</translation>
+    </message>
+    <message>
+        <source>wird als OpenEXR .exr gespeichert.</source>
+        <translation>est enregistré au format OpenEXR .exr.</translation>
+    </message>
+    <message>
+        <source>wird als 32-Bit .tif32 gespeichert.</source>
+        <translation>est enregistré au format .tif32 32 bits.</translation>
+    </message>
+    <message>
+        <source>wird als 32-Bit .pfm gespeichert.</source>
+        <translation>est enregistré au format .pfm 32 bits.</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
+        <translation>Mémoire insuffisante pour l&apos;enregistrement.</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
+        <translation>Mémoire insuffisante pour recadrer l&apos;image.</translation>
+    </message>
+    <message>
+        <source>Speichern erfolgreich</source>
+        <translation>Enregistrement réussi</translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>Erreur de fichier :</translation>
+    </message>
+    <message>
+        <source>konnte nicht erstellt werden</source>
+        <translation>n&apos;a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>MyImage</source>
+        <translation>MonImage</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren</source>
+        <translation>Exporter la série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe wird exportiert.</source>
+        <translation>Exportation de la série d&apos;expositions.</translation>
     </message>
     <message>
         <source>Rahmenfarbe: Ambient</source>
@@ -1791,6 +1875,22 @@
     <message>
         <source>tooltip MP_calcPixelBasicTools</source>
         <translation>Luminosité, contraste et gamma en une étape, réglables par plage de luminosité.</translation>
+    </message>
+    <message>
+        <source>Schärfen</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>tooltip SM Schärfen Stärke</source>
+        <translation>Force avec laquelle la luminosité de chaque pixel est étirée dans la plage de ses voisins.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Schärfen Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels agit la netteté.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSharpen</source>
+        <translation>Accentue les contours fins en étirant la luminosité de chaque pixel dans son voisinage 3 × 3 ; les zones unies restent inchangées.</translation>
     </message>
 </context>
 <context>

@@ -753,3 +753,57 @@ __kernel void MP_calcPixelDeNoiseMedian(uint width, uint rows, __global const us
 }
 #undef PIX_SORT
 #endif
+
+#ifndef CL_DISABLE_PixelSharpen
+// Sharpen: each pixel's 14-bit weighted luminance stretched within the range of its 3 x 3
+// neighbourhood, the colour scaled by the ratio, weighted by the curve of block 1 at the
+// luminance; strength p[0][0], layer block 2, local adjustments of block 3. Rows clamped;
+// columns wrapped in panorama mode.
+__kernel void MP_calcPixelSharpen(uint width, uint rows, __global const ushort* src, __global ushort* dst,
+                                  __global const Params* params)
+{
+    const int x = get_global_id(0), y = get_global_id(1);
+    if (x >= (int)width || y >= (int)rows)
+        return;
+    const int wr = (int)(params->lumr * 16384.0f), wg = (int)(params->lumg * 16384.0f),
+              wb = (int)(params->lumb * 16384.0f);
+    const int w = (int)width;
+    int mn = 65535, mx = 0, v = 0;
+    for (int j = 0; j < 3; ++j)
+    {
+        const int yy = clamp(y + j - 1, 0, (int)rows - 1);
+        for (int i = 0; i < 3; ++i)
+        {
+            int xx = x + i - 1;
+            if (params->panoramamode)
+                xx = xx < 0 ? xx + w : (xx >= w ? xx - w : xx);
+            else
+                xx = clamp(xx, 0, w - 1);
+            const size_t k = ((size_t)yy * width + (size_t)xx) * 3;
+            const int l = (wr * (int)src[k] + wg * (int)src[k + 1] + wb * (int)src[k + 2]) >> 14;
+            mn = min(mn, l);
+            mx = max(mx, l);
+            if (i == 1 && j == 1)
+                v = l;
+        }
+    }
+    float g = 1.0f;
+    if (mx > mn && v > 0)
+    {
+        const float b = params->p[0][0];
+        const float k = fmin(1.0f, (float)(mx - mn) * (327685.0f / 1073741824.0f));
+        const float r = (float)(v - (mn >> 1)) /
+                        ((float)((mx >> 1) - (mn >> 1) + 32768) * (float)v * (65537.0f / 4294967296.0f));
+        g = (1.0f - b) + b * ((1.0f - k) + k * r);
+    }
+    const float4 c0 = MP_fetchPixel(src, width, x, y);
+    const float u = clamp(SPLINECALL(v * MP_K16, params), 0.0f, 1.0f);
+    float4 ce = c0 * (u * g + (1.0f - u));
+    ce = MP_calcLayerMethodOpacity(c0, ce, (int)clamp(params->p[2][0], 0.0f, 65536.0f), params->p[2][1] * 0.01f);
+#ifdef FEATURE_FILTERLIST_GEOMETRY
+    if (params->geometry_needed)
+        ce = MP_calcGeometryMethod(c0, ce, x, y, (int)width, params->height, 3, params);
+#endif
+    MP_storePixel(dst, width, x, y, ce);
+}
+#endif

@@ -11,6 +11,7 @@
 #include "engine/mp_layer.h"
 #include "engine/mp_params.h"
 #include "engine/mp_settings.h"
+#include "engine/mp_smooth_sharpen.h"
 #include "engine/mp_spline.h"
 #include "engine/mp_tm_lighttuner.h"
 #include "engine/opencl/openclapi.h"
@@ -443,9 +444,9 @@ TEST(KernelSource, NeighbourhoodColourTwinsFollowTheirHeads)
         const char* name;
         Head head;
         int layerBlock;
-        float radius; // p[0][0]
+        float radius;   // p[0][0]
         float strength; // p[1][0]
-        int kernel;   // disc rows
+        int kernel;     // disc rows
         int flatTolerance;
         int tolerance;
     };
@@ -500,14 +501,16 @@ TEST(KernelSource, NeighbourhoodColourTwinsFollowTheirHeads)
                 ASSERT_EQ(c.head(w, h, src.data(), cpu.data(), 6, 6, p.get()), 0) << c.name;
                 MP_UI_SetPanoramaMode(0);
                 const int worst = TmTest::MaxDifference(cpu, gpu);
-                EXPECT_LE(worst, flat ? c.flatTolerance : c.tolerance) << c.name << (panorama ? " panorama" : "");
+                EXPECT_LE(worst, flat ? c.flatTolerance : c.tolerance)
+                    << c.name << (panorama ? " panorama" : "");
                 if (!flat) EXPECT_GT(TmTest::MaxDifference(cpu, src), 3 * c.tolerance) << c.name;
             }
 }
 
-// The median twin (left out of the shipped program, built here) against its head: within one step
-// at a full curve, with clamped and with wrapped columns, and where the curve halves the blend.
-TEST(KernelSource, MedianTwinMatchesTheHead)
+// The 3 x 3 twins left out of the shipped program (built here) against their heads: median and
+// sharpen within a step or two at a full curve, with clamped and with wrapped columns, and where
+// the curve halves the effect.
+TEST(KernelSource, ThreeByThreeTwinsMatchTheirHeads)
 {
     Device& d = TheDevice();
     ASSERT_NE(d.program, nullptr) << d.log;
@@ -517,33 +520,40 @@ TEST(KernelSource, MedianTwinMatchesTheHead)
         src[i] = static_cast<std::uint16_t>((i * 7919 + (i % 3) * 20000) % 65536);
     const struct
     {
+        const char* name;
+        Head head;
+    } twins[] = {{"MP_calcPixelDeNoiseMedian", MP_calcPixelDeNoiseMedian},
+                 {"MP_calcPixelSharpen", MP_calcPixelSharpen}};
+    const struct
+    {
         int panorama;
         float curve;
         int tolerance;
     } cases[] = {{0, 1.0f, 1}, {1, 1.0f, 1}, {0, 0.5f, 2}};
-    for (const auto& c : cases)
-    {
-        auto p = std::make_unique<Params>();
-        p->lumr = 0.3f, p->lumg = 0.59f, p->lumb = 0.11f;
-        p->p[0][0] = 0.7f;
-        float* k = p->p[1];
-        for (int i = 0; i < 6; ++i)
-            k[2 * i] = 0.2f * i, k[2 * i + 1] = c.curve;
-        p->p[2][1] = 100.0f;
-        p->width = w, p->height = h;
-        p->panoramamode = c.panorama;
-        MP_SplineCoefficients(k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5], k[7], k[9], k[11],
-                              p.get());
-        MP_UI_SetPanoramaMode(c.panorama);
-        auto q = std::make_unique<Params>(*p);
-        Image cpu(src.size());
-        ASSERT_EQ(MP_calcPixelDeNoiseMedian(w, h, src.data(), cpu.data(), 6, 6, q.get()), 0);
-        MP_UI_SetPanoramaMode(0);
-        const Image gpu = RunKernel(d, "MP_calcPixelDeNoiseMedian", w, h, src, p.get());
-        int worst = 0;
-        for (std::size_t i = 0; i < src.size(); ++i)
-            worst = std::max(worst, std::abs(int(cpu[i]) - int(gpu[i])));
-        EXPECT_LE(worst, c.tolerance) << "panorama " << c.panorama << " curve " << c.curve;
-        EXPECT_NE(cpu, src);
-    }
+    for (const auto& t : twins)
+        for (const auto& c : cases)
+        {
+            auto p = std::make_unique<Params>();
+            p->lumr = 0.3f, p->lumg = 0.59f, p->lumb = 0.11f;
+            p->p[0][0] = 0.7f;
+            float* k = p->p[1];
+            for (int i = 0; i < 6; ++i)
+                k[2 * i] = 0.2f * i, k[2 * i + 1] = c.curve;
+            p->p[2][1] = 100.0f;
+            p->width = w, p->height = h;
+            p->panoramamode = c.panorama;
+            MP_SplineCoefficients(k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5], k[7], k[9], k[11],
+                                  p.get());
+            MP_UI_SetPanoramaMode(c.panorama);
+            auto q = std::make_unique<Params>(*p);
+            Image cpu(src.size());
+            ASSERT_EQ(t.head(w, h, src.data(), cpu.data(), 6, 6, q.get()), 0) << t.name;
+            MP_UI_SetPanoramaMode(0);
+            const Image gpu = RunKernel(d, t.name, w, h, src, p.get());
+            int worst = 0;
+            for (std::size_t i = 0; i < src.size(); ++i)
+                worst = std::max(worst, std::abs(int(cpu[i]) - int(gpu[i])));
+            EXPECT_LE(worst, c.tolerance) << t.name << " panorama " << c.panorama << " curve " << c.curve;
+            EXPECT_NE(cpu, src) << t.name;
+        }
 }
