@@ -42,6 +42,7 @@
 #include "engine/mp_tm_percentwb.h"
 #include "engine/mp_tm_retinex.h"
 #include "engine/mp_tm_sigmoid.h"
+#include "engine/smooth/mp_localcontrast.h"
 
 #include <cstdio>
 #include <cstring>
@@ -153,8 +154,8 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelGaussSmooth", nullptr, nullptr},
     {"MP_calcPixelGaussAura", nullptr, nullptr},
     {"MP_calcPixelVeilingGlare", nullptr, nullptr},
-    {"MP_calcPixelLocalContrast", nullptr, nullptr},
-    {"MP_calcPixelMaskLocalContrast", nullptr, nullptr},
+    {"MP_calcPixelLocalContrast", MP_calcPixelLocalContrast, nullptr},
+    {"MP_calcPixelMaskLocalContrast", MP_calcPixelMaskLocalContrast, nullptr},
     {"MP_calcPixelLocalContour", nullptr, nullptr},
     {"MP_calcPixelColorContrast", nullptr, nullptr},
     {"MP_calcPixelColorClouds", nullptr, nullptr},

@@ -164,6 +164,10 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, const QString& startArgument, cons
     LogStep(start, "createImagePreview");
 
     start = MP_GetTimerCount();
+    createStageDocks();
+    LogStep(start, "createStageDocks");
+
+    start = MP_GetTimerCount();
     createShortCuts();
     LogStep(start, "createShortCuts");
 
@@ -204,11 +208,6 @@ HDRMainWindow::~HDRMainWindow()
     SetPixmapCreator(nullptr);
     m_pSeams.reset();
     if (g_pMainWindow == this) g_pMainWindow = nullptr;
-}
-
-void HDRMainWindow::refreshCompareDock()
-{
-    if (m_pCompareDock) m_pCompareDock->UpdateIfVisible();
 }
 
 void HDRMainWindow::recordStatistic(const QString& counter, int value)

@@ -1,5 +1,6 @@
 #include "mainwindow/hdrmainwindow.h"
 
+#include "docks/hdrpresetsdock.h"
 #include "engine/mp_settings.h"
 #include "services/programsettings.h"
 #include "services/progress.h"
@@ -25,7 +26,7 @@ void HDRMainWindow::closeEvent(QCloseEvent* event)
     std::cout << "Difference   : " << StartTimeDifference(m_uiCloseTime, m_uiStartTime) << " sec"
               << std::endl;
 
-    if (postProcessingAct->isChecked()) stopPresetPreviews();
+    if (postProcessingAct->isChecked() && m_pPresetsDockWidget) m_pPresetsDockWidget->stopPreviews();
     savePostProcessingSections();
     // The layout is stored as the shown interface; directly, as a disabled action would not trigger.
     if (showFullscreenAct->isChecked())

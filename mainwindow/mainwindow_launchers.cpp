@@ -1,5 +1,6 @@
 #include "mainwindow/hdrmainwindow.h"
 
+#include "docks/hdrpresetsdock.h"
 #include "gui/dialog.h"
 #include "gui/urlopener.h"
 
@@ -93,9 +94,9 @@ void HDRMainWindow::rawformat()
 
 void HDRMainWindow::runWithPreviewsStopped(QDialog* window)
 {
-    if (postProcessingAct->isChecked()) stopPresetPreviews();
+    if (postProcessingAct->isChecked() && m_pPresetsDockWidget) m_pPresetsDockWidget->stopPreviews();
     runToolWindow(window);
-    if (postProcessingAct->isChecked()) refreshPresetPreviews();
+    if (postProcessingAct->isChecked() && m_pPresetsDockWidget) m_pPresetsDockWidget->refreshPreviews(true);
 }
 
 void HDRMainWindow::benchmark()

@@ -2,10 +2,17 @@
 
 #include "docks/comparedockwidget.h"
 #include "docks/hdrdockwidget.h"
+#include "docks/hdrexposuredock.h"
 #include "docks/hdrimagepreview.h"
+#include "docks/hdroperatordock.h"
+#include "docks/hdrpostprocessingdock.h"
+#include "docks/hdrpresetsdock.h"
+#include "document/exposure.h"
+#include "document/exposureseries.h"
 #include "gui/combobox.h"
 #include "gui/hdrdialogs.h"
 #include "helper/inifile.h"
+#include "services/programsettings.h"
 #include "tools/options_window.h"
 
 #include <QAction>
@@ -73,16 +80,11 @@ QDockWidget* HDRMainWindow::namedDock(const char* objectName) const
 
 std::array<QWidget*, 10> HDRMainWindow::interfaceWidgets() const
 {
-    return {namedDock("m_pExposureSeriesDock"),
-            namedDock("m_pHDROperatorDock"),
-            namedDock("m_pPresetsDockWidget"),
-            namedDock("m_pPostProcessingDockWidget"),
-            m_pHistogramDock,
-            m_pExifDock,
-            m_pInfoDockWidget,
-            toolBar,
-            m_pCompareDock,
-            namedDock("timeline_window")};
+    return {m_pExposureSeriesDock, m_pHDROperatorDock,
+            m_pPresetsDockWidget,  m_pPostProcessingDockWidget,
+            m_pHistogramDock,      m_pExifDock,
+            m_pInfoDockWidget,     toolBar,
+            m_pCompareDock,        namedDock("timeline_window")};
 }
 
 std::array<QAction*, 6> HDRMainWindow::interfaceActions() const
@@ -99,10 +101,10 @@ void HDRMainWindow::restoreDefaultWindowState()
     addToolBar(Qt::TopToolBarArea, toolBar);
     addToolBar(Qt::TopToolBarArea, toolBarImage);
 
-    PlaceDock(*this, namedDock("m_pHDROperatorDock"), Qt::LeftDockWidgetArea, false);
-    PlaceDock(*this, namedDock("m_pExposureSeriesDock"), Qt::LeftDockWidgetArea, false);
-    PlaceDock(*this, namedDock("m_pPresetsDockWidget"), Qt::LeftDockWidgetArea, false);
-    PlaceDock(*this, namedDock("m_pPostProcessingDockWidget"), Qt::RightDockWidgetArea, false);
+    PlaceDock(*this, m_pHDROperatorDock, Qt::LeftDockWidgetArea, false);
+    PlaceDock(*this, m_pExposureSeriesDock, Qt::LeftDockWidgetArea, false);
+    PlaceDock(*this, m_pPresetsDockWidget, Qt::LeftDockWidgetArea, false);
+    PlaceDock(*this, m_pPostProcessingDockWidget, Qt::RightDockWidgetArea, false);
     PlaceDock(*this, m_pExifDock, Qt::LeftDockWidgetArea, true);
     m_pExifDock->setVisible(showExifAct->isChecked());
     m_pExifDock->resize(0, 0);
@@ -174,7 +176,7 @@ void HDRMainWindow::resetInterfaceSettings()
 
 void HDRMainWindow::syncWindowIni(bool save)
 {
-    QDockWidget* presets = namedDock("m_pPresetsDockWidget");
+    QDockWidget* presets = m_pPresetsDockWidget;
     if (save)
     {
         CIniFile file(WindowIniPath(m_sUserDataPath));
@@ -227,24 +229,25 @@ void HDRMainWindow::syncWindowIni(bool save)
 
 void HDRMainWindow::raiseMainDocks()
 {
-    if (QDockWidget* exposure = namedDock("m_pExposureSeriesDock"))
+    if (m_pExposureSeriesDock)
     {
-        exposure->raise();
-        exposure->hide();
+        m_pExposureSeriesDock->raise();
+        m_pExposureSeriesDock->hide();
     }
-    if (QDockWidget* operators = namedDock("m_pHDROperatorDock"))
+    if (m_pHDROperatorDock)
     {
-        operators->hide();
-        const bool blocked = operators->blockSignals(true);
+        m_pHDROperatorDock->hide();
+        const bool blocked = m_pHDROperatorDock->blockSignals(true);
         resetHDROperators();
-        operators->blockSignals(blocked);
+        m_pHDROperatorDock->blockSignals(blocked);
     }
-    if (QDockWidget* presets = namedDock("m_pPresetsDockWidget"))
+    if (m_pPresetsDockWidget)
     {
-        presets->raise();
-        presets->hide();
+        m_pPresetsDockWidget->raise();
+        m_pPresetsDockWidget->hide();
     }
-    if (QDockWidget* postProcessing = namedDock("m_pPostProcessingDockWidget")) postProcessing->hide();
+    if (m_pPostProcessingDockWidget) m_pPostProcessingDockWidget->hide();
+    m_pPostProcessing = nullptr;
     m_pExifDock->hide();
     m_pHistogramDock->hide();
     if (m_pImagePreview) m_pImagePreview->hide();
@@ -293,17 +296,18 @@ void HDRMainWindow::showFullscreenClicked()
 void HDRMainWindow::dockVisibilityChanged(bool visible)
 {
     if (!visible) return;
-    static const struct
-    {
-        const char* name;
-        EDockWidgets stage;
-    } stages[] = {{"m_pExposureSeriesDock", eEXPOSURE},
-                  {"m_pHDROperatorDock", eOPERATOR},
-                  {"m_pPresetsDockWidget", ePRESETS},
-                  {"m_pPostProcessingDockWidget", ePOSTPROCESSING}};
     const QObject* source = sender();
+    if (!source) return;
+    const struct
+    {
+        const QObject* dock;
+        EDockWidgets stage;
+    } stages[] = {{m_pExposureSeriesDock, eEXPOSURE},
+                  {m_pHDROperatorDock, eOPERATOR},
+                  {m_pPresetsDockWidget, ePRESETS},
+                  {m_pPostProcessingDockWidget, ePOSTPROCESSING}};
     for (const auto& entry : stages)
-        if (source && source == namedDock(entry.name))
+        if (source == entry.dock)
         {
             updateDockWidgets(entry.stage);
             return;
@@ -313,8 +317,23 @@ void HDRMainWindow::dockVisibilityChanged(bool visible)
 void HDRMainWindow::showHistogram()
 {
     if (!m_pExposureSeries) return;
-    // Which histogram to draw depends on the stage docks and the current look.
-    NotBuilt("showHistogram");
+    if (m_pExposureSeriesDock && !m_pExposureSeriesDock->isHidden())
+    {
+        IExposure* exposure = m_pSelectedExposure;
+        renderHistogram(exposure ? exposure : m_pExposureSeries, false, -1, -1, false);
+    }
+    else if (m_pPostProcessing)
+    {
+        const bool preview = ProgramSettings::instance()->m_bPreviewMode;
+        renderHistogram(nullptr, true,
+                        preview ? m_pExposureSeries->m_iPreviewWidth : m_pExposureSeries->m_iWidth,
+                        preview ? m_pExposureSeries->m_iPreviewHeight : m_pExposureSeries->m_iHeight, false);
+    }
+    else
+    {
+        return;
+    }
+    if (m_pImagePreview) m_pImagePreview->setFitToScreenState(true);
 }
 
 bool HDRMainWindow::eventFilter(QObject* watched, QEvent* event)

@@ -1,5 +1,8 @@
 #include "mainwindow/hdrmainwindow.h"
 
+#include "docks/hdroperatordock.h"
+#include "docks/hdrpostprocessingdock.h"
+
 #include <QDockWidget>
 
 #include <iostream>
@@ -7,11 +10,6 @@
 // Operations of the window and calls into docks that other parts of the program bring. Each says so
 // on the console and changes nothing; the part that builds one replaces its body here. The dock calls
 // run only while their dock exists, so they stay silent until it does.
-
-void HDRMainWindow::updateDockWidgets(EDockWidgets stage)
-{
-    std::cout << "updateDockWidgets(" << int(stage) << ") -> not built" << std::endl;
-}
 
 void HDRMainWindow::clearUndo()
 {
@@ -29,24 +27,14 @@ int HDRMainWindow::showFilterPluginModeInfo(int number)
     return number;
 }
 
-void HDRMainWindow::stopPresetPreviews()
-{
-    if (namedDock("m_pPresetsDockWidget")) NotBuilt("HDRPresetsDockWidget::stopPreviews");
-}
-
-void HDRMainWindow::refreshPresetPreviews()
-{
-    if (namedDock("m_pPresetsDockWidget")) NotBuilt("HDRPresetsDockWidget::refreshPreviews");
-}
-
 void HDRMainWindow::savePostProcessingSections()
 {
-    if (namedDock("m_pPostProcessingDockWidget")) NotBuilt("HDRPostProcessingDockWidget::saveSectionStates");
+    if (m_pPostProcessingDockWidget) NotBuilt("HDRPostProcessingDockWidget::saveSectionStates");
 }
 
 void HDRMainWindow::resetHDROperators()
 {
-    if (namedDock("m_pHDROperatorDock")) NotBuilt("HDROperatorDockWidget::resetAllOperators");
+    if (m_pHDROperatorDock) NotBuilt("HDROperatorDockWidget::resetAllOperators");
 }
 
 void HDRMainWindow::setTimelineDockDefaultSize()

@@ -140,44 +140,9 @@ void HDRMainWindow::getUndo()
     NotBuilt("getUndo");
 }
 
-void HDRMainWindow::exit()
-{
-    NotBuilt("exit");
-}
-
-void HDRMainWindow::rawModule()
-{
-    NotBuilt("rawModule");
-}
-
-void HDRMainWindow::postProcessing()
-{
-    NotBuilt("postProcessing");
-}
-
-void HDRMainWindow::rawDevelopmentActionClicked()
-{
-    NotBuilt("rawDevelopmentActionClicked");
-}
-
-void HDRMainWindow::properties()
-{
-    NotBuilt("properties");
-}
-
-void HDRMainWindow::resetGfxCalcSettings()
-{
-    NotBuilt("resetGfxCalcSettings");
-}
-
 void HDRMainWindow::updateCheckOnMenu()
 {
     NotBuilt("updateCheckOnMenu");
-}
-
-void HDRMainWindow::showExifClicked()
-{
-    NotBuilt("showExifClicked");
 }
 
 void HDRMainWindow::orvantaLogo()
@@ -188,4 +153,10 @@ void HDRMainWindow::orvantaLogo()
 void HDRMainWindow::SelectedDorvanesComboBoxChanged(int)
 {
     NotBuilt("SelectedDorvanesComboBoxChanged");
+}
+
+bool HDRMainWindow::resetProject()
+{
+    NotBuilt("resetProject");
+    return false;
 }

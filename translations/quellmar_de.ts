@@ -712,6 +712,38 @@
         <translation>Helligkeit, Kontrast und Gamma in einem Schritt, nach Helligkeitsbereichen steuerbar.</translation>
     </message>
     <message>
+        <source>tooltip LI MaskLocalContrast Radius</source>
+        <translation>Größe der Umgebung, in der der Kontrast verstärkt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Stärke</source>
+        <translation>Stärke des lokalen Kontrasts; unter 0 % wird er abgeschwächt.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Detailstärke</source>
+        <translation>Wie weit die Maske auch feine Strukturen erfasst.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Maskenweichheit</source>
+        <translation>Wie weich die Maske in ihre Umgebung übergeht.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Maskenhelligkeit</source>
+        <translation>Nimmt dunkle (links) oder helle Bereiche (rechts) in die Maske auf.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Maske umkehren</source>
+        <translation>Ab 60 % wirkt der Effekt auf die ruhigen statt auf die strukturierten Bereiche.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Maske anzeigen</source>
+        <translation>Legt die Maske als Grau über das Bild, um zu sehen, wo der Effekt wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Maskierung</source>
+        <translation>Legt fest, auf welche Helligkeiten der Effekt wirkt.</translation>
+    </message>
+    <message>
         <source>tooltip SM Schärfen Stärke</source>
         <translation>Wie stark die Helligkeit jedes Bildpunkts im Bereich seiner Nachbarn gespreizt wird.</translation>
     </message>

@@ -393,6 +393,10 @@
         <translation>De-ghosting</translation>
     </message>
     <message>
+        <source>Tonemapping</source>
+        <translation>Tone mapping</translation>
+    </message>
+    <message>
         <source>Belichtungsreihe exportieren</source>
         <translation>Export exposure series</translation>
     </message>
@@ -749,6 +753,34 @@
     <message>
         <source>Bildfunktionen</source>
         <translation>Image functions</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe</source>
+        <translation>Exposure series</translation>
+    </message>
+    <message>
+        <source>HDR Algorithmen</source>
+        <translation>HDR algorithms</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Presets</translation>
+    </message>
+    <message>
+        <source>Expertenmodus</source>
+        <translation>Expert mode</translation>
+    </message>
+    <message>
+        <source>Berechne Post Processing</source>
+        <translation>Calculating post-processing</translation>
+    </message>
+    <message>
+        <source>Berechnungseinstellungen zurücksetzen</source>
+        <translation>Reset calculation settings</translation>
+    </message>
+    <message>
+        <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Reset all calculation settings to their defaults?</translation>
     </message>
     <message>
         <source>Warnung</source>
@@ -1304,6 +1336,10 @@
     <message>
         <source>Blendmode HSL Maximum Farbe</source>
         <translation>HSL maximum colour</translation>
+    </message>
+    <message>
+        <source>tooltip Post-Processing</source>
+        <translation>The effects of the current look, applied from top to bottom.</translation>
     </message>
 </context>
 <context>
@@ -1877,6 +1913,70 @@
         <translation>Brightness, contrast and gamma in one step, adjustable by brightness range.</translation>
     </message>
     <message>
+        <source>Maskierter lokaler Kontrast</source>
+        <translation>Masked local contrast</translation>
+    </message>
+    <message>
+        <source>Detailstärke</source>
+        <translation>Detail strength</translation>
+    </message>
+    <message>
+        <source>Maskenweichheit</source>
+        <translation>Mask softness</translation>
+    </message>
+    <message>
+        <source>Maskenhelligkeit</source>
+        <translation>Mask brightness</translation>
+    </message>
+    <message>
+        <source>Maske umkehren</source>
+        <translation>Invert mask</translation>
+    </message>
+    <message>
+        <source>Maske anzeigen</source>
+        <translation>Show mask</translation>
+    </message>
+    <message>
+        <source>an</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>voll</source>
+        <translation>full</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Radius</source>
+        <translation>Size of the surroundings in which contrast is raised.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Stärke</source>
+        <translation>Strength of the local contrast; below 0 % it is lowered.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Detailstärke</source>
+        <translation>How far the mask also takes in fine structure.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Maskenweichheit</source>
+        <translation>How softly the mask fades into its surroundings.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Maskenhelligkeit</source>
+        <translation>Adds dark (left) or bright areas (right) to the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Maske umkehren</source>
+        <translation>From 60 % the effect acts on the smooth areas instead of the textured ones.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Maske anzeigen</source>
+        <translation>Lays the mask over the picture as grey to show where the effect acts.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Maskierung</source>
+        <translation>Sets which brightness levels the effect acts on.</translation>
+    </message>
+    <message>
         <source>Schärfen</source>
         <translation>Sharpen</translation>
     </message>
@@ -2114,6 +2214,38 @@
     <message>
         <source>tooltip Verwerfen</source>
         <translation>Closes the window and keeps the current style.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetGroupBox</name>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetsDockWidget</name>
+    <message>
+        <source>tooltip Presets</source>
+        <translation>Click a preset to apply its look to the picture. The preview pictures show each preset on the current image.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRExposureDockWidget</name>
+    <message>
+        <source>tooltip Belichtungsreihe</source>
+        <translation>The images of the exposure series and their weights in the merge.</translation>
+    </message>
+</context>
+<context>
+    <name>HDROperatorDockWidget</name>
+    <message>
+        <source>tooltip HDR Algorithmen</source>
+        <translation>The HDR operator that builds the result from the exposure series, and its settings.</translation>
     </message>
 </context>
 <context>

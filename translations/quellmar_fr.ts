@@ -393,6 +393,10 @@
         <translation>Correction des images fantômes</translation>
     </message>
     <message>
+        <source>Tonemapping</source>
+        <translation>Mappage des tons</translation>
+    </message>
+    <message>
         <source>Belichtungsreihe exportieren</source>
         <translation>Exporter la série d&apos;expositions</translation>
     </message>
@@ -749,6 +753,34 @@
     <message>
         <source>Bildfunktionen</source>
         <translation>Fonctions d&apos;image</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe</source>
+        <translation>Série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>HDR Algorithmen</source>
+        <translation>Algorithmes HDR</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Préréglages</translation>
+    </message>
+    <message>
+        <source>Expertenmodus</source>
+        <translation>Mode expert</translation>
+    </message>
+    <message>
+        <source>Berechne Post Processing</source>
+        <translation>Calcul du post-traitement</translation>
+    </message>
+    <message>
+        <source>Berechnungseinstellungen zurücksetzen</source>
+        <translation>Réinitialiser les paramètres de calcul</translation>
+    </message>
+    <message>
+        <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Réinitialiser tous les paramètres de calcul à leurs valeurs par défaut ?</translation>
     </message>
     <message>
         <source>Warnung</source>
@@ -1304,6 +1336,10 @@
     <message>
         <source>Blendmode HSL Maximum Farbe</source>
         <translation>Couleur maximale TSL</translation>
+    </message>
+    <message>
+        <source>tooltip Post-Processing</source>
+        <translation>Les effets du rendu actuel, appliqués de haut en bas.</translation>
     </message>
 </context>
 <context>
@@ -1877,6 +1913,70 @@
         <translation>Luminosité, contraste et gamma en une étape, réglables par plage de luminosité.</translation>
     </message>
     <message>
+        <source>Maskierter lokaler Kontrast</source>
+        <translation>Contraste local masqué</translation>
+    </message>
+    <message>
+        <source>Detailstärke</source>
+        <translation>Force des détails</translation>
+    </message>
+    <message>
+        <source>Maskenweichheit</source>
+        <translation>Douceur du masque</translation>
+    </message>
+    <message>
+        <source>Maskenhelligkeit</source>
+        <translation>Luminosité du masque</translation>
+    </message>
+    <message>
+        <source>Maske umkehren</source>
+        <translation>Inverser le masque</translation>
+    </message>
+    <message>
+        <source>Maske anzeigen</source>
+        <translation>Afficher le masque</translation>
+    </message>
+    <message>
+        <source>an</source>
+        <translation>activé</translation>
+    </message>
+    <message>
+        <source>voll</source>
+        <translation>complet</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Radius</source>
+        <translation>Taille du voisinage dans lequel le contraste est renforcé.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Stärke</source>
+        <translation>Intensité du contraste local ; en dessous de 0 % il est atténué.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Detailstärke</source>
+        <translation>Dans quelle mesure le masque inclut aussi les structures fines.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Maskenweichheit</source>
+        <translation>Douceur avec laquelle le masque se fond dans son voisinage.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Maskenhelligkeit</source>
+        <translation>Ajoute au masque les zones sombres (à gauche) ou claires (à droite).</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Maske umkehren</source>
+        <translation>À partir de 60 %, l'effet agit sur les zones lisses au lieu des zones texturées.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Maske anzeigen</source>
+        <translation>Superpose le masque en gris à l'image pour montrer où l'effet agit.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels l'effet agit.</translation>
+    </message>
+    <message>
         <source>Schärfen</source>
         <translation>Netteté</translation>
     </message>
@@ -2114,6 +2214,38 @@
     <message>
         <source>tooltip Verwerfen</source>
         <translation>Ferme la fenêtre et conserve le style actuel.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetGroupBox</name>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Enregistrer</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetsDockWidget</name>
+    <message>
+        <source>tooltip Presets</source>
+        <translation>Cliquez sur un préréglage pour appliquer son rendu à l&apos;image. Les vignettes montrent chaque préréglage sur l&apos;image actuelle.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRExposureDockWidget</name>
+    <message>
+        <source>tooltip Belichtungsreihe</source>
+        <translation>Les images de la série d&apos;expositions et leur poids dans la fusion.</translation>
+    </message>
+</context>
+<context>
+    <name>HDROperatorDockWidget</name>
+    <message>
+        <source>tooltip HDR Algorithmen</source>
+        <translation>L&apos;opérateur HDR qui construit le résultat à partir de la série d&apos;expositions, et ses réglages.</translation>
     </message>
 </context>
 <context>

@@ -518,6 +518,29 @@ int MP_neighbourhoodRadius(float v)
     return (int)clamp(v, 0.0f, (float)MP_MAX_KERNEL_HEIGHT);
 }
 
+// The first row offset of a neighbourhood of radius r around row y on the step grid: raised by
+// whole steps into the picture.
+int MP_neighbourhoodFirstRow(int y, int r, int step)
+{
+    int ky = -r;
+    while (y + ky < 0)
+        ky += step;
+    return ky;
+}
+
+// The first and last column offsets of a neighbourhood row of half-width `reach` around column x:
+// on the step grid raised into the picture and cut at its right edge, or held to -w..w for the
+// panorama wrap.
+int2 MP_neighbourhoodColumns(int x, int w, int reach, int step, int panorama)
+{
+    int first = -reach, last = reach;
+    if (panorama)
+        return (int2)(max(first, -w), min(last, w));
+    while (x + first < 0)
+        first += step;
+    return (int2)(first, min(last, w - 1 - x));
+}
+
 // The blend of layer block `layer` and the local adjustments of block `geometry`.
 float4 MP_blendNeighbourhood(float4 c0, float4 e, int x, int y, int w, int layer, int geometry,
                              __global const Params* params)
@@ -556,25 +579,11 @@ __kernel void MP_calcPixelLocalWhitebalance(uint width, uint rows, __global cons
     const float l0 = dot(c0, weights);
     float4 sum = (float4)(0.0f);
     float sw = 0.0f;
-    int ky = -r;
-    while (y + ky < 0)
-        ky += step;
-    for (; ky <= min(r, h - 1 - y); ky += step)
+    for (int ky = MP_neighbourhoodFirstRow(y, r, step); ky <= min(r, h - 1 - y); ky += step)
     {
-        const int reach = clamp((int)params->lx[MP_MAX_KERNEL_HEIGHT + ky], 0, r);
-        int first = -reach, last = reach;
-        if (panorama)
-        {
-            first = max(first, -w);
-            last = min(last, w);
-        }
-        else
-        {
-            while (x + first < 0)
-                first += step;
-            last = min(last, w - 1 - x);
-        }
-        for (int kx = first; kx <= last; kx += step)
+        const int2 span = MP_neighbourhoodColumns(x, w, clamp((int)params->lx[MP_MAX_KERNEL_HEIGHT + ky], 0, r), step,
+                                                  panorama);
+        for (int kx = span.x; kx <= span.y; kx += step)
         {
             const int xx = panorama ? ((x + kx) % w + w) % w : x + kx;
             const float4 c1 = MP_fetchPixel(src, width, xx, y + ky);
@@ -805,5 +814,53 @@ __kernel void MP_calcPixelSharpen(uint width, uint rows, __global const ushort* 
         ce = MP_calcGeometryMethod(c0, ce, x, y, (int)width, params->height, 3, params);
 #endif
     MP_storePixel(dst, width, x, y, ce);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelLocalContrast
+// Local contrast: the luminance pushed away from its bilateral neighbourhood mean by
+// s |d|^(1 + 4 |d|), s = (p[1][0] - 0.25) 5, and the colour scaled by the new over the old
+// luminance (plus MP_EPSILON), mixed by the curve at that luminance. Luminances straight from
+// the source; weights exp(-(dx^2 + dy^2) / r^2) / (|l1 - l0| + 0.01) on the step grid of the
+// device's step multiplier. Layer block 3, local adjustments of block 4.
+__kernel void MP_calcPixelLocalContrast(uint width, uint rows, __global const ushort* src, __global ushort* dst,
+                                        __global const Params* params)
+{
+    const int x = get_global_id(0), y = get_global_id(1);
+    if (x >= (int)width || y >= (int)rows)
+        return;
+    const int w = (int)width, h = (int)rows;
+    const int r0 = MP_neighbourhoodRadius(params->p[0][0] * 500.0f * params->previewscalingfactor *
+                                          params->unit_kernel_multiplier);
+    const int step = max(1, params->loopstep + r0 / max(1, (int)params->gpu_loopstep_mulitplier));
+    const int r = max(1, r0 - r0 % step);
+    const float rr = (float)(r * r);
+    const float s = (params->p[1][0] - 0.25f) * 5.0f;
+    const float4 weights = (float4)(params->lumr, params->lumg, params->lumb, 0.0f);
+    const int panorama = params->panoramamode && w > 1;
+
+    const float4 c0 = MP_fetchPixel(src, width, x, y);
+    const float l0 = dot(c0, weights);
+    float sw = 0.0f, sl = 0.0f;
+    for (int ky = MP_neighbourhoodFirstRow(y, r, step); ky <= min(r, h - 1 - y); ky += step)
+    {
+        const int2 span = MP_neighbourhoodColumns(
+            x, w, clamp((int)params->lx[MP_MAX_KERNEL_HEIGHT + ky], 0, MP_MAX_KERNEL_HEIGHT), step, panorama);
+        for (int kx = span.x; kx <= span.y; kx += step)
+        {
+            const float4 c1 = panorama ? MP_tex2D16intSeemless(src, width, x + kx, y + ky)
+                                       : MP_fetchPixel(src, width, x + kx, y + ky);
+            const float l1 = dot(c1, weights);
+            const float wt = native_exp(-(float)(kx * kx + ky * ky) / rr) * native_divide(1.0f, fabs(l1 - l0) + MP_EPSILON * 10.0f);
+            sw += wt;
+            sl += wt * l1;
+        }
+    }
+    const float d = l0 - sl / sw;
+    const float f = pow(fabs(d), 1.0f + 4.0f * fabs(d));
+    const float l1 = d >= 0.0f ? l0 + s * f : l0 - s * f;
+    const float4 e = clamp(c0 * (l1 / (l0 + MP_EPSILON)), 0.0f, 1.0f);
+    const float v = SPLINECALL(l0, params);
+    MP_storePixel(dst, width, x, y, MP_blendNeighbourhood(c0, e * v + c0 * (1.0f - v), x, y, w, 3, 4, params));
 }
 #endif

@@ -9,6 +9,7 @@
 #include "engine/mp_dispatcher.h"
 #include "engine/mp_params.h"
 #include "engine/mp_settings.h"
+#include "engine/smooth/mp_localcontrast.h"
 #include "test_contract.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +47,30 @@ const std::vector<ContractRow> kHeads = {
          Curve1(p, 3);
      },
      false, 8},
+    // The local contrast heads report their stages and every round: their progress has its own test.
+    {"LocalContrast", MP_calcPixelLocalContrast, 3, 4,
+     [](Params* p)
+     {
+         p->p[0][0] = 0.02f;
+         p->p[1][0] = 0.7f;
+         Curve1(p, 2);
+         MP_CalcDiscKernel(MP_LocalContrastRadiusOf(p).r, p);
+     },
+     true, -1},
+    {"MaskLocalContrast", MP_calcPixelMaskLocalContrast, 8, 9,
+     [](Params* p)
+     {
+         p->p[0][0] = 0.02f;
+         p->p[1][0] = 0.2f;
+         p->p[2][0] = 0.6f;
+         p->p[3][0] = 0.1f;
+         p->p[4][0] = 0.3f;
+         p->p[5][0] = 1.0f;
+         p->p[6][0] = 0.3f;
+         Curve1(p, 7);
+         MP_CalcDiscKernel(MP_LocalContrastRadiusOf(p).r, p);
+     },
+     true, -1},
 };
 } // namespace
 
@@ -68,4 +93,5 @@ TEST(HeadContract, ProgressComesAfterEveryEighthRound)
 TEST(HeadContract, FactoryDefinitionsMatchTheHeads)
 {
     ExpectDefinitionsMatch("denoise_basic.xml", kHeads, 3);
+    ExpectDefinitionsMatch("local_contrast.xml", kHeads, 1);
 }

@@ -15,6 +15,7 @@
 #include "engine/mp_spline.h"
 #include "engine/mp_tm_lighttuner.h"
 #include "engine/opencl/openclapi.h"
+#include "engine/smooth/mp_localcontrast.h"
 #include "test_tm_support.h"
 
 #include <QFile>
@@ -556,4 +557,72 @@ TEST(KernelSource, ThreeByThreeTwinsMatchTheirHeads)
             EXPECT_LE(worst, c.tolerance) << t.name << " panorama " << c.panorama << " curve " << c.curve;
             EXPECT_NE(cpu, src) << t.name;
         }
+}
+
+// The local contrast twin has no de-noise pass and no detail mask, and its strength is linear
+// ((p - 0.25) 5 where the head shapes it to 1.5 ((p - 0.25) / 0.75)^0.75 5). At 0 % both scale
+// the colour by l0 / (l0 + 0.001) where the head's mask lets the effect through: within 0.03 %
+// and two levels there (the head's l0 is the 14-bit luminance of its de-noised copy, which these
+// checks pass unchanged); the twin scales the flat half too. At the default strength both raise
+// the contrast across an edge, the twin less (1.25 against 3.29).
+TEST(KernelSource, LocalContrastTwinFollowsTheHead)
+{
+    Device& d = TheDevice();
+    ASSERT_NE(d.program, nullptr) << d.log;
+    TmTest::Engine(3);
+    const int w = 48, h = 10;
+    auto record = [&](float strength)
+    {
+        auto p = TmTest::Record(3);
+        p->p[0][0] = 1.0f;
+        p->p[1][0] = strength;
+        p->previewscalingfactor = 0.01f; // radius 5, no mask blur
+        p->gpu_loopstep_mulitplier = 100.0f;
+        p->width = w, p->height = h;
+        TmTest::Curve(p.get(), 2, {1, 1, 1, 1, 1, 1});
+        const float* k = p->p[2];
+        MP_SplineCoefficients(k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5], k[7], k[9], k[11],
+                              p.get());
+        MP_CalcDiscKernel(MP_LocalContrastRadiusOf(p.get()).r, p.get());
+        return p;
+    };
+    auto at = [&](const Image& img, int x, int y)
+    { return int(img[(static_cast<std::size_t>(y) * w + x) * 3]); };
+
+    Image checks = TmTest::Uniform(w, h, 32768, 32768, 32768);
+    for (int y = 0; y < h; ++y)
+        for (int x = w / 2; x < w; ++x)
+            if ((x + y) % 2)
+                std::fill_n(&checks[(static_cast<std::size_t>(y) * w + x) * 3], 3, std::uint16_t(655));
+    auto p = record(0.25f);
+    Image cpu(checks.size());
+    ASSERT_EQ(MP_calcPixelLocalContrast(w, h, checks.data(), cpu.data(), 6, 6, p.get()), 0);
+    const Image gpu = RunKernel(d, "MP_calcPixelLocalContrast", w, h, checks, p.get());
+    for (int y = 1; y < h - 1; ++y)
+    {
+        for (int x = w / 2 + 2; x < w - 1; ++x)
+        {
+            const int v = at(checks, x, y);
+            EXPECT_LT(at(cpu, x, y), v) << x << "," << y;
+            EXPECT_NEAR(at(cpu, x, y), at(gpu, x, y), v * 0.0003 + 2) << x << "," << y;
+        }
+        EXPECT_EQ(at(cpu, 3, y), 32768);
+        EXPECT_NEAR(at(gpu, 3, y), 32768 * 0.998, 2);
+    }
+
+    Image edge = TmTest::Uniform(w, h, 19660, 19660, 19660);
+    for (int y = 0; y < h; ++y)
+        for (int x = w / 2; x < w; ++x)
+            std::fill_n(&edge[(static_cast<std::size_t>(y) * w + x) * 3], 3, std::uint16_t(39321));
+    p = record(0.5f);
+    ASSERT_EQ(MP_calcPixelLocalContrast(w, h, edge.data(), cpu.data(), 6, 6, p.get()), 0);
+    const Image twin = RunKernel(d, "MP_calcPixelLocalContrast", w, h, edge, p.get());
+    for (int x : {w / 2 - 1, w / 2})
+    {
+        const int v = at(edge, x, 5), c = at(cpu, x, 5) - v, g = at(twin, x, 5) - v;
+        EXPECT_GT(std::abs(g), 300) << x;
+        EXPECT_GT(std::abs(c), std::abs(g)) << x;
+        EXPECT_EQ(c > 0, g > 0) << x;
+        EXPECT_EQ(c > 0, x >= w / 2) << x;
+    }
 }

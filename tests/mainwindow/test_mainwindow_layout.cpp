@@ -2,7 +2,10 @@
 
 #include "docks/comparedockwidget.h"
 #include "docks/hdrdockwidget.h"
+#include "docks/hdrexposuredock.h"
 #include "docks/hdrimagepreview.h"
+#include "docks/hdrpostprocessingdock.h"
+#include "docks/hdrpresetsdock.h"
 #include "engine/mp_settings.h"
 #include "gui/combobox.h"
 #include "gui/dialog.h"
@@ -27,6 +30,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QToolBar>
 #include <QTranslator>
 #include <QWheelEvent>
@@ -117,7 +121,6 @@ TEST(WindowLayout, ClosingWritesEveryKeyAndANewWindowRestoresThem)
     QRect geometry;
     {
         auto window = MakeWindow();
-        AddDock(*window, "m_pPresetsDockWidget");
         window->showExifAct->setChecked(true);
         window->showHistogramAct->setChecked(true);
         window->frameColorAct->toggle();
@@ -198,15 +201,16 @@ TEST(WindowLayout, APartialFileChangesOnlyWhatItHolds)
 {
     TestSupport::FreshHome home;
     auto window = MakeWindow();
-    QDockWidget* presets = AddDock(*window, "m_pPresetsDockWidget");
-    presets->resize(150, 300);
+    QDockWidget* presets = window->presetsDock();
+    presets->resize(300, 400);
+    const QSize before = presets->size();
     const QRect geometry = window->geometry();
     {
         QSettings ini(WindowIni(), QSettings::IniFormat);
         ini.setValue("presetsdock/width", 999);
     }
     window->syncWindowIni(false);
-    EXPECT_EQ(presets->size(), QSize(150, 300));
+    EXPECT_EQ(presets->size(), before);
     EXPECT_EQ(window->geometry(), geometry);
 
     // The frame colour is toggled, so the preview hears of it, only when the stored state differs.
@@ -306,20 +310,22 @@ TEST(WindowLayout, OnlyAStageDockBeingShownSelectsItsStage)
 {
     TestSupport::FreshHome home;
     auto window = MakeWindow();
-    QDockWidget* presets = AddDock(*window, "m_pPresetsDockWidget");
+    QDockWidget* exposure = window->exposureDock();
+    QDockWidget* presets = window->presetsDock();
     QDockWidget* other = AddDock(*window, "m_pSomethingElse");
-    for (QDockWidget* dock : {presets, other})
-        QObject::connect(dock, &QDockWidget::visibilityChanged, window.get(),
-                         &HDRMainWindow::dockVisibilityChanged);
+    QObject::connect(other, &QDockWidget::visibilityChanged, window.get(),
+                     &HDRMainWindow::dockVisibilityChanged);
+    window->updateDockWidgets(HDRMainWindow::eEXPOSURE);
+    ASSERT_FALSE(exposure->isHidden());
 
-    testing::internal::CaptureStdout();
     emit presets->visibilityChanged(false);
     emit other->visibilityChanged(true);
-    EXPECT_EQ(Count(QString::fromStdString(testing::internal::GetCapturedStdout()), "updateDockWidgets"), 0);
-    testing::internal::CaptureStdout();
+    EXPECT_FALSE(exposure->isHidden()) << "hiding and other docks keep the stage";
+    EXPECT_TRUE(presets->isHidden());
     emit presets->visibilityChanged(true);
-    EXPECT_EQ(Count(QString::fromStdString(testing::internal::GetCapturedStdout()), "updateDockWidgets(3)"),
-              1);
+    EXPECT_TRUE(exposure->isHidden());
+    EXPECT_FALSE(presets->isHidden());
+    EXPECT_FALSE(window->postProcessingDock()->isHidden());
 }
 
 TEST(WindowLayout, InterfaceResetAsksOnlyWithSafetyQueries)
@@ -523,36 +529,30 @@ TEST(Launchers, BenchmarkRestsTheTilePreviewsOnlyInPostProcessing)
 {
     TestSupport::FreshHome home;
     auto window = MakeWindow();
-    AddDock(*window, "m_pPresetsDockWidget");
+    QTimer* previews = window->presetsDock()->previewTimer();
     auto* bench = new GUI::CDialog(window.get());
     bench->setObjectName("benchmark_window");
     int runs = 0;
+    bool previewsDuringRun = false;
     GUI::ScopedModalHook hook(
         [&](QDialog&)
         {
             ++runs;
-            std::cout << "[run]" << std::endl;
+            previewsDuringRun = previews->isActive();
+            previews->stop();
             return int(QDialog::Accepted);
         });
     for (const bool postProcessing : {false, true})
     {
         window->postProcessingAct->setChecked(postProcessing);
+        previews->start(1000);
         testing::internal::CaptureStdout();
         window->benchmarkAct->trigger();
         const QString out = QString::fromStdString(testing::internal::GetCapturedStdout());
         EXPECT_EQ(Count(out, "IsPostProcessingModeActive(): "), 1);
-        const int stop = int(out.indexOf("stopPreviews"));
-        const int run = int(out.indexOf("[run]"));
-        const int refresh = int(out.indexOf("refreshPreviews"));
-        if (postProcessing)
-        {
-            EXPECT_TRUE(stop >= 0 && stop < run && run < refresh) << out.toStdString();
-        }
-        else
-        {
-            EXPECT_EQ(stop, -1);
-            EXPECT_EQ(refresh, -1);
-        }
+        // Stopped for the run and restarted after it only in post-processing mode.
+        EXPECT_EQ(previewsDuringRun, !postProcessing);
+        EXPECT_EQ(previews->isActive(), postProcessing);
     }
     EXPECT_EQ(runs, 2);
     EXPECT_EQ(window->hdrStatistic()->counter("m_iBenchmarkOpened"), 2);
