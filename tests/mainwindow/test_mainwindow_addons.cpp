@@ -6,6 +6,7 @@
 #include "services/statistic.h"
 #include "support/test_support.h"
 #include "tools/addons.h"
+#include "tools/factoryaddons.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,13 @@
 
 namespace
 {
+// Windows built in this test program import no factory packages unless a test gives them some.
+const bool kNoFactoryAddons = []
+{
+    SetFactoryAddonFolder(QString());
+    return true;
+}();
+
 QString UserFolder()
 {
     return Platform::UserFolder() + QLatin1Char('/');
@@ -261,4 +269,20 @@ TEST(MainWindowAddons, InformationBoxShowsStatesAndPendingChanges)
                                                                          {"Filmkorn.dvaddon"}));
     EXPECT_NE(user.boxes[0].indexOf("#5fbf5f\">Addon -> Filmkorn"), -1);
     EXPECT_NE(user.boxes[0].indexOf("#bf5f5f\">Addon -> Lichtspiele"), -1);
+}
+
+TEST(MainWindowAddons, TheConstructorInstallsFactoryPackagesSilentlyBeforeTheScan)
+{
+    TestSupport::FreshHome home;
+    QTemporaryDir program;
+    WritePackage(program.path() + "/base", "base");
+    SetFactoryAddonFolder(program.path());
+    User user;
+    auto window = MakeWindow();
+    SetFactoryAddonFolder(QString());
+    EXPECT_TRUE(window->isAddonActive(0));
+    EXPECT_EQ(window->getAddonPPXml(0), "fx.xml");
+    EXPECT_TRUE(user.boxes.isEmpty());
+    EXPECT_TRUE(window->addonsImported().isEmpty());
+    EXPECT_EQ(Counter(*window, "m_iAddonImported"), 0);
 }

@@ -233,3 +233,26 @@ TEST_F(ProgramRun, HostPluginIsCopiedOnlyIntoAnExistingHostFolder)
     EXPECT_EQ(ReadText(modules + "/Info.lua"), "new info");
     stop(*run);
 }
+
+TEST_F(ProgramRun, AFreshStartInstallsTheFactoryAddonsAndARemovedOneStaysAway)
+{
+    const auto accepted = [](const QString& output) { return output.count("' accepted"); };
+    auto first = start({});
+    QString output;
+    ASSERT_TRUE(waitForOutput(*first, "ms - AddonLoadAllInformation", output)) << output.toStdString();
+    stop(*first);
+    EXPECT_EQ(output.count(" -> imported"), 7) << output.toStdString();
+    EXPECT_EQ(accepted(output), 7) << output.toStdString();
+
+    // The user removes the base package: its description and file list go.
+    const QString addons = userFolder() + "/Addons/";
+    ASSERT_TRUE(QFile::remove(addons + "velorin_base.dvaddon"));
+    ASSERT_TRUE(QFile::remove(addons + "velorin_base.ini"));
+    auto second = start({});
+    output.clear();
+    ASSERT_TRUE(waitForOutput(*second, "ms - AddonLoadAllInformation", output)) << output.toStdString();
+    stop(*second);
+    EXPECT_TRUE(output.contains("velorin_base.dvaddon -> removed by the user, kept out")) << output.toStdString();
+    EXPECT_EQ(output.count(" -> up to date"), 6);
+    EXPECT_EQ(accepted(output), 6);
+}
