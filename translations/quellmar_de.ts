@@ -699,6 +699,142 @@
         <source>tooltip MP_calcPixelBasicTools</source>
         <translation>Helligkeit, Kontrast und Gamma in einem Schritt, nach Helligkeitsbereichen steuerbar.</translation>
     </message>
+    <message>
+        <source>tooltip MP_calcPixelTMfattal</source>
+        <translation>Komprimiert starke Helligkeitssprünge und erhält feine Details.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeandiff</source>
+        <translation>Setzt jeden Ton aus der Farbe seiner Umgebung und dem Helligkeitsverhältnis zusammen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlog</source>
+        <translation>Gleicht Helligkeiten über das logarithmische Verhältnis zur Umgebung aus.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlin</source>
+        <translation>Gleicht Helligkeiten linear zur Umgebung aus und betont Details.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanexp</source>
+        <translation>Gleicht Helligkeiten über ein Potenzgesetz zur Umgebung aus.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMgradlum</source>
+        <translation>Passt die Helligkeit entlang der Helligkeitsverläufe an.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMconstgradlum</source>
+        <translation>Passt die Helligkeit mit gleichmäßiger Verlaufsstärke an.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMsigmoid</source>
+        <translation>Verteilt die Töne über eine weiche S-Kurve.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMlummeangrad</source>
+        <translation>Verbindet den Helligkeitsmittelwert mit dem Verlauf der Umgebung.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMintense</source>
+        <translation>Kräftiges Tonemapping mit starkem lokalem Kontrast.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMitercontrast</source>
+        <translation>Tonemapping in mehreren sanften Durchgängen mit weichen Details.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterbrillance</source>
+        <translation>Tonemapping in mehreren sanften Durchgängen mit weichem Kontrast.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRetinex</source>
+        <translation>Gleicht Beleuchtung über mehrere Maßstäbe aus (Retinex).</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLumRetinex</source>
+        <translation>Gleicht die Beleuchtung nur in der Helligkeit aus (Retinex).</translation>
+    </message>
+    <message>
+        <source>tooltip TM Retinex Maßstäbe</source>
+        <translation>Anzahl der Maßstäbe, über die die Beleuchtung ausgeglichen wird.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Retinex Intensität</source>
+        <translation>Stärke des Beleuchtungsausgleichs.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Retinex Normierung</source>
+        <translation>Breite des Tonbereichs, auf den das Ergebnis verteilt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip CO BleachBypass Kontrast</source>
+        <translation>Stärke der Kontrastkurve des Bleach-Bypass-Looks.</translation>
+    </message>
+    <message>
+        <source>tooltip CO BleachBypass Entsättigung</source>
+        <translation>Wie viel Farbe entfernt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip CO BleachBypass Maskierung</source>
+        <translation>Legt fest, auf welche Helligkeiten der Look wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip CO SinCity Graukurve</source>
+        <translation>Tonkurve des grauen Bildanteils.</translation>
+    </message>
+    <message>
+        <source>tooltip CO SinCity Schlüsselfarbe</source>
+        <translation>Diese Farbe bleibt erhalten, alles andere wird grau.</translation>
+    </message>
+    <message>
+        <source>tooltip CO InvSinCity Schlüsselfarbe</source>
+        <translation>Diese Farbe wird grau, alle anderen Farben bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>tooltip EX LightTuner Radius</source>
+        <translation>Größe der Umgebung, aus der die Oberfläche des Bildes gebildet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip EX LightTuner Lichthärte</source>
+        <translation>Wie stark das Licht Flächen abhängig von ihrer Neigung aufhellt.</translation>
+    </message>
+    <message>
+        <source>tooltip EX LightTuner Lichtrichtung</source>
+        <translation>Richtung, aus der das Licht einfällt.</translation>
+    </message>
+    <message>
+        <source>tooltip LI percentbw Schwarz</source>
+        <translation>Wie stark die dunkelsten Bildanteile auf Schwarz gezogen werden.</translation>
+    </message>
+    <message>
+        <source>tooltip LI percentbw Mitte</source>
+        <translation>Wie stark die Mitteltöne ausgeglichen werden.</translation>
+    </message>
+    <message>
+        <source>tooltip LI percentbw Weiß</source>
+        <translation>Wie stark die hellsten Bildanteile auf Weiß gezogen werden.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBleachBypass</source>
+        <translation>Kontrastreicher, entsättigter Filmlook.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinCity</source>
+        <translation>Schwarzweiß mit einer erhaltenen Schlüsselfarbe.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelInvSinCity</source>
+        <translation>Entfernt nur die Schlüsselfarbe.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightTuner</source>
+        <translation>Beleuchtet das Bild neu, als wäre es ein Relief.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelpercentbwpoint</source>
+        <translation>Schwarz-, Mittel- und Weißpunkt aus dem Histogramm.</translation>
+    </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>

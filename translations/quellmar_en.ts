@@ -1760,6 +1760,262 @@
         <source>tooltip MP_calcPixelBasicTools</source>
         <translation>Brightness, contrast and gamma in one step, adjustable by brightness range.</translation>
     </message>
+    <message>
+        <source>tooltip MP_calcPixelTMfattal</source>
+        <translation>Gradient-compression tone mapping.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Mittelwert-Differenz</source>
+        <translation>Mean difference tone mapping</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeandiff</source>
+        <translation>Mean difference tone mapping.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Logarithmisch</source>
+        <translation>Logarithmic tone mapping</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlog</source>
+        <translation>Logarithmic tone mapping.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Linear</source>
+        <translation>Linear tone mapping</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlin</source>
+        <translation>Linear tone mapping.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Exponentiell</source>
+        <translation>Exponential tone mapping</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanexp</source>
+        <translation>Exponential tone mapping.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Gradient</source>
+        <translation>Gradient tone mapping</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMgradlum</source>
+        <translation>Gradient tone mapping.</translation>
+    </message>
+    <message>
+        <source>Tonemapping konstanter Gradient</source>
+        <translation>Constant gradient tone mapping</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMconstgradlum</source>
+        <translation>Constant gradient tone mapping.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Sigmoid</source>
+        <translation>Sigmoid tone mapping</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMsigmoid</source>
+        <translation>Sigmoid tone mapping.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Helligkeitsgradient</source>
+        <translation>Luminance gradient tone mapping</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMlummeangrad</source>
+        <translation>Luminance gradient tone mapping.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Intensiv</source>
+        <translation>Intense tone mapping</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMintense</source>
+        <translation>Intense tone mapping.</translation>
+    </message>
+    <message>
+        <source>Tonemapping iterativer Kontrast</source>
+        <translation>Iterative contrast tone mapping</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMitercontrast</source>
+        <translation>Iterative contrast tone mapping.</translation>
+    </message>
+    <message>
+        <source>Tonemapping iterative Brillanz</source>
+        <translation>Iterative brilliance tone mapping</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterbrillance</source>
+        <translation>Iterative brilliance tone mapping.</translation>
+    </message>
+    <message>
+        <source>Retinex</source>
+        <translation>Retinex</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRetinex</source>
+        <translation>Retinex.</translation>
+    </message>
+    <message>
+        <source>Retinex Helligkeit</source>
+        <translation>Luminance Retinex</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLumRetinex</source>
+        <translation>Luminance Retinex.</translation>
+    </message>
+    <message>
+        <source>Maßstäbe</source>
+        <translation>Scales</translation>
+    </message>
+    <message>
+        <source>wenige</source>
+        <translation>few</translation>
+    </message>
+    <message>
+        <source>viele</source>
+        <translation>many</translation>
+    </message>
+    <message>
+        <source>Normierung</source>
+        <translation>Normalisation</translation>
+    </message>
+    <message>
+        <source>eng</source>
+        <translation>narrow</translation>
+    </message>
+    <message>
+        <source>weit</source>
+        <translation>wide</translation>
+    </message>
+    <message>
+        <source>tooltip TM Retinex Maßstäbe</source>
+        <translation>Number of scales over which the lighting is evened out.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Retinex Intensität</source>
+        <translation>Strength of the lighting correction.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Retinex Normierung</source>
+        <translation>Width of the tonal range the result is spread over.</translation>
+    </message>
+    <message>
+        <source>Bleach Bypass</source>
+        <translation>Bleach bypass</translation>
+    </message>
+    <message>
+        <source>Sin City</source>
+        <translation>Sin City</translation>
+    </message>
+    <message>
+        <source>Sin City invertiert</source>
+        <translation>Inverted Sin City</translation>
+    </message>
+    <message>
+        <source>Licht-Tuner</source>
+        <translation>Light tuner</translation>
+    </message>
+    <message>
+        <source>prozentualer Schwarz/Weißpunkt</source>
+        <translation>Black/white point by percentage</translation>
+    </message>
+    <message>
+        <source>Entsättigung</source>
+        <translation>Desaturation</translation>
+    </message>
+    <message>
+        <source>Graukurve</source>
+        <translation>Grey curve</translation>
+    </message>
+    <message>
+        <source>Schlüsselfarbe</source>
+        <translation>Key colour</translation>
+    </message>
+    <message>
+        <source>Lichthärte</source>
+        <translation>Light hardness</translation>
+    </message>
+    <message>
+        <source>Lichtrichtung</source>
+        <translation>Light direction</translation>
+    </message>
+    <message>
+        <source>Mitte</source>
+        <translation>Middle</translation>
+    </message>
+    <message>
+        <source>tooltip CO BleachBypass Kontrast</source>
+        <translation>Strength of the bleach bypass contrast curve.</translation>
+    </message>
+    <message>
+        <source>tooltip CO BleachBypass Entsättigung</source>
+        <translation>How much colour is removed.</translation>
+    </message>
+    <message>
+        <source>tooltip CO BleachBypass Maskierung</source>
+        <translation>Sets the brightness levels the look acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip CO SinCity Graukurve</source>
+        <translation>Tone curve of the grey part of the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip CO SinCity Schlüsselfarbe</source>
+        <translation>This colour is kept, everything else turns grey.</translation>
+    </message>
+    <message>
+        <source>tooltip CO InvSinCity Schlüsselfarbe</source>
+        <translation>This colour turns grey, all other colours are kept.</translation>
+    </message>
+    <message>
+        <source>tooltip EX LightTuner Radius</source>
+        <translation>Size of the surroundings the picture's surface is formed from.</translation>
+    </message>
+    <message>
+        <source>tooltip EX LightTuner Lichthärte</source>
+        <translation>How strongly the light brightens surfaces depending on their slope.</translation>
+    </message>
+    <message>
+        <source>tooltip EX LightTuner Lichtrichtung</source>
+        <translation>Direction the light comes from.</translation>
+    </message>
+    <message>
+        <source>tooltip LI percentbw Schwarz</source>
+        <translation>How strongly the darkest parts are pulled to black.</translation>
+    </message>
+    <message>
+        <source>tooltip LI percentbw Mitte</source>
+        <translation>How strongly the midtones are balanced.</translation>
+    </message>
+    <message>
+        <source>tooltip LI percentbw Weiß</source>
+        <translation>How strongly the brightest parts are pulled to white.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBleachBypass</source>
+        <translation>High-contrast, desaturated film look.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinCity</source>
+        <translation>Black and white with one key colour kept.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelInvSinCity</source>
+        <translation>Removes only the key colour.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightTuner</source>
+        <translation>Relights the picture as if it were a relief.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelpercentbwpoint</source>
+        <translation>Black, middle and white point from the histogram.</translation>
+    </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>

@@ -1760,6 +1760,262 @@
         <source>tooltip MP_calcPixelBasicTools</source>
         <translation>Luminosité, contraste et gamma en une étape, réglables par plage de luminosité.</translation>
     </message>
+    <message>
+        <source>tooltip MP_calcPixelTMfattal</source>
+        <translation>Mappage des tons par compression des gradients.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Mittelwert-Differenz</source>
+        <translation>Mappage des tons par différence moyenne</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeandiff</source>
+        <translation>Mappage des tons par différence moyenne.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Logarithmisch</source>
+        <translation>Mappage des tons logarithmique</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlog</source>
+        <translation>Mappage des tons logarithmique.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Linear</source>
+        <translation>Mappage des tons linéaire</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlin</source>
+        <translation>Mappage des tons linéaire.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Exponentiell</source>
+        <translation>Mappage des tons exponentiel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanexp</source>
+        <translation>Mappage des tons exponentiel.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Gradient</source>
+        <translation>Mappage des tons par gradient</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMgradlum</source>
+        <translation>Mappage des tons par gradient.</translation>
+    </message>
+    <message>
+        <source>Tonemapping konstanter Gradient</source>
+        <translation>Mappage des tons à gradient constant</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMconstgradlum</source>
+        <translation>Mappage des tons à gradient constant.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Sigmoid</source>
+        <translation>Mappage des tons sigmoïde</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMsigmoid</source>
+        <translation>Mappage des tons sigmoïde.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Helligkeitsgradient</source>
+        <translation>Mappage des tons par gradient de luminance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMlummeangrad</source>
+        <translation>Mappage des tons par gradient de luminance.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Intensiv</source>
+        <translation>Mappage des tons intense</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMintense</source>
+        <translation>Mappage des tons intense.</translation>
+    </message>
+    <message>
+        <source>Tonemapping iterativer Kontrast</source>
+        <translation>Mappage des tons à contraste itératif</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMitercontrast</source>
+        <translation>Mappage des tons à contraste itératif.</translation>
+    </message>
+    <message>
+        <source>Tonemapping iterative Brillanz</source>
+        <translation>Mappage des tons à brillance itérative</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterbrillance</source>
+        <translation>Mappage des tons à brillance itérative.</translation>
+    </message>
+    <message>
+        <source>Retinex</source>
+        <translation>Retinex</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRetinex</source>
+        <translation>Retinex.</translation>
+    </message>
+    <message>
+        <source>Retinex Helligkeit</source>
+        <translation>Retinex de luminance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLumRetinex</source>
+        <translation>Retinex de luminance.</translation>
+    </message>
+    <message>
+        <source>Maßstäbe</source>
+        <translation>Échelles</translation>
+    </message>
+    <message>
+        <source>wenige</source>
+        <translation>peu</translation>
+    </message>
+    <message>
+        <source>viele</source>
+        <translation>beaucoup</translation>
+    </message>
+    <message>
+        <source>Normierung</source>
+        <translation>Normalisation</translation>
+    </message>
+    <message>
+        <source>eng</source>
+        <translation>étroit</translation>
+    </message>
+    <message>
+        <source>weit</source>
+        <translation>large</translation>
+    </message>
+    <message>
+        <source>tooltip TM Retinex Maßstäbe</source>
+        <translation>Nombre d'échelles sur lesquelles l'éclairage est égalisé.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Retinex Intensität</source>
+        <translation>Force de la correction de l'éclairage.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Retinex Normierung</source>
+        <translation>Largeur de la plage tonale sur laquelle le résultat est réparti.</translation>
+    </message>
+    <message>
+        <source>Bleach Bypass</source>
+        <translation>Sans blanchiment</translation>
+    </message>
+    <message>
+        <source>Sin City</source>
+        <translation>Sin City</translation>
+    </message>
+    <message>
+        <source>Sin City invertiert</source>
+        <translation>Sin City inversé</translation>
+    </message>
+    <message>
+        <source>Licht-Tuner</source>
+        <translation>Réglage de lumière</translation>
+    </message>
+    <message>
+        <source>prozentualer Schwarz/Weißpunkt</source>
+        <translation>Point noir/blanc en pourcentage</translation>
+    </message>
+    <message>
+        <source>Entsättigung</source>
+        <translation>Désaturation</translation>
+    </message>
+    <message>
+        <source>Graukurve</source>
+        <translation>Courbe de gris</translation>
+    </message>
+    <message>
+        <source>Schlüsselfarbe</source>
+        <translation>Couleur clé</translation>
+    </message>
+    <message>
+        <source>Lichthärte</source>
+        <translation>Dureté de la lumière</translation>
+    </message>
+    <message>
+        <source>Lichtrichtung</source>
+        <translation>Direction de la lumière</translation>
+    </message>
+    <message>
+        <source>Mitte</source>
+        <translation>Milieu</translation>
+    </message>
+    <message>
+        <source>tooltip CO BleachBypass Kontrast</source>
+        <translation>Force de la courbe de contraste du look sans blanchiment.</translation>
+    </message>
+    <message>
+        <source>tooltip CO BleachBypass Entsättigung</source>
+        <translation>Quantité de couleur retirée.</translation>
+    </message>
+    <message>
+        <source>tooltip CO BleachBypass Maskierung</source>
+        <translation>Définit les luminosités sur lesquelles agit le look.</translation>
+    </message>
+    <message>
+        <source>tooltip CO SinCity Graukurve</source>
+        <translation>Courbe tonale de la partie grise de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip CO SinCity Schlüsselfarbe</source>
+        <translation>Cette couleur est conservée, tout le reste devient gris.</translation>
+    </message>
+    <message>
+        <source>tooltip CO InvSinCity Schlüsselfarbe</source>
+        <translation>Cette couleur devient grise, toutes les autres sont conservées.</translation>
+    </message>
+    <message>
+        <source>tooltip EX LightTuner Radius</source>
+        <translation>Taille du voisinage à partir duquel la surface de l'image est formée.</translation>
+    </message>
+    <message>
+        <source>tooltip EX LightTuner Lichthärte</source>
+        <translation>Intensité avec laquelle la lumière éclaire les surfaces selon leur pente.</translation>
+    </message>
+    <message>
+        <source>tooltip EX LightTuner Lichtrichtung</source>
+        <translation>Direction d'où vient la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip LI percentbw Schwarz</source>
+        <translation>Intensité avec laquelle les parties les plus sombres sont ramenées au noir.</translation>
+    </message>
+    <message>
+        <source>tooltip LI percentbw Mitte</source>
+        <translation>Intensité de l'équilibrage des tons moyens.</translation>
+    </message>
+    <message>
+        <source>tooltip LI percentbw Weiß</source>
+        <translation>Intensité avec laquelle les parties les plus claires sont ramenées au blanc.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBleachBypass</source>
+        <translation>Look film contrasté et désaturé.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinCity</source>
+        <translation>Noir et blanc avec une couleur clé conservée.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelInvSinCity</source>
+        <translation>Retire seulement la couleur clé.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightTuner</source>
+        <translation>Réclaire l'image comme si c'était un relief.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelpercentbwpoint</source>
+        <translation>Points noir, moyen et blanc tirés de l'histogramme.</translation>
+    </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>
