@@ -45,17 +45,13 @@ struct FactorySet
     }
 };
 
-// Heads that the program runs itself, never from the effect stack, and so have no page: the look
-// pipeline's black and white point steps, the exposure series tools, the colour space step of
-// loading and the fixed-look building blocks called by other heads.
+// Heads that the program runs itself, never from the effect stack, and so have no page.
 const QSet<QString> kRunByTheProgram = {
-    "MP_calcPixelbwpoint",               // black/white point read before the stack
-    "MP_calcPixelautomaticbwpoint",      // automatic black/white point of the pipeline
-    "MP_calcPixelOriginalBlend",         // blends with the unedited image at the end of a look
-    "MP_calcPixelSyntheticExposePicture", // builds the exposure series of a single picture
-    "MP_calcPixelReExposePicture",       // re-exposes a picture of the series
-    "MP_calcPixelColorSpaceConversion",  // converts loaded pictures into the working space
-    "MP_calcPixelColorBalance",          // filled by its callers, which run it by name
+    "MP_calcPixelbwpoint",                // black/white point step of the look pipeline
+    "MP_calcPixelSyntheticExposePicture", // builds an exposure series from a single picture
+    "MP_calcPixelReExposePicture",        // matches the exposures of a series
+    "MP_calcPixelColorSpaceConversion",   // converts pictures into the working colour space
+    "MP_calcPixelColorBalance",           // its callers fill its blocks and run it by name
 };
 } // namespace
 
