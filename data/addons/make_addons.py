@@ -10,6 +10,7 @@ constant comes from the header that the import compares it with, so the two cann
 import argparse
 import os
 import re
+import shutil
 import sys
 import tempfile
 import xml.dom.minidom
@@ -127,6 +128,11 @@ def main():
             os.path.join(args.out, package, package + ".dvaddon"),
             description(TEXTURE_NAMES[key], constant, [(f"textures_{key}", "true")]),
         )
+    # A package no longer made (renamed or dropped) must not ship from an old build folder.
+    made = {BASE} | {f"velorin_textures_{key}" for key in TEXTURE_SETS}
+    for name in os.listdir(args.out):
+        if name not in made and os.path.isdir(os.path.join(args.out, name)):
+            shutil.rmtree(os.path.join(args.out, name))
     if args.stamp:
         with open(args.stamp, "w", encoding="utf-8") as f:
             f.write("")
