@@ -86,8 +86,7 @@ QString FactoryAddonHash(const QString& packageFolder)
 void installFactoryAddons(const QString& userPath, const QString& factoryFolder, std::ostream& log)
 {
     if (factoryFolder.isEmpty()) return;
-    const QStringList packages =
-        QDir(factoryFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    const QStringList packages = QDir(factoryFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     if (packages.isEmpty()) return;
     QSettings record(userPath + FactoryAddonRecordName(), QSettings::IniFormat);
     record.beginGroup(kGroup);
@@ -130,8 +129,8 @@ void installFactoryAddons(const QString& userPath, const QString& factoryFolder,
             continue;
         }
         record.setValue(description, hash);
-        log << " Factory addon " << Local(description) << " -> " << (recorded.isEmpty() ? "imported" : "updated")
-            << std::endl;
+        log << " Factory addon " << Local(description) << " -> "
+            << (recorded.isEmpty() ? "imported" : "updated") << std::endl;
     }
     record.endGroup();
     record.sync();

@@ -124,7 +124,8 @@ TEST(FactoryEffects, EveryFactoryPresetRunsDefinedEffects)
 {
     const FactorySet factory;
     const QDir settings(TestSupport::ProgramDir() + "/settings");
-    const QRegularExpression kernelLine(QStringLiteral("^Kernel=(\\S+)"), QRegularExpression::MultilineOption);
+    const QRegularExpression kernelLine(QStringLiteral("^Kernel=(\\S+)"),
+                                        QRegularExpression::MultilineOption);
     int presets = 0;
     for (const QString& name : settings.entryList({"*.ini"}, QDir::Files))
     {

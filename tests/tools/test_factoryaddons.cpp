@@ -24,7 +24,8 @@ void Write(const QString& path, const QByteArray& bytes)
 QByteArray Description(int family = ADDON_FAMILY)
 {
     return "[Addon]\nname=Base\nppxml=fx.xml\nxml=xml\nhash=" + QByteArray::number(ADDON_PRODUCT_CONSTANT) +
-           "\nfamily=" + QByteArray::number(family) + "\nmajorversion=1\nminorversion=14\nbuildversion=3534\n";
+           "\nfamily=" + QByteArray::number(family) +
+           "\nmajorversion=1\nminorversion=14\nbuildversion=3534\n";
 }
 
 // A program folder with its factory packages and a per-user folder, both fresh.
@@ -111,7 +112,8 @@ TEST(FactoryAddons, APackageFailingTheChecksIsSkippedAndTriedAgainNextTime)
     EXPECT_NE(log.find("other.dvaddon -> not imported"), std::string::npos);
     EXPECT_NE(log.find("loose -> no single description, skipped"), std::string::npos);
     EXPECT_FALSE(QFileInfo::exists(f.user() + "Addons/other.dvaddon"));
-    EXPECT_FALSE(QSettings(f.user() + FactoryAddonRecordName(), QSettings::IniFormat).contains("sha256/other.dvaddon"));
+    EXPECT_FALSE(QSettings(f.user() + FactoryAddonRecordName(), QSettings::IniFormat)
+                     .contains("sha256/other.dvaddon"));
     // Without a factory folder nothing happens at all.
     EXPECT_EQ(f.table().installedCount(), 0);
 }

@@ -252,7 +252,8 @@ TEST_F(ProgramRun, AFreshStartInstallsTheFactoryAddonsAndARemovedOneStaysAway)
     output.clear();
     ASSERT_TRUE(waitForOutput(*second, "ms - AddonLoadAllInformation", output)) << output.toStdString();
     stop(*second);
-    EXPECT_TRUE(output.contains("velorin_base.dvaddon -> removed by the user, kept out")) << output.toStdString();
+    EXPECT_TRUE(output.contains("velorin_base.dvaddon -> removed by the user, kept out"))
+        << output.toStdString();
     EXPECT_EQ(output.count(" -> up to date"), 6);
     EXPECT_EQ(accepted(output), 6);
 }
