@@ -271,18 +271,31 @@ TEST(MainWindowAddons, InformationBoxShowsStatesAndPendingChanges)
     EXPECT_NE(user.boxes[0].indexOf("#bf5f5f\">Addon -> Lichtspiele"), -1);
 }
 
-TEST(MainWindowAddons, TheConstructorInstallsFactoryPackagesSilentlyBeforeTheScan)
+// The program's own factory packages on a fresh start: imported silently before the clean-up, and
+// their effects join the built-in ones.
+TEST(MainWindowAddons, TheConstructorInstallsTheFactoryPackagesSilentlyBeforeTheScan)
 {
     TestSupport::FreshHome home;
-    QTemporaryDir program;
-    WritePackage(program.path() + "/base", "base");
-    SetFactoryAddonFolder(program.path());
+    SetFactoryAddonFolder(TestSupport::ProgramDir() + "/addons");
     User user;
+    testing::internal::CaptureStdout();
     auto window = MakeWindow();
+    const std::string out = testing::internal::GetCapturedStdout();
     SetFactoryAddonFolder(QString());
-    EXPECT_TRUE(window->isAddonActive(0));
-    EXPECT_EQ(window->getAddonPPXml(0), "fx.xml");
+    const auto imported = out.find(" Factory addon velorin_base.dvaddon -> imported");
+    ASSERT_NE(imported, std::string::npos) << out;
+    EXPECT_LT(imported, out.find("Removing unused Addon files..."));
+    EXPECT_EQ(window->addonInfo().installedCount(), 7);
     EXPECT_TRUE(user.boxes.isEmpty());
     EXPECT_TRUE(window->addonsImported().isEmpty());
     EXPECT_EQ(Counter(*window, "m_iAddonImported"), 0);
+
+    CEffectDefinitionSet builtIn;
+    builtIn.addDocument(LoadBuiltInEffectDefinitions());
+    CEffectDefinitionSet all;
+    for (const QDomDocument& document : LoadEffectDefinitionDocuments())
+        all.addDocument(document);
+    ASSERT_EQ(builtIn.definitions().size(), 15);
+    EXPECT_GT(all.definitions().size(), 15 + 50);
+    EXPECT_TRUE(all.hasKernel("MP_calcPixelTMfattal"));
 }

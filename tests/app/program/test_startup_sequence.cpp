@@ -236,24 +236,24 @@ TEST_F(ProgramRun, HostPluginIsCopiedOnlyIntoAnExistingHostFolder)
 
 TEST_F(ProgramRun, AFreshStartInstallsTheFactoryAddonsAndARemovedOneStaysAway)
 {
-    const auto accepted = [](const QString& output) { return output.count("' accepted"); };
+    const auto accepted = [](const QString& log) { return log.count("' accepted"); };
     auto first = start({});
-    QString output;
-    ASSERT_TRUE(waitForOutput(*first, "ms - AddonLoadAllInformation", output)) << output.toStdString();
+    ASSERT_TRUE(waitForLog("ms - AddonLoadAllInformation")) << startupLog().toStdString();
     stop(*first);
-    EXPECT_EQ(output.count(" -> imported"), 7) << output.toStdString();
-    EXPECT_EQ(accepted(output), 7) << output.toStdString();
+    QString log = startupLog();
+    EXPECT_EQ(log.count(" -> imported"), 7) << log.toStdString();
+    EXPECT_EQ(accepted(log), 7) << log.toStdString();
 
     // The user removes the base package: its description and file list go.
     const QString addons = userFolder() + "/Addons/";
     ASSERT_TRUE(QFile::remove(addons + "velorin_base.dvaddon"));
     ASSERT_TRUE(QFile::remove(addons + "velorin_base.ini"));
+    ASSERT_TRUE(QFile::remove(userFolder() + "/startup.log"));
     auto second = start({});
-    output.clear();
-    ASSERT_TRUE(waitForOutput(*second, "ms - AddonLoadAllInformation", output)) << output.toStdString();
+    ASSERT_TRUE(waitForLog("ms - AddonLoadAllInformation")) << startupLog().toStdString();
     stop(*second);
-    EXPECT_TRUE(output.contains("velorin_base.dvaddon -> removed by the user, kept out"))
-        << output.toStdString();
-    EXPECT_EQ(output.count(" -> up to date"), 6);
-    EXPECT_EQ(accepted(output), 6);
+    log = startupLog();
+    EXPECT_TRUE(log.contains("velorin_base.dvaddon -> removed by the user, kept out")) << log.toStdString();
+    EXPECT_EQ(log.count(" -> up to date"), 6);
+    EXPECT_EQ(accepted(log), 6);
 }
