@@ -7,6 +7,7 @@
 #include "engine/mp_freeimage.h"
 #include "engine/mp_params.h"
 #include "engine/mp_settings.h"
+#include "engine/mp_workbuffers.h"
 #include "engine/opencl/openclmanager.h"
 
 #include <FreeImage.h>
@@ -16,14 +17,17 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <thread>
 
 namespace
 {
-constexpr const char* kUsage = "mp-run KEY in out [--set B.I=V]... [--opencl] [--threads N]";
+constexpr const char* kUsage =
+    "mp-run KEY in out [--set B.I=V]... [--curve B=Y]... [--texture SLOT=FILE]... [--opencl] [--threads N]";
 
 bool Fail(QString* error, const QString& message)
 {
@@ -42,6 +46,17 @@ bool ParseSetting(const QString& text, MpRunSetting* setting)
     setting->value = text.mid(eq + 1).toFloat(&okValue);
     return okBlock && okIndex && okValue && setting->block >= 0 && setting->block < MP_MAX_PARAMETER &&
            setting->index >= 0 && setting->index < MP_MAX_PARAMETERSETS;
+}
+
+// "A=rest" split at the first '='; false when A is not a whole number in lo..hi or rest is empty.
+bool ParseIndexed(const QString& text, int lo, int hi, int* index, QString* rest)
+{
+    const qsizetype eq = text.indexOf(QLatin1Char('='));
+    if (eq <= 0) return false;
+    bool ok = false;
+    *index = text.left(eq).toInt(&ok);
+    *rest = text.mid(eq + 1);
+    return ok && *index >= lo && *index <= hi && !rest->isEmpty();
 }
 
 FREE_IMAGE_FORMAT OutputFormat(const QString& path)
@@ -82,6 +97,12 @@ void FillRecord(const MpRunOptions& options, Params* params)
             params->p[curve][2 * i] = 0.2f * static_cast<float>(i);
             params->p[curve][2 * i + 1] = 1.0f;
         }
+    for (const MpRunCurve& c : options.curves)
+        for (int i = 0; i < 6; ++i)
+        {
+            params->p[c.block][2 * i] = 0.2f * static_cast<float>(i);
+            params->p[c.block][2 * i + 1] = c.value;
+        }
     for (const MpRunSetting& s : options.settings)
         params->p[s.block][s.index] = s.value;
 }
@@ -96,11 +117,29 @@ bool MpRunParse(const QStringList& args, MpRunOptions* options, QString* error)
         const QString& a = args[i];
         if (a == QLatin1String("--opencl"))
             options->opencl = true;
-        else if (a == QLatin1String("--set") || a == QLatin1String("--threads"))
+        else if (a == QLatin1String("--set") || a == QLatin1String("--threads") ||
+                 a == QLatin1String("--curve") || a == QLatin1String("--texture"))
         {
             if (i + 1 >= args.size()) return Fail(error, a + QLatin1String(" needs a value"));
             const QString v = args[++i];
-            if (a == QLatin1String("--set"))
+            QString rest;
+            if (a == QLatin1String("--curve"))
+            {
+                MpRunCurve c;
+                bool ok = ParseIndexed(v, 0, MP_MAX_PARAMETER - 1, &c.block, &rest);
+                if (ok) c.value = rest.toFloat(&ok);
+                if (!ok) return Fail(error, QLatin1String("--curve wants B=Y with B 0..10, not ") + v);
+                options->curves.push_back(c);
+            }
+            else if (a == QLatin1String("--texture"))
+            {
+                MpRunTexture t;
+                if (!ParseIndexed(v, 0, MP_MAX_TEXTURES - 1, &t.slot, &t.file))
+                    return Fail(error,
+                                QLatin1String("--texture wants SLOT=FILE with SLOT 0..1279, not ") + v);
+                options->textures.push_back(t);
+            }
+            else if (a == QLatin1String("--set"))
             {
                 MpRunSetting s;
                 if (!ParseSetting(v, &s))
@@ -191,6 +230,23 @@ bool MpRunSave(const QString& path, const MpRunImage& image, QString* error)
     return true;
 }
 
+bool MpRunLoadTexture(int slot, const QString& path, QString* error)
+{
+    MpRunImage picture;
+    if (!MpRunLoad(path, &picture, error)) return false;
+    const int bpp = MP_TextureSlotBytesPerPixel(slot);
+    const std::size_t samples = picture.samples.size();
+    void* data = std::malloc(samples * static_cast<std::size_t>(bpp / 3));
+    if (!data) return Fail(error, QLatin1String("not enough memory for ") + path);
+    if (bpp == 3)
+        for (std::size_t i = 0; i < samples; ++i)
+            static_cast<std::uint8_t*>(data)[i] = static_cast<std::uint8_t>(picture.samples[i] >> 8);
+    else
+        std::memcpy(data, picture.samples.data(), samples * sizeof(std::uint16_t));
+    MP_UI_SetTexture(slot, picture.width, picture.height, data, bpp);
+    return true;
+}
+
 int MpRunMain(const QStringList& args)
 {
     QTextStream err(stderr);
@@ -214,6 +270,12 @@ int MpRunMain(const QStringList& args)
         err << "mp-run: " << error << "\n";
         return 2;
     }
+    for (const MpRunTexture& t : options.textures)
+        if (!MpRunLoadTexture(t.slot, t.file, &error))
+        {
+            err << "mp-run: " << error << "\n";
+            return 2;
+        }
     // An effect whose settings are neutral is skipped and leaves the picture as it was.
     MpRunImage result = source;
 

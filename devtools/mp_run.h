@@ -7,9 +7,12 @@
 #include <vector>
 
 // mp-run: runs one engine head on a 16-bit picture file, for developers.
-//   mp-run KEY in out [--set B.I=V]... [--opencl] [--threads N]
+//   mp-run KEY in out [--set B.I=V]... [--curve B=Y]... [--texture SLOT=FILE]... [--opencl]
+//          [--threads N]
 // KEY is an effect key, in and out are PPM or TIFF files; --set puts V into value I of parameter
-// block B; --opencl runs on the OpenCL CPU device where the effect has a kernel.
+// block B; --curve makes block B a curve flat at Y (six evenly spaced points; --set may then move
+// single values); --texture loads a picture into a texture slot (0..1279), as 8-bit RGB for the
+// slots that hold that form; --opencl runs on the OpenCL CPU device where the effect has a kernel.
 
 struct MpRunSetting
 {
@@ -18,12 +21,26 @@ struct MpRunSetting
     float value = 0.0f;
 };
 
+struct MpRunCurve
+{
+    int block = 0;
+    float value = 0.0f;
+};
+
+struct MpRunTexture
+{
+    int slot = 0;
+    QString file;
+};
+
 struct MpRunOptions
 {
     QString key;
     QString input;
     QString output;
     std::vector<MpRunSetting> settings;
+    std::vector<MpRunCurve> curves;
+    std::vector<MpRunTexture> textures;
     bool opencl = false;
     int threads = 0; // 0: one per core
 };
@@ -44,6 +61,10 @@ bool MpRunLoad(const QString& path, MpRunImage* image, QString* error);
 // Writes a 16-bit PPM or TIFF (by the file's extension) under a temporary name and renames it
 // over the target; false with a message when it cannot.
 bool MpRunSave(const QString& path, const MpRunImage& image, QString* error);
+
+// Loads a picture into texture slot `slot` in the slot's pixel form; false with a message when the
+// file cannot be read or memory is short.
+bool MpRunLoadTexture(int slot, const QString& path, QString* error);
 
 // The whole program: 0 done, 1 bad command line, 2 file error, 3 the effect failed.
 int MpRunMain(const QStringList& args);

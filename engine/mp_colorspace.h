@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/mp_task.h"
+
 #include <cstdint>
 
 struct Params;
@@ -10,3 +12,6 @@ struct Params;
 int MP_calcPixelColorSpaceConversion(int width, int height, const std::uint16_t* source,
                                      std::uint16_t* destination, int sourceBpp, int destinationBpp,
                                      Params* params);
+
+// The row task: the two matrices per pixel of the rows [y_start, y_end).
+void MP_TaskColorSpaceConversion(TaskFuncParams tfp);

@@ -17,7 +17,23 @@ void MP_TaskFillLogPowerLUT(TaskFuncParams tfp)
     }
 }
 
+namespace
+{
+template <int Block> void FillGradation(TaskFuncParams tfp)
+{
+    MP_CurveBlockToLUT(tfp.y_start, tfp.y_end, MP_CurveLUT, tfp.params->p[Block]);
+}
+} // namespace
+
 void MP_TaskFillGradationLUT1(TaskFuncParams tfp)
 {
-    MP_CurveBlockToLUT(tfp.y_start, tfp.y_end, MP_CurveLUT, tfp.params->p[1]);
+    FillGradation<1>(tfp);
+}
+void MP_TaskFillGradationLUT2(TaskFuncParams tfp)
+{
+    FillGradation<2>(tfp);
+}
+void MP_TaskFillGradationLUT3(TaskFuncParams tfp)
+{
+    FillGradation<3>(tfp);
 }

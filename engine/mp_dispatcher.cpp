@@ -26,6 +26,7 @@
 #include "engine/mp_mandelbrot.h"
 #include "engine/mp_maskgen.h"
 #include "engine/mp_progress.h"
+#include "engine/mp_smooth_sharpen.h"
 #include "engine/mp_tm_bleach.h"
 #include "engine/mp_tm_bwpoint.h"
 #include "engine/mp_tm_colorgradation.h"
@@ -41,6 +42,7 @@
 #include "engine/mp_tm_percentwb.h"
 #include "engine/mp_tm_retinex.h"
 #include "engine/mp_tm_sigmoid.h"
+#include "engine/smooth/mp_localcontrast.h"
 
 #include <cstdio>
 #include <cstring>
@@ -152,8 +154,8 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelGaussSmooth", nullptr, nullptr},
     {"MP_calcPixelGaussAura", nullptr, nullptr},
     {"MP_calcPixelVeilingGlare", nullptr, nullptr},
-    {"MP_calcPixelLocalContrast", nullptr, nullptr},
-    {"MP_calcPixelMaskLocalContrast", nullptr, nullptr},
+    {"MP_calcPixelLocalContrast", MP_calcPixelLocalContrast, nullptr},
+    {"MP_calcPixelMaskLocalContrast", MP_calcPixelMaskLocalContrast, nullptr},
     {"MP_calcPixelLocalContour", nullptr, nullptr},
     {"MP_calcPixelColorContrast", nullptr, nullptr},
     {"MP_calcPixelColorClouds", nullptr, nullptr},
@@ -166,7 +168,7 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelSkySmooth", nullptr, nullptr},
     {"MP_calcPixelImageBloom", nullptr, nullptr},
     {"MP_calcPixelNeonLight", nullptr, nullptr},
-    {"MP_calcPixelSharpen", nullptr, nullptr},
+    {"MP_calcPixelSharpen", MP_calcPixelSharpen, nullptr},
     {"MP_calcPixelHDSharpen", nullptr, nullptr},
     {"MP_calcPixelHDLumSharpen", nullptr, nullptr},
     {"MP_calcPixelMaskHDLumSharpen", nullptr, nullptr},

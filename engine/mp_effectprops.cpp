@@ -2,6 +2,7 @@
 
 #include "engine/mp_dispatcher.h"
 #include "engine/mp_params.h"
+#include "engine/mp_tm_blend.h"
 
 #include <cmath>
 #include <cstring>
@@ -1047,7 +1048,8 @@ int MP_EffectMargin(const char* name, const Params* params)
                 v = s0 * row.factor * psf;
                 break;
             }
-            return static_cast<int>(v);
+            // An unchecked preset slider must not size the kernel rows past their 500.
+            return MP_KernelRadius(static_cast<float>(v));
         },
         500);
 }

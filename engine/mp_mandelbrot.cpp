@@ -8,30 +8,29 @@
 #include "engine/mp_params.h"
 #include "engine/mp_settings.h"
 #include "engine/mp_task.h"
+#include "engine/mp_tm_blend.h"
 
 #include <cmath>
 #include <cstddef>
 
 namespace
 {
+constexpr int kLayerBlock = 5;
 constexpr int kGeometryBlock = 6;
 
-struct MandelbrotBlock
+// The per-call values in the context's amount: iteration limit, zoom, colour phase, centre and
+// the colour.
+enum Amount
 {
-    int sizex;
-    int sizey;
-    const std::uint16_t* source;
-    std::uint16_t* dest;
-    int iterations;
-    float zoom;
-    float phase;
-    float cx;
-    float cy;
-    MP_RGBf colour;
-    int layertype;
-    float layeropa;
+    kIterations,
+    kZoom,
+    kPhase,
+    kCentreX,
+    kCentreY,
+    kRed,
+    kGreen,
+    kBlue
 };
-MandelbrotBlock g_block;
 
 struct View
 {
@@ -39,16 +38,18 @@ struct View
     MP_RGBf colour;
 };
 
-View MakeView(const MandelbrotBlock& b)
+View MakeView(const MP_TaskContext& c)
 {
+    const float* a = c.amount;
+    const float zoom = a[kZoom], cx = a[kCentreX], cy = a[kCentreY];
     View v;
-    v.x0 = b.cx - 1.65f / b.zoom;
-    v.dx = (b.cx + 1.65f / b.zoom - v.x0) / static_cast<float>(b.sizex);
-    v.y0 = b.cy - 1.3f / b.zoom;
-    v.dy = (b.cy + 1.3f / b.zoom - v.y0) / static_cast<float>(b.sizey);
-    float m = MP_MaxF(MP_MaxF(b.colour.r, b.colour.g), b.colour.b);
+    v.x0 = cx - 1.65f / zoom;
+    v.dx = (cx + 1.65f / zoom - v.x0) / static_cast<float>(c.width);
+    v.y0 = cy - 1.3f / zoom;
+    v.dy = (cy + 1.3f / zoom - v.y0) / static_cast<float>(c.height);
+    float m = MP_MaxF(MP_MaxF(a[kRed], a[kGreen]), a[kBlue]);
     if (m <= 0.0f) m = 0.001f;
-    v.colour = {b.colour.r / m, b.colour.g / m, b.colour.b / m};
+    v.colour = {a[kRed] / m, a[kGreen] / m, a[kBlue] / m};
     return v;
 }
 
@@ -94,111 +95,68 @@ float RowImaginary(const View& v, int y)
     return ci;
 }
 
-std::uint16_t ToSample(float v)
+MP_RGBf EffectAt(const MP_TaskContext& c, const View& v, int x, float ci)
 {
-    return static_cast<std::uint16_t>(static_cast<int>(v * 65535.0f));
+    return PointColour(v.x0 + v.dx * static_cast<float>(x), ci, v, static_cast<int>(c.amount[kIterations]),
+                       c.amount[kPhase]);
 }
+} // namespace
 
 void MP_TaskMandelbrotFast(TaskFuncParams tfp)
 {
-    const MandelbrotBlock& b = g_block;
-    const View v = MakeView(b);
+    const MP_TaskContext& c = MP_HeadContext(tfp);
+    const View v = MakeView(c);
     for (int y = tfp.y_start; y < tfp.y_end; ++y)
     {
         const float ci = RowImaginary(v, y);
-        std::uint16_t* out = b.dest + static_cast<std::size_t>(y) * b.sizex * 3;
-        for (int x = 0; x < b.sizex; ++x)
-        {
-            const MP_RGBf c = PointColour(v.x0 + v.dx * static_cast<float>(x), ci, v, b.iterations, b.phase);
-            out[3 * x] = ToSample(c.r);
-            out[3 * x + 1] = ToSample(c.g);
-            out[3 * x + 2] = ToSample(c.b);
-        }
+        std::uint16_t* out = c.work + static_cast<std::size_t>(y) * c.width * 3;
+        for (int x = 0; x < c.width; ++x)
+            MP_StoreSamples(out + 3 * static_cast<std::size_t>(x), EffectAt(c, v, x, ci));
     }
 }
 
 void MP_TaskMandelbrot(TaskFuncParams tfp)
 {
-    const MandelbrotBlock& b = g_block;
-    const View v = MakeView(b);
-    const float k = 1.0f / 65535.0f;
+    const MP_TaskContext& c = MP_HeadContext(tfp);
+    const View v = MakeView(c);
+    const bool local = tfp.params->geometry_needed != 0;
     for (int y = tfp.y_start; y < tfp.y_end; ++y)
     {
         const float ci = RowImaginary(v, y);
-        const std::size_t row = static_cast<std::size_t>(y) * b.sizex * 3;
-        for (int x = 0; x < b.sizex; ++x)
+        const std::size_t row = static_cast<std::size_t>(y) * c.width * 3;
+        for (int x = 0; x < c.width; ++x)
         {
-            const std::uint16_t* in = b.source + row + 3 * x;
-            std::uint16_t* out = b.dest + row + 3 * x;
-            const MP_RGBf c0 = {in[0] * k, in[1] * k, in[2] * k};
-            float g = 1.0f;
-            MP_RGBf r = c0;
-            if (tfp.params->geometry_needed)
-                g = MP_GeometryOpacity(x, y, b.sizex, b.sizey, kGeometryBlock, tfp.params);
-            if (g > 0.0f)
-            {
-                const MP_RGBf ce =
-                    PointColour(v.x0 + v.dx * static_cast<float>(x), ci, v, b.iterations, b.phase);
-                r = MP_LayerMethodOpacity(c0, ce, b.layertype, b.layeropa);
-                if (g < 1.0f) r = MP_LerpRGB(c0, r, g);
-            }
-            out[0] = ToSample(r.r);
-            out[1] = ToSample(r.g);
-            out[2] = ToSample(r.b);
+            const std::size_t i = row + 3 * static_cast<std::size_t>(x);
+            const MP_RGBf c0 = MP_LoadSamples(c.source + i);
+            const float g =
+                local ? MP_GeometryOpacity(x, y, c.width, c.height, kGeometryBlock, tfp.params) : 1.0f;
+            MP_StoreSamples(
+                c.work + i,
+                g > 0.0f ? MP_BlendWithWeight(c0, EffectAt(c, v, x, ci), g, c.layerMethod, c.opacity) : c0);
         }
     }
 }
-} // namespace
 
 int MP_calcPixelMandelbrot(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
                            int, int, Params* params)
 {
-    if (!source || !destination || !params || width < 1 || height < 1) return MP_ZEROPOINTER;
-    const float* p0 = params->p[0];
-    g_block.sizex = width;
-    g_block.sizey = height;
-    g_block.source = source;
-    g_block.dest = destination;
-    g_block.iterations = static_cast<int>(p0[0] * 9984.0 + 16.0);
-    g_block.zoom = static_cast<float>((params->p[1][0] * 9900.0 + 100.0) / 100.0);
-    g_block.phase = static_cast<float>(params->p[2][0] * 2.0);
-    g_block.cx = static_cast<float>(params->p[3][0] * 3.3 - 2.3);
-    g_block.cy = static_cast<float>(params->p[3][1] * 2.6 - 1.3);
-    g_block.colour = {params->p[4][2] + 0.001f, params->p[4][3] + 0.001f, params->p[4][4] + 0.001f};
-    g_block.layertype = static_cast<int>(params->p[5][0]);
-    g_block.layeropa = params->p[5][1] * 0.01f;
-
-    MP_PrepareGeometrySets(width, height, kGeometryBlock, params);
-    const bool generic = g_block.layertype > 0 || g_block.layeropa < 1.0f || params->geometry_needed != 0;
-    const MP_TaskFunc task = generic ? MP_TaskMandelbrot : MP_TaskMandelbrotFast;
-
-    // Row rounds of T stripes, top to bottom, with progress after every round.
-    const int threads = MP_UI_GetThreadCount();
-    const float h = static_cast<float>(height);
-    int rounds = static_cast<int>(h / static_cast<float>(threads * 64));
-    if (rounds < 1) rounds = 1;
-    const float rf = static_cast<float>(rounds);
-    TaskFuncParams tfp;
-    tfp.params = params;
-    int start = 0;
-    for (int i = 0; i < rounds; ++i)
-    {
-        int end = start;
-        for (int j = 0; j < threads; ++j)
-        {
-            end = static_cast<int>((j + 1) * static_cast<double>(h) / (threads * static_cast<double>(rf)) +
-                                   (i / static_cast<double>(rf)) * static_cast<double>(h));
-            if (end > height || (i == rounds - 1 && j == threads - 1)) end = height;
-            if (end > start)
-            {
-                tfp.y_start = start;
-                tfp.y_end = end;
-                MP_StartTask(task, tfp);
-                start = end;
-            }
-        }
-        MP_WaitForAllTasks();
-        MP_ReportOperationProgress(static_cast<float>(end) / h);
-    }
-    return MP_UI_GetAbort() ? MP_ABORTED : MP_SUCCESS;
+    if (!source || !destination || !params) return MP_ZEROPOINTER;
+    MP_TaskContext c;
+    MP_BeginHead(c, width, height, source, params, kLayerBlock, kGeometryBlock);
+    c.work = destination;
+    // The limit is held to its 16..10,000 so that a preset cannot ask for millions per pixel.
+    c.amount[kIterations] =
+        static_cast<float>(MP_SliderInt(static_cast<float>(params->p[0][0] * 9984.0 + 16.0), 16, 10000));
+    c.amount[kZoom] = static_cast<float>((params->p[1][0] * 9900.0 + 100.0) / 100.0);
+    c.amount[kPhase] = static_cast<float>(params->p[2][0] * 2.0);
+    c.amount[kCentreX] = static_cast<float>(params->p[3][0] * 3.3 - 2.3);
+    c.amount[kCentreY] = static_cast<float>(params->p[3][1] * 2.6 - 1.3);
+    c.amount[kRed] = params->p[4][2] + 0.001f;
+    c.amount[kGreen] = params->p[4][3] + 0.001f;
+    c.amount[kBlue] = params->p[4][4] + 0.001f;
+    const TaskFuncParams tfp = MP_PrepareHeadTasks(c, params);
+    const MP_RowVariants tasks{MP_TaskMandelbrotFast, MP_TaskMandelbrotFast, MP_TaskMandelbrot,
+                               MP_TaskMandelbrot};
+    return MP_RunRowRounds(tasks, MP_HeadIsGeneric(c, params), tfp, width, height, 1) ? MP_SUCCESS
+                                                                                      : MP_ABORTED;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/mp_task.h"
+
 #include <cstdint>
 
 struct Params;
@@ -9,3 +11,7 @@ struct Params;
 // MP_ABORTED when the abort switch stopped it (rows not reached keep what they held).
 int MP_calcPixelMandelbrot(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
                            int sourceBpp, int destinationBpp, Params* params);
+
+// The row tasks: generic (layer method, opacity, local adjustments of block 6) and fast.
+void MP_TaskMandelbrot(TaskFuncParams tfp);
+void MP_TaskMandelbrotFast(TaskFuncParams tfp);

@@ -212,6 +212,10 @@ void MP_UI_GetLuminanceWeights(float* r, float* g, float* b)
 }
 void MP_UI_SetLuminanceWeights(float r, float g, float b)
 {
+    // A negative weight would let a luminance reach past 65535, the end of the tables it indexes.
+    r = r > 0.0f ? r : 0.0f;
+    g = g > 0.0f ? g : 0.0f;
+    b = b > 0.0f ? b : 0.0f;
     const float s = r + g + b;
     if (s > 0.0f)
     {

@@ -9,6 +9,7 @@
 #include "engine/mp_params.h"
 #include "engine/mp_settings.h"
 #include "engine/mp_spline.h"
+#include "engine/mp_workbuffers.h"
 
 #include <cmath>
 #include <cstddef>
@@ -21,23 +22,127 @@ void MP_RunBands(MP_TaskFunc task, TaskFuncParams tfp, int height, int every)
     MP_RunRowRounds({task, task, task, task}, false, tfp, tfp.x_end, height, every);
 }
 
+namespace
+{
+// The blend step over rows [y0, y1): source and effect by layer method and opacity, mixed back
+// towards the source by the local weight of geometry block G (a weight of 0 keeps the source).
+void BlendRows(const std::uint16_t* source, const std::uint16_t* effect, std::uint16_t* dest, int width,
+               int height, int y0, int y1, int G, int method, float opacity, const Params* params)
+{
+    const bool geometry = params && params->geometry_needed != 0;
+    for (int y = y0; y < y1; ++y)
+    {
+        const std::size_t row = static_cast<std::size_t>(y) * width * 3;
+        for (int x = 0; x < width; ++x)
+        {
+            const std::size_t i = row + 3 * static_cast<std::size_t>(x);
+            const MP_RGBf s = MP_LoadSamples(source + i);
+            const float w = geometry ? MP_GeometryOpacity(x, y, width, height, G, params) : 1.0f;
+            MP_StoreSamples(dest + i,
+                            w > 0.0f ? MP_BlendWithWeight(s, MP_LoadSamples(effect + i), w, method, opacity)
+                                     : s);
+        }
+    }
+}
+} // namespace
+
 void MP_TaskBlendWithLocalWeights(TaskFuncParams tfp)
 {
     const auto& b = *static_cast<const MP_BlendEffectBlock*>(tfp.task_data);
-    const bool geometry = tfp.params && tfp.params->geometry_needed != 0;
-    for (int y = tfp.y_start; y < tfp.y_end; ++y)
+    BlendRows(b.source, b.effect, b.dest, b.width, b.height, tfp.y_start, tfp.y_end, b.geometryBlock,
+              b.layertype, b.layeropa, tfp.params);
+}
+
+void MP_TaskLayerGeometryBlend(TaskFuncParams tfp, int G)
+{
+    const MP_TaskContext& c = MP_HeadContext(tfp);
+    BlendRows(c.source, c.effect, c.work, c.width, c.height, tfp.y_start, tfp.y_end, G, c.layerMethod,
+              c.opacity, tfp.params);
+}
+
+void MP_TaskLayerGeometryBlend3_Pointilize(TaskFuncParams tfp)
+{
+    MP_TaskLayerGeometryBlend(tfp, 3);
+}
+void MP_TaskLayerGeometryBlend4_Halftone(TaskFuncParams tfp)
+{
+    MP_TaskLayerGeometryBlend(tfp, 4);
+}
+void MP_TaskLayerGeometryBlend4_Aging(TaskFuncParams tfp)
+{
+    MP_TaskLayerGeometryBlend(tfp, 4);
+}
+void MP_TaskLayerGeometryBlend5_Hatching(TaskFuncParams tfp)
+{
+    MP_TaskLayerGeometryBlend(tfp, 5);
+}
+void MP_TaskLayerGeometryBlend6_SoapBubbles(TaskFuncParams tfp)
+{
+    MP_TaskLayerGeometryBlend(tfp, 6);
+}
+void MP_TaskLayerGeometryBlend7_PolarLight(TaskFuncParams tfp)
+{
+    MP_TaskLayerGeometryBlend(tfp, 7);
+}
+void MP_TaskLayerGeometryBlend8_Paintbrush(TaskFuncParams tfp)
+{
+    MP_TaskLayerGeometryBlend(tfp, 8);
+}
+void MP_TaskLayerGeometryBlend9_Polygonize(TaskFuncParams tfp)
+{
+    MP_TaskLayerGeometryBlend(tfp, 9);
+}
+
+bool MP_RunFinishRounds(MP_TaskFunc finish, TaskFuncParams tfp, int width, int height, int every)
+{
+    return MP_RunRowRounds({finish, finish, finish, finish}, true, tfp, width, height, every);
+}
+
+int MP_CopyBackResult(bool done, const std::uint16_t* scratch, std::uint16_t* destination, int width,
+                      int height)
+{
+    if (!done || MP_UI_GetAbort()) return MP_ABORTED;
+    if (scratch != destination && width > 0 && height > 0)
+        std::memcpy(destination, scratch, static_cast<std::size_t>(width) * height * 6);
+    return MP_SUCCESS;
+}
+
+int MP_KernelRadius(float v)
+{
+    return MP_SliderInt(v, 0, MP_MAX_KERNEL_HEIGHT);
+}
+
+int MP_TextureSlot(int base, float slider, int count)
+{
+    return base + MP_SliderInt(slider * static_cast<float>(count) + 0.05f, 0, count);
+}
+
+MP_HeadTexture MP_TextureOf(int slot)
+{
+    MP_HeadTexture t;
+    t.width = MP_GetTextureWidth(slot);
+    t.height = MP_GetTextureHeight(slot);
+    if (t.width > 0 && t.height > 0) t.data = MP_GetTextureData(slot);
+    return t;
+}
+
+void MP_SeedHeadRandom(int seed, int advances)
+{
+    MP_SetRandomSeed(seed);
+    for (int i = 0; i < advances; ++i)
     {
-        const std::size_t row = static_cast<std::size_t>(y) * b.width * 3;
-        for (int x = 0; x < b.width; ++x)
-        {
-            const std::size_t i = row + 3 * static_cast<std::size_t>(x);
-            const MP_RGBf s = MP_LoadSamples(b.source + i);
-            const float w =
-                geometry ? MP_GeometryOpacity(x, y, b.width, b.height, b.geometryBlock, tfp.params) : 1.0f;
-            MP_StoreSamples(b.dest + i, w > 0.0f ? MP_BlendWithWeight(s, MP_LoadSamples(b.effect + i), w,
-                                                                      b.layertype, b.layeropa)
-                                                 : s);
-        }
+        const int high = MP_Random() & 0x7FFF;
+        const int low = MP_Random() & 0x7FFF;
+        MP_SetRandomSeed((high << 16) + low);
+    }
+}
+
+void MP_FillColumnTable(int* table, int width, int margin, bool wrap)
+{
+    if (width < 1) return;
+    for (int x = -margin; x < width + margin; ++x)
+    {
+        table[x + margin] = wrap ? ((x % width) + width) % width : (x < 0 ? 0 : (x >= width ? width - 1 : x));
     }
 }
 
@@ -130,13 +235,66 @@ int MP_RoundStripeEnd(int height, int rounds, int stripes, int r, int j)
     return end < height ? static_cast<int>(end) : height;
 }
 
-bool MP_RunRowRounds(const MP_RowVariants& tasks, bool generic, TaskFuncParams tfp, int width, int height,
-                     int every)
+namespace
+{
+// The end of round r: waits for its tasks, then reports the progress up to row `end` after rounds
+// 0, every, 2 every ... False when the abort switch kept tasks from starting.
+bool EndRound(int r, int every, int end, int height)
+{
+    MP_WaitForAllTasks();
+    if (MP_UI_GetAbort()) return false;
+    if (every > 0 && r % every == 0)
+        MP_ReportOperationProgress(static_cast<float>(end) / static_cast<float>(height));
+    return true;
+}
+} // namespace
+
+int MP_RowRoundCount(int height, int rowsPerThread)
+{
+    const int rounds = static_cast<int>(static_cast<float>(height) /
+                                        static_cast<float>(MP_UI_GetThreadCount() * rowsPerThread));
+    return rounds < 1 ? 1 : rounds;
+}
+
+void MP_ReportRangeEnd()
+{
+    MP_ReportOperationProgress(1.0f);
+}
+
+bool MP_RunColumnRounds(MP_TaskFunc task, TaskFuncParams tfp, int width, int height, int every)
 {
     if (height <= 0) return !MP_UI_GetAbort();
     const int stripes = MP_UI_GetThreadCount();
-    int rounds = static_cast<int>(static_cast<float>(height) / static_cast<float>(stripes * 64));
-    if (rounds < 1) rounds = 1;
+    const int rounds = MP_RowRoundCount(height, 64);
+    int start = 0;
+    for (int r = 0; r < rounds; ++r)
+    {
+        const int end = MP_RoundStripeEnd(height, rounds, stripes, r, stripes);
+        if (end > start)
+        {
+            tfp.x_start = 0;
+            tfp.x_end = width;
+            tfp.y_start = start;
+            tfp.y_end = end;
+            tfp.int_arg2 = stripes;
+            for (int k = 0; k < stripes && k < width; ++k)
+            {
+                tfp.int_arg1 = k;
+                MP_StartTask(task, tfp);
+            }
+            start = end;
+        }
+        if (!EndRound(r, every, start, height)) return false;
+    }
+    return true;
+}
+
+bool MP_RunRowRounds(const MP_RowVariants& tasks, bool generic, TaskFuncParams tfp, int width, int height,
+                     int every, int rowsPerThread)
+{
+    if (height <= 0) return !MP_UI_GetAbort();
+    const int stripes = MP_UI_GetThreadCount();
+    const int rounds = MP_RowRoundCount(height, rowsPerThread);
     int start = 0;
     for (int r = 0; r < rounds; ++r)
     {
@@ -154,17 +312,9 @@ bool MP_RunRowRounds(const MP_RowVariants& tasks, bool generic, TaskFuncParams t
                          tfp);
             start = end;
         }
-        MP_WaitForAllTasks();
-        if (MP_UI_GetAbort()) return false;
-        if (every > 0 && r % every == 0)
-            MP_ReportOperationProgress(static_cast<float>(start) / static_cast<float>(height));
+        if (!EndRound(r, every, start, height)) return false;
     }
     return true;
-}
-
-void MP_TaskFillGradationLUT3(TaskFuncParams tfp)
-{
-    MP_CurveBlockToLUT(tfp.y_start, tfp.y_end, MP_CurveLUT, tfp.params->p[3]);
 }
 
 void MP_TaskFillPowerLUT(TaskFuncParams tfp)

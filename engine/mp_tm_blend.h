@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/mp_colour_frame.h"
+#include "engine/mp_curve_tasks.h"
+#include "engine/mp_settings.h"
+#include "engine/mp_spline.h"
 #include "engine/mp_task.h"
 
 #include <cstdint>
@@ -80,8 +84,10 @@ int MP_RunResult();
 
 // ---- The head frame of the noise, sharpening, grain and smoothing effects ----
 
-// What one head call hands its tasks through TaskFuncParams::task_data. Every call has its own,
-// so a head that runs another head as a step keeps its values across that call.
+// What one head call hands its tasks through TaskFuncParams::task_data: the one per-call block
+// layout of every family (sizex, sizey, source, dest, effect, layertype and layeropa are width,
+// height, source, work, effect, layerMethod and opacity here). Every call has its own, so a head
+// that runs another head as a step keeps its values across that call.
 struct MP_TaskContext
 {
     int width = 0;
@@ -96,6 +102,8 @@ struct MP_TaskContext
     std::uint16_t* work = nullptr;         // where row tasks write
     const std::uint16_t* effect = nullptr; // a finished effect a finish task blends
     std::uint16_t* luminance = nullptr;    // Grey16 plane
+    // The pre-filter's channel weights (three 15-bit words per pixel), or none.
+    const std::uint16_t* weights = nullptr;
 };
 
 inline const MP_TaskContext& MP_HeadContext(const TaskFuncParams& tfp)
@@ -143,13 +151,24 @@ bool MP_RunSinglePass(MP_TaskFunc task, TaskFuncParams tfp, int height);
 // of the last round ends at the height whatever the rounding.
 int MP_RoundStripeEnd(int height, int rounds, int stripes, int r, int j);
 
-// Row phase: max(1, trunc(height / (64 T))) rounds of T stripes, each round waited for. Before
-// each stripe the column words are set to 0 and the width and the variant is chosen (generic or
-// fast, the wrap form while the panorama switch is on). Progress after rounds 0, every,
-// 2 every ... (every 0: none). False when the abort switch kept rows from being written: the work
-// image is then incomplete and must not reach the destination.
+// Row phase: max(1, trunc(height / (rowsPerThread T))) rounds of T stripes, each round waited
+// for. Before each stripe the column words are set to 0 and the width and the variant is chosen
+// (generic or fast, the wrap form while the panorama switch is on). Progress after rounds 0,
+// every, 2 every ... (every 0: none). False when the abort switch kept rows from being written:
+// the work image is then incomplete and must not reach the destination.
 bool MP_RunRowRounds(const MP_RowVariants& tasks, bool generic, TaskFuncParams tfp, int width, int height,
-                     int every);
+                     int every, int rowsPerThread = 64);
+
+// The number of row rounds of a head: max(1, trunc(height / (threads x rowsPerThread))).
+int MP_RowRoundCount(int height, int rowsPerThread);
+
+// Column-interleaved rounds: the rounds of the row phase, but the T tasks of a round all get the
+// round's rows, task k the columns k, k + T, k + 2T ... (int_arg1 = k, int_arg2 = T); tasks
+// whose first column lies past the width are not started. Progress and abort as the row phase.
+bool MP_RunColumnRounds(MP_TaskFunc task, TaskFuncParams tfp, int width, int height, int every);
+
+// The report a head sends after its last round: the whole range of the running operation.
+void MP_ReportRangeEnd();
 
 // The rows and columns of the 3 x 3 neighbourhood of (x, y): rows clamped to the image, columns
 // clamped or, with `wrap`, taken from the opposite edge (an image one pixel wide repeats it).
@@ -173,10 +192,130 @@ inline int MP_LevelOf(float v)
     return MP_SliderInt(v, -(1 << 30), 1 << 30) & 0xffff;
 }
 
-// MP_CurveLUT from the curve of block 3 of the record (entries [y_start, y_end)).
-void MP_TaskFillGradationLUT3(TaskFuncParams tfp);
 // MP_WorkLUT[i] = float(pow(i * 0.000015259022, power)) with the context's power.
 void MP_TaskFillPowerLUT(TaskFuncParams tfp);
 // The context's luminance plane from its source for rows [y_start, y_end):
 // (wr R + wg G + wb B) >> 14 with 14-bit weights of the record's lumr, lumg, lumb.
 void MP_TaskLuminance16(TaskFuncParams tfp);
+
+// ---- The effect head frame of the smoothing and creative families ----
+
+// The three engine-wide tables of 65,536 floats (entry i for the level i / 65535). The running
+// head fills the ones it uses in its table phase and reads them only during its own call. The
+// gradation tasks fill the curve table; the power, curve, posterize and sine tasks the power table.
+inline constexpr auto& MP_SharedCurveTable = MP_CurveLUT;
+inline constexpr auto& MP_SharedPowerTable = MP_FloatLUT;
+inline constexpr auto& MP_SharedThirdTable = MP_FloatLUT3;
+
+// A kernel radius derived from sliders: trunc(v) held to 0..500 (NaN gives 0), so a preset with
+// a slider far outside its range cannot reach past the 1,001 kernel rows or the weight tables.
+int MP_KernelRadius(float v);
+
+// The slot of a texture family chosen by a slider: base + trunc(slider x count + 0.05), the index
+// held to 0..count so that a slider outside 0..1 stays within its own family.
+int MP_TextureSlot(int base, float slider, int count);
+
+// A texture slot as a head reads it; null data for an empty slot.
+struct MP_HeadTexture
+{
+    const void* data = nullptr;
+    int width = 0;
+    int height = 0;
+};
+// The pixels and size of a slot; data null when the slot is empty or has no size.
+MP_HeadTexture MP_TextureOf(int slot);
+
+// Seeds the engine generator with a head's fixed value, then advances it `advances` times, each
+// step seed = ((MP_Random() & 0x7FFF) << 16) + (MP_Random() & 0x7FFF).
+void MP_SeedHeadRandom(int seed, int advances);
+
+// The per-task table of columns for x = -margin .. width + margin - 1 at entry x + margin: wrapped
+// around the width when `wrap` (however far), else held to the image. width + 2 margin entries.
+void MP_FillColumnTable(int* table, int width, int margin, bool wrap);
+
+// The 3 x 3 luminance window of (x, y): smallest and largest value and their sum.
+struct MP_Window3x3
+{
+    int centre;
+    int min;
+    int max;
+    int sum;
+};
+inline MP_Window3x3 MP_LuminanceWindow3x3(const std::uint16_t* luminance, int width, int height, int x, int y,
+                                          bool wrap)
+{
+    int rows[3], cols[3];
+    MP_Rows3x3(y, height, rows);
+    MP_Columns3x3(x, width, wrap, cols);
+    MP_Window3x3 w{luminance[static_cast<std::size_t>(y) * width + x], 65535, 0, 0};
+    for (int j = 0; j < 3; ++j)
+    {
+        const std::uint16_t* row = luminance + static_cast<std::size_t>(rows[j]) * width;
+        for (int i = 0; i < 3; ++i)
+        {
+            const int l = row[cols[i]];
+            w.min = l < w.min ? l : w.min;
+            w.max = l > w.max ? l : w.max;
+            w.sum += l;
+        }
+    }
+    return w;
+}
+
+// Rows of a head that scales each pixel's three channels by a factor: H::Factor(context, x, y,
+// wrap) gives the factor, H::Fast(context, in, out, f) writes the fast variant's pixel; the
+// generic variant blends source x factor by the context's layer method, opacity and local
+// adjustments (a pixel without local weight keeps the source). Reads `source`, writes `work`.
+template <class H, bool Generic> void MP_FactorRows(TaskFuncParams tfp)
+{
+    const MP_TaskContext& c = MP_HeadContext(tfp);
+    const Params* p = tfp.params;
+    const bool local = Generic && p->geometry_needed != 0;
+    const bool wrap = MP_UI_GetPanoramaMode() != 0;
+    for (int y = tfp.y_start; y < tfp.y_end; ++y)
+        for (int x = 0; x < c.width; ++x)
+        {
+            const std::size_t i = (static_cast<std::size_t>(y) * c.width + x) * 3;
+            if constexpr (Generic)
+            {
+                const MP_RGBf c0 = MP_LoadSamples(c.source + i);
+                const float g =
+                    local ? MP_GeometryOpacity(x, y, c.width, c.height, c.geometryBlock, p) : 1.0f;
+                if (g <= 0.0f)
+                {
+                    MP_StoreSamples(c.work + i, c0);
+                    continue;
+                }
+                const float f = H::Factor(c, x, y, wrap);
+                const MP_RGBf e = {c0.r * f, c0.g * f, c0.b * f};
+                MP_StoreSamples(c.work + i, MP_BlendWithWeight(c0, e, g, c.layerMethod, c.opacity));
+            }
+            else
+                H::Fast(c, c.source + i, c.work + i, H::Factor(c, x, y, wrap));
+        }
+}
+
+// The finish task: the blend step over rows [y_start, y_end) with the geometry block G. Reads the
+// context's source and effect, writes its work image (the destination), by its layer method and
+// opacity; a pixel whose local weight is 0 gets the source through the float path. Reads and
+// writes only the pixel it is at, so source, effect and destination may be one buffer.
+void MP_TaskLayerGeometryBlend(TaskFuncParams tfp, int G);
+// The finish task under the names of the heads that run it.
+void MP_TaskLayerGeometryBlend3_Pointilize(TaskFuncParams tfp);
+void MP_TaskLayerGeometryBlend4_Halftone(TaskFuncParams tfp);
+void MP_TaskLayerGeometryBlend4_Aging(TaskFuncParams tfp);
+void MP_TaskLayerGeometryBlend5_Hatching(TaskFuncParams tfp);
+void MP_TaskLayerGeometryBlend6_SoapBubbles(TaskFuncParams tfp);
+void MP_TaskLayerGeometryBlend7_PolarLight(TaskFuncParams tfp);
+void MP_TaskLayerGeometryBlend8_Paintbrush(TaskFuncParams tfp);
+void MP_TaskLayerGeometryBlend9_Polygonize(TaskFuncParams tfp);
+
+// The finish pass of a head with a separate one: its finish task in row rounds with progress
+// after rounds 0, every, 2 every ... False on abort.
+bool MP_RunFinishRounds(MP_TaskFunc finish, TaskFuncParams tfp, int width, int height, int every);
+
+// The end of a head whose rows went into the scratch buffer: copies width x height pixels back to
+// the destination and gives MP_SUCCESS when its phases ran through; a run stopped by the abort
+// switch gives MP_ABORTED and leaves the destination as it was (the scratch rows are stale).
+int MP_CopyBackResult(bool done, const std::uint16_t* scratch, std::uint16_t* destination, int width,
+                      int height);

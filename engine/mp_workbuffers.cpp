@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -19,6 +20,7 @@ int g_workHeight = 0;
 
 void* g_scratch = nullptr;
 std::uint64_t g_scratchSize = 0;
+std::uint64_t g_scratchLimit = ~std::uint64_t(0);
 
 struct TextureSlot
 {
@@ -109,10 +111,19 @@ void* MP_GetScratchBuffer(std::uint64_t size)
 {
     if (size <= g_scratchSize) return g_scratch;
     std::free(g_scratch);
-    g_scratch = size > 0 ? std::malloc(static_cast<std::size_t>(size)) : nullptr;
-    // A failed request is remembered, so that smaller requests do not retry it.
-    g_scratchSize = size;
+    g_scratch = nullptr;
+    g_scratchSize = 0;
+    if (size > g_scratchLimit || size > SIZE_MAX) return nullptr;
+    g_scratch = std::malloc(static_cast<std::size_t>(size));
+    // A failed request is forgotten: remembering its size would make every later, smaller
+    // request fail as well.
+    if (g_scratch) g_scratchSize = size;
     return g_scratch;
+}
+
+void MP_SetScratchBufferLimit(std::uint64_t bytes)
+{
+    g_scratchLimit = bytes;
 }
 
 void MP_FreeScratchBuffer()
@@ -188,6 +199,13 @@ void MP_ResetTextureTable()
         slot.height = -1;
         slot.needed = 0;
     }
+}
+
+int MP_TextureSlotBytesPerPixel(int index)
+{
+    const bool eightBit = (index >= 360 && index <= 391) || (index >= 420 && index <= 429) ||
+                          (index >= 480 && index <= 497) || (index >= 510 && index <= 513);
+    return eightBit ? 3 : 6;
 }
 
 void* MP_GetTextureData(int index)

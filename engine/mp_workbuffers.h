@@ -11,8 +11,12 @@ std::uint16_t* MP_GetWorkMask2();
 int MP_GetWorkWidth();
 int MP_GetWorkHeight();
 
-// The shared scratch block: grows on demand, keeps its content between users.
+// The shared scratch block: grows on demand, keeps its content between users. A request that
+// cannot be met gives null and frees the block; the next request tries again.
 void* MP_GetScratchBuffer(std::uint64_t size);
+// Requests above this many bytes fail as if memory ran out (all sizes are allowed unless set);
+// lets a caller hold the engine to a memory budget and tests reach the out-of-memory paths.
+void MP_SetScratchBufferLimit(std::uint64_t bytes);
 void MP_FreeScratchBuffer();
 // The size in bytes of the scratch block last asked for (0 when it is freed).
 std::uint64_t MP_GetScratchBufferSize();
@@ -31,6 +35,9 @@ int MP_GetTextureBytesPerPixel(int index);
 void MP_UI_SetTextureNeeded(int index, int mark);
 int MP_UI_GetTextureNeeded(int index);
 double MP_UI_GetTextureMemory();
+// The pixel form of a slot's family: 3 (8-bit RGB) for the flag and motif slots 360..391,
+// 420..429 and 480..497 and the chalk slots 510..513, else 6 (RGB48).
+int MP_TextureSlotBytesPerPixel(int index);
 // Empties every slot and clears its needed mark (engine initialisation).
 void MP_ResetTextureTable();
 

@@ -3,6 +3,7 @@
 #include "mainwindow/mainwindowseams.h"
 #include "mainwindow/styleselectwindow.h"
 
+#include "docks/comparedockwidget.h"
 #include "docks/hdrdockwidget.h"
 #include "docks/hdrimagepreview.h"
 #include "engine/mp_math.h"
@@ -15,6 +16,7 @@
 #include "services/programsettings.h"
 #include "services/statistic.h"
 #include "tools/options_window.h"
+#include "tools/srcomparewindow.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -137,12 +139,25 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, const QString& startArgument, cons
     LogStep(start, "createInfoDockStart");
 
     start = MP_GetTimerCount();
+    m_pCompareDock = new CCompareDockWidget(this, Qt::WindowFlags());
+    m_pCompareDock->setObjectName(QStringLiteral("compare_window"));
+    m_pCompareDock->hide();
+    LogStep(start, "createCompareDock");
+    m_pSRCompareWindow = new CSRCompareWindow(this);
+    m_pSRCompareWindow->setObjectName(QStringLiteral("super_resolution_compare_window"));
+    m_pSeams->installCompareDockHost();
+
+    start = MP_GetTimerCount();
     m_pImagePreview = new HDRImagePreview(this, toolBarImage, nullptr);
     setCentralWidget(m_pImagePreview);
     m_pImagePreview->hide();
     toolBarImage->hide();
     m_pSeams->installImagePreviewHost();
     LogStep(start, "createImagePreview");
+
+    start = MP_GetTimerCount();
+    createStageDocks();
+    LogStep(start, "createStageDocks");
 
     start = MP_GetTimerCount();
     createShortCuts();

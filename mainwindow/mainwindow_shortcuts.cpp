@@ -1,6 +1,7 @@
 #include "mainwindow/hdrmainwindow.h"
 
 #include "tools/shortcutmanager.h"
+#include "tools/srcomparewindow.h"
 
 #include <QAction>
 #include <QDir>
@@ -59,6 +60,8 @@ void HDRMainWindow::createShortCuts()
     zoomFitToScreenShortcut = manager.CreateShortcut(this, QStringLiteral("zoomFitToScreen"), 0);
     zoomActualSizeShortcut = manager.CreateShortcut(this, QStringLiteral("zoomActualSize"), 0);
     magnifierLockShortcut = manager.CreateShortcut(this, QStringLiteral("magnifierLock"), 0);
+
+    if (m_pSRCompareWindow) m_pSRCompareWindow->CreateShortcuts(manager);
 
     // The painters, the history and variant browsers, the RAW module, the crop and compare windows
     // read their own groups here, and the shortcut list last, once those windows exist.

@@ -19,6 +19,8 @@ public:
     void installOptionsReader();
     // The window as the image preview's host; once the preview exists.
     void installImagePreviewHost();
+    // The window as the compare dock's source of pictures; once the dock exists.
+    void installCompareDockHost();
 
 private:
     struct Adapters;

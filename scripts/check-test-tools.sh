@@ -41,6 +41,11 @@ if ! grep -qs . /etc/OpenCL/vendors/pocl.icd; then
   need pocl-opencl-icd "no OpenCL CPU device is registered"
 fi
 
+# The image writer's tests read what the written files hold.
+command -v exiftool >/dev/null 2>&1 || need libimage-exiftool-perl "exiftool is missing"
+command -v tiffinfo >/dev/null 2>&1 || need libtiff-tools "tiffinfo is missing"
+command -v exrheader >/dev/null 2>&1 || need openexr "exrheader is missing"
+
 # The effect definition test validates its files against their document type.
 command -v xmllint >/dev/null 2>&1 || need libxml2-utils "xmllint is missing"
 

@@ -5,13 +5,15 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev
-  libfreeimage-dev
+  libfreeimage-dev libtiff-dev
   opencl-headers ocl-icd-opencl-dev ocl-icd-libopencl1 pocl-opencl-icd
   libgtest-dev libgmock-dev libbenchmark-dev
   libopencv-imgproc-dev libopencv-photo-dev
   xvfb xauth libxml2-utils
   # The tests make their pictures with ImageMagick; its EXR delegate is only a recommended package.
   imagemagick libmagickcore-6.q16-6-extra
+  # The image writer's tests read tags, TIFF compression and EXR headers of the written files.
+  libimage-exiftool-perl libtiff-tools openexr
   python3 python3-numpy python3-pil
   famfamfam-silk fonts-liberation
 )

@@ -90,6 +90,10 @@
         <source>VERSION_NAME VELORIN</source>
         <translation>VELORIN dorvanes professional 1.0</translation>
     </message>
+    <message>
+        <source>V1.22.03534</source>
+        <translation>V1.22.03534</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>
@@ -1591,6 +1595,50 @@
         <source>tooltip MA Grass Toleranz</source>
         <translation>Wie weit die Töne abweichen dürfen.</translation>
     </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Radius</source>
+        <translation>Größe der Umgebung, in der der Kontrast verstärkt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Stärke</source>
+        <translation>Stärke des lokalen Kontrasts; unter 0 % wird er abgeschwächt.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Detailstärke</source>
+        <translation>Wie weit die Maske auch feine Strukturen erfasst.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Maskenweichheit</source>
+        <translation>Wie weich die Maske in ihre Umgebung übergeht.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Maskenhelligkeit</source>
+        <translation>Nimmt dunkle (links) oder helle Bereiche (rechts) in die Maske auf.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Maske umkehren</source>
+        <translation>Ab 60 % wirkt der Effekt auf die ruhigen statt auf die strukturierten Bereiche.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Maske anzeigen</source>
+        <translation>Legt die Maske als Grau über das Bild, um zu sehen, wo der Effekt wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Maskierung</source>
+        <translation>Legt fest, auf welche Helligkeiten der Effekt wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Schärfen Stärke</source>
+        <translation>Wie stark die Helligkeit jedes Bildpunkts im Bereich seiner Nachbarn gespreizt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Schärfen Maskierung</source>
+        <translation>Legt fest, auf welche Helligkeiten das Schärfen wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSharpen</source>
+        <translation>Schärft feine Kanten, indem es die Helligkeit jedes Bildpunkts in seinem 3 × 3-Feld spreizt; ruhige Flächen bleiben unverändert.</translation>
+    </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>
@@ -1674,6 +1722,110 @@
     <message>
         <source>tooltip Verwerfen</source>
         <translation>Schließt das Fenster und behält den aktuellen Stil.</translation>
+    </message>
+</context>
+<context>
+    <name>CCompareDockWidget</name>
+    <message>
+        <source>Compare Window</source>
+        <translation>Vergleichsfenster</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Vertikal</source>
+        <translation>Senkrechte Trennlinie zwischen dem Original und dem bearbeiteten Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Horizontal</source>
+        <translation>Waagrechte Trennlinie zwischen dem Original und dem bearbeiteten Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Diagonal1</source>
+        <translation>Diagonale Trennlinie von oben rechts nach unten links.</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Diagonal2</source>
+        <translation>Diagonale Trennlinie von oben links nach unten rechts.</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Buffer Flip</source>
+        <translation>Original und bearbeitetes Bild tauschen die Seiten.</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Toggle</source>
+        <translation>Markiert Helligkeitsbereiche im Bild mit einer Schraffur.</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Mode</source>
+        <translation>Art der Markierung: um die beiden Schwellen, zwischen ihnen oder außerhalb.</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Thresholds</source>
+        <translation>Untere und obere Helligkeitsschwelle; ein Doppelklick setzt einen Regler zurück.</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_TopControls</name>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode1</source>
+        <translation>Geteilte Ansicht: links das Original, rechts das bearbeitete Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode0</source>
+        <translation>Geteilte Ansicht: links das bearbeitete Bild, rechts das Original.</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode3</source>
+        <translation>Derselbe Ausschnitt nebeneinander, das Original zuerst.</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode2</source>
+        <translation>Derselbe Ausschnitt nebeneinander, das bearbeitete Bild zuerst.</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Radar</source>
+        <translation>Übersicht des ganzen Bildes; ein Klick springt zu der Stelle.</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom</source>
+        <translation>Lupe: zeigt die Stelle unter der Maus dreifach vergrößert.</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Mode0</source>
+        <translation>Lupe mittig über der Maus.</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Mode1</source>
+        <translation>Lupe neben der Maus.</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_InfoAera</name>
+    <message>
+        <source>Compare Window Original Image FAMILY_VELORIN</source>
+        <translation>Originalbild</translation>
+    </message>
+    <message>
+        <source>Compare Window Processed Image FAMILY_VELORIN</source>
+        <translation>Bearbeitetes Bild</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_PageControls</name>
+    <message>
+        <source>Compare Window Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Discard</source>
+        <translation>Schließt den Vergleich und verwirft ihn.</translation>
+    </message>
+    <message>
+        <source>Compare Window Accept</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Accept</source>
+        <translation>Schließt den Vergleich.</translation>
     </message>
 </context>
 </TS>

@@ -325,6 +325,10 @@
         <source>VERSION_NAME VELORIN</source>
         <translation>VELORIN dorvanes professional 1.0</translation>
     </message>
+    <message>
+        <source>V1.22.03534</source>
+        <translation>V1.22.03534</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>
@@ -387,6 +391,14 @@
     <message>
         <source>Geisterbildkorrektur</source>
         <translation>De-ghosting</translation>
+    </message>
+    <message>
+        <source>Tonemapping</source>
+        <translation>Tone mapping</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren</source>
+        <translation>Export exposure series</translation>
     </message>
 </context>
 <context>
@@ -743,6 +755,34 @@
         <translation>Image functions</translation>
     </message>
     <message>
+        <source>Belichtungsreihe</source>
+        <translation>Exposure series</translation>
+    </message>
+    <message>
+        <source>HDR Algorithmen</source>
+        <translation>HDR algorithms</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Presets</translation>
+    </message>
+    <message>
+        <source>Expertenmodus</source>
+        <translation>Expert mode</translation>
+    </message>
+    <message>
+        <source>Berechne Post Processing</source>
+        <translation>Calculating post-processing</translation>
+    </message>
+    <message>
+        <source>Berechnungseinstellungen zurücksetzen</source>
+        <translation>Reset calculation settings</translation>
+    </message>
+    <message>
+        <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Reset all calculation settings to their defaults?</translation>
+    </message>
+    <message>
         <source>Warnung</source>
         <translation>Warning</translation>
     </message>
@@ -833,6 +873,82 @@
     <message>
         <source>Deaktivierung</source>
         <translation>deactivation</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .tif gespeichert.</source>
+        <translation>is being saved as an 8-bit .tif.</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .png gespeichert.</source>
+        <translation>is being saved as an 8-bit .png.</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .jpg gespeichert.</source>
+        <translation>is being saved as an 8-bit .jpg.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .tiff gespeichert.</source>
+        <translation>is being saved as a 16-bit .tiff.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .png gespeichert.</source>
+        <translation>is being saved as a 16-bit .png.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .jp2 gespeichert.</source>
+        <translation>is being saved as a 16-bit .jp2.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .ppm gespeichert.</source>
+        <translation>is being saved as a 16-bit .ppm.</translation>
+    </message>
+    <message>
+        <source>wird als HDR .hdr gespeichert.</source>
+        <translation>is being saved as an HDR .hdr.</translation>
+    </message>
+    <message>
+        <source>wird als OpenEXR .exr gespeichert.</source>
+        <translation>is being saved as an OpenEXR .exr.</translation>
+    </message>
+    <message>
+        <source>wird als 32-Bit .tif32 gespeichert.</source>
+        <translation>is being saved as a 32-bit .tif32.</translation>
+    </message>
+    <message>
+        <source>wird als 32-Bit .pfm gespeichert.</source>
+        <translation>is being saved as a 32-bit .pfm.</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
+        <translation>Not enough memory available for saving.</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
+        <translation>Not enough memory available for cropping the image.</translation>
+    </message>
+    <message>
+        <source>Speichern erfolgreich</source>
+        <translation>Saved successfully</translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>File error:</translation>
+    </message>
+    <message>
+        <source>konnte nicht erstellt werden</source>
+        <translation>could not be created</translation>
+    </message>
+    <message>
+        <source>MyImage</source>
+        <translation>MyImage</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren</source>
+        <translation>Export exposure series</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe wird exportiert.</source>
+        <translation>Exporting the exposure series.</translation>
     </message>
 </context>
 <context>
@@ -1188,6 +1304,10 @@
     <message>
         <source>Blendmode HSL Maximum Farbe</source>
         <translation>HSL maximum colour</translation>
+    </message>
+    <message>
+        <source>tooltip Post-Processing</source>
+        <translation>The effects of the current look, applied from top to bottom.</translation>
     </message>
 </context>
 <context>
@@ -3033,6 +3153,30 @@
         <translation>Curve display</translation>
     </message>
     <message>
+        <source>Maskierter lokaler Kontrast</source>
+        <translation>Masked local contrast</translation>
+    </message>
+    <message>
+        <source>Detailstärke</source>
+        <translation>Detail strength</translation>
+    </message>
+    <message>
+        <source>Maskenweichheit</source>
+        <translation>Mask softness</translation>
+    </message>
+    <message>
+        <source>Maskenhelligkeit</source>
+        <translation>Mask brightness</translation>
+    </message>
+    <message>
+        <source>Maske umkehren</source>
+        <translation>Invert mask</translation>
+    </message>
+    <message>
+        <source>Maske anzeigen</source>
+        <translation>Show mask</translation>
+    </message>
+    <message>
         <source>an</source>
         <translation>on</translation>
     </message>
@@ -3235,6 +3379,58 @@
     <message>
         <source>Kurve</source>
         <translation>Curve</translation>
+    </message>
+    <message>
+        <source>voll</source>
+        <translation>full</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Radius</source>
+        <translation>Size of the surroundings in which contrast is raised.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Stärke</source>
+        <translation>Strength of the local contrast; below 0 % it is lowered.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Detailstärke</source>
+        <translation>How far the mask also takes in fine structure.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Maskenweichheit</source>
+        <translation>How softly the mask fades into its surroundings.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Maskenhelligkeit</source>
+        <translation>Adds dark (left) or bright areas (right) to the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Maske umkehren</source>
+        <translation>From 60 % the effect acts on the smooth areas instead of the textured ones.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Maske anzeigen</source>
+        <translation>Lays the mask over the picture as grey to show where the effect acts.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Maskierung</source>
+        <translation>Sets which brightness levels the effect acts on.</translation>
+    </message>
+    <message>
+        <source>Schärfen</source>
+        <translation>Sharpen</translation>
+    </message>
+    <message>
+        <source>tooltip SM Schärfen Stärke</source>
+        <translation>How strongly each pixel's brightness is stretched within the range of its neighbours.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Schärfen Maskierung</source>
+        <translation>Sets which brightness levels the sharpening acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSharpen</source>
+        <translation>Sharpens fine edges by stretching each pixel's brightness within its 3 × 3 neighbourhood; flat areas stay as they are.</translation>
     </message>
 </context>
 <context>
@@ -3458,6 +3654,142 @@
     <message>
         <source>tooltip Verwerfen</source>
         <translation>Closes the window and keeps the current style.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetGroupBox</name>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetsDockWidget</name>
+    <message>
+        <source>tooltip Presets</source>
+        <translation>Click a preset to apply its look to the picture. The preview pictures show each preset on the current image.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRExposureDockWidget</name>
+    <message>
+        <source>tooltip Belichtungsreihe</source>
+        <translation>The images of the exposure series and their weights in the merge.</translation>
+    </message>
+</context>
+<context>
+    <name>HDROperatorDockWidget</name>
+    <message>
+        <source>tooltip HDR Algorithmen</source>
+        <translation>The HDR operator that builds the result from the exposure series, and its settings.</translation>
+    </message>
+</context>
+<context>
+    <name>CCompareDockWidget</name>
+    <message>
+        <source>Compare Window</source>
+        <translation>Compare Window</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Vertikal</source>
+        <translation>Vertical split line between the original and the edited image.</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Horizontal</source>
+        <translation>Horizontal split line between the original and the edited image.</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Diagonal1</source>
+        <translation>Diagonal split line from the top right to the bottom left.</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Diagonal2</source>
+        <translation>Diagonal split line from the top left to the bottom right.</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Buffer Flip</source>
+        <translation>Swaps the sides of the original and the edited image.</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Toggle</source>
+        <translation>Marks brightness ranges in the image with hatching.</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Mode</source>
+        <translation>Kind of marking: around the two thresholds, between them or outside them.</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Thresholds</source>
+        <translation>Lower and upper brightness threshold; a double click resets a handle.</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_TopControls</name>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode1</source>
+        <translation>Split view: the original on the left, the processed image on the right.</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode0</source>
+        <translation>Split view: the processed image on the left, the original on the right.</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode3</source>
+        <translation>The same area side by side, the original first.</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode2</source>
+        <translation>The same area side by side, the processed image first.</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Radar</source>
+        <translation>Overview of the whole image; a click jumps to that place.</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom</source>
+        <translation>Magnifier: shows the place under the mouse enlarged three times.</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Mode0</source>
+        <translation>Magnifier centred on the mouse.</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Mode1</source>
+        <translation>Magnifier beside the mouse.</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_InfoAera</name>
+    <message>
+        <source>Compare Window Original Image FAMILY_VELORIN</source>
+        <translation>Original image</translation>
+    </message>
+    <message>
+        <source>Compare Window Processed Image FAMILY_VELORIN</source>
+        <translation>Processed image</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_PageControls</name>
+    <message>
+        <source>Compare Window Discard</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Discard</source>
+        <translation>Closes the comparison and discards it.</translation>
+    </message>
+    <message>
+        <source>Compare Window Accept</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Accept</source>
+        <translation>Closes the comparison.</translation>
     </message>
 </context>
 </TS>

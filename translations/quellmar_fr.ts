@@ -325,6 +325,10 @@
         <source>VERSION_NAME VELORIN</source>
         <translation>VELORIN dorvanes professional 1.0</translation>
     </message>
+    <message>
+        <source>V1.22.03534</source>
+        <translation>V1.22.03534</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>
@@ -387,6 +391,14 @@
     <message>
         <source>Geisterbildkorrektur</source>
         <translation>Correction des images fantômes</translation>
+    </message>
+    <message>
+        <source>Tonemapping</source>
+        <translation>Mappage des tons</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren</source>
+        <translation>Exporter la série d&apos;expositions</translation>
     </message>
 </context>
 <context>
@@ -743,6 +755,34 @@
         <translation>Fonctions d&apos;image</translation>
     </message>
     <message>
+        <source>Belichtungsreihe</source>
+        <translation>Série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>HDR Algorithmen</source>
+        <translation>Algorithmes HDR</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Préréglages</translation>
+    </message>
+    <message>
+        <source>Expertenmodus</source>
+        <translation>Mode expert</translation>
+    </message>
+    <message>
+        <source>Berechne Post Processing</source>
+        <translation>Calcul du post-traitement</translation>
+    </message>
+    <message>
+        <source>Berechnungseinstellungen zurücksetzen</source>
+        <translation>Réinitialiser les paramètres de calcul</translation>
+    </message>
+    <message>
+        <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Réinitialiser tous les paramètres de calcul à leurs valeurs par défaut ?</translation>
+    </message>
+    <message>
         <source>Warnung</source>
         <translation>Avertissement</translation>
     </message>
@@ -833,6 +873,82 @@
     <message>
         <source>Deaktivierung</source>
         <translation>désactivation</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .tif gespeichert.</source>
+        <translation>est enregistré au format .tif 8 bits.</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .png gespeichert.</source>
+        <translation>est enregistré au format .png 8 bits.</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .jpg gespeichert.</source>
+        <translation>est enregistré au format .jpg 8 bits.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .tiff gespeichert.</source>
+        <translation>est enregistré au format .tiff 16 bits.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .png gespeichert.</source>
+        <translation>est enregistré au format .png 16 bits.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .jp2 gespeichert.</source>
+        <translation>est enregistré au format .jp2 16 bits.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .ppm gespeichert.</source>
+        <translation>est enregistré au format .ppm 16 bits.</translation>
+    </message>
+    <message>
+        <source>wird als HDR .hdr gespeichert.</source>
+        <translation>est enregistré au format HDR .hdr.</translation>
+    </message>
+    <message>
+        <source>wird als OpenEXR .exr gespeichert.</source>
+        <translation>est enregistré au format OpenEXR .exr.</translation>
+    </message>
+    <message>
+        <source>wird als 32-Bit .tif32 gespeichert.</source>
+        <translation>est enregistré au format .tif32 32 bits.</translation>
+    </message>
+    <message>
+        <source>wird als 32-Bit .pfm gespeichert.</source>
+        <translation>est enregistré au format .pfm 32 bits.</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
+        <translation>Mémoire insuffisante pour l&apos;enregistrement.</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
+        <translation>Mémoire insuffisante pour recadrer l&apos;image.</translation>
+    </message>
+    <message>
+        <source>Speichern erfolgreich</source>
+        <translation>Enregistrement réussi</translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>Erreur de fichier :</translation>
+    </message>
+    <message>
+        <source>konnte nicht erstellt werden</source>
+        <translation>n&apos;a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>MyImage</source>
+        <translation>MonImage</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren</source>
+        <translation>Exporter la série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe wird exportiert.</source>
+        <translation>Exportation de la série d&apos;expositions.</translation>
     </message>
 </context>
 <context>
@@ -1188,6 +1304,10 @@
     <message>
         <source>Blendmode HSL Maximum Farbe</source>
         <translation>Couleur maximale TSL</translation>
+    </message>
+    <message>
+        <source>tooltip Post-Processing</source>
+        <translation>Les effets du rendu actuel, appliqués de haut en bas.</translation>
     </message>
 </context>
 <context>
@@ -3033,6 +3153,30 @@
         <translation>Affichage des courbes</translation>
     </message>
     <message>
+        <source>Maskierter lokaler Kontrast</source>
+        <translation>Contraste local masqué</translation>
+    </message>
+    <message>
+        <source>Detailstärke</source>
+        <translation>Force des détails</translation>
+    </message>
+    <message>
+        <source>Maskenweichheit</source>
+        <translation>Douceur du masque</translation>
+    </message>
+    <message>
+        <source>Maskenhelligkeit</source>
+        <translation>Luminosité du masque</translation>
+    </message>
+    <message>
+        <source>Maske umkehren</source>
+        <translation>Inverser le masque</translation>
+    </message>
+    <message>
+        <source>Maske anzeigen</source>
+        <translation>Afficher le masque</translation>
+    </message>
+    <message>
         <source>an</source>
         <translation>activé</translation>
     </message>
@@ -3235,6 +3379,58 @@
     <message>
         <source>Kurve</source>
         <translation>Courbe</translation>
+    </message>
+    <message>
+        <source>voll</source>
+        <translation>complet</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Radius</source>
+        <translation>Taille du voisinage dans lequel le contraste est renforcé.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Stärke</source>
+        <translation>Intensité du contraste local ; en dessous de 0 % il est atténué.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Detailstärke</source>
+        <translation>Dans quelle mesure le masque inclut aussi les structures fines.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Maskenweichheit</source>
+        <translation>Douceur avec laquelle le masque se fond dans son voisinage.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Maskenhelligkeit</source>
+        <translation>Ajoute au masque les zones sombres (à gauche) ou claires (à droite).</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Maske umkehren</source>
+        <translation>À partir de 60 %, l'effet agit sur les zones lisses au lieu des zones texturées.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Maske anzeigen</source>
+        <translation>Superpose le masque en gris à l'image pour montrer où l'effet agit.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels l'effet agit.</translation>
+    </message>
+    <message>
+        <source>Schärfen</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>tooltip SM Schärfen Stärke</source>
+        <translation>Force avec laquelle la luminosité de chaque pixel est étirée dans la plage de ses voisins.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Schärfen Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels agit la netteté.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSharpen</source>
+        <translation>Accentue les contours fins en étirant la luminosité de chaque pixel dans son voisinage 3 × 3 ; les zones unies restent inchangées.</translation>
     </message>
 </context>
 <context>
@@ -3458,6 +3654,142 @@
     <message>
         <source>tooltip Verwerfen</source>
         <translation>Ferme la fenêtre et conserve le style actuel.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetGroupBox</name>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Enregistrer</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetsDockWidget</name>
+    <message>
+        <source>tooltip Presets</source>
+        <translation>Cliquez sur un préréglage pour appliquer son rendu à l&apos;image. Les vignettes montrent chaque préréglage sur l&apos;image actuelle.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRExposureDockWidget</name>
+    <message>
+        <source>tooltip Belichtungsreihe</source>
+        <translation>Les images de la série d&apos;expositions et leur poids dans la fusion.</translation>
+    </message>
+</context>
+<context>
+    <name>HDROperatorDockWidget</name>
+    <message>
+        <source>tooltip HDR Algorithmen</source>
+        <translation>L&apos;opérateur HDR qui construit le résultat à partir de la série d&apos;expositions, et ses réglages.</translation>
+    </message>
+</context>
+<context>
+    <name>CCompareDockWidget</name>
+    <message>
+        <source>Compare Window</source>
+        <translation>Fenêtre de comparaison</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Vertikal</source>
+        <translation>Ligne de séparation verticale entre l&apos;original et l&apos;image retouchée.</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Horizontal</source>
+        <translation>Ligne de séparation horizontale entre l&apos;original et l&apos;image retouchée.</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Diagonal1</source>
+        <translation>Ligne de séparation diagonale du coin supérieur droit au coin inférieur gauche.</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Diagonal2</source>
+        <translation>Ligne de séparation diagonale du coin supérieur gauche au coin inférieur droit.</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Buffer Flip</source>
+        <translation>Échange les côtés de l&apos;original et de l&apos;image retouchée.</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Toggle</source>
+        <translation>Marque des plages de luminosité de l&apos;image par des hachures.</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Mode</source>
+        <translation>Type de marquage : autour des deux seuils, entre eux ou en dehors.</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Thresholds</source>
+        <translation>Seuils de luminosité inférieur et supérieur ; un double-clic réinitialise une poignée.</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_TopControls</name>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode1</source>
+        <translation>Vue partagée : l&apos;original à gauche, l&apos;image traitée à droite.</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode0</source>
+        <translation>Vue partagée : l&apos;image traitée à gauche, l&apos;original à droite.</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode3</source>
+        <translation>La même zone côte à côte, l&apos;original en premier.</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode2</source>
+        <translation>La même zone côte à côte, l&apos;image traitée en premier.</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Radar</source>
+        <translation>Vue d&apos;ensemble de l&apos;image entière ; un clic y saute.</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom</source>
+        <translation>Loupe : montre l&apos;endroit sous la souris agrandi trois fois.</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Mode0</source>
+        <translation>Loupe centrée sur la souris.</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Mode1</source>
+        <translation>Loupe à côté de la souris.</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_InfoAera</name>
+    <message>
+        <source>Compare Window Original Image FAMILY_VELORIN</source>
+        <translation>Image originale</translation>
+    </message>
+    <message>
+        <source>Compare Window Processed Image FAMILY_VELORIN</source>
+        <translation>Image traitée</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_PageControls</name>
+    <message>
+        <source>Compare Window Discard</source>
+        <translation>Abandonner</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Discard</source>
+        <translation>Ferme la comparaison et l&apos;abandonne.</translation>
+    </message>
+    <message>
+        <source>Compare Window Accept</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Accept</source>
+        <translation>Ferme la comparaison.</translation>
     </message>
 </context>
 </TS>

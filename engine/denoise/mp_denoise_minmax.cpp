@@ -19,73 +19,33 @@ namespace
 constexpr int kLayerBlock = 2;
 constexpr int kGeometryBlock = 3;
 
-// The factor that scales all three channels of (x, y).
-inline float Factor(const MP_TaskContext& c, int x, int y, bool wrap)
+struct MinMax
 {
-    const float gain = c.amount[1], mix = c.amount[2];
-    int rows[3], cols[3];
-    MP_Rows3x3(y, c.height, rows);
-    MP_Columns3x3(x, c.width, wrap, cols);
-    const int lc = c.luminance[static_cast<std::size_t>(y) * c.width + x];
-    int mn = 65535, mx = 0, sum = 0;
-    for (int j = 0; j < 3; ++j)
+    // The factor that scales all three channels of (x, y).
+    static float Factor(const MP_TaskContext& c, int x, int y, bool wrap)
     {
-        const std::uint16_t* row = c.luminance + static_cast<std::size_t>(rows[j]) * c.width;
-        for (int i = 0; i < 3; ++i)
+        const float gain = c.amount[1], mix = c.amount[2];
+        const MP_Window3x3 w = MP_LuminanceWindow3x3(c.luminance, c.width, c.height, x, y, wrap);
+        const int lc = w.centre;
+        float b = 1.0f;
+        if (lc != 0 && w.max != w.min)
         {
-            const int l = row[cols[i]];
-            mn = l < mn ? l : mn;
-            mx = l > mx ? l : mx;
-            sum += l;
+            float range = static_cast<float>((w.max - w.min) * 0.000015259022 * gain);
+            if (range > 1.0f) range = 1.0f;
+            const float q = MP_WorkLUT[lc] * static_cast<float>(w.sum);
+            b = 1.0f - mix + mix * (range + q * (1.0f - range));
         }
+        const float v = MP_CurveLUT[lc];
+        return b * v + (1.0f - v);
     }
-    float b = 1.0f;
-    if (lc != 0 && mx != mn)
+    static void Fast(const MP_TaskContext&, const std::uint16_t* in, std::uint16_t* out, float f)
     {
-        float range = static_cast<float>((mx - mn) * 0.000015259022 * gain);
-        if (range > 1.0f) range = 1.0f;
-        const float q = MP_WorkLUT[lc] * static_cast<float>(sum);
-        b = 1.0f - mix + mix * (range + q * (1.0f - range));
+        const std::uint16_t r = in[0], g = in[1], b = in[2];
+        out[0] = MP_ClampToSample(r * f);
+        out[1] = MP_ClampToSample(g * f);
+        out[2] = MP_ClampToSample(b * f);
     }
-    const float v = MP_CurveLUT[lc];
-    return b * v + (1.0f - v);
-}
-
-template <bool Generic> void Rows(TaskFuncParams tfp)
-{
-    const MP_TaskContext& c = MP_HeadContext(tfp);
-    const Params* p = tfp.params;
-    const bool local = Generic && p->geometry_needed != 0;
-    for (int y = tfp.y_start; y < tfp.y_end; ++y)
-    {
-        const bool wrap = MP_UI_GetPanoramaMode() != 0;
-        for (int x = 0; x < c.width; ++x)
-        {
-            const std::size_t i = (static_cast<std::size_t>(y) * c.width + x) * 3;
-            if constexpr (Generic)
-            {
-                const MP_RGBf c0 = MP_LoadSamples(c.source + i);
-                const float g = local ? MP_GeometryOpacity(x, y, c.width, c.height, kGeometryBlock, p) : 1.0f;
-                if (g <= 0.0f)
-                {
-                    MP_StoreSamples(c.work + i, c0);
-                    continue;
-                }
-                const float f = Factor(c, x, y, wrap);
-                const MP_RGBf e = {c0.r * f, c0.g * f, c0.b * f};
-                MP_StoreSamples(c.work + i, MP_BlendWithWeight(c0, e, g, c.layerMethod, c.opacity));
-            }
-            else
-            {
-                const float f = Factor(c, x, y, wrap);
-                const std::uint16_t r = c.source[i], gr = c.source[i + 1], b = c.source[i + 2];
-                c.work[i] = MP_ClampToSample(r * f);
-                c.work[i + 1] = MP_ClampToSample(gr * f);
-                c.work[i + 2] = MP_ClampToSample(b * f);
-            }
-        }
-    }
-}
+};
 } // namespace
 
 void MP_TaskFillDeNoiseMinMaxLUTs(TaskFuncParams tfp)
@@ -97,12 +57,12 @@ void MP_TaskFillDeNoiseMinMaxLUTs(TaskFuncParams tfp)
 
 void MP_TaskDeNoiseMinMax(TaskFuncParams tfp)
 {
-    Rows<true>(tfp);
+    MP_FactorRows<MinMax, true>(tfp);
 }
 
 void MP_TaskDeNoiseMinMaxFast(TaskFuncParams tfp)
 {
-    Rows<false>(tfp);
+    MP_FactorRows<MinMax, false>(tfp);
 }
 
 int MP_calcPixelDeNoiseMinMax(int width, int height, const std::uint16_t* source, std::uint16_t* destination,

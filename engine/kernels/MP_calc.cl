@@ -518,6 +518,29 @@ int MP_neighbourhoodRadius(float v)
     return (int)clamp(v, 0.0f, (float)MP_MAX_KERNEL_HEIGHT);
 }
 
+// The first row offset of a neighbourhood of radius r around row y on the step grid: raised by
+// whole steps into the picture.
+int MP_neighbourhoodFirstRow(int y, int r, int step)
+{
+    int ky = -r;
+    while (y + ky < 0)
+        ky += step;
+    return ky;
+}
+
+// The first and last column offsets of a neighbourhood row of half-width `reach` around column x:
+// on the step grid raised into the picture and cut at its right edge, or held to -w..w for the
+// panorama wrap.
+int2 MP_neighbourhoodColumns(int x, int w, int reach, int step, int panorama)
+{
+    int first = -reach, last = reach;
+    if (panorama)
+        return (int2)(max(first, -w), min(last, w));
+    while (x + first < 0)
+        first += step;
+    return (int2)(first, min(last, w - 1 - x));
+}
+
 // The blend of layer block `layer` and the local adjustments of block `geometry`.
 float4 MP_blendNeighbourhood(float4 c0, float4 e, int x, int y, int w, int layer, int geometry,
                              __global const Params* params)
@@ -556,25 +579,11 @@ __kernel void MP_calcPixelLocalWhitebalance(uint width, uint rows, __global cons
     const float l0 = dot(c0, weights);
     float4 sum = (float4)(0.0f);
     float sw = 0.0f;
-    int ky = -r;
-    while (y + ky < 0)
-        ky += step;
-    for (; ky <= min(r, h - 1 - y); ky += step)
+    for (int ky = MP_neighbourhoodFirstRow(y, r, step); ky <= min(r, h - 1 - y); ky += step)
     {
-        const int reach = clamp((int)params->lx[MP_MAX_KERNEL_HEIGHT + ky], 0, r);
-        int first = -reach, last = reach;
-        if (panorama)
-        {
-            first = max(first, -w);
-            last = min(last, w);
-        }
-        else
-        {
-            while (x + first < 0)
-                first += step;
-            last = min(last, w - 1 - x);
-        }
-        for (int kx = first; kx <= last; kx += step)
+        const int2 span = MP_neighbourhoodColumns(x, w, clamp((int)params->lx[MP_MAX_KERNEL_HEIGHT + ky], 0, r), step,
+                                                  panorama);
+        for (int kx = span.x; kx <= span.y; kx += step)
         {
             const int xx = panorama ? ((x + kx) % w + w) % w : x + kx;
             const float4 c1 = MP_fetchPixel(src, width, xx, y + ky);
@@ -752,4 +761,106 @@ __kernel void MP_calcPixelDeNoiseMedian(uint width, uint rows, __global const us
     MP_storePixel(dst, width, x, y, ce);
 }
 #undef PIX_SORT
+#endif
+
+#ifndef CL_DISABLE_PixelSharpen
+// Sharpen: each pixel's 14-bit weighted luminance stretched within the range of its 3 x 3
+// neighbourhood, the colour scaled by the ratio, weighted by the curve of block 1 at the
+// luminance; strength p[0][0], layer block 2, local adjustments of block 3. Rows clamped;
+// columns wrapped in panorama mode.
+__kernel void MP_calcPixelSharpen(uint width, uint rows, __global const ushort* src, __global ushort* dst,
+                                  __global const Params* params)
+{
+    const int x = get_global_id(0), y = get_global_id(1);
+    if (x >= (int)width || y >= (int)rows)
+        return;
+    const int wr = (int)(params->lumr * 16384.0f), wg = (int)(params->lumg * 16384.0f),
+              wb = (int)(params->lumb * 16384.0f);
+    const int w = (int)width;
+    int mn = 65535, mx = 0, v = 0;
+    for (int j = 0; j < 3; ++j)
+    {
+        const int yy = clamp(y + j - 1, 0, (int)rows - 1);
+        for (int i = 0; i < 3; ++i)
+        {
+            int xx = x + i - 1;
+            if (params->panoramamode)
+                xx = xx < 0 ? xx + w : (xx >= w ? xx - w : xx);
+            else
+                xx = clamp(xx, 0, w - 1);
+            const size_t k = ((size_t)yy * width + (size_t)xx) * 3;
+            const int l = (wr * (int)src[k] + wg * (int)src[k + 1] + wb * (int)src[k + 2]) >> 14;
+            mn = min(mn, l);
+            mx = max(mx, l);
+            if (i == 1 && j == 1)
+                v = l;
+        }
+    }
+    float g = 1.0f;
+    if (mx > mn && v > 0)
+    {
+        const float b = params->p[0][0];
+        const float k = fmin(1.0f, (float)(mx - mn) * (327685.0f / 1073741824.0f));
+        const float r = (float)(v - (mn >> 1)) /
+                        ((float)((mx >> 1) - (mn >> 1) + 32768) * (float)v * (65537.0f / 4294967296.0f));
+        g = (1.0f - b) + b * ((1.0f - k) + k * r);
+    }
+    const float4 c0 = MP_fetchPixel(src, width, x, y);
+    const float u = clamp(SPLINECALL(v * MP_K16, params), 0.0f, 1.0f);
+    float4 ce = c0 * (u * g + (1.0f - u));
+    ce = MP_calcLayerMethodOpacity(c0, ce, (int)clamp(params->p[2][0], 0.0f, 65536.0f), params->p[2][1] * 0.01f);
+#ifdef FEATURE_FILTERLIST_GEOMETRY
+    if (params->geometry_needed)
+        ce = MP_calcGeometryMethod(c0, ce, x, y, (int)width, params->height, 3, params);
+#endif
+    MP_storePixel(dst, width, x, y, ce);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelLocalContrast
+// Local contrast: the luminance pushed away from its bilateral neighbourhood mean by
+// s |d|^(1 + 4 |d|), s = (p[1][0] - 0.25) 5, and the colour scaled by the new over the old
+// luminance (plus MP_EPSILON), mixed by the curve at that luminance. Luminances straight from
+// the source; weights exp(-(dx^2 + dy^2) / r^2) / (|l1 - l0| + 0.01) on the step grid of the
+// device's step multiplier. Layer block 3, local adjustments of block 4.
+__kernel void MP_calcPixelLocalContrast(uint width, uint rows, __global const ushort* src, __global ushort* dst,
+                                        __global const Params* params)
+{
+    const int x = get_global_id(0), y = get_global_id(1);
+    if (x >= (int)width || y >= (int)rows)
+        return;
+    const int w = (int)width, h = (int)rows;
+    const int r0 = MP_neighbourhoodRadius(params->p[0][0] * 500.0f * params->previewscalingfactor *
+                                          params->unit_kernel_multiplier);
+    const int step = max(1, params->loopstep + r0 / max(1, (int)params->gpu_loopstep_mulitplier));
+    const int r = max(1, r0 - r0 % step);
+    const float rr = (float)(r * r);
+    const float s = (params->p[1][0] - 0.25f) * 5.0f;
+    const float4 weights = (float4)(params->lumr, params->lumg, params->lumb, 0.0f);
+    const int panorama = params->panoramamode && w > 1;
+
+    const float4 c0 = MP_fetchPixel(src, width, x, y);
+    const float l0 = dot(c0, weights);
+    float sw = 0.0f, sl = 0.0f;
+    for (int ky = MP_neighbourhoodFirstRow(y, r, step); ky <= min(r, h - 1 - y); ky += step)
+    {
+        const int2 span = MP_neighbourhoodColumns(
+            x, w, clamp((int)params->lx[MP_MAX_KERNEL_HEIGHT + ky], 0, MP_MAX_KERNEL_HEIGHT), step, panorama);
+        for (int kx = span.x; kx <= span.y; kx += step)
+        {
+            const float4 c1 = panorama ? MP_tex2D16intSeemless(src, width, x + kx, y + ky)
+                                       : MP_fetchPixel(src, width, x + kx, y + ky);
+            const float l1 = dot(c1, weights);
+            const float wt = native_exp(-(float)(kx * kx + ky * ky) / rr) * native_divide(1.0f, fabs(l1 - l0) + MP_EPSILON * 10.0f);
+            sw += wt;
+            sl += wt * l1;
+        }
+    }
+    const float d = l0 - sl / sw;
+    const float f = pow(fabs(d), 1.0f + 4.0f * fabs(d));
+    const float l1 = d >= 0.0f ? l0 + s * f : l0 - s * f;
+    const float4 e = clamp(c0 * (l1 / (l0 + MP_EPSILON)), 0.0f, 1.0f);
+    const float v = SPLINECALL(l0, params);
+    MP_storePixel(dst, width, x, y, MP_blendNeighbourhood(c0, e * v + c0 * (1.0f - v), x, y, w, 3, 4, params));
+}
 #endif

@@ -374,6 +374,87 @@ INDICATORS["combobox_downarrow_disabled"] = down_arrow(GREYED)
 INDICATORS["combobox_downarrow_on"] = down_arrow(EDGE, up=True)
 INDICATORS["combobox_downarrow_on_disabled"] = down_arrow(GREYED, up=True)
 
+# The compare dock and the compare window: the unedited side in blue-grey, the edited side in orange,
+# split along the line the button chooses.
+BEFORE = (110, 140, 180, 255)
+AFTER = (232, 144, 42, 255)
+LINE = (250, 250, 250, 255)
+
+
+def split_view(first, second, kind):
+    """A framed picture whose first and second halves meet along a vertical, horizontal or diagonal line."""
+    halves = {
+        "v": (box(2.5, 2.5, 8.0, 13.5), segment(8, 2.5, 8, 13.5, 1.3)),
+        "h": (box(2.5, 2.5, 13.5, 8.0), segment(2.5, 8, 13.5, 8, 1.3)),
+        "d1": (triangle((2.5, 2.5), (13.5, 2.5), (2.5, 13.5)), segment(13.5, 2.5, 2.5, 13.5, 1.3)),
+        "d2": (triangle((2.5, 2.5), (13.5, 13.5), (2.5, 13.5)), segment(2.5, 2.5, 13.5, 13.5, 1.3)),
+    }
+    half, line = halves[kind]
+    return [(rect(1.5, 1.5, 14.5, 14.5), FRAME), (box(2.5, 2.5, 13.5, 13.5), second), (half, first),
+            (line, LINE)]
+
+
+for _kind, _name in (("v", "Vertikal"), ("h", "Horizontal"), ("d1", "Diagonal1"), ("d2", "Diagonal2")):
+    ICONS["Compare" + _name] = split_view(BEFORE, AFTER, _kind)
+    ICONS["Compare" + _name + "Flipped"] = split_view(AFTER, BEFORE, _kind)
+ICONS["CompareBufferFlip"] = [
+    (segment(3, 5.5, 12, 5.5, 1.6), FRAME), (triangle((14.5, 5.5), (11, 2.5), (11, 8.5)), AFTER),
+    (segment(4, 10.5, 13, 10.5, 1.6), FRAME), (triangle((1.5, 10.5), (5, 7.5), (5, 13.5)), BEFORE),
+]
+
+
+def hatched(x0, x1):
+    """Diagonal hatching between two columns of the luminance ramp."""
+    return lambda x, y: x0 <= x <= x1 and 4.5 <= y <= 11.5 and int(x + y) % 3 == 0
+
+
+def ramp(bands):
+    layers = [(rect(0.5, 3.5, 15.5, 12.5), FRAME)]
+    for i in range(14):
+        grey = 40 + i * 15
+        layers.append((box(1.5 + i, 4.5, 2.5 + i, 11.5), (grey, grey, grey, 255)))
+    for x0, x1 in bands:
+        layers.append((hatched(x0, x1), (220, 40, 40, 255)))
+    return layers
+
+
+ICONS["CompareLuminanceSelectOnOff"] = ramp([(5.5, 10.5)]) + [(ring(8, 8, 6.8, 1.2, 45, 135), FRAME)]
+ICONS["CompareLuminanceSelect1"] = ramp([(2.5, 4.5), (11.5, 13.5)])
+ICONS["CompareLuminanceSelect2"] = ramp([(4.5, 11.5)])
+ICONS["CompareLuminanceSelect3"] = ramp([(1.5, 4.5), (11.5, 14.5)])
+
+ICONS["SRCompare_Radar"] = [
+    (rect(0.5, 0.5, 15.5, 15.5, 1.5), FRAME), (box(1.5, 1.5, 14.5, 14.5), (70, 90, 120, 255)),
+    (box(5.5, 4.5, 11.5, 9.5), WHITE), (box(6.5, 5.5, 10.5, 8.5), BEFORE),
+]
+ICONS["SRCompare_Zoom"] = [
+    (disc(6.5, 6.5, 5.2), FRAME), (disc(6.5, 6.5, 3.8), (200, 225, 245, 255)),
+    (segment(10.2, 10.2, 14.5, 14.5, 2.8), FRAME),
+]
+ICONS["SRCompare_ZoomMode1"] = [
+    (rect(2.5, 2.5, 13.5, 13.5, 1.0), FRAME), (box(3.5, 3.5, 12.5, 12.5), (200, 225, 245, 255)),
+    (segment(8, 5, 8, 11, 1.2), AFTER), (segment(5, 8, 11, 8, 1.2), AFTER),
+]
+ICONS["SRCompare_ZoomMode2"] = [
+    (triangle((1, 1), (1, 7.5), (6, 5)), FRAME),
+    (rect(6.5, 6.5, 15.5, 15.5, 1.0), FRAME), (box(7.5, 7.5, 14.5, 14.5), (200, 225, 245, 255)),
+]
+
+
+def display_type(left, right, apart):
+    """32 x 16: one picture split in two (apart false) or two pictures side by side."""
+    if apart:
+        return [(rect(0.5, 1.5, 15.0, 14.5, 1.0), FRAME), (box(1.5, 2.5, 14.0, 13.5), left),
+                (rect(17.0, 1.5, 31.5, 14.5, 1.0), FRAME), (box(18.0, 2.5, 30.5, 13.5), right)]
+    return [(rect(4.5, 1.5, 27.5, 14.5, 1.0), FRAME), (box(5.5, 2.5, 16.0, 13.5), left),
+            (box(16.0, 2.5, 26.5, 13.5), right), (segment(16, 1.5, 16, 14.5, 1.3), LINE)]
+
+
+LARGE_ICONS["SRCompare_DisplayType_0"] = (32, 16, display_type(AFTER, BEFORE, False))
+LARGE_ICONS["SRCompare_DisplayType_1"] = (32, 16, display_type(BEFORE, AFTER, False))
+LARGE_ICONS["SRCompare_DisplayType_2"] = (32, 16, display_type(AFTER, BEFORE, True))
+LARGE_ICONS["SRCompare_DisplayType_3"] = (32, 16, display_type(BEFORE, AFTER, True))
+
 SILK_FOLDER = "/usr/share/icons/silk/16x16"
 
 

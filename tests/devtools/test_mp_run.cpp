@@ -1,5 +1,6 @@
 #include "devtools/mp_run.h"
 #include "engine/mp_engine.h"
+#include "engine/mp_workbuffers.h"
 
 #include <QFile>
 #include <QProcess>
@@ -54,6 +55,10 @@ TEST(MpRun, CommandLinesThatAreRefused)
         {{"MP_calcPixelNegative", "a.ppm", "b.ppm", "--threads", "0"}, "--threads"},
         {{"MP_calcPixelNegative", "a.ppm", "b.ppm", "--threads"}, "needs a value"},
         {{"MP_calcPixelNegative", "a.ppm", "b.ppm", "--fast"}, "unknown option"},
+        {{"MP_calcPixelNegative", "a.ppm", "b.ppm", "--curve", "11=1"}, "B=Y"},
+        {{"MP_calcPixelNegative", "a.ppm", "b.ppm", "--curve", "1=x"}, "B=Y"},
+        {{"MP_calcPixelNegative", "a.ppm", "b.ppm", "--texture", "1280=t.tif"}, "SLOT=FILE"},
+        {{"MP_calcPixelNegative", "a.ppm", "b.ppm", "--texture", "3="}, "SLOT=FILE"},
     };
     for (const Case& c : cases)
     {
@@ -64,9 +69,10 @@ TEST(MpRun, CommandLinesThatAreRefused)
     }
     MpRunOptions o;
     QString error;
-    ASSERT_TRUE(MpRunParse({"MP_calcPixelGammaColor", "in.tif", "out.tiff", "--set", "3.1=50", "--opencl",
-                            "--set", "0.0=0.25", "--threads", "3"},
-                           &o, &error))
+    ASSERT_TRUE(
+        MpRunParse({"MP_calcPixelGammaColor", "in.tif", "out.tiff", "--set", "3.1=50", "--opencl", "--set",
+                    "0.0=0.25", "--threads", "3", "--curve", "1=0.5", "--texture", "3=t.tif"},
+                   &o, &error))
         << error.toStdString();
     EXPECT_EQ(o.input, "in.tif");
     EXPECT_EQ(o.output, "out.tiff");
@@ -77,6 +83,61 @@ TEST(MpRun, CommandLinesThatAreRefused)
     EXPECT_EQ(o.settings[0].index, 1);
     EXPECT_FLOAT_EQ(o.settings[0].value, 50.0f);
     EXPECT_FLOAT_EQ(o.settings[1].value, 0.25f);
+    ASSERT_EQ(o.curves.size(), 1u);
+    EXPECT_EQ(o.curves[0].block, 1);
+    EXPECT_FLOAT_EQ(o.curves[0].value, 0.5f);
+    ASSERT_EQ(o.textures.size(), 1u);
+    EXPECT_EQ(o.textures[0].slot, 3);
+    EXPECT_EQ(o.textures[0].file, "t.tif");
+}
+
+// A texture goes into its slot in the slot's form: RGB48 as read, 8-bit RGB as the high bytes.
+TEST(MpRun, TexturesTakeTheFormOfTheirSlot)
+{
+    MP_InitEngine("", 2);
+    QTemporaryDir dir;
+    const QString file = dir.path() + "/t.ppm";
+    const MpRunImage img = Sample(3, 2);
+    QString error;
+    ASSERT_TRUE(MpRunSave(file, img, &error)) << error.toStdString();
+    ASSERT_TRUE(MpRunLoadTexture(3, file, &error)) << error.toStdString();
+    ASSERT_TRUE(MpRunLoadTexture(360, file, &error)) << error.toStdString();
+    EXPECT_EQ(MP_GetTextureWidth(3), 3);
+    EXPECT_EQ(MP_GetTextureHeight(360), 2);
+    const auto* wide = static_cast<const std::uint16_t*>(MP_GetTextureData(3));
+    const auto* narrow = static_cast<const std::uint8_t*>(MP_GetTextureData(360));
+    for (std::size_t i = 0; i < img.samples.size(); ++i)
+    {
+        ASSERT_EQ(wide[i], img.samples[i]) << i;
+        ASSERT_EQ(narrow[i], img.samples[i] >> 8) << i;
+    }
+    EXPECT_FALSE(MpRunLoadTexture(4, dir.path() + "/missing.ppm", &error));
+    EXPECT_EQ(MP_GetTextureData(4), nullptr);
+    MP_ExitEngine();
+}
+
+// Sharpen from the command line with the curve at 1: a grey dot of 32768 on black rises to
+// about 43,690.
+TEST(MpRun, SharpenRaisesAGreyDot)
+{
+    MP_InitEngine("", 2);
+    QTemporaryDir dir;
+    const QString in = dir.path() + "/dot.tif", out = dir.path() + "/o.tif";
+    MpRunImage img;
+    img.width = img.height = 5;
+    img.samples.assign(75, 0);
+    for (int c = 0; c < 3; ++c)
+        img.samples[(2 * 5 + 2) * 3 + c] = 32768;
+    QString error;
+    ASSERT_TRUE(MpRunSave(in, img, &error)) << error.toStdString();
+    QByteArray log;
+    ASSERT_EQ(RunProgram({"MP_calcPixelSharpen", in, out, "--set", "0.0=1", "--curve", "1=1"}, &log), 0)
+        << log.toStdString();
+    MpRunImage back;
+    ASSERT_TRUE(MpRunLoad(out, &back, &error)) << error.toStdString();
+    for (int c = 0; c < 3; ++c)
+        EXPECT_NEAR(back.samples[(2 * 5 + 2) * 3 + c], 43690, 3);
+    EXPECT_EQ(back.samples[0], 0);
 }
 
 TEST(MpRun, SixteenBitFilesComeBackAsWritten)

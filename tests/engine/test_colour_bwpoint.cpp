@@ -137,7 +137,8 @@ TEST(BWPointHeads, MissingScratchTableIsReportedAndLeavesTheDestination)
     };
     for (const Case& c : cases)
     {
-        // A failed request is remembered, so every smaller one fails too until the block is freed.
+        // No scratch block can be had while the limit is 0.
+        MP_SetScratchBufferLimit(0);
         ASSERT_EQ(MP_GetScratchBuffer(~std::uint64_t(0) >> 2), nullptr);
         auto p = Manual(0.2f, 0.7f);
         p->p[0][1] = p->p[6][1] = 100.0f;
@@ -147,7 +148,7 @@ TEST(BWPointHeads, MissingScratchTableIsReportedAndLeavesTheDestination)
         EXPECT_EQ(c.head(6, 4, src.data(), out.data(), 6, 6, p.get()), MP_OUTOFMEMORY) << c.name;
         EXPECT_EQ(out, Image(src.size(), 5)) << c.name;
         EXPECT_EQ(reports, c.reports) << c.name;
-        MP_FreeScratchBuffer();
+        MP_SetScratchBufferLimit(~std::uint64_t(0));
     }
     MP_SetProgressSink(nullptr);
 }

@@ -113,7 +113,8 @@ TEST(LocalWhitebalance, NeutralCasesKeepThePicture)
     {
         auto p = Whitebalance(0.01f, c.strength);
         // The float round trip and 0.33333 in place of a third cost at most a step or two.
-        EXPECT_LE(MaxDifference(Apply(MP_calcPixelLocalWhitebalance, 17, 13, c.src, p.get()), c.src), 2) << c.name;
+        EXPECT_LE(MaxDifference(Apply(MP_calcPixelLocalWhitebalance, 17, 13, c.src, p.get()), c.src), 2)
+            << c.name;
     }
 }
 
@@ -153,7 +154,8 @@ TEST(LocalWhitebalance, NarrowPictureUsesItsOwnColumnsOrWraps)
     EXPECT_EQ(Mirrored(Apply(MP_calcPixelLocalWhitebalance, w, h, Mirrored(src, w, h), p.get()), w, h), out);
     MP_UI_SetPanoramaMode(1);
     const Image wrapped = Apply(MP_calcPixelLocalWhitebalance, w, h, src, p.get());
-    EXPECT_EQ(Apply(MP_calcPixelLocalWhitebalance, w, h, Shifted(src, w, h, 1), p.get()), Shifted(wrapped, w, h, 1));
+    EXPECT_EQ(Apply(MP_calcPixelLocalWhitebalance, w, h, Shifted(src, w, h, 1), p.get()),
+              Shifted(wrapped, w, h, 1));
     EXPECT_NE(wrapped, out);
     MP_UI_SetPanoramaMode(0);
 }
@@ -193,11 +195,12 @@ TEST(NeighbourhoodHeads, ThreadsInPlaceRangeAndMemory)
         wide->unit_kernel_multiplier = 1e9f;
         Apply(c.head, w, h, src, wide.get());
 
+        MP_SetScratchBufferLimit(0);
         ASSERT_EQ(MP_GetScratchBuffer(~std::uint64_t(0) >> 2), nullptr);
         Image out(src.size(), 5);
         EXPECT_EQ(c.head(w, h, src.data(), out.data(), 6, 6, p.get()), MP_OUTOFMEMORY) << c.name;
         EXPECT_EQ(out, Image(src.size(), 5)) << c.name;
-        MP_FreeScratchBuffer();
+        MP_SetScratchBufferLimit(~std::uint64_t(0));
 
         MP_UI_SetAbort(1);
         EXPECT_EQ(c.head(w, h, src.data(), out.data(), 6, 6, p.get()), MP_ABORTED) << c.name;
@@ -225,7 +228,8 @@ TEST(ChromaticAberration, FlatPicturesAndZeroStrengthStay)
         EXPECT_EQ(Apply(MP_calcPixelChromaticAberration, 12, 10, c.src, p.get()), c.src) << c.name;
         // The generic variant through the float round trip.
         p->p[2][1] = 99.9f;
-        EXPECT_LE(MaxDifference(Apply(MP_calcPixelChromaticAberration, 12, 10, c.src, p.get()), c.src), 1) << c.name;
+        EXPECT_LE(MaxDifference(Apply(MP_calcPixelChromaticAberration, 12, 10, c.src, p.get()), c.src), 1)
+            << c.name;
     }
 }
 

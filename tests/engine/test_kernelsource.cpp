@@ -11,9 +11,11 @@
 #include "engine/mp_layer.h"
 #include "engine/mp_params.h"
 #include "engine/mp_settings.h"
+#include "engine/mp_smooth_sharpen.h"
 #include "engine/mp_spline.h"
 #include "engine/mp_tm_lighttuner.h"
 #include "engine/opencl/openclapi.h"
+#include "engine/smooth/mp_localcontrast.h"
 #include "test_tm_support.h"
 
 #include <QFile>
@@ -443,9 +445,9 @@ TEST(KernelSource, NeighbourhoodColourTwinsFollowTheirHeads)
         const char* name;
         Head head;
         int layerBlock;
-        float radius; // p[0][0]
+        float radius;   // p[0][0]
         float strength; // p[1][0]
-        int kernel;   // disc rows
+        int kernel;     // disc rows
         int flatTolerance;
         int tolerance;
     };
@@ -500,14 +502,16 @@ TEST(KernelSource, NeighbourhoodColourTwinsFollowTheirHeads)
                 ASSERT_EQ(c.head(w, h, src.data(), cpu.data(), 6, 6, p.get()), 0) << c.name;
                 MP_UI_SetPanoramaMode(0);
                 const int worst = TmTest::MaxDifference(cpu, gpu);
-                EXPECT_LE(worst, flat ? c.flatTolerance : c.tolerance) << c.name << (panorama ? " panorama" : "");
+                EXPECT_LE(worst, flat ? c.flatTolerance : c.tolerance)
+                    << c.name << (panorama ? " panorama" : "");
                 if (!flat) EXPECT_GT(TmTest::MaxDifference(cpu, src), 3 * c.tolerance) << c.name;
             }
 }
 
-// The median twin (left out of the shipped program, built here) against its head: within one step
-// at a full curve, with clamped and with wrapped columns, and where the curve halves the blend.
-TEST(KernelSource, MedianTwinMatchesTheHead)
+// The 3 x 3 twins left out of the shipped program (built here) against their heads: median and
+// sharpen within a step or two at a full curve, with clamped and with wrapped columns, and where
+// the curve halves the effect.
+TEST(KernelSource, ThreeByThreeTwinsMatchTheirHeads)
 {
     Device& d = TheDevice();
     ASSERT_NE(d.program, nullptr) << d.log;
@@ -517,33 +521,108 @@ TEST(KernelSource, MedianTwinMatchesTheHead)
         src[i] = static_cast<std::uint16_t>((i * 7919 + (i % 3) * 20000) % 65536);
     const struct
     {
+        const char* name;
+        Head head;
+    } twins[] = {{"MP_calcPixelDeNoiseMedian", MP_calcPixelDeNoiseMedian},
+                 {"MP_calcPixelSharpen", MP_calcPixelSharpen}};
+    const struct
+    {
         int panorama;
         float curve;
         int tolerance;
     } cases[] = {{0, 1.0f, 1}, {1, 1.0f, 1}, {0, 0.5f, 2}};
-    for (const auto& c : cases)
+    for (const auto& t : twins)
+        for (const auto& c : cases)
+        {
+            auto p = std::make_unique<Params>();
+            p->lumr = 0.3f, p->lumg = 0.59f, p->lumb = 0.11f;
+            p->p[0][0] = 0.7f;
+            float* k = p->p[1];
+            for (int i = 0; i < 6; ++i)
+                k[2 * i] = 0.2f * i, k[2 * i + 1] = c.curve;
+            p->p[2][1] = 100.0f;
+            p->width = w, p->height = h;
+            p->panoramamode = c.panorama;
+            MP_SplineCoefficients(k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5], k[7], k[9], k[11],
+                                  p.get());
+            MP_UI_SetPanoramaMode(c.panorama);
+            auto q = std::make_unique<Params>(*p);
+            Image cpu(src.size());
+            ASSERT_EQ(t.head(w, h, src.data(), cpu.data(), 6, 6, q.get()), 0) << t.name;
+            MP_UI_SetPanoramaMode(0);
+            const Image gpu = RunKernel(d, t.name, w, h, src, p.get());
+            int worst = 0;
+            for (std::size_t i = 0; i < src.size(); ++i)
+                worst = std::max(worst, std::abs(int(cpu[i]) - int(gpu[i])));
+            EXPECT_LE(worst, c.tolerance) << t.name << " panorama " << c.panorama << " curve " << c.curve;
+            EXPECT_NE(cpu, src) << t.name;
+        }
+}
+
+// The local contrast twin has no de-noise pass and no detail mask, and its strength is linear
+// ((p - 0.25) 5 where the head shapes it to 1.5 ((p - 0.25) / 0.75)^0.75 5). At 0 % both scale
+// the colour by l0 / (l0 + 0.001) where the head's mask lets the effect through: within 0.03 %
+// and two levels there (the head's l0 is the 14-bit luminance of its de-noised copy, which these
+// checks pass unchanged); the twin scales the flat half too. At the default strength both raise
+// the contrast across an edge, the twin less (1.25 against 3.29).
+TEST(KernelSource, LocalContrastTwinFollowsTheHead)
+{
+    Device& d = TheDevice();
+    ASSERT_NE(d.program, nullptr) << d.log;
+    TmTest::Engine(3);
+    const int w = 48, h = 10;
+    auto record = [&](float strength)
     {
-        auto p = std::make_unique<Params>();
-        p->lumr = 0.3f, p->lumg = 0.59f, p->lumb = 0.11f;
-        p->p[0][0] = 0.7f;
-        float* k = p->p[1];
-        for (int i = 0; i < 6; ++i)
-            k[2 * i] = 0.2f * i, k[2 * i + 1] = c.curve;
-        p->p[2][1] = 100.0f;
+        auto p = TmTest::Record(3);
+        p->p[0][0] = 1.0f;
+        p->p[1][0] = strength;
+        p->previewscalingfactor = 0.01f; // radius 5, no mask blur
+        p->gpu_loopstep_mulitplier = 100.0f;
         p->width = w, p->height = h;
-        p->panoramamode = c.panorama;
+        TmTest::Curve(p.get(), 2, {1, 1, 1, 1, 1, 1});
+        const float* k = p->p[2];
         MP_SplineCoefficients(k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5], k[7], k[9], k[11],
                               p.get());
-        MP_UI_SetPanoramaMode(c.panorama);
-        auto q = std::make_unique<Params>(*p);
-        Image cpu(src.size());
-        ASSERT_EQ(MP_calcPixelDeNoiseMedian(w, h, src.data(), cpu.data(), 6, 6, q.get()), 0);
-        MP_UI_SetPanoramaMode(0);
-        const Image gpu = RunKernel(d, "MP_calcPixelDeNoiseMedian", w, h, src, p.get());
-        int worst = 0;
-        for (std::size_t i = 0; i < src.size(); ++i)
-            worst = std::max(worst, std::abs(int(cpu[i]) - int(gpu[i])));
-        EXPECT_LE(worst, c.tolerance) << "panorama " << c.panorama << " curve " << c.curve;
-        EXPECT_NE(cpu, src);
+        MP_CalcDiscKernel(MP_LocalContrastRadiusOf(p.get()).r, p.get());
+        return p;
+    };
+    auto at = [&](const Image& img, int x, int y)
+    { return int(img[(static_cast<std::size_t>(y) * w + x) * 3]); };
+
+    Image checks = TmTest::Uniform(w, h, 32768, 32768, 32768);
+    for (int y = 0; y < h; ++y)
+        for (int x = w / 2; x < w; ++x)
+            if ((x + y) % 2)
+                std::fill_n(&checks[(static_cast<std::size_t>(y) * w + x) * 3], 3, std::uint16_t(655));
+    auto p = record(0.25f);
+    Image cpu(checks.size());
+    ASSERT_EQ(MP_calcPixelLocalContrast(w, h, checks.data(), cpu.data(), 6, 6, p.get()), 0);
+    const Image gpu = RunKernel(d, "MP_calcPixelLocalContrast", w, h, checks, p.get());
+    for (int y = 1; y < h - 1; ++y)
+    {
+        for (int x = w / 2 + 2; x < w - 1; ++x)
+        {
+            const int v = at(checks, x, y);
+            EXPECT_LT(at(cpu, x, y), v) << x << "," << y;
+            EXPECT_NEAR(at(cpu, x, y), at(gpu, x, y), v * 0.0003 + 2) << x << "," << y;
+        }
+        EXPECT_EQ(at(cpu, 3, y), 32768);
+        EXPECT_NEAR(at(gpu, 3, y), 32768 * 0.998, 2);
+    }
+
+    Image edge = TmTest::Uniform(w, h, 19660, 19660, 19660);
+    for (int y = 0; y < h; ++y)
+        for (int x = w / 2; x < w; ++x)
+            std::fill_n(&edge[(static_cast<std::size_t>(y) * w + x) * 3], 3, std::uint16_t(39321));
+    p = record(0.5f);
+    ASSERT_EQ(MP_calcPixelLocalContrast(w, h, edge.data(), cpu.data(), 6, 6, p.get()), 0);
+    const Image twin = RunKernel(d, "MP_calcPixelLocalContrast", w, h, edge, p.get());
+    for (int x : {w / 2 - 1, w / 2})
+    {
+        const int v = at(edge, x, 5), c = at(cpu, x, 5) - v, g = at(twin, x, 5) - v;
+        EXPECT_GT(std::abs(g), 300) << x;
+        EXPECT_GT(std::abs(c), std::abs(g)) << x;
+        EXPECT_EQ(c > 0, g > 0) << x;
+        EXPECT_EQ(c > 0, x >= w / 2) << x;
     }
 }

@@ -43,11 +43,14 @@ TEST(ScratchBuffer, GrowsOnlyForLargerRequests)
     MP_FreeScratchBuffer();
     EXPECT_EQ(MP_GetScratchBuffer(0), nullptr);
 
-    // A request that cannot be met is remembered: smaller ones get null until the block is freed.
+    // A request that cannot be met is forgotten: the next, smaller one gets a block.
     EXPECT_EQ(MP_GetScratchBuffer(std::uint64_t{1} << 62), nullptr);
-    EXPECT_EQ(MP_GetScratchBuffer(100), nullptr);
-    MP_FreeScratchBuffer();
     EXPECT_NE(MP_GetScratchBuffer(100), nullptr);
+    // Above the limit a request fails as if memory ran out; one within it gets a block.
+    MP_SetScratchBufferLimit(50);
+    EXPECT_EQ(MP_GetScratchBuffer(200), nullptr);
+    EXPECT_NE(MP_GetScratchBuffer(10), nullptr);
+    MP_SetScratchBufferLimit(~std::uint64_t(0));
     MP_FreeScratchBuffer();
 }
 

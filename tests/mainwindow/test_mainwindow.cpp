@@ -1,5 +1,6 @@
 #include "mainwindow/hdrmainwindow.h"
 
+#include "docks/comparedockwidget.h"
 #include "docks/hdrdockwidget.h"
 #include "docks/hdrimagepreview.h"
 #include "document/seriesmainwindow.h"
@@ -17,6 +18,7 @@
 #include "services/statistic.h"
 #include "support/test_support.h"
 #include "tools/options_window.h"
+#include "tools/srcomparewindow.h"
 
 #include <gtest/gtest.h>
 
@@ -181,6 +183,41 @@ TEST(MainWindow, StandsBehindTheLowerLayersInterfacesWhileItLives)
     EXPECT_FALSE(SeriesMainWindow().isFilterMode());
     EXPECT_FALSE(LookHost().hasStatistics());
     EXPECT_TRUE(GUI::MainWindowServices().MainWindowGeometry().isEmpty());
+}
+
+TEST(MainWindow, BuildsTheCompareDockAndWindowHiddenAndRefreshesTheDockOnlyWhenShown)
+{
+    TestSupport::FreshHome home;
+    auto window = MakeWindow();
+    CCompareDockWidget* dock = window->compareDock();
+    ASSERT_NE(dock, nullptr);
+    EXPECT_EQ(dock->objectName(), "compare_window");
+    EXPECT_FALSE(dock->isVisible());
+    ASSERT_NE(window->srCompareWindow(), nullptr);
+    EXPECT_EQ(window->srCompareWindow()->objectName(), "super_resolution_compare_window");
+    EXPECT_FALSE(window->srCompareWindow()->isVisible());
+
+    window->postProcessingAct->setChecked(true);
+    EXPECT_TRUE(CompareDockHost().isPostProcessingStage());
+    window->postProcessingAct->setChecked(false);
+    EXPECT_FALSE(CompareDockHost().isPostProcessingStage());
+
+    // The series' refresh reaches the dock: a shown dock redraws, which sets its title again.
+    dock->setWindowTitle("stale");
+    SeriesMainWindow().refreshCompareDock();
+    EXPECT_EQ(dock->windowTitle(), "stale");
+    window->show();
+    dock->show();
+    ASSERT_TRUE(dock->isVisible());
+    // Only while the HDR operator dock or the post-processing dock is shown.
+    dock->setWindowTitle("stale");
+    SeriesMainWindow().refreshCompareDock();
+    EXPECT_EQ(dock->windowTitle(), "stale");
+    window->updateDockWidgets(HDRMainWindow::ePOSTPROCESSING);
+    SeriesMainWindow().refreshCompareDock();
+    EXPECT_EQ(dock->windowTitle(), "Compare Window");
+    window.reset();
+    EXPECT_FALSE(CompareDockHost().isPostProcessingStage());
 }
 
 TEST(MainWindow, CursorsGetTheirPicturesAndHotSpots)

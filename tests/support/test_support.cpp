@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -74,5 +76,29 @@ int WriteWithFileSizeLimit(long maxFileBytes, const std::function<int()>& write)
     int status = 0;
     ::waitpid(child, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::vector<std::uint16_t> LandscapeRGB48(int width, int height, bool edited)
+{
+    std::vector<std::uint16_t> pixels(static_cast<std::size_t>(width) * height * 3);
+    const double saturation = edited ? 1.5 : 0.55;
+    const double gain = edited ? 1.1 : 0.8;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+        {
+            const double u = double(x) / width;
+            const double v = double(y) / height;
+            const bool ground = v > 0.62 + 0.12 * std::sin(u * 7.0);
+            const double sun = std::hypot(u - 0.72, v - 0.25) < 0.09 ? 1.0 : 0.0;
+            double rgb[3] = {ground ? 0.25 + 0.3 * u : 0.45 + 0.4 * v + sun,
+                             ground ? 0.45 + 0.2 * (1 - v) : 0.6 + 0.3 * v + 0.8 * sun,
+                             ground ? 0.15 : 0.9 - 0.3 * v};
+            const double grey = (rgb[0] + rgb[1] + rgb[2]) / 3.0;
+            std::uint16_t* p = &pixels[(static_cast<std::size_t>(y) * width + x) * 3];
+            for (int c = 0; c < 3; ++c)
+                p[c] = static_cast<std::uint16_t>(
+                    std::clamp((grey + (rgb[c] - grey) * saturation) * gain, 0.0, 1.0) * 65535.0);
+        }
+    return pixels;
 }
 } // namespace TestSupport

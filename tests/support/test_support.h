@@ -4,7 +4,9 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace TestSupport
 {
@@ -39,4 +41,8 @@ void KillDuringWrites(int rounds, int maxDelayMs, const std::function<void()>& w
 // Runs `write` in a child process that may write at most `maxFileBytes` into any one file (as on a
 // full disk); the child's exit code is the result of `write`, -1 when it died.
 int WriteWithFileSizeLimit(long maxFileBytes, const std::function<int()>& write);
+
+// A packed RGB48 landscape (sky, sun, hills) for windows that show photographs; the edited version
+// is brighter and more colourful than the plain one.
+std::vector<std::uint16_t> LandscapeRGB48(int width, int height, bool edited);
 } // namespace TestSupport

@@ -1,0 +1,499 @@
+// Writing image files: formats by extension, save options, crop and caption, metadata and tags,
+// float files, the series export and what a failed save leaves behind.
+#include "document/cropdata.h"
+#include "document/exposure.h"
+#include "document/exposureseries.h"
+#include "document/imagewriter.h"
+#include "document/imagewriter_fixture.h"
+#include "engine/mp_settings.h"
+#include "services/options_model.h"
+#include "support/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <FreeImage.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace
+{
+using namespace ImageWriterTest;
+
+TEST_F(ImageWriter, ExtensionChoosesFormatAndDepthAndEachReadsBackWithinItsPrecision)
+{
+    // JPEG 2000 needs some size for its resolution levels.
+    const int w = 64, h = 40;
+    const Pixels source = Gradient(w, h);
+    struct SCase
+    {
+        const char* name;
+        const char* written; // null: nothing is written
+        FREE_IMAGE_TYPE type;
+        unsigned bpp;
+        double tolerance; // on the 16-bit scale
+    };
+    const SCase cases[] = {
+        {"a.TIF", "a.TIF", FIT_BITMAP, 24, 0},       {"b.jpg", "b.jpg", FIT_BITMAP, 24, 40 * 256},
+        {"undo.pn8", "undo.png", FIT_BITMAP, 24, 0}, {"c.tiff", "c.tiff", FIT_RGB16, 48, 0},
+        {"d.png", "d.png", FIT_RGB16, 48, 0},        {"e.jp2", "e.jp2", FIT_RGB16, 48, 0},
+        {"f.ppm", "f.ppm", FIT_RGB16, 48, 0},        {"g.jpeg", nullptr, FIT_UNKNOWN, 0, 0},
+        {"h.bmp", nullptr, FIT_UNKNOWN, 0, 0},       {"noextension", nullptr, FIT_UNKNOWN, 0, 0},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const QStringList before = Files();
+        EXPECT_EQ(Write(c.name, source, w, h), c.written != nullptr);
+        if (!c.written)
+        {
+            EXPECT_EQ(Files(), before);
+            continue;
+        }
+        SLoaded loaded;
+        Load(loaded, Path(c.written));
+        ASSERT_NE(loaded.bitmap, nullptr);
+        EXPECT_EQ(FreeImage_GetImageType(loaded.bitmap), c.type);
+        EXPECT_EQ(FreeImage_GetBPP(loaded.bitmap), c.bpp);
+        ASSERT_EQ(loaded.width(), unsigned(w));
+        ASSERT_EQ(loaded.height(), unsigned(h));
+        const bool eightBit = c.type == FIT_BITMAP;
+        double worst = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                for (int ch = 0; ch < 3; ++ch)
+                {
+                    const std::uint16_t s = source[(std::size_t(y) * w + x) * 3 + ch];
+                    // 8-bit files keep the high byte, unrounded.
+                    const double expected = eightBit ? double(s >> 8) : double(s);
+                    const double got = loaded.Sample(x, y, ch);
+                    worst = std::max(worst, std::fabs(got - expected) * (eightBit ? 256.0 : 1.0));
+                }
+        EXPECT_LE(worst, c.tolerance);
+    }
+    EXPECT_FALSE(QFileInfo::exists(Path("undo.pn8")));
+    EXPECT_EQ(Files().filter(".part").size(), 0);
+}
+
+TEST_F(ImageWriter, EightBitSamplesAreTheHighBytes)
+{
+    Pixels source = {0x12FF, 0xFFFF, 0x00FF, 0x0100, 0x8000, 0x7FFF};
+    ASSERT_TRUE(Write("p.tif", source, 2, 1));
+    SLoaded loaded;
+    Load(loaded, Path("p.tif"));
+    const double expected[] = {0x12, 0xFF, 0x00, 0x01, 0x80, 0x7F};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(loaded.Sample(i / 3, 0, i % 3), expected[i]) << i;
+}
+
+TEST_F(ImageWriter, JpegQualityTakesTheArgumentBelow100AndTheSliderOtherwise)
+{
+    struct SCase
+    {
+        int argument;
+        int sliderValue;
+        int written;
+    };
+    const SCase cases[] = {{98, 10, 98},    {100, 10, 10}, {0, 10, 10},
+                           {100, 100, 100}, {100, 55, 55}, {1, 100, 1}};
+    const Pixels source = Gradient(32, 32);
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.argument << " " << c.sliderValue);
+        ScopedOptions options([&](OptionValues& v) { v.jpgQuality.value = c.sliderValue; });
+        ASSERT_TRUE(Write("q.jpg", source, 32, 32, nullptr, QString(), nullptr, c.argument));
+        EXPECT_EQ(RunTool("identify", {"-format", "%Q", Path("q.jpg")}).toInt(), c.written);
+    }
+}
+
+TEST_F(ImageWriter, SaveOptionsReachTheFile)
+{
+    const Pixels source = Gradient(64, 64);
+    {
+        ScopedOptions options([](OptionValues& v) { v.tifCompression = 3; });
+        ASSERT_TRUE(Write("lzw.tif", source, 64, 64));
+        ASSERT_TRUE(Write("lzw.tiff", source, 64, 64));
+    }
+    {
+        ScopedOptions options([](OptionValues& v) { v.tifCompression = 0; });
+        ASSERT_TRUE(Write("plain.tif", source, 64, 64));
+    }
+    EXPECT_TRUE(RunTool("tiffinfo", {Path("lzw.tif")}).contains("Compression Scheme: LZW"));
+    EXPECT_TRUE(RunTool("tiffinfo", {Path("lzw.tiff")}).contains("Compression Scheme: LZW"));
+    EXPECT_TRUE(RunTool("tiffinfo", {Path("plain.tif")}).contains("Compression Scheme: None"));
+
+    // While previews are made an 8-bit PNG is stored uncompressed and not interlaced, whatever the
+    // options say; a 16-bit PNG keeps them.
+    ScopedOptions options(
+        [](OptionValues& v)
+        {
+            v.pngCompression = 3;
+            v.pngInterlace = true;
+        });
+    const Pixels flat = Flat(64, 64, 0x4000);
+    MP_UI_SetCreatingPreviews(1);
+    ASSERT_TRUE(Write("preview.pn8", flat, 64, 64));
+    ASSERT_TRUE(Write("deep.png", flat, 64, 64));
+    MP_UI_SetCreatingPreviews(0);
+    ASSERT_TRUE(Write("normal.pn8", flat, 64, 64));
+    auto interlaced = [&](const char* name)
+    {
+        QFile f(Path(name));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll().at(28) == 1; // the interlace byte of the header chunk
+    };
+    EXPECT_GE(QFileInfo(Path("preview.png")).size(), 64 * 64 * 3);
+    EXPECT_FALSE(interlaced("preview.png"));
+    EXPECT_LT(QFileInfo(Path("normal.png")).size(), 64 * 64);
+    EXPECT_TRUE(interlaced("normal.png"));
+    EXPECT_TRUE(interlaced("deep.png"));
+}
+
+TEST_F(ImageWriter, AFailedSaveKeepsTheOldFileAndSaysSo)
+{
+    const Pixels small = Flat(4, 4, 0x1000);
+    ASSERT_TRUE(Write("keep.tiff", small, 4, 4));
+    QFile file(Path("keep.tiff"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    const Pixels large = Gradient(300, 300);
+    const int result =
+        TestSupport::WriteWithFileSizeLimit(4096, [&] { return int(Write("keep.tiff", large, 300, 300)); });
+    EXPECT_EQ(result, 0);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    EXPECT_EQ(Files(), QStringList{"keep.tiff"});
+
+    EXPECT_FALSE(CImageWriter::writeImageFile(Path("missing/folder/x.tif"), small.data(), 100, false, nullptr,
+                                              4, 4, QString(), nullptr, nullptr));
+}
+
+TEST_F(CropAndCaption, CropRectangleAndTargetSize)
+{
+    const int w = 8, h = 6;
+    const Pixels source = Gradient(w, h);
+
+    // A fresh record: the whole image, no caption, no scaling - the same pixels as no record.
+    SCropData whole;
+    int ow = 0, oh = 0;
+    EXPECT_EQ(WriteCropped(source, w, h, whole, &ow, &oh), source);
+
+    SCropData crop;
+    crop.rectCrop.SetEdges(0.25f, 0.5f, 0.75f, 1.0f);
+    const Pixels cropped = WriteCropped(source, w, h, crop, &ow, &oh);
+    ASSERT_EQ(ow, 4);
+    ASSERT_EQ(oh, 3);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 4; ++x)
+            for (int c = 0; c < 3; ++c)
+                EXPECT_EQ(cropped[(std::size_t(y) * 4 + x) * 3 + c],
+                          source[(std::size_t(y + 3) * w + x + 2) * 3 + c]);
+
+    // Target sizes: one side below 1 or the crop's own size leave it; another size scales.
+    struct SCase
+    {
+        int tw, th, ew, eh;
+    };
+    for (const SCase& c : {SCase{-1, -1, 4, 3}, SCase{800, -1, 4, 3}, SCase{4, 3, 4, 3}, SCase{2, 6, 2, 6}})
+    {
+        crop.iTargetWidth = c.tw;
+        crop.iTargetHeight = c.th;
+        const Pixels scaled = WriteCropped(source, w, h, crop, &ow, &oh);
+        EXPECT_EQ(ow, c.ew) << c.tw << "x" << c.th;
+        EXPECT_EQ(oh, c.eh) << c.tw << "x" << c.th;
+        if (c.ew == 4 && c.eh == 3) EXPECT_EQ(scaled, cropped);
+    }
+}
+
+TEST(CaptionGeometry, CanvasHalvesUntilItFitsAndTheBoxMarginGrowsWithTheCaption)
+{
+    struct SCanvas
+    {
+        int cw, ch, pw, ph, f;
+    };
+    for (const SCanvas& c : {SCanvas{40000, 1000, 20000, 500, 2}, SCanvas{30000, 100, 15000, 50, 2},
+                             SCanvas{3000, 2000, 3000, 2000, 1}, SCanvas{23170, 10, 23170, 10, 1},
+                             SCanvas{23171, 1, 11585, 1, 2}, SCanvas{200000, 3, 12500, 1, 16}})
+    {
+        int pw = 0, ph = 0, f = 0;
+        ImageWriting::CaptionCanvasSize(c.cw, c.ch, &pw, &ph, &f);
+        EXPECT_EQ(pw, c.pw) << c.cw << "x" << c.ch;
+        EXPECT_EQ(ph, c.ph) << c.cw << "x" << c.ch;
+        EXPECT_EQ(f, c.f) << c.cw << "x" << c.ch;
+    }
+    EXPECT_EQ(ImageWriting::CaptionBoxMargin(60), 7);
+    EXPECT_EQ(ImageWriting::CaptionBoxMargin(0), 2);
+    EXPECT_EQ(ImageWriting::CaptionBoxMargin(6), 2);
+    EXPECT_EQ(ImageWriting::CaptionBoxMargin(600), 40);
+}
+
+class Metadata : public ImageWriter
+{
+protected:
+    void SetUp() override
+    {
+        ImageWriter::SetUp();
+        m_source = Path("master.jpg");
+        RunTool("convert",
+                {"-size", "8x8", "xc:gray", "-units", "PixelsPerInch", "-density", "72", m_source});
+        ASSERT_TRUE(QFileInfo::exists(m_source));
+    }
+    // exiftool's answer for the tags the writer sets.
+    QString Tags(const QString& name)
+    {
+        return RunTool("exiftool", {"-s", "-XResolution", "-ResolutionUnit", "-IPTC:OriginatingProgram",
+                                    "-IPTC:ProgramVersion", Path(name)});
+    }
+    QString m_source;
+    Pixels m_pixels = Gradient(8, 8);
+};
+
+TEST_F(Metadata, TheSeriesMasterDecidesTheResolutionAndTheProgramTagsAreSet)
+{
+    CExposureSeries series;
+    auto* master = new CExposure;
+    master->m_iDpiX = 72;
+    master->m_iDpiY = 72;
+    series.AppendExposure(master);
+    series.SetMaster(master);
+
+    ASSERT_TRUE(Write("with.jpg", m_pixels, 8, 8, nullptr, m_source, &series));
+    const QString with = Tags("with.jpg");
+    EXPECT_TRUE(with.contains(QRegularExpression("XResolution\\s*: 72\\b"))) << with.toStdString();
+    EXPECT_TRUE(with.contains("OriginatingProgram") && with.contains(CImageWriter::originatingProgram()))
+        << with.toStdString();
+    EXPECT_TRUE(with.contains("ProgramVersion") && with.contains(CImageWriter::programVersion()))
+        << with.toStdString();
+
+    ASSERT_TRUE(Write("without.jpg", m_pixels, 8, 8, nullptr, m_source, nullptr));
+    EXPECT_TRUE(Tags("without.jpg").contains(QRegularExpression("XResolution\\s*: 300\\b")));
+
+    // A source that does not exist: written all the same, without tags.
+    ASSERT_TRUE(Write("none.tif", m_pixels, 8, 8, nullptr, Path("gone.jpg"), &series));
+    EXPECT_FALSE(Tags("none.tif").contains("OriginatingProgram"));
+}
+
+TEST_F(Metadata, FloatAndPpmFilesCarryNoTagsButTiffsDo)
+{
+    struct SCase
+    {
+        const char* name;
+        const char* written;
+        bool tagged;
+    };
+    for (const SCase& c :
+         {SCase{"x.hdr", "x.hdr", false}, SCase{"x.exr", "x.exr", false}, SCase{"x.pfm", "x.pfm", false},
+          SCase{"x.ppm", "x.ppm", false}, SCase{"x.tif32", "x.tif", true}, SCase{"y.tif", "y.tif", true},
+          SCase{"y.tiff", "y.tiff", true}})
+    {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(Write(c.name, m_pixels, 8, 8, nullptr, m_source));
+        const QString tags = Tags(c.written);
+        EXPECT_EQ(tags.contains("OriginatingProgram"), c.tagged) << tags.toStdString();
+        EXPECT_EQ(tags.contains(CImageWriter::programVersion()), c.tagged);
+        EXPECT_EQ(tags.contains(QRegularExpression("XResolution\\s*: 300\\b")), c.tagged);
+    }
+    // The tags of a TIFF leave its picture and its thumbnail in place.
+    const QString all = RunTool("exiftool", {"-a", "-G1", "-s", Path("y.tif")});
+    EXPECT_TRUE(all.contains(QRegularExpression("IFD0\\]\\s+ImageWidth\\s*: 8\\b"))) << all.toStdString();
+    EXPECT_TRUE(all.contains(QRegularExpression("SubIFD\\]\\s+ImageWidth"))) << all.toStdString();
+    SLoaded loaded;
+    Load(loaded, Path("y.tif"));
+    EXPECT_EQ(loaded.Sample(3, 5, 1), m_pixels[(5 * 8 + 3) * 3 + 1] >> 8);
+}
+
+TEST_F(Metadata, TheSourcesIptcTagsReachATiffWhole)
+{
+    RunTool("exiftool", {"-q", "-overwrite_original", "-IPTC:Keywords+=Berge", "-IPTC:Keywords+=Schnee",
+                         "-IPTC:City=Bern", m_source});
+    ASSERT_TRUE(Write("copy.tiff", m_pixels, 8, 8, nullptr, m_source));
+    const QString tags = RunTool("exiftool", {"-s", "-IPTC:all", Path("copy.tiff")});
+    EXPECT_TRUE(tags.contains(QRegularExpression("Keywords\\s*: Berge, Schnee"))) << tags.toStdString();
+    EXPECT_TRUE(tags.contains(QRegularExpression("City\\s*: Bern"))) << tags.toStdString();
+    EXPECT_TRUE(tags.contains("OriginatingProgram")) << tags.toStdString();
+}
+
+TEST(ProgramTags, ATextTagCountsItsTerminatingZero)
+{
+    FIBITMAP* bitmap = FreeImage_Allocate(1, 1, 24);
+    CImageWriter::setIptcTextTag(FIMD_IPTC, bitmap, "OriginatingProgram", "ABC");
+    FITAG* tag = nullptr;
+    ASSERT_TRUE(FreeImage_GetMetadata(FIMD_IPTC, bitmap, "OriginatingProgram", &tag));
+    EXPECT_EQ(FreeImage_GetTagLength(tag), 4u);
+    EXPECT_EQ(FreeImage_GetTagCount(tag), 4u);
+    EXPECT_STREQ(static_cast<const char*>(FreeImage_GetTagValue(tag)), "ABC");
+    CImageWriter::setFiBitmapDpi(bitmap, 72);
+    EXPECT_EQ(FreeImage_GetDotsPerMeterX(bitmap), 2834u);
+    EXPECT_EQ(FreeImage_GetDotsPerMeterY(bitmap), 2834u);
+    FreeImage_Unload(bitmap);
+    for (auto [dpi, dpm] : {std::pair{300, 11811}, {96, 3779}, {150, 5905}})
+        EXPECT_EQ(ImageWriting::DotsPerMeter(dpi), dpm) << dpi;
+}
+
+TEST_F(ImageWriter, FloatFilesHoldTheGammaOfTheSamples)
+{
+    Pixels source = {65535, 32768, 0, 0, 65535, 32768};
+    ASSERT_TRUE(Write("result.TIF32", source, 1, 2));
+    EXPECT_FALSE(QFileInfo::exists(Path("result.TIF32")));
+    SLoaded loaded;
+    Load(loaded, Path("result.tif"));
+    ASSERT_EQ(FreeImage_GetImageType(loaded.bitmap), FIT_RGBF);
+    EXPECT_FLOAT_EQ(float(loaded.Sample(0, 0, 0)), 1.0f);
+    EXPECT_NEAR(loaded.Sample(0, 0, 1), 0.2176, 1e-4);
+    EXPECT_EQ(loaded.Sample(0, 0, 2), 0.0);
+    EXPECT_NEAR(loaded.Sample(0, 1, 2), 0.2176, 1e-4);
+
+    // Read back within each format's precision: radiance keeps 8 bits below the pixel's largest
+    // sample (here 1), half floats about 0.1 %.
+    for (auto [name, tolerance] : {std::pair{"r.hdr", 0.01}, {"r.exr", 0.001}, {"r.pfm", 1e-6}})
+    {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(Write(name, source, 1, 2));
+        SLoaded back;
+        Load(back, Path(name));
+        ASSERT_NE(back.bitmap, nullptr);
+        for (int i = 0; i < 6; ++i)
+        {
+            const double expected = std::pow(source[i] / 65535.0, 2.2);
+            EXPECT_NEAR(back.Sample(0, i / 3, i % 3), expected, tolerance) << i;
+        }
+    }
+    EXPECT_TRUE(RunTool("exrheader", {Path("r.exr")}).contains("compression (type compression): none"));
+}
+
+TEST_F(ImageWriter, PreparedFloatDataIsWrittenDirectlyForTheHdrStageWithoutCrop)
+{
+    const Pixels source = Flat(2, 1, 0);
+    const float prepared[] = {0.25f, 1.0f, 4.0f, 0.5f, 0.5f, 0.5f};
+    ASSERT_TRUE(CImageWriter::writeImageFile(Path("stack.pfm"), source.data(), 100, true, prepared, 2, 1,
+                                             QString(), nullptr, nullptr));
+    SLoaded loaded;
+    Load(loaded, Path("stack.pfm"));
+    EXPECT_NEAR(loaded.Sample(0, 0, 0), std::pow(0.25, 2.2), 1e-6);
+    EXPECT_NEAR(loaded.Sample(0, 0, 2), std::pow(4.0, 2.2), 1e-4);
+
+    // With a crop record the 16-bit image is the source.
+    SCropData crop;
+    ASSERT_TRUE(CImageWriter::writeImageFile(Path("crop.pfm"), source.data(), 100, true, prepared, 2, 1,
+                                             QString(), &crop, nullptr));
+    SLoaded cropped;
+    Load(cropped, Path("crop.pfm"));
+    EXPECT_EQ(cropped.Sample(0, 0, 0), 0.0);
+}
+
+TEST_F(ImageWriter, WriteImageFile32SavesTheCallersBitmapWithLzw)
+{
+    ScopedOptions options([](OptionValues& v) { v.tifCompression = 0; });
+    FIBITMAP* bitmap = FreeImage_AllocateT(FIT_RGBF, 16, 16, 8);
+    EXPECT_TRUE(CImageWriter::writeImageFile32(Path("x.tif32"), 16, 16, bitmap));
+    EXPECT_TRUE(RunTool("tiffinfo", {Path("x.tif")}).contains("Compression Scheme: LZW"));
+    EXPECT_FALSE(CImageWriter::writeImageFile32(Path("x.tif"), 16, 16, bitmap));
+    EXPECT_FALSE(CImageWriter::writeImageFile32(Path("y.exr"), 16, 16, nullptr));
+    FreeImage_Unload(bitmap);
+    EXPECT_EQ(Files(), QStringList{"x.tif"});
+}
+
+TEST(SeriesExportNames, StemIndexAndExtension)
+{
+    struct SCase
+    {
+        const char* path;
+        int index;
+        const char* name;
+    };
+    for (const SCase& c :
+         {SCase{"D:/out/Bild.tif", 0, "D:/out/Bild_01.tif"},
+          SCase{"D:/out/Bild.tif", 9, "D:/out/Bild_10.tif"}, SCase{"Bild.TIF", 99, "Bild_100.TIF"},
+          SCase{"/a.b/noext", 0, "/a_01.b/noext"}, SCase{"plain", 1, "plain_02.plain"}})
+        EXPECT_EQ(CImageWriter::exposureFileName(c.path, c.index), QString(c.name)) << c.path;
+}
+
+const std::uint16_t kWeights[6] = {0, 20000, 40000, 60000, 65535, 30000};
+
+class SeriesExport : public ImageWriter
+{
+protected:
+    void SetUp() override
+    {
+        ImageWriter::SetUp();
+        m_oldScaling = MP_UI_GetSeriesScaling();
+        MP_UI_SetSeriesScaling(0.5f); // the full-size buffers are written
+        for (int i = 0; i < 2; ++i)
+        {
+            auto* e = new CExposure;
+            e->m_iWidth = 3;
+            e->m_iHeight = 2;
+            e->m_iPreviewWidth = 3;
+            e->m_iPreviewHeight = 2;
+            ASSERT_TRUE(e->AllocateBuffers());
+            const Pixels p = Gradient(3, 2);
+            std::copy(p.begin(), p.end(), e->m_pImage);
+            for (int k = 0; k < 6; ++k)
+            {
+                e->m_pWeightMap[k] = kWeights[k];
+                e->m_pCorrectionMap[k] = std::int16_t(k == 0 ? -100 : 1000);
+            }
+            if (i == 0) m_series.SetSize(3, 2, 3, 2);
+            m_series.AppendExposure(e);
+        }
+    }
+    void TearDown() override { MP_UI_SetSeriesScaling(m_oldScaling); }
+    CExposureSeries m_series;
+    float m_oldScaling = 1.0f;
+};
+
+TEST_F(SeriesExport, EachExposureBecomesAnRgbaTiffWithItsWeightAsAlpha)
+{
+    int calls = 0;
+    const QStringList written = CImageWriter::exportExposureSeries(m_series, Path("Bild.TIF"),
+                                                                   [&](int done, int count)
+                                                                   {
+                                                                       EXPECT_EQ(done, ++calls);
+                                                                       EXPECT_EQ(count, 2);
+                                                                   });
+    ASSERT_EQ(written, (QStringList{QDir::toNativeSeparators(Path("Bild_01.TIF")),
+                                    QDir::toNativeSeparators(Path("Bild_02.TIF"))}));
+    const Pixels source = Gradient(3, 2);
+    for (int i = 0; i < 2; ++i)
+    {
+        SLoaded loaded;
+        Load(loaded, written[i]);
+        ASSERT_EQ(FreeImage_GetBPP(loaded.bitmap), 32u);
+        for (int k = 0; k < 6; ++k)
+        {
+            const int x = k % 3, y = k / 3;
+            EXPECT_EQ(loaded.Sample(x, y, 0), source[std::size_t(k) * 3] >> 8);
+            // weight + correction, clamped: 0 - 100 -> 0, 65535 + 1000 -> 65535.
+            const int alpha = i == 0 ? 255 : std::clamp(kWeights[k] + (k == 0 ? -100 : 1000), 0, 65535) >> 8;
+            EXPECT_EQ(loaded.Sample(x, y, 3), alpha) << i << " " << k;
+        }
+    }
+
+    const QStringList deep = CImageWriter::exportExposureSeries(m_series, Path("Tief.tiff"), {});
+    ASSERT_EQ(deep.size(), 2);
+    SLoaded loaded;
+    Load(loaded, deep[1]);
+    EXPECT_EQ(FreeImage_GetImageType(loaded.bitmap), FIT_RGBA16);
+    EXPECT_EQ(loaded.Sample(2, 1, 2), source[17]);
+    EXPECT_EQ(loaded.Sample(1, 0, 3), 21000);
+}
+
+TEST_F(SeriesExport, NamesThatAreNotWrittenAreNotHandedOn)
+{
+    EXPECT_TRUE(CImageWriter::exportExposureSeries(m_series, Path("nodot"), {}).isEmpty());
+    EXPECT_TRUE(CImageWriter::exportExposureSeries(m_series, Path("x.jpg"), {}).isEmpty());
+    EXPECT_TRUE(CImageWriter::exportExposureSeries(m_series, Path("missing/x.tif"), {}).isEmpty());
+    EXPECT_TRUE(Files().isEmpty());
+}
+} // namespace

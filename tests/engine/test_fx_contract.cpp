@@ -1,0 +1,77 @@
+// What every head of the smoothing and creative families promises its callers, by key (the heads
+// are taken from the dispatcher's table): one buffer as source and destination gives the
+// two-buffer result, one thread gives the picture of eight, a head without its scratch buffer or
+// texture says MP_OUTOFMEMORY and leaves the destination alone, and a run stopped by the abort
+// switch says MP_ABORTED and leaves it alone. A new head adds its row here.
+#include "engine/mp_dispatcher.h"
+#include "engine/mp_params.h"
+#include "test_contract.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace TmTest;
+
+namespace
+{
+std::vector<ContractRow> Keys()
+{
+    std::vector<ContractRow> rows = {
+        {"Sharpen", nullptr, 2, 3,
+         [](Params* p)
+         {
+             p->p[0][0] = 0.9f;
+             Curve(p, 1, {1.0f, 1.0f, 0.8f, 1.0f, 0.6f, 0.9f});
+         },
+         true, 8},
+        {"ColorSpaceConversion", nullptr, -1, -1,
+         [](Params* p)
+         {
+             const float a[9] = {0.9f, 0.2f, 0.0f, 0.1f, 0.8f, 0.1f, 0.0f, 0.3f, 0.7f};
+             for (int i = 0; i < 9; ++i)
+             {
+                 p->p[3][i] = a[i];
+                 p->p[4][i] = i % 4 == 0 ? 1.1f : -0.05f;
+             }
+         },
+         false, 0},
+        {"Mandelbrot", nullptr, 5, 6,
+         [](Params* p)
+         {
+             p->p[0][0] = 0.01f;
+             p->p[3][0] = p->p[3][1] = 0.5f;
+             p->p[4][2] = 0.7f;
+         },
+         false, 1},
+    };
+    for (ContractRow& row : rows)
+    {
+        const std::string key = std::string("MP_calcPixel") + row.name;
+        row.head = MP_FindEffectHead(key.c_str());
+        EXPECT_NE(row.head, nullptr) << key;
+    }
+    return rows;
+}
+} // namespace
+
+TEST(FxContract, InPlaceEqualsTwoBuffersAndThreadsDoNotMatter)
+{
+    ExpectInPlaceAndThreadsDoNotMatter(Keys());
+}
+
+TEST(FxContract, MissingBuffersAndAbortLeaveTheDestination)
+{
+    ExpectFailuresLeaveTheDestination(Keys());
+}
+
+TEST(FxContract, ProgressComesAfterEveryFirstOrEighthRoundOrNever)
+{
+    ExpectProgressPeriods(Keys());
+}
+
+TEST(FxContract, FactoryDefinitionsMatchTheHeads)
+{
+    ExpectDefinitionsMatch("smooth_sharpen.xml", Keys(), 1);
+}
