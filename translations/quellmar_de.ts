@@ -1596,6 +1596,122 @@
         <translation>Wie weit die Töne abweichen dürfen.</translation>
     </message>
     <message>
+        <source>tooltip NR LumHD Stärke</source>
+        <translation>Wie stark Bildpunkte mit ähnlicher Umgebung gemittelt werden.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumHD Qualität</source>
+        <translation>Größe der verglichenen Umgebung und des Suchbereichs; feiner rechnet länger.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumHD Maskierung</source>
+        <translation>Legt fest, auf welche Helligkeitsbereiche die Rauschminderung wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumUHD Stärke</source>
+        <translation>Wie stark Bildpunkte mit ähnlicher Umgebung gemittelt werden.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumUHD Qualität</source>
+        <translation>Größe der verglichenen Umgebung und des Suchbereichs; feiner rechnet länger.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumUHD Maskierung</source>
+        <translation>Legt fest, auf welche Helligkeitsbereiche die Rauschminderung wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumU2HD Stärke</source>
+        <translation>Wie stark Bildpunkte mit ähnlicher Umgebung gemittelt werden.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumU2HD Qualität</source>
+        <translation>Größe der verglichenen Umgebung und des Suchbereichs; feiner rechnet länger.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumU2HD Maskierung</source>
+        <translation>Legt fest, auf welche Helligkeitsbereiche die Rauschminderung wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumIterHD Stärke</source>
+        <translation>Wie stark Bildpunkte mit ähnlicher Umgebung gemittelt werden.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumIterHD Qualität</source>
+        <translation>Größe der verglichenen Umgebung und des Suchbereichs; feiner rechnet länger.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumIterHD Durchgänge</source>
+        <translation>Wie oft die Rauschminderung hintereinander angewandt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumIterHD Maskierung</source>
+        <translation>Legt fest, auf welche Helligkeitsbereiche die Rauschminderung wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip NR HD Stärke</source>
+        <translation>Wie stark Bildpunkte mit ähnlicher Umgebung gemittelt werden.</translation>
+    </message>
+    <message>
+        <source>tooltip NR HD Qualität</source>
+        <translation>Größe der verglichenen Umgebung und des Suchbereichs; feiner rechnet länger.</translation>
+    </message>
+    <message>
+        <source>tooltip NR HD Maskierung</source>
+        <translation>Legt fest, auf welche Helligkeitsbereiche die Rauschminderung wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip NR UHD Stärke</source>
+        <translation>Wie stark Bildpunkte mit ähnlicher Umgebung gemittelt werden.</translation>
+    </message>
+    <message>
+        <source>tooltip NR UHD Qualität</source>
+        <translation>Größe der verglichenen Umgebung und des Suchbereichs; feiner rechnet länger.</translation>
+    </message>
+    <message>
+        <source>tooltip NR UHD Maskierung</source>
+        <translation>Legt fest, auf welche Helligkeitsbereiche die Rauschminderung wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip NR U2HD Stärke</source>
+        <translation>Wie stark Bildpunkte mit ähnlicher Umgebung gemittelt werden.</translation>
+    </message>
+    <message>
+        <source>tooltip NR U2HD Qualität</source>
+        <translation>Größe der verglichenen Umgebung und des Suchbereichs; feiner rechnet länger.</translation>
+    </message>
+    <message>
+        <source>tooltip NR U2HD Maskierung</source>
+        <translation>Legt fest, auf welche Helligkeitsbereiche die Rauschminderung wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumHD</source>
+        <translation>Mindert Rauschen, indem die Helligkeit ähnlicher Bildbereiche verglichen wird; Farben werden mitgeführt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumUHD</source>
+        <translation>Mindert Rauschen, indem die Helligkeit ähnlicher Bildbereiche verglichen wird; Farben werden mitgeführt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumU2HD</source>
+        <translation>Mindert Rauschen, indem die Helligkeit ähnlicher Bildbereiche verglichen wird; Farben werden mitgeführt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumIterHD</source>
+        <translation>Mindert Luminanzrauschen in mehreren sanften Durchgängen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseHD</source>
+        <translation>Mindert Rauschen, indem jeder Farbkanal ähnlicher Bildbereiche für sich verglichen wird.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseUHD</source>
+        <translation>Mindert Rauschen, indem jeder Farbkanal ähnlicher Bildbereiche für sich verglichen wird.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseU2HD</source>
+        <translation>Mindert Rauschen, indem jeder Farbkanal ähnlicher Bildbereiche für sich verglichen wird.</translation>
+    </message>
+    <message>
         <source>tooltip LI MaskLocalContrast Radius</source>
         <translation>Größe der Umgebung, in der der Kontrast verstärkt wird.</translation>
     </message>

@@ -1997,6 +1997,54 @@
         <translation>few</translation>
     </message>
     <message>
+        <source>HD-Luminanz-Entrauschen</source>
+        <translation>HD luminance noise reduction</translation>
+    </message>
+    <message>
+        <source>UHD-Luminanz-Entrauschen</source>
+        <translation>UHD luminance noise reduction</translation>
+    </message>
+    <message>
+        <source>U2HD-Luminanz-Entrauschen</source>
+        <translation>U2HD luminance noise reduction</translation>
+    </message>
+    <message>
+        <source>Iteratives Luminanz-Entrauschen</source>
+        <translation>Iterative luminance noise reduction</translation>
+    </message>
+    <message>
+        <source>HD-Entrauschen</source>
+        <translation>HD noise reduction</translation>
+    </message>
+    <message>
+        <source>UHD-Entrauschen</source>
+        <translation>UHD noise reduction</translation>
+    </message>
+    <message>
+        <source>U2HD-Entrauschen</source>
+        <translation>U2HD noise reduction</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>schnell</source>
+        <translation>fast</translation>
+    </message>
+    <message>
+        <source>fein</source>
+        <translation>fine</translation>
+    </message>
+    <message>
+        <source>Durchgänge</source>
+        <translation>Passes</translation>
+    </message>
+    <message>
+        <source>einer</source>
+        <translation>one</translation>
+    </message>
+    <message>
         <source>viele</source>
         <translation>many</translation>
     </message>
@@ -3151,6 +3199,122 @@
     <message>
         <source>Kurvenanzeige</source>
         <translation>Curve display</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumHD Stärke</source>
+        <translation>How strongly pixels with similar surroundings are averaged.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumHD Qualität</source>
+        <translation>Size of the compared surroundings and of the search area; finer takes longer.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumHD Maskierung</source>
+        <translation>Sets which brightness levels the noise reduction acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumUHD Stärke</source>
+        <translation>How strongly pixels with similar surroundings are averaged.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumUHD Qualität</source>
+        <translation>Size of the compared surroundings and of the search area; finer takes longer.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumUHD Maskierung</source>
+        <translation>Sets which brightness levels the noise reduction acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumU2HD Stärke</source>
+        <translation>How strongly pixels with similar surroundings are averaged.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumU2HD Qualität</source>
+        <translation>Size of the compared surroundings and of the search area; finer takes longer.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumU2HD Maskierung</source>
+        <translation>Sets which brightness levels the noise reduction acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumIterHD Stärke</source>
+        <translation>How strongly pixels with similar surroundings are averaged.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumIterHD Qualität</source>
+        <translation>Size of the compared surroundings and of the search area; finer takes longer.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumIterHD Durchgänge</source>
+        <translation>How many times the noise reduction is applied in a row.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumIterHD Maskierung</source>
+        <translation>Sets which brightness levels the noise reduction acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip NR HD Stärke</source>
+        <translation>How strongly pixels with similar surroundings are averaged.</translation>
+    </message>
+    <message>
+        <source>tooltip NR HD Qualität</source>
+        <translation>Size of the compared surroundings and of the search area; finer takes longer.</translation>
+    </message>
+    <message>
+        <source>tooltip NR HD Maskierung</source>
+        <translation>Sets which brightness levels the noise reduction acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip NR UHD Stärke</source>
+        <translation>How strongly pixels with similar surroundings are averaged.</translation>
+    </message>
+    <message>
+        <source>tooltip NR UHD Qualität</source>
+        <translation>Size of the compared surroundings and of the search area; finer takes longer.</translation>
+    </message>
+    <message>
+        <source>tooltip NR UHD Maskierung</source>
+        <translation>Sets which brightness levels the noise reduction acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip NR U2HD Stärke</source>
+        <translation>How strongly pixels with similar surroundings are averaged.</translation>
+    </message>
+    <message>
+        <source>tooltip NR U2HD Qualität</source>
+        <translation>Size of the compared surroundings and of the search area; finer takes longer.</translation>
+    </message>
+    <message>
+        <source>tooltip NR U2HD Maskierung</source>
+        <translation>Sets which brightness levels the noise reduction acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumHD</source>
+        <translation>Reduces noise by comparing the brightness of similar image areas; colours follow.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumUHD</source>
+        <translation>Reduces noise by comparing the brightness of similar image areas; colours follow.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumU2HD</source>
+        <translation>Reduces noise by comparing the brightness of similar image areas; colours follow.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumIterHD</source>
+        <translation>Reduces luminance noise in several gentle passes.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseHD</source>
+        <translation>Reduces noise by comparing each colour channel of similar image areas on its own.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseUHD</source>
+        <translation>Reduces noise by comparing each colour channel of similar image areas on its own.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseU2HD</source>
+        <translation>Reduces noise by comparing each colour channel of similar image areas on its own.</translation>
     </message>
     <message>
         <source>Maskierter lokaler Kontrast</source>

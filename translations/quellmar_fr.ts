@@ -1998,7 +1998,7 @@
     </message>
     <message>
         <source>viele</source>
-        <translation>beaucoup</translation>
+        <translation>nombreuses</translation>
     </message>
     <message>
         <source>Normierung</source>
@@ -3151,6 +3151,170 @@
     <message>
         <source>Kurvenanzeige</source>
         <translation>Affichage des courbes</translation>
+    </message>
+    <message>
+        <source>HD-Luminanz-Entrauschen</source>
+        <translation>Réduction du bruit HD de la luminance</translation>
+    </message>
+    <message>
+        <source>UHD-Luminanz-Entrauschen</source>
+        <translation>Réduction du bruit UHD de la luminance</translation>
+    </message>
+    <message>
+        <source>U2HD-Luminanz-Entrauschen</source>
+        <translation>Réduction du bruit U2HD de la luminance</translation>
+    </message>
+    <message>
+        <source>Iteratives Luminanz-Entrauschen</source>
+        <translation>Réduction itérative du bruit de la luminance</translation>
+    </message>
+    <message>
+        <source>HD-Entrauschen</source>
+        <translation>Réduction du bruit HD</translation>
+    </message>
+    <message>
+        <source>UHD-Entrauschen</source>
+        <translation>Réduction du bruit UHD</translation>
+    </message>
+    <message>
+        <source>U2HD-Entrauschen</source>
+        <translation>Réduction du bruit U2HD</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Qualité</translation>
+    </message>
+    <message>
+        <source>schnell</source>
+        <translation>rapide</translation>
+    </message>
+    <message>
+        <source>fein</source>
+        <translation>fin</translation>
+    </message>
+    <message>
+        <source>Durchgänge</source>
+        <translation>Passes</translation>
+    </message>
+    <message>
+        <source>einer</source>
+        <translation>une</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumHD Stärke</source>
+        <translation>Dans quelle mesure les pixels d'entourage semblable sont moyennés.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumHD Qualität</source>
+        <translation>Taille de l'entourage comparé et de la zone de recherche ; plus fin prend plus de temps.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumHD Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels agit la réduction du bruit.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumUHD Stärke</source>
+        <translation>Dans quelle mesure les pixels d'entourage semblable sont moyennés.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumUHD Qualität</source>
+        <translation>Taille de l'entourage comparé et de la zone de recherche ; plus fin prend plus de temps.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumUHD Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels agit la réduction du bruit.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumU2HD Stärke</source>
+        <translation>Dans quelle mesure les pixels d'entourage semblable sont moyennés.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumU2HD Qualität</source>
+        <translation>Taille de l'entourage comparé et de la zone de recherche ; plus fin prend plus de temps.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumU2HD Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels agit la réduction du bruit.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumIterHD Stärke</source>
+        <translation>Dans quelle mesure les pixels d'entourage semblable sont moyennés.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumIterHD Qualität</source>
+        <translation>Taille de l'entourage comparé et de la zone de recherche ; plus fin prend plus de temps.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumIterHD Durchgänge</source>
+        <translation>Combien de fois la réduction du bruit est appliquée à la suite.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumIterHD Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels agit la réduction du bruit.</translation>
+    </message>
+    <message>
+        <source>tooltip NR HD Stärke</source>
+        <translation>Dans quelle mesure les pixels d'entourage semblable sont moyennés.</translation>
+    </message>
+    <message>
+        <source>tooltip NR HD Qualität</source>
+        <translation>Taille de l'entourage comparé et de la zone de recherche ; plus fin prend plus de temps.</translation>
+    </message>
+    <message>
+        <source>tooltip NR HD Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels agit la réduction du bruit.</translation>
+    </message>
+    <message>
+        <source>tooltip NR UHD Stärke</source>
+        <translation>Dans quelle mesure les pixels d'entourage semblable sont moyennés.</translation>
+    </message>
+    <message>
+        <source>tooltip NR UHD Qualität</source>
+        <translation>Taille de l'entourage comparé et de la zone de recherche ; plus fin prend plus de temps.</translation>
+    </message>
+    <message>
+        <source>tooltip NR UHD Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels agit la réduction du bruit.</translation>
+    </message>
+    <message>
+        <source>tooltip NR U2HD Stärke</source>
+        <translation>Dans quelle mesure les pixels d'entourage semblable sont moyennés.</translation>
+    </message>
+    <message>
+        <source>tooltip NR U2HD Qualität</source>
+        <translation>Taille de l'entourage comparé et de la zone de recherche ; plus fin prend plus de temps.</translation>
+    </message>
+    <message>
+        <source>tooltip NR U2HD Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels agit la réduction du bruit.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumHD</source>
+        <translation>Réduit le bruit en comparant la luminosité de zones semblables ; les couleurs suivent.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumUHD</source>
+        <translation>Réduit le bruit en comparant la luminosité de zones semblables ; les couleurs suivent.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumU2HD</source>
+        <translation>Réduit le bruit en comparant la luminosité de zones semblables ; les couleurs suivent.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumIterHD</source>
+        <translation>Réduit le bruit de luminance en plusieurs passes douces.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseHD</source>
+        <translation>Réduit le bruit en comparant chaque canal de couleur de zones semblables séparément.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseUHD</source>
+        <translation>Réduit le bruit en comparant chaque canal de couleur de zones semblables séparément.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseU2HD</source>
+        <translation>Réduit le bruit en comparant chaque canal de couleur de zones semblables séparément.</translation>
     </message>
     <message>
         <source>Maskierter lokaler Kontrast</source>
