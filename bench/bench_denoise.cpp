@@ -12,7 +12,6 @@
 #include "engine/denoise/mp_denoise_minmax.h"
 #include "engine/mp_params.h"
 #include "engine/mp_settings.h"
-#include "engine/mp_spline.h"
 
 #include <benchmark/benchmark.h>
 
@@ -143,20 +142,7 @@ void MedianOnDevice(benchmark::State& state)
 {
     static Bench::KernelDevice device("MP_calcPixelDeNoiseMedian");
     Images& im = Shared();
-    auto p = Record(Op::Median);
-    const float* k = p->p[1];
-    MP_SplineCoefficients(k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5], k[7], k[9], k[11], p.get());
-    p->width = kWidth, p->height = kHeight;
-    if (!device.Prepare(kWidth, kHeight, im.source, p.get()))
-    {
-        state.SkipWithError("no OpenCL CPU device");
-        return;
-    }
-    for (auto _ : state)
-    {
-        device.Run(im.source, im.result, false);
-        benchmark::DoNotOptimize(im.result.data());
-    }
+    device.Time(state, kWidth, kHeight, im.source, im.result, Record(Op::Median).get(), 1);
 }
 } // namespace
 

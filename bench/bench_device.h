@@ -5,10 +5,13 @@
 // shipped program, so twins the program leaves out run too.
 
 #include "engine/mp_params.h"
+#include "engine/mp_spline.h"
 #include "engine/opencl/openclapi.h"
 
 #include <QFile>
 #include <QLibrary>
+
+#include <benchmark/benchmark.h>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -92,6 +95,27 @@ public:
         m_cl.clEnqueueNDRangeKernel(m_queue, m_kernel, 2, nullptr, global, nullptr, 0, nullptr, nullptr);
         m_cl.clEnqueueReadBuffer(m_queue, m_buffers[1], CL_TRUE, 0, out.size() * 2, out.data(), 0, nullptr,
                                  nullptr);
+    }
+
+    // The timed loop of a twin whose picture stays on the device: the spline coefficients of curve
+    // block `curveBlock` and the size into the record, the upload, then per iteration a run and the
+    // download into `out`.
+    void Time(benchmark::State& state, int width, int height, const std::vector<std::uint16_t>& source,
+              std::vector<std::uint16_t>& out, Params* p, int curveBlock)
+    {
+        const float* k = p->p[curveBlock];
+        MP_SplineCoefficients(k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5], k[7], k[9], k[11], p);
+        p->width = width, p->height = height;
+        if (!Prepare(width, height, source, p))
+        {
+            state.SkipWithError("no OpenCL CPU device");
+            return;
+        }
+        for (auto _ : state)
+        {
+            Run(source, out, false);
+            benchmark::DoNotOptimize(out.data());
+        }
     }
 
 private:

@@ -864,3 +864,193 @@ __kernel void MP_calcPixelLocalContrast(uint width, uint rows, __global const us
     MP_storePixel(dst, width, x, y, MP_blendNeighbourhood(c0, e * v + c0 * (1.0f - v), x, y, w, 3, 4, params));
 }
 #endif
+
+// ---------------------------------------------------------------------------------------
+// Non-local-means de-noise: the window and patch of the host's heads, the weights computed per
+// candidate where the host reads its tables. Block 0 strength, block 1 quality.
+// ---------------------------------------------------------------------------------------
+#define MYEXP(x) exp(x)
+#define DN_K1 1
+#define DN_K2 2
+#define DN_K3 2
+
+// The raw 16-bit samples of pixel (x1, y1) less those of (x2, y2), divided by 65535.
+float4 MP_tex2D16intdiffNoClip(__global const ushort* img, uint width, int x1, int y1, int x2, int y2)
+{
+    const size_t i = ((size_t)y1 * width + (size_t)x1) * 3, j = ((size_t)y2 * width + (size_t)x2) * 3;
+    return (float4)((float)((int)img[i] - (int)img[j]), (float)((int)img[i + 1] - (int)img[j + 1]),
+                    (float)((int)img[i + 2] - (int)img[j + 2]), 0.0f) *
+           MP_K16;
+}
+
+// h of the strength slider at the preview scale, as on the host.
+float MP_nlmStrength(__global const Params* params, float factor)
+{
+    const float s = params->previewscalingfactor;
+    const float noisefaktor = params->p[0][0] * params->p[0][0] * s;
+    return (1.0f - sqrt(fmax(0.0f, 1.0f - s))) * (noisefaktor * factor) + 0.000001f;
+}
+
+// Quality 0..9 of slider block 1, or 1..50 for the U2HD members.
+int MP_nlmQuality(__global const Params* params, int u2hd)
+{
+    return u2hd ? (int)clamp(params->p[1][0] * 49.0f + 1.0f + 0.001f, 1.0f, 50.0f)
+                : (int)clamp(params->p[1][0] * 9.0f + 0.1f, 0.0f, 9.0f);
+}
+
+// Patch radius K and search radius L of the HD (0), UHD (1) and U2HD (2) members.
+int2 MP_nlmRadii(int member, int quality)
+{
+    const int qkerneltab[10] = {DN_K1, DN_K1, DN_K2, DN_K2, DN_K3, DN_K3, DN_K3, DN_K3, DN_K3, DN_K3};
+    if (member == 0)
+        return (int2)(qkerneltab[quality], quality + 1);
+    return (int2)(DN_K2, member == 1 ? quality + 11 : quality);
+}
+
+// The mean of the window by luminance (perChannel 0) or by each channel, the curve of the header's
+// coefficients at the pixel's luminance, the layer method of block `layer`, the local adjustments
+// of block `geometry`.
+void MP_nlmDeNoise(uint width, uint rows, __global const ushort* src, __global ushort* dst,
+                   __global const Params* params, int K, int L, float factor, int perChannel, int layer,
+                   int geometry)
+{
+    const int x = get_global_id(0), y = get_global_id(1);
+    const int w = (int)width, h = (int)rows;
+    if (x >= w || y >= h)
+        return;
+    const float4 c0 = MP_fetchPixel(src, width, x, y);
+    float g = 1.0f;
+#ifdef FEATURE_FILTERLIST_GEOMETRY
+    if (params->geometry_needed)
+    {
+        g = MP_calcGeometryMethodOpacity(x, y, w, params->height, geometry, params);
+        if (g == 0.0f)
+        {
+            MP_storePixel(dst, width, x, y, c0);
+            return;
+        }
+    }
+#endif
+    const float4 lumkonv = (float4)(params->lumr, params->lumg, params->lumb, 0.0f);
+    const float hh = MP_nlmStrength(params, factor);
+    const float hkehr = 1.0f / (hh * hh);
+    const float akehr = 1.0f;
+    const int kxs = max(0, x - K) - x, kxe = min(w - 1, x + K) - x;
+    const int kys = max(0, y - K) - y, kye = min(h - 1, y + K) - y;
+    const int lys = max(0, y + kys - L) - (y + kys), lye = min(h - 1, y + kye + L) - (y + kye);
+    // The search rows are fixed; the luminance patch is then cut to +-2.
+    const int cut = perChannel ? K : 2;
+    float4 lw1 = (float4)(0.0f), lw2 = (float4)(0.0f);
+    for (int ym = y + lys; ym <= y + lye; ++ym)
+    {
+        const int lline = L - abs(ym - y);
+        const int xs = x + max(0, x + kxs - lline) - (x + kxs), xe = x + min(w - 1, x + kxe + lline) - (x + kxe);
+        for (int xm = xs; xm <= xe; ++xm)
+        {
+            float4 kw1 = (float4)(0.0f);
+            float kw2 = 0.0f;
+            for (int ky = max(kys, -cut); ky <= min(kye, cut); ++ky)
+            {
+                const int kline = K - abs(ky);
+                for (int kx = max(max(kxs, -kline), -cut); kx <= min(min(kxe, kline), cut); ++kx)
+                {
+                    const float d = MYEXP(-(float)(kx * kx + ky * ky) * akehr);
+                    const float4 diff = MP_tex2D16intdiffNoClip(src, width, xm + kx, ym + ky, x + kx, y + ky);
+                    if (perChannel)
+                        kw1 += d * diff * diff;
+                    else
+                    {
+                        const float lum1 = dot(diff, lumkonv);
+                        kw1.x += d * lum1 * lum1;
+                    }
+                    kw2 += d;
+                }
+            }
+            const float4 vv = kw1 / kw2;
+            const float4 colour = MP_fetchPixel(src, width, xm, ym);
+            if (perChannel)
+            {
+                const float4 vd = MYEXP(-vv * vv * hkehr);
+                lw1 += vd * colour;
+                lw2 += vd;
+            }
+            else
+            {
+                const float weight = MYEXP(-vv.x * vv.x * hkehr);
+                lw1 += weight * colour;
+                lw2 += (float4)(weight);
+            }
+        }
+    }
+    const float v = SPLINECALL(dot(c0, lumkonv), params);
+    lw2.w = 1.0f;
+    float4 ce = perChannel ? v * (lw1 / lw2) + (1.0f - v) * c0 : c0 * (1.0f - v) + lw1 * (v / lw2.x);
+    ce = MP_calcLayerMethodOpacity(c0, ce, (int)clamp(params->p[layer][0], 0.0f, 65536.0f), params->p[layer][1] * 0.01f);
+    ce = MP_calcGeometryMethodBlend(c0, ce, g);
+    MP_storePixel(dst, width, x, y, ce);
+}
+
+#ifndef CL_DISABLE_PixelDeNoiseLumHD
+__kernel void MP_calcPixelDeNoiseLumHD(uint width, uint rows, __global const ushort* src, __global ushort* dst,
+                                       __global const Params* params)
+{
+    const int2 r = MP_nlmRadii(0, MP_nlmQuality(params, 0));
+    MP_nlmDeNoise(width, rows, src, dst, params, r.x, r.y, 0.09f, 0, 3, 4);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelDeNoiseLumUHD
+__kernel void MP_calcPixelDeNoiseLumUHD(uint width, uint rows, __global const ushort* src, __global ushort* dst,
+                                        __global const Params* params)
+{
+    const int2 r = MP_nlmRadii(1, MP_nlmQuality(params, 0));
+    MP_nlmDeNoise(width, rows, src, dst, params, r.x, r.y, 0.09f, 0, 3, 4);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelDeNoiseLumU2HD
+__kernel void MP_calcPixelDeNoiseLumU2HD(uint width, uint rows, __global const ushort* src, __global ushort* dst,
+                                         __global const Params* params)
+{
+    const int2 r = MP_nlmRadii(2, MP_nlmQuality(params, 1));
+    MP_nlmDeNoise(width, rows, src, dst, params, r.x, r.y, 0.09f, 0, 3, 4);
+}
+#endif
+
+// Patch radius 1 at every quality, every block from 2 on moved up by one.
+#ifndef CL_DISABLE_PixelDeNoiseLumIterHD
+__kernel void MP_calcPixelDeNoiseLumIterHD(uint width, uint rows, __global const ushort* src, __global ushort* dst,
+                                           __global const Params* params)
+{
+    const int2 r = MP_nlmRadii(0, MP_nlmQuality(params, 0));
+    MP_nlmDeNoise(width, rows, src, dst, params, DN_K1, r.y, 0.09f, 0, 4, 5);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelDeNoiseHD
+__kernel void MP_calcPixelDeNoiseHD(uint width, uint rows, __global const ushort* src, __global ushort* dst,
+                                    __global const Params* params)
+{
+    const int2 r = MP_nlmRadii(0, MP_nlmQuality(params, 0));
+    MP_nlmDeNoise(width, rows, src, dst, params, r.x, r.y, 0.27f, 1, 3, 4);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelDeNoiseUHD
+__kernel void MP_calcPixelDeNoiseUHD(uint width, uint rows, __global const ushort* src, __global ushort* dst,
+                                     __global const Params* params)
+{
+    const int2 r = MP_nlmRadii(1, MP_nlmQuality(params, 0));
+    MP_nlmDeNoise(width, rows, src, dst, params, r.x, r.y, 0.27f, 1, 3, 4);
+}
+#endif
+
+// The window widens up to 50 pixels, where the host's row task stops at 20.
+#ifndef CL_DISABLE_PixelDeNoiseU2HD
+__kernel void MP_calcPixelDeNoiseU2HD(uint width, uint rows, __global const ushort* src, __global ushort* dst,
+                                      __global const Params* params)
+{
+    const int2 r = MP_nlmRadii(2, MP_nlmQuality(params, 1));
+    MP_nlmDeNoise(width, rows, src, dst, params, r.x, r.y, 0.27f, 1, 3, 4);
+}
+#endif

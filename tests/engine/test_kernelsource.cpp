@@ -1,5 +1,6 @@
 // The device functions of the kernel source against their host twins, on the POCL CPU device.
 #include "engine/denoise/mp_denoise_median.h"
+#include "engine/denoise/mp_denoise_nlm.h"
 #include "engine/mp_bwpoint.h"
 #include "engine/mp_colour_exposure.h"
 #include "engine/mp_colour_fringe.h"
@@ -625,4 +626,73 @@ TEST(KernelSource, LocalContrastTwinFollowsTheHead)
         EXPECT_EQ(c > 0, g > 0) << x;
         EXPECT_EQ(c > 0, x >= w / 2) << x;
     }
+}
+
+// The non-local-means twins weigh every candidate by exp(-d^2 / h^2) at its exact patch distance d,
+// where the heads read the weight at trunc(65535 d) from a table. One table step moves a weight by
+// up to e = 0.86 / (65535 h) (the steepest slope of the curve), and the mean by e times the
+// spread of the samples it averages over: the tolerance is 1 + 4000 e levels (41 for the luminance
+// twins at strength 0.12, 15 per channel, 4 and 2 at strength 0.5), which a wrong window or patch
+// exceeds by far. The curve of the header's coefficients against the head's table stays within it.
+TEST(KernelSource, NonLocalMeansTwinsMatchTheirHeads)
+{
+    Device& d = TheDevice();
+    ASSERT_NE(d.program, nullptr) << d.log;
+    constexpr int w = 40, h = 32;
+    Image src(static_cast<std::size_t>(w) * h * 3);
+    std::uint32_t s = 99;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c)
+            {
+                s = s * 1664525u + 1013904223u;
+                src[(static_cast<std::size_t>(y) * w + x) * 3 + c] = static_cast<std::uint16_t>(
+                    20000 + 150 * x + 5000 * c + static_cast<int>((s >> 16) % 7000));
+            }
+    const struct
+    {
+        const char* name;
+        Head head;
+        float quality;
+        int curveBlock;
+        float curveTop;
+    } cases[] = {
+        {"MP_calcPixelDeNoiseLumHD", MP_calcPixelDeNoiseLumHD, 0.0f, 2, 1.0f},
+        {"MP_calcPixelDeNoiseLumHD", MP_calcPixelDeNoiseLumHD, 1.0f, 2, 0.6f},
+        {"MP_calcPixelDeNoiseLumUHD", MP_calcPixelDeNoiseLumUHD, 0.3f, 2, 1.0f},
+        {"MP_calcPixelDeNoiseLumU2HD", MP_calcPixelDeNoiseLumU2HD, 0.35f, 2, 1.0f},
+        {"MP_calcPixelDeNoiseLumIterHD", MP_calcPixelDeNoiseLumIterHD, 0.6f, 3, 0.6f},
+        {"MP_calcPixelDeNoiseHD", MP_calcPixelDeNoiseHD, 0.5f, 2, 1.0f},
+        {"MP_calcPixelDeNoiseUHD", MP_calcPixelDeNoiseUHD, 0.0f, 2, 0.6f},
+        {"MP_calcPixelDeNoiseU2HD", MP_calcPixelDeNoiseU2HD, 19.0f / 49, 2, 1.0f},
+    };
+    for (float strength : {0.12f, 0.5f})
+        for (const auto& c : cases)
+        {
+            auto p = std::make_unique<Params>();
+            p->lumr = 0.3f, p->lumg = 0.59f, p->lumb = 0.11f;
+            p->previewscalingfactor = 1.0f;
+            p->p[0][0] = strength;
+            p->p[1][0] = c.quality;
+            float* k = p->p[c.curveBlock];
+            for (int i = 0; i < 6; ++i)
+                k[2 * i] = 0.2f * i, k[2 * i + 1] = i < 3 ? 1.0f : c.curveTop;
+            p->p[c.curveBlock + 1][1] = 100.0f;
+            p->width = w, p->height = h;
+            MP_SplineCoefficients(k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5], k[7], k[9], k[11],
+                                  p.get());
+            auto q = std::make_unique<Params>(*p);
+            Image cpu(src.size());
+            MP_SetThreadCount(2);
+            ASSERT_EQ(c.head(w, h, src.data(), cpu.data(), 6, 6, q.get()), 0) << c.name;
+            const Image gpu = RunKernel(d, c.name, w, h, src, p.get());
+            int worst = 0;
+            for (std::size_t i = 0; i < src.size(); ++i)
+                worst = std::max(worst, std::abs(int(cpu[i]) - int(gpu[i])));
+            const bool perChannel = std::string(c.name).find("Lum") == std::string::npos;
+            const float hh = strength * strength * (perChannel ? 0.27f : 0.09f) + 0.000001f;
+            EXPECT_LE(worst, 1 + static_cast<int>(4000.0f * 0.86f / (65535.0f * hh)))
+                << c.name << " quality " << c.quality << " strength " << strength;
+            EXPECT_GT(TmTest::MaxDifference(cpu, src), 200) << c.name;
+        }
 }
