@@ -1,4 +1,5 @@
 #include "engine/denoise/mp_denoise_nlm.h"
+#include "engine/denoise/mp_nlm_sharpen.h"
 #include "engine/mp_defs.h"
 #include "engine/mp_dispatcher.h"
 #include "engine/mp_params.h"
@@ -37,7 +38,8 @@ const Member kMembers[] = {
     {"U2HD", MP_calcPixelDeNoiseU2HD, 2},
 };
 
-// The members' quality slider, search radius and patch radius run against the plain reference,
+// The members' quality slider, search radius and patch radius run against the plain reference
+// (q 0 gives K 1 and L 1, q 9 K 2 and L 10 or 20, the U2HD slider at 1 L 50),
 // with the border clipping on every side and a curve that takes half the effect.
 TEST(DeNoiseNLM, MembersMatchAPlainReference)
 {
@@ -52,6 +54,7 @@ TEST(DeNoiseNLM, MembersMatchAPlainReference)
         int K, L;
         bool perChannel;
         float curve;
+        double amount = 0.0; // the sharpening members' push
     } cases[] = {
         {"LumHD q0", MP_calcPixelDeNoiseLumHD, 0.0f, 1, 1, false, 1.0f},
         {"LumHD q9", MP_calcPixelDeNoiseLumHD, 1.0f, 2, 10, false, 1.0f},
@@ -63,16 +66,26 @@ TEST(DeNoiseNLM, MembersMatchAPlainReference)
         {"HD q7", MP_calcPixelDeNoiseHD, 7.0f / 9, 2, 8, true, 1.0f},
         {"UHD q1", MP_calcPixelDeNoiseUHD, 1.0f / 9, 2, 12, true, 1.0f},
         {"U2HD L40 searches 20", MP_calcPixelDeNoiseU2HD, 39.0f / 49, 2, 20, true, 1.0f},
+        // The sharpening members push the pixel away from the same mean: 1.2 times for luminance,
+        // once per channel.
+        {"HDLumSharpen q0", MP_calcPixelHDLumSharpen, 0.0f, 1, 1, false, 1.0f, 1.2},
+        {"HDLumSharpen q9", MP_calcPixelHDLumSharpen, 1.0f, 2, 10, false, 1.0f, 1.2},
+        {"HDLumSharpen q3 half curve", MP_calcPixelHDLumSharpen, 3.0f / 9, 2, 4, false, 0.5f, 1.2},
+        {"UHDLumSharpen q9", MP_calcPixelUHDLumSharpen, 1.0f, 2, 20, false, 1.0f, 1.2},
+        {"U2HDLumSharpen L50", MP_calcPixelU2HDLumSharpen, 1.0f, 2, 50, false, 1.0f, 1.2},
+        {"HDSharpen q0", MP_calcPixelHDSharpen, 0.0f, 1, 1, true, 1.0f, 1.0},
+        {"HDSharpen q7 half curve", MP_calcPixelHDSharpen, 7.0f / 9, 2, 8, true, 0.5f, 1.0},
     };
     for (const auto& c : cases)
     {
         const bool iter = c.head == MP_calcPixelDeNoiseLumIterHD;
         auto p = NLMRecord(0.5f, c.quality, iter ? 3 : 2, c.curve);
         const float h2 = 0.25f * (c.perChannel ? 0.27f : 0.09f) + 0.000001f;
-        EXPECT_LE(MaxDifference(RunHead(c.head, src, w, h, p.get()),
-                                Reference(src, w, h, c.K, c.L, c.K, h2, c.perChannel, c.curve)),
-                  1)
+        const Image expected = Reference(src, w, h, c.K, c.L, c.K, h2, c.perChannel, c.curve, c.amount);
+        // The push doubles the float rounding of the mean.
+        EXPECT_LE(MaxDifference(RunHead(c.head, src, w, h, p.get()), expected), c.amount > 0.0 ? 2 : 1)
             << c.name;
+        EXPECT_GT(MaxDifference(expected, src), 500) << c.name;
     }
 }
 

@@ -43,43 +43,6 @@ Image Edge(int w, int h, std::uint16_t left, std::uint16_t right)
     return img;
 }
 
-// The members against the plain reference with the sharpening finish: quality tables (q 0 gives
-// K 1 and L 1, q 9 K 2 and L 10 or 20, the U2HD slider at 1 L 50), the amount 1.2 for luminance
-// and 1 per channel, a curve that passes half of it.
-TEST(SharpenNLM, MembersMatchAPlainReference)
-{
-    Engine(3);
-    const int w = 29, h = 23;
-    const Image src = NoisyGradient(w, h, 2500.0, 5);
-    const struct
-    {
-        const char* name;
-        Head head;
-        float quality;
-        int K, L;
-        bool perChannel;
-        float curve;
-    } cases[] = {
-        {"HDLum q0", MP_calcPixelHDLumSharpen, 0.0f, 1, 1, false, 1.0f},
-        {"HDLum q9", MP_calcPixelHDLumSharpen, 1.0f, 2, 10, false, 1.0f},
-        {"HDLum q3 half curve", MP_calcPixelHDLumSharpen, 3.0f / 9, 2, 4, false, 0.5f},
-        {"UHDLum q9", MP_calcPixelUHDLumSharpen, 1.0f, 2, 20, false, 1.0f},
-        {"U2HDLum L50", MP_calcPixelU2HDLumSharpen, 1.0f, 2, 50, false, 1.0f},
-        {"HD q0", MP_calcPixelHDSharpen, 0.0f, 1, 1, true, 1.0f},
-        {"HD q7 half curve", MP_calcPixelHDSharpen, 7.0f / 9, 2, 8, true, 0.5f},
-    };
-    for (const auto& c : cases)
-    {
-        auto p = NLMRecord(0.5f, c.quality, 2, c.curve);
-        const float h2 = 0.25f * (c.perChannel ? 0.27f : 0.09f) + 0.000001f;
-        const Image expected = Reference(src, w, h, c.K, c.L, c.K, h2, c.perChannel, c.curve,
-                                         c.perChannel ? 1.0 : 1.2);
-        // The push doubles the float rounding of the mean.
-        EXPECT_LE(MaxDifference(RunHead(c.head, src, w, h, p.get()), expected), 2) << c.name;
-        EXPECT_GT(MaxDifference(expected, src), 500) << c.name;
-    }
-}
-
 // Flat pictures, a curve of 0 and a single pixel give the source back; strength 0 weighs only
 // exact patch matches, which a noisy picture has none of; one thread gives what eight give, and
 // a destination that is the source what a distinct one gets.
