@@ -1,6 +1,9 @@
 #include "engine/mp_detailmap.h"
 
 #include "engine/mp_grey16.h"
+#include "engine/mp_params.h"
+#include "engine/mp_spline.h"
+#include "engine/mp_tm_blend.h"
 #include "engine/mp_settings.h"
 
 #include <cmath>
@@ -152,4 +155,49 @@ void MP_MT_CalcDetailMap(float a, float d, float sign, int rebuild, int tasks, i
     TaskFuncParams tfp;
     tfp.task_data = &block;
     MP_RunStripesOf(MP_TaskDetailMap, tfp, 0, height, tasks);
+}
+
+MP_DetailMaskSliders MP_ReadDetailMaskSliders(const Params* params)
+{
+    MP_DetailMaskSliders s;
+    s.detailPower = params->p[2][0];
+    s.blur = static_cast<float>(params->p[3][0] * 50.0 * params->previewscalingfactor);
+    const float b = params->p[4][0] - 0.5f;
+    const float square = (2.0f * std::fabs(b)) * (2.0f * std::fabs(b));
+    s.brightness = b > 0.0f ? square : (b < 0.0f ? -square : 0.0f);
+    s.invert = MP_SliderInt(static_cast<float>(params->p[5][0] + 0.4), 0, 1);
+    s.overlay = MP_SliderInt(params->p[6][0] * 16384.0f, 0, 16384);
+    return s;
+}
+
+void MP_ShapeDetailMask(float a, float d, float sign, float blur, int invert, int tasks, int width, int height,
+                        const std::uint16_t* luminance, std::uint16_t* mask, Params* params)
+{
+    MP_MT_CalcDetailMap(a, d, sign, 1, tasks, width, height, luminance, mask, params);
+    if (blur >= 0.001f)
+    {
+        MP_MT_StretchGrey16(mask, width, height, params);
+        MP_MT_BlurGrey16(mask, width, height, blur);
+    }
+    MP_MT_StretchGrey16(mask, width, height, params);
+    MP_MT_InvertGrey16(mask, width, height, invert, params);
+}
+
+bool MP_OverlayDetailMask(int amount, int width, int height, std::uint16_t* image, const std::uint16_t* mask,
+                          const std::uint16_t* luminance, int geometryBlock, Params* params)
+{
+    if (amount <= 2) return true;
+    MP_MaskBlendBlock show;
+    show.width = width;
+    show.height = height;
+    show.image = image;
+    show.mask = mask;
+    show.value = luminance;
+    show.strength = amount;
+    show.geometryBlock = geometryBlock;
+    show.params = params;
+    TaskFuncParams blend;
+    blend.params = params;
+    blend.task_data = &show;
+    return MP_RunSinglePass(MP_TaskMaskBlend, blend, height);
 }

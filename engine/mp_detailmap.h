@@ -26,3 +26,27 @@ void MP_MT_CalcDetailMap(float a, float d, float sign, int rebuild, int tasks, i
 void MP_TaskFillDetailPowerLUT(TaskFuncParams tfp);
 // Rows [y_start, y_end) of the map (the call's record in tfp.task_data).
 void MP_TaskDetailMap(TaskFuncParams tfp);
+
+// The sliders of a mask the user shapes (blocks 2 to 6 of the masked heads): the detail power,
+// the blur size p[3] 50 previewscalingfactor, the brightness sign(p[4] - 0.5) (2 |p[4] - 0.5|)^2,
+// the inversion (from p[5] 0.6 up) and the overlay amount trunc(p[6] 16384).
+struct MP_DetailMaskSliders
+{
+    float detailPower = 0.8f;
+    float blur = 0.0f;
+    float brightness = 0.0f;
+    int invert = 0;
+    int overlay = 0;
+};
+MP_DetailMaskSliders MP_ReadDetailMaskSliders(const Params* params);
+
+// The detail map of the luminance (curve a, brightness d, sign) into mask, then, for a blur of
+// 0.001 or more, a stretch and the blur; a stretch; and the inversion when invert is not 0.
+void MP_ShapeDetailMask(float a, float d, float sign, float blur, int invert, int tasks, int width, int height,
+                        const std::uint16_t* luminance, std::uint16_t* mask, Params* params);
+
+// The mask shown as grey over image (RGB48, in place): mask * MP_CurveLUT[luminance] mixed in by
+// amount / 16384 and the local weight of the geometry block. Nothing for an amount up to 2. False
+// when the abort switch stopped it.
+bool MP_OverlayDetailMask(int amount, int width, int height, std::uint16_t* image, const std::uint16_t* mask,
+                          const std::uint16_t* luminance, int geometryBlock, Params* params);

@@ -4,6 +4,8 @@
 #include "engine/denoise/mp_denoise_median.h"
 #include "engine/denoise/mp_denoise_minmax.h"
 #include "engine/denoise/mp_denoise_nlm.h"
+#include "engine/denoise/mp_nlm_masked.h"
+#include "engine/denoise/mp_nlm_sharpen.h"
 #include "engine/mp_bwpoint.h"
 #include "engine/mp_colorspace.h"
 #include "engine/mp_colour_balance.h"
@@ -115,7 +117,7 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelDeNoiseUHD", MP_calcPixelDeNoiseUHD, nullptr},
     {"MP_calcPixelDeNoiseU2HD", MP_calcPixelDeNoiseU2HD, nullptr},
     {"MP_calcPixelDeNoiseLumHD", MP_calcPixelDeNoiseLumHD, nullptr},
-    {"MP_calcPixelMaskDeNoiseLumHD", nullptr, nullptr},
+    {"MP_calcPixelMaskDeNoiseLumHD", MP_calcPixelMaskDeNoiseLumHD, nullptr},
     {"MP_calcPixelDeNoiseLumIterHD", MP_calcPixelDeNoiseLumIterHD, nullptr},
     {"MP_calcPixelDeNoiseLumUHD", MP_calcPixelDeNoiseLumUHD, nullptr},
     {"MP_calcPixelDeNoiseLumU2HD", MP_calcPixelDeNoiseLumU2HD, nullptr},
@@ -172,11 +174,11 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelImageBloom", MP_calcPixelImageBloom, nullptr},
     {"MP_calcPixelNeonLight", nullptr, nullptr},
     {"MP_calcPixelSharpen", MP_calcPixelSharpen, nullptr},
-    {"MP_calcPixelHDSharpen", nullptr, nullptr},
-    {"MP_calcPixelHDLumSharpen", nullptr, nullptr},
-    {"MP_calcPixelMaskHDLumSharpen", nullptr, nullptr},
-    {"MP_calcPixelUHDLumSharpen", nullptr, nullptr},
-    {"MP_calcPixelU2HDLumSharpen", nullptr, nullptr},
+    {"MP_calcPixelHDSharpen", MP_calcPixelHDSharpen, nullptr},
+    {"MP_calcPixelHDLumSharpen", MP_calcPixelHDLumSharpen, nullptr},
+    {"MP_calcPixelMaskHDLumSharpen", MP_calcPixelMaskHDLumSharpen, nullptr},
+    {"MP_calcPixelUHDLumSharpen", MP_calcPixelUHDLumSharpen, nullptr},
+    {"MP_calcPixelU2HDLumSharpen", MP_calcPixelU2HDLumSharpen, nullptr},
     {"MP_calcPixelSubSharpen", nullptr, nullptr},
     {"MP_calcPixelBasicTools", MP_calcPixelBasicTools, nullptr},
     {"MP_calcPixelHighlightProtect", nullptr, nullptr},

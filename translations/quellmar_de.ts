@@ -1835,6 +1835,118 @@
         <source>tooltip MP_calcPixelImageBloom</source>
         <translation>Fügt ein weiches, getöntes Leuchten um helle Bildteile hinzu.</translation>
     </message>
+    <message>
+        <source>tooltip SH LumHD Stärke</source>
+        <translation>Wie weit sich die Schärfung auch auf weniger ähnliche Umgebungen stützt; höher wirkt kräftiger.</translation>
+    </message>
+    <message>
+        <source>tooltip SH LumHD Qualität</source>
+        <translation>Größe der verglichenen Umgebung und des Suchbereichs; feiner dauert länger.</translation>
+    </message>
+    <message>
+        <source>tooltip SH LumHD Maskierung</source>
+        <translation>Legt fest, auf welche Helligkeitsbereiche die Schärfung wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip SH LumUHD Stärke</source>
+        <translation>Wie weit sich die Schärfung auch auf weniger ähnliche Umgebungen stützt; höher wirkt kräftiger.</translation>
+    </message>
+    <message>
+        <source>tooltip SH LumUHD Qualität</source>
+        <translation>Größe der verglichenen Umgebung und des Suchbereichs; feiner dauert länger.</translation>
+    </message>
+    <message>
+        <source>tooltip SH LumUHD Maskierung</source>
+        <translation>Legt fest, auf welche Helligkeitsbereiche die Schärfung wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip SH LumU2HD Stärke</source>
+        <translation>Wie weit sich die Schärfung auch auf weniger ähnliche Umgebungen stützt; höher wirkt kräftiger.</translation>
+    </message>
+    <message>
+        <source>tooltip SH LumU2HD Qualität</source>
+        <translation>Größe der verglichenen Umgebung und des Suchbereichs; feiner dauert länger.</translation>
+    </message>
+    <message>
+        <source>tooltip SH LumU2HD Maskierung</source>
+        <translation>Legt fest, auf welche Helligkeitsbereiche die Schärfung wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip SH HD Stärke</source>
+        <translation>Wie weit sich die Schärfung auch auf weniger ähnliche Umgebungen stützt; höher wirkt kräftiger.</translation>
+    </message>
+    <message>
+        <source>tooltip SH HD Qualität</source>
+        <translation>Größe der verglichenen Umgebung und des Suchbereichs; feiner dauert länger.</translation>
+    </message>
+    <message>
+        <source>tooltip SH HD Maskierung</source>
+        <translation>Legt fest, auf welche Helligkeitsbereiche die Schärfung wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip NR MaskLumHD Stärke</source>
+        <translation>Stärke der Rauschminderung; hoch verstärkt sie in der Maske zusätzlich.</translation>
+    </message>
+    <message>
+        <source>tooltip NR MaskLumHD Qualität</source>
+        <translation>Größe der verglichenen Umgebung und des Suchbereichs; feiner dauert länger.</translation>
+    </message>
+    <message>
+        <source>tooltip NR MaskLumHD Detailstärke</source>
+        <translation>Wie weit die Maske auch feine Strukturen erfasst.</translation>
+    </message>
+    <message>
+        <source>tooltip NR MaskLumHD Maskenweichheit</source>
+        <translation>Wie weich die Maske in ihre Umgebung übergeht.</translation>
+    </message>
+    <message>
+        <source>tooltip NR MaskLumHD Maskenhelligkeit</source>
+        <translation>Nimmt dunkle (links) oder helle Bereiche (rechts) in die Maske auf.</translation>
+    </message>
+    <message>
+        <source>tooltip NR MaskLumHD Maske umkehren</source>
+        <translation>Ab 60 % wirkt die Rauschminderung auf den glatten statt auf den strukturierten Flächen.</translation>
+    </message>
+    <message>
+        <source>tooltip NR MaskLumHD Maske anzeigen</source>
+        <translation>Zeigt die Maske grau über dem Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip NR MaskLumHD Maskierung</source>
+        <translation>Legt fest, auf welche Helligkeitsbereiche die Rauschminderung wirkt; zugleich die Helligkeit der angezeigten Maske.</translation>
+    </message>
+    <message>
+        <source>tooltip SH MaskLumHD Stärke</source>
+        <translation>Stärke der Schärfung; hoch verstärkt sie in der Maske zusätzlich.</translation>
+    </message>
+    <message>
+        <source>tooltip SH MaskLumHD Qualität</source>
+        <translation>Größe der verglichenen Umgebung und des Suchbereichs; feiner dauert länger.</translation>
+    </message>
+    <message>
+        <source>tooltip SH MaskLumHD Detailstärke</source>
+        <translation>Wie weit die Maske auch feine Strukturen erfasst.</translation>
+    </message>
+    <message>
+        <source>tooltip SH MaskLumHD Maskenweichheit</source>
+        <translation>Wie weich die Maske in ihre Umgebung übergeht.</translation>
+    </message>
+    <message>
+        <source>tooltip SH MaskLumHD Maskenhelligkeit</source>
+        <translation>Nimmt dunkle (links) oder helle Bereiche (rechts) in die Maske auf.</translation>
+    </message>
+    <message>
+        <source>tooltip SH MaskLumHD Maske umkehren</source>
+        <translation>Ab 60 % wirkt die Schärfung auf den glatten statt auf den strukturierten Flächen.</translation>
+    </message>
+    <message>
+        <source>tooltip SH MaskLumHD Maske anzeigen</source>
+        <translation>Zeigt die Maske grau über dem Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip SH MaskLumHD Maskierung</source>
+        <translation>Legt fest, auf welche Helligkeitsbereiche die Schärfung wirkt; zugleich die Helligkeit der angezeigten Maske.</translation>
+    </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>

@@ -3641,10 +3641,6 @@
         <translation>Remove colour noise</translation>
     </message>
     <message>
-        <source>Helligkeit glätten</source>
-        <translation>Flatten brightness</translation>
-    </message>
-    <message>
         <source>Bildleuchten</source>
         <translation>Image bloom</translation>
     </message>
@@ -3719,6 +3715,142 @@
     <message>
         <source>tooltip MP_calcPixelImageBloom</source>
         <translation>Adds a soft, tinted glow around bright parts of the picture.</translation>
+    </message>
+    <message>
+        <source>HD-Luminanz-Schärfen</source>
+        <translation>HD luminance sharpening</translation>
+    </message>
+    <message>
+        <source>UHD-Luminanz-Schärfen</source>
+        <translation>UHD luminance sharpening</translation>
+    </message>
+    <message>
+        <source>U2HD-Luminanz-Schärfen</source>
+        <translation>U2HD luminance sharpening</translation>
+    </message>
+    <message>
+        <source>HD-Schärfen</source>
+        <translation>HD sharpening</translation>
+    </message>
+    <message>
+        <source>Maskiertes HD-Luminanz-Entrauschen</source>
+        <translation>Masked HD luminance noise reduction</translation>
+    </message>
+    <message>
+        <source>Maskiertes HD-Luminanz-Schärfen</source>
+        <translation>Masked HD luminance sharpening</translation>
+    </message>
+    <message>
+        <source>tooltip SH LumHD Stärke</source>
+        <translation>How far the sharpening also draws on less similar surroundings; higher acts more strongly.</translation>
+    </message>
+    <message>
+        <source>tooltip SH LumHD Qualität</source>
+        <translation>Size of the compared surroundings and of the search area; finer takes longer.</translation>
+    </message>
+    <message>
+        <source>tooltip SH LumHD Maskierung</source>
+        <translation>Sets which brightness levels the sharpening acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip SH LumUHD Stärke</source>
+        <translation>How far the sharpening also draws on less similar surroundings; higher acts more strongly.</translation>
+    </message>
+    <message>
+        <source>tooltip SH LumUHD Qualität</source>
+        <translation>Size of the compared surroundings and of the search area; finer takes longer.</translation>
+    </message>
+    <message>
+        <source>tooltip SH LumUHD Maskierung</source>
+        <translation>Sets which brightness levels the sharpening acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip SH LumU2HD Stärke</source>
+        <translation>How far the sharpening also draws on less similar surroundings; higher acts more strongly.</translation>
+    </message>
+    <message>
+        <source>tooltip SH LumU2HD Qualität</source>
+        <translation>Size of the compared surroundings and of the search area; finer takes longer.</translation>
+    </message>
+    <message>
+        <source>tooltip SH LumU2HD Maskierung</source>
+        <translation>Sets which brightness levels the sharpening acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip SH HD Stärke</source>
+        <translation>How far the sharpening also draws on less similar surroundings; higher acts more strongly.</translation>
+    </message>
+    <message>
+        <source>tooltip SH HD Qualität</source>
+        <translation>Size of the compared surroundings and of the search area; finer takes longer.</translation>
+    </message>
+    <message>
+        <source>tooltip SH HD Maskierung</source>
+        <translation>Sets which brightness levels the sharpening acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip NR MaskLumHD Stärke</source>
+        <translation>Strength of the noise reduction; high values also boost it inside the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip NR MaskLumHD Qualität</source>
+        <translation>Size of the compared surroundings and of the search area; finer takes longer.</translation>
+    </message>
+    <message>
+        <source>tooltip NR MaskLumHD Detailstärke</source>
+        <translation>How far the mask also takes in fine structure.</translation>
+    </message>
+    <message>
+        <source>tooltip NR MaskLumHD Maskenweichheit</source>
+        <translation>How softly the mask fades into its surroundings.</translation>
+    </message>
+    <message>
+        <source>tooltip NR MaskLumHD Maskenhelligkeit</source>
+        <translation>Adds dark (left) or bright areas (right) to the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip NR MaskLumHD Maske umkehren</source>
+        <translation>From 60 % the noise reduction acts on the smooth areas instead of the textured ones.</translation>
+    </message>
+    <message>
+        <source>tooltip NR MaskLumHD Maske anzeigen</source>
+        <translation>Shows the mask as grey over the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip NR MaskLumHD Maskierung</source>
+        <translation>Sets which brightness levels the noise reduction acts on; also the brightness of the shown mask.</translation>
+    </message>
+    <message>
+        <source>tooltip SH MaskLumHD Stärke</source>
+        <translation>Strength of the sharpening; high values also boost it inside the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip SH MaskLumHD Qualität</source>
+        <translation>Size of the compared surroundings and of the search area; finer takes longer.</translation>
+    </message>
+    <message>
+        <source>tooltip SH MaskLumHD Detailstärke</source>
+        <translation>How far the mask also takes in fine structure.</translation>
+    </message>
+    <message>
+        <source>tooltip SH MaskLumHD Maskenweichheit</source>
+        <translation>How softly the mask fades into its surroundings.</translation>
+    </message>
+    <message>
+        <source>tooltip SH MaskLumHD Maskenhelligkeit</source>
+        <translation>Adds dark (left) or bright areas (right) to the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip SH MaskLumHD Maske umkehren</source>
+        <translation>From 60 % the sharpening acts on the smooth areas instead of the textured ones.</translation>
+    </message>
+    <message>
+        <source>tooltip SH MaskLumHD Maske anzeigen</source>
+        <translation>Shows the mask as grey over the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip SH MaskLumHD Maskierung</source>
+        <translation>Sets which brightness levels the sharpening acts on; also the brightness of the shown mask.</translation>
     </message>
 </context>
 <context>

@@ -3641,10 +3641,6 @@
         <translation>Supprimer le bruit de couleur</translation>
     </message>
     <message>
-        <source>Helligkeit glätten</source>
-        <translation>Lisser la luminosité</translation>
-    </message>
-    <message>
         <source>Bildleuchten</source>
         <translation>Halo lumineux</translation>
     </message>
@@ -3719,6 +3715,142 @@
     <message>
         <source>tooltip MP_calcPixelImageBloom</source>
         <translation>Ajoute un halo doux et teinté autour des parties claires de l&apos;image.</translation>
+    </message>
+    <message>
+        <source>HD-Luminanz-Schärfen</source>
+        <translation>Netteté de luminance HD</translation>
+    </message>
+    <message>
+        <source>UHD-Luminanz-Schärfen</source>
+        <translation>Netteté de luminance UHD</translation>
+    </message>
+    <message>
+        <source>U2HD-Luminanz-Schärfen</source>
+        <translation>Netteté de luminance U2HD</translation>
+    </message>
+    <message>
+        <source>HD-Schärfen</source>
+        <translation>Netteté HD</translation>
+    </message>
+    <message>
+        <source>Maskiertes HD-Luminanz-Entrauschen</source>
+        <translation>Réduction du bruit de luminance HD masquée</translation>
+    </message>
+    <message>
+        <source>Maskiertes HD-Luminanz-Schärfen</source>
+        <translation>Netteté de luminance HD masquée</translation>
+    </message>
+    <message>
+        <source>tooltip SH LumHD Stärke</source>
+        <translation>Dans quelle mesure la netteté s&apos;appuie aussi sur des environnements moins semblables ; plus haut agit plus fort.</translation>
+    </message>
+    <message>
+        <source>tooltip SH LumHD Qualität</source>
+        <translation>Taille des environnements comparés et de la zone de recherche ; plus fin prend plus de temps.</translation>
+    </message>
+    <message>
+        <source>tooltip SH LumHD Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels agit la netteté.</translation>
+    </message>
+    <message>
+        <source>tooltip SH LumUHD Stärke</source>
+        <translation>Dans quelle mesure la netteté s&apos;appuie aussi sur des environnements moins semblables ; plus haut agit plus fort.</translation>
+    </message>
+    <message>
+        <source>tooltip SH LumUHD Qualität</source>
+        <translation>Taille des environnements comparés et de la zone de recherche ; plus fin prend plus de temps.</translation>
+    </message>
+    <message>
+        <source>tooltip SH LumUHD Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels agit la netteté.</translation>
+    </message>
+    <message>
+        <source>tooltip SH LumU2HD Stärke</source>
+        <translation>Dans quelle mesure la netteté s&apos;appuie aussi sur des environnements moins semblables ; plus haut agit plus fort.</translation>
+    </message>
+    <message>
+        <source>tooltip SH LumU2HD Qualität</source>
+        <translation>Taille des environnements comparés et de la zone de recherche ; plus fin prend plus de temps.</translation>
+    </message>
+    <message>
+        <source>tooltip SH LumU2HD Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels agit la netteté.</translation>
+    </message>
+    <message>
+        <source>tooltip SH HD Stärke</source>
+        <translation>Dans quelle mesure la netteté s&apos;appuie aussi sur des environnements moins semblables ; plus haut agit plus fort.</translation>
+    </message>
+    <message>
+        <source>tooltip SH HD Qualität</source>
+        <translation>Taille des environnements comparés et de la zone de recherche ; plus fin prend plus de temps.</translation>
+    </message>
+    <message>
+        <source>tooltip SH HD Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels agit la netteté.</translation>
+    </message>
+    <message>
+        <source>tooltip NR MaskLumHD Stärke</source>
+        <translation>Intensité de la réduction du bruit ; les valeurs hautes la renforcent aussi dans le masque.</translation>
+    </message>
+    <message>
+        <source>tooltip NR MaskLumHD Qualität</source>
+        <translation>Taille des environnements comparés et de la zone de recherche ; plus fin prend plus de temps.</translation>
+    </message>
+    <message>
+        <source>tooltip NR MaskLumHD Detailstärke</source>
+        <translation>Dans quelle mesure le masque englobe aussi les structures fines.</translation>
+    </message>
+    <message>
+        <source>tooltip NR MaskLumHD Maskenweichheit</source>
+        <translation>Douceur avec laquelle le masque se fond dans son entourage.</translation>
+    </message>
+    <message>
+        <source>tooltip NR MaskLumHD Maskenhelligkeit</source>
+        <translation>Ajoute au masque les zones sombres (à gauche) ou claires (à droite).</translation>
+    </message>
+    <message>
+        <source>tooltip NR MaskLumHD Maske umkehren</source>
+        <translation>À partir de 60 % la réduction du bruit agit sur les zones lisses au lieu des zones texturées.</translation>
+    </message>
+    <message>
+        <source>tooltip NR MaskLumHD Maske anzeigen</source>
+        <translation>Affiche le masque en gris sur l&apos;image.</translation>
+    </message>
+    <message>
+        <source>tooltip NR MaskLumHD Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels agit la réduction du bruit ; aussi la luminosité du masque affiché.</translation>
+    </message>
+    <message>
+        <source>tooltip SH MaskLumHD Stärke</source>
+        <translation>Intensité de la netteté ; les valeurs hautes la renforcent aussi dans le masque.</translation>
+    </message>
+    <message>
+        <source>tooltip SH MaskLumHD Qualität</source>
+        <translation>Taille des environnements comparés et de la zone de recherche ; plus fin prend plus de temps.</translation>
+    </message>
+    <message>
+        <source>tooltip SH MaskLumHD Detailstärke</source>
+        <translation>Dans quelle mesure le masque englobe aussi les structures fines.</translation>
+    </message>
+    <message>
+        <source>tooltip SH MaskLumHD Maskenweichheit</source>
+        <translation>Douceur avec laquelle le masque se fond dans son entourage.</translation>
+    </message>
+    <message>
+        <source>tooltip SH MaskLumHD Maskenhelligkeit</source>
+        <translation>Ajoute au masque les zones sombres (à gauche) ou claires (à droite).</translation>
+    </message>
+    <message>
+        <source>tooltip SH MaskLumHD Maske umkehren</source>
+        <translation>À partir de 60 % la netteté agit sur les zones lisses au lieu des zones texturées.</translation>
+    </message>
+    <message>
+        <source>tooltip SH MaskLumHD Maske anzeigen</source>
+        <translation>Affiche le masque en gris sur l&apos;image.</translation>
+    </message>
+    <message>
+        <source>tooltip SH MaskLumHD Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels agit la netteté ; aussi la luminosité du masque affiché.</translation>
     </message>
 </context>
 <context>

@@ -166,7 +166,27 @@ inline void Finish(const MP_NLMContext& c, std::uint16_t* out, MP_RGBf c0, MP_RG
     MP_StoreSamples(out, ce);
 }
 
-template <int KC, bool Fast> void LumRows(TaskFuncParams tfp)
+// How a row task finishes a pixel from its estimate: the de-noise takes the estimate, the
+// sharpening pushes the pixel away from it, c0 + amount (c0 - estimate). Both mix with the pixel
+// by the curve value v. A sharpened value can leave 0..1; the store holds it to the sample range
+// in both variants.
+enum class NLMFinish
+{
+    DeNoise,
+    Sharpen,    // amount 1.2, the luminance members
+    SharpenRGB, // amount 1, the per-channel member
+};
+
+template <NLMFinish F> inline MP_RGBf Sharpened(MP_RGBf c0, MP_RGBf est, float v)
+{
+    MP_RGBf sharp = {2.0f * c0.r - est.r, 2.0f * c0.g - est.g, 2.0f * c0.b - est.b};
+    if constexpr (F == NLMFinish::Sharpen)
+        sharp = {sharp.r + 0.2f * (sharp.r - c0.r), sharp.g + 0.2f * (sharp.g - c0.g),
+                 sharp.b + 0.2f * (sharp.b - c0.b)};
+    return {c0.r * (1.0f - v) + sharp.r * v, c0.g * (1.0f - v) + sharp.g * v, c0.b * (1.0f - v) + sharp.b * v};
+}
+
+template <int KC, bool Fast, NLMFinish F = NLMFinish::DeNoise> void LumRows(TaskFuncParams tfp)
 {
     const MP_NLMContext& c = NLM(tfp);
     const Params* p = tfp.params;
@@ -285,14 +305,20 @@ template <int KC, bool Fast> void LumRows(TaskFuncParams tfp)
                 }
             }
             const float v = MP_CurveLUT[MP_LevelOf(lum0 * 65535.0f)];
-            const float share = v / lw2;
-            const MP_RGBf ce = {c0.r * (1.0f - v) + lw1r * share, c0.g * (1.0f - v) + lw1g * share,
-                                c0.b * (1.0f - v) + lw1b * share};
+            MP_RGBf ce;
+            if constexpr (F == NLMFinish::DeNoise)
+            {
+                const float share = v / lw2;
+                ce = {c0.r * (1.0f - v) + lw1r * share, c0.g * (1.0f - v) + lw1g * share,
+                      c0.b * (1.0f - v) + lw1b * share};
+            }
+            else
+                ce = Sharpened<F>(c0, {lw1r / lw2, lw1g / lw2, lw1b / lw2}, v);
             Finish<Fast>(c, out, c0, ce, g);
         }
 }
 
-template <bool Fast> void RGBRows(TaskFuncParams tfp)
+template <bool Fast, NLMFinish F = NLMFinish::DeNoise> void RGBRows(TaskFuncParams tfp)
 {
     const MP_NLMContext& c = NLM(tfp);
     const Params* p = tfp.params;
@@ -396,9 +422,12 @@ template <bool Fast> void RGBRows(TaskFuncParams tfp)
                 }
             }
             const float v = MP_CurveLUT[MP_LevelOf(lum0 * 65535.0f)];
-            const MP_RGBf ce = {v * (lw1[0] / lw2[0]) + (1.0f - v) * c0.r,
-                                v * (lw1[1] / lw2[1]) + (1.0f - v) * c0.g,
-                                v * (lw1[2] / lw2[2]) + (1.0f - v) * c0.b};
+            MP_RGBf ce;
+            if constexpr (F == NLMFinish::DeNoise)
+                ce = {v * (lw1[0] / lw2[0]) + (1.0f - v) * c0.r, v * (lw1[1] / lw2[1]) + (1.0f - v) * c0.g,
+                      v * (lw1[2] / lw2[2]) + (1.0f - v) * c0.b};
+            else
+                ce = Sharpened<F>(c0, {lw1[0] / lw2[0], lw1[1] / lw2[1], lw1[2] / lw2[2]}, v);
             Finish<Fast>(c, out, c0, ce, g);
         }
 }
@@ -417,7 +446,7 @@ int LumHead(int width, int height, const std::uint16_t* source, std::uint16_t* d
 }
 
 int RGBHead(int width, int height, const std::uint16_t* source, std::uint16_t* destination, Params* params,
-            Member member)
+            Member member, bool sharpen = false)
 {
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     float* image = static_cast<float*>(MP_GetScratchBuffer(static_cast<std::uint64_t>(width) * height * 12));
@@ -431,7 +460,9 @@ int RGBHead(int width, int height, const std::uint16_t* source, std::uint16_t* d
     TaskFuncParams tfp = MP_PrepareHeadTasks(c, params);
     if (!MP_RunTablePhase(MP_TaskFillHDWeightLUT, tfp) || !MP_RunSinglePass(MP_TaskRGB48ToFloat, tfp, height))
         return MP_ABORTED;
-    const MP_TaskFunc task = MP_HeadIsGeneric(c, params) ? MP_TaskNLMDeNoiseRGB : MP_TaskNLMDeNoiseRGBFast;
+    const bool generic = MP_HeadIsGeneric(c, params);
+    const MP_TaskFunc task = sharpen ? (generic ? MP_TaskNLMSharpenRGB : MP_TaskNLMSharpenRGBFast)
+                                     : (generic ? MP_TaskNLMDeNoiseRGB : MP_TaskNLMDeNoiseRGBFast);
     c.patchShape = 1.0f;
     c.work = destination;
 
@@ -479,16 +510,19 @@ int MP_DeNoiseLumNLM(int width, int height, const std::uint16_t* source, std::ui
     c.h = FilterStrength(params, 0.09f);
     c.floatImage = image;
     TaskFuncParams tfp = MP_PrepareHeadTasks(c, params);
-    if (!MP_RunTablePhase(MP_TaskFillHDLumWeightLUT, tfp) ||
+    if (!MP_RunTablePhase(setup.table ? setup.table : MP_TaskFillHDLumWeightLUT, tfp) ||
         !MP_RunSinglePass(MP_TaskRGB48ToFloatRGBL, tfp, height))
         return MP_ABORTED;
 
     const bool generic = MP_HeadIsGeneric(c, params);
-    static constexpr MP_TaskFunc kTasks[2][3] = {
-        {MP_TaskNLMDeNoiseLumK1Fast, MP_TaskNLMDeNoiseLumK2Fast, MP_TaskNLMDeNoiseLumK3Fast},
-        {MP_TaskNLMDeNoiseLumK1, MP_TaskNLMDeNoiseLumK2, MP_TaskNLMDeNoiseLumK3}};
+    static constexpr MP_TaskFunc kTasks[2][2][3] = {
+        {{MP_TaskNLMDeNoiseLumK1Fast, MP_TaskNLMDeNoiseLumK2Fast, MP_TaskNLMDeNoiseLumK3Fast},
+         {MP_TaskNLMDeNoiseLumK1, MP_TaskNLMDeNoiseLumK2, MP_TaskNLMDeNoiseLumK3}},
+        // No sharpening table gives patch radius 3.
+        {{MP_TaskNLMSharpenLumK1Fast, MP_TaskNLMSharpenLumK2Fast, nullptr},
+         {MP_TaskNLMSharpenLumK1, MP_TaskNLMSharpenLumK2, nullptr}}};
     const int K = setup.patchRadius;
-    const MP_TaskFunc task = K >= 1 && K <= 3 ? kTasks[generic ? 1 : 0][K - 1] : nullptr;
+    const MP_TaskFunc task = K >= 1 && K <= 3 ? kTasks[setup.sharpen ? 1 : 0][generic ? 1 : 0][K - 1] : nullptr;
     c.patchShape = 1.0f;
     c.patchRadius = K;
     c.searchRadius = L;
@@ -598,6 +632,37 @@ void MP_TaskNLMDeNoiseRGBFast(TaskFuncParams tfp)
     RGBRows<true>(tfp);
 }
 
+void MP_TaskFillMaskHDWeightLUT(TaskFuncParams tfp)
+{
+    FillWeights(tfp.y_start, tfp.y_end, NLM(tfp).h);
+    MP_CurveBlockToLUT(tfp.y_start, tfp.y_end, MP_CurveLUT, tfp.params->p[7]);
+}
+
+void MP_TaskNLMSharpenLumK1(TaskFuncParams tfp)
+{
+    LumRows<1, false, NLMFinish::Sharpen>(tfp);
+}
+void MP_TaskNLMSharpenLumK2(TaskFuncParams tfp)
+{
+    LumRows<2, false, NLMFinish::Sharpen>(tfp);
+}
+void MP_TaskNLMSharpenLumK1Fast(TaskFuncParams tfp)
+{
+    LumRows<1, true, NLMFinish::Sharpen>(tfp);
+}
+void MP_TaskNLMSharpenLumK2Fast(TaskFuncParams tfp)
+{
+    LumRows<2, true, NLMFinish::Sharpen>(tfp);
+}
+void MP_TaskNLMSharpenRGB(TaskFuncParams tfp)
+{
+    RGBRows<false, NLMFinish::SharpenRGB>(tfp);
+}
+void MP_TaskNLMSharpenRGBFast(TaskFuncParams tfp)
+{
+    RGBRows<true, NLMFinish::SharpenRGB>(tfp);
+}
+
 void MP_TaskMaskWeightedMix(TaskFuncParams tfp)
 {
     const MP_NLMContext& c = NLM(tfp);
@@ -656,4 +721,18 @@ int MP_calcPixelDeNoiseU2HD(int width, int height, const std::uint16_t* source, 
                             int, int, Params* params)
 {
     return RGBHead(width, height, source, destination, params, Member::U2HD);
+}
+
+int MP_NLMSharpenRGB(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                     Params* params)
+{
+    return RGBHead(width, height, source, destination, params, Member::HD, true);
+}
+
+int MP_NLMQualityRadii(const Params* params, int member, int* K, int* L)
+{
+    const Member m = member == 0 ? Member::HD : (member == 1 ? Member::UHD : Member::U2HD);
+    const int quality = Quality(params, m == Member::U2HD);
+    Radii(m, quality, K, L);
+    return quality;
 }

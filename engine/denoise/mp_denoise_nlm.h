@@ -69,6 +69,8 @@ struct MP_NLMLumSetup
     int layerBlock;
     int geometryBlock;
     bool moreRoundsForLargeWindows;
+    bool sharpen = false;            // the sharpening finish (patch radius 1 or 2 only)
+    MP_TaskFunc table = nullptr;     // the table task; MP_TaskFillHDLumWeightLUT when none
 };
 int MP_DeNoiseLumNLM(int width, int height, const std::uint16_t* source, std::uint16_t* work, Params* params,
                      const MP_NLMLumSetup& setup);
@@ -77,6 +79,8 @@ int MP_DeNoiseLumNLM(int width, int height, const std::uint16_t* source, std::ui
 // and MP_CurveLUT from curve block 2 (...HDWeightLUT) or the context's curve block (...HDLum...).
 void MP_TaskFillHDWeightLUT(TaskFuncParams tfp);
 void MP_TaskFillHDLumWeightLUT(TaskFuncParams tfp);
+// The same with the curve of block 7, for the masked heads.
+void MP_TaskFillMaskHDWeightLUT(TaskFuncParams tfp);
 
 // Rows [y_start, y_end) of the context's source into its float image: R, G, B as sample / 65535
 // (and L = lumr R + lumg G + lumb B for ...RGBL).
@@ -95,6 +99,22 @@ void MP_TaskNLMDeNoiseLumK3Fast(TaskFuncParams tfp);
 // Per-channel row tasks over rows [y_start, y_end), every column.
 void MP_TaskNLMDeNoiseRGB(TaskFuncParams tfp);
 void MP_TaskNLMDeNoiseRGBFast(TaskFuncParams tfp);
+
+// The sharpening row tasks: the same estimate, finished as c0 + A (c0 - estimate) mixed with the
+// pixel by the curve and held to 0..1 in both variants; A = 1.2 for luminance, 1 per channel.
+void MP_TaskNLMSharpenLumK1(TaskFuncParams tfp);
+void MP_TaskNLMSharpenLumK2(TaskFuncParams tfp);
+void MP_TaskNLMSharpenLumK1Fast(TaskFuncParams tfp);
+void MP_TaskNLMSharpenLumK2Fast(TaskFuncParams tfp);
+void MP_TaskNLMSharpenRGB(TaskFuncParams tfp);
+void MP_TaskNLMSharpenRGBFast(TaskFuncParams tfp);
+
+// The per-channel machinery with the sharpening finish: the HD quality table, h = 0.27 p^2.
+int MP_NLMSharpenRGB(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                     Params* params);
+
+// The quality of slider block 1 and the radii K, L of a member (0 HD, 1 UHD, 2 U2HD) at it.
+int MP_NLMQualityRadii(const Params* params, int member, int* K, int* L);
 
 // Rows [y_start, y_end): the context's effect image blended into its source by the mask plane,
 // w = (trunc(mixFactor * 256) * m) >> 10, out = s + (((e - s) * w) >> 14) held to 0..65535, into

@@ -909,10 +909,11 @@ int2 MP_nlmRadii(int member, int quality)
 
 // The mean of the window by luminance (perChannel 0) or by each channel, the curve of the header's
 // coefficients at the pixel's luminance, the layer method of block `layer`, the local adjustments
-// of block `geometry`.
+// of block `geometry`. With `sharpen` the pixel is pushed away from the mean instead,
+// c0 + (c0 - mean), before the curve.
 void MP_nlmDeNoise(uint width, uint rows, __global const ushort* src, __global ushort* dst,
                    __global const Params* params, int K, int L, float factor, int perChannel, int layer,
-                   int geometry)
+                   int geometry, int sharpen)
 {
     const int x = get_global_id(0), y = get_global_id(1);
     const int w = (int)width, h = (int)rows;
@@ -984,7 +985,14 @@ void MP_nlmDeNoise(uint width, uint rows, __global const ushort* src, __global u
     }
     const float v = SPLINECALL(dot(c0, lumkonv), params);
     lw2.w = 1.0f;
-    float4 ce = perChannel ? v * (lw1 / lw2) + (1.0f - v) * c0 : c0 * (1.0f - v) + lw1 * (v / lw2.x);
+    float4 ce;
+    if (sharpen)
+    {
+        const float4 colore = c0 + c0 - (perChannel ? lw1 / lw2 : lw1 / lw2.x);
+        ce = c0 * (1.0f - v) + colore * v;
+    }
+    else
+        ce = perChannel ? v * (lw1 / lw2) + (1.0f - v) * c0 : c0 * (1.0f - v) + lw1 * (v / lw2.x);
     ce = MP_calcLayerMethodOpacity(c0, ce, (int)clamp(params->p[layer][0], 0.0f, 65536.0f), params->p[layer][1] * 0.01f);
     ce = MP_calcGeometryMethodBlend(c0, ce, g);
     MP_storePixel(dst, width, x, y, ce);
@@ -995,7 +1003,7 @@ __kernel void MP_calcPixelDeNoiseLumHD(uint width, uint rows, __global const ush
                                        __global const Params* params)
 {
     const int2 r = MP_nlmRadii(0, MP_nlmQuality(params, 0));
-    MP_nlmDeNoise(width, rows, src, dst, params, r.x, r.y, 0.09f, 0, 3, 4);
+    MP_nlmDeNoise(width, rows, src, dst, params, r.x, r.y, 0.09f, 0, 3, 4, 0);
 }
 #endif
 
@@ -1004,7 +1012,7 @@ __kernel void MP_calcPixelDeNoiseLumUHD(uint width, uint rows, __global const us
                                         __global const Params* params)
 {
     const int2 r = MP_nlmRadii(1, MP_nlmQuality(params, 0));
-    MP_nlmDeNoise(width, rows, src, dst, params, r.x, r.y, 0.09f, 0, 3, 4);
+    MP_nlmDeNoise(width, rows, src, dst, params, r.x, r.y, 0.09f, 0, 3, 4, 0);
 }
 #endif
 
@@ -1013,7 +1021,7 @@ __kernel void MP_calcPixelDeNoiseLumU2HD(uint width, uint rows, __global const u
                                          __global const Params* params)
 {
     const int2 r = MP_nlmRadii(2, MP_nlmQuality(params, 1));
-    MP_nlmDeNoise(width, rows, src, dst, params, r.x, r.y, 0.09f, 0, 3, 4);
+    MP_nlmDeNoise(width, rows, src, dst, params, r.x, r.y, 0.09f, 0, 3, 4, 0);
 }
 #endif
 
@@ -1023,7 +1031,7 @@ __kernel void MP_calcPixelDeNoiseLumIterHD(uint width, uint rows, __global const
                                            __global const Params* params)
 {
     const int2 r = MP_nlmRadii(0, MP_nlmQuality(params, 0));
-    MP_nlmDeNoise(width, rows, src, dst, params, DN_K1, r.y, 0.09f, 0, 4, 5);
+    MP_nlmDeNoise(width, rows, src, dst, params, DN_K1, r.y, 0.09f, 0, 4, 5, 0);
 }
 #endif
 
@@ -1032,7 +1040,7 @@ __kernel void MP_calcPixelDeNoiseHD(uint width, uint rows, __global const ushort
                                     __global const Params* params)
 {
     const int2 r = MP_nlmRadii(0, MP_nlmQuality(params, 0));
-    MP_nlmDeNoise(width, rows, src, dst, params, r.x, r.y, 0.27f, 1, 3, 4);
+    MP_nlmDeNoise(width, rows, src, dst, params, r.x, r.y, 0.27f, 1, 3, 4, 0);
 }
 #endif
 
@@ -1041,7 +1049,7 @@ __kernel void MP_calcPixelDeNoiseUHD(uint width, uint rows, __global const ushor
                                      __global const Params* params)
 {
     const int2 r = MP_nlmRadii(1, MP_nlmQuality(params, 0));
-    MP_nlmDeNoise(width, rows, src, dst, params, r.x, r.y, 0.27f, 1, 3, 4);
+    MP_nlmDeNoise(width, rows, src, dst, params, r.x, r.y, 0.27f, 1, 3, 4, 0);
 }
 #endif
 
@@ -1051,7 +1059,47 @@ __kernel void MP_calcPixelDeNoiseU2HD(uint width, uint rows, __global const usho
                                       __global const Params* params)
 {
     const int2 r = MP_nlmRadii(2, MP_nlmQuality(params, 1));
-    MP_nlmDeNoise(width, rows, src, dst, params, r.x, r.y, 0.27f, 1, 3, 4);
+    MP_nlmDeNoise(width, rows, src, dst, params, r.x, r.y, 0.27f, 1, 3, 4, 0);
+}
+#endif
+
+// ---------------------------------------------------------------------------------------
+// Non-local-means sharpening: the pixel pushed away from the de-noise mean, amount 1, h 0.2 p^2
+// in all four twins. Block 0 strength, block 1 quality, block 2 curve, 3 layer, 4 geometry.
+// ---------------------------------------------------------------------------------------
+#ifndef CL_DISABLE_PixelHDLumSharpen
+__kernel void MP_calcPixelHDLumSharpen(uint width, uint rows, __global const ushort* src, __global ushort* dst,
+                                       __global const Params* params)
+{
+    const int2 r = MP_nlmRadii(0, MP_nlmQuality(params, 0));
+    MP_nlmDeNoise(width, rows, src, dst, params, r.x, r.y, 0.2f, 0, 3, 4, 1);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelUHDLumSharpen
+__kernel void MP_calcPixelUHDLumSharpen(uint width, uint rows, __global const ushort* src, __global ushort* dst,
+                                        __global const Params* params)
+{
+    const int2 r = MP_nlmRadii(1, MP_nlmQuality(params, 0));
+    MP_nlmDeNoise(width, rows, src, dst, params, r.x, r.y, 0.2f, 0, 3, 4, 1);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelU2HDLumSharpen
+__kernel void MP_calcPixelU2HDLumSharpen(uint width, uint rows, __global const ushort* src, __global ushort* dst,
+                                         __global const Params* params)
+{
+    const int2 r = MP_nlmRadii(2, MP_nlmQuality(params, 1));
+    MP_nlmDeNoise(width, rows, src, dst, params, r.x, r.y, 0.2f, 0, 3, 4, 1);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelHDSharpen
+__kernel void MP_calcPixelHDSharpen(uint width, uint rows, __global const ushort* src, __global ushort* dst,
+                                    __global const Params* params)
+{
+    const int2 r = MP_nlmRadii(0, MP_nlmQuality(params, 0));
+    MP_nlmDeNoise(width, rows, src, dst, params, r.x, r.y, 0.2f, 1, 3, 4, 1);
 }
 #endif
 

@@ -228,11 +228,7 @@ struct Setup
     int geometryBlock = 4;
     int layerBlock = 3;
     float maskBlur = 0.0f;
-    // Masked head only.
-    float detailPower = 0.8f;
-    float brightness = 0.0f;
-    int invert = 0;
-    int display = 0;
+    MP_DetailMaskSliders mask; // masked head only
 };
 
 struct Buffers
@@ -324,18 +320,11 @@ int Run(const Setup& setup, int width, int height, const std::uint16_t* source, 
 
     const int tasks = MP_UI_GetThreadCount();
     if (setup.masked)
-        MP_MT_CalcDetailMap(setup.detailPower, setup.brightness, 1.0f, 1, tasks, width, height, plane.get(),
-                            buffers.mask, params);
+        MP_ShapeDetailMask(setup.mask.detailPower, setup.mask.brightness, 1.0f, setup.maskBlur, setup.mask.invert,
+                           tasks, width, height, plane.get(), buffers.mask, params);
     else
-        MP_MT_CalcDetailMap(0.8f, 0.0f, c.strength, 1, tasks, width, height, plane.get(), buffers.mask,
-                            params);
-    if (setup.maskBlur >= 0.001f)
-    {
-        MP_MT_StretchGrey16(buffers.mask, width, height, params);
-        MP_MT_BlurGrey16(buffers.mask, width, height, setup.maskBlur);
-    }
-    MP_MT_StretchGrey16(buffers.mask, width, height, params);
-    if (setup.masked) MP_MT_InvertGrey16(buffers.mask, width, height, setup.invert, params);
+        MP_ShapeDetailMask(0.8f, 0.0f, c.strength, setup.maskBlur, 0, tasks, width, height, plane.get(),
+                           buffers.mask, params);
     if (MP_UI_GetAbort()) return MP_ABORTED;
 
     // Every row -r..r over the columns any of them reaches.
@@ -364,22 +353,9 @@ int Run(const Setup& setup, int width, int height, const std::uint16_t* source, 
     if (!MP_RunRowRounds(rows, MP_HeadIsGeneric(c, params), tfp, width, height, setup.reports ? 1 : 0))
         return MP_ABORTED;
 
-    if (setup.masked && setup.display > 2)
-    {
-        MP_MaskBlendBlock show;
-        show.width = width;
-        show.height = height;
-        show.image = destination;
-        show.mask = buffers.mask;
-        show.value = plane.get();
-        show.strength = setup.display;
-        show.geometryBlock = setup.geometryBlock;
-        show.params = params;
-        TaskFuncParams blend;
-        blend.params = params;
-        blend.task_data = &show;
-        if (!MP_RunSinglePass(MP_TaskMaskBlend, blend, height)) return MP_ABORTED;
-    }
+    if (setup.masked && !MP_OverlayDetailMask(setup.mask.overlay, width, height, destination, buffers.mask,
+                                              plane.get(), setup.geometryBlock, params))
+        return MP_ABORTED;
     return MP_SUCCESS;
 }
 
@@ -506,13 +482,8 @@ int MP_calcPixelMaskLocalContrast(int width, int height, const std::uint16_t* so
     s.generic = MP_TaskMaskLocalContrast;
     s.geometryBlock = 9;
     s.layerBlock = 8;
-    s.detailPower = params->p[2][0];
-    s.maskBlur = static_cast<float>(params->p[3][0] * 50.0 * params->previewscalingfactor);
-    const float b = params->p[4][0] - 0.5f;
-    const float square = (2.0f * std::fabs(b)) * (2.0f * std::fabs(b));
-    s.brightness = b > 0.0f ? square : (b < 0.0f ? -square : 0.0f);
-    s.invert = MP_SliderInt(static_cast<float>(params->p[5][0] + 0.4), 0, 1);
-    s.display = MP_SliderInt(params->p[6][0] * 16384.0f, 0, 16384);
+    s.mask = MP_ReadDetailMaskSliders(params);
+    s.maskBlur = s.mask.blur;
     return RunHead(s, width, height, source, destination, sourcePixelBytes, pixelBytes, params);
 }
 

@@ -1,10 +1,12 @@
 #include "engine/denoise/mp_denoise_nlm.h"
+#include "engine/denoise/mp_nlm_sharpen.h"
 #include "engine/mp_defs.h"
 #include "engine/mp_dispatcher.h"
 #include "engine/mp_params.h"
 #include "engine/mp_progress.h"
 #include "engine/mp_settings.h"
 #include "engine/mp_workbuffers.h"
+#include "test_nlm_support.h"
 #include "test_tm_support.h"
 
 #include <gtest/gtest.h>
@@ -19,64 +21,10 @@
 #include <vector>
 
 using namespace TmTest;
+using namespace NLMTest;
 
 namespace
 {
-constexpr float kUnit = 0.000015259022f;
-
-// A record for the members: strength, quality slider, curve block flat at `curve`, full opacity.
-std::unique_ptr<Params> NLMRecord(float strength, float quality, int curveBlock = 2, float curve = 1.0f)
-{
-    auto p = Record(curveBlock + 1);
-    p->p[0][0] = strength;
-    p->p[1][0] = quality;
-    Curve(p.get(), curveBlock, {curve, curve, curve, curve, curve, curve});
-    return p;
-}
-
-// A horizontal gradient with Gaussian noise of the given deviation in every channel.
-Image NoisyGradient(int w, int h, double sigma, unsigned seed, Image* clean = nullptr)
-{
-    std::mt19937 gen(seed);
-    std::normal_distribution<double> noise(0.0, sigma);
-    Image img(static_cast<std::size_t>(w) * h * 3), ref(img.size());
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            for (int c = 0; c < 3; ++c)
-            {
-                const double base = 20000.0 + 3000.0 * x / w + 6000.0 * c;
-                const std::size_t i = (static_cast<std::size_t>(y) * w + x) * 3 + c;
-                ref[i] = static_cast<std::uint16_t>(base);
-                img[i] = static_cast<std::uint16_t>(std::clamp(base + noise(gen), 0.0, 65535.0));
-            }
-    if (clean) *clean = ref;
-    return img;
-}
-
-double Psnr(const Image& a, const Image& b)
-{
-    double se = 0.0;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        se += (double(a[i]) - b[i]) * (double(a[i]) - b[i]);
-    return 10.0 * std::log10(65535.0 * 65535.0 / (se / a.size()));
-}
-
-// Root-mean-square deviation of channel `c` from the value `level`.
-double ChannelError(const Image& img, int c, double level)
-{
-    double se = 0.0;
-    for (std::size_t i = c; i < img.size(); i += 3)
-        se += (img[i] - level) * (img[i] - level);
-    return std::sqrt(se / (img.size() / 3));
-}
-
-Image RunHead(Head head, const Image& src, int w, int h, Params* p, int expected = MP_SUCCESS)
-{
-    Image out(src.size(), 7);
-    EXPECT_EQ(head(w, h, src.data(), out.data(), 6, 6, p), expected);
-    return out;
-}
-
 struct Member
 {
     const char* name;
@@ -90,67 +38,8 @@ const Member kMembers[] = {
     {"U2HD", MP_calcPixelDeNoiseU2HD, 2},
 };
 
-// Non-local means written out plainly in double precision: the clipped diamond patch (cut to
-// |dx|, |dy| <= cut) and the diamond window cut at the border as the heads define them; the patch
-// distance d is the weighted mean of squared differences of luminance (or of each channel), and a
-// candidate weighs exp(-(trunc(65535 d) / 65535)^2 / h^2) as read from the weight table.
-Image Reference(const Image& src, int w, int h, int K, int L, int cut, float h2, bool perChannel, float v)
-{
-    std::vector<float> f(src.size()), lum(src.size() / 3);
-    for (std::size_t i = 0; i < src.size(); ++i)
-        f[i] = src[i] * kUnit;
-    for (std::size_t i = 0; i < lum.size(); ++i)
-        lum[i] = 0.3f * f[3 * i] + 0.59f * f[3 * i + 1] + 0.11f * f[3 * i + 2];
-    auto value = [&](int x, int y, int c) -> double
-    {
-        return c < 3 ? f[(static_cast<std::size_t>(y) * w + x) * 3 + c]
-                     : lum[static_cast<std::size_t>(y) * w + x];
-    };
-    Image out(src.size());
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-        {
-            const int kx0 = std::max(0, x - K) - x, kx1 = std::min(w - 1, x + K) - x;
-            const int ky0 = std::max(0, y - K) - y, ky1 = std::min(h - 1, y + K) - y;
-            double num[3] = {}, den[3] = {};
-            for (int ym = y + std::max(0, y + ky0 - L) - (y + ky0);
-                 ym <= y + std::min(h - 1, y + ky1 + L) - (y + ky1); ++ym)
-            {
-                const int ll = L - std::abs(ym - y);
-                for (int xm = x + std::max(0, x + kx0 - ll) - (x + kx0);
-                     xm <= x + std::min(w - 1, x + kx1 + ll) - (x + kx1); ++xm)
-                    for (int c = 0; c < 3; ++c)
-                    {
-                        const int channel = perChannel ? c : 3;
-                        double sw = 0.0, sd = 0.0;
-                        for (int ky = std::max(ky0, -cut); ky <= std::min(ky1, cut); ++ky)
-                            for (int kx = std::max({kx0, -cut, -(K - std::abs(ky))});
-                                 kx <= std::min({kx1, cut, K - std::abs(ky)}); ++kx)
-                            {
-                                const double wk = std::exp(-double(kx * kx + ky * ky));
-                                const double d =
-                                    value(xm + kx, ym + ky, channel) - value(x + kx, y + ky, channel);
-                                sw += wk;
-                                sd += wk * d * d;
-                            }
-                        const double index = std::min(65535.0, std::floor(65535.0 * sd / sw));
-                        const double t = index * kUnit;
-                        const double om = std::exp(-t * t / (double(h2) * h2));
-                        num[c] += om * value(xm, ym, c);
-                        den[c] += om;
-                    }
-            }
-            for (int c = 0; c < 3; ++c)
-            {
-                const double ce = value(x, y, c) * (1.0 - v) + v * num[c] / den[c];
-                out[(static_cast<std::size_t>(y) * w + x) * 3 + c] =
-                    static_cast<std::uint16_t>(std::clamp(ce, 0.0, 1.0) * 65535.0);
-            }
-        }
-    return out;
-}
-
-// The members' quality slider, search radius and patch radius run against the plain reference,
+// The members' quality slider, search radius and patch radius run against the plain reference
+// (q 0 gives K 1 and L 1, q 9 K 2 and L 10 or 20, the U2HD slider at 1 L 50),
 // with the border clipping on every side and a curve that takes half the effect.
 TEST(DeNoiseNLM, MembersMatchAPlainReference)
 {
@@ -165,6 +54,7 @@ TEST(DeNoiseNLM, MembersMatchAPlainReference)
         int K, L;
         bool perChannel;
         float curve;
+        double amount = 0.0; // the sharpening members' push
     } cases[] = {
         {"LumHD q0", MP_calcPixelDeNoiseLumHD, 0.0f, 1, 1, false, 1.0f},
         {"LumHD q9", MP_calcPixelDeNoiseLumHD, 1.0f, 2, 10, false, 1.0f},
@@ -176,16 +66,26 @@ TEST(DeNoiseNLM, MembersMatchAPlainReference)
         {"HD q7", MP_calcPixelDeNoiseHD, 7.0f / 9, 2, 8, true, 1.0f},
         {"UHD q1", MP_calcPixelDeNoiseUHD, 1.0f / 9, 2, 12, true, 1.0f},
         {"U2HD L40 searches 20", MP_calcPixelDeNoiseU2HD, 39.0f / 49, 2, 20, true, 1.0f},
+        // The sharpening members push the pixel away from the same mean: 1.2 times for luminance,
+        // once per channel.
+        {"HDLumSharpen q0", MP_calcPixelHDLumSharpen, 0.0f, 1, 1, false, 1.0f, 1.2},
+        {"HDLumSharpen q9", MP_calcPixelHDLumSharpen, 1.0f, 2, 10, false, 1.0f, 1.2},
+        {"HDLumSharpen q3 half curve", MP_calcPixelHDLumSharpen, 3.0f / 9, 2, 4, false, 0.5f, 1.2},
+        {"UHDLumSharpen q9", MP_calcPixelUHDLumSharpen, 1.0f, 2, 20, false, 1.0f, 1.2},
+        {"U2HDLumSharpen L50", MP_calcPixelU2HDLumSharpen, 1.0f, 2, 50, false, 1.0f, 1.2},
+        {"HDSharpen q0", MP_calcPixelHDSharpen, 0.0f, 1, 1, true, 1.0f, 1.0},
+        {"HDSharpen q7 half curve", MP_calcPixelHDSharpen, 7.0f / 9, 2, 8, true, 0.5f, 1.0},
     };
     for (const auto& c : cases)
     {
         const bool iter = c.head == MP_calcPixelDeNoiseLumIterHD;
         auto p = NLMRecord(0.5f, c.quality, iter ? 3 : 2, c.curve);
         const float h2 = 0.25f * (c.perChannel ? 0.27f : 0.09f) + 0.000001f;
-        EXPECT_LE(MaxDifference(RunHead(c.head, src, w, h, p.get()),
-                                Reference(src, w, h, c.K, c.L, c.K, h2, c.perChannel, c.curve)),
-                  1)
+        const Image expected = Reference(src, w, h, c.K, c.L, c.K, h2, c.perChannel, c.curve, c.amount);
+        // The push doubles the float rounding of the mean.
+        EXPECT_LE(MaxDifference(RunHead(c.head, src, w, h, p.get()), expected), c.amount > 0.0 ? 2 : 1)
             << c.name;
+        EXPECT_GT(MaxDifference(expected, src), 500) << c.name;
     }
 }
 
@@ -351,6 +251,12 @@ TEST(DeNoiseNLM, RoundsAndProgress)
          {0.25f + 0.5f * 16 / 150, 0.25f + 0.5f * 83 / 150, 0.75f}},
         {"MP_calcPixelDeNoiseHD", 5.0f / 9, 6, 40, 1, {0.25f + 0.5f * 20 / 40, 0.75f}},
         {"MP_calcPixelDeNoiseU2HD", 3.0f / 49, 6, 64, 1, {0.25f + 0.5f * 16 / 64}},
+        // The sharpening members run the same rounds.
+        {"MP_calcPixelHDLumSharpen", 1.0f, 40, 30, 2, {0.75f}},
+        {"MP_calcPixelUHDLumSharpen", 5.0f / 9, 20, 20, 2, {0.5f, 0.75f}},
+        {"MP_calcPixelU2HDLumSharpen", 15.0f / 49, 20, 20, 2, {0.5f, 0.75f}},
+        {"MP_calcPixelHDSharpen", 5.0f / 9, 6, 40, 1, {0.25f + 0.5f * 20 / 40, 0.75f}},
+        {"MP_calcPixelHDSharpen", 0.0f, 6, 31, 2, {0.75f}},
     };
     for (const auto& c : cases)
     {
@@ -411,29 +317,6 @@ TEST(DeNoiseNLM, MaskWeightedMix)
                 EXPECT_EQ(work[3 * i + 2], cases[i].expected) << i;
             }
     }
-}
-
-// Runs the head with the address space held to what the process has now. With `block` > 0 the
-// free blocks of that size the heap still holds are taken first, so that such a request of the
-// head needs fresh pages.
-int RunUnderLimit(Head head, const Image& src, Image& out, int w, int h, Params* p, std::size_t block = 0)
-{
-    rlimit old{};
-    EXPECT_EQ(getrlimit(RLIMIT_AS, &old), 0);
-    rlimit tight = old;
-    tight.rlim_cur = static_cast<rlim_t>(AddressSpaceBytes());
-    EXPECT_EQ(setrlimit(RLIMIT_AS, &tight), 0);
-    std::vector<void*> taken;
-    while (block > 0 && taken.size() < 100000)
-        if (void* b = std::malloc(block))
-            taken.push_back(b);
-        else
-            break;
-    const int result = head(w, h, src.data(), out.data(), 6, 6, p);
-    for (void* b : taken)
-        std::free(b);
-    setrlimit(RLIMIT_AS, &old);
-    return result;
 }
 
 // No float copy, or no distance tables: -1 before a row is written.

@@ -6,6 +6,8 @@
 #include "engine/denoise/mp_denoise_median.h"
 #include "engine/denoise/mp_denoise_minmax.h"
 #include "engine/denoise/mp_denoise_nlm.h"
+#include "engine/denoise/mp_nlm_masked.h"
+#include "engine/denoise/mp_nlm_sharpen.h"
 #include "engine/mp_defs.h"
 #include "engine/mp_dispatcher.h"
 #include "engine/mp_params.h"
@@ -30,6 +32,17 @@ template <int curve, int ninths> void NLMSliders(Params* p)
     p->p[0][0] = 0.6f;
     p->p[1][0] = ninths / 9.0f;
     Curve1(p, curve);
+}
+
+// The masked non-local-means heads: a blurred, brightened, inverted mask with a grey overlay.
+void MaskedNLMSliders(Params* p)
+{
+    NLMSliders<7, 4>(p);
+    p->p[2][0] = 0.6f;
+    p->p[3][0] = 0.1f;
+    p->p[4][0] = 0.7f;
+    p->p[5][0] = 1.0f;
+    p->p[6][0] = 0.3f;
 }
 
 const std::vector<ContractRow> kHeads = {
@@ -88,6 +101,12 @@ const std::vector<ContractRow> kHeads = {
     {"DeNoiseHD", MP_calcPixelDeNoiseHD, 3, 4, NLMSliders<2, 3>, true, -1},
     {"DeNoiseUHD", MP_calcPixelDeNoiseUHD, 3, 4, NLMSliders<2, 0>, true, -1},
     {"DeNoiseU2HD", MP_calcPixelDeNoiseU2HD, 3, 4, NLMSliders<2, 2>, true, -1},
+    {"HDLumSharpen", MP_calcPixelHDLumSharpen, 3, 4, NLMSliders<2, 5>, true, -1},
+    {"UHDLumSharpen", MP_calcPixelUHDLumSharpen, 3, 4, NLMSliders<2, 0>, true, -1},
+    {"U2HDLumSharpen", MP_calcPixelU2HDLumSharpen, 3, 4, NLMSliders<2, 1>, true, -1},
+    {"HDSharpen", MP_calcPixelHDSharpen, 3, 4, NLMSliders<2, 3>, true, -1},
+    {"MaskDeNoiseLumHD", MP_calcPixelMaskDeNoiseLumHD, 8, 9, MaskedNLMSliders, true, -1},
+    {"MaskHDLumSharpen", MP_calcPixelMaskHDLumSharpen, 8, 9, MaskedNLMSliders, true, -1},
 };
 } // namespace
 
@@ -112,4 +131,5 @@ TEST(HeadContract, FactoryDefinitionsMatchTheHeads)
     ExpectDefinitionsMatch("denoise_basic.xml", kHeads, 3);
     ExpectDefinitionsMatch("local_contrast.xml", kHeads, 1);
     ExpectDefinitionsMatch("nlm_denoise.xml", kHeads, 7);
+    ExpectDefinitionsMatch("nlm_sharpen.xml", kHeads, 6);
 }

@@ -1,6 +1,7 @@
 // The device functions of the kernel source against their host twins, on the POCL CPU device.
 #include "engine/denoise/mp_denoise_median.h"
 #include "engine/denoise/mp_denoise_nlm.h"
+#include "engine/denoise/mp_nlm_sharpen.h"
 #include "engine/mp_bwpoint.h"
 #include "engine/mp_colour_exposure.h"
 #include "engine/mp_colour_fringe.h"
@@ -695,4 +696,85 @@ TEST(KernelSource, NonLocalMeansTwinsMatchTheirHeads)
                 << c.name << " quality " << c.quality << " strength " << strength;
             EXPECT_GT(TmTest::MaxDifference(cpu, src), 200) << c.name;
         }
+}
+
+// The sharpening twins. Flat pictures, and noisy ones at strength 0 (no candidate matches but the
+// pixel itself), agree within one step. Otherwise the twins differ from the heads as documented:
+// h = 0.2 p^2 in all four (heads 0.09 for luminance, 0.27 per channel) and the push c0 + (c0 -
+// mean) (the luminance heads 1.2 times it). A head whose strength is scaled to the twin's h and
+// whose curve passes 1 / 1.2 of its push gives the twin's picture within the table-step tolerance
+// of the de-noise twins, doubled for the push.
+TEST(KernelSource, NonLocalMeansSharpenTwinsAndTheirDocumentedDifferences)
+{
+    Device& d = TheDevice();
+    ASSERT_NE(d.program, nullptr) << d.log;
+    constexpr int w = 36, h = 28;
+    Image noisy(static_cast<std::size_t>(w) * h * 3);
+    std::uint32_t s = 7;
+    for (std::size_t i = 0; i < noisy.size(); ++i)
+    {
+        s = s * 1664525u + 1013904223u;
+        noisy[i] = static_cast<std::uint16_t>(20000 + 150 * ((i / 3) % w) + 5000 * (i % 3) +
+                                              static_cast<int>((s >> 16) % 7000));
+    }
+    const Image flat = TmTest::Uniform(w, h, 12000, 30000, 52000);
+    const struct
+    {
+        const char* name;
+        Head head;
+        float quality;
+        float ch;     // the head's h factor
+        float amount; // the head's push
+    } cases[] = {
+        {"MP_calcPixelHDLumSharpen", MP_calcPixelHDLumSharpen, 0.0f, 0.09f, 1.2f},
+        {"MP_calcPixelHDLumSharpen", MP_calcPixelHDLumSharpen, 1.0f, 0.09f, 1.2f},
+        {"MP_calcPixelUHDLumSharpen", MP_calcPixelUHDLumSharpen, 0.2f, 0.09f, 1.2f},
+        {"MP_calcPixelU2HDLumSharpen", MP_calcPixelU2HDLumSharpen, 0.3f, 0.09f, 1.2f},
+        {"MP_calcPixelHDSharpen", MP_calcPixelHDSharpen, 0.5f, 0.27f, 1.0f},
+    };
+    auto record = [&](float strength, float quality, float curve)
+    {
+        auto p = std::make_unique<Params>();
+        p->lumr = 0.3f, p->lumg = 0.59f, p->lumb = 0.11f;
+        p->previewscalingfactor = 1.0f;
+        p->p[0][0] = strength;
+        p->p[1][0] = quality;
+        float* k = p->p[2];
+        for (int i = 0; i < 6; ++i)
+            k[2 * i] = 0.2f * i, k[2 * i + 1] = curve;
+        p->p[3][1] = 100.0f;
+        p->width = w, p->height = h;
+        MP_SplineCoefficients(k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5], k[7], k[9], k[11], p.get());
+        return p;
+    };
+    auto cpu = [&](Head head, const Image& src, Params* p)
+    {
+        Image out(src.size());
+        MP_SetThreadCount(2);
+        EXPECT_EQ(head(w, h, src.data(), out.data(), 6, 6, p), 0);
+        return out;
+    };
+    for (const auto& c : cases)
+    {
+        auto p = record(0.6f, c.quality, 1.0f);
+        EXPECT_LE(TmTest::MaxDifference(RunKernel(d, c.name, w, h, flat, p.get()), flat), 1) << c.name;
+        auto zero = record(0.0f, c.quality, 1.0f);
+        EXPECT_LE(TmTest::MaxDifference(RunKernel(d, c.name, w, h, noisy, zero.get()),
+                                        cpu(c.head, noisy, zero.get())),
+                  1)
+            << c.name;
+
+        const float strength = 0.4f;
+        const Image gpu = RunKernel(d, c.name, w, h, noisy, record(strength, c.quality, 1.0f).get());
+        auto mapped = record(strength * std::sqrt(0.2f / c.ch), c.quality, 1.0f / c.amount);
+        const Image host = cpu(c.head, noisy, mapped.get());
+        const float hh = strength * strength * 0.2f + 0.000001f;
+        const int mappedDifference = TmTest::MaxDifference(host, gpu);
+        EXPECT_LE(mappedDifference, 2 * (1 + static_cast<int>(4000.0f * 0.86f / (65535.0f * hh)))) << c.name;
+        // Unmapped, the documented differences show.
+        EXPECT_GT(TmTest::MaxDifference(cpu(c.head, noisy, record(strength, c.quality, 1.0f).get()), gpu),
+                  2 * mappedDifference + 4)
+            << c.name;
+        EXPECT_GT(TmTest::MaxDifference(gpu, noisy), 500) << c.name;
+    }
 }
