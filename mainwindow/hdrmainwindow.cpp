@@ -6,6 +6,7 @@
 #include "docks/comparedockwidget.h"
 #include "docks/hdrdockwidget.h"
 #include "docks/hdrimagepreview.h"
+#include "document/exposureseries.h"
 #include "engine/mp_math.h"
 #include "engine/mp_settings.h"
 #include "gui/cursors.h"
@@ -188,6 +189,9 @@ HDRMainWindow::~HDRMainWindow()
     if (sendResultImageToMenu) sendResultImageToMenu->clear();
     delete sendResultImageToMenu;
     SetPixmapCreator(nullptr);
+    // The series is a project participant: left alive it would write into every later project.
+    delete m_pExposureSeries;
+    m_pExposureSeries = nullptr;
     m_pSeams.reset();
     if (g_pMainWindow == this) g_pMainWindow = nullptr;
 }
@@ -358,7 +362,7 @@ void HDRMainWindow::receiveMessage(QString text)
 void HDRMainWindow::offerRecoveryProject(QString startArgument)
 {
     const QString project = m_sUserDataPath + QStringLiteral("Recover") + QStringLiteral(".velorinProject");
-    const QString dataFolder = m_sUserDataPath + QStringLiteral("Recover") + QStringLiteral(".data");
+    const QString dataFolder = m_sUserDataPath + QStringLiteral("Recover") + QStringLiteral(".velorindata");
     bool asked = false;
     bool yes = false;
     if (startArgument.isEmpty() && QFile::exists(project))

@@ -13,31 +13,6 @@ void NotBuilt(const char* name)
 }
 } // namespace
 
-void HDRMainWindow::newProjectFromAction()
-{
-    NotBuilt("newProjectFromAction");
-}
-
-void HDRMainWindow::openProjectFromAction()
-{
-    NotBuilt("openProjectFromAction");
-}
-
-void HDRMainWindow::exampleProject()
-{
-    NotBuilt("exampleProject");
-}
-
-void HDRMainWindow::saveProject()
-{
-    NotBuilt("saveProject");
-}
-
-void HDRMainWindow::saveProjectAs()
-{
-    NotBuilt("saveProjectAs");
-}
-
 void HDRMainWindow::loadImageFromAction()
 {
     NotBuilt("loadImageFromAction");
@@ -251,10 +226,4 @@ void HDRMainWindow::frameColorClicked(bool)
 void HDRMainWindow::SelectedDorvanesComboBoxChanged(int)
 {
     NotBuilt("SelectedDorvanesComboBoxChanged");
-}
-
-bool HDRMainWindow::resetProject()
-{
-    NotBuilt("resetProject");
-    return false;
 }
