@@ -289,7 +289,9 @@ void HDRMainWindow::saveProjectUndo()
 
 bool HDRMainWindow::saveProjectToFile(const QString& path)
 {
-    if (!saveProjectAsAct || !saveProjectAsAct->isEnabled() || m_bExampleProject) return false;
+    if (!saveProjectAsAct || !saveProjectAsAct->isEnabled()) return false;
+    // Written directly, not through saveProject: the edits of an example are the user's work too,
+    // and the recovery file is not the example.
     m_sProjectPath = path;
     try
     {

@@ -454,6 +454,59 @@ TEST_F(ProjectFiles, ACancelledPromptOrDialogKeepsTheDocument)
     EXPECT_EQ(m_window->exposureSeries()->GetExposure(0)->m_pCorrectionMap[0], 5);
 }
 
+TEST_F(ProjectFiles, ExamplesOpenAsExamplesAndRefuseSaving)
+{
+    LoadDocument(5);
+    MP_UI_SetResultModified(1);
+    QStringList shown;
+    QString answer = "Abbrechen";
+    GUI::ScopedModalHook hook(
+        [&](QDialog& d)
+        {
+            auto& box = static_cast<QMessageBox&>(d);
+            shown << box.text() + box.informativeText();
+            for (QAbstractButton* b : box.buttons())
+                if (b->text() == answer || b->text() == "Ok") b->click();
+            return 0;
+        });
+    // A cancelled prompt keeps the document and its mark.
+    m_window->exampleProject2Act->trigger();
+    EXPECT_FALSE(m_window->isExampleProject());
+    ASSERT_EQ(m_window->exposureSeries()->GetCount(), 1);
+    EXPECT_EQ(m_window->exposureSeries()->GetExposure(0)->m_pCorrectionMap[0], 5);
+
+    answer = "Nein";
+    m_window->exampleProject2Act->trigger();
+    ASSERT_TRUE(m_window->isExampleProject());
+    EXPECT_TRUE(m_window->projectPath().endsWith("/examples/velorin/2.velorinProject"));
+    ASSERT_NE(m_window->exposureSeries(), nullptr);
+    EXPECT_EQ(m_window->exposureSeries()->GetCount(), 1);
+
+    // Never offered for saving, never overwritten.
+    const QByteArray before = ReadAll(m_window->projectPath());
+    m_window->saveProjectAct->setEnabled(true);
+    shown.clear();
+    EXPECT_EQ(m_window->askSaveProject(true), 0);
+    EXPECT_TRUE(shown.isEmpty());
+    m_window->saveProject();
+    EXPECT_EQ(shown, QStringList{"Beispielprojekte können nicht überschrieben werden."});
+    EXPECT_EQ(ReadAll(m_window->projectPath()), before);
+    const QString example = m_window->projectPath();
+
+    // The crash handler's recovery keeps the edits of an example in a file of its own.
+    m_window->saveProjectAsAct->setEnabled(true);
+    EXPECT_TRUE(m_window->saveProjectToFile(m_dir.filePath("Recover.velorinProject")));
+    EXPECT_EQ(LoadedValue(m_dir.filePath("Recover.velorinProject")), LoadedValue(example));
+    EXPECT_EQ(ReadAll(example), before);
+
+    // Another example opened on top keeps the mark; a reset clears it.
+    m_window->exampleProject3Act->trigger();
+    EXPECT_TRUE(m_window->isExampleProject());
+    EXPECT_TRUE(m_window->projectPath().endsWith("/examples/velorin/3.velorinProject"));
+    EXPECT_TRUE(m_window->resetProject());
+    EXPECT_FALSE(m_window->isExampleProject());
+}
+
 // ---- threaded buffer files ----
 
 class BufferFiles : public ::testing::Test
