@@ -72,6 +72,7 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, const QString& startArgument, cons
     // The add-on table is complete before anything that reads it is created.
     m_addonsImported.clear();
     m_addonsRemoved.clear();
+    installFactoryAddons();
     removeUnusedAddonFiles();
     double start = MP_GetTimerCount();
     AddonLoadAllInformation();

@@ -664,6 +664,8 @@ private:
     bool m_bWelcomeWindowShown = false;
 
     // Start-up clean-up and scan of the installed add-ons.
+    // Imports the packages of the program folder's "addons/" that are new or changed.
+    void installFactoryAddons();
     void removeUnusedAddonFiles();
     void AddonLoadAllInformation();
     SAddonTable m_addonInfo;
