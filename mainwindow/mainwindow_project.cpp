@@ -346,9 +346,9 @@ bool HDRMainWindow::removeAllFilesInDir(const QString& path)
 
 void HDRMainWindow::openProjectFromAction()
 {
-    if (startMode() == QLatin1String("FILTER"))
+    if (isFilterMode())
     {
-        std::cout << "showFilterPluginModeInfo -> not built" << std::endl;
+        showFilterPluginModeInfo(1);
         return;
     }
     openProject(QString());
@@ -356,9 +356,9 @@ void HDRMainWindow::openProjectFromAction()
 
 void HDRMainWindow::exampleProject()
 {
-    if (startMode() == QLatin1String("FILTER"))
+    if (isFilterMode())
     {
-        std::cout << "showFilterPluginModeInfo -> not built" << std::endl;
+        showFilterPluginModeInfo(1);
         return;
     }
     QString digit;
@@ -536,9 +536,9 @@ bool HDRMainWindow::readProject()
 
 void HDRMainWindow::newProjectFromAction()
 {
-    if (startMode() == QLatin1String("FILTER"))
+    if (isFilterMode())
     {
-        std::cout << "showFilterPluginModeInfo -> not built" << std::endl;
+        showFilterPluginModeInfo(1);
         return;
     }
     newProject();
@@ -625,37 +625,4 @@ bool HDRMainWindow::resetProject()
     }
     updateWindowTitle();
     return true;
-}
-
-int HDRMainWindow::askSaveProject(bool withCancel)
-{
-    const bool ask = m_pOptionsWindow == nullptr || m_pOptionsWindow->options().values().autoSafeBox;
-    if (m_bExampleProject || !ask) return 0;
-    int answer = 0;
-    if (withCancel)
-    {
-        QMessageBox box(this);
-        QPushButton* yes = box.addButton(tr("Ja"), QMessageBox::ActionRole);
-        QPushButton* no = box.addButton(tr("Nein"), QMessageBox::ActionRole);
-        QPushButton* cancel = box.addButton(tr("Abbrechen"), QMessageBox::ActionRole);
-        styleCancelButton(cancel);
-        box.setIcon(QMessageBox::Question);
-        box.setText(tr("Warnung"));
-        box.setInformativeText(tr("Projekt nicht gespeichert. Speichern?"));
-        GUI::ExecModal(box);
-        const QAbstractButton* clicked = box.clickedButton();
-        answer = clicked == yes ? 1 : clicked == no ? 0 : -1;
-    }
-    else
-    {
-        HDRMessageBox box(this, QMessageBox::Question, tr("Warnung"),
-                          tr("Projekt nicht gespeichert. Speichern?"), tr("Ja"), tr("Nein"));
-        box.setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
-        box.exec();
-        answer = box.isYes() ? 1 : 0;
-    }
-    if (answer != 1) return answer;
-    // "Ja" counts only when the project was saved: a cancelled dialog or a failed save keeps the
-    // document, or the unsaved work would be lost.
-    return saveProjectChecked() ? 1 : -1;
 }

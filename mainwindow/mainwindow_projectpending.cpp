@@ -3,20 +3,10 @@
 #include <QAction>
 #include <QIcon>
 
-#include <iostream>
-
 // Calls of the project code into the undo points, the timeline dock, the history and the window
 // state after a load, whose own parts are not built yet. Each says so on the console (the undo
 // level keeps its value and action, which the project code needs); the part that builds one
 // replaces its body here by the real one in its own file.
-
-namespace
-{
-void NotBuilt(const char* name)
-{
-    std::cout << name << " -> not built" << std::endl;
-}
-} // namespace
 
 void HDRMainWindow::setUndoLevel(int level)
 {
@@ -29,11 +19,6 @@ void HDRMainWindow::setUndoLevel(int level)
     else if (m_iUndoLevel >= 0)
         icon += QString::asprintf("%02d", m_iUndoLevel + 1);
     getUndoAct->setIcon(QIcon::fromTheme(icon, QIcon()));
-}
-
-void HDRMainWindow::syncTimelineAction()
-{
-    NotBuilt("syncTimelineAction");
 }
 
 void HDRMainWindow::cleanupUndoPoints(bool)
