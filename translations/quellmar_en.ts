@@ -463,14 +463,6 @@
         <translation>Undo recovery</translation>
     </message>
     <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Projekt nicht gespeichert. Speichern?</source>
-        <translation>Project not saved. Save it?</translation>
-    </message>
-    <message>
         <source>Exif-Informationen</source>
         <translation>EXIF information</translation>
     </message>

@@ -463,14 +463,6 @@
         <translation>Récupération des points d'annulation</translation>
     </message>
     <message>
-        <source>Abbrechen</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Projekt nicht gespeichert. Speichern?</source>
-        <translation>Projet non enregistré. L'enregistrer ?</translation>
-    </message>
-    <message>
         <source>Exif-Informationen</source>
         <translation>Informations EXIF</translation>
     </message>
