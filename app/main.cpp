@@ -1,5 +1,6 @@
 #include "app/criticalerrorbox.h"
 #include "app/hdrapplication.h"
+#include "app/projectrecovery.h"
 #include "app/registration.h"
 #include "app/startup.h"
 #include "document/imagefile.h"
@@ -197,6 +198,7 @@ int main(int argc, char* argv[])
     auto window = std::make_unique<HDRMainWindow>(siErrorFlag, argumentText, application->systemText());
     QObject::connect(application.get(), &HDRApplication::messageAvailable, window.get(),
                      &HDRMainWindow::receiveMessage);
+    InstallProjectRecovery(window.get());
     QTimer::singleShot(2500, &splash, &QWidget::close);
     QTimer::singleShot(2500, window.get(), &QWidget::show);
 
@@ -211,6 +213,7 @@ int main(int argc, char* argv[])
     ProgramSettings::release();
     ReleaseOpenCLManager();
     CGlobalState::Release();
+    InstallProjectRecovery(nullptr);
     window.reset();
     application.reset();
     return result;

@@ -8,6 +8,7 @@
 
 #include "engine/mp_math.h"
 #include "engine/mp_settings.h"
+#include "helper/exceptions.h"
 #include "services/programsettings.h"
 #include "services/progress.h"
 
@@ -572,8 +573,11 @@ void CExposureSeries::PrepareSeries(CExposure* /*exposure*/, bool /*loading*/)
 
 void CExposureSeries::SaveProject(QSettings* settings, const QString& dataFolder)
 {
-    SaveSeriesProject(*this, settings, dataFolder,
-                      static_cast<std::uint8_t>(SeriesMainWindow().projectSaveMode()));
+    // The project writer keeps the previous project file when a participant throws; without it the
+    // file would name this series' previous data, which the writer then removes as unused.
+    if (!SaveSeriesProject(*this, settings, dataFolder,
+                           static_cast<std::uint8_t>(SeriesMainWindow().projectSaveMode())))
+        throw Helper::CExceptionIOFailure();
 }
 
 void CExposureSeries::LoadProject(QSettings* settings, const QString& dataFolder)

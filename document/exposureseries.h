@@ -145,7 +145,7 @@ public:
     // Alignment, latitude optimisation and de-ghosting of a freshly loaded series.
     void PrepareSeries(CExposure* exposure, bool loading);
 
-    // IProject
+    // IProject. Saving throws Helper::CExceptionIOFailure when the series' data was not written.
     void SaveProject(QSettings* settings, const QString& dataFolder) override;
     void LoadProject(QSettings* settings, const QString& dataFolder) override;
 

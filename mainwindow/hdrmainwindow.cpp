@@ -362,7 +362,7 @@ void HDRMainWindow::receiveMessage(QString text)
 void HDRMainWindow::offerRecoveryProject(QString startArgument)
 {
     const QString project = m_sUserDataPath + QStringLiteral("Recover") + QStringLiteral(".velorinProject");
-    const QString dataFolder = m_sUserDataPath + QStringLiteral("Recover") + QStringLiteral(".data");
+    const QString dataFolder = m_sUserDataPath + QStringLiteral("Recover") + QStringLiteral(".velorindata");
     bool asked = false;
     bool yes = false;
     if (startArgument.isEmpty() && QFile::exists(project))

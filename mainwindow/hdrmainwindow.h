@@ -102,6 +102,38 @@ public:
     // Removes a folder with everything in it; true when it is gone.
     static bool removeDir(const QString& path);
 
+    // Project files (mainwindow_project.cpp). A project is the file at m_sProjectPath and beside it
+    // the data folder of the same base name with the extension ".velorindata".
+    // Writes the project; false (and the previous project kept as it was) when it failed.
+    bool writeProject();
+    // Writes the document to path when there is something to save; the crash handler's writer.
+    bool saveProjectToFile(const QString& path);
+    // Opens the project (asks for it when the path is empty); true when it was read.
+    bool openProject(const QString& path = QString());
+    // Reads the project at m_sProjectPath; true when it was read.
+    bool readProject();
+    // Copies every file and subfolder of source into target; true when everything was copied.
+    static bool copyDir(const QString& source, const QString& target, bool overwrite);
+    // Deletes the files directly in the folder, never its subfolders; true when all went.
+    static bool removeAllFilesInDir(const QString& path);
+    // Parallel writing and reading of image buffers, one data file each (mainwindow_buffers.cpp).
+    // 0 when done, -2 when an array is missing, 1 when a file could not be written or read whole.
+    static int MT_SaveDataBuffer(int count, const QString* paths, void* const* buffers, const int* widths,
+                                 const int* heights, const int* bytesPerPixel);
+    static int MT_LoadDataBuffer(int count, const QString* paths, void* const* buffers, const int* widths,
+                                 const int* heights, const int* bytesPerPixel);
+    int undoLevel() const { return m_iUndoLevel; }
+    int saveMode() const { return m_iSaveMode; }
+    bool isExampleProject() const { return m_bExampleProject; }
+    // Undo points, timeline, history and load stage: their own parts of the window fill them.
+    void setUndoLevel(int level);
+    void cleanupUndoPoints(bool ask);
+    void addHistoryEntry(bool project);
+    void clearTimelineEntries();
+    void addTimelineEntry(const std::uint16_t* thumbnail, int width, int height, int index,
+                          const QString& text, bool current);
+    void initUIAfterLoad(bool hdrStage, bool postProcessing);
+
     // Document state the title reads; the project, video and plug-in code sets it.
     QString projectPath() const { return m_sProjectPath; }
     void setProjectPath(const QString& path) { m_sProjectPath = path; }
@@ -411,6 +443,7 @@ public slots:
     void exampleProject();
     void saveProject();
     void saveProjectAs();
+    void saveProjectUndo();
     void loadImageFromAction();
     void exposureSeriesBrowse();
     void historyShow();
@@ -609,6 +642,11 @@ private:
     CExposureSeries* m_pExposureSeries = nullptr;
 
     int m_iChangeCounter = 0;
+    // Undo point count minus one (-1: none), data-file mode of the last project written or read,
+    // and whether an undo point's project is being written.
+    int m_iUndoLevel = -1;
+    int m_iSaveMode = 8;
+    bool m_bIsActualProjectUndo = false;
     std::uint32_t m_uiCloseTime = 0;
 
     // The interface as it was when it was hidden; valid while it is.
@@ -662,6 +700,10 @@ private:
     QWaitCondition m_PixmapWaitCondition;
     SThreadSafePixmap* m_pPendingPixmap = nullptr;
     std::atomic<bool> m_bPixmapDone{false};
+
+    // The save operations with their outcome: true when the project was written.
+    bool saveProjectChecked();
+    bool saveProjectAsChecked();
 
     // Stage docks; null until created (and again once deleted).
     void createStageDocks();

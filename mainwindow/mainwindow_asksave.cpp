@@ -56,6 +56,8 @@ int HDRMainWindow::askSaveProject(bool withCancel)
         box.exec();
         answer = box.isYes() ? 1 : 0;
     }
-    if (answer == 1) saveProject();
-    return answer;
+    if (answer != 1) return answer;
+    // "Ja" counts only when the project was saved: after a cancelled dialog or a failed save the
+    // caller must keep the document, or the unsaved work would be lost.
+    return saveProjectChecked() ? 1 : -1;
 }

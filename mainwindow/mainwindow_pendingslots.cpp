@@ -10,31 +10,6 @@ void HDRMainWindow::NotBuilt(const char* name)
     std::cout << name << " -> not built" << std::endl;
 }
 
-void HDRMainWindow::newProjectFromAction()
-{
-    NotBuilt("newProjectFromAction");
-}
-
-void HDRMainWindow::openProjectFromAction()
-{
-    NotBuilt("openProjectFromAction");
-}
-
-void HDRMainWindow::exampleProject()
-{
-    NotBuilt("exampleProject");
-}
-
-void HDRMainWindow::saveProject()
-{
-    NotBuilt("saveProject");
-}
-
-void HDRMainWindow::saveProjectAs()
-{
-    NotBuilt("saveProjectAs");
-}
-
 void HDRMainWindow::loadImageFromAction()
 {
     NotBuilt("loadImageFromAction");
@@ -153,10 +128,4 @@ void HDRMainWindow::orvantaLogo()
 void HDRMainWindow::SelectedDorvanesComboBoxChanged(int)
 {
     NotBuilt("SelectedDorvanesComboBoxChanged");
-}
-
-bool HDRMainWindow::resetProject()
-{
-    NotBuilt("resetProject");
-    return false;
 }

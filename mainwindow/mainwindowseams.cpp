@@ -9,6 +9,7 @@
 #include "document/seriesmainwindow.h"
 #include "gui/guiservices.h"
 #include "gui/styletokens.h"
+#include "helper/databufferiolist.h"
 #include "looks/effectdefinitions.h"
 #include "looks/lookhost.h"
 #include "tools/options_window.h"
@@ -39,9 +40,26 @@ public:
         return dock == nullptr || dock->isHidden();
     }
     void refreshCompareDock() override { m_window.refreshCompareDock(); }
+    int projectSaveMode() const override { return m_window.saveMode(); }
 
 private:
     HDRMainWindow& m_window;
+};
+
+// The window's threaded buffer files behind the painter's buffer lists.
+class BufferFiles : public IDataBufferIO
+{
+public:
+    int MT_SaveDataBuffer(int count, const QString* paths, void* const* buffers, const int* widths,
+                          const int* heights, const int* bytesPerPixel) override
+    {
+        return HDRMainWindow::MT_SaveDataBuffer(count, paths, buffers, widths, heights, bytesPerPixel);
+    }
+    int MT_LoadDataBuffer(int count, const QString* paths, void* const* buffers, const int* widths,
+                          const int* heights, const int* bytesPerPixel) override
+    {
+        return HDRMainWindow::MT_LoadDataBuffer(count, paths, buffers, widths, heights, bytesPerPixel);
+    }
 };
 
 // The stage from the window's stage action and the window's pictures of the current mode.
@@ -212,6 +230,7 @@ struct MainWindowSeams::Adapters
     PreviewHost preview;
     CompareHost compare;
     AddonTable addons;
+    BufferFiles buffers;
 };
 
 MainWindowSeams::MainWindowSeams(HDRMainWindow& window) : m_pAdapters(std::make_unique<Adapters>(window))
@@ -222,10 +241,12 @@ MainWindowSeams::MainWindowSeams(HDRMainWindow& window) : m_pAdapters(std::make_
     SetProgressWindowHost(&m_pAdapters->progress);
     // The table is empty until the constructor's scan fills it.
     SetEffectAddonTable(&m_pAdapters->addons);
+    SetDataBufferIO(&m_pAdapters->buffers);
 }
 
 MainWindowSeams::~MainWindowSeams()
 {
+    SetDataBufferIO(nullptr);
     SetCompareDockHost(nullptr);
     SetEffectAddonTable(nullptr);
     SetImagePreviewHost(nullptr);

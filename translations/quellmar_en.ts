@@ -373,6 +373,14 @@
 <context>
     <name>ProgressWindowTitle</name>
     <message>
+        <source>Projekt speichern</source>
+        <translation>Saving project</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Loading project</translation>
+    </message>
+    <message>
         <source>Bilder laden</source>
         <translation>Loading images</translation>
     </message>
@@ -418,6 +426,42 @@
 </context>
 <context>
     <name>HDRMainWindow</name>
+    <message>
+        <source>Das Projekt konnte nicht gespeichert werden; die vorige Projektdatei bleibt erhalten.</source>
+        <translation>The project could not be saved; the previous project file is kept.</translation>
+    </message>
+    <message>
+        <source>MyProject</source>
+        <translation>MyProject</translation>
+    </message>
+    <message>
+        <source>Projekt überschreiben nicht nöglich</source>
+        <translation>Cannot overwrite project</translation>
+    </message>
+    <message>
+        <source>Beispielprojekte können nicht überschrieben werden.</source>
+        <translation>Example projects cannot be overwritten.</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Load project</translation>
+    </message>
+    <message>
+        <source>Projektdateien unvollständig.</source>
+        <translation>Project files incomplete.</translation>
+    </message>
+    <message>
+        <source>Projektdateien sind nicht kompatibel.</source>
+        <translation>Project files are not compatible.</translation>
+    </message>
+    <message>
+        <source>Die Projektdateien konnten nicht gelesen werden.</source>
+        <translation>The project files could not be read.</translation>
+    </message>
+    <message>
+        <source>Undo recovery</source>
+        <translation>Undo recovery</translation>
+    </message>
     <message>
         <source>Exif-Informationen</source>
         <translation>EXIF information</translation>

@@ -373,6 +373,14 @@
 <context>
     <name>ProgressWindowTitle</name>
     <message>
+        <source>Projekt speichern</source>
+        <translation>Enregistrement du projet</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Chargement du projet</translation>
+    </message>
+    <message>
         <source>Bilder laden</source>
         <translation>Chargement des images</translation>
     </message>
@@ -418,6 +426,42 @@
 </context>
 <context>
     <name>HDRMainWindow</name>
+    <message>
+        <source>Das Projekt konnte nicht gespeichert werden; die vorige Projektdatei bleibt erhalten.</source>
+        <translation>Le projet n'a pas pu être enregistré ; le fichier de projet précédent est conservé.</translation>
+    </message>
+    <message>
+        <source>MyProject</source>
+        <translation>MonProjet</translation>
+    </message>
+    <message>
+        <source>Projekt überschreiben nicht nöglich</source>
+        <translation>Impossible d'écraser le projet</translation>
+    </message>
+    <message>
+        <source>Beispielprojekte können nicht überschrieben werden.</source>
+        <translation>Les projets d'exemple ne peuvent pas être écrasés.</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Charger un projet</translation>
+    </message>
+    <message>
+        <source>Projektdateien unvollständig.</source>
+        <translation>Fichiers de projet incomplets.</translation>
+    </message>
+    <message>
+        <source>Projektdateien sind nicht kompatibel.</source>
+        <translation>Les fichiers de projet ne sont pas compatibles.</translation>
+    </message>
+    <message>
+        <source>Die Projektdateien konnten nicht gelesen werden.</source>
+        <translation>Les fichiers du projet n'ont pas pu être lus.</translation>
+    </message>
+    <message>
+        <source>Undo recovery</source>
+        <translation>Récupération des points d'annulation</translation>
+    </message>
     <message>
         <source>Exif-Informationen</source>
         <translation>Informations EXIF</translation>

@@ -53,8 +53,8 @@ std::unique_ptr<HDRMainWindow> MakeWindow(const QString& startArgument = QString
 // A recovery project as the crash handler leaves it: the project file and its data folder.
 void WriteRecoveryProject()
 {
-    QDir().mkpath(UserFolder() + "Recover.data");
-    QFile data(UserFolder() + "Recover.data/image.dat");
+    QDir().mkpath(UserFolder() + "Recover.velorindata");
+    QFile data(UserFolder() + "Recover.velorindata/image.dat");
     ASSERT_TRUE(data.open(QIODevice::WriteOnly));
     data.write("pixels");
     QFile project(UserFolder() + "Recover.velorinProject");
@@ -65,7 +65,7 @@ void WriteRecoveryProject()
 bool RecoveryExists()
 {
     return QFile::exists(UserFolder() + "Recover.velorinProject") ||
-           QDir(UserFolder() + "Recover.data").exists();
+           QDir(UserFolder() + "Recover.velorindata").exists();
 }
 
 // Installs an argument loader for the test's lifetime.
@@ -278,7 +278,7 @@ TEST(MainWindow, AcceptedRecoveryIsDeletedOnlyAfterItLoaded)
     }
     EXPECT_EQ(handed, UserFolder() + "Recover.velorinProject");
     EXPECT_TRUE(QFile::exists(UserFolder() + "Recover.velorinProject"));
-    EXPECT_TRUE(QFile::exists(UserFolder() + "Recover.data/image.dat"));
+    EXPECT_TRUE(QFile::exists(UserFolder() + "Recover.velorindata/image.dat"));
 
     ScopedLoader loading(
         [](HDRMainWindow& window, const QString& text, bool)

@@ -1,12 +1,19 @@
 // Runs with an HDRApplication as the process's application object.
 #include "app/hdrapplication.h"
+#include "app/projectrecovery.h"
+#include "document/exposure.h"
+#include "document/exposureseries.h"
+#include "mainwindow/hdrmainwindow.h"
+#include "tools/options_window.h"
 #include "engine/mp_settings.h"
 #include "gui/modalseam.h"
 
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QFileOpenEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -187,6 +194,57 @@ TEST(CrashHandler, OutOfMemoryNamesTheEventAndReceiver)
     EXPECT_FALSE(run.shownText.contains("Eine Projektdatei wurde gespeichert"));
     EXPECT_TRUE(run.shownText.contains("sending event")) << run.shownText.toStdString();
     EXPECT_TRUE(run.shownText.contains("to object thrower"));
+}
+
+TEST(CrashHandler, TheWindowsDocumentIsSavedAndOfferedAtTheNextStart)
+{
+    QStringList shown;
+    GUI::ScopedModalHook answer(
+        [&](QDialog& box)
+        {
+            shown << static_cast<QMessageBox&>(box).text();
+            return GUI::ClickMessageBoxButton(box, QMessageBox::NoRole);
+        });
+    {
+        HDRMainWindow window(-1, QString(), QStringLiteral("Test system"));
+        window.optionsWindow()->options().update([](OptionValues& v) { v.progressBar = 0; });
+        window.prepareExposureSeries();
+        auto* e = new CExposure;
+        e->m_iWidth = e->m_iPreviewWidth = 8;
+        e->m_iHeight = e->m_iPreviewHeight = 6;
+        ASSERT_TRUE(e->AllocateBuffers());
+        std::fill(e->m_pImage, e->m_pImage + 8 * 6 * 3, std::uint16_t(0x4000));
+        std::fill(e->m_pCorrectionMap, e->m_pCorrectionMap + 8 * 6, std::int16_t(3));
+        window.exposureSeries()->SetSize(8, 6, 8, 6);
+        window.exposureSeries()->AppendExposure(e);
+        window.saveProjectAsAct->setEnabled(true);
+        InstallProjectRecovery(&window);
+
+        ThrowingObject object;
+        QTimer::singleShot(0, &object,
+                           [&]
+                           {
+                               QEvent event(QEvent::User);
+                               QCoreApplication::sendEvent(&object, &event);
+                           });
+        QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+        EXPECT_EQ(QCoreApplication::exec(), 0);
+        InstallProjectRecovery(nullptr);
+    }
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(shown.back().contains("Eine Projektdatei wurde gespeichert"));
+    const QString recovery = HDRApplication::recoveryProjectPath();
+    EXPECT_TRUE(QFile::exists(recovery));
+    EXPECT_TRUE(QFileInfo(recovery.chopped(QString(".velorinProject").size()) + ".velorindata").isDir());
+
+    // The next start asks; "Nein" removes the recovery project.
+    shown.clear();
+    {
+        HDRMainWindow next(-1, QString(), QStringLiteral("Test system"));
+    }
+    EXPECT_EQ(shown, QStringList{"Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses "
+                                 "einladen?"});
+    EXPECT_FALSE(QFile::exists(recovery));
 }
 
 int main(int argc, char** argv)

@@ -1,0 +1,628 @@
+#include "mainwindow/hdrmainwindow.h"
+
+#include "docks/comparedockwidget.h"
+#include "docks/hdrdockwidget.h"
+#include "docks/hdrexposuredock.h"
+#include "docks/hdrimagepreview.h"
+#include "docks/hdroperatordock.h"
+#include "docks/hdrpresetsdock.h"
+#include "document/cameradescription.h"
+#include "document/exposureseries.h"
+#include "engine/mp_lut.h"
+#include "engine/mp_math.h"
+#include "engine/mp_settings.h"
+#include "engine/mp_workbuffers.h"
+#include "gui/hdrdialogs.h"
+#include "gui/modalseam.h"
+#include "helper/exceptions.h"
+#include "helper/inifile.h"
+#include "services/iproject.h"
+#include "services/progress.h"
+#include "tools/options_window.h"
+#include "tools/progress_thread.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <vector>
+
+// Project files: writing, saving under the current or a new name, opening, examples, the undo
+// folders a project carries, the reset to a new document and the ask-to-save prompt.
+
+namespace
+{
+const QString kProjectExtension = QStringLiteral(".velorinProject");
+const QString kDataExtension = QStringLiteral(".velorindata");
+constexpr int kProjectVersion = 300;
+constexpr int kUndoFolderLimit = 50000;
+constexpr int kThumbnailBytes = 160 * 120 * 6;
+
+struct SProjectPaths
+{
+    QString folder;
+    QString baseName;
+    QString dataFolder;
+};
+
+SProjectPaths ProjectPaths(const QString& projectPath)
+{
+    const QString path = QDir::fromNativeSeparators(projectPath);
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const QString fileName = path.mid(slash + 1);
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    SProjectPaths p;
+    p.baseName = dot < 0 ? fileName : fileName.left(dot);
+    p.folder = slash < 0 ? QStringLiteral(".") : path.left(slash);
+    p.dataFolder = p.folder + QLatin1Char('/') + p.baseName + kDataExtension;
+    return p;
+}
+
+QString UndoFolderName(int index)
+{
+    return QString::asprintf("temp%d", index);
+}
+
+// The files directly in a folder with what identifies their content on disk: a file written anew
+// (our writers write beside and rename) has another modification time.
+using FileStamps = std::map<QString, std::pair<std::filesystem::file_time_type, std::uintmax_t>>;
+
+FileStamps StampFiles(const QString& folder)
+{
+    FileStamps stamps;
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& info : entries)
+    {
+        std::error_code error;
+        const std::filesystem::path file(QFile::encodeName(info.absoluteFilePath()).toStdString());
+        const auto time = std::filesystem::last_write_time(file, error);
+        const auto size = error ? 0 : std::filesystem::file_size(file, error);
+        if (!error) stamps[info.absoluteFilePath()] = {time, size};
+    }
+    return stamps;
+}
+
+// After a save the data folder holds only what this save wrote: files that were there before and
+// were not written again belong to the previous project alone.
+void RemoveFilesNotWrittenSince(const FileStamps& before, const QString& folder)
+{
+    const FileStamps after = StampFiles(folder);
+    for (const auto& [path, stamp] : before)
+    {
+        const auto it = after.find(path);
+        if (it != after.end() && it->second == stamp) QFile::remove(path);
+    }
+}
+
+void ProgressError(int step, const QString& text)
+{
+    SetProgressText(step, text, 2);
+}
+
+// One line per reset group in verbose mode: its duration and its name.
+class ResetLog
+{
+public:
+    ResetLog() : m_bVerbose(MP_UI_GetVerbose() != 0)
+    {
+        if (!m_bVerbose) return;
+        std::printf("%s\n----------------- newProject() -------------------\n%s\n", Rule(), Rule());
+        m_dStart = MP_GetTimerCount();
+    }
+    ~ResetLog()
+    {
+        if (m_bVerbose) std::printf("%s\n", Rule());
+    }
+    void step(const char* name)
+    {
+        if (!m_bVerbose) return;
+        std::printf(" %11.4f ms - %s \r\n", MP_GetElapsedMs(m_dStart), name);
+        m_dStart = MP_GetTimerCount();
+    }
+
+private:
+    static const char* Rule() { return "--------------------------------------------------"; }
+    bool m_bVerbose;
+    double m_dStart = 0.0;
+};
+} // namespace
+
+// ---- writing ----
+
+bool HDRMainWindow::writeProject()
+{
+    m_iSaveMode = 8;
+    HDRProgressThread run(1, 0);
+    AddProgressStep(9, 0);
+    SetProgressWindowTitle(QCoreApplication::translate("ProgressWindowTitle", "Projekt speichern"));
+    SetProgressFraction(9, 0.001f);
+
+    const SProjectPaths paths = ProjectPaths(m_sProjectPath);
+    const auto cannotCreate = [&](const QString& what)
+    {
+        ProgressError(9, tr("Dateifehler:") + QLatin1Char(' ') + what + QLatin1Char(' ') +
+                             tr("konnte nicht erstellt werden"));
+        return false;
+    };
+    const QFileInfo folderInfo(paths.folder);
+    const QFileInfo fileInfo(m_sProjectPath);
+    if (!folderInfo.isDir() || !folderInfo.isWritable() || fileInfo.isDir() ||
+        (fileInfo.exists() && !fileInfo.isWritable()))
+        return cannotCreate(m_sProjectPath);
+
+    // The settings start with the keys of the project file on disk: the series reads them to leave
+    // the data the previous project names untouched. The file is replaced only at the commit.
+    CIniFile file(m_sProjectPath);
+    QSettings& settings = file.Settings();
+    settings.setValue(QStringLiteral("Version"), kProjectVersion);
+    settings.setValue(QStringLiteral("PostProcessing"),
+                      !m_pExposureSeriesDock || m_pExposureSeriesDock->isHidden());
+    settings.setValue(QStringLiteral("SaveMode"), m_iSaveMode);
+    settings.setValue(QStringLiteral("IsActualProjectUndo"), m_bIsActualProjectUndo);
+    settings.setValue(QStringLiteral("VideoIsLoaded"), m_bVideoLoaded);
+    settings.setValue(QStringLiteral("VideoFilePath"), m_sVideoPath);
+
+    const bool newFolder = !QFileInfo(paths.dataFolder).isDir();
+    if (newFolder && !QDir(paths.folder).mkdir(paths.baseName + kDataExtension))
+        return cannotCreate(paths.folder);
+    const FileStamps previousFiles = StampFiles(paths.dataFolder);
+    const auto abandon = [&]
+    {
+        if (newFolder) removeDir(paths.dataFolder);
+        return false;
+    };
+
+    try
+    {
+        IProject::SaveAll(&settings, paths.dataFolder);
+    }
+    catch (const std::exception& error)
+    {
+        std::cout << "writeProject: " << error.what() << std::endl;
+        ProgressError(9, tr("Das Projekt konnte nicht gespeichert werden; die vorige Projektdatei bleibt "
+                            "erhalten."));
+        return abandon();
+    }
+
+    if (MP_UI_GetUndoSave())
+    {
+        // Only completely copied undo folders are named: the first that fails ends the copies, and
+        // it and every later one go.
+        int copied = -1;
+        for (int i = 0; i <= m_iUndoLevel && i < kUndoFolderLimit; ++i)
+        {
+            const QString source = m_sUserDataPath + UndoFolderName(i);
+            const QString target = paths.dataFolder + QLatin1Char('/') + UndoFolderName(i);
+            std::cout << "copyDir: " << source.toLocal8Bit().constData() << " -> "
+                      << target.toLocal8Bit().constData() << std::endl;
+            removeDir(target);
+            if (!copyDir(source, target, true)) break;
+            copied = i;
+            SetProgressFraction(9, 0.75f + 0.25f * float(i + 1) / float(m_iUndoLevel + 1));
+        }
+        for (int k = copied + 1; k < kUndoFolderLimit; ++k)
+        {
+            const QString folder = paths.dataFolder + QLatin1Char('/') + UndoFolderName(k);
+            if (!QFileInfo(folder).isDir()) break;
+            std::cout << "removeDir: " << folder.toLocal8Bit().constData() << std::endl;
+            removeDir(folder);
+        }
+        CIniFile timeline(paths.dataFolder + QStringLiteral("/timeline.ini"), CIniFile::Start::Empty);
+        timeline->setValue(QStringLiteral("undolevel"), copied);
+        if (!timeline.Commit()) std::cout << "writeProject: timeline.ini not written" << std::endl;
+    }
+
+    SetProgressFraction(9, 1.0f);
+    if (!file.Commit())
+    {
+        cannotCreate(m_sProjectPath);
+        return abandon();
+    }
+    RemoveFilesNotWrittenSince(previousFiles, paths.dataFolder);
+    if (saveProjectAct) saveProjectAct->setEnabled(false);
+    updateWindowTitle();
+    return true;
+}
+
+void HDRMainWindow::saveProjectAs()
+{
+    saveProjectAsChecked();
+}
+
+void HDRMainWindow::saveProject()
+{
+    saveProjectChecked();
+}
+
+bool HDRMainWindow::saveProjectAsChecked()
+{
+    QString folder = m_pOptionsWindow ? m_pOptionsWindow->getProjectsPath() : QString();
+    QString name;
+    if (m_pExposureSeries) name = GetCombinedFileName(m_pExposureSeries->m_vecExposures, 30, false);
+    if (name.isEmpty()) name = tr("MyProject");
+    const QString start = folder.isEmpty() ? name : folder + QLatin1Char('/') + name;
+    QString answer = GUI::GetSaveFileName(this, tr("Projekt speichern"), start, m_sProjectFilterSave);
+    if (answer.isEmpty()) return false;
+    // The test is case-sensitive, as the reader's filter is.
+    if (!answer.endsWith(kProjectExtension)) answer += kProjectExtension;
+    m_sProjectPath = answer;
+    recordStatistic(QStringLiteral("m_iProjectsSaved"), 1);
+    if (!writeProject()) return false;
+    addHistoryEntry(true);
+    return true;
+}
+
+bool HDRMainWindow::saveProjectChecked()
+{
+    if (m_sProjectPath.isEmpty()) return saveProjectAsChecked();
+    if (m_bExampleProject)
+    {
+        HDRMessageBox box(this, QMessageBox::Information, tr("Projekt überschreiben nicht nöglich"),
+                          tr("Beispielprojekte können nicht überschrieben werden."), QString(), tr("Ok"));
+        box.setStyleSheet(QStringLiteral("QPushButton {min-width:60px; min-height: 25px}"));
+        box.exec();
+        return false;
+    }
+    if (!writeProject()) return false;
+    addHistoryEntry(true);
+    return true;
+}
+
+void HDRMainWindow::saveProjectUndo()
+{
+    if (m_sProjectPath.isEmpty())
+        saveProjectAs();
+    else
+        writeProject();
+}
+
+bool HDRMainWindow::saveProjectToFile(const QString& path)
+{
+    if (!saveProjectAsAct || !saveProjectAsAct->isEnabled()) return false;
+    // Written directly, not through saveProject: the edits of an example are the user's work too,
+    // and the recovery file is not the example.
+    m_sProjectPath = path;
+    try
+    {
+        return writeProject();
+    }
+    catch (...)
+    {
+        // The crash handler calls this after an exception: a second one must not end the program
+        // before the user has been told.
+        return false;
+    }
+}
+
+// ---- folders ----
+
+bool HDRMainWindow::copyDir(const QString& source, const QString& target, bool overwrite)
+{
+    QDir from(source);
+    if (!from.exists()) return false;
+    bool ok = QDir().mkpath(target);
+    for (const QString& name : from.entryList(QDir::AllDirs | QDir::Hidden | QDir::NoDotAndDotDot))
+    {
+        ok = QDir().mkpath(target + QLatin1Char('/') + name) && ok;
+        ok = copyDir(source + QLatin1Char('/') + name, target + QLatin1Char('/') + name, overwrite) && ok;
+    }
+    for (const QString& name : from.entryList(QDir::Files | QDir::Hidden | QDir::System))
+    {
+        const QString to = target + QLatin1Char('/') + name;
+        if (QFileInfo::exists(to))
+        {
+            if (!overwrite || !QFile::remove(to))
+            {
+                ok = false;
+                continue;
+            }
+        }
+        ok = QFile::copy(source + QLatin1Char('/') + name, to) && ok;
+    }
+    return ok;
+}
+
+bool HDRMainWindow::removeAllFilesInDir(const QString& path)
+{
+    const QFileInfoList entries =
+        QDir(path).entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& info : entries)
+        if (!QFile::remove(info.absoluteFilePath())) return false;
+    return true;
+}
+
+// ---- opening ----
+
+void HDRMainWindow::openProjectFromAction()
+{
+    if (isFilterMode())
+    {
+        showFilterPluginModeInfo(1);
+        return;
+    }
+    openProject(QString());
+}
+
+void HDRMainWindow::exampleProject()
+{
+    if (isFilterMode())
+    {
+        showFilterPluginModeInfo(1);
+        return;
+    }
+    QString digit;
+    const QObject* action = sender();
+    if (action && action == exampleProject1Act) digit = QStringLiteral("1");
+    if (action && action == exampleProject2Act) digit = QStringLiteral("2");
+    if (action && action == exampleProject3Act) digit = QStringLiteral("3");
+    const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/examples/") +
+                         QStringLiteral("velorin/") + digit + kProjectExtension;
+    // The reset before the reading clears the mark, so it is set afterwards.
+    if (openProject(path)) m_bExampleProject = true;
+}
+
+bool HDRMainWindow::openProject(const QString& requested)
+{
+    // The path comes first: cancelling the dialog must leave the current document as it is.
+    QString path = requested;
+    if (path.isEmpty())
+    {
+        const QString folder = m_pOptionsWindow ? m_pOptionsWindow->getProjectsPath() : QString();
+        path = GUI::GetOpenFileName(this, tr("Projekt laden"), folder, m_sProjectFilterOpen);
+        recordStatistic(QStringLiteral("m_iProjectsLoaded"), 1);
+        if (path.isEmpty()) return false;
+    }
+    if (m_pExposureSeries)
+    {
+        if (m_pCompareDock) m_pCompareDock->SetUpdateLocked(true, false);
+        const bool reset = resetProject();
+        if (m_pCompareDock) m_pCompareDock->SetUpdateLocked(false, false);
+        if (!reset) return false;
+    }
+    m_sProjectPath = path;
+    return readProject();
+}
+
+bool HDRMainWindow::readProject()
+{
+    const SProjectPaths paths = ProjectPaths(m_sProjectPath);
+    if (!QFileInfo(m_sProjectPath).isFile() || !QFileInfo(paths.dataFolder).isDir())
+    {
+        QMessageBox box(QMessageBox::Warning, tr("Warnung"), tr("Projektdateien unvollständig."),
+                        QMessageBox::Ok, this);
+        GUI::ExecModal(box);
+        m_sProjectPath.clear();
+        updateWindowTitle();
+        return false;
+    }
+
+    QSettings settings(m_sProjectPath, QSettings::IniFormat);
+    bool ok = false;
+    const int mode = IniValue(settings, QStringLiteral("SaveMode"), 3).toInt(&ok);
+    // The mode is the data filters' flag byte; anything else is not a mode this program wrote.
+    m_iSaveMode = ok && mode >= 0 && mode <= 15 ? mode : 3;
+    std::cout << "Loading with Mode: " << m_iSaveMode << std::endl;
+
+    const int version = IniValue(settings, QStringLiteral("Version"), 0).toInt();
+    if (version > kProjectVersion)
+    {
+        HDRMessageBox box(this, QMessageBox::Warning, tr("Warnung"),
+                          tr("Projektdateien sind nicht kompatibel."), QString(), tr("Ok"));
+        box.setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
+        box.exec();
+        m_sProjectPath.clear();
+        return false;
+    }
+    m_bVideoLoaded = settings.value(QStringLiteral("VideoIsLoaded"), false).toBool();
+    m_sVideoPath = settings.value(QStringLiteral("VideoFilePath"), QString()).toString();
+
+    // A series left by a caller that did not reset would load the project a second time.
+    delete m_pExposureSeries;
+    m_pExposureSeries = new CExposureSeries();
+    bool loaded = true;
+    {
+        HDRProgressThread run(1, 0);
+        AddProgressStep(10, 0);
+        SetProgressWindowTitle(QCoreApplication::translate("ProgressWindowTitle", "Projekt laden"));
+        SetProgressFraction(10, 0.001f);
+        try
+        {
+            IProject::LoadAll(&settings, paths.dataFolder);
+        }
+        catch (const std::exception& error)
+        {
+            std::cout << "readProject: " << error.what() << std::endl;
+            loaded = false;
+        }
+    }
+    if (!loaded)
+    {
+        // Some participants may hold half of the project: the document goes back to a new one.
+        MP_UI_SetResultModified(0);
+        resetProject();
+        HDRMessageBox box(this, QMessageBox::Warning, tr("Warnung"),
+                          tr("Die Projektdateien konnten nicht gelesen werden."), QString(), tr("Ok"));
+        box.setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
+        box.exec();
+        updateWindowTitle();
+        return false;
+    }
+
+    prepareExposureSeries();
+    if (m_pExposureSeries->GetCount() == 0)
+    {
+        MP_UI_SetResultModified(0);
+        newProject();
+        return false;
+    }
+    {
+        HDRProgressThread run(1, static_cast<int>(getProgressDelay()));
+        m_pExposureSeries->IsHDRStateChanged(true);
+        m_pExposureSeries->CalcHDR(false, true);
+    }
+    initUIAfterLoad(true, settings.value(QStringLiteral("PostProcessing"), false).toBool());
+    if (saveProjectAct) saveProjectAct->setEnabled(false);
+
+    const QString timelineFile = paths.dataFolder + QStringLiteral("/timeline.ini");
+    if (QFileInfo::exists(timelineFile))
+    {
+        const bool lookStage = postProcessingAct && postProcessingAct->isChecked();
+        if (lookStage && m_pPresetsDockWidget) m_pPresetsDockWidget->stopPreviews();
+        QSettings timeline(timelineFile, QSettings::IniFormat);
+        // The level names undo folders; beyond the folder limit it is not one this program wrote.
+        const int stored = IniValue(timeline, QStringLiteral("undolevel"), -1).toInt();
+        int level = std::clamp(stored, -1, kUndoFolderLimit - 1);
+
+        HDRProgressThread run(1, 0);
+        AddProgressStep(16, 0);
+        SetProgressWindowTitle(tr("Undo recovery"));
+        SetProgressFraction(16, 0.0f);
+        // A missing folder ends the recovery: the points after it would not follow on.
+        for (int i = 0; i <= level; ++i)
+        {
+            const QString source = paths.dataFolder + QLatin1Char('/') + UndoFolderName(i);
+            const QString target = m_sUserDataPath + UndoFolderName(i);
+            if (!QFileInfo(source).isDir())
+            {
+                level = i - 1;
+                break;
+            }
+            std::cout << "copyDir: " << source.toLocal8Bit().constData() << " -> "
+                      << target.toLocal8Bit().constData() << std::endl;
+            removeDir(target);
+            copyDir(source, target, true);
+            SetProgressFraction(16, 0.8f * float(i + 1) / float(level + 1));
+        }
+        setUndoLevel(level);
+        if (m_iUndoLevel >= 0 && timelineWindowAct && !timelineWindowAct->isChecked())
+            timelineWindowAct->trigger();
+
+        clearTimelineEntries();
+        std::vector<std::uint16_t> thumbnail(kThumbnailBytes / 2);
+        for (int i = 0; i <= m_iUndoLevel; ++i)
+        {
+            const QString folder = paths.dataFolder + QLatin1Char('/') + UndoFolderName(i) + QLatin1Char('/');
+            // A missing or short thumbnail shows black, not the previous point's picture.
+            std::fill(thumbnail.begin(), thumbnail.end(), std::uint16_t(0));
+            QFile data(folder + QStringLiteral("undo.dat"));
+            if (data.open(QIODevice::ReadOnly))
+                data.read(reinterpret_cast<char*>(thumbnail.data()), kThumbnailBytes);
+            const QString caption = QSettings(folder + QStringLiteral("datetime.ini"), QSettings::IniFormat)
+                                        .value(QStringLiteral("datetime"))
+                                        .toString();
+            addTimelineEntry(thumbnail.data(), 160, 120, i, caption, i == m_iUndoLevel);
+            SetProgressFraction(16, 0.8f + 0.2f * float(i + 1) / float(m_iUndoLevel + 1));
+        }
+        SetProgressFraction(16, 1.0f);
+        cleanupUndoPoints(false);
+        if (lookStage && m_pPresetsDockWidget) m_pPresetsDockWidget->refreshPreviews(true);
+    }
+    updateWindowTitle();
+    return true;
+}
+
+// ---- new project and reset ----
+
+void HDRMainWindow::newProjectFromAction()
+{
+    if (isFilterMode())
+    {
+        showFilterPluginModeInfo(1);
+        return;
+    }
+    newProject();
+}
+
+bool HDRMainWindow::resetProject()
+{
+    ResetLog log;
+    // Windows that are not built yet have nothing open to close.
+    if (m_pOptionsWindow && m_pOptionsWindow->isVisible()) m_pOptionsWindow->close();
+    log.step("CloseControlled()");
+    if (!m_pExposureSeries) return true;
+
+    m_bVideoLoaded = false;
+    m_sVideoPath.clear();
+    if (m_pOptionsWindow) m_pOptionsWindow->applyLuminanceWeights();
+    MP_UI_SetExposureEditMode(0);
+    log.step("endPaintMode()");
+    if (m_pHDROperatorDock) m_pHDROperatorDock->SetDeGhostValuesFromRAWDevelopment();
+    log.step("SetDeGhostValuesFromRAWDevelopment()");
+
+    if (MP_UI_GetResultModified() && saveProjectAct && saveProjectAct->isEnabled() &&
+        askSaveProject(true) == -1)
+        return false;
+
+    if (postProcessingAct && postProcessingAct->isChecked() && m_pPresetsDockWidget)
+        m_pPresetsDockWidget->stopPreviews();
+    m_bExampleProject = false;
+    log.step("Reset Areas");
+    m_bFitPending = true;
+    MP_UI_FreeAllTextures();
+    log.step("FreeAllTextures()");
+    if (m_pExposureSeriesDock) m_pExposureSeriesDock->resetDisplayToggle();
+    log.step("ClearAllSelectedExposureDockStates()");
+
+    m_pSelectedExposure = nullptr;
+    delete m_pExposureSeries;
+    m_pExposureSeries = nullptr;
+    log.step("SAFE_DELETE(m_pExposureSeries)");
+    editExposureLatitude();
+    log.step("editExposureLatitude()");
+    log.step("hideAllSubWindows()");
+    MP_FreeScratchBuffer();
+    log.step("MP_ClearBuffer()");
+    MP_ReleasePreFilterCache();
+    log.step("MP_free_TMcalcColmap()");
+    if (m_pImagePreview) m_pImagePreview->resetButtons();
+    log.step("g_Options.init()");
+    if (frameColorAct) frameColorAct->setEnabled(false);
+    log.step("ResetAllPresets()");
+
+    if (m_pExposureSeriesDock) m_pExposureSeriesDock->ResetPresetToIndex(1);
+    if (m_pExifDock) m_pExifDock->resetSections();
+    if (m_pCompareDock) m_pCompareDock->Reset();
+    clearTimelineEntries();
+    log.step("Reset SubWindows");
+
+    if (saveProjectAct) saveProjectAct->setEnabled(false);
+    if (saveProjectAsAct) saveProjectAsAct->setEnabled(false);
+    m_sProjectPath.clear();
+    syncTimelineAction();
+    setUndoLevel(-1);
+    m_iChangeCounter = 0;
+    if (setUndoAct) setUndoAct->setEnabled(false);
+    if (getUndoAct) getUndoAct->setEnabled(false);
+    if (timelineWindowAct) timelineWindowAct->setEnabled(false);
+    // The new document has nothing unsaved.
+    MP_UI_SetResultModified(0);
+
+    fillToolBar(false);
+    updateDockWidgets(eNONE);
+    log.step("updateDockWidgets(eNONE)");
+    if (m_pInfoDockWidget)
+    {
+        m_pInfoDockWidget->setSizeFixed(false);
+        m_pInfoDockWidget->hide();
+        m_pInfoDockWidget->setText(m_sStartPageHtml);
+    }
+    if (showInfoAct) showInfoAct->setEnabled(false);
+    if (m_pInfoDockWidgetStart)
+    {
+        m_pInfoDockWidgetStart->setText(m_sStartPageHtml);
+        m_pInfoDockWidgetStart->show();
+    }
+    updateWindowTitle();
+    return true;
+}

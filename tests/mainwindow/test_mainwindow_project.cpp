@@ -1,0 +1,570 @@
+// Project files from the main window: writing, the undo folders a project carries, saving under a
+// new name, opening with its refusals and undo recovery, the reset prompt, and threaded buffer files.
+#include "mainwindow/hdrmainwindow.h"
+
+#include "../support/test_support.h"
+#include "document/exposure.h"
+#include "document/exposureseries.h"
+#include "engine/mp_settings.h"
+#include "gui/modalseam.h"
+#include "helper/exceptions.h"
+#include "platform/userfolder.h"
+#include "services/iproject.h"
+#include "tools/options_window.h"
+#include "tools/progress_thread.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <memory>
+#include <vector>
+
+namespace
+{
+QString UserFolder()
+{
+    return Platform::UserFolder() + "/";
+}
+
+void WriteText(const QString& path, const QByteArray& text)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A participant that records its calls and can be told to fail.
+class RecordingParticipant : public IProject
+{
+public:
+    void SaveProject(QSettings* settings, const QString&) override
+    {
+        ++saves;
+        if (failSave) throw Helper::CExceptionIOFailure();
+        settings->setValue("Recorder/Saved", saves);
+    }
+    void LoadProject(QSettings*, const QString&) override
+    {
+        ++loads;
+        if (failLoad) throw Helper::CExceptionIOFailure();
+    }
+    int saves = 0;
+    int loads = 0;
+    bool failSave = false;
+    bool failLoad = false;
+};
+
+class ProjectFiles : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_oldUndoSave = MP_UI_GetUndoSave();
+        m_oldCompression = MP_UI_GetFileCompression();
+        m_window = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Test system"));
+        SetProgressDisplay(0);
+    }
+    void TearDown() override
+    {
+        m_window.reset();
+        MP_UI_SetUndoSave(m_oldUndoSave);
+        MP_UI_SetFileCompression(m_oldCompression);
+        MP_UI_SetResultModified(0);
+    }
+    void SetProgressDisplay(int choice)
+    {
+        m_window->optionsWindow()->options().update([choice](OptionValues& v) { v.progressBar = choice; });
+    }
+    // Gives the window a series of one small exposure whose correction map holds `value`.
+    void LoadDocument(std::int16_t value)
+    {
+        if (!m_window->exposureSeries()) m_window->prepareExposureSeries();
+        CExposureSeries* series = m_window->exposureSeries();
+        series->DeleteExposures();
+        auto* e = new CExposure;
+        e->m_iWidth = 24;
+        e->m_iHeight = 16;
+        e->m_iPreviewWidth = 12;
+        e->m_iPreviewHeight = 8;
+        ASSERT_TRUE(e->AllocateBuffers());
+        for (int i = 0; i < 24 * 16 * 3; ++i)
+            e->m_pImage[i] = std::uint16_t(i * 37);
+        for (int i = 0; i < 24 * 16; ++i)
+            e->m_pCorrectionMap[i] = value;
+        e->m_bMaster = true;
+        e->m_bActive = true;
+        series->SetSize(24, 16, 12, 8);
+        series->AppendExposure(e);
+        series->SetMaster(e);
+        m_window->saveProjectAsAct->setEnabled(true);
+        m_window->saveProjectAct->setEnabled(true);
+    }
+    // The correction value of the project's exposure as a fresh series reads it; -1 when it fails.
+    static int LoadedValue(const QString& project)
+    {
+        const QString folder = project.left(project.lastIndexOf('.')) + ".velorindata";
+        QSettings settings(project, QSettings::IniFormat);
+        CExposureSeries loaded;
+        IProject::LoadAll(&settings, folder);
+        if (loaded.GetCount() != 1) return -1;
+        return loaded.GetExposure(0)->m_pCorrectionMap[0];
+    }
+    bool Save(const QString& path)
+    {
+        m_window->setProjectPath(path);
+        return m_window->writeProject();
+    }
+    // Runs the action with the progress window shown and returns its log; an error pause is
+    // continued.
+    QString ProgressLog(const std::function<void()>& action)
+    {
+        SetProgressDisplay(3);
+        QString log;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout,
+                         [&]
+                         {
+                             for (QWidget* w : QApplication::topLevelWidgets())
+                                 if (auto* p = qobject_cast<HDRProgressWindow*>(w))
+                                     if (p->continueButton()->isVisible())
+                                     {
+                                         log = p->log()->toPlainText();
+                                         p->continueButton()->click();
+                                     }
+                         });
+        poll.start(20);
+        action();
+        SetProgressDisplay(0);
+        return log;
+    }
+
+    TestSupport::FreshHome m_home;
+    QTemporaryDir m_dir;
+    std::unique_ptr<HDRMainWindow> m_window;
+    int m_oldUndoSave = 0;
+    int m_oldCompression = 0;
+};
+
+TEST_F(ProjectFiles, SavingWritesTheFileAndTheDataFolderBesideIt)
+{
+    LoadDocument(5);
+    const QString project = m_dir.filePath("a.b.velorinProject");
+    ASSERT_TRUE(Save(project));
+    EXPECT_TRUE(QFileInfo(m_dir.filePath("a.b.velorindata")).isDir());
+    EXPECT_FALSE(m_window->saveProjectAct->isEnabled());
+
+    // Read as any ini reader does.
+    QProcess python;
+    python.start("python3", {"-c",
+                             "import configparser,sys\n"
+                             "c=configparser.ConfigParser()\n"
+                             "c.read(sys.argv[1])\n"
+                             "print(c['General']['Version'], c['General']['SaveMode'])\n",
+                             project});
+    ASSERT_TRUE(python.waitForFinished(10000));
+    EXPECT_EQ(python.readAllStandardOutput().trimmed(), "300 8");
+    EXPECT_EQ(LoadedValue(project), 5);
+
+    // A second save leaves only what it wrote: the previous data and strays go, subfolders stay.
+    WriteText(m_dir.filePath("a.b.velorindata/stray.dat"), "old");
+    WriteText(m_dir.filePath("a.b.velorindata/keep/inner.dat"), "sub");
+    const QStringList first = QDir(m_dir.filePath("a.b.velorindata")).entryList(QDir::Files);
+    LoadDocument(6);
+    ASSERT_TRUE(Save(project));
+    const QStringList second = QDir(m_dir.filePath("a.b.velorindata")).entryList(QDir::Files);
+    EXPECT_FALSE(second.contains("stray.dat"));
+    for (const QString& name : first)
+    {
+        // "timeline.ini" is written by every save that carries undo points.
+        if (name == "timeline.ini") continue;
+        EXPECT_FALSE(second.contains(name)) << name.toStdString() << " of the previous save is still there";
+    }
+    EXPECT_TRUE(QFile::exists(m_dir.filePath("a.b.velorindata/keep/inner.dat")));
+    EXPECT_EQ(LoadedValue(project), 6);
+}
+
+TEST_F(ProjectFiles, FailedSavesKeepThePreviousProjectAndSaySo)
+{
+    LoadDocument(7);
+    const QString project = m_dir.filePath("p.velorinProject");
+    ASSERT_TRUE(Save(project));
+    const QByteArray before = ReadAll(project);
+
+    LoadDocument(8);
+    RecordingParticipant failing;
+    failing.failSave = true;
+    bool saved = true;
+    const QString log = ProgressLog([&] { saved = Save(project); });
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(log.contains("Das Projekt konnte nicht gespeichert werden")) << log.toStdString();
+    EXPECT_EQ(ReadAll(project), before);
+    EXPECT_EQ(LoadedValue(project), 7) << "the previous data must survive a failed save";
+    EXPECT_TRUE(m_window->saveProjectAct->isEnabled());
+
+    // A folder that is a file: nothing written, and the path named in the message.
+    WriteText(m_dir.filePath("file"), "x");
+    const QString impossible = m_dir.filePath("file/q.velorinProject");
+    const QString log2 = ProgressLog([&] { saved = Save(impossible); });
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(log2.contains("Dateifehler: " + impossible + " konnte nicht erstellt werden"))
+        << log2.toStdString();
+
+    // A first save that fails leaves no half-made data folder.
+    const QString fresh = m_dir.filePath("fresh.velorinProject");
+    EXPECT_FALSE(Save(fresh));
+    EXPECT_FALSE(QFileInfo::exists(fresh));
+    EXPECT_FALSE(QFileInfo::exists(m_dir.filePath("fresh.velorindata")));
+}
+
+TEST_F(ProjectFiles, UndoFoldersGoIntoTheProjectUpToTheLevel)
+{
+    LoadDocument(1);
+    for (int i = 0; i < 2; ++i)
+        WriteText(UserFolder() + QString("temp%1/undo.dat").arg(i), QByteArray::number(i));
+    const QString project = m_dir.filePath("u.velorinProject");
+    const QString data = m_dir.filePath("u.velorindata/");
+    struct Case
+    {
+        int undoSave;
+        int level;
+        bool brokenSecond; // the second undo folder cannot be copied whole
+        QStringList present;
+        QStringList absent;
+        int timeline; // -2: no timeline.ini
+    } cases[] = {
+        {1, 1, false, {"temp0", "temp1"}, {"temp2", "temp3"}, 1},
+        {1, -1, false, {}, {"temp0", "temp1", "temp2"}, -1},
+        {1, 1, true, {"temp0"}, {"temp1", "temp2"}, 0},
+        {0, 1, false, {"temp2", "temp3"}, {}, -2},
+    };
+    for (const Case& c : cases)
+    {
+        // Folders of an earlier save with more points.
+        for (int i = 0; i < 4; ++i)
+            WriteText(data + QString("temp%1/undo.dat").arg(i), "old");
+        WriteText(data + "timeline.ini", "[General]\nundolevel=3\n");
+        const QString broken = UserFolder() + "temp1/broken";
+        if (c.brokenSecond)
+            QFile::link(UserFolder() + "nothing-here", broken);
+        else
+            QFile::remove(broken);
+        MP_UI_SetUndoSave(c.undoSave);
+        m_window->setUndoLevel(c.level);
+        ASSERT_TRUE(Save(project));
+        for (const QString& f : c.present)
+            EXPECT_TRUE(QFileInfo(data + f).isDir()) << f.toStdString() << " level " << c.level;
+        for (const QString& f : c.absent)
+            EXPECT_FALSE(QFileInfo::exists(data + f)) << f.toStdString() << " level " << c.level;
+        if (c.undoSave && c.level >= 0)
+        {
+            EXPECT_EQ(ReadAll(data + "temp0/undo.dat"), "0");
+        }
+        if (c.timeline == -2)
+            EXPECT_FALSE(QFileInfo::exists(data + "timeline.ini"));
+        else
+            EXPECT_EQ(QSettings(data + "timeline.ini", QSettings::IniFormat).value("undolevel").toInt(),
+                      c.timeline);
+    }
+}
+
+TEST_F(ProjectFiles, SaveAsAppendsTheExtensionUnlessItIsThereInTheRightCase)
+{
+    LoadDocument(2);
+    const struct
+    {
+        QString answer;
+        QString stored;
+    } cases[] = {
+        {m_dir.filePath("x"), m_dir.filePath("x.velorinProject")},
+        {m_dir.filePath("y.VELORINPROJECT"), m_dir.filePath("y.VELORINPROJECT.velorinProject")},
+        {m_dir.filePath("z.velorinProject"), m_dir.filePath("z.velorinProject")},
+    };
+    for (const auto& c : cases)
+    {
+        GUI::ScopedModalHook answer(
+            [&](QDialog& d)
+            {
+                static_cast<QFileDialog&>(d).selectFile(c.answer);
+                return int(QDialog::Accepted);
+            });
+        m_window->saveProjectAs();
+        EXPECT_EQ(m_window->projectPath(), c.stored);
+        EXPECT_TRUE(QFileInfo::exists(c.stored)) << c.stored.toStdString();
+    }
+    // A cancelled dialog changes nothing.
+    GUI::ScopedModalHook cancel([](QDialog&) { return int(QDialog::Rejected); });
+    m_window->saveProjectAs();
+    EXPECT_EQ(m_window->projectPath(), m_dir.filePath("z.velorinProject"));
+}
+
+TEST_F(ProjectFiles, OpeningReadsTheModeAndRefusesNewerVersionsBeforeAnyParticipant)
+{
+    LoadDocument(3);
+    const QString project = m_dir.filePath("o.velorinProject");
+    ASSERT_TRUE(Save(project));
+    m_window->resetProject();
+    ASSERT_EQ(m_window->exposureSeries(), nullptr);
+
+    QSettings edit(project, QSettings::IniFormat);
+    edit.remove("SaveMode");
+    edit.sync();
+    ASSERT_TRUE(m_window->openProject(project));
+    EXPECT_EQ(m_window->saveMode(), 3);
+    ASSERT_NE(m_window->exposureSeries(), nullptr);
+    EXPECT_EQ(m_window->exposureSeries()->GetCount(), 1);
+    EXPECT_EQ(m_window->projectPath(), project);
+
+    edit.setValue("Version", 301);
+    edit.sync();
+    RecordingParticipant recorder;
+    QString shown;
+    GUI::ScopedModalHook hook(
+        [&](QDialog& box)
+        {
+            shown = static_cast<QMessageBox&>(box).text();
+            return GUI::ClickMessageBoxButton(box, QMessageBox::NoRole);
+        });
+    EXPECT_FALSE(m_window->openProject(project));
+    EXPECT_EQ(shown, "Projektdateien sind nicht kompatibel.");
+    EXPECT_EQ(recorder.loads, 0);
+    EXPECT_TRUE(m_window->projectPath().isEmpty());
+
+    // A participant that throws: told, and the document is a new one.
+    edit.setValue("Version", 300);
+    edit.sync();
+    recorder.failLoad = true;
+    EXPECT_FALSE(m_window->openProject(project));
+    EXPECT_EQ(shown, "Die Projektdateien konnten nicht gelesen werden.");
+    EXPECT_EQ(m_window->exposureSeries(), nullptr);
+    EXPECT_TRUE(m_window->projectPath().isEmpty());
+
+    // A missing data folder.
+    QDir(m_dir.filePath("o.velorindata")).removeRecursively();
+    EXPECT_FALSE(m_window->openProject(project));
+    EXPECT_EQ(shown, "Projektdateien unvollständig.");
+}
+
+TEST_F(ProjectFiles, UndoRecoveryRestoresTheFoldersUpToTheFirstGap)
+{
+    LoadDocument(4);
+    const QString project = m_dir.filePath("r.velorinProject");
+    MP_UI_SetUndoSave(0);
+    ASSERT_TRUE(Save(project));
+    const QString data = m_dir.filePath("r.velorindata/");
+    const struct
+    {
+        QByteArray timeline;
+        QStringList folders; // in the project
+        int level;
+    } cases[] = {
+        {"undolevel=2", {"temp0", "temp1", "temp2"}, 2},
+        {"undolevel=3", {"temp0", "temp1", "temp3"}, 1},
+        {"undolevel=999999", {}, -1},
+        {"undolevel=-1", {"temp0"}, -1},
+    };
+    for (const auto& c : cases)
+    {
+        QDir(UserFolder()).removeRecursively();
+        QDir().mkpath(UserFolder());
+        for (int i = 0; i < 4; ++i)
+            QDir(data + QString("temp%1").arg(i)).removeRecursively();
+        for (const QString& f : c.folders)
+            WriteText(data + f + "/undo.dat", f.toUtf8());
+        WriteText(UserFolder() + "temp0/undo.dat", "user");
+        WriteText(data + "timeline.ini", "[General]\n" + c.timeline + "\n");
+        ASSERT_TRUE(m_window->openProject(project)) << c.timeline.constData();
+        EXPECT_EQ(m_window->undoLevel(), c.level) << c.timeline.constData();
+        for (int i = 0; i <= c.level; ++i)
+            EXPECT_EQ(ReadAll(UserFolder() + QString("temp%1/undo.dat").arg(i)),
+                      QString("temp%1").arg(i).toUtf8());
+        if (c.level < 0)
+        {
+            EXPECT_EQ(ReadAll(UserFolder() + "temp0/undo.dat"), "user");
+        }
+    }
+}
+
+TEST_F(ProjectFiles, ACancelledPromptOrDialogKeepsTheDocument)
+{
+    LoadDocument(5);
+    const QString project = m_dir.filePath("k.velorinProject");
+    ASSERT_TRUE(Save(project));
+    LoadDocument(6);
+    MP_UI_SetResultModified(1);
+    const CExposureSeries* series = m_window->exposureSeries();
+
+    // The open dialog comes first: cancelling it resets nothing.
+    {
+        GUI::ScopedModalHook cancel([](QDialog&) { return int(QDialog::Rejected); });
+        EXPECT_FALSE(m_window->openProject(QString()));
+        EXPECT_EQ(m_window->exposureSeries(), series);
+    }
+    // "Abbrechen" in the prompt, and "Ja" whose save dialog is cancelled, both keep everything.
+    m_window->setProjectPath(QString());
+    for (const char* button : {"Abbrechen", "Ja"})
+    {
+        int prompts = 0;
+        GUI::ScopedModalHook hook(
+            [&](QDialog& d)
+            {
+                if (auto* box = qobject_cast<QMessageBox*>(&d))
+                {
+                    ++prompts;
+                    for (QAbstractButton* b : box->buttons())
+                        if (b->text() == button) b->click();
+                    return 0;
+                }
+                return int(QDialog::Rejected);
+            });
+        EXPECT_FALSE(m_window->openProject(project)) << button;
+        EXPECT_EQ(prompts, 1) << button;
+        EXPECT_EQ(m_window->exposureSeries(), series) << button;
+        EXPECT_TRUE(m_window->saveProjectAct->isEnabled()) << button;
+    }
+    // "Nein" discards the changes and opens the project.
+    GUI::ScopedModalHook no(
+        [&](QDialog& d)
+        {
+            for (QAbstractButton* b : static_cast<QMessageBox&>(d).buttons())
+                if (b->text() == "Nein") b->click();
+            return 0;
+        });
+    EXPECT_TRUE(m_window->openProject(project));
+    EXPECT_EQ(m_window->projectPath(), project);
+    EXPECT_EQ(m_window->exposureSeries()->GetExposure(0)->m_pCorrectionMap[0], 5);
+}
+
+TEST_F(ProjectFiles, ExamplesOpenAsExamplesAndRefuseSaving)
+{
+    LoadDocument(5);
+    MP_UI_SetResultModified(1);
+    QStringList shown;
+    QString answer = "Abbrechen";
+    GUI::ScopedModalHook hook(
+        [&](QDialog& d)
+        {
+            auto& box = static_cast<QMessageBox&>(d);
+            shown << box.text() + box.informativeText();
+            for (QAbstractButton* b : box.buttons())
+                if (b->text() == answer || b->text() == "Ok") b->click();
+            return 0;
+        });
+    // A cancelled prompt keeps the document and its mark.
+    m_window->exampleProject2Act->trigger();
+    EXPECT_FALSE(m_window->isExampleProject());
+    ASSERT_EQ(m_window->exposureSeries()->GetCount(), 1);
+    EXPECT_EQ(m_window->exposureSeries()->GetExposure(0)->m_pCorrectionMap[0], 5);
+
+    answer = "Nein";
+    m_window->exampleProject2Act->trigger();
+    ASSERT_TRUE(m_window->isExampleProject());
+    EXPECT_TRUE(m_window->projectPath().endsWith("/examples/velorin/2.velorinProject"));
+    ASSERT_NE(m_window->exposureSeries(), nullptr);
+    EXPECT_EQ(m_window->exposureSeries()->GetCount(), 1);
+
+    // Never offered for saving, never overwritten.
+    const QByteArray before = ReadAll(m_window->projectPath());
+    m_window->saveProjectAct->setEnabled(true);
+    shown.clear();
+    EXPECT_EQ(m_window->askSaveProject(true), 0);
+    EXPECT_TRUE(shown.isEmpty());
+    m_window->saveProject();
+    EXPECT_EQ(shown, QStringList{"Beispielprojekte können nicht überschrieben werden."});
+    EXPECT_EQ(ReadAll(m_window->projectPath()), before);
+    const QString example = m_window->projectPath();
+
+    // The crash handler's recovery keeps the edits of an example in a file of its own.
+    m_window->saveProjectAsAct->setEnabled(true);
+    EXPECT_TRUE(m_window->saveProjectToFile(m_dir.filePath("Recover.velorinProject")));
+    EXPECT_EQ(LoadedValue(m_dir.filePath("Recover.velorinProject")), LoadedValue(example));
+    EXPECT_EQ(ReadAll(example), before);
+
+    // Another example opened on top keeps the mark; a reset clears it.
+    m_window->exampleProject3Act->trigger();
+    EXPECT_TRUE(m_window->isExampleProject());
+    EXPECT_TRUE(m_window->projectPath().endsWith("/examples/velorin/3.velorinProject"));
+    EXPECT_TRUE(m_window->resetProject());
+    EXPECT_FALSE(m_window->isExampleProject());
+}
+
+// ---- threaded buffer files ----
+
+class BufferFiles : public ::testing::Test
+{
+protected:
+    void SetUp() override { m_oldCompression = MP_UI_GetFileCompression(); }
+    void TearDown() override { MP_UI_SetFileCompression(m_oldCompression); }
+    QTemporaryDir m_dir;
+    int m_oldCompression = 0;
+};
+
+TEST_F(BufferFiles, BatchesWriteAndReadEachBufferAndReportFailures)
+{
+    MP_UI_SetFileCompression(0);
+    std::vector<std::uint16_t> image(100 * 100 * 3);
+    for (std::size_t i = 0; i < image.size(); ++i)
+        image[i] = std::uint16_t(i * 7);
+    std::vector<std::uint16_t> mask(50 * 40, 0x1234);
+    const QString imagePath = m_dir.filePath("image.dat");
+    const QString maskPath = m_dir.filePath("mask.dat");
+    const QString paths[] = {imagePath, maskPath};
+    void* buffers[] = {image.data(), mask.data()};
+    const int widths[] = {100, 50};
+    const int heights[] = {100, 40};
+    const int sizes[] = {6, 2};
+    ASSERT_EQ(HDRMainWindow::MT_SaveDataBuffer(2, paths, buffers, widths, heights, sizes), 0);
+    EXPECT_EQ(QFileInfo(imagePath).size(), 60000);
+    EXPECT_EQ(QFileInfo(maskPath).size(), 4000);
+
+    std::vector<std::uint16_t> image2(image.size()), mask2(mask.size());
+    void* targets[] = {image2.data(), mask2.data()};
+    ASSERT_EQ(HDRMainWindow::MT_LoadDataBuffer(2, paths, targets, widths, heights, sizes), 0);
+    EXPECT_EQ(image2, image);
+    EXPECT_EQ(mask2, mask);
+
+    // Null buffers are skipped: no job, no file.
+    void* none[] = {nullptr, nullptr};
+    const QString other[] = {m_dir.filePath("n1"), m_dir.filePath("n2")};
+    EXPECT_EQ(HDRMainWindow::MT_SaveDataBuffer(2, other, none, widths, heights, sizes), 0);
+    EXPECT_FALSE(QFileInfo::exists(other[0]));
+
+    // A missing array touches nothing.
+    EXPECT_EQ(HDRMainWindow::MT_SaveDataBuffer(2, other, buffers, nullptr, heights, sizes), -2);
+    EXPECT_EQ(HDRMainWindow::MT_LoadDataBuffer(2, other, targets, widths, heights, nullptr), -2);
+    EXPECT_FALSE(QFileInfo::exists(other[0]));
+
+    // The first of three cannot be written: 1, and the others are written all the same.
+    const QString three[] = {m_dir.filePath("missing/a.dat"), m_dir.filePath("b.dat"),
+                             m_dir.filePath("c.dat")};
+    void* threeBuffers[] = {mask.data(), mask.data(), mask.data()};
+    const int w3[] = {50, 50, 50}, h3[] = {40, 40, 40}, s3[] = {2, 2, 2};
+    EXPECT_EQ(HDRMainWindow::MT_SaveDataBuffer(3, three, threeBuffers, w3, h3, s3), 1);
+    EXPECT_TRUE(QFileInfo::exists(three[1]));
+    EXPECT_TRUE(QFileInfo::exists(three[2]));
+
+    // Reading a missing or a short file is a failure, not a silently unchanged buffer.
+    EXPECT_EQ(HDRMainWindow::MT_LoadDataBuffer(3, three, threeBuffers, w3, h3, s3), 1);
+    QFile::resize(maskPath, 100);
+    EXPECT_EQ(HDRMainWindow::MT_LoadDataBuffer(2, paths, targets, widths, heights, sizes), 1);
+}
+} // namespace
