@@ -64,6 +64,13 @@ SquaredHue SquaresOf(MP_RGBf s)
     return q;
 }
 
+// Back from a squared channel. Taken exactly rather than from the table: the table's truncated
+// index moves dark channels by up to a few hundred levels even when no range is turned.
+float Root(float v)
+{
+    return v > 0.0f ? std::sqrt(v) : 0.0f;
+}
+
 struct HueShift
 {
     // The blend weight beta and the turned squared channels of one pixel.
@@ -117,9 +124,8 @@ struct HueShift
     {
         float beta;
         const MP_RGBf t = Turned<false>(c, s, &beta);
-        return {beta * T4[MP_UnitLevelIndex(t.r)] + (1.0f - beta) * s.r,
-                beta * T4[MP_UnitLevelIndex(t.g)] + (1.0f - beta) * s.g,
-                beta * T4[MP_UnitLevelIndex(t.b)] + (1.0f - beta) * s.b};
+        return {beta * Root(t.r) + (1.0f - beta) * s.r, beta * Root(t.g) + (1.0f - beta) * s.g,
+                beta * Root(t.b) + (1.0f - beta) * s.b};
     }
 
     static void Fast(const MP_TaskContext& c, const Params*, int, int, bool, const std::uint16_t* in,
@@ -129,9 +135,9 @@ struct HueShift
         float beta;
         const MP_RGBf t = Turned<true>(c, s, &beta);
         const float b = beta * 65535.0f;
-        out[0] = MP_ClampToSample(T4[MP_UnitLevelIndex(t.r)] * b + s.r * (65535.0f - b));
-        out[1] = MP_ClampToSample(T4[MP_UnitLevelIndex(t.g)] * b + s.g * (65535.0f - b));
-        out[2] = MP_ClampToSample(T4[MP_UnitLevelIndex(t.b)] * b + s.b * (65535.0f - b));
+        out[0] = MP_ClampToSample(Root(t.r) * b + s.r * (65535.0f - b));
+        out[1] = MP_ClampToSample(Root(t.g) * b + s.g * (65535.0f - b));
+        out[2] = MP_ClampToSample(Root(t.b) * b + s.b * (65535.0f - b));
     }
 };
 
