@@ -153,3 +153,8 @@ TEST(FxContract, FactoryDefinitionsMatchTheHeads)
 {
     ExpectDefinitionsMatch("smooth_sharpen.xml", Keys(), 1);
 }
+
+TEST(FxContract, OpticsDefinitionsMatchTheHeads)
+{
+    ExpectDefinitionsMatch("smooth_optics.xml", Keys(), 7);
+}
