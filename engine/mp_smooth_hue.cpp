@@ -215,11 +215,8 @@ int MP_calcPixelHueShift(int width, int height, const std::uint16_t* source, std
     MP_BeginHead(c, width, height, source, params, kLayerBlock, kGeometryBlock);
     c.work = destination;
     ReadRanges(c, params, 360.0f, 180.0f);
-    const TaskFuncParams tfp = MP_PrepareHeadTasks(c, params);
     const MP_RowVariants tasks{MP_TaskHueShiftFast, MP_TaskHueShiftFast, MP_TaskHueShift, MP_TaskHueShift};
-    const bool done = MP_RunTablePhase(MP_TaskFillHueShiftLUTs, tfp) &&
-                      MP_RunRowRounds(tasks, MP_HeadIsGeneric(c, params), tfp, width, height, 8);
-    return done ? MP_SUCCESS : MP_ABORTED;
+    return MP_RunRowHead(c, params, tasks, 8, MP_TaskFillHueShiftLUTs, MP_TaskFillHueShiftLUTs);
 }
 
 int MP_calcPixelHueExpose(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
@@ -229,8 +226,6 @@ int MP_calcPixelHueExpose(int width, int height, const std::uint16_t* source, st
     MP_BeginHead(c, width, height, source, params, kLayerBlock, kGeometryBlock);
     c.work = destination;
     ReadRanges(c, params, 2.0f, 1.0f);
-    const TaskFuncParams tfp = MP_PrepareHeadTasks(c, params);
     const MP_RowVariants tasks{MP_TaskHueExposeFast, MP_TaskHueExposeFast, MP_TaskHueExpose, MP_TaskHueExpose};
-    const bool done = MP_RunRowRounds(tasks, MP_HeadIsGeneric(c, params), tfp, width, height, 8);
-    return done ? MP_SUCCESS : MP_ABORTED;
+    return MP_RunRowHead(c, params, tasks, 8);
 }

@@ -329,10 +329,8 @@ int MP_calcPixelTiltColor(int width, int height, const std::uint16_t* source, st
     SetLine(c, params, 2);
     c.amount[kRamp] = 2.0f * params->p[0][0];
     c.amount[kKeep] = params->p[1][0];
-    const TaskFuncParams tfp = MP_PrepareHeadTasks(c, params);
     const MP_RowVariants tasks{MP_TaskTiltColorFast, MP_TaskTiltColorFast, MP_TaskTiltColor, MP_TaskTiltColor};
-    const bool done = MP_RunRowRounds(tasks, MP_HeadIsGeneric(c, params), tfp, width, height, 8);
-    return done ? MP_SUCCESS : MP_ABORTED;
+    return MP_RunRowHead(c, params, tasks, 8);
 }
 
 int MP_calcPixelTiltGamma(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
@@ -346,10 +344,6 @@ int MP_calcPixelTiltGamma(int width, int height, const std::uint16_t* source, st
     if (gamma > 1.0f) gamma = gamma * gamma * gamma;
     c.power = gamma;
     c.amount[kFalloff] = (2.0f * params->p[1][0] + 1.0f) / 2.0f;
-    const TaskFuncParams tfp = MP_PrepareHeadTasks(c, params);
-    const bool generic = MP_HeadIsGeneric(c, params);
     const MP_RowVariants tasks{MP_TaskTiltGammaFast, MP_TaskTiltGammaFast, MP_TaskTiltGamma, MP_TaskTiltGamma};
-    const bool done = MP_RunTablePhase(generic ? MP_TaskFillPowerLUT : MP_TaskFillTiltGammaLUT, tfp) &&
-                      MP_RunRowRounds(tasks, generic, tfp, width, height, 8);
-    return done ? MP_SUCCESS : MP_ABORTED;
+    return MP_RunRowHead(c, params, tasks, 8, MP_TaskFillTiltGammaLUT, MP_TaskFillPowerLUT);
 }

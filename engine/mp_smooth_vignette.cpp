@@ -178,11 +178,8 @@ int MP_calcPixelVignette(int width, int height, const std::uint16_t* source, std
     c.amount[kStrength] = std::sqrt(std::fabs(2.0f * amount));
     const float hard = 5.0f * params->p[1][0] + 1.0f;
     c.power = 3.0f * (hard * hard);
-    const TaskFuncParams tfp = MP_PrepareHeadTasks(c, params);
     const MP_RowVariants tasks{MP_TaskVignetteFast, MP_TaskVignetteFast, MP_TaskVignette, MP_TaskVignette};
-    const bool done = MP_RunTablePhase(MP_TaskFillVignetteLUT, tfp) &&
-                      MP_RunRowRounds(tasks, MP_HeadIsGeneric(c, params), tfp, width, height, 4);
-    return done ? MP_SUCCESS : MP_ABORTED;
+    return MP_RunRowHead(c, params, tasks, 4, MP_TaskFillVignetteLUT, MP_TaskFillVignetteLUT);
 }
 
 int MP_calcPixelCenterLight(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
@@ -194,9 +191,7 @@ int MP_calcPixelCenterLight(int width, int height, const std::uint16_t* source, 
     SetOffsetRule(c, params, 2, 3);
     c.amount[kAmount] = 2.0f * params->p[0][0] - 1.0f;
     c.amount[kLens] = 1.0f - 2.0f * params->p[1][0];
-    const TaskFuncParams tfp = MP_PrepareHeadTasks(c, params);
     const MP_RowVariants tasks{MP_TaskCenterLightFast, MP_TaskCenterLightFast, MP_TaskCenterLight,
                                MP_TaskCenterLight};
-    const bool done = MP_RunRowRounds(tasks, MP_HeadIsGeneric(c, params), tfp, width, height, 4);
-    return done ? MP_SUCCESS : MP_ABORTED;
+    return MP_RunRowHead(c, params, tasks, 4);
 }

@@ -157,6 +157,13 @@ int MP_RoundStripeEnd(int height, int rounds, int stripes, int r, int j);
 bool MP_RunRowRounds(const MP_RowVariants& tasks, bool generic, TaskFuncParams tfp, int width, int height,
                      int every, int rowsPerThread = 64);
 
+// The phases of a head whose context is filled (work image included): prepares its local
+// adjustments, fills a table with `fastTable` or `genericTable` for the variant it runs (null: no
+// table phase), then the row rounds with progress after rounds 0, every, 2 every ... MP_SUCCESS,
+// or MP_ABORTED when the abort switch stopped it.
+int MP_RunRowHead(MP_TaskContext& context, Params* params, const MP_RowVariants& tasks, int every,
+                  MP_TaskFunc fastTable = nullptr, MP_TaskFunc genericTable = nullptr);
+
 // The number of row rounds of a head: max(1, trunc(height / (threads x rowsPerThread))).
 int MP_RowRoundCount(int height, int rowsPerThread);
 

@@ -34,9 +34,7 @@ std::unique_ptr<Params> AllRanges(float s, bool generic = false)
 
 Image Apply(Head head, const Image& src, Params* p)
 {
-    Image out(src.size(), 7);
-    EXPECT_EQ(head(static_cast<int>(src.size() / 3), 1, src.data(), out.data(), 6, 6, p), MP_SUCCESS);
-    return out;
+    return ApplyHead(head, src, static_cast<int>(src.size() / 3), 1, p);
 }
 } // namespace
 

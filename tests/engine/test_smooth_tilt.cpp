@@ -27,17 +27,6 @@ void Line(Params* p, int block, float x1, float y1, float x2, float y2)
     p->p[block][3] = y2;
 }
 
-Image Apply(Head head, const Image& src, int w, int h, Params* p)
-{
-    Image out(src.size(), 7);
-    EXPECT_EQ(head(w, h, src.data(), out.data(), 6, 6, p), MP_SUCCESS);
-    return out;
-}
-
-std::size_t At(int w, int x, int y)
-{
-    return (static_cast<std::size_t>(y) * w + x) * 3;
-}
 
 // Tilt shift along the top edge: radius slider r, a ramp that blurs fully from a quarter of the
 // height, colour exponent slider c, the disc rows of the radius.
@@ -59,7 +48,7 @@ Image Stripes(int w, int h)
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             for (int c = 0; c < 3; ++c)
-                img[At(w, x, y) + c] = x % 2 ? 50000 : 10000;
+                img[PixelAt(w, x, y) + c] = x % 2 ? 50000 : 10000;
     return img;
 }
 } // namespace
@@ -70,8 +59,8 @@ TEST(TiltShift, BlurGrowsWithTheDistanceFromTheLine)
     const int w = 16, h = 24;
     const Image src = Stripes(w, h);
     auto p = Shift(0.006f, 0.0f); // exponent 0: grey of the same channel sum, so grey stays itself
-    const Image out = Apply(MP_calcPixelTiltShift, src, w, h, p.get());
-    auto contrast = [&](int y) { return std::abs(out[At(w, 7, y)] - out[At(w, 8, y)]); };
+    const Image out = ApplyHead(MP_calcPixelTiltShift, src, w, h, p.get());
+    auto contrast = [&](int y) { return std::abs(out[PixelAt(w, 7, y)] - out[PixelAt(w, 8, y)]); };
     EXPECT_NEAR(contrast(0), 40000, 2);
     EXPECT_LT(contrast(h - 1), 15000);
     EXPECT_LT(contrast(h - 1), contrast(h / 8));
@@ -86,10 +75,10 @@ TEST(TiltShift, ExponentZeroGivesGreyOfTheSameChannelSum)
     {
         auto p = Shift(0.004f, 0.0f);
         if (generic) p->p[kShiftLayer][1] = 99.999f;
-        const Image out = Apply(MP_calcPixelTiltShift, src, w, h, p.get());
+        const Image out = ApplyHead(MP_calcPixelTiltShift, src, w, h, p.get());
         for (int x = 0; x < w; ++x) // the row on the line is not blurred
         {
-            const std::size_t i = At(w, x, 0);
+            const std::size_t i = PixelAt(w, x, 0);
             const double mean = (src[i] + src[i + 1] + src[i + 2]) / 3.0;
             for (int c = 0; c < 3; ++c)
                 EXPECT_NEAR(out[i + c], mean, 2.0) << "x " << x << " generic " << generic;
@@ -105,14 +94,14 @@ TEST(TiltShift, RadiusIsHeldBetweenOneAndTheKernelRows)
     // A slider at 0 still blurs over radius 1.
     auto zero = Shift(0.0f, 0.5f);
     auto one = Shift(0.0021f, 0.5f);
-    const Image blurred = Apply(MP_calcPixelTiltShift, src, w, h, zero.get());
-    EXPECT_EQ(blurred, Apply(MP_calcPixelTiltShift, src, w, h, one.get()));
+    const Image blurred = ApplyHead(MP_calcPixelTiltShift, src, w, h, zero.get());
+    EXPECT_EQ(blurred, ApplyHead(MP_calcPixelTiltShift, src, w, h, one.get()));
     EXPECT_GT(MaxDifference(blurred, src), 5000);
     // A slider far beyond its range blurs as at the largest radius.
     auto huge = Shift(1.0f, 0.5f);
-    const Image widest = Apply(MP_calcPixelTiltShift, src, w, h, huge.get());
+    const Image widest = ApplyHead(MP_calcPixelTiltShift, src, w, h, huge.get());
     huge->p[0][0] = 1.0e7f;
-    EXPECT_EQ(Apply(MP_calcPixelTiltShift, src, w, h, huge.get()), widest);
+    EXPECT_EQ(ApplyHead(MP_calcPixelTiltShift, src, w, h, huge.get()), widest);
 }
 
 // A loop step beyond the kernel's row widths finds no samples on a picture one pixel high or
@@ -127,7 +116,7 @@ TEST(TiltShift, NoSamplesKeepThePixel)
         p->loopstep = 5;
         Line(p.get(), 3, 0.0f, -1.0f, 1.0f, -1.0f); // far enough for the full blur everywhere
         MP_CalcDiscKernel(1, p.get());
-        EXPECT_LE(MaxDifference(Apply(MP_calcPixelTiltShift, src, w, h, p.get()), src), 1) << w << " x " << h;
+        EXPECT_LE(MaxDifference(ApplyHead(MP_calcPixelTiltShift, src, w, h, p.get()), src), 1) << w << " x " << h;
     }
 }
 
@@ -148,10 +137,10 @@ TEST(TiltColor, TintGrowsWithTheDistanceAndLuminanceIsKept)
             p->p[3][3] = 0.4f;
             p->p[3][4] = 1.0f;
             if (generic) p->p[kColorLayer][1] = 99.999f;
-            const Image out = Apply(MP_calcPixelTiltColor, src, w, h, p.get());
+            const Image out = ApplyHead(MP_calcPixelTiltColor, src, w, h, p.get());
             // On the line the colour stays, scaled by (1 - g) + g Y0 / (Y0 + 0.001).
             const double onLine = (1.0 - keep) + keep * y0 / (y0 + 0.001);
-            const std::size_t near = At(w, 3, 0), far = At(w, 3, h - 1);
+            const std::size_t near = PixelAt(w, 3, 0), far = PixelAt(w, 3, h - 1);
             for (int c = 0; c < 3; ++c)
                 EXPECT_NEAR(out[near + c], src[near + c] * onLine, 2.0) << "keep " << keep << " generic " << generic;
             const double tint[3] = {0.2, 0.4, 1.0};
@@ -174,19 +163,19 @@ TEST(TiltGamma, GammaGrowsWithTheDistance)
         auto neutral = TwoSliders(kGammaLayer, 0.5f, 0.3f);
         Line(neutral.get(), 2, 0.0f, 0.2f, 1.0f, 0.9f);
         if (generic) neutral->p[kGammaLayer][1] = 99.999f;
-        EXPECT_LE(MaxDifference(Apply(MP_calcPixelTiltGamma, src, w, h, neutral.get()), src), 1);
+        EXPECT_LE(MaxDifference(ApplyHead(MP_calcPixelTiltGamma, src, w, h, neutral.get()), src), 1);
         // Far from the line (weight 1 from distance 1 on) black lifts on the fast path only, to
         // trunc((1 / 65535)^0.1 x 65535); on the line the pixel stays.
         auto p = TwoSliders(kGammaLayer, 1.0f, 0.0f);
         Line(p.get(), 2, 0.0f, -1.0f, 1.0f, -1.0f);
         if (generic) p->p[kGammaLayer][1] = 99.999f;
         const Image black(static_cast<std::size_t>(w) * h * 3, 0);
-        const Image lifted = Apply(MP_calcPixelTiltGamma, black, w, h, p.get());
-        EXPECT_EQ(lifted[At(w, 3, 3)], generic ? 0 : 21618);
+        const Image lifted = ApplyHead(MP_calcPixelTiltGamma, black, w, h, p.get());
+        EXPECT_EQ(lifted[PixelAt(w, 3, 3)], generic ? 0 : 21618);
         Line(p.get(), 2, 0.0f, 0.5f, 1.0f, 0.5f);
-        const Image out = Apply(MP_calcPixelTiltGamma, src, w, h, p.get());
+        const Image out = ApplyHead(MP_calcPixelTiltGamma, src, w, h, p.get());
         for (int c = 0; c < 3; ++c)
-            EXPECT_NEAR(out[At(w, 5, 3) + c], src[At(w, 5, 3) + c], generic ? 1 : 0) << "generic " << generic;
+            EXPECT_NEAR(out[PixelAt(w, 5, 3) + c], src[PixelAt(w, 5, 3) + c], generic ? 1 : 0) << "generic " << generic;
     }
 }
 
@@ -198,7 +187,7 @@ TEST(TiltGamma, CoincidingPointsMeasureToThePoint)
     const Image src = Uniform(w, h, 30000, 30000, 30000);
     auto p = TwoSliders(kGammaLayer, 1.0f, 0.0f); // exponent 0.1, weight = distance
     Line(p.get(), 2, 0.0f, 0.0f, 0.0f, 0.0f);
-    const Image out = Apply(MP_calcPixelTiltGamma, src, w, h, p.get());
+    const Image out = ApplyHead(MP_calcPixelTiltGamma, src, w, h, p.get());
     const int lifted = static_cast<int>(std::pow(30000.0 / 65535.0, 0.1) * 65535.0);
     const struct
     {
@@ -208,6 +197,6 @@ TEST(TiltGamma, CoincidingPointsMeasureToThePoint)
     for (const auto& c : cases)
     {
         const int m = static_cast<int>(std::min(1.0, c.d) * 16384.0);
-        EXPECT_NEAR(out[At(w, c.x, c.y)], (m * lifted + (16384 - m) * 30000) >> 14, 1) << c.x << ", " << c.y;
+        EXPECT_NEAR(out[PixelAt(w, c.x, c.y)], (m * lifted + (16384 - m) * 30000) >> 14, 1) << c.x << ", " << c.y;
     }
 }

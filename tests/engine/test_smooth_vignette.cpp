@@ -26,17 +26,6 @@ std::unique_ptr<Params> VignetteRecord(float amount, float hardness, float shape
     return p;
 }
 
-Image Apply(Head head, const Image& src, int w, int h, Params* p)
-{
-    Image out(src.size(), 7);
-    EXPECT_EQ(head(w, h, src.data(), out.data(), 6, 6, p), MP_SUCCESS);
-    return out;
-}
-
-std::size_t At(int w, int x, int y)
-{
-    return (static_cast<std::size_t>(y) * w + x) * 3;
-}
 
 // A picture with black and white samples beside the noise.
 Image WithExtremes(int w, int h)
@@ -58,7 +47,7 @@ TEST(Vignette, NeutralAmountKeepsThePicture)
         auto p = VignetteRecord(0.5f, 0.4f, 1.0f);
         p->p[4][2] = 0.9f; // a tint has no strength to act with either
         if (generic) p->p[kVignetteLayer][1] = 99.999f;
-        const Image out = Apply(MP_calcPixelVignette, src, w, h, p.get());
+        const Image out = ApplyHead(MP_calcPixelVignette, src, w, h, p.get());
         for (std::size_t i = 0; i < src.size(); ++i)
         {
             // The fast path counts black as level 1; the float path may lose a level.
@@ -84,8 +73,8 @@ TEST(Vignette, TintActsOnlyWhenItsElementsDiffer)
         p->p[4][2] = t.r;
         p->p[4][3] = t.g;
         p->p[4][4] = t.b;
-        const Image out = Apply(MP_calcPixelVignette, src, w, h, p.get());
-        const std::size_t corner = At(w, 0, 0), centre = At(w, w / 2, h / 2);
+        const Image out = ApplyHead(MP_calcPixelVignette, src, w, h, p.get());
+        const std::size_t corner = PixelAt(w, 0, 0), centre = PixelAt(w, w / 2, h / 2);
         EXPECT_LT(out[corner], out[centre] - 1000) << t.r << " darkens the corner";
         // Untinted, the darkening scales the channels alike, so their proportions stay.
         const float ratio = static_cast<float>(out[corner + 2]) / static_cast<float>(out[corner]);
@@ -102,13 +91,13 @@ TEST(Vignette, ShapeZeroIsCircularOnAPanorama)
     const int w = 90, h = 30;
     const Image src = Uniform(w, h, 50000, 50000, 50000);
     // Ten pixels right of the centre against ten pixels below it.
-    const std::size_t right = At(w, 55, 15), below = At(w, 45, 25);
+    const std::size_t right = PixelAt(w, 55, 15), below = PixelAt(w, 45, 25);
     auto circle = VignetteRecord(0.2f, 0.2f, 0.0f);
-    const Image round = Apply(MP_calcPixelVignette, src, w, h, circle.get());
+    const Image round = ApplyHead(MP_calcPixelVignette, src, w, h, circle.get());
     EXPECT_LT(round[below], 49000);
     EXPECT_NEAR(round[right], round[below], 1);
     auto frame = VignetteRecord(0.2f, 0.2f, 1.0f);
-    const Image ellipse = Apply(MP_calcPixelVignette, src, w, h, frame.get());
+    const Image ellipse = ApplyHead(MP_calcPixelVignette, src, w, h, frame.get());
     EXPECT_GT(ellipse[right], ellipse[below] + 1000);
 }
 
@@ -125,7 +114,7 @@ TEST(Vignette, UnboundedGainSaturatesAndAZeroChannelKeepsItsShare)
         p->p[3][0] = p->p[3][1] = 40.0f; // so far off that the fall-off is 0 everywhere
         p->p[4][3] = p->p[4][4] = 1.0f;  // the tint has no red
         if (generic) p->p[kVignetteLayer][1] = 99.999f;
-        const Image out = Apply(MP_calcPixelVignette, src, w, h, p.get());
+        const Image out = ApplyHead(MP_calcPixelVignette, src, w, h, p.get());
         const float k = std::sqrt(2.0f * 0.1f * 3.9f);
         for (std::size_t i = 0; i < out.size(); i += 3)
         {
@@ -146,7 +135,7 @@ TEST(CenterLight, NeutralSlidersKeepThePicture)
         auto p = TwoSliders(kCenterLayer, 0.5f, 0.5f);
         p->p[3][0] = p->p[3][1] = 0.5f;
         if (generic) p->p[kCenterLayer][0] = 1.0f; // normal layer method, still the effect
-        const Image out = Apply(MP_calcPixelCenterLight, src, w, h, p.get());
+        const Image out = ApplyHead(MP_calcPixelCenterLight, src, w, h, p.get());
         EXPECT_LE(MaxDifference(out, src), 1) << "generic " << generic;
     }
 }
@@ -159,17 +148,17 @@ TEST(CenterLight, CentreAndEdgeSlidersSetTheExponent)
     // The brightest centre: exponent 0 at the exact centre, so every channel there is full.
     auto bright = TwoSliders(kCenterLayer, 1.0f, 0.5f);
     bright->p[3][0] = bright->p[3][1] = 0.5f;
-    const Image lit = Apply(MP_calcPixelCenterLight, src, w, h, bright.get());
+    const Image lit = ApplyHead(MP_calcPixelCenterLight, src, w, h, bright.get());
     for (int c = 0; c < 3; ++c)
-        EXPECT_EQ(lit[At(w, 4, 4) + c], 65535) << c;
+        EXPECT_EQ(lit[PixelAt(w, 4, 4) + c], 65535) << c;
     // A centre in the corner puts the far corner beyond rho = 1: exponent 0 (white) at edge
     // slider 1, exponent 8 at edge slider 0.
-    const std::size_t far = At(w, 7, 7);
+    const std::size_t far = PixelAt(w, 7, 7);
     for (float edge : {1.0f, 0.0f})
     {
         auto p = TwoSliders(kCenterLayer, 0.5f, edge);
         p->p[2][0] = 1.0f;
-        const Image out = Apply(MP_calcPixelCenterLight, src, w, h, p.get());
+        const Image out = ApplyHead(MP_calcPixelCenterLight, src, w, h, p.get());
         for (int c = 0; c < 3; ++c)
         {
             const double v = src[far + c] / 65535.0;
