@@ -6,31 +6,19 @@
 // the first OpenCL CPU device (POCL), when there is one, against the same medianBlur.
 
 #include "bench/bench_common.h"
+#include "bench/bench_device.h"
 #include "engine/denoise/mp_basictools.h"
 #include "engine/denoise/mp_denoise_median.h"
 #include "engine/denoise/mp_denoise_minmax.h"
 #include "engine/mp_params.h"
 #include "engine/mp_settings.h"
-#include "engine/mp_spline.h"
-#include "engine/opencl/openclapi.h"
-
-#include <QFile>
-#include <QLibrary>
 
 #include <benchmark/benchmark.h>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
-
-static void RegisterKernelSource()
-{
-    Q_INIT_RESOURCE(kernels);
-}
 
 namespace
 {
@@ -150,94 +138,11 @@ void OpenCV(benchmark::State& state, Case c)
 }
 #endif
 
-// The median twin on the first OpenCL CPU device, built from the compiled-in kernel source with
-// the feature switches and without the exclusions of the shipped program.
-struct Device
-{
-    QLibrary library{QStringLiteral("libOpenCL.so.1")};
-    OpenCLApi cl;
-    cl_context context = nullptr;
-    cl_command_queue queue = nullptr;
-    cl_kernel kernel = nullptr;
-    cl_mem buffers[3] = {};
-
-    Device()
-    {
-        // The resolver reports every entry point; the benchmark's output stays its own.
-        std::fflush(stdout);
-        const int saved = dup(1), null = open("/dev/null", O_WRONLY);
-        if (null >= 0) dup2(null, 1);
-        const bool resolved = OpenCLResolve(library, cl);
-        std::fflush(stdout);
-        if (saved >= 0) dup2(saved, 1);
-        for (int fd : {saved, null})
-            if (fd >= 0) close(fd);
-        cl_platform_id platform = nullptr;
-        cl_device_id device = nullptr;
-        if (!resolved || cl.clGetPlatformIDs(1, &platform, nullptr) != CL_SUCCESS ||
-            cl.clGetDeviceIDs(platform, CL_DEVICE_TYPE_CPU, 1, &device, nullptr) != CL_SUCCESS)
-            return;
-        cl_int status = 0;
-        context = cl.clCreateContext(nullptr, 1, &device, nullptr, nullptr, &status);
-        queue = cl.clCreateCommandQueue(context, device, 0, &status);
-        RegisterKernelSource();
-        QFile file(QStringLiteral(":/kernels/MP_calc.cl"));
-        if (!file.open(QIODevice::ReadOnly)) return;
-        const QByteArray text =
-            "#define FEATURE_FILTERLIST_LAYEREFFECT\n#define FEATURE_FILTERLIST_GEOMETRY\n" + file.readAll();
-        const char* source = text.constData();
-        cl_program program = cl.clCreateProgramWithSource(context, 1, &source, nullptr, &status);
-        if (cl.clBuildProgram(program, 1, &device, "-cl-mad-enable", nullptr, nullptr) != CL_SUCCESS) return;
-        kernel = cl.clCreateKernel(program, "MP_calcPixelDeNoiseMedian", &status);
-        if (status != CL_SUCCESS) kernel = nullptr;
-    }
-
-    // Uploads the picture and the record once; the runs then time the kernel and the download.
-    bool Prepare(const Images& im, const Params* p)
-    {
-        if (!kernel) return false;
-        const std::size_t bytes = im.source.size() * 2;
-        cl_int status = 0;
-        buffers[0] = cl.clCreateBuffer(context, CL_MEM_READ_ONLY | CL_MEM_COPY_HOST_PTR, bytes,
-                                       const_cast<std::uint16_t*>(im.source.data()), &status);
-        buffers[1] = cl.clCreateBuffer(context, CL_MEM_WRITE_ONLY, bytes, nullptr, &status);
-        buffers[2] = cl.clCreateBuffer(context, CL_MEM_READ_ONLY | CL_MEM_COPY_HOST_PTR, sizeof(Params),
-                                       const_cast<Params*>(p), &status);
-        const cl_uint w = kWidth, h = kHeight;
-        cl.clSetKernelArg(kernel, 0, sizeof(w), &w);
-        cl.clSetKernelArg(kernel, 1, sizeof(h), &h);
-        for (cl_uint i = 0; i < 3; ++i)
-            cl.clSetKernelArg(kernel, i + 2, sizeof(cl_mem), &buffers[i]);
-        return status == CL_SUCCESS;
-    }
-
-    void Run(std::vector<std::uint16_t>& out)
-    {
-        const std::size_t global[2] = {kWidth, kHeight};
-        cl.clEnqueueNDRangeKernel(queue, kernel, 2, nullptr, global, nullptr, 0, nullptr, nullptr);
-        cl.clEnqueueReadBuffer(queue, buffers[1], CL_TRUE, 0, out.size() * 2, out.data(), 0, nullptr,
-                               nullptr);
-    }
-};
-
 void MedianOnDevice(benchmark::State& state)
 {
-    static Device device;
+    static Bench::KernelDevice device("MP_calcPixelDeNoiseMedian");
     Images& im = Shared();
-    auto p = Record(Op::Median);
-    const float* k = p->p[1];
-    MP_SplineCoefficients(k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5], k[7], k[9], k[11], p.get());
-    p->width = kWidth, p->height = kHeight;
-    if (!device.Prepare(im, p.get()))
-    {
-        state.SkipWithError("no OpenCL CPU device");
-        return;
-    }
-    for (auto _ : state)
-    {
-        device.Run(im.result);
-        benchmark::DoNotOptimize(im.result.data());
-    }
+    device.Time(state, kWidth, kHeight, im.source, im.result, Record(Op::Median).get(), 1);
 }
 } // namespace
 

@@ -113,8 +113,8 @@ void Device(benchmark::State& state, Case c)
     std::vector<std::uint16_t> in = f.image, out(f.image.size());
     for (auto _ : state)
     {
-        manager->CalcPixel(c.kernel, kWidth, kHeight, in.data(), out.data(), 6, 6, p.get(), -1, 0.0f, 1.0f, true,
-                           true);
+        manager->CalcPixel(c.kernel, kWidth, kHeight, in.data(), out.data(), 6, 6, p.get(), -1, 0.0f, 1.0f,
+                           true, true);
         benchmark::DoNotOptimize(out.data());
     }
 }
@@ -156,7 +156,8 @@ int main(int argc, char** argv)
         Case c;
     };
     const Named cases[] = {
-        {"LocalWhitebalance", {MP_calcPixelLocalWhitebalance, "MP_calcPixelLocalWhitebalance", kRadius / 500.0f, 2, true}},
+        {"LocalWhitebalance",
+         {MP_calcPixelLocalWhitebalance, "MP_calcPixelLocalWhitebalance", kRadius / 500.0f, 2, true}},
         {"ChromaticAberration",
          {MP_calcPixelChromaticAberration, "MP_calcPixelChromaticAberration", kRadius / 30.0f, 2, true}},
         {"SoftRelief", {MP_calcPixelSoftRelief, nullptr, kRadius / 50.0f, 6, false}},

@@ -3,6 +3,7 @@
 #include "engine/denoise/mp_basictools.h"
 #include "engine/denoise/mp_denoise_median.h"
 #include "engine/denoise/mp_denoise_minmax.h"
+#include "engine/denoise/mp_denoise_nlm.h"
 #include "engine/mp_bwpoint.h"
 #include "engine/mp_colorspace.h"
 #include "engine/mp_colour_balance.h"
@@ -45,6 +46,7 @@
 #include "engine/mp_tm_percentwb.h"
 #include "engine/mp_tm_retinex.h"
 #include "engine/mp_tm_sigmoid.h"
+#include "engine/smooth/mp_localcontrast.h"
 
 #include <cstdio>
 #include <cstring>
@@ -110,14 +112,14 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelDeNoiseVariance", nullptr, nullptr},
     {"MP_calcPixelDeNoiseMinMax", MP_calcPixelDeNoiseMinMax, nullptr},
     {"MP_calcPixelDeNoiseIterative", nullptr, nullptr},
-    {"MP_calcPixelDeNoiseHD", nullptr, nullptr},
-    {"MP_calcPixelDeNoiseUHD", nullptr, nullptr},
-    {"MP_calcPixelDeNoiseU2HD", nullptr, nullptr},
-    {"MP_calcPixelDeNoiseLumHD", nullptr, nullptr},
+    {"MP_calcPixelDeNoiseHD", MP_calcPixelDeNoiseHD, nullptr},
+    {"MP_calcPixelDeNoiseUHD", MP_calcPixelDeNoiseUHD, nullptr},
+    {"MP_calcPixelDeNoiseU2HD", MP_calcPixelDeNoiseU2HD, nullptr},
+    {"MP_calcPixelDeNoiseLumHD", MP_calcPixelDeNoiseLumHD, nullptr},
     {"MP_calcPixelMaskDeNoiseLumHD", nullptr, nullptr},
-    {"MP_calcPixelDeNoiseLumIterHD", nullptr, nullptr},
-    {"MP_calcPixelDeNoiseLumUHD", nullptr, nullptr},
-    {"MP_calcPixelDeNoiseLumU2HD", nullptr, nullptr},
+    {"MP_calcPixelDeNoiseLumIterHD", MP_calcPixelDeNoiseLumIterHD, nullptr},
+    {"MP_calcPixelDeNoiseLumUHD", MP_calcPixelDeNoiseLumUHD, nullptr},
+    {"MP_calcPixelDeNoiseLumU2HD", MP_calcPixelDeNoiseLumU2HD, nullptr},
     {"MP_calcPixelOriginalBlend", MP_calcPixelOriginalBlend, nullptr},
     {"MP_calcPixelSyntheticExposePicture", MP_calcPixelSyntheticExposePicture, nullptr},
     {"MP_calcPixelReExposePicture", MP_calcPixelReExposePicture, nullptr},
@@ -156,8 +158,8 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelGaussSmooth", nullptr, nullptr},
     {"MP_calcPixelGaussAura", nullptr, nullptr},
     {"MP_calcPixelVeilingGlare", nullptr, nullptr},
-    {"MP_calcPixelLocalContrast", nullptr, nullptr},
-    {"MP_calcPixelMaskLocalContrast", nullptr, nullptr},
+    {"MP_calcPixelLocalContrast", MP_calcPixelLocalContrast, nullptr},
+    {"MP_calcPixelMaskLocalContrast", MP_calcPixelMaskLocalContrast, nullptr},
     {"MP_calcPixelLocalContour", nullptr, nullptr},
     {"MP_calcPixelColorContrast", nullptr, nullptr},
     {"MP_calcPixelColorClouds", nullptr, nullptr},

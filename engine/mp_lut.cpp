@@ -1,6 +1,9 @@
 #include "engine/mp_lut.h"
 
 #include "engine/mp_colour_frame.h"
+#include "engine/mp_detailmap.h"
+#include "engine/mp_grey16.h"
+#include "engine/mp_params.h"
 #include "engine/mp_settings.h"
 #include "engine/mp_task.h"
 
@@ -264,6 +267,29 @@ float FlagValue(int flags, int firstBit, const float (&values)[4], float fallbac
     return fallback;
 }
 
+struct DetailMixBlock
+{
+    std::uint16_t* destination;
+    const std::uint16_t* blurred;
+    const std::uint16_t* detail;
+    int width;
+};
+DetailMixBlock g_mix;
+
+// Where the picture has detail the weights stay; in flat areas they become the blurred ones.
+void MP_TaskDetailMix(TaskFuncParams tfp)
+{
+    const std::size_t begin = static_cast<std::size_t>(tfp.y_start) * g_mix.width;
+    const std::size_t end = static_cast<std::size_t>(tfp.y_end) * g_mix.width;
+    for (std::size_t i = begin; i < end; ++i)
+    {
+        const std::int32_t m = g_mix.detail[i] >> 1;
+        for (std::size_t c = 3 * i; c < 3 * i + 3; ++c)
+            g_mix.destination[c] =
+                static_cast<std::uint16_t>((g_mix.destination[c] * m + g_mix.blurred[c] * (32767 - m)) >> 15);
+    }
+}
+
 bool AllocateCache(std::int64_t pixels)
 {
     MP_ReleasePreFilterCache();
@@ -321,7 +347,29 @@ void MP_PreFilterSource(float x, const std::uint16_t* source, std::uint16_t* des
         if (g_cacheRGB[1])
             MP_BoxBlurRGB48Iterated(radius, passes, width, height, destination, destination, g_cacheRGB[1]);
     }
-    // A detail-preserving mix needs the luminance and detail-map services of the mask effects;
-    // until they exist the weights stay unsmoothed, as when the cache could not be allocated.
+    else if (g_cacheGrey[0] && g_cacheGrey[1] && g_cacheRGB[0] && g_cacheRGB[1])
+    {
+        Params local{};
+        local.loopstep = 1;
+        MP_UI_GetLuminanceWeights(&local.lumr, &local.lumg, &local.lumb);
+        local.previewscalingfactor = 1.0f;
+        local.kernel_exponent = 2.0f;
+        std::uint16_t* detail = g_cacheGrey[1];
+        // Without a power bit the destination holds no weights: the luminance weights serve then.
+        MP_MT_CalcGrey16Luminance(source, power > 0.0f ? destination : nullptr, g_cacheGrey[0], width, height,
+                                  &local);
+        MP_MT_CalcDetailMap(0.5f, 0.0f, 1.0f, 1, MP_UI_GetThreadCount(), width, height, g_cacheGrey[0],
+                            detail, &local);
+        const float edge = static_cast<float>(shorter) * edgeAmount;
+        if (edge >= 0.001f)
+        {
+            MP_MT_StretchGrey16(detail, width, height, &local);
+            MP_MT_BlurGrey16Tmp(detail, width, height, edge, g_cacheRGB[1]);
+        }
+        MP_MT_StretchGrey16(detail, width, height, &local);
+        MP_BoxBlurRGB48Iterated(radius, passes, width, height, destination, g_cacheRGB[0], g_cacheRGB[1]);
+        g_mix = {destination, g_cacheRGB[0], detail, width};
+        MP_RunStripes(MP_TaskDetailMix, TaskFuncParams{}, 0, height);
+    }
     MP_ReleasePreFilterCache();
 }

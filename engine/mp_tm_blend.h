@@ -102,6 +102,8 @@ struct MP_TaskContext
     std::uint16_t* work = nullptr;         // where row tasks write
     const std::uint16_t* effect = nullptr; // a finished effect a finish task blends
     std::uint16_t* luminance = nullptr;    // Grey16 plane
+    // The pre-filter's channel weights (three 15-bit words per pixel), or none.
+    const std::uint16_t* weights = nullptr;
 };
 
 inline const MP_TaskContext& MP_HeadContext(const TaskFuncParams& tfp)

@@ -71,6 +71,7 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, const QString& startArgument, cons
     // The add-on table is complete before anything that reads it is created.
     m_addonsImported.clear();
     m_addonsRemoved.clear();
+    installFactoryAddons();
     removeUnusedAddonFiles();
     double start = MP_GetTimerCount();
     AddonLoadAllInformation();
@@ -155,6 +156,10 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, const QString& startArgument, cons
     LogStep(start, "createImagePreview");
 
     start = MP_GetTimerCount();
+    createStageDocks();
+    LogStep(start, "createStageDocks");
+
+    start = MP_GetTimerCount();
     createShortCuts();
     LogStep(start, "createShortCuts");
 
@@ -186,11 +191,6 @@ HDRMainWindow::~HDRMainWindow()
     SetPixmapCreator(nullptr);
     m_pSeams.reset();
     if (g_pMainWindow == this) g_pMainWindow = nullptr;
-}
-
-void HDRMainWindow::refreshCompareDock()
-{
-    if (m_pCompareDock) m_pCompareDock->UpdateIfVisible();
 }
 
 void HDRMainWindow::recordStatistic(const QString& counter, int value)

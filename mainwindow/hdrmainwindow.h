@@ -5,6 +5,8 @@
 
 #include <QMainWindow>
 #include <QMutex>
+#include <QPixmap>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWaitCondition>
@@ -16,11 +18,21 @@
 #include <memory>
 
 class CCompareDockWidget;
+class CExposure;
 class CExposureSeries;
+class CPostProcessing;
 class CSRCompareWindow;
 struct FIBITMAP;
 struct SCropData;
 class HDRExifDockwidget;
+class HDRExposureDockWidget;
+class HDROperatorDockWidget;
+class HDRPostProcessingDockWidget;
+class HDRPresetGroupBox;
+class HDRPresetsDockWidget;
+class HDRProgressThread;
+class IExposure;
+struct FIBITMAP;
 class HDRHistogramDockWidget;
 class HDRImagePreview;
 class HDRInfoDockWidget;
@@ -114,7 +126,8 @@ public:
     HDRImagePreview* imagePreview() const { return m_pImagePreview; }
     CCompareDockWidget* compareDock() const { return m_pCompareDock; }
     CSRCompareWindow* srCompareWindow() const { return m_pSRCompareWindow; }
-    // Redraws the compare dock when it is shown; after every shown result and for the series.
+    // Redraws the compare dock when it is shown, while a dock of the HDR operator or the look is
+    // shown; after every shown result and for the series.
     void refreshCompareDock();
     // Counts a changed result; the preview clears the timeline selection past two.
     int incrementChangeCounter() { return ++m_iChangeCounter; }
@@ -299,6 +312,68 @@ public:
     // The start page for a background colour 0xRRGGBB.
     static QString StartPageHtml(int backgroundColor);
 
+    // Stages: the docks each value shows (exposure and HDR operator dock for 1 and 2, presets and
+    // post-processing dock for 3 and 4).
+    enum EDockWidgets
+    {
+        eNONE = 0,
+        eEXPOSURE = 1,
+        eOPERATOR = 2,
+        ePRESETS = 3,
+        ePOSTPROCESSING = 4
+    };
+    // Shows the docks of a stage; nothing until all four exist.
+    void updateDockWidgets(EDockWidgets eStage);
+
+    CExposureSeries* exposureSeries() const { return m_pExposureSeries; }
+    CPostProcessing* currentPostProcessing() const { return m_pPostProcessing; }
+    HDRExposureDockWidget* exposureDock() const;
+    HDROperatorDockWidget* operatorDock() const;
+    HDRPresetsDockWidget* presetsDock() const;
+    HDRPostProcessingDockWidget* postProcessingDock() const;
+    // True while the image preview shows the histogram in place of the image.
+    bool previewShowsHistogram() const { return m_bPreviewShowsHistogram; }
+
+    // Milliseconds before the progress window of a calculation on the current image appears: 500
+    // for an image no larger than the preview size, else 0 (also without a series).
+    unsigned int getProgressDelay() const;
+
+    // Makes sure a series exists and hands it the HDR operator dock's kernel and parameters; false
+    // when the RAW development of a new series was declined.
+    bool prepareExposureSeries();
+    void operatorUpdatedIfSeries();
+    void deGhostSeries(bool bRecalculate);
+    void clearDeGhostSeries(bool bRecalculate);
+    // Forced rebuild of the series result.
+    void recalcFusion(bool bShow, bool bFlag);
+    // Shows the series result (or the picked exposure) and refreshes the exposure dock and the
+    // image actions.
+    void showSeriesResult(bool bUseSelected, bool bShow, bool bKeepBoxes);
+    void renderHistogram(IExposure* pExposure, bool bOfResult, int iWidth, int iHeight, bool bIntoDock);
+
+    // Images of the current mode for the other windows; null with width and height 0 when there
+    // is none.
+    std::uint16_t* getSeriesResult(int& width, int& height) const;
+    std::uint16_t* getMasterImage(int& width, int& height) const;
+    std::uint16_t* getDisplayedImage(int& width, int& height) const;
+    // The look result; null outside the post-processing stage.
+    std::uint16_t* getResultImage(int& width, int& height) const;
+    QPixmap getBeforePixmap() const;
+    QPixmap getAfterPixmap() const;
+    // Replaces the pixmap by the image at its own size; unchanged for no image or an empty side.
+    static void pixmapFromRGB48(QPixmap& pixmap, const std::uint16_t* image, int width, int height);
+    // Gives the destination the source's colour profile.
+    static void cloneICCProfile(FIBITMAP* pSource, FIBITMAP* pDestination);
+
+    // The first result after a new project is shown whole (not in batch mode).
+    void fitPreviewIfPending();
+    void updateExposureDock();
+    void setInfoVisible(bool on);
+    // Back to an empty project; false when it did not happen.
+    bool resetProject();
+    bool isWelcomeWindowShown() const { return m_bWelcomeWindowShown; }
+    void setWelcomeWindowShown() { m_bWelcomeWindowShown = true; }
+
 signals:
     void CreatePixmapThreadSafeSignal();
 
@@ -371,6 +446,42 @@ public slots:
     // opens the written files in the current external program.
     void exportExposureSeries();
     void exportExposureSeries(QString path);
+
+    // Look recalculation.
+    void updateCurrentPostProcessing();
+    void updatePostProcessing(CPostProcessing* pPostProcessing, HDRPresetGroupBox* pPresetGroupBox,
+                              bool bThumbnailOnly);
+    void updatePostProcessing(CPostProcessing* pPostProcessing, HDRPresetGroupBox* pPresetGroupBox);
+    void refreshClicked();
+    void previewModeToggled(bool bEnabled);
+    void realTimeModeToggled(bool bEnabled);
+    void highlightPresetsDockWidget();
+    void highlightPostProcessingDockWidget();
+
+    // HDR stage and series result.
+    void operatorUpdated();
+    void operatorUpdatedForced();
+    void updateHistogram();
+    void activateExposure(CExposure* pExposure, bool bActive);
+    void syntheticExposure(CExposure* pExposure);
+    void deleteExposure(CExposure* pExposure);
+    void displayExposureColour(CExposure* pExposure);
+    void displayExposureWeightmap(CExposure* pExposure);
+    void globalWeightChanged(CExposure* pExposure, float fWeight);
+    void synExposureValueChanged(CExposure* pExposure, float fValue);
+    void showHeatmapClicked();
+    void weightSliderUpdated();
+    void editExposureLatitude();
+    void editWeightMaps(bool);
+    void showLimitsClicked();
+    void geometryClicked();
+    void rawDevelopment();
+    void presetCombineClicked();
+
+    // Input and output.
+    void showResultImage();
+    bool newProject();
+    void showWelcomeWindow();
 
 private slots:
     void getDownloadedWelcomeText();
@@ -482,7 +593,34 @@ private:
     SThreadSafePixmap* m_pPendingPixmap = nullptr;
     std::atomic<bool> m_bPixmapDone{false};
 
+    // Stage docks; null until created (and again once deleted).
+    void createStageDocks();
+    // Shows a pixmap in the preview, which then no longer shows the histogram.
+    void showPreviewPixmap(const QPixmap& pixmap);
+    // The eleven actions of a loaded image.
+    void setImageActionsEnabled(bool enabled);
+    // The progress run around a main-size look calculation.
+    std::unique_ptr<HDRProgressThread> startLookProgressRun();
+    // The look run of one buffer kind: false when the work buffer could not be prepared.
+    bool runLook(CPostProcessing* look, const std::uint16_t* source, int width, int height, int targetWidth,
+                 int targetHeight, bool thumbnail);
+    // Shows the main work buffer and its histogram.
+    void showLookResult(bool thumbnail);
+    void histogramLabelSize(int& width, int& height) const;
+
+    QPointer<HDRExposureDockWidget> m_pExposureSeriesDock;
+    QPointer<HDROperatorDockWidget> m_pHDROperatorDock;
+    QPointer<HDRPresetsDockWidget> m_pPresetsDockWidget;
+    QPointer<HDRPostProcessingDockWidget> m_pPostProcessingDockWidget;
+    CPostProcessing* m_pPostProcessing = nullptr;
+    CExposure* m_pSelectedExposure = nullptr;
+    bool m_bShowExposureColour = false;
+    bool m_bPreviewShowsHistogram = false;
+    bool m_bWelcomeWindowShown = false;
+
     // Start-up clean-up and scan of the installed add-ons.
+    // Imports the packages of the program folder's "addons/" that are new or changed.
+    void installFactoryAddons();
     void removeUnusedAddonFiles();
     void AddonLoadAllInformation();
     SAddonTable m_addonInfo;

@@ -3,6 +3,7 @@
 #include "gui/hdrdialogs.h"
 #include "gui/modalseam.h"
 #include "tools/addons.h"
+#include "tools/factoryaddons.h"
 #include "tools/options_window.h"
 
 #include <QDir>
@@ -29,6 +30,11 @@ QString LastDialogPath(const QString& userPath)
     return QSettings(path, QSettings::IniFormat).value(QStringLiteral("lastDialogPath")).toString();
 }
 } // namespace
+
+void HDRMainWindow::installFactoryAddons()
+{
+    ::installFactoryAddons(m_sUserDataPath, FactoryAddonFolder(), std::cout);
+}
 
 void HDRMainWindow::removeUnusedAddonFiles()
 {

@@ -168,44 +168,14 @@ void HDRMainWindow::OnCompareWindowAct()
     NotBuilt("OnCompareWindowAct");
 }
 
-void HDRMainWindow::exit()
-{
-    NotBuilt("exit");
-}
-
-void HDRMainWindow::rawModule()
-{
-    NotBuilt("rawModule");
-}
-
-void HDRMainWindow::postProcessing()
-{
-    NotBuilt("postProcessing");
-}
-
-void HDRMainWindow::rawDevelopmentActionClicked()
-{
-    NotBuilt("rawDevelopmentActionClicked");
-}
-
 void HDRMainWindow::resetWindowState()
 {
     NotBuilt("resetWindowState");
 }
 
-void HDRMainWindow::properties()
-{
-    NotBuilt("properties");
-}
-
 void HDRMainWindow::resetInterfaceSettings()
 {
     NotBuilt("resetInterfaceSettings");
-}
-
-void HDRMainWindow::resetGfxCalcSettings()
-{
-    NotBuilt("resetGfxCalcSettings");
 }
 
 void HDRMainWindow::batchProcessing()
@@ -258,11 +228,6 @@ void HDRMainWindow::showInfoClicked()
     NotBuilt("showInfoClicked");
 }
 
-void HDRMainWindow::showExifClicked()
-{
-    NotBuilt("showExifClicked");
-}
-
 void HDRMainWindow::showHistogramClicked()
 {
     NotBuilt("showHistogramClicked");
@@ -286,4 +251,10 @@ void HDRMainWindow::frameColorClicked(bool)
 void HDRMainWindow::SelectedDorvanesComboBoxChanged(int)
 {
     NotBuilt("SelectedDorvanesComboBoxChanged");
+}
+
+bool HDRMainWindow::resetProject()
+{
+    NotBuilt("resetProject");
+    return false;
 }

@@ -38,14 +38,17 @@ const char* const kMenuSheet =
     "QMenu { background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #STYLE_BACKGROUND+3, stop: 1 "
     "#STYLE_BACKGROUND+2); font: bold 11px; border: 1px solid #STYLE_BORDERCOLOR; color: #STYLE_TEXTCOLOR; } "
     "QMenu::item { spacing: 25px; padding: 8px 40px 8px 40px; border: 1px solid transparent; color: "
-    "#STYLE_TEXTCOLOR; } QMenu::item:selected { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 "
+    "#STYLE_TEXTCOLOR; } QMenu::item:selected { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, "
+    "stop: 0 "
     "#STYLE_MAINCOLOR-1, stop: 1 #STYLE_MAINCOLOR); color: #STYLE_TEXTCOLOR; }";
 
 // The apply and discard sheets differ only in the normal background gradient.
 QString ButtonSheet(const char* top, const char* bottom)
 {
-    const QString gradient = QStringLiteral("qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 %1, stop: 1 %2)");
-    auto state = [&](const char* selector, const QString& back, const QString& border, const char* text) {
+    const QString gradient =
+        QStringLiteral("qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 %1, stop: 1 %2)");
+    auto state = [&](const char* selector, const QString& back, const QString& border, const char* text)
+    {
         return QStringLiteral("QPushButton%1 { background: %2; border: 1px solid; border-color: %3; "
                               "color: #%4; border-radius: STYLE_BORDERRADIUS-1; } ")
             .arg(QLatin1String(selector), back, border, QLatin1String(text));
@@ -85,8 +88,9 @@ int HDRMainWindow::StyleCodeFromFolderSettings() const
 int HDRMainWindow::StyleColorFromFolderSettings() const
 {
     const QString path = m_sUserDataPath + QLatin1String(kStyleFile);
-    const int color = QFile::exists(path) ? QSettings(path, QSettings::IniFormat).value("stylecolor", 0).toInt()
-                                          : kFirstStartColor;
+    const int color = QFile::exists(path)
+                          ? QSettings(path, QSettings::IniFormat).value("stylecolor", 0).toInt()
+                          : kFirstStartColor;
     std::cout << "StyleColorFromFolderSettings: " << std::hex << color << std::dec << std::endl;
     return color;
 }

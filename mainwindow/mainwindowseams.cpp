@@ -5,6 +5,7 @@
 #include "docks/comparedockwidget.h"
 #include "docks/hdrdockwidget.h"
 #include "docks/hdrimagepreview.h"
+#include "docks/hdrpostprocessingdock.h"
 #include "document/seriesmainwindow.h"
 #include "gui/guiservices.h"
 #include "gui/styletokens.h"
@@ -31,14 +32,19 @@ public:
     {
         m_window.recordStatistic(key, static_cast<int>(value));
     }
+    void fitPreviewIfPending() override { m_window.fitPreviewIfPending(); }
+    bool isPostProcessingDockHidden() const override
+    {
+        const HDRPostProcessingDockWidget* dock = m_window.postProcessingDock();
+        return dock == nullptr || dock->isHidden();
+    }
     void refreshCompareDock() override { m_window.refreshCompareDock(); }
 
 private:
     HDRMainWindow& m_window;
 };
 
-// The stage from the window's stage action; the pictures stay the neutral ones until the window
-// hands out its series result, master image and result image.
+// The stage from the window's stage action and the window's pictures of the current mode.
 class CompareHost : public ICompareDockHost
 {
 public:
@@ -46,6 +52,18 @@ public:
     bool isPostProcessingStage() const override
     {
         return m_window.postProcessingAct && m_window.postProcessingAct->isChecked();
+    }
+    const std::uint16_t* getSeriesResult(int* width, int* height) override
+    {
+        return m_window.getSeriesResult(*width, *height);
+    }
+    const std::uint16_t* getMasterImage(int* width, int* height) override
+    {
+        return m_window.getMasterImage(*width, *height);
+    }
+    const std::uint16_t* getResultImage(int* width, int* height) override
+    {
+        return m_window.getResultImage(*width, *height);
     }
 
 private:
@@ -66,6 +84,16 @@ public:
         if (HDROptionsWindow* options = m_window.optionsWindow()) options->applyLuminanceWeights();
     }
     bool hasStatistics() const override { return m_window.hdrStatistic() != nullptr; }
+    void fitPreviewIfPending() override { m_window.fitPreviewIfPending(); }
+    const std::uint16_t* getSeriesResult(int* width, int* height) override
+    {
+        int w = 0;
+        int h = 0;
+        const std::uint16_t* image = m_window.getSeriesResult(w, h);
+        if (width) *width = w;
+        if (height) *height = h;
+        return image;
+    }
     void recordStatistic(const char* counter, int value) override
     {
         m_window.recordStatistic(QString::fromLatin1(counter), value);
@@ -120,6 +148,13 @@ class PreviewHost : public IImagePreviewHost
 {
 public:
     explicit PreviewHost(HDRMainWindow& window) : m_window(window) {}
+    QPixmap getBeforePixmap() override { return m_window.getBeforePixmap(); }
+    QPixmap getAfterPixmap() override { return m_window.getAfterPixmap(); }
+    void previewModeToggled(bool on) override { m_window.previewModeToggled(on); }
+    void updateRadar(float x, float y) override
+    {
+        if (HDRPostProcessingDockWidget* dock = m_window.postProcessingDock()) dock->updateRadar(x, y);
+    }
     void enableSaveProject() override
     {
         if (m_window.saveProjectAct) m_window.saveProjectAct->setEnabled(true);

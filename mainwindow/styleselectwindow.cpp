@@ -39,7 +39,8 @@ QPixmap PixmapOf(const QImage& image)
 }
 } // namespace
 
-void HDRStyleColorLabel::PositionToFractions(const QPointF& position, int width, int height, float* x, float* y)
+void HDRStyleColorLabel::PositionToFractions(const QPointF& position, int width, int height, float* x,
+                                             float* y)
 {
     *x = std::clamp(float(position.x()) / float(std::max(width, 1)), 0.001f, 0.999f);
     *y = std::clamp(float(position.y()) / float(std::max(height, 1)), 0.001f, 0.999f);
@@ -72,7 +73,8 @@ HDRStyleSelectWindow::HDRStyleSelectWindow(QWidget* parent) : HDRInfoDialog(pare
     group->setFixedWidth(550);
     auto* groupLayout = new QVBoxLayout(group);
 
-    const QString frame = QStringLiteral("QLabel { border-style: solid; border-width: 1px; border-color: black; }");
+    const QString frame =
+        QStringLiteral("QLabel { border-style: solid; border-width: 1px; border-color: black; }");
     m_pColorField = new HDRStyleColorLabel(group);
     m_pColorField->setFixedSize(kFieldWidth, kFieldHeight);
     m_pColorField->setScaledContents(true);
@@ -113,7 +115,8 @@ HDRStyleSelectWindow::HDRStyleSelectWindow(QWidget* parent) : HDRInfoDialog(pare
     m_pConfirmButton->setToolTip(ToolTip(tr("tooltip Übernehmen")));
     m_pDiscardButton->setToolTip(ToolTip(tr("tooltip Verwerfen")));
 
-    connect(m_pColorField, &HDRStyleColorLabel::valueSelected, this, &HDRStyleSelectWindow::styleColorSelected);
+    connect(m_pColorField, &HDRStyleColorLabel::valueSelected, this,
+            &HDRStyleSelectWindow::styleColorSelected);
     connect(m_pBrightCheckBox, &QCheckBox::clicked, this, &HDRStyleSelectWindow::brightCheckBoxClicked);
     connect(m_pBorderCheckBox, &QCheckBox::clicked, this, &HDRStyleSelectWindow::borderCheckBoxClicked);
     connect(m_pConfirmButton, &QPushButton::clicked, this, &HDRStyleSelectWindow::confirmClicked);
@@ -166,9 +169,9 @@ void HDRStyleSelectWindow::done(int result)
 void HDRStyleSelectWindow::updateColorField()
 {
     QImage field(kFieldWidth, kFieldHeight, QImage::Format_ARGB32);
-    m_iPickedColor = MP_UI_DrawStyleColorField(reinterpret_cast<std::uint32_t*>(field.bits()), kFieldWidth,
-                                               kFieldHeight, kFieldWidth, m_fPosX, m_fPosY,
-                                               m_pBrightCheckBox->isChecked());
+    m_iPickedColor =
+        MP_UI_DrawStyleColorField(reinterpret_cast<std::uint32_t*>(field.bits()), kFieldWidth, kFieldHeight,
+                                  kFieldWidth, m_fPosX, m_fPosY, m_pBrightCheckBox->isChecked());
     m_pColorField->setPixmap(PixmapOf(field));
     QImage swatch(kSwatchSize, kSwatchSize, QImage::Format_ARGB32);
     swatch.fill(QColor::fromRgba(0xFF000000u | std::uint32_t(m_iPickedColor)));
@@ -177,10 +180,11 @@ void HDRStyleSelectWindow::updateColorField()
 
 void HDRStyleSelectWindow::showEvent(QShowEvent* event)
 {
-    const int sum = ((m_iConfirmedColor >> 16) & 0xFF) + ((m_iConfirmedColor >> 8) & 0xFF) + (m_iConfirmedColor & 0xFF);
+    const int sum =
+        ((m_iConfirmedColor >> 16) & 0xFF) + ((m_iConfirmedColor >> 8) & 0xFF) + (m_iConfirmedColor & 0xFF);
     m_pBrightCheckBox->setChecked(sum >= kBrightSum);
-    MP_UI_FindStyleColorFieldPos(kSearchWidth, kSearchHeight, m_iConfirmedColor, m_pBrightCheckBox->isChecked(),
-                                 &m_fPosX, &m_fPosY);
+    MP_UI_FindStyleColorFieldPos(kSearchWidth, kSearchHeight, m_iConfirmedColor,
+                                 m_pBrightCheckBox->isChecked(), &m_fPosX, &m_fPosY);
     updateColorField();
     HDRInfoDialog::showEvent(event);
 }

@@ -115,6 +115,14 @@
         <source>Velorin Dorvanes Start</source>
         <translation>&lt;h2&gt;Willkommen bei VELORIN dorvanes professional&lt;/h2&gt;&lt;p&gt;&lt;img src=&quot;startup.png&quot;&gt;&lt;/p&gt;&lt;p&gt;Öffnen Sie ein Foto und wählen Sie einen Look aus den Voreinstellungen.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;Zur Homepage&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Homepage URL</source>
+        <translation>https://www.velorin.example/de/dorvanes/CODE_HOMEPAGEURL</translation>
+    </message>
+    <message>
+        <source>Orderpage URL</source>
+        <translation>https://shop.velorin.example/de/dorvanes/CODE_ORDERPAGEURL</translation>
+    </message>
 </context>
 <context>
     <name>HDRPostProcessListWidget</name>
@@ -702,6 +710,1046 @@
     <message>
         <source>tooltip MP_calcPixelBasicTools</source>
         <translation>Helligkeit, Kontrast und Gamma in einem Schritt, nach Helligkeitsbereichen steuerbar.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMfattal</source>
+        <translation>Komprimiert starke Helligkeitssprünge und erhält feine Details.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeandiff</source>
+        <translation>Setzt jeden Ton aus der Farbe seiner Umgebung und dem Helligkeitsverhältnis zusammen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlog</source>
+        <translation>Gleicht Helligkeiten über das logarithmische Verhältnis zur Umgebung aus.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlin</source>
+        <translation>Gleicht Helligkeiten linear zur Umgebung aus und betont Details.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanexp</source>
+        <translation>Gleicht Helligkeiten über ein Potenzgesetz zur Umgebung aus.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMgradlum</source>
+        <translation>Passt die Helligkeit entlang der Helligkeitsverläufe an.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMconstgradlum</source>
+        <translation>Passt die Helligkeit mit gleichmäßiger Verlaufsstärke an.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMsigmoid</source>
+        <translation>Verteilt die Töne über eine weiche S-Kurve.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMlummeangrad</source>
+        <translation>Verbindet den Helligkeitsmittelwert mit dem Verlauf der Umgebung.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMintense</source>
+        <translation>Kräftiges Tonemapping mit starkem lokalem Kontrast.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMitercontrast</source>
+        <translation>Tonemapping in mehreren sanften Durchgängen mit weichen Details.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterbrillance</source>
+        <translation>Tonemapping in mehreren sanften Durchgängen mit weichem Kontrast.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRetinex</source>
+        <translation>Gleicht Beleuchtung über mehrere Maßstäbe aus (Retinex).</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLumRetinex</source>
+        <translation>Gleicht die Beleuchtung nur in der Helligkeit aus (Retinex).</translation>
+    </message>
+    <message>
+        <source>tooltip TM Retinex Maßstäbe</source>
+        <translation>Anzahl der Maßstäbe, über die die Beleuchtung ausgeglichen wird.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Retinex Intensität</source>
+        <translation>Stärke des Beleuchtungsausgleichs.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Retinex Normierung</source>
+        <translation>Breite des Tonbereichs, auf den das Ergebnis verteilt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip CO BleachBypass Kontrast</source>
+        <translation>Stärke der Kontrastkurve des Bleach-Bypass-Looks.</translation>
+    </message>
+    <message>
+        <source>tooltip CO BleachBypass Entsättigung</source>
+        <translation>Wie viel Farbe entfernt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip CO BleachBypass Maskierung</source>
+        <translation>Legt fest, auf welche Helligkeiten der Look wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip CO SinCity Graukurve</source>
+        <translation>Tonkurve des grauen Bildanteils.</translation>
+    </message>
+    <message>
+        <source>tooltip CO SinCity Schlüsselfarbe</source>
+        <translation>Diese Farbe bleibt erhalten, alles andere wird grau.</translation>
+    </message>
+    <message>
+        <source>tooltip CO InvSinCity Schlüsselfarbe</source>
+        <translation>Diese Farbe wird grau, alle anderen Farben bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>tooltip EX LightTuner Radius</source>
+        <translation>Größe der Umgebung, aus der die Oberfläche des Bildes gebildet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip EX LightTuner Lichthärte</source>
+        <translation>Wie stark das Licht Flächen abhängig von ihrer Neigung aufhellt.</translation>
+    </message>
+    <message>
+        <source>tooltip EX LightTuner Lichtrichtung</source>
+        <translation>Richtung, aus der das Licht einfällt.</translation>
+    </message>
+    <message>
+        <source>tooltip LI percentbw Schwarz</source>
+        <translation>Wie stark die dunkelsten Bildanteile auf Schwarz gezogen werden.</translation>
+    </message>
+    <message>
+        <source>tooltip LI percentbw Mitte</source>
+        <translation>Wie stark die Mitteltöne ausgeglichen werden.</translation>
+    </message>
+    <message>
+        <source>tooltip LI percentbw Weiß</source>
+        <translation>Wie stark die hellsten Bildanteile auf Weiß gezogen werden.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBleachBypass</source>
+        <translation>Kontrastreicher, entsättigter Filmlook.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinCity</source>
+        <translation>Schwarzweiß mit einer erhaltenen Schlüsselfarbe.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelInvSinCity</source>
+        <translation>Entfernt nur die Schlüsselfarbe.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightTuner</source>
+        <translation>Beleuchtet das Bild neu, als wäre es ein Relief.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelpercentbwpoint</source>
+        <translation>Schwarz-, Mittel- und Weißpunkt aus dem Histogramm.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale</source>
+        <translation>Wandelt in Schwarzweiß um; jede Farbe lässt sich aufhellen oder abdunkeln.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Greyscale Rot</source>
+        <translation>Hellt Bildteile in Rot auf oder dunkelt sie ab.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Greyscale Gelb</source>
+        <translation>Hellt Bildteile in Gelb auf oder dunkelt sie ab.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Greyscale Grün</source>
+        <translation>Hellt Bildteile in Grün auf oder dunkelt sie ab.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Greyscale Cyan</source>
+        <translation>Hellt Bildteile in Cyan auf oder dunkelt sie ab.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Greyscale Blau</source>
+        <translation>Hellt Bildteile in Blau auf oder dunkelt sie ab.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Greyscale Magenta</source>
+        <translation>Hellt Bildteile in Magenta auf oder dunkelt sie ab.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorFilter</source>
+        <translation>Wirkt wie ein Farbfilter vor dem Objektiv.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorFilter Filterfarbe</source>
+        <translation>Farbe des Filters auf dem Farbkreis.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorFilter Stärke</source>
+        <translation>Wie stark der Filter färbt.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorFilter Grauanteil</source>
+        <translation>Behält die Farben oder ergibt ein graues Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGammaColor</source>
+        <translation>Gamma jedes Farbkanals einzeln.</translation>
+    </message>
+    <message>
+        <source>tooltip CO GammaColor Rot</source>
+        <translation>Gamma des Kanals Rot.</translation>
+    </message>
+    <message>
+        <source>tooltip CO GammaColor Grün</source>
+        <translation>Gamma des Kanals Grün.</translation>
+    </message>
+    <message>
+        <source>tooltip CO GammaColor Blau</source>
+        <translation>Gamma des Kanals Blau.</translation>
+    </message>
+    <message>
+        <source>tooltip CO SigmoidColor Rot Gamma</source>
+        <translation>Helligkeit des Kanals Rot.</translation>
+    </message>
+    <message>
+        <source>tooltip CO SigmoidColor Rot Steilheit</source>
+        <translation>Kontrast des Kanals Rot.</translation>
+    </message>
+    <message>
+        <source>tooltip CO SigmoidColor Grün Gamma</source>
+        <translation>Helligkeit des Kanals Grün.</translation>
+    </message>
+    <message>
+        <source>tooltip CO SigmoidColor Grün Steilheit</source>
+        <translation>Kontrast des Kanals Grün.</translation>
+    </message>
+    <message>
+        <source>tooltip CO SigmoidColor Blau Gamma</source>
+        <translation>Helligkeit des Kanals Blau.</translation>
+    </message>
+    <message>
+        <source>tooltip CO SigmoidColor Blau Steilheit</source>
+        <translation>Kontrast des Kanals Blau.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSigmoidColor</source>
+        <translation>S-Kurve für jeden Farbkanal.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNegative</source>
+        <translation>Kehrt die Farben um.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSepia</source>
+        <translation>Tönt das Bild in einer Farbe.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Sepia Maskierung</source>
+        <translation>Legt fest, auf welche Helligkeiten die Tönung wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Sepia Tonfarbe</source>
+        <translation>Farbe der Tönung.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorMix</source>
+        <translation>Mischt eine Farbe in das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorMix Stärke</source>
+        <translation>Anteil der beigemischten Farbe.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorMix Farbe</source>
+        <translation>Die beigemischte Farbe.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTint</source>
+        <translation>Hebt die Farben abhängig von der Helligkeit an.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorTint Stärke</source>
+        <translation>Wie stark die Farben angehoben werden.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorTint Maskierung</source>
+        <translation>Anteil der Anhebung je Helligkeit.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRedEyes</source>
+        <translation>Entfernt rote Augen.</translation>
+    </message>
+    <message>
+        <source>tooltip CO RedEyes Stärke</source>
+        <translation>Ab welcher Rötung ein Bildpunkt entfärbt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette</source>
+        <translation>Sättigung einzelner Farbtöne.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorPalette Rot</source>
+        <translation>Sättigung der Farbe Rot.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorPalette Orange</source>
+        <translation>Sättigung der Farbe Orange.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorPalette Gelb</source>
+        <translation>Sättigung der Farbe Gelb.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorPalette Grün</source>
+        <translation>Sättigung der Farbe Grün.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorPalette Cyan</source>
+        <translation>Sättigung der Farbe Cyan.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorPalette Blau</source>
+        <translation>Sättigung der Farbe Blau.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorPalette Magenta</source>
+        <translation>Sättigung der Farbe Magenta.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorPalette Pink</source>
+        <translation>Sättigung der Farbe Pink.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSpectrum</source>
+        <translation>Sättigung und Helligkeit einzelner Farbtöne.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorSpectrum Rot</source>
+        <translation>Sättigung der Farbe Rot.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorSpectrum Orange</source>
+        <translation>Sättigung der Farbe Orange.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorSpectrum Gelb</source>
+        <translation>Sättigung der Farbe Gelb.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorSpectrum Grün</source>
+        <translation>Sättigung der Farbe Grün.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorSpectrum Cyan</source>
+        <translation>Sättigung der Farbe Cyan.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorSpectrum Blau</source>
+        <translation>Sättigung der Farbe Blau.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorSpectrum Magenta</source>
+        <translation>Sättigung der Farbe Magenta.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorSpectrum Pink</source>
+        <translation>Sättigung der Farbe Pink.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticAberration</source>
+        <translation>Entfernt Farbsäume an Kanten.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ChromaticAberration Radius</source>
+        <translation>Größe der Umgebung, in der Farbsäume gesucht werden.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ChromaticAberration Stärke</source>
+        <translation>Wie stark Farbsäume entfärbt werden.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalWhitebalance</source>
+        <translation>Entfernt örtliche Farbstiche.</translation>
+    </message>
+    <message>
+        <source>tooltip CO LocalWhitebalance Radius</source>
+        <translation>Größe der Umgebung, aus der der Farbstich geschätzt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip CO LocalWhitebalance Stärke</source>
+        <translation>Wie stark der Farbstich entfernt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWhitebalance</source>
+        <translation>Macht die Referenzfarbe neutral grau.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Whitebalance Referenzfarbe</source>
+        <translation>Diese Farbe wird neutral grau.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOriginalBlend</source>
+        <translation>Mischt das unbearbeitete Bild zurück.</translation>
+    </message>
+    <message>
+        <source>tooltip CO OriginalBlend Stärke</source>
+        <translation>Anteil des unbearbeiteten Bildes.</translation>
+    </message>
+    <message>
+        <source>tooltip CO OriginalBlend Maskierung</source>
+        <translation>Legt fest, bei welchen Helligkeiten das Original zurückkehrt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMandelbrot</source>
+        <translation>Zeichnet die Mandelbrot-Menge über das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Mandelbrot Iterationen</source>
+        <translation>Höchstzahl der Rechenschritte je Punkt.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Mandelbrot Zoom</source>
+        <translation>Vergrößerung der Menge.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Mandelbrot Farbphase</source>
+        <translation>Verschiebt den Farbverlauf.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Mandelbrot Mittelpunkt</source>
+        <translation>Mittelpunkt des Ausschnitts.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Mandelbrot Farbe</source>
+        <translation>Farbe außerhalb der Menge.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExposureValue</source>
+        <translation>Ändert die Belichtung wie eine Blendenstufe.</translation>
+    </message>
+    <message>
+        <source>tooltip EX ExposureValue Belichtung</source>
+        <translation>Grobe Belichtungskorrektur.</translation>
+    </message>
+    <message>
+        <source>tooltip EX ExposureValue Feinbelichtung</source>
+        <translation>Feine Belichtungskorrektur.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightShadow</source>
+        <translation>Hellt Lichter und Schatten getrennt auf oder ab.</translation>
+    </message>
+    <message>
+        <source>tooltip EX LightShadow Lichterbegrenzung</source>
+        <translation>Höchste Helligkeit der Lichter.</translation>
+    </message>
+    <message>
+        <source>tooltip EX LightShadow Schwarzbeschnitt</source>
+        <translation>Wie viel der dunkelsten Töne schwarz wird.</translation>
+    </message>
+    <message>
+        <source>tooltip EX LightShadow Lichter</source>
+        <translation>Helligkeit der hellen Bildteile.</translation>
+    </message>
+    <message>
+        <source>tooltip EX LightShadow Schatten</source>
+        <translation>Helligkeit der dunklen Bildteile.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorLightShadow</source>
+        <translation>Formt Lichter und Schatten über die Farbsättigung.</translation>
+    </message>
+    <message>
+        <source>tooltip EX ColorLightShadow Lichter</source>
+        <translation>Kurve der hellen Bildteile.</translation>
+    </message>
+    <message>
+        <source>tooltip EX ColorLightShadow Schatten</source>
+        <translation>Kurve der dunklen Bildteile.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceShadowLight</source>
+        <translation>Zieht Schatten und Lichter zu ausgewogenen Werten.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Balance Schatten</source>
+        <translation>Wie stark die Schatten ausgeglichen werden.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Balance Lichter</source>
+        <translation>Wie stark die Lichter ausgeglichen werden.</translation>
+    </message>
+    <message>
+        <source>tooltip EX BalanceRGB Rot Schatten</source>
+        <translation>Ausgleich der Schatten im Kanal Rot.</translation>
+    </message>
+    <message>
+        <source>tooltip EX BalanceRGB Rot Lichter</source>
+        <translation>Ausgleich der Lichter im Kanal Rot.</translation>
+    </message>
+    <message>
+        <source>tooltip EX BalanceRGB Grün Schatten</source>
+        <translation>Ausgleich der Schatten im Kanal Grün.</translation>
+    </message>
+    <message>
+        <source>tooltip EX BalanceRGB Grün Lichter</source>
+        <translation>Ausgleich der Lichter im Kanal Grün.</translation>
+    </message>
+    <message>
+        <source>tooltip EX BalanceRGB Blau Schatten</source>
+        <translation>Ausgleich der Schatten im Kanal Blau.</translation>
+    </message>
+    <message>
+        <source>tooltip EX BalanceRGB Blau Lichter</source>
+        <translation>Ausgleich der Lichter im Kanal Blau.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceRGBShadowLight</source>
+        <translation>Gleicht Schatten und Lichter jedes Kanals aus.</translation>
+    </message>
+    <message>
+        <source>tooltip LI manualRGB Rot Schwarzpunkt</source>
+        <translation>Schwarzpunkt des Kanals Rot.</translation>
+    </message>
+    <message>
+        <source>tooltip LI manualRGB Rot Weißpunkt</source>
+        <translation>Weißpunkt des Kanals Rot.</translation>
+    </message>
+    <message>
+        <source>tooltip LI manualRGB Grün Schwarzpunkt</source>
+        <translation>Schwarzpunkt des Kanals Grün.</translation>
+    </message>
+    <message>
+        <source>tooltip LI manualRGB Grün Weißpunkt</source>
+        <translation>Weißpunkt des Kanals Grün.</translation>
+    </message>
+    <message>
+        <source>tooltip LI manualRGB Blau Schwarzpunkt</source>
+        <translation>Schwarzpunkt des Kanals Blau.</translation>
+    </message>
+    <message>
+        <source>tooltip LI manualRGB Blau Weißpunkt</source>
+        <translation>Weißpunkt des Kanals Blau.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelManualRGBpoint</source>
+        <translation>Schwarz- und Weißpunkt jedes Kanals von Hand.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelautomaticbwpoint</source>
+        <translation>Spreizt die Helligkeit zwischen dunkelstem und hellstem Wert.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHalfWeighedBW</source>
+        <translation>Wie der gewogene Schwarz/Weißpunkt, nur zur Hälfte.</translation>
+    </message>
+    <message>
+        <source>tooltip LI HalfWeighedBW Spreizung</source>
+        <translation>Anteil der dunkelsten und hellsten Werte, der beschnitten wird.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedRGB</source>
+        <translation>Spreizt jeden Kanal nach seinem Histogramm.</translation>
+    </message>
+    <message>
+        <source>tooltip LI WeighedRGB Rot</source>
+        <translation>Beschnittener Anteil im Kanal Rot.</translation>
+    </message>
+    <message>
+        <source>tooltip LI WeighedRGB Grün</source>
+        <translation>Beschnittener Anteil im Kanal Grün.</translation>
+    </message>
+    <message>
+        <source>tooltip LI WeighedRGB Blau</source>
+        <translation>Beschnittener Anteil im Kanal Blau.</translation>
+    </message>
+    <message>
+        <source>tooltip LI RGBTransform Rot Schwarz</source>
+        <translation>Schwarzpunkt des Kanals Rot.</translation>
+    </message>
+    <message>
+        <source>tooltip LI RGBTransform Rot Gamma</source>
+        <translation>Mitteltöne des Kanals Rot.</translation>
+    </message>
+    <message>
+        <source>tooltip LI RGBTransform Rot Weiß</source>
+        <translation>Weißpunkt des Kanals Rot.</translation>
+    </message>
+    <message>
+        <source>tooltip LI RGBTransform Grün Schwarz</source>
+        <translation>Schwarzpunkt des Kanals Grün.</translation>
+    </message>
+    <message>
+        <source>tooltip LI RGBTransform Grün Gamma</source>
+        <translation>Mitteltöne des Kanals Grün.</translation>
+    </message>
+    <message>
+        <source>tooltip LI RGBTransform Grün Weiß</source>
+        <translation>Weißpunkt des Kanals Grün.</translation>
+    </message>
+    <message>
+        <source>tooltip LI RGBTransform Blau Schwarz</source>
+        <translation>Schwarzpunkt des Kanals Blau.</translation>
+    </message>
+    <message>
+        <source>tooltip LI RGBTransform Blau Gamma</source>
+        <translation>Mitteltöne des Kanals Blau.</translation>
+    </message>
+    <message>
+        <source>tooltip LI RGBTransform Blau Weiß</source>
+        <translation>Weißpunkt des Kanals Blau.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform</source>
+        <translation>Schwarzpunkt, Gamma und Weißpunkt je Kanal.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAutoRGBTransform</source>
+        <translation>Sucht Tonwerte, die den Median auf die Zielhelligkeit bringen.</translation>
+    </message>
+    <message>
+        <source>tooltip LI AutoRGBTransform Zielhelligkeit</source>
+        <translation>Helligkeit, die der Median erreichen soll.</translation>
+    </message>
+    <message>
+        <source>tooltip LI AutoRGBTransform Suchtiefe</source>
+        <translation>Wie genau gesucht wird.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradationLagrange</source>
+        <translation>Biegt den Tonwertumfang mit einer Kurve.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogGradationLagrange</source>
+        <translation>Biegt den Tonwertumfang logarithmisch mit einer Kurve.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Gradation Kurve</source>
+        <translation>Tonkurve durch sechs Punkte.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorGradation</source>
+        <translation>Eine Tonkurve je Farbkanal.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogColorGradation</source>
+        <translation>Eine logarithmische Tonkurve je Farbkanal.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorGradation Rot</source>
+        <translation>Tonkurve des Kanals Rot.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorGradation Grün</source>
+        <translation>Tonkurve des Kanals Grün.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorGradation Blau</source>
+        <translation>Tonkurve des Kanals Blau.</translation>
+    </message>
+    <message>
+        <source>tooltip EX AdjustLuminance 1</source>
+        <translation>Ausgabehelligkeit bei 1/9 der Eingangshelligkeit.</translation>
+    </message>
+    <message>
+        <source>tooltip EX AdjustLuminance 2</source>
+        <translation>Ausgabehelligkeit bei 2/9 der Eingangshelligkeit.</translation>
+    </message>
+    <message>
+        <source>tooltip EX AdjustLuminance 3</source>
+        <translation>Ausgabehelligkeit bei 3/9 der Eingangshelligkeit.</translation>
+    </message>
+    <message>
+        <source>tooltip EX AdjustLuminance 4</source>
+        <translation>Ausgabehelligkeit bei 4/9 der Eingangshelligkeit.</translation>
+    </message>
+    <message>
+        <source>tooltip EX AdjustLuminance 5</source>
+        <translation>Ausgabehelligkeit bei 5/9 der Eingangshelligkeit.</translation>
+    </message>
+    <message>
+        <source>tooltip EX AdjustLuminance 6</source>
+        <translation>Ausgabehelligkeit bei 6/9 der Eingangshelligkeit.</translation>
+    </message>
+    <message>
+        <source>tooltip EX AdjustLuminance 7</source>
+        <translation>Ausgabehelligkeit bei 7/9 der Eingangshelligkeit.</translation>
+    </message>
+    <message>
+        <source>tooltip EX AdjustLuminance 8</source>
+        <translation>Ausgabehelligkeit bei 8/9 der Eingangshelligkeit.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustLuminance</source>
+        <translation>Stellt die Helligkeit in acht Bändern ein.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlattenLuminance</source>
+        <translation>Gleicht große Helligkeitsunterschiede aus.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Flatten Stärke</source>
+        <translation>Wie stark die Helligkeit geglättet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Flatten Glättung</source>
+        <translation>Größe der Fläche, über die geglättet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Flatten Gamma</source>
+        <translation>Helligkeit des Ergebnisses.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Flatten Referenzfarbe</source>
+        <translation>Farbe, deren Helligkeit das Ziel ist.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReduceFog</source>
+        <translation>Entfernt Dunst und Nebelschleier.</translation>
+    </message>
+    <message>
+        <source>tooltip EX ReduceFog Stärke</source>
+        <translation>Wie stark der Dunst entfernt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPastell</source>
+        <translation>Weiche Pastellfarben.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Pastell Pastell</source>
+        <translation>Stärke des Pastelleffekts.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Pastell Kontrast</source>
+        <translation>Kontrast des Ergebnisses.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Pastell Glättung</source>
+        <translation>Wie weich die Farben werden.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDoubleDynamicLuminance</source>
+        <translation>Dynamische Helligkeit in zwei Stufen.</translation>
+    </message>
+    <message>
+        <source>tooltip EX DoubleDynamic Intensität</source>
+        <translation>Unter der Mitte dunkler, darüber heller.</translation>
+    </message>
+    <message>
+        <source>tooltip EX DoubleDynamic Kompression</source>
+        <translation>Verdichtung der Töne.</translation>
+    </message>
+    <message>
+        <source>tooltip EX ToneCalibrate Rot</source>
+        <translation>Kurve des roten Kanals.</translation>
+    </message>
+    <message>
+        <source>tooltip EX ToneCalibrate Grün</source>
+        <translation>Kurve des grünen Kanals.</translation>
+    </message>
+    <message>
+        <source>tooltip EX ToneCalibrate Blau</source>
+        <translation>Kurve des blauen Kanals.</translation>
+    </message>
+    <message>
+        <source>tooltip EX ToneCalibrate Helligkeit</source>
+        <translation>Kurve der Helligkeit.</translation>
+    </message>
+    <message>
+        <source>tooltip EX ToneCalibrate Randgewicht</source>
+        <translation>Gewicht der Kurvenenden.</translation>
+    </message>
+    <message>
+        <source>tooltip EX ToneCalibrate Kurvenanzeige</source>
+        <translation>Zeigt die Kurven im Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip EX ToneCalibrate Referenzfarbe</source>
+        <translation>Farbe, nach der kalibriert wird.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelToneCalibrate</source>
+        <translation>Kalibriert die Töne nach einer Referenzfarbe.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRelief</source>
+        <translation>Formt das Bild als beleuchtetes Relief.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Reliefgröße</source>
+        <translation>Größe der Reliefstrukturen.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Lichthärte</source>
+        <translation>Wie hart das Licht fällt.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Glättung</source>
+        <translation>Glättet das Relief.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Farbstärke</source>
+        <translation>Stärke der Tönung.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Lichtposition</source>
+        <translation>Woher das Licht kommt.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Tönung</source>
+        <translation>Farbe der Tönung.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddReflector</source>
+        <translation>Hellt das Bild wie ein Reflektor auf.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Reflector Lichtposition</source>
+        <translation>Woher das Licht des Reflektors kommt.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Reflector Reflektorfarbe</source>
+        <translation>Farbe des reflektierten Lichts.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskColor</source>
+        <translation>Maske der Bildteile nahe einer Farbe.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradation</source>
+        <translation>Maske aus einer Kurve über die Helligkeit.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSkin</source>
+        <translation>Maske der Hauttöne.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGrass</source>
+        <translation>Maske der Grüntöne von Gras und Laub.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Color Weichzeichnen</source>
+        <translation>Wie weich die Maske wird.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Color Helligkeit</source>
+        <translation>Hebt die Maske an.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Color Umkehren</source>
+        <translation>Kehrt die Maske um.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Color Überlagern</source>
+        <translation>Mischt die Maske mit der vorigen.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Color Kontrast</source>
+        <translation>Kontrast der Maske.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Color Zielfarbe</source>
+        <translation>Farbe, die die Maske erfasst.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Gradation Weichzeichnen</source>
+        <translation>Wie weich die Maske wird.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Gradation Helligkeit</source>
+        <translation>Hebt die Maske an.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Gradation Umkehren</source>
+        <translation>Kehrt die Maske um.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Gradation Überlagern</source>
+        <translation>Mischt die Maske mit der vorigen.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Gradation Kurve</source>
+        <translation>Maskenwert je Helligkeit.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Skin Weichzeichnen</source>
+        <translation>Wie weich die Maske wird.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Skin Umkehren</source>
+        <translation>Kehrt die Maske um.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Skin Überlagern</source>
+        <translation>Mischt die Maske mit der vorigen.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Skin Toleranz</source>
+        <translation>Wie weit die Töne abweichen dürfen.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Grass Weichzeichnen</source>
+        <translation>Wie weich die Maske wird.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Grass Umkehren</source>
+        <translation>Kehrt die Maske um.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Grass Überlagern</source>
+        <translation>Mischt die Maske mit der vorigen.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Grass Toleranz</source>
+        <translation>Wie weit die Töne abweichen dürfen.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumHD Stärke</source>
+        <translation>Wie stark Bildpunkte mit ähnlicher Umgebung gemittelt werden.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumHD Qualität</source>
+        <translation>Größe der verglichenen Umgebung und des Suchbereichs; feiner rechnet länger.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumHD Maskierung</source>
+        <translation>Legt fest, auf welche Helligkeitsbereiche die Rauschminderung wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumUHD Stärke</source>
+        <translation>Wie stark Bildpunkte mit ähnlicher Umgebung gemittelt werden.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumUHD Qualität</source>
+        <translation>Größe der verglichenen Umgebung und des Suchbereichs; feiner rechnet länger.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumUHD Maskierung</source>
+        <translation>Legt fest, auf welche Helligkeitsbereiche die Rauschminderung wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumU2HD Stärke</source>
+        <translation>Wie stark Bildpunkte mit ähnlicher Umgebung gemittelt werden.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumU2HD Qualität</source>
+        <translation>Größe der verglichenen Umgebung und des Suchbereichs; feiner rechnet länger.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumU2HD Maskierung</source>
+        <translation>Legt fest, auf welche Helligkeitsbereiche die Rauschminderung wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumIterHD Stärke</source>
+        <translation>Wie stark Bildpunkte mit ähnlicher Umgebung gemittelt werden.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumIterHD Qualität</source>
+        <translation>Größe der verglichenen Umgebung und des Suchbereichs; feiner rechnet länger.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumIterHD Durchgänge</source>
+        <translation>Wie oft die Rauschminderung hintereinander angewandt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumIterHD Maskierung</source>
+        <translation>Legt fest, auf welche Helligkeitsbereiche die Rauschminderung wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip NR HD Stärke</source>
+        <translation>Wie stark Bildpunkte mit ähnlicher Umgebung gemittelt werden.</translation>
+    </message>
+    <message>
+        <source>tooltip NR HD Qualität</source>
+        <translation>Größe der verglichenen Umgebung und des Suchbereichs; feiner rechnet länger.</translation>
+    </message>
+    <message>
+        <source>tooltip NR HD Maskierung</source>
+        <translation>Legt fest, auf welche Helligkeitsbereiche die Rauschminderung wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip NR UHD Stärke</source>
+        <translation>Wie stark Bildpunkte mit ähnlicher Umgebung gemittelt werden.</translation>
+    </message>
+    <message>
+        <source>tooltip NR UHD Qualität</source>
+        <translation>Größe der verglichenen Umgebung und des Suchbereichs; feiner rechnet länger.</translation>
+    </message>
+    <message>
+        <source>tooltip NR UHD Maskierung</source>
+        <translation>Legt fest, auf welche Helligkeitsbereiche die Rauschminderung wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip NR U2HD Stärke</source>
+        <translation>Wie stark Bildpunkte mit ähnlicher Umgebung gemittelt werden.</translation>
+    </message>
+    <message>
+        <source>tooltip NR U2HD Qualität</source>
+        <translation>Größe der verglichenen Umgebung und des Suchbereichs; feiner rechnet länger.</translation>
+    </message>
+    <message>
+        <source>tooltip NR U2HD Maskierung</source>
+        <translation>Legt fest, auf welche Helligkeitsbereiche die Rauschminderung wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumHD</source>
+        <translation>Mindert Rauschen, indem die Helligkeit ähnlicher Bildbereiche verglichen wird; Farben werden mitgeführt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumUHD</source>
+        <translation>Mindert Rauschen, indem die Helligkeit ähnlicher Bildbereiche verglichen wird; Farben werden mitgeführt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumU2HD</source>
+        <translation>Mindert Rauschen, indem die Helligkeit ähnlicher Bildbereiche verglichen wird; Farben werden mitgeführt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumIterHD</source>
+        <translation>Mindert Luminanzrauschen in mehreren sanften Durchgängen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseHD</source>
+        <translation>Mindert Rauschen, indem jeder Farbkanal ähnlicher Bildbereiche für sich verglichen wird.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseUHD</source>
+        <translation>Mindert Rauschen, indem jeder Farbkanal ähnlicher Bildbereiche für sich verglichen wird.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseU2HD</source>
+        <translation>Mindert Rauschen, indem jeder Farbkanal ähnlicher Bildbereiche für sich verglichen wird.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Radius</source>
+        <translation>Größe der Umgebung, in der der Kontrast verstärkt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Stärke</source>
+        <translation>Stärke des lokalen Kontrasts; unter 0 % wird er abgeschwächt.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Detailstärke</source>
+        <translation>Wie weit die Maske auch feine Strukturen erfasst.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Maskenweichheit</source>
+        <translation>Wie weich die Maske in ihre Umgebung übergeht.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Maskenhelligkeit</source>
+        <translation>Nimmt dunkle (links) oder helle Bereiche (rechts) in die Maske auf.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Maske umkehren</source>
+        <translation>Ab 60 % wirkt der Effekt auf die ruhigen statt auf die strukturierten Bereiche.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Maske anzeigen</source>
+        <translation>Legt die Maske als Grau über das Bild, um zu sehen, wo der Effekt wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Maskierung</source>
+        <translation>Legt fest, auf welche Helligkeiten der Effekt wirkt.</translation>
     </message>
     <message>
         <source>tooltip SM Schärfen Stärke</source>

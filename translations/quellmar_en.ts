@@ -393,6 +393,10 @@
         <translation>De-ghosting</translation>
     </message>
     <message>
+        <source>Tonemapping</source>
+        <translation>Tone mapping</translation>
+    </message>
+    <message>
         <source>Belichtungsreihe exportieren</source>
         <translation>Export exposure series</translation>
     </message>
@@ -751,6 +755,34 @@
         <translation>Image functions</translation>
     </message>
     <message>
+        <source>Belichtungsreihe</source>
+        <translation>Exposure series</translation>
+    </message>
+    <message>
+        <source>HDR Algorithmen</source>
+        <translation>HDR algorithms</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Presets</translation>
+    </message>
+    <message>
+        <source>Expertenmodus</source>
+        <translation>Expert mode</translation>
+    </message>
+    <message>
+        <source>Berechne Post Processing</source>
+        <translation>Calculating post-processing</translation>
+    </message>
+    <message>
+        <source>Berechnungseinstellungen zurücksetzen</source>
+        <translation>Reset calculation settings</translation>
+    </message>
+    <message>
+        <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Reset all calculation settings to their defaults?</translation>
+    </message>
+    <message>
         <source>Warnung</source>
         <translation>Warning</translation>
     </message>
@@ -917,6 +949,38 @@
     <message>
         <source>Belichtungsreihe wird exportiert.</source>
         <translation>Exporting the exposure series.</translation>
+    </message>
+    <message>
+        <source>Rahmenfarbe: Ambient</source>
+        <translation>Frame colour: ambient</translation>
+    </message>
+    <message>
+        <source>Rahmenfarbe: Graukarte</source>
+        <translation>Frame colour: grey card</translation>
+    </message>
+    <message>
+        <source>Interface zurücksetzen</source>
+        <translation>Reset interface</translation>
+    </message>
+    <message>
+        <source>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Reset all interface settings to their defaults?</translation>
+    </message>
+    <message>
+        <source>Homepage URL</source>
+        <translation>https://www.velorin.example/en/dorvanes/CODE_HOMEPAGEURL</translation>
+    </message>
+    <message>
+        <source>Orderpage URL</source>
+        <translation>https://shop.velorin.example/en/dorvanes/CODE_ORDERPAGEURL</translation>
+    </message>
+    <message>
+        <source>Projekt nicht gespeichert. Speichern?</source>
+        <translation>Project not saved. Save it?</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -1272,6 +1336,10 @@
     <message>
         <source>Blendmode HSL Maximum Farbe</source>
         <translation>HSL maximum colour</translation>
+    </message>
+    <message>
+        <source>tooltip Post-Processing</source>
+        <translation>The effects of the current look, applied from top to bottom.</translation>
     </message>
 </context>
 <context>
@@ -1845,6 +1913,1706 @@
         <translation>Brightness, contrast and gamma in one step, adjustable by brightness range.</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMfattal</source>
+        <translation>Gradient-compression tone mapping.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Mittelwert-Differenz</source>
+        <translation>Mean difference tone mapping</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeandiff</source>
+        <translation>Mean difference tone mapping.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Logarithmisch</source>
+        <translation>Logarithmic tone mapping</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlog</source>
+        <translation>Logarithmic tone mapping.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Linear</source>
+        <translation>Linear tone mapping</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlin</source>
+        <translation>Linear tone mapping.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Exponentiell</source>
+        <translation>Exponential tone mapping</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanexp</source>
+        <translation>Exponential tone mapping.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Gradient</source>
+        <translation>Gradient tone mapping</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMgradlum</source>
+        <translation>Gradient tone mapping.</translation>
+    </message>
+    <message>
+        <source>Tonemapping konstanter Gradient</source>
+        <translation>Constant gradient tone mapping</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMconstgradlum</source>
+        <translation>Constant gradient tone mapping.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Sigmoid</source>
+        <translation>Sigmoid tone mapping</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMsigmoid</source>
+        <translation>Sigmoid tone mapping.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Helligkeitsgradient</source>
+        <translation>Luminance gradient tone mapping</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMlummeangrad</source>
+        <translation>Luminance gradient tone mapping.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Intensiv</source>
+        <translation>Intense tone mapping</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMintense</source>
+        <translation>Intense tone mapping.</translation>
+    </message>
+    <message>
+        <source>Tonemapping iterativer Kontrast</source>
+        <translation>Iterative contrast tone mapping</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMitercontrast</source>
+        <translation>Iterative contrast tone mapping.</translation>
+    </message>
+    <message>
+        <source>Tonemapping iterative Brillanz</source>
+        <translation>Iterative brilliance tone mapping</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterbrillance</source>
+        <translation>Iterative brilliance tone mapping.</translation>
+    </message>
+    <message>
+        <source>Retinex</source>
+        <translation>Retinex</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRetinex</source>
+        <translation>Retinex.</translation>
+    </message>
+    <message>
+        <source>Retinex Helligkeit</source>
+        <translation>Luminance Retinex</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLumRetinex</source>
+        <translation>Luminance Retinex.</translation>
+    </message>
+    <message>
+        <source>Maßstäbe</source>
+        <translation>Scales</translation>
+    </message>
+    <message>
+        <source>wenige</source>
+        <translation>few</translation>
+    </message>
+    <message>
+        <source>HD-Luminanz-Entrauschen</source>
+        <translation>HD luminance noise reduction</translation>
+    </message>
+    <message>
+        <source>UHD-Luminanz-Entrauschen</source>
+        <translation>UHD luminance noise reduction</translation>
+    </message>
+    <message>
+        <source>U2HD-Luminanz-Entrauschen</source>
+        <translation>U2HD luminance noise reduction</translation>
+    </message>
+    <message>
+        <source>Iteratives Luminanz-Entrauschen</source>
+        <translation>Iterative luminance noise reduction</translation>
+    </message>
+    <message>
+        <source>HD-Entrauschen</source>
+        <translation>HD noise reduction</translation>
+    </message>
+    <message>
+        <source>UHD-Entrauschen</source>
+        <translation>UHD noise reduction</translation>
+    </message>
+    <message>
+        <source>U2HD-Entrauschen</source>
+        <translation>U2HD noise reduction</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>schnell</source>
+        <translation>fast</translation>
+    </message>
+    <message>
+        <source>fein</source>
+        <translation>fine</translation>
+    </message>
+    <message>
+        <source>Durchgänge</source>
+        <translation>Passes</translation>
+    </message>
+    <message>
+        <source>einer</source>
+        <translation>one</translation>
+    </message>
+    <message>
+        <source>viele</source>
+        <translation>many</translation>
+    </message>
+    <message>
+        <source>Normierung</source>
+        <translation>Normalisation</translation>
+    </message>
+    <message>
+        <source>eng</source>
+        <translation>narrow</translation>
+    </message>
+    <message>
+        <source>weit</source>
+        <translation>wide</translation>
+    </message>
+    <message>
+        <source>tooltip TM Retinex Maßstäbe</source>
+        <translation>Number of scales over which the lighting is evened out.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Retinex Intensität</source>
+        <translation>Strength of the lighting correction.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Retinex Normierung</source>
+        <translation>Width of the tonal range the result is spread over.</translation>
+    </message>
+    <message>
+        <source>Bleach Bypass</source>
+        <translation>Bleach bypass</translation>
+    </message>
+    <message>
+        <source>Sin City</source>
+        <translation>Sin City</translation>
+    </message>
+    <message>
+        <source>Sin City invertiert</source>
+        <translation>Inverted Sin City</translation>
+    </message>
+    <message>
+        <source>Licht-Tuner</source>
+        <translation>Light tuner</translation>
+    </message>
+    <message>
+        <source>prozentualer Schwarz/Weißpunkt</source>
+        <translation>Black/white point by percentage</translation>
+    </message>
+    <message>
+        <source>Entsättigung</source>
+        <translation>Desaturation</translation>
+    </message>
+    <message>
+        <source>Graukurve</source>
+        <translation>Grey curve</translation>
+    </message>
+    <message>
+        <source>Schlüsselfarbe</source>
+        <translation>Key colour</translation>
+    </message>
+    <message>
+        <source>Lichthärte</source>
+        <translation>Light hardness</translation>
+    </message>
+    <message>
+        <source>Lichtrichtung</source>
+        <translation>Light direction</translation>
+    </message>
+    <message>
+        <source>Mitte</source>
+        <translation>Middle</translation>
+    </message>
+    <message>
+        <source>tooltip CO BleachBypass Kontrast</source>
+        <translation>Strength of the bleach bypass contrast curve.</translation>
+    </message>
+    <message>
+        <source>tooltip CO BleachBypass Entsättigung</source>
+        <translation>How much colour is removed.</translation>
+    </message>
+    <message>
+        <source>tooltip CO BleachBypass Maskierung</source>
+        <translation>Sets the brightness levels the look acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip CO SinCity Graukurve</source>
+        <translation>Tone curve of the grey part of the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip CO SinCity Schlüsselfarbe</source>
+        <translation>This colour is kept, everything else turns grey.</translation>
+    </message>
+    <message>
+        <source>tooltip CO InvSinCity Schlüsselfarbe</source>
+        <translation>This colour turns grey, all other colours are kept.</translation>
+    </message>
+    <message>
+        <source>tooltip EX LightTuner Radius</source>
+        <translation>Size of the surroundings the picture's surface is formed from.</translation>
+    </message>
+    <message>
+        <source>tooltip EX LightTuner Lichthärte</source>
+        <translation>How strongly the light brightens surfaces depending on their slope.</translation>
+    </message>
+    <message>
+        <source>tooltip EX LightTuner Lichtrichtung</source>
+        <translation>Direction the light comes from.</translation>
+    </message>
+    <message>
+        <source>tooltip LI percentbw Schwarz</source>
+        <translation>How strongly the darkest parts are pulled to black.</translation>
+    </message>
+    <message>
+        <source>tooltip LI percentbw Mitte</source>
+        <translation>How strongly the midtones are balanced.</translation>
+    </message>
+    <message>
+        <source>tooltip LI percentbw Weiß</source>
+        <translation>How strongly the brightest parts are pulled to white.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBleachBypass</source>
+        <translation>High-contrast, desaturated film look.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinCity</source>
+        <translation>Black and white with one key colour kept.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelInvSinCity</source>
+        <translation>Removes only the key colour.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightTuner</source>
+        <translation>Relights the picture as if it were a relief.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelpercentbwpoint</source>
+        <translation>Black, middle and white point from the histogram.</translation>
+    </message>
+    <message>
+        <source>Graustufen</source>
+        <translation>Greyscale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale</source>
+        <translation>Converts to black and white; each colour can be lightened or darkened.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Greyscale Rot</source>
+        <translation>Lightens or darkens the red parts.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Greyscale Gelb</source>
+        <translation>Lightens or darkens the yellow parts.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Greyscale Grün</source>
+        <translation>Lightens or darkens the green parts.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Greyscale Cyan</source>
+        <translation>Lightens or darkens the cyan parts.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Greyscale Blau</source>
+        <translation>Lightens or darkens the blue parts.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Greyscale Magenta</source>
+        <translation>Lightens or darkens the magenta parts.</translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation>Colour filter</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorFilter</source>
+        <translation>Works like a colour filter in front of the lens.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorFilter Filterfarbe</source>
+        <translation>Colour of the filter on the colour wheel.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorFilter Stärke</source>
+        <translation>How strongly the filter tints.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorFilter Grauanteil</source>
+        <translation>Keeps the colours or gives a grey picture.</translation>
+    </message>
+    <message>
+        <source>Gamma Farbkanäle</source>
+        <translation>Channel gamma</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGammaColor</source>
+        <translation>Gamma of each colour channel on its own.</translation>
+    </message>
+    <message>
+        <source>tooltip CO GammaColor Rot</source>
+        <translation>Gamma of the red channel.</translation>
+    </message>
+    <message>
+        <source>tooltip CO GammaColor Grün</source>
+        <translation>Gamma of the green channel.</translation>
+    </message>
+    <message>
+        <source>tooltip CO GammaColor Blau</source>
+        <translation>Gamma of the blue channel.</translation>
+    </message>
+    <message>
+        <source>tooltip CO SigmoidColor Rot Gamma</source>
+        <translation>Brightness of the red channel.</translation>
+    </message>
+    <message>
+        <source>tooltip CO SigmoidColor Rot Steilheit</source>
+        <translation>Contrast of the red channel.</translation>
+    </message>
+    <message>
+        <source>Rot Gamma</source>
+        <translation>Red gamma</translation>
+    </message>
+    <message>
+        <source>Rot Steilheit</source>
+        <translation>Red steepness</translation>
+    </message>
+    <message>
+        <source>tooltip CO SigmoidColor Grün Gamma</source>
+        <translation>Brightness of the green channel.</translation>
+    </message>
+    <message>
+        <source>tooltip CO SigmoidColor Grün Steilheit</source>
+        <translation>Contrast of the green channel.</translation>
+    </message>
+    <message>
+        <source>Grün Gamma</source>
+        <translation>Green gamma</translation>
+    </message>
+    <message>
+        <source>Grün Steilheit</source>
+        <translation>Green steepness</translation>
+    </message>
+    <message>
+        <source>tooltip CO SigmoidColor Blau Gamma</source>
+        <translation>Brightness of the blue channel.</translation>
+    </message>
+    <message>
+        <source>tooltip CO SigmoidColor Blau Steilheit</source>
+        <translation>Contrast of the blue channel.</translation>
+    </message>
+    <message>
+        <source>Blau Gamma</source>
+        <translation>Blue gamma</translation>
+    </message>
+    <message>
+        <source>Blau Steilheit</source>
+        <translation>Blue steepness</translation>
+    </message>
+    <message>
+        <source>Sigmoid Farbkanäle</source>
+        <translation>Channel S-curves</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSigmoidColor</source>
+        <translation>An S-curve for each colour channel.</translation>
+    </message>
+    <message>
+        <source>Negativ</source>
+        <translation>Negative</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNegative</source>
+        <translation>Inverts the colours.</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>Sepia</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSepia</source>
+        <translation>Tones the picture in one colour.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Sepia Maskierung</source>
+        <translation>Sets the brightness levels the toning acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Sepia Tonfarbe</source>
+        <translation>Colour of the toning.</translation>
+    </message>
+    <message>
+        <source>Farbe mischen</source>
+        <translation>Colour mix</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorMix</source>
+        <translation>Mixes a colour into the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorMix Stärke</source>
+        <translation>Share of the mixed-in colour.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorMix Farbe</source>
+        <translation>The colour mixed in.</translation>
+    </message>
+    <message>
+        <source>Farbton anheben</source>
+        <translation>Colour lift</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTint</source>
+        <translation>Lifts the colours depending on brightness.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorTint Stärke</source>
+        <translation>How strongly the colours are lifted.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorTint Maskierung</source>
+        <translation>Share of the lift per brightness.</translation>
+    </message>
+    <message>
+        <source>Rote Augen</source>
+        <translation>Red eyes</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRedEyes</source>
+        <translation>Removes red eyes.</translation>
+    </message>
+    <message>
+        <source>tooltip CO RedEyes Stärke</source>
+        <translation>From which redness a pixel is cleaned.</translation>
+    </message>
+    <message>
+        <source>Farbpalette</source>
+        <translation>Colour palette</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette</source>
+        <translation>Saturation of single hues.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorPalette Rot</source>
+        <translation>Saturation of rot.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorPalette Orange</source>
+        <translation>Saturation of orange.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorPalette Gelb</source>
+        <translation>Saturation of gelb.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorPalette Grün</source>
+        <translation>Saturation of grün.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorPalette Cyan</source>
+        <translation>Saturation of cyan.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorPalette Blau</source>
+        <translation>Saturation of blau.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorPalette Magenta</source>
+        <translation>Saturation of magenta.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorPalette Pink</source>
+        <translation>Saturation of pink.</translation>
+    </message>
+    <message>
+        <source>Farbspektrum</source>
+        <translation>Colour spectrum</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSpectrum</source>
+        <translation>Saturation and brightness of single hues.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorSpectrum Rot</source>
+        <translation>Saturation of rot.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorSpectrum Orange</source>
+        <translation>Saturation of orange.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorSpectrum Gelb</source>
+        <translation>Saturation of gelb.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorSpectrum Grün</source>
+        <translation>Saturation of grün.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorSpectrum Cyan</source>
+        <translation>Saturation of cyan.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorSpectrum Blau</source>
+        <translation>Saturation of blau.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorSpectrum Magenta</source>
+        <translation>Saturation of magenta.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorSpectrum Pink</source>
+        <translation>Saturation of pink.</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Pink</translation>
+    </message>
+    <message>
+        <source>dunkler</source>
+        <translation>darker</translation>
+    </message>
+    <message>
+        <source>heller</source>
+        <translation>lighter</translation>
+    </message>
+    <message>
+        <source>Filterfarbe</source>
+        <translation>Filter colour</translation>
+    </message>
+    <message>
+        <source>Grauanteil</source>
+        <translation>Grey share</translation>
+    </message>
+    <message>
+        <source>farbig</source>
+        <translation>coloured</translation>
+    </message>
+    <message>
+        <source>grau</source>
+        <translation>grey</translation>
+    </message>
+    <message>
+        <source>Tonfarbe</source>
+        <translation>Tone colour</translation>
+    </message>
+    <message>
+        <source>Farbsaum entfernen</source>
+        <translation>Remove colour fringes</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticAberration</source>
+        <translation>Removes colour fringes at edges.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ChromaticAberration Radius</source>
+        <translation>Size of the surroundings searched for fringes.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ChromaticAberration Stärke</source>
+        <translation>How strongly fringes are neutralised.</translation>
+    </message>
+    <message>
+        <source>lokaler Weißabgleich</source>
+        <translation>Local white balance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalWhitebalance</source>
+        <translation>Removes local colour casts.</translation>
+    </message>
+    <message>
+        <source>tooltip CO LocalWhitebalance Radius</source>
+        <translation>Size of the surroundings the cast is estimated from.</translation>
+    </message>
+    <message>
+        <source>tooltip CO LocalWhitebalance Stärke</source>
+        <translation>How strongly the cast is removed.</translation>
+    </message>
+    <message>
+        <source>Weißabgleich</source>
+        <translation>White balance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWhitebalance</source>
+        <translation>Makes the reference colour neutral grey.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Whitebalance Referenzfarbe</source>
+        <translation>This colour becomes neutral grey.</translation>
+    </message>
+    <message>
+        <source>Referenzfarbe</source>
+        <translation>Reference colour</translation>
+    </message>
+    <message>
+        <source>Mit Original mischen</source>
+        <translation>Blend with original</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOriginalBlend</source>
+        <translation>Blends the unedited picture back in.</translation>
+    </message>
+    <message>
+        <source>tooltip CO OriginalBlend Stärke</source>
+        <translation>Share of the unedited picture.</translation>
+    </message>
+    <message>
+        <source>tooltip CO OriginalBlend Maskierung</source>
+        <translation>Sets the brightness levels where the original returns.</translation>
+    </message>
+    <message>
+        <source>Fraktal</source>
+        <translation>Fractal</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMandelbrot</source>
+        <translation>Draws the Mandelbrot set over the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Mandelbrot Iterationen</source>
+        <translation>Highest number of steps per point.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Mandelbrot Zoom</source>
+        <translation>Magnification of the set.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Mandelbrot Farbphase</source>
+        <translation>Shifts the colour cycle.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Mandelbrot Mittelpunkt</source>
+        <translation>Centre of the view.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Mandelbrot Farbe</source>
+        <translation>Colour outside the set.</translation>
+    </message>
+    <message>
+        <source>Iterationen</source>
+        <translation>Iterations</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Farbphase</source>
+        <translation>Colour phase</translation>
+    </message>
+    <message>
+        <source>Mittelpunkt</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>1x</source>
+        <translation>1x</translation>
+    </message>
+    <message>
+        <source>100x</source>
+        <translation>100x</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation>Exposure</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExposureValue</source>
+        <translation>Changes the exposure like an f-stop.</translation>
+    </message>
+    <message>
+        <source>tooltip EX ExposureValue Belichtung</source>
+        <translation>Coarse exposure correction.</translation>
+    </message>
+    <message>
+        <source>tooltip EX ExposureValue Feinbelichtung</source>
+        <translation>Fine exposure correction.</translation>
+    </message>
+    <message>
+        <source>Licht und Schatten</source>
+        <translation>Light and shadow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightShadow</source>
+        <translation>Lightens or darkens lights and shadows separately.</translation>
+    </message>
+    <message>
+        <source>tooltip EX LightShadow Lichterbegrenzung</source>
+        <translation>Highest brightness of the lights.</translation>
+    </message>
+    <message>
+        <source>tooltip EX LightShadow Schwarzbeschnitt</source>
+        <translation>How much of the darkest tones turns black.</translation>
+    </message>
+    <message>
+        <source>tooltip EX LightShadow Lichter</source>
+        <translation>Brightness of the light parts.</translation>
+    </message>
+    <message>
+        <source>tooltip EX LightShadow Schatten</source>
+        <translation>Brightness of the dark parts.</translation>
+    </message>
+    <message>
+        <source>Farbiges Licht und Schatten</source>
+        <translation>Colour light and shadow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorLightShadow</source>
+        <translation>Shapes lights and shadows through colour saturation.</translation>
+    </message>
+    <message>
+        <source>tooltip EX ColorLightShadow Lichter</source>
+        <translation>Curve of the light parts.</translation>
+    </message>
+    <message>
+        <source>tooltip EX ColorLightShadow Schatten</source>
+        <translation>Curve of the dark parts.</translation>
+    </message>
+    <message>
+        <source>Schatten/Licht-Ausgleich</source>
+        <translation>Shadow/light balance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceShadowLight</source>
+        <translation>Pulls shadows and lights towards balanced values.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Balance Schatten</source>
+        <translation>How strongly the shadows are balanced.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Balance Lichter</source>
+        <translation>How strongly the lights are balanced.</translation>
+    </message>
+    <message>
+        <source>tooltip EX BalanceRGB Rot Schatten</source>
+        <translation>Balance of the shadows in the red channel.</translation>
+    </message>
+    <message>
+        <source>tooltip EX BalanceRGB Rot Lichter</source>
+        <translation>Balance of the lights in the red channel.</translation>
+    </message>
+    <message>
+        <source>Rot Schatten</source>
+        <translation>Red shadows</translation>
+    </message>
+    <message>
+        <source>Rot Lichter</source>
+        <translation>Red lights</translation>
+    </message>
+    <message>
+        <source>tooltip EX BalanceRGB Grün Schatten</source>
+        <translation>Balance of the shadows in the green channel.</translation>
+    </message>
+    <message>
+        <source>tooltip EX BalanceRGB Grün Lichter</source>
+        <translation>Balance of the lights in the green channel.</translation>
+    </message>
+    <message>
+        <source>Grün Schatten</source>
+        <translation>Green shadows</translation>
+    </message>
+    <message>
+        <source>Grün Lichter</source>
+        <translation>Green lights</translation>
+    </message>
+    <message>
+        <source>tooltip EX BalanceRGB Blau Schatten</source>
+        <translation>Balance of the shadows in the blue channel.</translation>
+    </message>
+    <message>
+        <source>tooltip EX BalanceRGB Blau Lichter</source>
+        <translation>Balance of the lights in the blue channel.</translation>
+    </message>
+    <message>
+        <source>Blau Schatten</source>
+        <translation>Blue shadows</translation>
+    </message>
+    <message>
+        <source>Blau Lichter</source>
+        <translation>Blue lights</translation>
+    </message>
+    <message>
+        <source>RGB Schatten/Licht-Ausgleich</source>
+        <translation>RGB shadow/light balance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceRGBShadowLight</source>
+        <translation>Balances shadows and lights of each channel.</translation>
+    </message>
+    <message>
+        <source>tooltip LI manualRGB Rot Schwarzpunkt</source>
+        <translation>Black point of the red channel.</translation>
+    </message>
+    <message>
+        <source>tooltip LI manualRGB Rot Weißpunkt</source>
+        <translation>White point of the red channel.</translation>
+    </message>
+    <message>
+        <source>Rot Schwarzpunkt</source>
+        <translation>Red black point</translation>
+    </message>
+    <message>
+        <source>Rot Weißpunkt</source>
+        <translation>Red white point</translation>
+    </message>
+    <message>
+        <source>tooltip LI manualRGB Grün Schwarzpunkt</source>
+        <translation>Black point of the green channel.</translation>
+    </message>
+    <message>
+        <source>tooltip LI manualRGB Grün Weißpunkt</source>
+        <translation>White point of the green channel.</translation>
+    </message>
+    <message>
+        <source>Grün Schwarzpunkt</source>
+        <translation>Green black point</translation>
+    </message>
+    <message>
+        <source>Grün Weißpunkt</source>
+        <translation>Green white point</translation>
+    </message>
+    <message>
+        <source>tooltip LI manualRGB Blau Schwarzpunkt</source>
+        <translation>Black point of the blue channel.</translation>
+    </message>
+    <message>
+        <source>tooltip LI manualRGB Blau Weißpunkt</source>
+        <translation>White point of the blue channel.</translation>
+    </message>
+    <message>
+        <source>Blau Schwarzpunkt</source>
+        <translation>Blue black point</translation>
+    </message>
+    <message>
+        <source>Blau Weißpunkt</source>
+        <translation>Blue white point</translation>
+    </message>
+    <message>
+        <source>manueller RGB Schwarz/Weißpunkt</source>
+        <translation>Manual RGB black/white point</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelManualRGBpoint</source>
+        <translation>Black and white point of each channel by hand.</translation>
+    </message>
+    <message>
+        <source>automatischer Schwarz/Weißpunkt</source>
+        <translation>Automatic black/white point</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelautomaticbwpoint</source>
+        <translation>Spreads the brightness between the darkest and brightest value.</translation>
+    </message>
+    <message>
+        <source>halber gewogener Schwarz/Weißpunkt</source>
+        <translation>Half weighted black/white point</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHalfWeighedBW</source>
+        <translation>Like the weighted black/white point, only half-way.</translation>
+    </message>
+    <message>
+        <source>tooltip LI HalfWeighedBW Spreizung</source>
+        <translation>Share of the darkest and brightest values that is clipped.</translation>
+    </message>
+    <message>
+        <source>gewogener RGB Schwarz/Weißpunkt</source>
+        <translation>Weighted RGB black/white point</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedRGB</source>
+        <translation>Stretches each channel by its histogram.</translation>
+    </message>
+    <message>
+        <source>tooltip LI WeighedRGB Rot</source>
+        <translation>Clipped share in the red channel.</translation>
+    </message>
+    <message>
+        <source>tooltip LI WeighedRGB Grün</source>
+        <translation>Clipped share in the green channel.</translation>
+    </message>
+    <message>
+        <source>tooltip LI WeighedRGB Blau</source>
+        <translation>Clipped share in the blue channel.</translation>
+    </message>
+    <message>
+        <source>tooltip LI RGBTransform Rot Schwarz</source>
+        <translation>Black point of the red channel.</translation>
+    </message>
+    <message>
+        <source>tooltip LI RGBTransform Rot Gamma</source>
+        <translation>Midtones of the red channel.</translation>
+    </message>
+    <message>
+        <source>tooltip LI RGBTransform Rot Weiß</source>
+        <translation>White point of the red channel.</translation>
+    </message>
+    <message>
+        <source>Rot Schwarz</source>
+        <translation>Red black</translation>
+    </message>
+    <message>
+        <source>Rot Weiß</source>
+        <translation>Red white</translation>
+    </message>
+    <message>
+        <source>tooltip LI RGBTransform Grün Schwarz</source>
+        <translation>Black point of the green channel.</translation>
+    </message>
+    <message>
+        <source>tooltip LI RGBTransform Grün Gamma</source>
+        <translation>Midtones of the green channel.</translation>
+    </message>
+    <message>
+        <source>tooltip LI RGBTransform Grün Weiß</source>
+        <translation>White point of the green channel.</translation>
+    </message>
+    <message>
+        <source>Grün Schwarz</source>
+        <translation>Green black</translation>
+    </message>
+    <message>
+        <source>Grün Weiß</source>
+        <translation>Green white</translation>
+    </message>
+    <message>
+        <source>tooltip LI RGBTransform Blau Schwarz</source>
+        <translation>Black point of the blue channel.</translation>
+    </message>
+    <message>
+        <source>tooltip LI RGBTransform Blau Gamma</source>
+        <translation>Midtones of the blue channel.</translation>
+    </message>
+    <message>
+        <source>tooltip LI RGBTransform Blau Weiß</source>
+        <translation>White point of the blue channel.</translation>
+    </message>
+    <message>
+        <source>Blau Schwarz</source>
+        <translation>Blue black</translation>
+    </message>
+    <message>
+        <source>Blau Weiß</source>
+        <translation>Blue white</translation>
+    </message>
+    <message>
+        <source>100</source>
+        <translation>100</translation>
+    </message>
+    <message>
+        <source>RGB Tonwertkorrektur</source>
+        <translation>RGB levels</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform</source>
+        <translation>Black point, gamma and white point per channel.</translation>
+    </message>
+    <message>
+        <source>automatische RGB Tonwertkorrektur</source>
+        <translation>Automatic RGB levels</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAutoRGBTransform</source>
+        <translation>Finds levels that bring the median to the target brightness.</translation>
+    </message>
+    <message>
+        <source>tooltip LI AutoRGBTransform Zielhelligkeit</source>
+        <translation>Brightness the median should reach.</translation>
+    </message>
+    <message>
+        <source>tooltip LI AutoRGBTransform Suchtiefe</source>
+        <translation>How thoroughly it searches.</translation>
+    </message>
+    <message>
+        <source>Gradation</source>
+        <translation>Gradation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradationLagrange</source>
+        <translation>Bends the tonal range with a curve.</translation>
+    </message>
+    <message>
+        <source>logarithmische Gradation</source>
+        <translation>Logarithmic gradation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogGradationLagrange</source>
+        <translation>Bends the tonal range logarithmically with a curve.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Gradation Kurve</source>
+        <translation>Tone curve through six points.</translation>
+    </message>
+    <message>
+        <source>Farbgradation</source>
+        <translation>Colour gradation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorGradation</source>
+        <translation>One tone curve per colour channel.</translation>
+    </message>
+    <message>
+        <source>logarithmische Farbgradation</source>
+        <translation>Logarithmic colour gradation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogColorGradation</source>
+        <translation>One logarithmic tone curve per channel.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorGradation Rot</source>
+        <translation>Tone curve of the red channel.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorGradation Grün</source>
+        <translation>Tone curve of the green channel.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorGradation Blau</source>
+        <translation>Tone curve of the blue channel.</translation>
+    </message>
+    <message>
+        <source>tooltip EX AdjustLuminance 1</source>
+        <translation>Output brightness at 1/9 of the input brightness.</translation>
+    </message>
+    <message>
+        <source>1/9</source>
+        <translation>1/9</translation>
+    </message>
+    <message>
+        <source>tooltip EX AdjustLuminance 2</source>
+        <translation>Output brightness at 2/9 of the input brightness.</translation>
+    </message>
+    <message>
+        <source>2/9</source>
+        <translation>2/9</translation>
+    </message>
+    <message>
+        <source>tooltip EX AdjustLuminance 3</source>
+        <translation>Output brightness at 3/9 of the input brightness.</translation>
+    </message>
+    <message>
+        <source>3/9</source>
+        <translation>3/9</translation>
+    </message>
+    <message>
+        <source>tooltip EX AdjustLuminance 4</source>
+        <translation>Output brightness at 4/9 of the input brightness.</translation>
+    </message>
+    <message>
+        <source>4/9</source>
+        <translation>4/9</translation>
+    </message>
+    <message>
+        <source>tooltip EX AdjustLuminance 5</source>
+        <translation>Output brightness at 5/9 of the input brightness.</translation>
+    </message>
+    <message>
+        <source>5/9</source>
+        <translation>5/9</translation>
+    </message>
+    <message>
+        <source>tooltip EX AdjustLuminance 6</source>
+        <translation>Output brightness at 6/9 of the input brightness.</translation>
+    </message>
+    <message>
+        <source>6/9</source>
+        <translation>6/9</translation>
+    </message>
+    <message>
+        <source>tooltip EX AdjustLuminance 7</source>
+        <translation>Output brightness at 7/9 of the input brightness.</translation>
+    </message>
+    <message>
+        <source>7/9</source>
+        <translation>7/9</translation>
+    </message>
+    <message>
+        <source>tooltip EX AdjustLuminance 8</source>
+        <translation>Output brightness at 8/9 of the input brightness.</translation>
+    </message>
+    <message>
+        <source>8/9</source>
+        <translation>8/9</translation>
+    </message>
+    <message>
+        <source>Helligkeitsbänder</source>
+        <translation>Luminance bands</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustLuminance</source>
+        <translation>Sets the brightness in eight bands.</translation>
+    </message>
+    <message>
+        <source>Helligkeit glätten</source>
+        <translation>Flatten luminance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlattenLuminance</source>
+        <translation>Evens out large brightness differences.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Flatten Stärke</source>
+        <translation>How strongly the brightness is flattened.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Flatten Glättung</source>
+        <translation>Size of the area flattened over.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Flatten Gamma</source>
+        <translation>Brightness of the result.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Flatten Referenzfarbe</source>
+        <translation>Colour whose brightness is the target.</translation>
+    </message>
+    <message>
+        <source>Dunst entfernen</source>
+        <translation>Reduce haze</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReduceFog</source>
+        <translation>Removes haze and fog veils.</translation>
+    </message>
+    <message>
+        <source>tooltip EX ReduceFog Stärke</source>
+        <translation>How strongly the haze is removed.</translation>
+    </message>
+    <message>
+        <source>Pastell</source>
+        <translation>Pastel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPastell</source>
+        <translation>Soft pastel colours.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Pastell Pastell</source>
+        <translation>Strength of the pastel effect.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Pastell Kontrast</source>
+        <translation>Contrast of the result.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Pastell Glättung</source>
+        <translation>How soft the colours become.</translation>
+    </message>
+    <message>
+        <source>Doppelte dynamische Helligkeit</source>
+        <translation>Double dynamic brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDoubleDynamicLuminance</source>
+        <translation>Dynamic brightness in two steps.</translation>
+    </message>
+    <message>
+        <source>tooltip EX DoubleDynamic Intensität</source>
+        <translation>Below the middle darker, above brighter.</translation>
+    </message>
+    <message>
+        <source>tooltip EX DoubleDynamic Kompression</source>
+        <translation>Compression of the tones.</translation>
+    </message>
+    <message>
+        <source>tooltip EX ToneCalibrate Rot</source>
+        <translation>Curve of the red channel.</translation>
+    </message>
+    <message>
+        <source>tooltip EX ToneCalibrate Grün</source>
+        <translation>Curve of the green channel.</translation>
+    </message>
+    <message>
+        <source>tooltip EX ToneCalibrate Blau</source>
+        <translation>Curve of the blue channel.</translation>
+    </message>
+    <message>
+        <source>tooltip EX ToneCalibrate Helligkeit</source>
+        <translation>Curve of the brightness.</translation>
+    </message>
+    <message>
+        <source>tooltip EX ToneCalibrate Randgewicht</source>
+        <translation>Weight of the curve ends.</translation>
+    </message>
+    <message>
+        <source>tooltip EX ToneCalibrate Kurvenanzeige</source>
+        <translation>Shows the curves in the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip EX ToneCalibrate Referenzfarbe</source>
+        <translation>Colour calibrated to.</translation>
+    </message>
+    <message>
+        <source>Tonkalibrierung</source>
+        <translation>Tone calibration</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelToneCalibrate</source>
+        <translation>Calibrates the tones to a reference colour.</translation>
+    </message>
+    <message>
+        <source>Feinbelichtung</source>
+        <translation>Fine exposure</translation>
+    </message>
+    <message>
+        <source>Lichterbegrenzung</source>
+        <translation>Highlight limit</translation>
+    </message>
+    <message>
+        <source>Schwarzbeschnitt</source>
+        <translation>Black clip</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>kein</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>Shadows</translation>
+    </message>
+    <message>
+        <source>Zielhelligkeit</source>
+        <translation>Target brightness</translation>
+    </message>
+    <message>
+        <source>Suchtiefe</source>
+        <translation>Search depth</translation>
+    </message>
+    <message>
+        <source>Randgewicht</source>
+        <translation>End weight</translation>
+    </message>
+    <message>
+        <source>Kurvenanzeige</source>
+        <translation>Curve display</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumHD Stärke</source>
+        <translation>How strongly pixels with similar surroundings are averaged.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumHD Qualität</source>
+        <translation>Size of the compared surroundings and of the search area; finer takes longer.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumHD Maskierung</source>
+        <translation>Sets which brightness levels the noise reduction acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumUHD Stärke</source>
+        <translation>How strongly pixels with similar surroundings are averaged.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumUHD Qualität</source>
+        <translation>Size of the compared surroundings and of the search area; finer takes longer.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumUHD Maskierung</source>
+        <translation>Sets which brightness levels the noise reduction acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumU2HD Stärke</source>
+        <translation>How strongly pixels with similar surroundings are averaged.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumU2HD Qualität</source>
+        <translation>Size of the compared surroundings and of the search area; finer takes longer.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumU2HD Maskierung</source>
+        <translation>Sets which brightness levels the noise reduction acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumIterHD Stärke</source>
+        <translation>How strongly pixels with similar surroundings are averaged.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumIterHD Qualität</source>
+        <translation>Size of the compared surroundings and of the search area; finer takes longer.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumIterHD Durchgänge</source>
+        <translation>How many times the noise reduction is applied in a row.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumIterHD Maskierung</source>
+        <translation>Sets which brightness levels the noise reduction acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip NR HD Stärke</source>
+        <translation>How strongly pixels with similar surroundings are averaged.</translation>
+    </message>
+    <message>
+        <source>tooltip NR HD Qualität</source>
+        <translation>Size of the compared surroundings and of the search area; finer takes longer.</translation>
+    </message>
+    <message>
+        <source>tooltip NR HD Maskierung</source>
+        <translation>Sets which brightness levels the noise reduction acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip NR UHD Stärke</source>
+        <translation>How strongly pixels with similar surroundings are averaged.</translation>
+    </message>
+    <message>
+        <source>tooltip NR UHD Qualität</source>
+        <translation>Size of the compared surroundings and of the search area; finer takes longer.</translation>
+    </message>
+    <message>
+        <source>tooltip NR UHD Maskierung</source>
+        <translation>Sets which brightness levels the noise reduction acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip NR U2HD Stärke</source>
+        <translation>How strongly pixels with similar surroundings are averaged.</translation>
+    </message>
+    <message>
+        <source>tooltip NR U2HD Qualität</source>
+        <translation>Size of the compared surroundings and of the search area; finer takes longer.</translation>
+    </message>
+    <message>
+        <source>tooltip NR U2HD Maskierung</source>
+        <translation>Sets which brightness levels the noise reduction acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumHD</source>
+        <translation>Reduces noise by comparing the brightness of similar image areas; colours follow.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumUHD</source>
+        <translation>Reduces noise by comparing the brightness of similar image areas; colours follow.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumU2HD</source>
+        <translation>Reduces noise by comparing the brightness of similar image areas; colours follow.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumIterHD</source>
+        <translation>Reduces luminance noise in several gentle passes.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseHD</source>
+        <translation>Reduces noise by comparing each colour channel of similar image areas on its own.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseUHD</source>
+        <translation>Reduces noise by comparing each colour channel of similar image areas on its own.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseU2HD</source>
+        <translation>Reduces noise by comparing each colour channel of similar image areas on its own.</translation>
+    </message>
+    <message>
+        <source>Maskierter lokaler Kontrast</source>
+        <translation>Masked local contrast</translation>
+    </message>
+    <message>
+        <source>Detailstärke</source>
+        <translation>Detail strength</translation>
+    </message>
+    <message>
+        <source>Maskenweichheit</source>
+        <translation>Mask softness</translation>
+    </message>
+    <message>
+        <source>Maskenhelligkeit</source>
+        <translation>Mask brightness</translation>
+    </message>
+    <message>
+        <source>Maske umkehren</source>
+        <translation>Invert mask</translation>
+    </message>
+    <message>
+        <source>Maske anzeigen</source>
+        <translation>Show mask</translation>
+    </message>
+    <message>
+        <source>an</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>Weiches Relief</source>
+        <translation>Soft relief</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRelief</source>
+        <translation>Shapes the picture as a lit relief.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Reliefgröße</source>
+        <translation>Size of the relief structures.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Lichthärte</source>
+        <translation>How hard the light falls.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Glättung</source>
+        <translation>Smooths the relief.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Farbstärke</source>
+        <translation>Strength of the tint.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Lichtposition</source>
+        <translation>Where the light comes from.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Tönung</source>
+        <translation>Colour of the tint.</translation>
+    </message>
+    <message>
+        <source>Reflektor</source>
+        <translation>Reflector</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddReflector</source>
+        <translation>Brightens the picture like a reflector.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Reflector Lichtposition</source>
+        <translation>Where the reflector's light comes from.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Reflector Reflektorfarbe</source>
+        <translation>Colour of the reflected light.</translation>
+    </message>
+    <message>
+        <source>Reliefgröße</source>
+        <translation>Relief size</translation>
+    </message>
+    <message>
+        <source>Farbstärke</source>
+        <translation>Colour strength</translation>
+    </message>
+    <message>
+        <source>Lichtposition</source>
+        <translation>Light position</translation>
+    </message>
+    <message>
+        <source>Tönung</source>
+        <translation>Tint</translation>
+    </message>
+    <message>
+        <source>Reflektorfarbe</source>
+        <translation>Reflector colour</translation>
+    </message>
+    <message>
+        <source>Farbmaske</source>
+        <translation>Colour mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskColor</source>
+        <translation>Mask of the parts close to a colour.</translation>
+    </message>
+    <message>
+        <source>Gradationsmaske</source>
+        <translation>Gradation mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradation</source>
+        <translation>Mask from a curve over brightness.</translation>
+    </message>
+    <message>
+        <source>Hautmaske</source>
+        <translation>Skin mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSkin</source>
+        <translation>Mask of the skin tones.</translation>
+    </message>
+    <message>
+        <source>Grasmaske</source>
+        <translation>Grass mask</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGrass</source>
+        <translation>Mask of the greens of grass and leaves.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Color Weichzeichnen</source>
+        <translation>How soft the mask becomes.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Color Helligkeit</source>
+        <translation>Lifts the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Color Umkehren</source>
+        <translation>Inverts the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Color Überlagern</source>
+        <translation>Mixes the mask with the previous one.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Color Kontrast</source>
+        <translation>Contrast of the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Color Zielfarbe</source>
+        <translation>Colour the mask picks.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Gradation Weichzeichnen</source>
+        <translation>How soft the mask becomes.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Gradation Helligkeit</source>
+        <translation>Lifts the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Gradation Umkehren</source>
+        <translation>Inverts the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Gradation Überlagern</source>
+        <translation>Mixes the mask with the previous one.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Gradation Kurve</source>
+        <translation>Mask value per brightness.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Skin Weichzeichnen</source>
+        <translation>How soft the mask becomes.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Skin Umkehren</source>
+        <translation>Inverts the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Skin Überlagern</source>
+        <translation>Mixes the mask with the previous one.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Skin Toleranz</source>
+        <translation>How far the tones may differ.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Grass Weichzeichnen</source>
+        <translation>How soft the mask becomes.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Grass Umkehren</source>
+        <translation>Inverts the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Grass Überlagern</source>
+        <translation>Mixes the mask with the previous one.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Grass Toleranz</source>
+        <translation>How far the tones may differ.</translation>
+    </message>
+    <message>
+        <source>Weichzeichnen</source>
+        <translation>Blur</translation>
+    </message>
+    <message>
+        <source>Umkehren</source>
+        <translation>Invert</translation>
+    </message>
+    <message>
+        <source>Überlagern</source>
+        <translation>Overlay</translation>
+    </message>
+    <message>
+        <source>Toleranz</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>Zielfarbe</source>
+        <translation>Target colour</translation>
+    </message>
+    <message>
+        <source>Kurve</source>
+        <translation>Curve</translation>
+    </message>
+    <message>
+        <source>voll</source>
+        <translation>full</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Radius</source>
+        <translation>Size of the surroundings in which contrast is raised.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Stärke</source>
+        <translation>Strength of the local contrast; below 0 % it is lowered.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Detailstärke</source>
+        <translation>How far the mask also takes in fine structure.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Maskenweichheit</source>
+        <translation>How softly the mask fades into its surroundings.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Maskenhelligkeit</source>
+        <translation>Adds dark (left) or bright areas (right) to the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Maske umkehren</source>
+        <translation>From 60 % the effect acts on the smooth areas instead of the textured ones.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Maske anzeigen</source>
+        <translation>Lays the mask over the picture as grey to show where the effect acts.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Maskierung</source>
+        <translation>Sets which brightness levels the effect acts on.</translation>
+    </message>
+    <message>
         <source>Schärfen</source>
         <translation>Sharpen</translation>
     </message>
@@ -1885,16 +3653,8 @@
         <translation>Centre</translation>
     </message>
     <message>
-        <source>Tönung</source>
-        <translation>Tint</translation>
-    </message>
-    <message>
         <source>Zentrumslicht</source>
         <translation>Centre light</translation>
-    </message>
-    <message>
-        <source>Mitte</source>
-        <translation>Centre</translation>
     </message>
     <message>
         <source>Rand</source>
@@ -1925,10 +3685,6 @@
         <translation>Transition</translation>
     </message>
     <message>
-        <source>grau</source>
-        <translation>grey</translation>
-    </message>
-    <message>
         <source>bunt</source>
         <translation>colourful</translation>
     </message>
@@ -1947,10 +3703,6 @@
     <message>
         <source>Helligkeit halten</source>
         <translation>Keep brightness</translation>
-    </message>
-    <message>
-        <source>voll</source>
-        <translation>full</translation>
     </message>
     <message>
         <source>Tilt-Gamma</source>
@@ -2278,6 +4030,38 @@
     <message>
         <source>tooltip Verwerfen</source>
         <translation>Closes the window and keeps the current style.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetGroupBox</name>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetsDockWidget</name>
+    <message>
+        <source>tooltip Presets</source>
+        <translation>Click a preset to apply its look to the picture. The preview pictures show each preset on the current image.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRExposureDockWidget</name>
+    <message>
+        <source>tooltip Belichtungsreihe</source>
+        <translation>The images of the exposure series and their weights in the merge.</translation>
+    </message>
+</context>
+<context>
+    <name>HDROperatorDockWidget</name>
+    <message>
+        <source>tooltip HDR Algorithmen</source>
+        <translation>The HDR operator that builds the result from the exposure series, and its settings.</translation>
     </message>
 </context>
 <context>

@@ -393,6 +393,10 @@
         <translation>Correction des images fantômes</translation>
     </message>
     <message>
+        <source>Tonemapping</source>
+        <translation>Mappage des tons</translation>
+    </message>
+    <message>
         <source>Belichtungsreihe exportieren</source>
         <translation>Exporter la série d&apos;expositions</translation>
     </message>
@@ -751,6 +755,34 @@
         <translation>Fonctions d&apos;image</translation>
     </message>
     <message>
+        <source>Belichtungsreihe</source>
+        <translation>Série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>HDR Algorithmen</source>
+        <translation>Algorithmes HDR</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Préréglages</translation>
+    </message>
+    <message>
+        <source>Expertenmodus</source>
+        <translation>Mode expert</translation>
+    </message>
+    <message>
+        <source>Berechne Post Processing</source>
+        <translation>Calcul du post-traitement</translation>
+    </message>
+    <message>
+        <source>Berechnungseinstellungen zurücksetzen</source>
+        <translation>Réinitialiser les paramètres de calcul</translation>
+    </message>
+    <message>
+        <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Réinitialiser tous les paramètres de calcul à leurs valeurs par défaut ?</translation>
+    </message>
+    <message>
         <source>Warnung</source>
         <translation>Avertissement</translation>
     </message>
@@ -917,6 +949,38 @@
     <message>
         <source>Belichtungsreihe wird exportiert.</source>
         <translation>Exportation de la série d&apos;expositions.</translation>
+    </message>
+    <message>
+        <source>Rahmenfarbe: Ambient</source>
+        <translation>Couleur du cadre : ambiante</translation>
+    </message>
+    <message>
+        <source>Rahmenfarbe: Graukarte</source>
+        <translation>Couleur du cadre : carte grise</translation>
+    </message>
+    <message>
+        <source>Interface zurücksetzen</source>
+        <translation>Réinitialiser l&apos;interface</translation>
+    </message>
+    <message>
+        <source>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Réinitialiser tous les réglages de l&apos;interface à leurs valeurs par défaut ?</translation>
+    </message>
+    <message>
+        <source>Homepage URL</source>
+        <translation>https://www.velorin.example/fr/dorvanes/CODE_HOMEPAGEURL</translation>
+    </message>
+    <message>
+        <source>Orderpage URL</source>
+        <translation>https://shop.velorin.example/fr/dorvanes/CODE_ORDERPAGEURL</translation>
+    </message>
+    <message>
+        <source>Projekt nicht gespeichert. Speichern?</source>
+        <translation>Projet non enregistré. L&apos;enregistrer ?</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -1272,6 +1336,10 @@
     <message>
         <source>Blendmode HSL Maximum Farbe</source>
         <translation>Couleur maximale TSL</translation>
+    </message>
+    <message>
+        <source>tooltip Post-Processing</source>
+        <translation>Les effets du rendu actuel, appliqués de haut en bas.</translation>
     </message>
 </context>
 <context>
@@ -1845,6 +1913,1706 @@
         <translation>Luminosité, contraste et gamma en une étape, réglables par plage de luminosité.</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelTMfattal</source>
+        <translation>Mappage des tons par compression des gradients.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Mittelwert-Differenz</source>
+        <translation>Mappage des tons par différence moyenne</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeandiff</source>
+        <translation>Mappage des tons par différence moyenne.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Logarithmisch</source>
+        <translation>Mappage des tons logarithmique</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlog</source>
+        <translation>Mappage des tons logarithmique.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Linear</source>
+        <translation>Mappage des tons linéaire</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanlin</source>
+        <translation>Mappage des tons linéaire.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Exponentiell</source>
+        <translation>Mappage des tons exponentiel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMmeanexp</source>
+        <translation>Mappage des tons exponentiel.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Gradient</source>
+        <translation>Mappage des tons par gradient</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMgradlum</source>
+        <translation>Mappage des tons par gradient.</translation>
+    </message>
+    <message>
+        <source>Tonemapping konstanter Gradient</source>
+        <translation>Mappage des tons à gradient constant</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMconstgradlum</source>
+        <translation>Mappage des tons à gradient constant.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Sigmoid</source>
+        <translation>Mappage des tons sigmoïde</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMsigmoid</source>
+        <translation>Mappage des tons sigmoïde.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Helligkeitsgradient</source>
+        <translation>Mappage des tons par gradient de luminance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMlummeangrad</source>
+        <translation>Mappage des tons par gradient de luminance.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Intensiv</source>
+        <translation>Mappage des tons intense</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMintense</source>
+        <translation>Mappage des tons intense.</translation>
+    </message>
+    <message>
+        <source>Tonemapping iterativer Kontrast</source>
+        <translation>Mappage des tons à contraste itératif</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMitercontrast</source>
+        <translation>Mappage des tons à contraste itératif.</translation>
+    </message>
+    <message>
+        <source>Tonemapping iterative Brillanz</source>
+        <translation>Mappage des tons à brillance itérative</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterbrillance</source>
+        <translation>Mappage des tons à brillance itérative.</translation>
+    </message>
+    <message>
+        <source>Retinex</source>
+        <translation>Retinex</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRetinex</source>
+        <translation>Retinex.</translation>
+    </message>
+    <message>
+        <source>Retinex Helligkeit</source>
+        <translation>Retinex de luminance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLumRetinex</source>
+        <translation>Retinex de luminance.</translation>
+    </message>
+    <message>
+        <source>Maßstäbe</source>
+        <translation>Échelles</translation>
+    </message>
+    <message>
+        <source>wenige</source>
+        <translation>peu</translation>
+    </message>
+    <message>
+        <source>viele</source>
+        <translation>nombreuses</translation>
+    </message>
+    <message>
+        <source>Normierung</source>
+        <translation>Normalisation</translation>
+    </message>
+    <message>
+        <source>eng</source>
+        <translation>étroit</translation>
+    </message>
+    <message>
+        <source>weit</source>
+        <translation>large</translation>
+    </message>
+    <message>
+        <source>tooltip TM Retinex Maßstäbe</source>
+        <translation>Nombre d'échelles sur lesquelles l'éclairage est égalisé.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Retinex Intensität</source>
+        <translation>Force de la correction de l'éclairage.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Retinex Normierung</source>
+        <translation>Largeur de la plage tonale sur laquelle le résultat est réparti.</translation>
+    </message>
+    <message>
+        <source>Bleach Bypass</source>
+        <translation>Sans blanchiment</translation>
+    </message>
+    <message>
+        <source>Sin City</source>
+        <translation>Sin City</translation>
+    </message>
+    <message>
+        <source>Sin City invertiert</source>
+        <translation>Sin City inversé</translation>
+    </message>
+    <message>
+        <source>Licht-Tuner</source>
+        <translation>Réglage de lumière</translation>
+    </message>
+    <message>
+        <source>prozentualer Schwarz/Weißpunkt</source>
+        <translation>Point noir/blanc en pourcentage</translation>
+    </message>
+    <message>
+        <source>Entsättigung</source>
+        <translation>Désaturation</translation>
+    </message>
+    <message>
+        <source>Graukurve</source>
+        <translation>Courbe de gris</translation>
+    </message>
+    <message>
+        <source>Schlüsselfarbe</source>
+        <translation>Couleur clé</translation>
+    </message>
+    <message>
+        <source>Lichthärte</source>
+        <translation>Dureté de la lumière</translation>
+    </message>
+    <message>
+        <source>Lichtrichtung</source>
+        <translation>Direction de la lumière</translation>
+    </message>
+    <message>
+        <source>Mitte</source>
+        <translation>Milieu</translation>
+    </message>
+    <message>
+        <source>tooltip CO BleachBypass Kontrast</source>
+        <translation>Force de la courbe de contraste du look sans blanchiment.</translation>
+    </message>
+    <message>
+        <source>tooltip CO BleachBypass Entsättigung</source>
+        <translation>Quantité de couleur retirée.</translation>
+    </message>
+    <message>
+        <source>tooltip CO BleachBypass Maskierung</source>
+        <translation>Définit les luminosités sur lesquelles agit le look.</translation>
+    </message>
+    <message>
+        <source>tooltip CO SinCity Graukurve</source>
+        <translation>Courbe tonale de la partie grise de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip CO SinCity Schlüsselfarbe</source>
+        <translation>Cette couleur est conservée, tout le reste devient gris.</translation>
+    </message>
+    <message>
+        <source>tooltip CO InvSinCity Schlüsselfarbe</source>
+        <translation>Cette couleur devient grise, toutes les autres sont conservées.</translation>
+    </message>
+    <message>
+        <source>tooltip EX LightTuner Radius</source>
+        <translation>Taille du voisinage à partir duquel la surface de l'image est formée.</translation>
+    </message>
+    <message>
+        <source>tooltip EX LightTuner Lichthärte</source>
+        <translation>Intensité avec laquelle la lumière éclaire les surfaces selon leur pente.</translation>
+    </message>
+    <message>
+        <source>tooltip EX LightTuner Lichtrichtung</source>
+        <translation>Direction d'où vient la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip LI percentbw Schwarz</source>
+        <translation>Intensité avec laquelle les parties les plus sombres sont ramenées au noir.</translation>
+    </message>
+    <message>
+        <source>tooltip LI percentbw Mitte</source>
+        <translation>Intensité de l'équilibrage des tons moyens.</translation>
+    </message>
+    <message>
+        <source>tooltip LI percentbw Weiß</source>
+        <translation>Intensité avec laquelle les parties les plus claires sont ramenées au blanc.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBleachBypass</source>
+        <translation>Look film contrasté et désaturé.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinCity</source>
+        <translation>Noir et blanc avec une couleur clé conservée.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelInvSinCity</source>
+        <translation>Retire seulement la couleur clé.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightTuner</source>
+        <translation>Réclaire l'image comme si c'était un relief.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelpercentbwpoint</source>
+        <translation>Points noir, moyen et blanc tirés de l'histogramme.</translation>
+    </message>
+    <message>
+        <source>Graustufen</source>
+        <translation>Niveaux de gris</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale</source>
+        <translation>Convertit en noir et blanc ; chaque couleur peut être éclaircie ou assombrie.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Greyscale Rot</source>
+        <translation>Éclaircit ou assombrit les parties rouges.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Greyscale Gelb</source>
+        <translation>Éclaircit ou assombrit les parties jaunes.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Greyscale Grün</source>
+        <translation>Éclaircit ou assombrit les parties vertes.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Greyscale Cyan</source>
+        <translation>Éclaircit ou assombrit les parties cyan.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Greyscale Blau</source>
+        <translation>Éclaircit ou assombrit les parties bleues.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Greyscale Magenta</source>
+        <translation>Éclaircit ou assombrit les parties magenta.</translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation>Filtre coloré</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorFilter</source>
+        <translation>Agit comme un filtre coloré devant l'objectif.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorFilter Filterfarbe</source>
+        <translation>Couleur du filtre sur le cercle chromatique.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorFilter Stärke</source>
+        <translation>Intensité de la teinte du filtre.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorFilter Grauanteil</source>
+        <translation>Conserve les couleurs ou donne une image grise.</translation>
+    </message>
+    <message>
+        <source>Gamma Farbkanäle</source>
+        <translation>Gamma des canaux</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGammaColor</source>
+        <translation>Gamma de chaque canal de couleur séparément.</translation>
+    </message>
+    <message>
+        <source>tooltip CO GammaColor Rot</source>
+        <translation>Gamma du canal rouge.</translation>
+    </message>
+    <message>
+        <source>tooltip CO GammaColor Grün</source>
+        <translation>Gamma du canal vert.</translation>
+    </message>
+    <message>
+        <source>tooltip CO GammaColor Blau</source>
+        <translation>Gamma du canal bleu.</translation>
+    </message>
+    <message>
+        <source>tooltip CO SigmoidColor Rot Gamma</source>
+        <translation>Luminosité du canal rouge.</translation>
+    </message>
+    <message>
+        <source>tooltip CO SigmoidColor Rot Steilheit</source>
+        <translation>Contraste du canal rouge.</translation>
+    </message>
+    <message>
+        <source>Rot Gamma</source>
+        <translation>Gamma rouge</translation>
+    </message>
+    <message>
+        <source>Rot Steilheit</source>
+        <translation>Pente rouge</translation>
+    </message>
+    <message>
+        <source>tooltip CO SigmoidColor Grün Gamma</source>
+        <translation>Luminosité du canal vert.</translation>
+    </message>
+    <message>
+        <source>tooltip CO SigmoidColor Grün Steilheit</source>
+        <translation>Contraste du canal vert.</translation>
+    </message>
+    <message>
+        <source>Grün Gamma</source>
+        <translation>Gamma vert</translation>
+    </message>
+    <message>
+        <source>Grün Steilheit</source>
+        <translation>Pente vert</translation>
+    </message>
+    <message>
+        <source>tooltip CO SigmoidColor Blau Gamma</source>
+        <translation>Luminosité du canal bleu.</translation>
+    </message>
+    <message>
+        <source>tooltip CO SigmoidColor Blau Steilheit</source>
+        <translation>Contraste du canal bleu.</translation>
+    </message>
+    <message>
+        <source>Blau Gamma</source>
+        <translation>Gamma bleu</translation>
+    </message>
+    <message>
+        <source>Blau Steilheit</source>
+        <translation>Pente bleu</translation>
+    </message>
+    <message>
+        <source>Sigmoid Farbkanäle</source>
+        <translation>Courbes en S des canaux</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSigmoidColor</source>
+        <translation>Une courbe en S pour chaque canal.</translation>
+    </message>
+    <message>
+        <source>Negativ</source>
+        <translation>Négatif</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNegative</source>
+        <translation>Inverse les couleurs.</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>Sépia</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSepia</source>
+        <translation>Teinte l'image d'une couleur.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Sepia Maskierung</source>
+        <translation>Définit les luminosités sur lesquelles agit la teinte.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Sepia Tonfarbe</source>
+        <translation>Couleur de la teinte.</translation>
+    </message>
+    <message>
+        <source>Farbe mischen</source>
+        <translation>Mélange de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorMix</source>
+        <translation>Mélange une couleur dans l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorMix Stärke</source>
+        <translation>Part de la couleur mélangée.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorMix Farbe</source>
+        <translation>La couleur mélangée.</translation>
+    </message>
+    <message>
+        <source>Farbton anheben</source>
+        <translation>Rehaussement des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTint</source>
+        <translation>Rehausse les couleurs selon la luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorTint Stärke</source>
+        <translation>Intensité du rehaussement des couleurs.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorTint Maskierung</source>
+        <translation>Part du rehaussement par luminosité.</translation>
+    </message>
+    <message>
+        <source>Rote Augen</source>
+        <translation>Yeux rouges</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRedEyes</source>
+        <translation>Supprime les yeux rouges.</translation>
+    </message>
+    <message>
+        <source>tooltip CO RedEyes Stärke</source>
+        <translation>À partir de quelle rougeur un pixel est corrigé.</translation>
+    </message>
+    <message>
+        <source>Farbpalette</source>
+        <translation>Palette de couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette</source>
+        <translation>Saturation de teintes isolées.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorPalette Rot</source>
+        <translation>Saturation de la couleur rot.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorPalette Orange</source>
+        <translation>Saturation de la couleur orange.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorPalette Gelb</source>
+        <translation>Saturation de la couleur gelb.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorPalette Grün</source>
+        <translation>Saturation de la couleur grün.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorPalette Cyan</source>
+        <translation>Saturation de la couleur cyan.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorPalette Blau</source>
+        <translation>Saturation de la couleur blau.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorPalette Magenta</source>
+        <translation>Saturation de la couleur magenta.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorPalette Pink</source>
+        <translation>Saturation de la couleur pink.</translation>
+    </message>
+    <message>
+        <source>Farbspektrum</source>
+        <translation>Spectre de couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSpectrum</source>
+        <translation>Saturation et luminosité de teintes isolées.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorSpectrum Rot</source>
+        <translation>Saturation de la couleur rot.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorSpectrum Orange</source>
+        <translation>Saturation de la couleur orange.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorSpectrum Gelb</source>
+        <translation>Saturation de la couleur gelb.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorSpectrum Grün</source>
+        <translation>Saturation de la couleur grün.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorSpectrum Cyan</source>
+        <translation>Saturation de la couleur cyan.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorSpectrum Blau</source>
+        <translation>Saturation de la couleur blau.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorSpectrum Magenta</source>
+        <translation>Saturation de la couleur magenta.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorSpectrum Pink</source>
+        <translation>Saturation de la couleur pink.</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Rose</translation>
+    </message>
+    <message>
+        <source>dunkler</source>
+        <translation>plus sombre</translation>
+    </message>
+    <message>
+        <source>heller</source>
+        <translation>plus clair</translation>
+    </message>
+    <message>
+        <source>Filterfarbe</source>
+        <translation>Couleur du filtre</translation>
+    </message>
+    <message>
+        <source>Grauanteil</source>
+        <translation>Part de gris</translation>
+    </message>
+    <message>
+        <source>farbig</source>
+        <translation>coloré</translation>
+    </message>
+    <message>
+        <source>grau</source>
+        <translation>gris</translation>
+    </message>
+    <message>
+        <source>Tonfarbe</source>
+        <translation>Couleur de teinte</translation>
+    </message>
+    <message>
+        <source>Farbsaum entfernen</source>
+        <translation>Supprimer les franges colorées</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticAberration</source>
+        <translation>Supprime les franges colorées sur les bords.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ChromaticAberration Radius</source>
+        <translation>Taille du voisinage où les franges sont cherchées.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ChromaticAberration Stärke</source>
+        <translation>Intensité de la neutralisation des franges.</translation>
+    </message>
+    <message>
+        <source>lokaler Weißabgleich</source>
+        <translation>Balance des blancs locale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalWhitebalance</source>
+        <translation>Supprime les dominantes locales.</translation>
+    </message>
+    <message>
+        <source>tooltip CO LocalWhitebalance Radius</source>
+        <translation>Taille du voisinage d'où la dominante est estimée.</translation>
+    </message>
+    <message>
+        <source>tooltip CO LocalWhitebalance Stärke</source>
+        <translation>Intensité de la suppression de la dominante.</translation>
+    </message>
+    <message>
+        <source>Weißabgleich</source>
+        <translation>Balance des blancs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWhitebalance</source>
+        <translation>Rend la couleur de référence gris neutre.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Whitebalance Referenzfarbe</source>
+        <translation>Cette couleur devient gris neutre.</translation>
+    </message>
+    <message>
+        <source>Referenzfarbe</source>
+        <translation>Couleur de référence</translation>
+    </message>
+    <message>
+        <source>Mit Original mischen</source>
+        <translation>Mélanger avec l'original</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOriginalBlend</source>
+        <translation>Remélange l'image non retouchée.</translation>
+    </message>
+    <message>
+        <source>tooltip CO OriginalBlend Stärke</source>
+        <translation>Part de l'image non retouchée.</translation>
+    </message>
+    <message>
+        <source>tooltip CO OriginalBlend Maskierung</source>
+        <translation>Définit les luminosités où l'original revient.</translation>
+    </message>
+    <message>
+        <source>Fraktal</source>
+        <translation>Fractale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMandelbrot</source>
+        <translation>Dessine l'ensemble de Mandelbrot sur l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Mandelbrot Iterationen</source>
+        <translation>Nombre maximal d'étapes par point.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Mandelbrot Zoom</source>
+        <translation>Agrandissement de l'ensemble.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Mandelbrot Farbphase</source>
+        <translation>Décale le cycle des couleurs.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Mandelbrot Mittelpunkt</source>
+        <translation>Centre de la vue.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Mandelbrot Farbe</source>
+        <translation>Couleur hors de l'ensemble.</translation>
+    </message>
+    <message>
+        <source>Iterationen</source>
+        <translation>Itérations</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Farbphase</source>
+        <translation>Phase des couleurs</translation>
+    </message>
+    <message>
+        <source>Mittelpunkt</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>1x</source>
+        <translation>1x</translation>
+    </message>
+    <message>
+        <source>100x</source>
+        <translation>100x</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation>Exposition</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExposureValue</source>
+        <translation>Modifie l'exposition comme un diaphragme.</translation>
+    </message>
+    <message>
+        <source>tooltip EX ExposureValue Belichtung</source>
+        <translation>Correction grossière de l'exposition.</translation>
+    </message>
+    <message>
+        <source>tooltip EX ExposureValue Feinbelichtung</source>
+        <translation>Correction fine de l'exposition.</translation>
+    </message>
+    <message>
+        <source>Licht und Schatten</source>
+        <translation>Lumière et ombre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightShadow</source>
+        <translation>Éclaircit ou assombrit séparément lumières et ombres.</translation>
+    </message>
+    <message>
+        <source>tooltip EX LightShadow Lichterbegrenzung</source>
+        <translation>Luminosité maximale des lumières.</translation>
+    </message>
+    <message>
+        <source>tooltip EX LightShadow Schwarzbeschnitt</source>
+        <translation>Quelle part des tons les plus sombres devient noire.</translation>
+    </message>
+    <message>
+        <source>tooltip EX LightShadow Lichter</source>
+        <translation>Luminosité des parties claires.</translation>
+    </message>
+    <message>
+        <source>tooltip EX LightShadow Schatten</source>
+        <translation>Luminosité des parties sombres.</translation>
+    </message>
+    <message>
+        <source>Farbiges Licht und Schatten</source>
+        <translation>Lumière et ombre colorées</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorLightShadow</source>
+        <translation>Modèle lumières et ombres par la saturation.</translation>
+    </message>
+    <message>
+        <source>tooltip EX ColorLightShadow Lichter</source>
+        <translation>Courbe des parties claires.</translation>
+    </message>
+    <message>
+        <source>tooltip EX ColorLightShadow Schatten</source>
+        <translation>Courbe des parties sombres.</translation>
+    </message>
+    <message>
+        <source>Schatten/Licht-Ausgleich</source>
+        <translation>Équilibre ombres/lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceShadowLight</source>
+        <translation>Ramène ombres et lumières vers des valeurs équilibrées.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Balance Schatten</source>
+        <translation>Intensité de l'équilibrage des ombres.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Balance Lichter</source>
+        <translation>Intensité de l'équilibrage des lumières.</translation>
+    </message>
+    <message>
+        <source>tooltip EX BalanceRGB Rot Schatten</source>
+        <translation>Équilibrage des ombres du canal rouge.</translation>
+    </message>
+    <message>
+        <source>tooltip EX BalanceRGB Rot Lichter</source>
+        <translation>Équilibrage des lumières du canal rouge.</translation>
+    </message>
+    <message>
+        <source>Rot Schatten</source>
+        <translation>Ombres rouges</translation>
+    </message>
+    <message>
+        <source>Rot Lichter</source>
+        <translation>Lumières rouges</translation>
+    </message>
+    <message>
+        <source>tooltip EX BalanceRGB Grün Schatten</source>
+        <translation>Équilibrage des ombres du canal vert.</translation>
+    </message>
+    <message>
+        <source>tooltip EX BalanceRGB Grün Lichter</source>
+        <translation>Équilibrage des lumières du canal vert.</translation>
+    </message>
+    <message>
+        <source>Grün Schatten</source>
+        <translation>Ombres verts</translation>
+    </message>
+    <message>
+        <source>Grün Lichter</source>
+        <translation>Lumières verts</translation>
+    </message>
+    <message>
+        <source>tooltip EX BalanceRGB Blau Schatten</source>
+        <translation>Équilibrage des ombres du canal bleu.</translation>
+    </message>
+    <message>
+        <source>tooltip EX BalanceRGB Blau Lichter</source>
+        <translation>Équilibrage des lumières du canal bleu.</translation>
+    </message>
+    <message>
+        <source>Blau Schatten</source>
+        <translation>Ombres bleues</translation>
+    </message>
+    <message>
+        <source>Blau Lichter</source>
+        <translation>Lumières bleues</translation>
+    </message>
+    <message>
+        <source>RGB Schatten/Licht-Ausgleich</source>
+        <translation>Équilibre ombres/lumières RVB</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceRGBShadowLight</source>
+        <translation>Équilibre ombres et lumières de chaque canal.</translation>
+    </message>
+    <message>
+        <source>tooltip LI manualRGB Rot Schwarzpunkt</source>
+        <translation>Point noir du canal rouge.</translation>
+    </message>
+    <message>
+        <source>tooltip LI manualRGB Rot Weißpunkt</source>
+        <translation>Point blanc du canal rouge.</translation>
+    </message>
+    <message>
+        <source>Rot Schwarzpunkt</source>
+        <translation>Point noir rouge</translation>
+    </message>
+    <message>
+        <source>Rot Weißpunkt</source>
+        <translation>Point blanc rouge</translation>
+    </message>
+    <message>
+        <source>tooltip LI manualRGB Grün Schwarzpunkt</source>
+        <translation>Point noir du canal vert.</translation>
+    </message>
+    <message>
+        <source>tooltip LI manualRGB Grün Weißpunkt</source>
+        <translation>Point blanc du canal vert.</translation>
+    </message>
+    <message>
+        <source>Grün Schwarzpunkt</source>
+        <translation>Point noir vert</translation>
+    </message>
+    <message>
+        <source>Grün Weißpunkt</source>
+        <translation>Point blanc vert</translation>
+    </message>
+    <message>
+        <source>tooltip LI manualRGB Blau Schwarzpunkt</source>
+        <translation>Point noir du canal bleu.</translation>
+    </message>
+    <message>
+        <source>tooltip LI manualRGB Blau Weißpunkt</source>
+        <translation>Point blanc du canal bleu.</translation>
+    </message>
+    <message>
+        <source>Blau Schwarzpunkt</source>
+        <translation>Point noir bleu</translation>
+    </message>
+    <message>
+        <source>Blau Weißpunkt</source>
+        <translation>Point blanc bleu</translation>
+    </message>
+    <message>
+        <source>manueller RGB Schwarz/Weißpunkt</source>
+        <translation>Point noir/blanc RVB manuel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelManualRGBpoint</source>
+        <translation>Points noir et blanc de chaque canal à la main.</translation>
+    </message>
+    <message>
+        <source>automatischer Schwarz/Weißpunkt</source>
+        <translation>Point noir/blanc automatique</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelautomaticbwpoint</source>
+        <translation>Étale la luminosité entre la valeur la plus sombre et la plus claire.</translation>
+    </message>
+    <message>
+        <source>halber gewogener Schwarz/Weißpunkt</source>
+        <translation>Demi-point noir/blanc pondéré</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHalfWeighedBW</source>
+        <translation>Comme le point noir/blanc pondéré, mais à moitié.</translation>
+    </message>
+    <message>
+        <source>tooltip LI HalfWeighedBW Spreizung</source>
+        <translation>Part des valeurs les plus sombres et claires qui est écrêtée.</translation>
+    </message>
+    <message>
+        <source>gewogener RGB Schwarz/Weißpunkt</source>
+        <translation>Point noir/blanc RVB pondéré</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedRGB</source>
+        <translation>Étire chaque canal selon son histogramme.</translation>
+    </message>
+    <message>
+        <source>tooltip LI WeighedRGB Rot</source>
+        <translation>Part écrêtée du canal rouge.</translation>
+    </message>
+    <message>
+        <source>tooltip LI WeighedRGB Grün</source>
+        <translation>Part écrêtée du canal vert.</translation>
+    </message>
+    <message>
+        <source>tooltip LI WeighedRGB Blau</source>
+        <translation>Part écrêtée du canal bleu.</translation>
+    </message>
+    <message>
+        <source>tooltip LI RGBTransform Rot Schwarz</source>
+        <translation>Point noir du canal rouge.</translation>
+    </message>
+    <message>
+        <source>tooltip LI RGBTransform Rot Gamma</source>
+        <translation>Tons moyens du canal rouge.</translation>
+    </message>
+    <message>
+        <source>tooltip LI RGBTransform Rot Weiß</source>
+        <translation>Point blanc du canal rouge.</translation>
+    </message>
+    <message>
+        <source>Rot Schwarz</source>
+        <translation>Noir rouge</translation>
+    </message>
+    <message>
+        <source>Rot Weiß</source>
+        <translation>Blanc rouge</translation>
+    </message>
+    <message>
+        <source>tooltip LI RGBTransform Grün Schwarz</source>
+        <translation>Point noir du canal vert.</translation>
+    </message>
+    <message>
+        <source>tooltip LI RGBTransform Grün Gamma</source>
+        <translation>Tons moyens du canal vert.</translation>
+    </message>
+    <message>
+        <source>tooltip LI RGBTransform Grün Weiß</source>
+        <translation>Point blanc du canal vert.</translation>
+    </message>
+    <message>
+        <source>Grün Schwarz</source>
+        <translation>Noir vert</translation>
+    </message>
+    <message>
+        <source>Grün Weiß</source>
+        <translation>Blanc vert</translation>
+    </message>
+    <message>
+        <source>tooltip LI RGBTransform Blau Schwarz</source>
+        <translation>Point noir du canal bleu.</translation>
+    </message>
+    <message>
+        <source>tooltip LI RGBTransform Blau Gamma</source>
+        <translation>Tons moyens du canal bleu.</translation>
+    </message>
+    <message>
+        <source>tooltip LI RGBTransform Blau Weiß</source>
+        <translation>Point blanc du canal bleu.</translation>
+    </message>
+    <message>
+        <source>Blau Schwarz</source>
+        <translation>Noir bleu</translation>
+    </message>
+    <message>
+        <source>Blau Weiß</source>
+        <translation>Blanc bleu</translation>
+    </message>
+    <message>
+        <source>100</source>
+        <translation>100</translation>
+    </message>
+    <message>
+        <source>RGB Tonwertkorrektur</source>
+        <translation>Niveaux RVB</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform</source>
+        <translation>Point noir, gamma et point blanc par canal.</translation>
+    </message>
+    <message>
+        <source>automatische RGB Tonwertkorrektur</source>
+        <translation>Niveaux RVB automatiques</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAutoRGBTransform</source>
+        <translation>Cherche des niveaux qui amènent la médiane à la luminosité cible.</translation>
+    </message>
+    <message>
+        <source>tooltip LI AutoRGBTransform Zielhelligkeit</source>
+        <translation>Luminosité que la médiane doit atteindre.</translation>
+    </message>
+    <message>
+        <source>tooltip LI AutoRGBTransform Suchtiefe</source>
+        <translation>Précision de la recherche.</translation>
+    </message>
+    <message>
+        <source>Gradation</source>
+        <translation>Gradation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradationLagrange</source>
+        <translation>Courbe la gamme tonale.</translation>
+    </message>
+    <message>
+        <source>logarithmische Gradation</source>
+        <translation>Gradation logarithmique</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogGradationLagrange</source>
+        <translation>Courbe la gamme tonale de façon logarithmique.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Gradation Kurve</source>
+        <translation>Courbe tonale passant par six points.</translation>
+    </message>
+    <message>
+        <source>Farbgradation</source>
+        <translation>Gradation des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorGradation</source>
+        <translation>Une courbe tonale par canal.</translation>
+    </message>
+    <message>
+        <source>logarithmische Farbgradation</source>
+        <translation>Gradation logarithmique des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogColorGradation</source>
+        <translation>Une courbe tonale logarithmique par canal.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorGradation Rot</source>
+        <translation>Courbe tonale du canal rouge.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorGradation Grün</source>
+        <translation>Courbe tonale du canal vert.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorGradation Blau</source>
+        <translation>Courbe tonale du canal bleu.</translation>
+    </message>
+    <message>
+        <source>tooltip EX AdjustLuminance 1</source>
+        <translation>Luminosité de sortie à 1/9 de la luminosité d'entrée.</translation>
+    </message>
+    <message>
+        <source>1/9</source>
+        <translation>1/9</translation>
+    </message>
+    <message>
+        <source>tooltip EX AdjustLuminance 2</source>
+        <translation>Luminosité de sortie à 2/9 de la luminosité d'entrée.</translation>
+    </message>
+    <message>
+        <source>2/9</source>
+        <translation>2/9</translation>
+    </message>
+    <message>
+        <source>tooltip EX AdjustLuminance 3</source>
+        <translation>Luminosité de sortie à 3/9 de la luminosité d'entrée.</translation>
+    </message>
+    <message>
+        <source>3/9</source>
+        <translation>3/9</translation>
+    </message>
+    <message>
+        <source>tooltip EX AdjustLuminance 4</source>
+        <translation>Luminosité de sortie à 4/9 de la luminosité d'entrée.</translation>
+    </message>
+    <message>
+        <source>4/9</source>
+        <translation>4/9</translation>
+    </message>
+    <message>
+        <source>tooltip EX AdjustLuminance 5</source>
+        <translation>Luminosité de sortie à 5/9 de la luminosité d'entrée.</translation>
+    </message>
+    <message>
+        <source>5/9</source>
+        <translation>5/9</translation>
+    </message>
+    <message>
+        <source>tooltip EX AdjustLuminance 6</source>
+        <translation>Luminosité de sortie à 6/9 de la luminosité d'entrée.</translation>
+    </message>
+    <message>
+        <source>6/9</source>
+        <translation>6/9</translation>
+    </message>
+    <message>
+        <source>tooltip EX AdjustLuminance 7</source>
+        <translation>Luminosité de sortie à 7/9 de la luminosité d'entrée.</translation>
+    </message>
+    <message>
+        <source>7/9</source>
+        <translation>7/9</translation>
+    </message>
+    <message>
+        <source>tooltip EX AdjustLuminance 8</source>
+        <translation>Luminosité de sortie à 8/9 de la luminosité d'entrée.</translation>
+    </message>
+    <message>
+        <source>8/9</source>
+        <translation>8/9</translation>
+    </message>
+    <message>
+        <source>Helligkeitsbänder</source>
+        <translation>Bandes de luminance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustLuminance</source>
+        <translation>Règle la luminosité en huit bandes.</translation>
+    </message>
+    <message>
+        <source>Helligkeit glätten</source>
+        <translation>Aplatir la luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlattenLuminance</source>
+        <translation>Égalise les grands écarts de luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Flatten Stärke</source>
+        <translation>Intensité de l'aplanissement.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Flatten Glättung</source>
+        <translation>Taille de la zone aplanie.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Flatten Gamma</source>
+        <translation>Luminosité du résultat.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Flatten Referenzfarbe</source>
+        <translation>Couleur dont la luminosité est la cible.</translation>
+    </message>
+    <message>
+        <source>Dunst entfernen</source>
+        <translation>Réduire la brume</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReduceFog</source>
+        <translation>Supprime brume et voiles.</translation>
+    </message>
+    <message>
+        <source>tooltip EX ReduceFog Stärke</source>
+        <translation>Intensité de la suppression de la brume.</translation>
+    </message>
+    <message>
+        <source>Pastell</source>
+        <translation>Pastel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPastell</source>
+        <translation>Couleurs pastel douces.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Pastell Pastell</source>
+        <translation>Force de l'effet pastel.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Pastell Kontrast</source>
+        <translation>Contraste du résultat.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Pastell Glättung</source>
+        <translation>Douceur des couleurs.</translation>
+    </message>
+    <message>
+        <source>Doppelte dynamische Helligkeit</source>
+        <translation>Double luminosité dynamique</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDoubleDynamicLuminance</source>
+        <translation>Luminosité dynamique en deux étapes.</translation>
+    </message>
+    <message>
+        <source>tooltip EX DoubleDynamic Intensität</source>
+        <translation>En dessous du milieu plus sombre, au-dessus plus clair.</translation>
+    </message>
+    <message>
+        <source>tooltip EX DoubleDynamic Kompression</source>
+        <translation>Compression des tons.</translation>
+    </message>
+    <message>
+        <source>tooltip EX ToneCalibrate Rot</source>
+        <translation>Courbe du canal rouge.</translation>
+    </message>
+    <message>
+        <source>tooltip EX ToneCalibrate Grün</source>
+        <translation>Courbe du canal vert.</translation>
+    </message>
+    <message>
+        <source>tooltip EX ToneCalibrate Blau</source>
+        <translation>Courbe du canal bleu.</translation>
+    </message>
+    <message>
+        <source>tooltip EX ToneCalibrate Helligkeit</source>
+        <translation>Courbe de la luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip EX ToneCalibrate Randgewicht</source>
+        <translation>Poids des extrémités de la courbe.</translation>
+    </message>
+    <message>
+        <source>tooltip EX ToneCalibrate Kurvenanzeige</source>
+        <translation>Affiche les courbes dans l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip EX ToneCalibrate Referenzfarbe</source>
+        <translation>Couleur de calibrage.</translation>
+    </message>
+    <message>
+        <source>Tonkalibrierung</source>
+        <translation>Calibrage des tons</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelToneCalibrate</source>
+        <translation>Calibre les tons sur une couleur de référence.</translation>
+    </message>
+    <message>
+        <source>Feinbelichtung</source>
+        <translation>Exposition fine</translation>
+    </message>
+    <message>
+        <source>Lichterbegrenzung</source>
+        <translation>Limite des hautes lumières</translation>
+    </message>
+    <message>
+        <source>Schwarzbeschnitt</source>
+        <translation>Écrêtage du noir</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>kein</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>Ombres</translation>
+    </message>
+    <message>
+        <source>Zielhelligkeit</source>
+        <translation>Luminosité cible</translation>
+    </message>
+    <message>
+        <source>Suchtiefe</source>
+        <translation>Profondeur de recherche</translation>
+    </message>
+    <message>
+        <source>Randgewicht</source>
+        <translation>Poids des extrémités</translation>
+    </message>
+    <message>
+        <source>Kurvenanzeige</source>
+        <translation>Affichage des courbes</translation>
+    </message>
+    <message>
+        <source>HD-Luminanz-Entrauschen</source>
+        <translation>Réduction du bruit HD de la luminance</translation>
+    </message>
+    <message>
+        <source>UHD-Luminanz-Entrauschen</source>
+        <translation>Réduction du bruit UHD de la luminance</translation>
+    </message>
+    <message>
+        <source>U2HD-Luminanz-Entrauschen</source>
+        <translation>Réduction du bruit U2HD de la luminance</translation>
+    </message>
+    <message>
+        <source>Iteratives Luminanz-Entrauschen</source>
+        <translation>Réduction itérative du bruit de la luminance</translation>
+    </message>
+    <message>
+        <source>HD-Entrauschen</source>
+        <translation>Réduction du bruit HD</translation>
+    </message>
+    <message>
+        <source>UHD-Entrauschen</source>
+        <translation>Réduction du bruit UHD</translation>
+    </message>
+    <message>
+        <source>U2HD-Entrauschen</source>
+        <translation>Réduction du bruit U2HD</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Qualité</translation>
+    </message>
+    <message>
+        <source>schnell</source>
+        <translation>rapide</translation>
+    </message>
+    <message>
+        <source>fein</source>
+        <translation>fin</translation>
+    </message>
+    <message>
+        <source>Durchgänge</source>
+        <translation>Passes</translation>
+    </message>
+    <message>
+        <source>einer</source>
+        <translation>une</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumHD Stärke</source>
+        <translation>Dans quelle mesure les pixels d'entourage semblable sont moyennés.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumHD Qualität</source>
+        <translation>Taille de l'entourage comparé et de la zone de recherche ; plus fin prend plus de temps.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumHD Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels agit la réduction du bruit.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumUHD Stärke</source>
+        <translation>Dans quelle mesure les pixels d'entourage semblable sont moyennés.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumUHD Qualität</source>
+        <translation>Taille de l'entourage comparé et de la zone de recherche ; plus fin prend plus de temps.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumUHD Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels agit la réduction du bruit.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumU2HD Stärke</source>
+        <translation>Dans quelle mesure les pixels d'entourage semblable sont moyennés.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumU2HD Qualität</source>
+        <translation>Taille de l'entourage comparé et de la zone de recherche ; plus fin prend plus de temps.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumU2HD Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels agit la réduction du bruit.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumIterHD Stärke</source>
+        <translation>Dans quelle mesure les pixels d'entourage semblable sont moyennés.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumIterHD Qualität</source>
+        <translation>Taille de l'entourage comparé et de la zone de recherche ; plus fin prend plus de temps.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumIterHD Durchgänge</source>
+        <translation>Combien de fois la réduction du bruit est appliquée à la suite.</translation>
+    </message>
+    <message>
+        <source>tooltip NR LumIterHD Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels agit la réduction du bruit.</translation>
+    </message>
+    <message>
+        <source>tooltip NR HD Stärke</source>
+        <translation>Dans quelle mesure les pixels d'entourage semblable sont moyennés.</translation>
+    </message>
+    <message>
+        <source>tooltip NR HD Qualität</source>
+        <translation>Taille de l'entourage comparé et de la zone de recherche ; plus fin prend plus de temps.</translation>
+    </message>
+    <message>
+        <source>tooltip NR HD Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels agit la réduction du bruit.</translation>
+    </message>
+    <message>
+        <source>tooltip NR UHD Stärke</source>
+        <translation>Dans quelle mesure les pixels d'entourage semblable sont moyennés.</translation>
+    </message>
+    <message>
+        <source>tooltip NR UHD Qualität</source>
+        <translation>Taille de l'entourage comparé et de la zone de recherche ; plus fin prend plus de temps.</translation>
+    </message>
+    <message>
+        <source>tooltip NR UHD Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels agit la réduction du bruit.</translation>
+    </message>
+    <message>
+        <source>tooltip NR U2HD Stärke</source>
+        <translation>Dans quelle mesure les pixels d'entourage semblable sont moyennés.</translation>
+    </message>
+    <message>
+        <source>tooltip NR U2HD Qualität</source>
+        <translation>Taille de l'entourage comparé et de la zone de recherche ; plus fin prend plus de temps.</translation>
+    </message>
+    <message>
+        <source>tooltip NR U2HD Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels agit la réduction du bruit.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumHD</source>
+        <translation>Réduit le bruit en comparant la luminosité de zones semblables ; les couleurs suivent.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumUHD</source>
+        <translation>Réduit le bruit en comparant la luminosité de zones semblables ; les couleurs suivent.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumU2HD</source>
+        <translation>Réduit le bruit en comparant la luminosité de zones semblables ; les couleurs suivent.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumIterHD</source>
+        <translation>Réduit le bruit de luminance en plusieurs passes douces.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseHD</source>
+        <translation>Réduit le bruit en comparant chaque canal de couleur de zones semblables séparément.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseUHD</source>
+        <translation>Réduit le bruit en comparant chaque canal de couleur de zones semblables séparément.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseU2HD</source>
+        <translation>Réduit le bruit en comparant chaque canal de couleur de zones semblables séparément.</translation>
+    </message>
+    <message>
+        <source>Maskierter lokaler Kontrast</source>
+        <translation>Contraste local masqué</translation>
+    </message>
+    <message>
+        <source>Detailstärke</source>
+        <translation>Force des détails</translation>
+    </message>
+    <message>
+        <source>Maskenweichheit</source>
+        <translation>Douceur du masque</translation>
+    </message>
+    <message>
+        <source>Maskenhelligkeit</source>
+        <translation>Luminosité du masque</translation>
+    </message>
+    <message>
+        <source>Maske umkehren</source>
+        <translation>Inverser le masque</translation>
+    </message>
+    <message>
+        <source>Maske anzeigen</source>
+        <translation>Afficher le masque</translation>
+    </message>
+    <message>
+        <source>an</source>
+        <translation>activé</translation>
+    </message>
+    <message>
+        <source>Weiches Relief</source>
+        <translation>Relief doux</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRelief</source>
+        <translation>Façonne l'image en relief éclairé.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Reliefgröße</source>
+        <translation>Taille des structures du relief.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Lichthärte</source>
+        <translation>Dureté de la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Glättung</source>
+        <translation>Lisse le relief.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Farbstärke</source>
+        <translation>Force de la teinte.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Lichtposition</source>
+        <translation>D'où vient la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoftRelief Tönung</source>
+        <translation>Couleur de la teinte.</translation>
+    </message>
+    <message>
+        <source>Reflektor</source>
+        <translation>Réflecteur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddReflector</source>
+        <translation>Éclaircit l'image comme un réflecteur.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Reflector Lichtposition</source>
+        <translation>D'où vient la lumière du réflecteur.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Reflector Reflektorfarbe</source>
+        <translation>Couleur de la lumière réfléchie.</translation>
+    </message>
+    <message>
+        <source>Reliefgröße</source>
+        <translation>Taille du relief</translation>
+    </message>
+    <message>
+        <source>Farbstärke</source>
+        <translation>Force de la couleur</translation>
+    </message>
+    <message>
+        <source>Lichtposition</source>
+        <translation>Position de la lumière</translation>
+    </message>
+    <message>
+        <source>Tönung</source>
+        <translation>Teinte</translation>
+    </message>
+    <message>
+        <source>Reflektorfarbe</source>
+        <translation>Couleur du réflecteur</translation>
+    </message>
+    <message>
+        <source>Farbmaske</source>
+        <translation>Masque de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskColor</source>
+        <translation>Masque des parties proches d'une couleur.</translation>
+    </message>
+    <message>
+        <source>Gradationsmaske</source>
+        <translation>Masque de gradation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradation</source>
+        <translation>Masque issu d'une courbe sur la luminosité.</translation>
+    </message>
+    <message>
+        <source>Hautmaske</source>
+        <translation>Masque de peau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSkin</source>
+        <translation>Masque des tons chair.</translation>
+    </message>
+    <message>
+        <source>Grasmaske</source>
+        <translation>Masque d'herbe</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGrass</source>
+        <translation>Masque des verts de l'herbe et du feuillage.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Color Weichzeichnen</source>
+        <translation>Douceur du masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Color Helligkeit</source>
+        <translation>Rehausse le masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Color Umkehren</source>
+        <translation>Inverse le masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Color Überlagern</source>
+        <translation>Mélange le masque avec le précédent.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Color Kontrast</source>
+        <translation>Contraste du masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Color Zielfarbe</source>
+        <translation>Couleur saisie par le masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Gradation Weichzeichnen</source>
+        <translation>Douceur du masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Gradation Helligkeit</source>
+        <translation>Rehausse le masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Gradation Umkehren</source>
+        <translation>Inverse le masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Gradation Überlagern</source>
+        <translation>Mélange le masque avec le précédent.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Gradation Kurve</source>
+        <translation>Valeur du masque par luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Skin Weichzeichnen</source>
+        <translation>Douceur du masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Skin Umkehren</source>
+        <translation>Inverse le masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Skin Überlagern</source>
+        <translation>Mélange le masque avec le précédent.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Skin Toleranz</source>
+        <translation>Écart toléré des tons.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Grass Weichzeichnen</source>
+        <translation>Douceur du masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Grass Umkehren</source>
+        <translation>Inverse le masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Grass Überlagern</source>
+        <translation>Mélange le masque avec le précédent.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Grass Toleranz</source>
+        <translation>Écart toléré des tons.</translation>
+    </message>
+    <message>
+        <source>Weichzeichnen</source>
+        <translation>Flou</translation>
+    </message>
+    <message>
+        <source>Umkehren</source>
+        <translation>Inverser</translation>
+    </message>
+    <message>
+        <source>Überlagern</source>
+        <translation>Superposer</translation>
+    </message>
+    <message>
+        <source>Toleranz</source>
+        <translation>Tolérance</translation>
+    </message>
+    <message>
+        <source>Zielfarbe</source>
+        <translation>Couleur cible</translation>
+    </message>
+    <message>
+        <source>Kurve</source>
+        <translation>Courbe</translation>
+    </message>
+    <message>
+        <source>voll</source>
+        <translation>complet</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Radius</source>
+        <translation>Taille du voisinage dans lequel le contraste est renforcé.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Stärke</source>
+        <translation>Intensité du contraste local ; en dessous de 0 % il est atténué.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Detailstärke</source>
+        <translation>Dans quelle mesure le masque inclut aussi les structures fines.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Maskenweichheit</source>
+        <translation>Douceur avec laquelle le masque se fond dans son voisinage.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Maskenhelligkeit</source>
+        <translation>Ajoute au masque les zones sombres (à gauche) ou claires (à droite).</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Maske umkehren</source>
+        <translation>À partir de 60 %, l'effet agit sur les zones lisses au lieu des zones texturées.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Maske anzeigen</source>
+        <translation>Superpose le masque en gris à l'image pour montrer où l'effet agit.</translation>
+    </message>
+    <message>
+        <source>tooltip LI MaskLocalContrast Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels l'effet agit.</translation>
+    </message>
+    <message>
         <source>Schärfen</source>
         <translation>Netteté</translation>
     </message>
@@ -1885,16 +3653,8 @@
         <translation>Centre</translation>
     </message>
     <message>
-        <source>Tönung</source>
-        <translation>Teinte</translation>
-    </message>
-    <message>
         <source>Zentrumslicht</source>
         <translation>Lumière centrale</translation>
-    </message>
-    <message>
-        <source>Mitte</source>
-        <translation>Centre</translation>
     </message>
     <message>
         <source>Rand</source>
@@ -1925,10 +3685,6 @@
         <translation>Transition</translation>
     </message>
     <message>
-        <source>grau</source>
-        <translation>gris</translation>
-    </message>
-    <message>
         <source>bunt</source>
         <translation>coloré</translation>
     </message>
@@ -1947,10 +3703,6 @@
     <message>
         <source>Helligkeit halten</source>
         <translation>Conserver la luminosité</translation>
-    </message>
-    <message>
-        <source>voll</source>
-        <translation>complet</translation>
     </message>
     <message>
         <source>Tilt-Gamma</source>
@@ -2278,6 +4030,38 @@
     <message>
         <source>tooltip Verwerfen</source>
         <translation>Ferme la fenêtre et conserve le style actuel.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetGroupBox</name>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Enregistrer</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetsDockWidget</name>
+    <message>
+        <source>tooltip Presets</source>
+        <translation>Cliquez sur un préréglage pour appliquer son rendu à l&apos;image. Les vignettes montrent chaque préréglage sur l&apos;image actuelle.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRExposureDockWidget</name>
+    <message>
+        <source>tooltip Belichtungsreihe</source>
+        <translation>Les images de la série d&apos;expositions et leur poids dans la fusion.</translation>
+    </message>
+</context>
+<context>
+    <name>HDROperatorDockWidget</name>
+    <message>
+        <source>tooltip HDR Algorithmen</source>
+        <translation>L&apos;opérateur HDR qui construit le résultat à partir de la série d&apos;expositions, et ses réglages.</translation>
     </message>
 </context>
 <context>

@@ -518,6 +518,29 @@ int MP_neighbourhoodRadius(float v)
     return (int)clamp(v, 0.0f, (float)MP_MAX_KERNEL_HEIGHT);
 }
 
+// The first row offset of a neighbourhood of radius r around row y on the step grid: raised by
+// whole steps into the picture.
+int MP_neighbourhoodFirstRow(int y, int r, int step)
+{
+    int ky = -r;
+    while (y + ky < 0)
+        ky += step;
+    return ky;
+}
+
+// The first and last column offsets of a neighbourhood row of half-width `reach` around column x:
+// on the step grid raised into the picture and cut at its right edge, or held to -w..w for the
+// panorama wrap.
+int2 MP_neighbourhoodColumns(int x, int w, int reach, int step, int panorama)
+{
+    int first = -reach, last = reach;
+    if (panorama)
+        return (int2)(max(first, -w), min(last, w));
+    while (x + first < 0)
+        first += step;
+    return (int2)(first, min(last, w - 1 - x));
+}
+
 // The blend of layer block `layer` and the local adjustments of block `geometry`.
 float4 MP_blendNeighbourhood(float4 c0, float4 e, int x, int y, int w, int layer, int geometry,
                              __global const Params* params)
@@ -556,25 +579,11 @@ __kernel void MP_calcPixelLocalWhitebalance(uint width, uint rows, __global cons
     const float l0 = dot(c0, weights);
     float4 sum = (float4)(0.0f);
     float sw = 0.0f;
-    int ky = -r;
-    while (y + ky < 0)
-        ky += step;
-    for (; ky <= min(r, h - 1 - y); ky += step)
+    for (int ky = MP_neighbourhoodFirstRow(y, r, step); ky <= min(r, h - 1 - y); ky += step)
     {
-        const int reach = clamp((int)params->lx[MP_MAX_KERNEL_HEIGHT + ky], 0, r);
-        int first = -reach, last = reach;
-        if (panorama)
-        {
-            first = max(first, -w);
-            last = min(last, w);
-        }
-        else
-        {
-            while (x + first < 0)
-                first += step;
-            last = min(last, w - 1 - x);
-        }
-        for (int kx = first; kx <= last; kx += step)
+        const int2 span = MP_neighbourhoodColumns(x, w, clamp((int)params->lx[MP_MAX_KERNEL_HEIGHT + ky], 0, r), step,
+                                                  panorama);
+        for (int kx = span.x; kx <= span.y; kx += step)
         {
             const int xx = panorama ? ((x + kx) % w + w) % w : x + kx;
             const float4 c1 = MP_fetchPixel(src, width, xx, y + ky);
@@ -805,5 +814,243 @@ __kernel void MP_calcPixelSharpen(uint width, uint rows, __global const ushort* 
         ce = MP_calcGeometryMethod(c0, ce, x, y, (int)width, params->height, 3, params);
 #endif
     MP_storePixel(dst, width, x, y, ce);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelLocalContrast
+// Local contrast: the luminance pushed away from its bilateral neighbourhood mean by
+// s |d|^(1 + 4 |d|), s = (p[1][0] - 0.25) 5, and the colour scaled by the new over the old
+// luminance (plus MP_EPSILON), mixed by the curve at that luminance. Luminances straight from
+// the source; weights exp(-(dx^2 + dy^2) / r^2) / (|l1 - l0| + 0.01) on the step grid of the
+// device's step multiplier. Layer block 3, local adjustments of block 4.
+__kernel void MP_calcPixelLocalContrast(uint width, uint rows, __global const ushort* src, __global ushort* dst,
+                                        __global const Params* params)
+{
+    const int x = get_global_id(0), y = get_global_id(1);
+    if (x >= (int)width || y >= (int)rows)
+        return;
+    const int w = (int)width, h = (int)rows;
+    const int r0 = MP_neighbourhoodRadius(params->p[0][0] * 500.0f * params->previewscalingfactor *
+                                          params->unit_kernel_multiplier);
+    const int step = max(1, params->loopstep + r0 / max(1, (int)params->gpu_loopstep_mulitplier));
+    const int r = max(1, r0 - r0 % step);
+    const float rr = (float)(r * r);
+    const float s = (params->p[1][0] - 0.25f) * 5.0f;
+    const float4 weights = (float4)(params->lumr, params->lumg, params->lumb, 0.0f);
+    const int panorama = params->panoramamode && w > 1;
+
+    const float4 c0 = MP_fetchPixel(src, width, x, y);
+    const float l0 = dot(c0, weights);
+    float sw = 0.0f, sl = 0.0f;
+    for (int ky = MP_neighbourhoodFirstRow(y, r, step); ky <= min(r, h - 1 - y); ky += step)
+    {
+        const int2 span = MP_neighbourhoodColumns(
+            x, w, clamp((int)params->lx[MP_MAX_KERNEL_HEIGHT + ky], 0, MP_MAX_KERNEL_HEIGHT), step, panorama);
+        for (int kx = span.x; kx <= span.y; kx += step)
+        {
+            const float4 c1 = panorama ? MP_tex2D16intSeemless(src, width, x + kx, y + ky)
+                                       : MP_fetchPixel(src, width, x + kx, y + ky);
+            const float l1 = dot(c1, weights);
+            const float wt = native_exp(-(float)(kx * kx + ky * ky) / rr) * native_divide(1.0f, fabs(l1 - l0) + MP_EPSILON * 10.0f);
+            sw += wt;
+            sl += wt * l1;
+        }
+    }
+    const float d = l0 - sl / sw;
+    const float f = pow(fabs(d), 1.0f + 4.0f * fabs(d));
+    const float l1 = d >= 0.0f ? l0 + s * f : l0 - s * f;
+    const float4 e = clamp(c0 * (l1 / (l0 + MP_EPSILON)), 0.0f, 1.0f);
+    const float v = SPLINECALL(l0, params);
+    MP_storePixel(dst, width, x, y, MP_blendNeighbourhood(c0, e * v + c0 * (1.0f - v), x, y, w, 3, 4, params));
+}
+#endif
+
+// ---------------------------------------------------------------------------------------
+// Non-local-means de-noise: the window and patch of the host's heads, the weights computed per
+// candidate where the host reads its tables. Block 0 strength, block 1 quality.
+// ---------------------------------------------------------------------------------------
+#define MYEXP(x) exp(x)
+#define DN_K1 1
+#define DN_K2 2
+#define DN_K3 2
+
+// The raw 16-bit samples of pixel (x1, y1) less those of (x2, y2), divided by 65535.
+float4 MP_tex2D16intdiffNoClip(__global const ushort* img, uint width, int x1, int y1, int x2, int y2)
+{
+    const size_t i = ((size_t)y1 * width + (size_t)x1) * 3, j = ((size_t)y2 * width + (size_t)x2) * 3;
+    return (float4)((float)((int)img[i] - (int)img[j]), (float)((int)img[i + 1] - (int)img[j + 1]),
+                    (float)((int)img[i + 2] - (int)img[j + 2]), 0.0f) *
+           MP_K16;
+}
+
+// h of the strength slider at the preview scale, as on the host.
+float MP_nlmStrength(__global const Params* params, float factor)
+{
+    const float s = params->previewscalingfactor;
+    const float noisefaktor = params->p[0][0] * params->p[0][0] * s;
+    return (1.0f - sqrt(fmax(0.0f, 1.0f - s))) * (noisefaktor * factor) + 0.000001f;
+}
+
+// Quality 0..9 of slider block 1, or 1..50 for the U2HD members.
+int MP_nlmQuality(__global const Params* params, int u2hd)
+{
+    return u2hd ? (int)clamp(params->p[1][0] * 49.0f + 1.0f + 0.001f, 1.0f, 50.0f)
+                : (int)clamp(params->p[1][0] * 9.0f + 0.1f, 0.0f, 9.0f);
+}
+
+// Patch radius K and search radius L of the HD (0), UHD (1) and U2HD (2) members.
+int2 MP_nlmRadii(int member, int quality)
+{
+    const int qkerneltab[10] = {DN_K1, DN_K1, DN_K2, DN_K2, DN_K3, DN_K3, DN_K3, DN_K3, DN_K3, DN_K3};
+    if (member == 0)
+        return (int2)(qkerneltab[quality], quality + 1);
+    return (int2)(DN_K2, member == 1 ? quality + 11 : quality);
+}
+
+// The mean of the window by luminance (perChannel 0) or by each channel, the curve of the header's
+// coefficients at the pixel's luminance, the layer method of block `layer`, the local adjustments
+// of block `geometry`.
+void MP_nlmDeNoise(uint width, uint rows, __global const ushort* src, __global ushort* dst,
+                   __global const Params* params, int K, int L, float factor, int perChannel, int layer,
+                   int geometry)
+{
+    const int x = get_global_id(0), y = get_global_id(1);
+    const int w = (int)width, h = (int)rows;
+    if (x >= w || y >= h)
+        return;
+    const float4 c0 = MP_fetchPixel(src, width, x, y);
+    float g = 1.0f;
+#ifdef FEATURE_FILTERLIST_GEOMETRY
+    if (params->geometry_needed)
+    {
+        g = MP_calcGeometryMethodOpacity(x, y, w, params->height, geometry, params);
+        if (g == 0.0f)
+        {
+            MP_storePixel(dst, width, x, y, c0);
+            return;
+        }
+    }
+#endif
+    const float4 lumkonv = (float4)(params->lumr, params->lumg, params->lumb, 0.0f);
+    const float hh = MP_nlmStrength(params, factor);
+    const float hkehr = 1.0f / (hh * hh);
+    const float akehr = 1.0f;
+    const int kxs = max(0, x - K) - x, kxe = min(w - 1, x + K) - x;
+    const int kys = max(0, y - K) - y, kye = min(h - 1, y + K) - y;
+    const int lys = max(0, y + kys - L) - (y + kys), lye = min(h - 1, y + kye + L) - (y + kye);
+    // The search rows are fixed; the luminance patch is then cut to +-2.
+    const int cut = perChannel ? K : 2;
+    float4 lw1 = (float4)(0.0f), lw2 = (float4)(0.0f);
+    for (int ym = y + lys; ym <= y + lye; ++ym)
+    {
+        const int lline = L - abs(ym - y);
+        const int xs = x + max(0, x + kxs - lline) - (x + kxs), xe = x + min(w - 1, x + kxe + lline) - (x + kxe);
+        for (int xm = xs; xm <= xe; ++xm)
+        {
+            float4 kw1 = (float4)(0.0f);
+            float kw2 = 0.0f;
+            for (int ky = max(kys, -cut); ky <= min(kye, cut); ++ky)
+            {
+                const int kline = K - abs(ky);
+                for (int kx = max(max(kxs, -kline), -cut); kx <= min(min(kxe, kline), cut); ++kx)
+                {
+                    const float d = MYEXP(-(float)(kx * kx + ky * ky) * akehr);
+                    const float4 diff = MP_tex2D16intdiffNoClip(src, width, xm + kx, ym + ky, x + kx, y + ky);
+                    if (perChannel)
+                        kw1 += d * diff * diff;
+                    else
+                    {
+                        const float lum1 = dot(diff, lumkonv);
+                        kw1.x += d * lum1 * lum1;
+                    }
+                    kw2 += d;
+                }
+            }
+            const float4 vv = kw1 / kw2;
+            const float4 colour = MP_fetchPixel(src, width, xm, ym);
+            if (perChannel)
+            {
+                const float4 vd = MYEXP(-vv * vv * hkehr);
+                lw1 += vd * colour;
+                lw2 += vd;
+            }
+            else
+            {
+                const float weight = MYEXP(-vv.x * vv.x * hkehr);
+                lw1 += weight * colour;
+                lw2 += (float4)(weight);
+            }
+        }
+    }
+    const float v = SPLINECALL(dot(c0, lumkonv), params);
+    lw2.w = 1.0f;
+    float4 ce = perChannel ? v * (lw1 / lw2) + (1.0f - v) * c0 : c0 * (1.0f - v) + lw1 * (v / lw2.x);
+    ce = MP_calcLayerMethodOpacity(c0, ce, (int)clamp(params->p[layer][0], 0.0f, 65536.0f), params->p[layer][1] * 0.01f);
+    ce = MP_calcGeometryMethodBlend(c0, ce, g);
+    MP_storePixel(dst, width, x, y, ce);
+}
+
+#ifndef CL_DISABLE_PixelDeNoiseLumHD
+__kernel void MP_calcPixelDeNoiseLumHD(uint width, uint rows, __global const ushort* src, __global ushort* dst,
+                                       __global const Params* params)
+{
+    const int2 r = MP_nlmRadii(0, MP_nlmQuality(params, 0));
+    MP_nlmDeNoise(width, rows, src, dst, params, r.x, r.y, 0.09f, 0, 3, 4);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelDeNoiseLumUHD
+__kernel void MP_calcPixelDeNoiseLumUHD(uint width, uint rows, __global const ushort* src, __global ushort* dst,
+                                        __global const Params* params)
+{
+    const int2 r = MP_nlmRadii(1, MP_nlmQuality(params, 0));
+    MP_nlmDeNoise(width, rows, src, dst, params, r.x, r.y, 0.09f, 0, 3, 4);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelDeNoiseLumU2HD
+__kernel void MP_calcPixelDeNoiseLumU2HD(uint width, uint rows, __global const ushort* src, __global ushort* dst,
+                                         __global const Params* params)
+{
+    const int2 r = MP_nlmRadii(2, MP_nlmQuality(params, 1));
+    MP_nlmDeNoise(width, rows, src, dst, params, r.x, r.y, 0.09f, 0, 3, 4);
+}
+#endif
+
+// Patch radius 1 at every quality, every block from 2 on moved up by one.
+#ifndef CL_DISABLE_PixelDeNoiseLumIterHD
+__kernel void MP_calcPixelDeNoiseLumIterHD(uint width, uint rows, __global const ushort* src, __global ushort* dst,
+                                           __global const Params* params)
+{
+    const int2 r = MP_nlmRadii(0, MP_nlmQuality(params, 0));
+    MP_nlmDeNoise(width, rows, src, dst, params, DN_K1, r.y, 0.09f, 0, 4, 5);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelDeNoiseHD
+__kernel void MP_calcPixelDeNoiseHD(uint width, uint rows, __global const ushort* src, __global ushort* dst,
+                                    __global const Params* params)
+{
+    const int2 r = MP_nlmRadii(0, MP_nlmQuality(params, 0));
+    MP_nlmDeNoise(width, rows, src, dst, params, r.x, r.y, 0.27f, 1, 3, 4);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelDeNoiseUHD
+__kernel void MP_calcPixelDeNoiseUHD(uint width, uint rows, __global const ushort* src, __global ushort* dst,
+                                     __global const Params* params)
+{
+    const int2 r = MP_nlmRadii(1, MP_nlmQuality(params, 0));
+    MP_nlmDeNoise(width, rows, src, dst, params, r.x, r.y, 0.27f, 1, 3, 4);
+}
+#endif
+
+// The window widens up to 50 pixels, where the host's row task stops at 20.
+#ifndef CL_DISABLE_PixelDeNoiseU2HD
+__kernel void MP_calcPixelDeNoiseU2HD(uint width, uint rows, __global const ushort* src, __global ushort* dst,
+                                      __global const Params* params)
+{
+    const int2 r = MP_nlmRadii(2, MP_nlmQuality(params, 1));
+    MP_nlmDeNoise(width, rows, src, dst, params, r.x, r.y, 0.27f, 1, 3, 4);
 }
 #endif

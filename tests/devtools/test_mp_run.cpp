@@ -287,3 +287,41 @@ TEST(MpRun, MedianRemovesASpike)
     ASSERT_TRUE(MpRunLoad(out, &back, &error)) << error.toStdString();
     EXPECT_EQ(back.samples, std::vector<std::uint16_t>(9 * 7 * 3, 25000));
 }
+
+// The luminance non-local means at strength and quality 0.5 brings a noisy ramp closer to the
+// clean one.
+TEST(MpRun, LuminanceNonLocalMeansLowersTheNoise)
+{
+    QTemporaryDir dir;
+    const QString in = dir.path() + "/noisy.ppm", out = dir.path() + "/out.ppm";
+    MpRunImage clean, noisy;
+    clean.width = noisy.width = 64;
+    clean.height = noisy.height = 48;
+    std::uint32_t s = 7;
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 64; ++x)
+            for (int c = 0; c < 3; ++c)
+            {
+                s = s * 1664525u + 1013904223u;
+                const int v = 15000 + 400 * x + 200 * y + 5000 * c;
+                clean.samples.push_back(static_cast<std::uint16_t>(v));
+                noisy.samples.push_back(
+                    static_cast<std::uint16_t>(v - 3000 + static_cast<int>((s >> 16) % 6001)));
+            }
+    QString error;
+    ASSERT_TRUE(MpRunSave(in, noisy, &error)) << error.toStdString();
+    QByteArray log;
+    ASSERT_EQ(RunProgram({"MP_calcPixelDeNoiseLumHD", in, out, "--set", "0.0=0.5", "--set", "1.0=0.5"}, &log),
+              0)
+        << log.toStdString();
+    MpRunImage back;
+    ASSERT_TRUE(MpRunLoad(out, &back, &error)) << error.toStdString();
+    auto squaredError = [&](const MpRunImage& a)
+    {
+        double e = 0.0;
+        for (std::size_t i = 0; i < a.samples.size(); ++i)
+            e += (double(a.samples[i]) - clean.samples[i]) * (double(a.samples[i]) - clean.samples[i]);
+        return e;
+    };
+    EXPECT_LT(squaredError(back), 0.25 * squaredError(noisy)); // at least 6 dB
+}

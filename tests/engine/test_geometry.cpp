@@ -166,19 +166,6 @@ TEST(GeometrySets, OneRecordRunTwiceGivesOnePicture)
     EXPECT_NE(first, src);
 }
 
-namespace
-{
-long AddressSpaceBytes()
-{
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    long kb = 0;
-    while (status >> key)
-        if (key == "VmSize:" && status >> kb) return kb * 1024;
-    return 0;
-}
-} // namespace
-
 TEST(GeometrySets, TablesThatCannotBeAllocatedGiveFullOpacity)
 {
 #if defined(__SANITIZE_ADDRESS__)
@@ -192,7 +179,7 @@ TEST(GeometrySets, TablesThatCannotBeAllocatedGiveFullOpacity)
     rlimit old{};
     ASSERT_EQ(getrlimit(RLIMIT_AS, &old), 0);
     rlimit tight = old;
-    tight.rlim_cur = static_cast<rlim_t>(AddressSpaceBytes() + (4 << 20));
+    tight.rlim_cur = static_cast<rlim_t>(TmTest::AddressSpaceBytes() + (4 << 20));
     ASSERT_EQ(setrlimit(RLIMIT_AS, &tight), 0);
     // One distance table alone needs 8 MB here.
     const int result = MP_PrepareGeometrySets(1000000, 4, kBlock, p.get());

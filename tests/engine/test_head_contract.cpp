@@ -5,10 +5,12 @@
 #include "engine/denoise/mp_basictools.h"
 #include "engine/denoise/mp_denoise_median.h"
 #include "engine/denoise/mp_denoise_minmax.h"
+#include "engine/denoise/mp_denoise_nlm.h"
 #include "engine/mp_defs.h"
 #include "engine/mp_dispatcher.h"
 #include "engine/mp_params.h"
 #include "engine/mp_settings.h"
+#include "engine/smooth/mp_localcontrast.h"
 #include "test_contract.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +22,14 @@ namespace
 void Curve1(Params* p, int block)
 {
     Curve(p, block, {0.2f, 0.6f, 1.0f, 1.0f, 0.7f, 0.9f});
+}
+
+// Strength and quality (in ninths) of the non-local-means heads, their curve in block `curve`.
+template <int curve, int ninths> void NLMSliders(Params* p)
+{
+    p->p[0][0] = 0.6f;
+    p->p[1][0] = ninths / 9.0f;
+    Curve1(p, curve);
 }
 
 const std::vector<ContractRow> kHeads = {
@@ -46,6 +56,38 @@ const std::vector<ContractRow> kHeads = {
          Curve1(p, 3);
      },
      false, 8},
+    // The local contrast heads report their stages and every round: their progress has its own test.
+    {"LocalContrast", MP_calcPixelLocalContrast, 3, 4,
+     [](Params* p)
+     {
+         p->p[0][0] = 0.02f;
+         p->p[1][0] = 0.7f;
+         Curve1(p, 2);
+         MP_CalcDiscKernel(MP_LocalContrastRadiusOf(p).r, p);
+     },
+     true, -1},
+    {"MaskLocalContrast", MP_calcPixelMaskLocalContrast, 8, 9,
+     [](Params* p)
+     {
+         p->p[0][0] = 0.02f;
+         p->p[1][0] = 0.2f;
+         p->p[2][0] = 0.6f;
+         p->p[3][0] = 0.1f;
+         p->p[4][0] = 0.3f;
+         p->p[5][0] = 1.0f;
+         p->p[6][0] = 0.3f;
+         Curve1(p, 7);
+         MP_CalcDiscKernel(MP_LocalContrastRadiusOf(p).r, p);
+     },
+     true, -1},
+    // The non-local-means heads count their rounds in forms of their own, tested with the heads.
+    {"DeNoiseLumHD", MP_calcPixelDeNoiseLumHD, 3, 4, NLMSliders<2, 5>, true, -1},
+    {"DeNoiseLumUHD", MP_calcPixelDeNoiseLumUHD, 3, 4, NLMSliders<2, 0>, true, -1},
+    {"DeNoiseLumU2HD", MP_calcPixelDeNoiseLumU2HD, 3, 4, NLMSliders<2, 1>, true, -1},
+    {"DeNoiseLumIterHD", MP_calcPixelDeNoiseLumIterHD, 4, 5, NLMSliders<3, 9>, true, -1},
+    {"DeNoiseHD", MP_calcPixelDeNoiseHD, 3, 4, NLMSliders<2, 3>, true, -1},
+    {"DeNoiseUHD", MP_calcPixelDeNoiseUHD, 3, 4, NLMSliders<2, 0>, true, -1},
+    {"DeNoiseU2HD", MP_calcPixelDeNoiseU2HD, 3, 4, NLMSliders<2, 2>, true, -1},
 };
 } // namespace
 
@@ -68,4 +110,6 @@ TEST(HeadContract, ProgressComesAfterEveryEighthRound)
 TEST(HeadContract, FactoryDefinitionsMatchTheHeads)
 {
     ExpectDefinitionsMatch("denoise_basic.xml", kHeads, 3);
+    ExpectDefinitionsMatch("local_contrast.xml", kHeads, 1);
+    ExpectDefinitionsMatch("nlm_denoise.xml", kHeads, 7);
 }

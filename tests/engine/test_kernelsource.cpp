@@ -1,5 +1,6 @@
 // The device functions of the kernel source against their host twins, on the POCL CPU device.
 #include "engine/denoise/mp_denoise_median.h"
+#include "engine/denoise/mp_denoise_nlm.h"
 #include "engine/mp_bwpoint.h"
 #include "engine/mp_colour_exposure.h"
 #include "engine/mp_colour_fringe.h"
@@ -15,6 +16,7 @@
 #include "engine/mp_spline.h"
 #include "engine/mp_tm_lighttuner.h"
 #include "engine/opencl/openclapi.h"
+#include "engine/smooth/mp_localcontrast.h"
 #include "test_tm_support.h"
 
 #include <QFile>
@@ -555,5 +557,142 @@ TEST(KernelSource, ThreeByThreeTwinsMatchTheirHeads)
                 worst = std::max(worst, std::abs(int(cpu[i]) - int(gpu[i])));
             EXPECT_LE(worst, c.tolerance) << t.name << " panorama " << c.panorama << " curve " << c.curve;
             EXPECT_NE(cpu, src) << t.name;
+        }
+}
+
+// The local contrast twin has no de-noise pass and no detail mask, and its strength is linear
+// ((p - 0.25) 5 where the head shapes it to 1.5 ((p - 0.25) / 0.75)^0.75 5). At 0 % both scale
+// the colour by l0 / (l0 + 0.001) where the head's mask lets the effect through: within 0.03 %
+// and two levels there (the head's l0 is the 14-bit luminance of its de-noised copy, which these
+// checks pass unchanged); the twin scales the flat half too. At the default strength both raise
+// the contrast across an edge, the twin less (1.25 against 3.29).
+TEST(KernelSource, LocalContrastTwinFollowsTheHead)
+{
+    Device& d = TheDevice();
+    ASSERT_NE(d.program, nullptr) << d.log;
+    TmTest::Engine(3);
+    const int w = 48, h = 10;
+    auto record = [&](float strength)
+    {
+        auto p = TmTest::Record(3);
+        p->p[0][0] = 1.0f;
+        p->p[1][0] = strength;
+        p->previewscalingfactor = 0.01f; // radius 5, no mask blur
+        p->gpu_loopstep_mulitplier = 100.0f;
+        p->width = w, p->height = h;
+        TmTest::Curve(p.get(), 2, {1, 1, 1, 1, 1, 1});
+        const float* k = p->p[2];
+        MP_SplineCoefficients(k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5], k[7], k[9], k[11],
+                              p.get());
+        MP_CalcDiscKernel(MP_LocalContrastRadiusOf(p.get()).r, p.get());
+        return p;
+    };
+    auto at = [&](const Image& img, int x, int y)
+    { return int(img[(static_cast<std::size_t>(y) * w + x) * 3]); };
+
+    Image checks = TmTest::Uniform(w, h, 32768, 32768, 32768);
+    for (int y = 0; y < h; ++y)
+        for (int x = w / 2; x < w; ++x)
+            if ((x + y) % 2)
+                std::fill_n(&checks[(static_cast<std::size_t>(y) * w + x) * 3], 3, std::uint16_t(655));
+    auto p = record(0.25f);
+    Image cpu(checks.size());
+    ASSERT_EQ(MP_calcPixelLocalContrast(w, h, checks.data(), cpu.data(), 6, 6, p.get()), 0);
+    const Image gpu = RunKernel(d, "MP_calcPixelLocalContrast", w, h, checks, p.get());
+    for (int y = 1; y < h - 1; ++y)
+    {
+        for (int x = w / 2 + 2; x < w - 1; ++x)
+        {
+            const int v = at(checks, x, y);
+            EXPECT_LT(at(cpu, x, y), v) << x << "," << y;
+            EXPECT_NEAR(at(cpu, x, y), at(gpu, x, y), v * 0.0003 + 2) << x << "," << y;
+        }
+        EXPECT_EQ(at(cpu, 3, y), 32768);
+        EXPECT_NEAR(at(gpu, 3, y), 32768 * 0.998, 2);
+    }
+
+    Image edge = TmTest::Uniform(w, h, 19660, 19660, 19660);
+    for (int y = 0; y < h; ++y)
+        for (int x = w / 2; x < w; ++x)
+            std::fill_n(&edge[(static_cast<std::size_t>(y) * w + x) * 3], 3, std::uint16_t(39321));
+    p = record(0.5f);
+    ASSERT_EQ(MP_calcPixelLocalContrast(w, h, edge.data(), cpu.data(), 6, 6, p.get()), 0);
+    const Image twin = RunKernel(d, "MP_calcPixelLocalContrast", w, h, edge, p.get());
+    for (int x : {w / 2 - 1, w / 2})
+    {
+        const int v = at(edge, x, 5), c = at(cpu, x, 5) - v, g = at(twin, x, 5) - v;
+        EXPECT_GT(std::abs(g), 300) << x;
+        EXPECT_GT(std::abs(c), std::abs(g)) << x;
+        EXPECT_EQ(c > 0, g > 0) << x;
+        EXPECT_EQ(c > 0, x >= w / 2) << x;
+    }
+}
+
+// The non-local-means twins weigh every candidate by exp(-d^2 / h^2) at its exact patch distance d,
+// where the heads read the weight at trunc(65535 d) from a table. One table step moves a weight by
+// up to e = 0.86 / (65535 h) (the steepest slope of the curve), and the mean by e times the
+// spread of the samples it averages over: the tolerance is 1 + 4000 e levels (41 for the luminance
+// twins at strength 0.12, 15 per channel, 4 and 2 at strength 0.5), which a wrong window or patch
+// exceeds by far. The curve of the header's coefficients against the head's table stays within it.
+TEST(KernelSource, NonLocalMeansTwinsMatchTheirHeads)
+{
+    Device& d = TheDevice();
+    ASSERT_NE(d.program, nullptr) << d.log;
+    constexpr int w = 40, h = 32;
+    Image src(static_cast<std::size_t>(w) * h * 3);
+    std::uint32_t s = 99;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c)
+            {
+                s = s * 1664525u + 1013904223u;
+                src[(static_cast<std::size_t>(y) * w + x) * 3 + c] = static_cast<std::uint16_t>(
+                    20000 + 150 * x + 5000 * c + static_cast<int>((s >> 16) % 7000));
+            }
+    const struct
+    {
+        const char* name;
+        Head head;
+        float quality;
+        int curveBlock;
+        float curveTop;
+    } cases[] = {
+        {"MP_calcPixelDeNoiseLumHD", MP_calcPixelDeNoiseLumHD, 0.0f, 2, 1.0f},
+        {"MP_calcPixelDeNoiseLumHD", MP_calcPixelDeNoiseLumHD, 1.0f, 2, 0.6f},
+        {"MP_calcPixelDeNoiseLumUHD", MP_calcPixelDeNoiseLumUHD, 0.3f, 2, 1.0f},
+        {"MP_calcPixelDeNoiseLumU2HD", MP_calcPixelDeNoiseLumU2HD, 0.35f, 2, 1.0f},
+        {"MP_calcPixelDeNoiseLumIterHD", MP_calcPixelDeNoiseLumIterHD, 0.6f, 3, 0.6f},
+        {"MP_calcPixelDeNoiseHD", MP_calcPixelDeNoiseHD, 0.5f, 2, 1.0f},
+        {"MP_calcPixelDeNoiseUHD", MP_calcPixelDeNoiseUHD, 0.0f, 2, 0.6f},
+        {"MP_calcPixelDeNoiseU2HD", MP_calcPixelDeNoiseU2HD, 19.0f / 49, 2, 1.0f},
+    };
+    for (float strength : {0.12f, 0.5f})
+        for (const auto& c : cases)
+        {
+            auto p = std::make_unique<Params>();
+            p->lumr = 0.3f, p->lumg = 0.59f, p->lumb = 0.11f;
+            p->previewscalingfactor = 1.0f;
+            p->p[0][0] = strength;
+            p->p[1][0] = c.quality;
+            float* k = p->p[c.curveBlock];
+            for (int i = 0; i < 6; ++i)
+                k[2 * i] = 0.2f * i, k[2 * i + 1] = i < 3 ? 1.0f : c.curveTop;
+            p->p[c.curveBlock + 1][1] = 100.0f;
+            p->width = w, p->height = h;
+            MP_SplineCoefficients(k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5], k[7], k[9], k[11],
+                                  p.get());
+            auto q = std::make_unique<Params>(*p);
+            Image cpu(src.size());
+            MP_SetThreadCount(2);
+            ASSERT_EQ(c.head(w, h, src.data(), cpu.data(), 6, 6, q.get()), 0) << c.name;
+            const Image gpu = RunKernel(d, c.name, w, h, src, p.get());
+            int worst = 0;
+            for (std::size_t i = 0; i < src.size(); ++i)
+                worst = std::max(worst, std::abs(int(cpu[i]) - int(gpu[i])));
+            const bool perChannel = std::string(c.name).find("Lum") == std::string::npos;
+            const float hh = strength * strength * (perChannel ? 0.27f : 0.09f) + 0.000001f;
+            EXPECT_LE(worst, 1 + static_cast<int>(4000.0f * 0.86f / (65535.0f * hh)))
+                << c.name << " quality " << c.quality << " strength " << strength;
+            EXPECT_GT(TmTest::MaxDifference(cpu, src), 200) << c.name;
         }
 }

@@ -132,3 +132,32 @@ TEST_F(PreFilter, SmoothingBlursTheWeights)
     // Far from the border the weights stay pure.
     EXPECT_GT(dst[(10 * w) * 3], 32000);
 }
+
+// With an edge amount the smoothing follows the detail map: a checkerboard of bright red and
+// dark blue keeps its weights, where plain smoothing mixes them; the flat halves are smoothed
+// across their border either way.
+TEST_F(PreFilter, EdgeAmountKeepsTheWeightsWhereThePictureHasDetail)
+{
+    const int w = 60, h = 20;
+    std::vector<std::uint16_t> src(w * h * 3, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+        {
+            const bool red = x < w / 3 ? (x + y) % 2 == 0 : x < 2 * w / 3;
+            src[(y * w + x) * 3 + (red ? 0 : 2)] = red ? 65535 : 20000;
+        }
+    auto run = [&](int flags)
+    {
+        std::vector<std::uint16_t> dst(src.size(), 0);
+        MP_UI_SetPreFilterFlags(flags);
+        MP_PreFilterSource(1.0f, src.data(), dst.data(), w, h);
+        return dst;
+    };
+    const std::vector<std::uint16_t> plain = run(0x100 | 0x8000), guided = run(0x100 | 0x8000 | 0x80000);
+    const std::size_t check = (10 * w + 5) * 3, border = (10 * w + 2 * w / 3) * 3;
+    const int own = (5 + 10) % 2 == 0 ? 0 : 2;
+    EXPECT_GT(guided[check + own], 30000);
+    EXPECT_LT(plain[check + own], 25000);
+    EXPECT_GT(guided[border + 0], 3000);
+    EXPECT_GT(guided[border + 2], 3000);
+}

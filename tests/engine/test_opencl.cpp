@@ -142,6 +142,57 @@ TEST(OpenCLDevice, StripesWholeImageAndCpuAgree)
     EXPECT_NE(whole, src);
 }
 
+// The luminance non-local-means twin is part of the shipped program: it runs on the device, in
+// stripes whose margin covers its window, within the table quantisation of the head (see
+// KernelSource.NonLocalMeansTwinsMatchTheirHeads: 4 levels at strength 0.5 over windows that span
+// a few thousand levels).
+TEST(OpenCLDevice, LuminanceNonLocalMeansRunsOnTheDevice)
+{
+    OpenCLManager& m = Device();
+    Settings keep;
+    MP_UI_SetVerbose(0);
+    constexpr int w = 24, h = 700;
+    // A gentle ramp with a few thousand levels of pattern: no window spans more than that.
+    Image src(static_cast<std::size_t>(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c)
+                src[(static_cast<std::size_t>(y) * w + x) * 3 + c] = static_cast<std::uint16_t>(
+                    10000 + 200 * x + 20 * y + 6000 * c + (x * y * 7919 + c) % 3000);
+    auto record = []
+    {
+        auto p = std::make_unique<Params>();
+        p->lumr = 0.3f, p->lumg = 0.59f, p->lumb = 0.11f;
+        p->previewscalingfactor = 1.0f;
+        p->unit_kernel_multiplier = 1.0f;
+        p->kernel_exponent = 1.0f;
+        p->p[0][0] = 0.5f;
+        p->p[1][0] = 1.0f;
+        for (int i = 0; i < 6; ++i)
+            p->p[2][2 * i] = 0.2f * i, p->p[2][2 * i + 1] = 1.0f;
+        p->p[3][1] = 100.0f;
+        return p;
+    };
+    Image cpu(src.size());
+    MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);
+    ASSERT_EQ(RunOp(m, "MP_calcPixelDeNoiseLumHD", w, h, src, cpu, record().get()), 0);
+    MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
+
+    Image whole(src.size());
+    ASSERT_EQ(RunOp(m, "MP_calcPixelDeNoiseLumHD", w, h, src, whole, record().get()), 0);
+    EXPECT_EQ(MP_UI_GetCalcMode(), MP_CALCMODE_OPENCL_CPU);
+    EXPECT_EQ(m.LastStripeCount(), 0);
+    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 200000.0);
+    Image striped(src.size());
+    ASSERT_EQ(RunOp(m, "MP_calcPixelDeNoiseLumHD", w, h, src, striped, record().get()), 0);
+    EXPECT_EQ(MP_UI_GetCalcMode(), MP_CALCMODE_OPENCL_CPU);
+    EXPECT_EQ(m.LastStripeCount(), 2);
+
+    EXPECT_EQ(striped, whole);
+    EXPECT_LE(MaxDifference(whole, cpu), 4);
+    EXPECT_GT(MaxDifference(whole, src), 1000);
+}
+
 namespace
 {
 // Sets the abort switch at the first progress report, that is after the first stripe.

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <initializer_list>
 #include <memory>
 #include <random>
@@ -35,6 +36,17 @@ inline void Engine(int threads)
     MP_UI_SetAbort(0);
     MP_UI_SetPanoramaMode(0);
     MP_UI_SetPreFilterFlags(0);
+}
+
+// The process's address space in bytes (VmSize), for tests that leave a head little room above it.
+inline long AddressSpaceBytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    long kb = 0;
+    while (status >> key)
+        if (key == "VmSize:" && status >> kb) return kb * 1024;
+    return 0;
 }
 
 // The head run on `src` as one row of pixels, into a new picture; a failing head fails the test.

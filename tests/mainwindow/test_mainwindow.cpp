@@ -209,7 +209,11 @@ TEST(MainWindow, BuildsTheCompareDockAndWindowHiddenAndRefreshesTheDockOnlyWhenS
     window->show();
     dock->show();
     ASSERT_TRUE(dock->isVisible());
+    // Only while the HDR operator dock or the post-processing dock is shown.
     dock->setWindowTitle("stale");
+    SeriesMainWindow().refreshCompareDock();
+    EXPECT_EQ(dock->windowTitle(), "stale");
+    window->updateDockWidgets(HDRMainWindow::ePOSTPROCESSING);
     SeriesMainWindow().refreshCompareDock();
     EXPECT_EQ(dock->windowTitle(), "Compare Window");
     window.reset();

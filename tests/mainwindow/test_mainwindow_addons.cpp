@@ -6,6 +6,7 @@
 #include "services/statistic.h"
 #include "support/test_support.h"
 #include "tools/addons.h"
+#include "tools/factoryaddons.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,13 @@
 
 namespace
 {
+// Windows built in this test program import no factory packages unless a test gives them some.
+const bool kNoFactoryAddons = []
+{
+    SetFactoryAddonFolder(QString());
+    return true;
+}();
+
 QString UserFolder()
 {
     return Platform::UserFolder() + QLatin1Char('/');
@@ -261,4 +269,33 @@ TEST(MainWindowAddons, InformationBoxShowsStatesAndPendingChanges)
                                                                          {"Filmkorn.dvaddon"}));
     EXPECT_NE(user.boxes[0].indexOf("#5fbf5f\">Addon -> Filmkorn"), -1);
     EXPECT_NE(user.boxes[0].indexOf("#bf5f5f\">Addon -> Lichtspiele"), -1);
+}
+
+// The program's own factory packages on a fresh start: imported silently before the clean-up, and
+// their effects join the built-in ones.
+TEST(MainWindowAddons, TheConstructorInstallsTheFactoryPackagesSilentlyBeforeTheScan)
+{
+    TestSupport::FreshHome home;
+    SetFactoryAddonFolder(TestSupport::ProgramDir() + "/addons");
+    User user;
+    testing::internal::CaptureStdout();
+    auto window = MakeWindow();
+    const std::string out = testing::internal::GetCapturedStdout();
+    SetFactoryAddonFolder(QString());
+    const auto imported = out.find(" Factory addon velorin_base.dvaddon -> imported");
+    ASSERT_NE(imported, std::string::npos) << out;
+    EXPECT_LT(imported, out.find("Removing unused Addon files..."));
+    EXPECT_EQ(window->addonInfo().installedCount(), 7);
+    EXPECT_TRUE(user.boxes.isEmpty());
+    EXPECT_TRUE(window->addonsImported().isEmpty());
+    EXPECT_EQ(Counter(*window, "m_iAddonImported"), 0);
+
+    CEffectDefinitionSet builtIn;
+    builtIn.addDocument(LoadBuiltInEffectDefinitions());
+    CEffectDefinitionSet all;
+    for (const QDomDocument& document : LoadEffectDefinitionDocuments())
+        all.addDocument(document);
+    ASSERT_EQ(builtIn.definitions().size(), 15);
+    EXPECT_GT(all.definitions().size(), 15 + 50);
+    EXPECT_TRUE(all.hasKernel("MP_calcPixelTMfattal"));
 }

@@ -1,6 +1,8 @@
 #include "support/test_support.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -30,6 +32,13 @@ QString DataDir()
 QString ProgramDir()
 {
     return QStringLiteral(VELORIN_PROGRAM_DIR);
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 void KillDuringWrites(int rounds, int maxDelayMs, const std::function<void()>& write,

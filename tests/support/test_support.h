@@ -30,6 +30,8 @@ private:
 QString DataDir();
 // The program folder of the build (executables and factory data).
 QString ProgramDir();
+// Writes the bytes into the file, creating its folders; false when that fails.
+bool WriteFile(const QString& path, const QByteArray& bytes);
 
 // Runs `write` over and over in a child process and kills the child at a random moment, `rounds`
 // times; after every kill `check` looks at what the interrupted write left. The child runs without

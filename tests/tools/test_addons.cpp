@@ -1,3 +1,4 @@
+#include "support/test_support.h"
 #include "tools/addons.h"
 
 #include <gtest/gtest.h>
@@ -17,10 +18,7 @@ namespace
 {
 void Write(const QString& path, const QByteArray& bytes)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    file.write(bytes);
+    ASSERT_TRUE(TestSupport::WriteFile(path, bytes)) << path.toStdString();
 }
 
 QByteArray Read(const QString& path)

@@ -233,3 +233,27 @@ TEST_F(ProgramRun, HostPluginIsCopiedOnlyIntoAnExistingHostFolder)
     EXPECT_EQ(ReadText(modules + "/Info.lua"), "new info");
     stop(*run);
 }
+
+TEST_F(ProgramRun, AFreshStartInstallsTheFactoryAddonsAndARemovedOneStaysAway)
+{
+    const auto accepted = [](const QString& log) { return log.count("' accepted"); };
+    auto first = start({});
+    ASSERT_TRUE(waitForLog("ms - AddonLoadAllInformation")) << startupLog().toStdString();
+    stop(*first);
+    QString log = startupLog();
+    EXPECT_EQ(log.count(" -> imported"), 7) << log.toStdString();
+    EXPECT_EQ(accepted(log), 7) << log.toStdString();
+
+    // The user removes the base package: its description and file list go.
+    const QString addons = userFolder() + "/Addons/";
+    ASSERT_TRUE(QFile::remove(addons + "velorin_base.dvaddon"));
+    ASSERT_TRUE(QFile::remove(addons + "velorin_base.ini"));
+    ASSERT_TRUE(QFile::remove(userFolder() + "/startup.log"));
+    auto second = start({});
+    ASSERT_TRUE(waitForLog("ms - AddonLoadAllInformation")) << startupLog().toStdString();
+    stop(*second);
+    log = startupLog();
+    EXPECT_TRUE(log.contains("velorin_base.dvaddon -> removed by the user, kept out")) << log.toStdString();
+    EXPECT_EQ(log.count(" -> up to date"), 6);
+    EXPECT_EQ(accepted(log), 6);
+}

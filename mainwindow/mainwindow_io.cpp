@@ -1,0 +1,93 @@
+#include "mainwindow/hdrmainwindow.h"
+
+#include "docks/comparedockwidget.h"
+#include "docks/hdrdockwidget.h"
+#include "docks/hdrexposuredock.h"
+#include "docks/hdrimagepreview.h"
+#include "docks/hdrpresetsdock.h"
+#include "document/exposureseries.h"
+#include "engine/mp_settings.h"
+#include "engine/mp_workbuffers.h"
+#include "services/programsettings.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include <iostream>
+
+// Small operations around loading and saving: the series image shown again, the view fitted after
+// a new project, the RAW module, the information dock and the welcome window.
+
+void HDRMainWindow::showResultImage()
+{
+    if (m_pExposureSeries)
+    {
+        showPreviewPixmap(m_pExposureSeries->GetPixmap(-1, -1));
+        if (m_pExifDock) m_pExifDock->setExposure(m_pExposureSeries->GetMaster());
+        int width = 0;
+        int height = 0;
+        histogramLabelSize(width, height);
+        renderHistogram(m_pExposureSeries, false, width, height, true);
+        m_pSelectedExposure = nullptr;
+    }
+    if (m_pExposureSeriesDock) m_pExposureSeriesDock->resetLabelHighlights();
+    if (m_pPresetsDockWidget && !m_pPresetsDockWidget->isHidden())
+        m_pPresetsDockWidget->resetLabelHighlights();
+}
+
+void HDRMainWindow::fitPreviewIfPending()
+{
+    if (MP_UI_GetBatchMode() != 0 || !m_bFitPending || !m_pImagePreview) return;
+    m_pImagePreview->setFitToScreen();
+    m_bFitPending = false;
+}
+
+void HDRMainWindow::rawModule()
+{
+    // The undo point before the RAW module comes with the undo points.
+    recordStatistic(QStringLiteral("m_iRawWindowOpened"), 1);
+    MP_FreeScratchBuffer();
+    if (m_pImagePreview) m_pImagePreview->saveViewState();
+    // The RAW module works on the preview-size image.
+    if (!ProgramSettings::instance()->m_bPreviewMode) previewModeToggled(true);
+    QCoreApplication::processEvents();
+    const bool lookStage = postProcessingAct && postProcessingAct->isChecked();
+    if (lookStage && m_pPresetsDockWidget) m_pPresetsDockWidget->stopPreviews();
+    std::cout << "CRawModule::Show -> not built" << std::endl;
+    if (m_pImagePreview) m_pImagePreview->restoreViewState();
+    if (lookStage && m_pPresetsDockWidget) m_pPresetsDockWidget->refreshPreviews(true);
+}
+
+bool HDRMainWindow::newProject()
+{
+    // The compare dock would otherwise redraw from half-reset pictures.
+    if (m_pCompareDock) m_pCompareDock->SetUpdateLocked(true, false);
+    const bool reset = resetProject();
+    if (m_pCompareDock) m_pCompareDock->SetUpdateLocked(false, false);
+    return reset;
+}
+
+void HDRMainWindow::updateExposureDock()
+{
+    if (m_pExposureSeriesDock && m_pExposureSeries) m_pExposureSeriesDock->resetDisplayToggle();
+}
+
+void HDRMainWindow::setInfoVisible(bool on)
+{
+    if (!showInfoAct) return;
+    {
+        const QSignalBlocker blocker(showInfoAct);
+        showInfoAct->setChecked(on);
+    }
+    if (m_pInfoDockWidget)
+        m_pInfoDockWidget->setVisible(showInfoAct->isEnabled() && showInfoAct->isChecked());
+}
+
+void HDRMainWindow::showWelcomeWindow()
+{
+    if (m_bWelcomeWindowShown) return;
+    m_bWelcomeWindowShown = true;
+    std::cout << "showWelcomeWindow -> not built" << std::endl;
+}
