@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "gui/urlopener.h"
 #include "helper/helpers.h"
 #include "helper/inifile.h"
 #include "platform/userfolder.h"
@@ -98,10 +99,7 @@ QString StartPageToOpen(const QString& workingFolder)
 
     // The link file is data beside the program: hand only web addresses to the desktop,
     // never a local file or another scheme that would start something.
-    const QUrl url(page);
-    if (!open || !url.isValid() ||
-        (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")))
-        return QString();
+    if (!open || !GUI::IsWebAddress(QUrl(page))) return QString();
     return page;
 }
 

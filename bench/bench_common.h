@@ -27,7 +27,10 @@
 #define BENCH_OPENCV_PHOTO(run) nullptr
 #endif
 
+#include "engine/mp_defs.h"
 #include "engine/mp_params.h"
+#include "engine/mp_settings.h"
+#include "engine/opencl/openclmanager.h"
 
 #include <benchmark/benchmark.h>
 
@@ -139,6 +142,22 @@ void RegisterSideBySide(const std::string& name, void (*engine)(benchmark::State
                     ->Unit(benchmark::kMillisecond)
                     ->UseRealTime()
                     ->MinTime(minTime);
+}
+
+// The OpenCL manager on the first OpenCL CPU device (POCL), set up once, with the device forced and
+// the manager quiet; null when there is none.
+inline OpenCLManager* PoclManager()
+{
+    static OpenCLManager* manager = []() -> OpenCLManager*
+    {
+        auto* m = new OpenCLManager;
+        const bool ok = m->LoadLibrary() && m->setMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU) == 0 &&
+                        m->init(MP_CALCMODE_OPENCL_CPU) == 0;
+        return ok ? m : nullptr;
+    }();
+    MP_UI_SetCalcForceMode(MP_CALCMODE_OPENCL_CPU);
+    MP_UI_SetVerbose(0);
+    return manager;
 }
 
 // The program's fixture, made on first use and kept for every run.

@@ -94,21 +94,13 @@ void Engine(benchmark::State& state, Case c)
 
 void Device(benchmark::State& state, Case c)
 {
-    static OpenCLManager* manager = []
-    {
-        auto* m = new OpenCLManager;
-        const bool ok = m->LoadLibrary() && m->setMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU) == 0 &&
-                        m->init(MP_CALCMODE_OPENCL_CPU) == 0;
-        return ok ? m : nullptr;
-    }();
+    OpenCLManager* manager = Bench::PoclManager();
     if (!manager)
     {
         state.SkipWithError("no OpenCL CPU device");
         return;
     }
     Fixture& f = Data();
-    MP_UI_SetCalcForceMode(MP_CALCMODE_OPENCL_CPU);
-    MP_UI_SetVerbose(0);
     auto p = Record(c);
     std::vector<std::uint16_t> in = f.image, out(f.image.size());
     for (auto _ : state)

@@ -1,24 +1,35 @@
 // Sharpen on a 1600 x 1200 RGB48 picture beside OpenCV's 3 x 3 erode, dilate and a 3 x 3
 // sharpening filter2D on the 16-bit picture (the neighbourhood minimum, maximum and the weighting
-// the head does in one pass), at one and at all threads. The optics heads beside what they do in
-// OpenCV terms: Vignette and CenterLight beside cv::pow of a mask and cv::multiply by it
-// (CV_32FC3); HueShift (768 x 768 in place) and HueExpose beside cv::cvtColor RGB -> HSV -> RGB
-// (CV_32FC3); TiltShift beside cv::blur of the same radius. After the runs a table gives engine
-// time / OpenCV time.
+// the head does in one pass), at one and at all threads. The four bilateral filters and the bloom
+// on a 640 x 480 picture at radius 5 and 50 (preview scale 1, loop step 1, step multiplier 10, so
+// radius 50 walks every sixth row and column) beside cv::bilateralFilter of the same diameter on
+// the float picture and, where OpenCV has its photo module, cv::fastNlMeansDenoisingColored with a
+// search window of that diameter on the 8-bit picture; ColorClouds also on the POCL CPU device
+// through the OpenCL manager. The optics heads beside what they do in OpenCV terms: Vignette and
+// CenterLight beside cv::pow of a mask and cv::multiply by it (CV_32FC3); HueShift (768 x 768 in
+// place) and HueExpose beside cv::cvtColor RGB -> HSV -> RGB (CV_32FC3); TiltShift beside cv::blur
+// of the same radius. After the runs a table gives engine time / OpenCV time, engine time /
+// non-local means time and device time / engine time at all threads.
 
 #include "bench/bench_common.h"
+#include "engine/mp_defs.h"
 #include "engine/mp_engine.h"
-#include "engine/mp_settings.h"
 #include "engine/mp_kernels.h"
+#include "engine/mp_settings.h"
+#include "engine/mp_smooth_bilateral.h"
+#include "engine/mp_smooth_bloom.h"
 #include "engine/mp_smooth_hue.h"
 #include "engine/mp_smooth_sharpen.h"
 #include "engine/mp_smooth_tilt.h"
 #include "engine/mp_smooth_vignette.h"
+#include "engine/opencl/openclmanager.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -151,6 +162,90 @@ void OpticsEngine(benchmark::State& state, Optics o)
     }
 }
 
+// ---- The bilateral filters and the bloom ----
+
+constexpr int kSmallWidth = 640;
+constexpr int kSmallHeight = 480;
+
+struct SmallFixture
+{
+    std::vector<std::uint16_t> image;
+    std::vector<float> imageF;        // 0..1, for the bilateral filter
+    std::vector<std::uint8_t> image8; // for non-local means
+    SmallFixture()
+    {
+        MP_InitEngine("", 1);
+        image = Bench::NoisyRamp(kSmallWidth, kSmallHeight, 11, 70, 40, 9000, 60000, 3000);
+        imageF = Bench::Floats(image);
+        for (std::uint16_t v : image)
+            image8.push_back(static_cast<std::uint8_t>(v >> 8));
+    }
+};
+
+SmallFixture& SmallData()
+{
+    return Bench::Shared<SmallFixture>();
+}
+
+using Head = int (*)(int, int, const std::uint16_t*, std::uint16_t*, int, int, Params*);
+
+struct Filter
+{
+    Head head;
+    float factor; // the radius factor of the head
+    int radius;   // pixels
+    int curveBlock;
+    int layerBlock;
+};
+
+std::unique_ptr<Params> FilterRecord(const Filter& f)
+{
+    auto p = Bench::Record();
+    p->cpu_loopstep_mulitplier = 10.0f;
+    p->gpu_loopstep_mulitplier = 10.0f;
+    p->p[0][0] = static_cast<float>(f.radius) / f.factor;
+    p->p[1][0] = 0.6f;
+    p->p[2][0] = 0.2f; // the bloom's temperature; its curve is block 3
+    Bench::FullCurve(p.get(), f.curveBlock);
+    p->p[f.layerBlock][1] = 100.0f;
+    p->width = kSmallWidth;
+    p->height = kSmallHeight;
+    MP_CalcDiscKernel(f.radius, p.get());
+    return p;
+}
+
+void FilterEngine(benchmark::State& state, Filter f)
+{
+    SmallFixture& d = SmallData();
+    MP_SetThreadCount(static_cast<int>(state.range(0)));
+    auto p = FilterRecord(f);
+    std::vector<std::uint16_t> out(d.image.size());
+    for (auto _ : state)
+    {
+        f.head(kSmallWidth, kSmallHeight, d.image.data(), out.data(), 6, 6, p.get());
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+
+void FilterDevice(benchmark::State& state, Filter f)
+{
+    OpenCLManager* manager = Bench::PoclManager();
+    if (!manager)
+    {
+        state.SkipWithError("no OpenCL CPU device");
+        return;
+    }
+    SmallFixture& d = SmallData();
+    auto p = FilterRecord(f);
+    std::vector<std::uint16_t> in = d.image, out(d.image.size());
+    for (auto _ : state)
+    {
+        manager->CalcPixel("MP_calcPixelColorClouds", kSmallWidth, kSmallHeight, in.data(), out.data(), 6, 6,
+                           p.get(), -1, 0.0f, 1.0f, true, true);
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+
 #ifdef VELORIN_BENCH_OPENCV
 void OpticsOpenCV(benchmark::State& state, Optics o)
 {
@@ -189,6 +284,34 @@ void OpticsOpenCV(benchmark::State& state, Optics o)
         benchmark::DoNotOptimize(out.data);
     }
 }
+
+void FilterOpenCV(benchmark::State& state, Filter f)
+{
+    SmallFixture& d = SmallData();
+    cv::setNumThreads(static_cast<int>(state.range(0)));
+    const cv::Mat src(kSmallHeight, kSmallWidth, CV_32FC3, d.imageF.data());
+    cv::Mat dst;
+    for (auto _ : state)
+    {
+        cv::bilateralFilter(src, dst, 2 * f.radius + 1, 0.1, f.radius);
+        benchmark::DoNotOptimize(dst.data);
+    }
+}
+#endif
+
+#ifdef VELORIN_BENCH_OPENCV_PHOTO
+void NonLocalMeans(benchmark::State& state, int radius)
+{
+    SmallFixture& d = SmallData();
+    cv::setNumThreads(static_cast<int>(state.range(0)));
+    const cv::Mat src(kSmallHeight, kSmallWidth, CV_8UC3, d.image8.data());
+    cv::Mat dst;
+    for (auto _ : state)
+    {
+        cv::fastNlMeansDenoisingColored(src, dst, 10.0f, 10.0f, 7, 2 * radius + 1);
+        benchmark::DoNotOptimize(dst.data);
+    }
+}
 #endif
 } // namespace
 
@@ -201,5 +324,52 @@ int main(int argc, char** argv)
     Bench::RegisterSideBySide("HueShift", OpticsEngine, BENCH_OPENCV(OpticsOpenCV), Optics::HueShift, 0.5);
     Bench::RegisterSideBySide("HueExpose", OpticsEngine, BENCH_OPENCV(OpticsOpenCV), Optics::HueExpose, 0.5);
     Bench::RegisterSideBySide("TiltShift", OpticsEngine, BENCH_OPENCV(OpticsOpenCV), Optics::TiltShift, 0.5);
-    return Bench::RunWithRatios(argc, argv);
+
+    struct Named
+    {
+        const char* name;
+        Head head;
+        float factor;
+        int curveBlock;
+        int layerBlock;
+    };
+    const Named filters[] = {
+        {"ColorClouds", MP_calcPixelColorClouds, 500.0f, 2, 3},
+        {"DeNoiseBanding", MP_calcPixelDeNoiseBanding, 500.0f, 2, 3},
+        {"DeNoiseColor", MP_calcPixelDeNoiseColor, 50.0f / 3.0f, 2, 3},
+        {"DeNoiseFlatten", MP_calcPixelDeNoiseFlatten, 50.0f, 2, 3},
+        {"ImageBloom", MP_calcPixelImageBloom, 500.0f, 3, 4},
+    };
+    std::vector<Bench::Ratio> ratios;
+    std::vector<std::pair<std::string, std::string>> pairs;
+    const std::string all = "/Engine/" + std::to_string(Bench::AllThreads());
+    for (int radius : {5, 50})
+    {
+        const std::string r = "/r" + std::to_string(radius);
+#ifdef VELORIN_BENCH_OPENCV_PHOTO
+        for (int threads : {1, Bench::AllThreads()})
+            benchmark::RegisterBenchmark(("NonLocalMeans" + r).c_str(), NonLocalMeans, radius)
+                ->Arg(threads)
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime()
+                ->MinTime(0.2);
+#endif
+        for (const Named& n : filters)
+        {
+            const Filter f{n.head, n.factor, radius, n.curveBlock, n.layerBlock};
+            const std::string name = n.name + r;
+            Bench::RegisterSideBySide(name, FilterEngine, BENCH_OPENCV(FilterOpenCV), f, 0.2);
+            pairs.emplace_back(name + "/Engine", "NonLocalMeans" + r);
+            if (n.head != MP_calcPixelColorClouds) continue;
+            benchmark::RegisterBenchmark((name + "/POCL").c_str(), FilterDevice, f)
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime()
+                ->MinTime(0.2);
+            ratios.push_back({name + " POCL / all threads", name + "/POCL", name + all});
+        }
+    }
+    Bench::RatioReporter reporter(std::move(ratios));
+    for (const auto& [engine, reference] : pairs)
+        reporter.Pair(engine, reference);
+    return Bench::RunWithRatios(argc, argv, std::move(reporter));
 }

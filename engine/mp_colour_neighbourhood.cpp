@@ -89,6 +89,8 @@ std::unique_ptr<int[]> MP_WrapColumns(int width)
     return wrap;
 }
 
+float MP_SignedRangeTable[2 * 65535 + 1];
+
 void MP_FillSignedReciprocal(float* table, int begin, int end, float epsilon)
 {
     for (int i = begin; i < end; ++i)

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 
 // What the colour heads that read a neighbourhood share: luminance planes, the kernel size
 // held to what the tables hold, the panorama column table and the walk over a disc of rows.
@@ -19,7 +20,7 @@ inline int MP_NeighbourhoodRadius(float v)
 {
     if (!(v > 0.0f)) return 0;
     return v < static_cast<float>(MP_NEIGHBOURHOOD_MAX_RADIUS) ? static_cast<int>(v)
-                                                                : MP_NEIGHBOURHOOD_MAX_RADIUS;
+                                                               : MP_NEIGHBOURHOOD_MAX_RADIUS;
 }
 
 // What the float and half-scale luminance tasks read through TaskFuncParams::task_data (weights
@@ -46,6 +47,14 @@ void MP_RunLuminance(MP_TaskFunc task, int width, int height, const std::uint16_
                      Params* params);
 
 class MP_ColourRun;
+
+// The engine-wide signed range table R+-[d], d = -65535..65535 at entry d + 65535: the weight of a
+// neighbour by its luminance difference to the centre. The running head fills it in its table phase.
+extern float MP_SignedRangeTable[2 * 65535 + 1];
+inline const float* MP_SignedRange()
+{
+    return MP_SignedRangeTable + 65535;
+}
 
 // Q[d] = Q[-d] = 1 / (d / 65535 + epsilon) for d in [begin, end), entry d at table[d + 65535].
 void MP_FillSignedReciprocal(float* table, int begin, int end, float epsilon);
@@ -76,8 +85,11 @@ struct MP_Neighbourhood
 
 // Calls visit(ky, kx, column) for every neighbour of (x, y), the pixel itself included. Rows never
 // wrap. Without the wrap table the first row and column are raised by whole steps into the picture
-// and the last cut at its edge; with it columns run -h..h (h held to the width) and wrap.
-template <class Visit> void MP_WalkNeighbourhood(const MP_Neighbourhood& n, int x, int y, Visit&& visit)
+// and the last cut at its edge; with it columns run -h..h (h held to the width) and wrap. Interior:
+// the caller knows that no column of x leaves the picture (MP_ForColumnRuns), so the column tests
+// and the wrap are skipped.
+template <bool Interior = false, class Visit>
+void MP_WalkNeighbourhood(const MP_Neighbourhood& n, int x, int y, Visit&& visit)
 {
     int ky1 = -n.radius;
     if (n.wrap && !n.alignRows)
@@ -91,6 +103,12 @@ template <class Visit> void MP_WalkNeighbourhood(const MP_Neighbourhood& n, int 
         int h = n.params->lx[ky + MP_MAX_KERNEL_HEIGHT];
         h = h < 0 ? 0 : (h > n.radius ? n.radius : h);
         int kx1 = -h, kx2 = h;
+        if constexpr (Interior)
+        {
+            for (int kx = kx1; kx <= kx2; kx += n.step)
+                visit(ky, kx, x + kx);
+            continue;
+        }
         if (n.wrap)
         {
             if (h > n.width) kx1 = -n.width, kx2 = n.width;
@@ -106,8 +124,41 @@ template <class Visit> void MP_WalkNeighbourhood(const MP_Neighbourhood& n, int 
     }
 }
 
+// The largest half-width the walk of `n` reaches (each row's held to the radius, as the walk holds it).
+inline int MP_NeighbourhoodReach(const MP_Neighbourhood& n)
+{
+    int reach = 0;
+    for (int ky = -n.radius; ky <= n.radius; ++ky)
+    {
+        const int h = n.params->lx[ky + MP_MAX_KERNEL_HEIGHT];
+        const int held = h < 0 ? 0 : (h > n.radius ? n.radius : h);
+        reach = held > reach ? held : reach;
+    }
+    return reach;
+}
+
+// The columns first..last - 1 of a row in three runs: the left border x < reach, the interior
+// reach <= x < width - reach - 1 (that bound raised to the interior's start when smaller), where no
+// column of the walk can leave the picture, and the right border up to width - 1. Calls
+// f(x, std::bool_constant<interior>) for every column once; a picture no wider than the reach has
+// border columns only.
+template <class F> void MP_ForColumnRuns(int first, int last, int width, int reach, F&& f)
+{
+    int begin = reach < width ? reach : width;
+    int end = width - reach - 1 > begin ? width - reach - 1 : begin;
+    begin = begin < first ? first : (begin > last ? last : begin);
+    end = end < begin ? begin : (end > last ? last : end);
+    for (int x = first; x < begin; ++x)
+        f(x, std::false_type{});
+    for (int x = begin; x < end; ++x)
+        f(x, std::true_type{});
+    for (int x = end; x < last; ++x)
+        f(x, std::false_type{});
+}
+
 // The pixel (x, y) of a pointer into an RGB48 picture of the given width.
-inline void MP_PixelPosition(const std::uint16_t* picture, const std::uint16_t* pixel, int width, int* x, int* y)
+inline void MP_PixelPosition(const std::uint16_t* picture, const std::uint16_t* pixel, int width, int* x,
+                             int* y)
 {
     const std::size_t i = static_cast<std::size_t>(pixel - picture) / 3;
     *x = static_cast<int>(i % static_cast<std::size_t>(width));

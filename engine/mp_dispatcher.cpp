@@ -27,6 +27,8 @@
 #include "engine/mp_mandelbrot.h"
 #include "engine/mp_maskgen.h"
 #include "engine/mp_progress.h"
+#include "engine/mp_smooth_bilateral.h"
+#include "engine/mp_smooth_bloom.h"
 #include "engine/mp_smooth_hue.h"
 #include "engine/mp_smooth_sharpen.h"
 #include "engine/mp_smooth_tilt.h"
@@ -162,15 +164,15 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelMaskLocalContrast", MP_calcPixelMaskLocalContrast, nullptr},
     {"MP_calcPixelLocalContour", nullptr, nullptr},
     {"MP_calcPixelColorContrast", nullptr, nullptr},
-    {"MP_calcPixelColorClouds", nullptr, nullptr},
+    {"MP_calcPixelColorClouds", MP_calcPixelColorClouds, nullptr},
     {"MP_calcPixelBalanceChroma", nullptr, nullptr},
-    {"MP_calcPixelDeNoiseBanding", nullptr, nullptr},
-    {"MP_calcPixelDeNoiseColor", nullptr, nullptr},
-    {"MP_calcPixelDeNoiseFlatten", nullptr, nullptr},
+    {"MP_calcPixelDeNoiseBanding", MP_calcPixelDeNoiseBanding, nullptr},
+    {"MP_calcPixelDeNoiseColor", MP_calcPixelDeNoiseColor, nullptr},
+    {"MP_calcPixelDeNoiseFlatten", MP_calcPixelDeNoiseFlatten, nullptr},
     {"MP_calcPixelDeNoiseRecover", nullptr, nullptr},
     {"MP_calcPixelColorSmooth", nullptr, nullptr},
     {"MP_calcPixelSkySmooth", nullptr, nullptr},
-    {"MP_calcPixelImageBloom", nullptr, nullptr},
+    {"MP_calcPixelImageBloom", MP_calcPixelImageBloom, nullptr},
     {"MP_calcPixelNeonLight", nullptr, nullptr},
     {"MP_calcPixelSharpen", MP_calcPixelSharpen, nullptr},
     {"MP_calcPixelHDSharpen", nullptr, nullptr},

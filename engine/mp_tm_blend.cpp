@@ -261,7 +261,8 @@ void MP_ReportRangeEnd()
     MP_ReportOperationProgress(1.0f);
 }
 
-bool MP_RunColumnRounds(MP_TaskFunc task, TaskFuncParams tfp, int width, int height, int every)
+bool MP_RunColumnRounds(MP_TaskFunc task, TaskFuncParams tfp, int width, int height, int every,
+                        MP_ColumnSplit split)
 {
     if (height <= 0) return !MP_UI_GetAbort();
     const int stripes = MP_UI_GetThreadCount();
@@ -272,15 +273,24 @@ bool MP_RunColumnRounds(MP_TaskFunc task, TaskFuncParams tfp, int width, int hei
         const int end = MP_RoundStripeEnd(height, rounds, stripes, r, stripes);
         if (end > start)
         {
-            tfp.x_start = 0;
-            tfp.x_end = width;
             tfp.y_start = start;
             tfp.y_end = end;
-            tfp.int_arg2 = stripes;
-            for (int k = 0; k < stripes && k < width; ++k)
+            for (int k = 0; k < stripes; ++k)
             {
-                tfp.int_arg1 = k;
-                MP_StartTask(task, tfp);
+                if (split == MP_ColumnSplit::Interleaved)
+                {
+                    tfp.x_start = tfp.int_arg1 = k;
+                    tfp.x_end = width;
+                    tfp.int_arg2 = stripes;
+                }
+                else
+                {
+                    tfp.x_start = tfp.int_arg1 =
+                        static_cast<int>(static_cast<std::int64_t>(k) * width / stripes);
+                    tfp.x_end = static_cast<int>(static_cast<std::int64_t>(k + 1) * width / stripes);
+                    tfp.int_arg2 = 1;
+                }
+                if (tfp.x_start < tfp.x_end) MP_StartTask(task, tfp);
             }
             start = end;
         }

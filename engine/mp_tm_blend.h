@@ -169,10 +169,19 @@ int MP_RunRowHead(MP_TaskContext& context, Params* params, const MP_RowVariants&
 // The number of row rounds of a head: max(1, trunc(height / (threads x rowsPerThread))).
 int MP_RowRoundCount(int height, int rowsPerThread);
 
-// Column-interleaved rounds: the rounds of the row phase, but the T tasks of a round all get the
-// round's rows, task k the columns k, k + T, k + 2T ... (int_arg1 = k, int_arg2 = T); tasks
-// whose first column lies past the width are not started. Progress and abort as the row phase.
-bool MP_RunColumnRounds(MP_TaskFunc task, TaskFuncParams tfp, int width, int height, int every);
+// How the rounds of MP_RunColumnRounds share a round's columns among its T tasks.
+enum class MP_ColumnSplit
+{
+    Interleaved, // task k the columns k, k + T, k + 2T ...
+    Strips,      // task j the columns trunc(j W / T) .. trunc((j + 1) W / T) - 1
+};
+
+// Column rounds: the rounds of the row phase, but the T tasks of a round all get the round's rows
+// and share its columns. A task walks x = int_arg1, int_arg1 + int_arg2 ... below x_end
+// (interleaved: int_arg1 = k, int_arg2 = T; strips: x_start, step 1). Tasks without a column are
+// not started. Progress and abort as the row phase.
+bool MP_RunColumnRounds(MP_TaskFunc task, TaskFuncParams tfp, int width, int height, int every,
+                        MP_ColumnSplit split = MP_ColumnSplit::Interleaved);
 
 // The report a head sends after its last round: the whole range of the running operation.
 void MP_ReportRangeEnd();

@@ -15,6 +15,11 @@ bool OpenUrl(const QUrl& url)
     return QDesktopServices::openUrl(url);
 }
 
+bool IsWebAddress(const QUrl& url)
+{
+    return url.isValid() && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
+}
+
 OpenUrlHook SetOpenUrlHook(OpenUrlHook hook)
 {
     OpenUrlHook previous = std::move(g_hook);

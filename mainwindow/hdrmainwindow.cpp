@@ -6,6 +6,7 @@
 #include "docks/comparedockwidget.h"
 #include "docks/hdrdockwidget.h"
 #include "docks/hdrimagepreview.h"
+#include "document/exposureseries.h"
 #include "engine/mp_math.h"
 #include "engine/mp_settings.h"
 #include "gui/cursors.h"
@@ -19,6 +20,7 @@
 #include "tools/srcomparewindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -113,11 +115,15 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, const QString& startArgument, cons
     m_pExifDock = new HDRExifDockwidget(tr("Exif-Informationen"), this, Qt::WindowFlags());
     m_pExifDock->setObjectName(QStringLiteral("m_pExifDock"));
     m_pExifDock->hide();
+    connect(m_pExifDock, &HDRExifDockwidget::closeClicked, this, &HDRMainWindow::exifDockClosed);
     LogStep(start, "createExifDock");
     start = MP_GetTimerCount();
     m_pHistogramDock = new HDRHistogramDockWidget(tr("HDR-Histogramm"), this, Qt::WindowFlags());
     m_pHistogramDock->setObjectName(QStringLiteral("m_pHistogramDock"));
     m_pHistogramDock->hide();
+    connect(m_pHistogramDock, &HDRHistogramDockWidget::showHistogram, this, &HDRMainWindow::showHistogram);
+    connect(m_pHistogramDock, &HDRHistogramDockWidget::closeClicked, this,
+            &HDRMainWindow::histogramDockClosed);
     LogStep(start, "createHistogramDock");
 
     start = MP_GetTimerCount();
@@ -128,6 +134,7 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, const QString& startArgument, cons
     m_pInfoDockWidget = new HDRInfoDockWidget(tr("Informationen"), this, Qt::WindowFlags());
     m_pInfoDockWidget->setObjectName(QStringLiteral("m_pInfoDockWidget"));
     m_pInfoDockWidget->hide();
+    connect(m_pInfoDockWidget, &HDRInfoDockWidget::closeClicked, this, &HDRMainWindow::infoDockClosed);
     SetInfoDockWidget(m_pInfoDockWidget);
     LogStep(start, "createInfoDock");
     start = MP_GetTimerCount();
@@ -142,6 +149,7 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, const QString& startArgument, cons
     m_pCompareDock = new CCompareDockWidget(this, Qt::WindowFlags());
     m_pCompareDock->setObjectName(QStringLiteral("compare_window"));
     m_pCompareDock->hide();
+    connect(m_pCompareDock, &CCompareDockWidget::SigClosed, this, &HDRMainWindow::OnCompareWindowClosed);
     LogStep(start, "createCompareDock");
     m_pSRCompareWindow = new CSRCompareWindow(this);
     m_pSRCompareWindow->setObjectName(QStringLiteral("super_resolution_compare_window"));
@@ -152,6 +160,7 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, const QString& startArgument, cons
     setCentralWidget(m_pImagePreview);
     m_pImagePreview->hide();
     toolBarImage->hide();
+    connect(frameColorAct, &QAction::toggled, m_pImagePreview, &HDRImagePreview::updateFrameColor);
     m_pSeams->installImagePreviewHost();
     LogStep(start, "createImagePreview");
 
@@ -166,8 +175,12 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, const QString& startArgument, cons
     createFileDialogFilters();
     updateWindowTitle();
     setAcceptDrops(true);
-    resize(1280, 800);
-    placeDocks();
+
+    // The default layout counts itself as a reset; construction is none.
+    restoreDefaultWindowState();
+    recordStatistic(QStringLiteral("m_iWindowsResetted"), -1);
+    syncWindowIni(false);
+    raiseMainDocks();
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         MP_UI_SetPickerGrid(PickerGridForScreenHeight(screen->geometry().height()));
@@ -179,10 +192,15 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, const QString& startArgument, cons
 
     offerRecoveryProject(startArgument);
     startDownloads();
+    qApp->installEventFilter(this);
 }
 
 HDRMainWindow::~HDRMainWindow()
 {
+    // The filter sees every event; none may reach a window that is half gone.
+    qApp->removeEventFilter(this);
+    delete m_pExposureSeries;
+    m_pExposureSeries = nullptr;
     // The send-to menu has no parent. Its action and entries outlive it here and refer to it, so
     // they let go of it first.
     if (sendResultImageToAct) sendResultImageToAct->setMenu(nullptr);
@@ -219,21 +237,6 @@ void HDRMainWindow::createCursors()
     GUI::UseProgramIconTheme();
     for (const SCursor& c : cursors)
         *c.cursor = QCursor(QPixmap(QString::fromLatin1(c.resource)), c.x, c.y);
-}
-
-// The docks stand in their default areas until the window's saved layout places them.
-void HDRMainWindow::placeDocks()
-{
-    addDockWidget(Qt::LeftDockWidgetArea, m_pExifDock);
-    m_pExifDock->setFloating(true);
-    m_pExifDock->hide();
-    addDockWidget(Qt::LeftDockWidgetArea, m_pHistogramDock);
-    m_pHistogramDock->setFloating(true);
-    m_pHistogramDock->hide();
-    addDockWidget(Qt::BottomDockWidgetArea, m_pInfoDockWidget);
-    m_pInfoDockWidget->hide();
-    addDockWidget(Qt::TopDockWidgetArea, m_pInfoDockWidgetStart);
-    m_pInfoDockWidgetStart->show();
 }
 
 std::uint32_t HDRMainWindow::StartTimeDifference(std::uint32_t now, std::uint32_t last)

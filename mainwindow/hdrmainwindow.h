@@ -7,6 +7,7 @@
 #include <QMutex>
 #include <QPixmap>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QWaitCondition>
@@ -43,6 +44,8 @@ class HDRStatistic;
 class HDRStyleSelectWindow;
 class MainWindowSeams;
 class QAction;
+class QDialog;
+class QDockWidget;
 class QMenu;
 class QPushButton;
 class QShortcut;
@@ -104,6 +107,8 @@ public:
     void setProjectPath(const QString& path) { m_sProjectPath = path; }
     QString startMode() const { return m_sStartMode; }
     void setStartMode(const QString& mode) { m_sStartMode = mode; }
+    // The image was handed over by the host's filter plug-in.
+    bool isFilterMode() const { return m_sStartMode == QLatin1String("FILTER"); }
     void setVideo(bool loaded, const QString& path)
     {
         m_bVideoLoaded = loaded;
@@ -297,6 +302,24 @@ public:
     // The families of the Font... menu out of the installed ones, in their order, at most 99.
     static QStringList FontMenuFamilies(const QStringList& families);
 
+    // Window layout: window.ini in the per-user folder is written (save) or read; the start state of
+    // the docks before anything is loaded.
+    void syncWindowIni(bool save);
+    void raiseMainDocks();
+    // Tool tips, the wheel over plain combo boxes and Escape in the hidden interface, program-wide.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // The web address of a translated page text with its placeholder, written in any letter case,
+    // replaced by the code.
+    static QString WebPageAddress(QString text, const QString& placeholder, const QString& code);
+
+    // Operations other parts of the window bring; see mainwindow_pendingcalls.cpp.
+    // 1 save (saved), 0 do not save, -1 cancel (only offered with the cancel button).
+    int askSaveProject(bool withCancel);
+    void clearUndo();
+    void syncTimelineAction();
+    int showFilterPluginModeInfo(int number);
+
     // Converts a pixmap request on the GUI thread and returns when done, from any thread.
     void CreatePixmapThreadSafe(SThreadSafePixmap* request) override;
 
@@ -436,7 +459,7 @@ public slots:
     void showHistogramClicked();
     void showFullscreenClicked();
     void styleSheetActClicked();
-    void frameColorClicked(bool checked);
+    void frameColorClicked(bool ambient);
     void importAddonClicked();
     void removeAddonClicked();
     void infoAddonClicked();
@@ -446,6 +469,21 @@ public slots:
     // opens the written files in the current external program.
     void exportExposureSeries();
     void exportExposureSeries(QString path);
+
+    // Docks and views follow their actions and the other way round.
+    void OnCompareWindowClosed();
+    void OnTimelineWindowClosed();
+    void showInfoClickedExternal(bool checked);
+    void infoDockClosed();
+    void exifDockClosed();
+    void histogramDockClosed();
+
+    // Window layout.
+    void restoreDefaultWindowState();
+    void dockVisibilityChanged(bool visible);
+    void showHistogram();
+
+    void OpenHomepage();
 
     // Look recalculation.
     void updateCurrentPostProcessing();
@@ -483,12 +521,17 @@ public slots:
     bool newProject();
     void showWelcomeWindow();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private slots:
     void getDownloadedWelcomeText();
     void getDownloadedVersionText();
     void getDownloadedStatText();
 
 private:
+    // A command whose work belongs to a part not built yet says so on the console.
+    static void NotBuilt(const char* name);
     void createCursors();
     void createActions();
     // Initial state of an action, applied in this order; -1 keeps Qt's default.
@@ -517,7 +560,26 @@ private:
     void createStartScreen();
     void createDocks();
     void createImagePreview();
-    void placeDocks();
+    // A dock of the window by its object name (the name window.ini knows it by); null until the
+    // part that builds it exists.
+    QDockWidget* namedDock(const char* objectName) const;
+    // The ten widgets the hidden interface hides, in the order of their remembered visibility.
+    std::array<QWidget*, 10> interfaceWidgets() const;
+    // The six actions the hidden interface disables.
+    std::array<QAction*, 6> interfaceActions() const;
+    void openWebPage(const QString& translatedAddress, const QString& placeholder, const QString& code);
+    // The tool window of that object name; null (and the slot's "not built" line) while the part
+    // that builds it is missing.
+    QDialog* toolWindow(const char* objectName, const char* slotName);
+    void runToolWindow(QDialog* window);
+    // Runs a window while the presets dock's tile previews rest (when post-processing is on).
+    void runWithPreviewsStopped(QDialog* window);
+    void openHomepageCounted();
+    // Calls into docks whose classes other parts bring; each runs only when its dock exists.
+    void savePostProcessingSections();
+    void resetHDROperators();
+    void setTimelineDockDefaultSize();
+    void resetWelcomeShowAlways();
     void offerRecoveryProject(QString startArgument);
     void startDownloads();
     // The current style from the members, as the token engine takes it.
@@ -540,11 +602,19 @@ private:
     QString m_sProjectPath;
     QString m_sCaptionPart;
     QString m_sHomepageUrl;
+    // The order page's code; empty in this design, the link reader may set it.
+    QString m_sOrderCode;
     bool m_bVideoLoaded = false;
     QString m_sVideoPath;
     CExposureSeries* m_pExposureSeries = nullptr;
 
     int m_iChangeCounter = 0;
+    std::uint32_t m_uiCloseTime = 0;
+
+    // The interface as it was when it was hidden; valid while it is.
+    QRect m_HiddenGeometry;
+    bool m_bHiddenMaximized = false;
+    std::array<bool, 10> m_HiddenVisible{};
     HDRExifDockwidget* m_pExifDock = nullptr;
     HDRHistogramDockWidget* m_pHistogramDock = nullptr;
     HDRInfoDockWidget* m_pInfoDockWidget = nullptr;

@@ -5,13 +5,10 @@
 // Commands and helpers whose work belongs to parts of the window that are not built yet. Each says so
 // on the console; the code that builds one replaces its body here by the real one in its own file.
 
-namespace
-{
-void NotBuilt(const char* name)
+void HDRMainWindow::NotBuilt(const char* name)
 {
     std::cout << name << " -> not built" << std::endl;
 }
-} // namespace
 
 void HDRMainWindow::newProjectFromAction()
 {
@@ -41,11 +38,6 @@ void HDRMainWindow::saveProjectAs()
 void HDRMainWindow::loadImageFromAction()
 {
     NotBuilt("loadImageFromAction");
-}
-
-void HDRMainWindow::exposureSeriesBrowse()
-{
-    NotBuilt("exposureSeriesBrowse");
 }
 
 void HDRMainWindow::historyShow()
@@ -148,104 +140,14 @@ void HDRMainWindow::getUndo()
     NotBuilt("getUndo");
 }
 
-void HDRMainWindow::OnTimelineWindowAct()
-{
-    NotBuilt("OnTimelineWindowAct");
-}
-
-void HDRMainWindow::sequencePlayer()
-{
-    NotBuilt("sequencePlayer");
-}
-
-void HDRMainWindow::panoramaView()
-{
-    NotBuilt("panoramaView");
-}
-
-void HDRMainWindow::OnCompareWindowAct()
-{
-    NotBuilt("OnCompareWindowAct");
-}
-
-void HDRMainWindow::resetWindowState()
-{
-    NotBuilt("resetWindowState");
-}
-
-void HDRMainWindow::resetInterfaceSettings()
-{
-    NotBuilt("resetInterfaceSettings");
-}
-
-void HDRMainWindow::batchProcessing()
-{
-    NotBuilt("batchProcessing");
-}
-
-void HDRMainWindow::homepage()
-{
-    NotBuilt("homepage");
-}
-
-void HDRMainWindow::orderpage()
-{
-    NotBuilt("orderpage");
-}
-
-void HDRMainWindow::statistic()
-{
-    NotBuilt("statistic");
-}
-
-void HDRMainWindow::benchmark()
-{
-    NotBuilt("benchmark");
-}
-
 void HDRMainWindow::updateCheckOnMenu()
 {
     NotBuilt("updateCheckOnMenu");
 }
 
-void HDRMainWindow::about()
-{
-    NotBuilt("about");
-}
-
-void HDRMainWindow::shortcut()
-{
-    NotBuilt("shortcut");
-}
-
-void HDRMainWindow::rawformat()
-{
-    NotBuilt("rawformat");
-}
-
-void HDRMainWindow::showInfoClicked()
-{
-    NotBuilt("showInfoClicked");
-}
-
-void HDRMainWindow::showHistogramClicked()
-{
-    NotBuilt("showHistogramClicked");
-}
-
-void HDRMainWindow::showFullscreenClicked()
-{
-    NotBuilt("showFullscreenClicked");
-}
-
 void HDRMainWindow::orvantaLogo()
 {
     NotBuilt("orvantaLogo");
-}
-
-void HDRMainWindow::frameColorClicked(bool)
-{
-    NotBuilt("frameColorClicked");
 }
 
 void HDRMainWindow::SelectedDorvanesComboBoxChanged(int)

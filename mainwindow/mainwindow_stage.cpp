@@ -25,6 +25,7 @@
 
 #include <FreeImage.h>
 
+#include <array>
 #include <iostream>
 
 // The two stages of the window (HDR stage: exposure and operator dock; post-processing stage:
@@ -83,6 +84,11 @@ void HDRMainWindow::createStageDocks()
     m_pHDROperatorDock->hide();
     m_pPresetsDockWidget->hide();
     m_pPostProcessingDockWidget->hide();
+    // A stage dock that the user brings to the front selects its stage.
+    const std::array<QDockWidget*, 4> stageDocks{m_pExposureSeriesDock, m_pHDROperatorDock,
+                                                 m_pPresetsDockWidget, m_pPostProcessingDockWidget};
+    for (QDockWidget* dock : stageDocks)
+        connect(dock, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
 
     using PresetSlot = void (HDRMainWindow::*)(CPostProcessing*, HDRPresetGroupBox*, bool);
     using PresetClick = void (HDRMainWindow::*)(CPostProcessing*, HDRPresetGroupBox*);

@@ -22,7 +22,7 @@ class SeriesWindow : public ISeriesMainWindow
 {
 public:
     explicit SeriesWindow(HDRMainWindow& window) : m_window(window) {}
-    bool isFilterMode() const override { return m_window.startMode() == QLatin1String("FILTER"); }
+    bool isFilterMode() const override { return m_window.isFilterMode(); }
     QSize imageViewSize() const override
     {
         const HDRImagePreview* preview = m_window.imagePreview();

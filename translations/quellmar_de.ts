@@ -1764,6 +1764,78 @@
         <translation>Schärft feine Kanten, indem es die Helligkeit jedes Bildpunkts in seinem 3 × 3-Feld spreizt; ruhige Flächen bleiben unverändert.</translation>
     </message>
     <message>
+        <source>tooltip SM Farbwolken Radius</source>
+        <translation>Größe der Umgebung, über die Farbflecken geglättet werden.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Farbwolken Stärke</source>
+        <translation>Wie fein Strukturen sein dürfen, damit sie geschützt bleiben: höhere Werte glätten auch strukturierte Flächen.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Entrauschen Maskierung</source>
+        <translation>Legt fest, auf welche Helligkeiten das Entrauschen wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Streifen Radius</source>
+        <translation>Größe der Umgebung, über die Streifen und Farbstufen ausgeglichen werden.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Streifen Stärke</source>
+        <translation>Wie stark auch strukturierte Flächen ausgeglichen werden.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Farbrauschen Radius</source>
+        <translation>Größe der Umgebung, aus der die Farbe jedes Bildpunkts genommen wird.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Farbrauschen Stärke</source>
+        <translation>Wie stark die Farbe der Umgebung die Farbe des Bildpunkts ersetzt; die Helligkeit bleibt.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Glätten Radius</source>
+        <translation>Größe der Umgebung, deren mittlere Helligkeit angeglichen wird.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Glätten Stärke</source>
+        <translation>Wie stark ruhige Flächen auf ihre mittlere Helligkeit geglättet werden; Kanten bleiben.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bildleuchten Radius</source>
+        <translation>Größe des Leuchtens um helle Bildteile.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bildleuchten Stärke</source>
+        <translation>Wie stark das Leuchten ins Bild gemischt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bildleuchten Farbtemperatur</source>
+        <translation>Tönung des Leuchtens: links kühl, rechts warm, in der Mitte neutral.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bildleuchten Maskierung</source>
+        <translation>Legt fest, auf welche Helligkeiten das Leuchten wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorClouds</source>
+        <translation>Entfernt Farbwolken und Farbflecken auf ruhigen Flächen; Helligkeit und Strukturen bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseBanding</source>
+        <translation>Gleicht Streifen und Farbstufen auf ruhigen Flächen aus.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseColor</source>
+        <translation>Ersetzt die Farbe jedes Bildpunkts durch die Farbe seiner Umgebung bei gleicher Helligkeit.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseFlatten</source>
+        <translation>Glättet die Helligkeit ruhiger Flächen zu ihrem Mittelwert; Kanten bleiben stehen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageBloom</source>
+        <translation>Fügt ein weiches, getöntes Leuchten um helle Bildteile hinzu.</translation>
+    </message>
+    <message>
         <source>tooltip SM Vignettierung Stärke</source>
         <translation>Unter der Mitte dunkelt die Vignettierung die Ränder ab, darüber hellt sie sie auf.</translation>
     </message>

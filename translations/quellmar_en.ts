@@ -3629,6 +3629,98 @@
         <translation>Sharpens fine edges by stretching each pixel's brightness within its 3 × 3 neighbourhood; flat areas stay as they are.</translation>
     </message>
     <message>
+        <source>Farbwolken entfernen</source>
+        <translation>Remove colour clouds</translation>
+    </message>
+    <message>
+        <source>Streifen entrauschen</source>
+        <translation>De-noise banding</translation>
+    </message>
+    <message>
+        <source>Farbrauschen entfernen</source>
+        <translation>Remove colour noise</translation>
+    </message>
+    <message>
+        <source>Helligkeit glätten</source>
+        <translation>Flatten brightness</translation>
+    </message>
+    <message>
+        <source>Bildleuchten</source>
+        <translation>Image bloom</translation>
+    </message>
+    <message>
+        <source>tooltip SM Farbwolken Radius</source>
+        <translation>Size of the neighbourhood over which colour blotches are smoothed.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Farbwolken Stärke</source>
+        <translation>How fine structure may be and still be kept: higher values smooth textured areas too.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Entrauschen Maskierung</source>
+        <translation>Sets which brightness levels the de-noising acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Streifen Radius</source>
+        <translation>Size of the neighbourhood over which banding and colour steps are evened out.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Streifen Stärke</source>
+        <translation>How strongly textured areas are evened out as well.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Farbrauschen Radius</source>
+        <translation>Size of the neighbourhood each pixel takes its colour from.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Farbrauschen Stärke</source>
+        <translation>How strongly the neighbourhood&apos;s colour replaces the pixel&apos;s; the brightness stays.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Glätten Radius</source>
+        <translation>Size of the neighbourhood whose mean brightness the pixel is drawn to.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Glätten Stärke</source>
+        <translation>How strongly calm areas are flattened to their mean brightness; edges stay.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bildleuchten Radius</source>
+        <translation>Size of the glow around bright parts of the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bildleuchten Stärke</source>
+        <translation>How strongly the glow is mixed into the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bildleuchten Farbtemperatur</source>
+        <translation>Tint of the glow: cool on the left, warm on the right, neutral in the middle.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bildleuchten Maskierung</source>
+        <translation>Sets which brightness levels the glow acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorClouds</source>
+        <translation>Removes colour clouds and blotches on calm areas; brightness and structure are kept.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseBanding</source>
+        <translation>Evens out banding and colour steps on calm areas.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseColor</source>
+        <translation>Gives each pixel the colour of its neighbourhood at its own brightness.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseFlatten</source>
+        <translation>Flattens the brightness of calm areas to their mean; edges stay.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageBloom</source>
+        <translation>Adds a soft, tinted glow around bright parts of the picture.</translation>
+    </message>
+    <message>
         <source>Vignettierung</source>
         <translation>Vignette</translation>
     </message>

@@ -3629,6 +3629,98 @@
         <translation>Accentue les contours fins en étirant la luminosité de chaque pixel dans son voisinage 3 × 3 ; les zones unies restent inchangées.</translation>
     </message>
     <message>
+        <source>Farbwolken entfernen</source>
+        <translation>Supprimer les nuages de couleur</translation>
+    </message>
+    <message>
+        <source>Streifen entrauschen</source>
+        <translation>Débruiter les bandes</translation>
+    </message>
+    <message>
+        <source>Farbrauschen entfernen</source>
+        <translation>Supprimer le bruit de couleur</translation>
+    </message>
+    <message>
+        <source>Helligkeit glätten</source>
+        <translation>Lisser la luminosité</translation>
+    </message>
+    <message>
+        <source>Bildleuchten</source>
+        <translation>Halo lumineux</translation>
+    </message>
+    <message>
+        <source>tooltip SM Farbwolken Radius</source>
+        <translation>Taille du voisinage sur lequel les taches de couleur sont lissées.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Farbwolken Stärke</source>
+        <translation>Finesse des structures encore protégées : des valeurs élevées lissent aussi les zones texturées.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Entrauschen Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels agit le débruitage.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Streifen Radius</source>
+        <translation>Taille du voisinage sur lequel les bandes et les paliers de couleur sont égalisés.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Streifen Stärke</source>
+        <translation>Force avec laquelle les zones texturées sont aussi égalisées.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Farbrauschen Radius</source>
+        <translation>Taille du voisinage dont chaque pixel reprend la couleur.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Farbrauschen Stärke</source>
+        <translation>Force avec laquelle la couleur du voisinage remplace celle du pixel ; la luminosité reste.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Glätten Radius</source>
+        <translation>Taille du voisinage dont la luminosité moyenne attire le pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Glätten Stärke</source>
+        <translation>Force avec laquelle les zones calmes sont lissées vers leur luminosité moyenne ; les contours restent.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bildleuchten Radius</source>
+        <translation>Taille du halo autour des parties claires de l&apos;image.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bildleuchten Stärke</source>
+        <translation>Force avec laquelle le halo est mélangé à l&apos;image.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bildleuchten Farbtemperatur</source>
+        <translation>Teinte du halo : froide à gauche, chaude à droite, neutre au milieu.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bildleuchten Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels agit le halo.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorClouds</source>
+        <translation>Supprime les nuages et taches de couleur des zones calmes ; la luminosité et les structures sont conservées.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseBanding</source>
+        <translation>Égalise les bandes et les paliers de couleur des zones calmes.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseColor</source>
+        <translation>Donne à chaque pixel la couleur de son voisinage à sa propre luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseFlatten</source>
+        <translation>Lisse la luminosité des zones calmes vers leur moyenne ; les contours restent.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageBloom</source>
+        <translation>Ajoute un halo doux et teinté autour des parties claires de l&apos;image.</translation>
+    </message>
+    <message>
         <source>Vignettierung</source>
         <translation>Vignettage</translation>
     </message>

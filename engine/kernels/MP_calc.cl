@@ -1054,3 +1054,67 @@ __kernel void MP_calcPixelDeNoiseU2HD(uint width, uint rows, __global const usho
     MP_nlmDeNoise(width, rows, src, dst, params, r.x, r.y, 0.27f, 1, 3, 4);
 }
 #endif
+
+// ---------------------------------------------------------------------------------------
+// Bilateral neighbourhood filters
+// ---------------------------------------------------------------------------------------
+#ifndef CL_DISABLE_PixelColorClouds
+// Colour clouds: the neighbourhood's colour, weighted by distance and by likeness of luminance,
+// where the neighbourhood is flat, the pixel where it holds detail, then the pixel's luminance
+// given back. Unlike the host: the step of the device's multiplier, the distance weight
+// exp(-(kx^2 + ky^2) / k^2), float luminances with the range weight 1 / (|L0 - Ln| + 0.01), rows
+// raised by the step at the top also in panorama mode, E held to 0.001..1 before its luminance is
+// replaced, the curve of block 2 from the spline coefficients. Layer block 3, local adjustments of
+// block 4. A pixel without a neighbour keeps its colour.
+__kernel void MP_calcPixelColorClouds(uint width, uint rows, __global const ushort* src, __global ushort* dst,
+                                      __global const Params* params)
+{
+    const int x = get_global_id(0), y = get_global_id(1);
+    if (x >= (int)width || y >= (int)rows)
+        return;
+    const int w = (int)width, h = (int)rows;
+    const int k0 = MP_neighbourhoodRadius(params->p[0][0] * 500.0f * params->previewscalingfactor *
+                                          params->unit_kernel_multiplier);
+    const int step = max(1, params->loopstep + k0 / max(1, (int)params->gpu_loopstep_mulitplier));
+    const int k = max(1, k0 - k0 % step);
+    const float kk = (float)k * (float)k;
+    const float exponent = 0.05f + 1.95f * params->p[1][0];
+    const float4 weights = (float4)(params->lumr, params->lumg, params->lumb, 0.0f);
+    const int panorama = params->panoramamode;
+
+    const float4 c0 = MP_fetchPixel(src, width, x, y);
+    const float l0 = dot(c0, weights);
+    float4 sum = (float4)(0.0f);
+    float sw = 0.0f, sd = 0.0f;
+    int n = 0;
+    for (int ky = MP_neighbourhoodFirstRow(y, k, step); ky <= min(k, h - 1 - y); ky += step)
+    {
+        const int2 columns =
+            MP_neighbourhoodColumns(x, w, clamp((int)params->lx[MP_MAX_KERNEL_HEIGHT + ky], 0, k), step, panorama);
+        for (int kx = columns.x; kx <= columns.y; kx += step)
+        {
+            int xx = x + kx;
+            xx = xx < 0 ? xx + w : (xx >= w ? xx - w : xx);
+            const float4 c1 = MP_fetchPixel(src, width, xx, y + ky);
+            const float d = fabs(l0 - dot(c1, weights));
+            const float wt = exp(-(float)(kx * kx + ky * ky) / kk) / (d + 0.01f);
+            sw += wt;
+            sum += wt * c1;
+            sd += wt * d;
+            ++n;
+        }
+    }
+    float4 r = c0;
+    if (n > 0 && sw > 0.0f)
+    {
+        const float4 a = sum / sw;
+        const float q = pow(clamp(32.0f * sd / sw, 0.0f, 1.0f), exponent);
+        const float z = q * q;
+        float4 e = clamp(a * (1.0f - z) + c0 * z, 0.001f, 1.0f);
+        e = e * (l0 / dot(e, weights));
+        const float v = SPLINECALL(l0, params);
+        r = c0 * (1.0f - v) + e * v;
+    }
+    MP_storePixel(dst, width, x, y, MP_blendNeighbourhood(c0, r, x, y, w, 3, 4, params));
+}
+#endif

@@ -288,6 +288,33 @@ TEST(MpRun, MedianRemovesASpike)
     EXPECT_EQ(back.samples, std::vector<std::uint16_t>(9 * 7 * 3, 25000));
 }
 
+// Banding removal from the command line leaves a flat picture as it is, within a level.
+TEST(MpRun, DeNoiseBandingKeepsAFlatPicture)
+{
+    MP_InitEngine("", 2);
+    QTemporaryDir dir;
+    const QString in = dir.path() + "/flat.tif", out = dir.path() + "/o.tif";
+    MpRunImage img;
+    img.width = 19;
+    img.height = 13;
+    for (int i = 0; i < img.width * img.height; ++i)
+        img.samples.insert(img.samples.end(), {20000, 30000, 40000});
+    QString error;
+    ASSERT_TRUE(MpRunSave(in, img, &error)) << error.toStdString();
+    QByteArray log;
+    ASSERT_EQ(RunProgram({"MP_calcPixelDeNoiseBanding", in, out, "--set", "0.0=0.01", "--set", "1.0=0.6",
+                          "--curve", "2=1", "--set", "3.1=100"},
+                         &log),
+              0)
+        << log.toStdString();
+    EXPECT_FALSE(log.contains("not built")) << log.toStdString();
+    MpRunImage back;
+    ASSERT_TRUE(MpRunLoad(out, &back, &error)) << error.toStdString();
+    ASSERT_EQ(back.samples.size(), img.samples.size());
+    for (std::size_t i = 0; i < img.samples.size(); ++i)
+        ASSERT_NEAR(back.samples[i], img.samples[i], 1) << i;
+}
+
 // The luminance non-local means at strength and quality 0.5 brings a noisy ramp closer to the
 // clean one.
 TEST(MpRun, LuminanceNonLocalMeansLowersTheNoise)

@@ -17,6 +17,16 @@ using namespace TmTest;
 
 namespace
 {
+// Radius slider, strength 0.8, a curve that fades towards the lights in `curveBlock` and the disc
+// rows of the radius the runner would fill (radius 5 here).
+void SmoothSliders(Params* p, float radius, int curveBlock)
+{
+    p->p[0][0] = radius;
+    p->p[1][0] = 0.8f;
+    Curve(p, curveBlock, {1.0f, 1.0f, 0.9f, 0.8f, 0.7f, 0.6f});
+    MP_CalcDiscKernel(5, p);
+}
+
 std::vector<ContractRow> Keys()
 {
     std::vector<ContractRow> rows = {
@@ -124,6 +134,18 @@ std::vector<ContractRow> Keys()
          },
          false, 8},
     };
+    // The neighbourhood heads with a disc of radius 5 (DeNoiseColor: 8 at step 4).
+    rows.push_back({"ColorClouds", nullptr, 3, 4, [](Params* p) { SmoothSliders(p, 0.01f, 2); }, true, 1});
+    rows.push_back({"DeNoiseBanding", nullptr, 3, 4, [](Params* p) { SmoothSliders(p, 0.01f, 2); }, true, 1});
+    rows.push_back({"DeNoiseColor", nullptr, 3, 4, [](Params* p) { SmoothSliders(p, 0.5f, 2); }, true, 4});
+    rows.push_back({"DeNoiseFlatten", nullptr, 3, 4, [](Params* p) { SmoothSliders(p, 0.1f, 2); }, true, 1});
+    rows.push_back({"ImageBloom", nullptr, 4, 5,
+                    [](Params* p)
+                    {
+                        SmoothSliders(p, 0.01f, 3);
+                        p->p[2][0] = 0.1f;
+                    },
+                    true, 1});
     for (ContractRow& row : rows)
     {
         const std::string key = std::string("MP_calcPixel") + row.name;
@@ -152,6 +174,7 @@ TEST(FxContract, ProgressComesAfterEveryFirstOrEighthRoundOrNever)
 TEST(FxContract, FactoryDefinitionsMatchTheHeads)
 {
     ExpectDefinitionsMatch("smooth_sharpen.xml", Keys(), 1);
+    ExpectDefinitionsMatch("smooth_bilateral.xml", Keys(), 5);
 }
 
 TEST(FxContract, OpticsDefinitionsMatchTheHeads)

@@ -9,6 +9,7 @@
 #include "engine/opencl/openclmanager.h"
 #include "platform/openclchecker.h"
 #include "platform/userfolder.h"
+#include "test_pocl.h"
 #include "tests/support/test_support.h"
 
 #include <QFile>
@@ -28,17 +29,7 @@ using Image = std::vector<std::uint16_t>;
 // The POCL CPU device, set up once as the program sets up its GPU.
 OpenCLManager& Device()
 {
-    static OpenCLManager* manager = []
-    {
-        auto* m = new OpenCLManager;
-        testing::internal::CaptureStdout();
-        const bool ok = m->LoadLibrary() && m->setMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU) == 0 &&
-                        m->init(MP_CALCMODE_OPENCL_CPU) == 0;
-        const std::string log = testing::internal::GetCapturedStdout();
-        EXPECT_TRUE(ok) << log;
-        return m;
-    }();
-    return *manager;
+    return TmTest::PoclManager();
 }
 
 // Rows differ from each other so that a stripe written to the wrong rows shows.

@@ -92,7 +92,8 @@ TEST(MainWindowActions, InitialStatesOfAWindowWithoutImage)
         {&HDRMainWindow::postProcessingAct, true, false, false},
         {&HDRMainWindow::showInfoAct, true, false, false},
         {&HDRMainWindow::showHistogramMenuAct, true, false, false},
-        {&HDRMainWindow::frameColorAct, true, true, false},
+        // Created checked; the default layout turns it off.
+        {&HDRMainWindow::frameColorAct, true, false, false},
         {&HDRMainWindow::styleSheetFreeAct, true, true, true}, // the first-start style
         {&HDRMainWindow::importAddonAct, false, false, true},
         {&HDRMainWindow::removeAddonAct, false, false, true},
@@ -109,7 +110,7 @@ TEST(MainWindowActions, InitialStatesOfAWindowWithoutImage)
         EXPECT_FALSE(action->icon().isNull()) << name;
         EXPECT_TRUE(action->shortcut().isEmpty()) << name << ": no shortcuts without shortcuts.ini";
     }
-    EXPECT_TRUE(window->frameColorAct->text().isEmpty());
+    EXPECT_EQ(window->frameColorAct->text(), "Rahmenfarbe: Graukarte");
     EXPECT_TRUE(window->sendResultImageToDorvanesAct->text().startsWith("<H4><p>"));
 
     // 72 actions belong to the window besides the font families and the two tool-bar widget entries.
@@ -182,9 +183,10 @@ TEST(MainWindowMenus, MenuBarAndItsMenusInOrder)
                            "Ergebnisbild in die Zwischenablage...", "-", "Projekte...", "-", "Beenden"}));
     EXPECT_EQ(Entries(*window, window->projectMenu->actions()),
               QStringList({"Projekt öffnen...", "Projekt speichern", "Projekt speichern unter..."}));
-    EXPECT_EQ(Entries(*window, window->viewMenu->actions()),
-              QStringList({"Exif", "Histogramm", "Interface ein/ausblenden", "-", "Styles... (StyleSheet free)", "Font...",
-                           "Fontsize...", "-", "", "-", "Fenster zurücksetzen"}));
+    EXPECT_EQ(
+        Entries(*window, window->viewMenu->actions()),
+        QStringList({"Exif", "Histogramm", "Interface ein/ausblenden", "-", "Styles... (StyleSheet free)",
+                     "Font...", "Fontsize...", "-", "Rahmenfarbe: Graukarte", "-", "Fenster zurücksetzen"}));
     EXPECT_EQ(window->viewMenu->actions().at(1), window->showHistogramMenuAct);
     EXPECT_EQ(Entries(*window, window->styleMenu->actions()),
               QStringList({"StyleSheet free", "StyleSheet 1", "StyleSheet 2", "StyleSheet 3", "StyleSheet 4",

@@ -1,0 +1,61 @@
+#include "mainwindow/hdrmainwindow.h"
+
+#include "gui/hdrdialogs.h"
+#include "gui/modalseam.h"
+#include "gui/styletokens.h"
+#include "tools/options_window.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace
+{
+// Labels in the text colour on the window's background, buttons in the theme's colours.
+const char* const kQuestionSheet =
+    "QMessageBox { background-color: #STYLE_BACKGROUND; } "
+    "QLabel { color: #STYLE_TEXTCOLOR; } "
+    "QPushButton { min-width: 85px; min-height: 20px; color: #STYLE_TEXTCOLOR+1; "
+    "background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_BACKGROUND+4, "
+    "stop: 1 #STYLE_BACKGROUND+5); border: 1px solid #STYLE_BORDERCOLOR+1; "
+    "border-radius: STYLE_BORDERRADIUS-1; } "
+    "QPushButton:hover { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_MAINCOLOR, "
+    "stop: 1 #STYLE_MAINCOLOR+1); border-color: #STYLE_MAINCOLOR+3; }";
+} // namespace
+
+int HDRMainWindow::askSaveProject(bool withCancel)
+{
+    const bool ask = m_pOptionsWindow == nullptr || m_pOptionsWindow->options().values().autoSafeBox;
+    if (m_bExampleProject || !ask) return 0;
+
+    int answer = 0;
+    if (withCancel)
+    {
+        QMessageBox box(this);
+        QPushButton* yes = box.addButton(tr("Ja"), QMessageBox::ActionRole);
+        box.addButton(tr("Nein"), QMessageBox::ActionRole);
+        QPushButton* cancel = box.addButton(tr("Abbrechen"), QMessageBox::ActionRole);
+        // Escape or closing the box keeps the project and the window, as the cancel button does.
+        box.setEscapeButton(cancel);
+        styleCancelButton(cancel);
+        box.setIcon(QMessageBox::Question);
+        box.setText(tr("Warnung"));
+        box.setInformativeText(tr("Projekt nicht gespeichert. Speichern?"));
+        box.setStyleSheet(GUI::ReplaceStyleTokens(QLatin1String(kQuestionSheet)));
+        GUI::ExecModal(box);
+        const QAbstractButton* clicked = box.clickedButton();
+        if (clicked == yes)
+            answer = 1;
+        else if (clicked == nullptr || clicked == cancel)
+            answer = -1;
+    }
+    else
+    {
+        HDRMessageBox box(this, QMessageBox::Question, tr("Warnung"),
+                          tr("Projekt nicht gespeichert. Speichern?"), tr("Ja"), tr("Nein"));
+        box.setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
+        box.exec();
+        answer = box.isYes() ? 1 : 0;
+    }
+    if (answer == 1) saveProject();
+    return answer;
+}

@@ -1,0 +1,48 @@
+#include "mainwindow/hdrmainwindow.h"
+
+#include "docks/hdroperatordock.h"
+#include "docks/hdrpostprocessingdock.h"
+
+#include <QDockWidget>
+
+#include <iostream>
+
+// Operations of the window and calls into docks that other parts of the program bring. Each says so
+// on the console and changes nothing; the part that builds one replaces its body here. The dock calls
+// run only while their dock exists, so they stay silent until it does.
+
+void HDRMainWindow::clearUndo()
+{
+    NotBuilt("clearUndo");
+}
+
+void HDRMainWindow::syncTimelineAction()
+{
+    NotBuilt("syncTimelineAction");
+}
+
+int HDRMainWindow::showFilterPluginModeInfo(int number)
+{
+    std::cout << "showFilterPluginModeInfo(" << number << ") -> not built" << std::endl;
+    return number;
+}
+
+void HDRMainWindow::savePostProcessingSections()
+{
+    if (m_pPostProcessingDockWidget) NotBuilt("HDRPostProcessingDockWidget::saveSectionStates");
+}
+
+void HDRMainWindow::resetHDROperators()
+{
+    if (m_pHDROperatorDock) NotBuilt("HDROperatorDockWidget::resetAllOperators");
+}
+
+void HDRMainWindow::setTimelineDockDefaultSize()
+{
+    if (namedDock("timeline_window")) NotBuilt("HDRTimelineDockWidget::setDefaultSize");
+}
+
+void HDRMainWindow::resetWelcomeShowAlways()
+{
+    NotBuilt("HDRWelcomeWindow::resetShowAlways");
+}
