@@ -5,8 +5,11 @@
 // radius 50 walks every sixth row and column) beside cv::bilateralFilter of the same diameter on
 // the float picture and, where OpenCV has its photo module, cv::fastNlMeansDenoisingColored with a
 // search window of that diameter on the 8-bit picture; ColorClouds also on the POCL CPU device
-// through the OpenCL manager. After the runs a table gives engine time / OpenCV time, engine time
-// / non-local means time and device time / engine time at all threads.
+// through the OpenCL manager. The optics heads beside what they do in OpenCV terms: Vignette and
+// CenterLight beside cv::pow of a mask and cv::multiply by it (CV_32FC3); HueShift (768 x 768 in
+// place) and HueExpose beside cv::cvtColor RGB -> HSV -> RGB (CV_32FC3); TiltShift beside cv::blur
+// of the same radius. After the runs a table gives engine time / OpenCV time, engine time /
+// non-local means time and device time / engine time at all threads.
 
 #include "bench/bench_common.h"
 #include "engine/mp_defs.h"
@@ -15,11 +18,15 @@
 #include "engine/mp_settings.h"
 #include "engine/mp_smooth_bilateral.h"
 #include "engine/mp_smooth_bloom.h"
+#include "engine/mp_smooth_hue.h"
 #include "engine/mp_smooth_sharpen.h"
+#include "engine/mp_smooth_tilt.h"
+#include "engine/mp_smooth_vignette.h"
 #include "engine/opencl/openclmanager.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -30,13 +37,22 @@ namespace
 constexpr int kWidth = 1600;
 constexpr int kHeight = 1200;
 
+constexpr int kHueSide = 768;
+constexpr int kTiltRadius = 10;
+
 struct Fixture
 {
     std::vector<std::uint16_t> image;
+    std::vector<float> floats;
+    std::vector<std::uint16_t> square;
+    std::vector<float> squareFloats;
     Fixture()
     {
         MP_InitEngine("", 1);
         image = Bench::NoisyRamp(kWidth, kHeight, 9, 40, 25, 7000, 60000, 4000);
+        floats = Bench::Floats(image);
+        square = Bench::NoisyRamp(kHueSide, kHueSide, 10, 80, 50, 21000, 60000, 4000);
+        squareFloats = Bench::Floats(square);
     }
 };
 
@@ -85,6 +101,66 @@ void OpenCV(benchmark::State& state, Case)
     }
 }
 #endif
+
+enum class Optics
+{
+    Vignette,
+    CenterLight,
+    HueShift,
+    HueExpose,
+    TiltShift,
+};
+
+void OpticsEngine(benchmark::State& state, Optics o)
+{
+    Fixture& f = Data();
+    MP_SetThreadCount(static_cast<int>(state.range(0)));
+    const bool square = o == Optics::HueShift;
+    const int w = square ? kHueSide : kWidth, h = square ? kHueSide : kHeight;
+    std::vector<std::uint16_t> out = square ? f.square : std::vector<std::uint16_t>(f.image.size());
+    const std::uint16_t* in = square ? out.data() : f.image.data(); // the hue shift runs in place
+    for (auto _ : state)
+    {
+        auto p = Bench::Record();
+        switch (o)
+        {
+        case Optics::Vignette:
+            p->p[0][0] = 0.3f;
+            p->p[1][0] = 0.4f;
+            p->p[3][0] = p->p[3][1] = 0.5f;
+            p->p[5][1] = 100.0f;
+            MP_calcPixelVignette(w, h, in, out.data(), 6, 6, p.get());
+            break;
+        case Optics::CenterLight:
+            p->p[0][0] = 0.7f;
+            p->p[1][0] = 0.3f;
+            p->p[3][0] = p->p[3][1] = 0.5f;
+            p->p[4][1] = 100.0f;
+            MP_calcPixelCenterLight(w, h, in, out.data(), 6, 6, p.get());
+            break;
+        case Optics::HueShift:
+        case Optics::HueExpose:
+            for (int k = 0; k < 6; ++k)
+                p->p[k][0] = 0.2f + 0.1f * static_cast<float>(k);
+            p->p[6][1] = 100.0f;
+            (o == Optics::HueShift ? MP_calcPixelHueShift : MP_calcPixelHueExpose)(w, h, in, out.data(), 6, 6,
+                                                                                    p.get());
+            break;
+        case Optics::TiltShift:
+            p->p[0][0] = kTiltRadius / 500.0f + 0.0001f;
+            p->p[1][0] = 0.3f;
+            p->p[2][0] = 0.6f;
+            p->p[3][0] = 0.0f;
+            p->p[3][1] = p->p[3][3] = 0.1f;
+            p->p[3][2] = 1.0f;
+            p->p[4][1] = 100.0f;
+            MP_CalcDiscKernel(kTiltRadius, p.get());
+            MP_calcPixelTiltShift(w, h, in, out.data(), 6, 6, p.get());
+            break;
+        }
+        benchmark::DoNotOptimize(out.data());
+    }
+}
 
 // ---- The bilateral filters and the bloom ----
 
@@ -171,6 +247,44 @@ void FilterDevice(benchmark::State& state, Filter f)
 }
 
 #ifdef VELORIN_BENCH_OPENCV
+void OpticsOpenCV(benchmark::State& state, Optics o)
+{
+    Fixture& f = Data();
+    cv::setNumThreads(static_cast<int>(state.range(0)));
+    const bool square = o == Optics::HueShift;
+    const int w = square ? kHueSide : kWidth, h = square ? kHueSide : kHeight;
+    const cv::Mat src(h, w, CV_32FC3, square ? f.squareFloats.data() : f.floats.data());
+    const cv::Mat src16(h, w, CV_16UC3, f.image.data());
+    cv::Mat mask(h, w, CV_32FC3), powered, hsv, out;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+        {
+            const float dx = static_cast<float>(x) / w - 0.5f, dy = static_cast<float>(y) / h - 0.5f;
+            const float v = 1.0f / std::sqrt(1.0f + dx * dx + dy * dy);
+            mask.at<cv::Vec3f>(y, x) = cv::Vec3f(v, v, v);
+        }
+    for (auto _ : state)
+    {
+        switch (o)
+        {
+        case Optics::Vignette:
+        case Optics::CenterLight:
+            cv::pow(mask, 27.0, powered);
+            cv::multiply(src, powered, out);
+            break;
+        case Optics::HueShift:
+        case Optics::HueExpose:
+            cv::cvtColor(src, hsv, cv::COLOR_RGB2HSV);
+            cv::cvtColor(hsv, out, cv::COLOR_HSV2RGB);
+            break;
+        case Optics::TiltShift:
+            cv::blur(src16, out, cv::Size(2 * kTiltRadius + 1, 2 * kTiltRadius + 1));
+            break;
+        }
+        benchmark::DoNotOptimize(out.data);
+    }
+}
+
 void FilterOpenCV(benchmark::State& state, Filter f)
 {
     SmallFixture& d = SmallData();
@@ -205,6 +319,11 @@ int main(int argc, char** argv)
 {
     Bench::RegisterSideBySide("Sharpen/Fast", Engine, BENCH_OPENCV(OpenCV), Case{false}, 0.5);
     Bench::RegisterSideBySide("Sharpen/Generic", Engine, BENCH_OPENCV(OpenCV), Case{true}, 0.5);
+    Bench::RegisterSideBySide("Vignette", OpticsEngine, BENCH_OPENCV(OpticsOpenCV), Optics::Vignette, 0.5);
+    Bench::RegisterSideBySide("CenterLight", OpticsEngine, BENCH_OPENCV(OpticsOpenCV), Optics::CenterLight, 0.5);
+    Bench::RegisterSideBySide("HueShift", OpticsEngine, BENCH_OPENCV(OpticsOpenCV), Optics::HueShift, 0.5);
+    Bench::RegisterSideBySide("HueExpose", OpticsEngine, BENCH_OPENCV(OpticsOpenCV), Optics::HueExpose, 0.5);
+    Bench::RegisterSideBySide("TiltShift", OpticsEngine, BENCH_OPENCV(OpticsOpenCV), Optics::TiltShift, 0.5);
 
     struct Named
     {

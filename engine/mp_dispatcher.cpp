@@ -31,7 +31,10 @@
 #include "engine/mp_progress.h"
 #include "engine/mp_smooth_bilateral.h"
 #include "engine/mp_smooth_bloom.h"
+#include "engine/mp_smooth_hue.h"
 #include "engine/mp_smooth_sharpen.h"
+#include "engine/mp_smooth_tilt.h"
+#include "engine/mp_smooth_vignette.h"
 #include "engine/mp_tm_bleach.h"
 #include "engine/mp_tm_bwpoint.h"
 #include "engine/mp_tm_colorgradation.h"
@@ -192,20 +195,20 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelAnalogHSLGrain", nullptr, nullptr},
     {"MP_calcPixelHSL", nullptr, nullptr},
     {"MP_calcPixelAdjustHSL", nullptr, nullptr},
-    {"MP_calcPixelHueShift", nullptr, nullptr},
-    {"MP_calcPixelHueExpose", nullptr, nullptr},
-    {"MP_calcPixelVignette", nullptr, nullptr},
-    {"MP_calcPixelCenterLight", nullptr, nullptr},
+    {"MP_calcPixelHueShift", MP_calcPixelHueShift, nullptr},
+    {"MP_calcPixelHueExpose", MP_calcPixelHueExpose, nullptr},
+    {"MP_calcPixelVignette", MP_calcPixelVignette, nullptr},
+    {"MP_calcPixelCenterLight", MP_calcPixelCenterLight, nullptr},
     {"MP_calcPixelLensCorrection", nullptr, nullptr},
     {"MP_calcPixelChromaticMove", nullptr, nullptr},
     {"MP_calcPixelFocus", nullptr, nullptr},
     {"MP_calcPixelBokehBlur", nullptr, nullptr},
     {"MP_calcPixelBokehLight", nullptr, nullptr},
-    {"MP_calcPixelTiltShift", nullptr, nullptr},
+    {"MP_calcPixelTiltShift", MP_calcPixelTiltShift, nullptr},
     {"MP_calcPixelTiltFog", nullptr, nullptr},
     {"MP_calcPixelFlash", nullptr, nullptr},
-    {"MP_calcPixelTiltColor", nullptr, nullptr},
-    {"MP_calcPixelTiltGamma", nullptr, nullptr},
+    {"MP_calcPixelTiltColor", MP_calcPixelTiltColor, nullptr},
+    {"MP_calcPixelTiltGamma", MP_calcPixelTiltGamma, nullptr},
     {"MP_calcPixelBWcorrection", MP_calcPixelBWcorrection, nullptr},
     {"MP_calcPixelToneCalibrate", MP_calcPixelToneCalibrate, nullptr},
     {"MP_calcPixelRGBTransform", MP_calcPixelRGBTransform, nullptr},

@@ -327,6 +327,17 @@ bool MP_RunRowRounds(const MP_RowVariants& tasks, bool generic, TaskFuncParams t
     return true;
 }
 
+int MP_RunRowHead(MP_TaskContext& context, Params* params, const MP_RowVariants& tasks, int every,
+                  MP_TaskFunc fastTable, MP_TaskFunc genericTable)
+{
+    const TaskFuncParams tfp = MP_PrepareHeadTasks(context, params);
+    const bool generic = MP_HeadIsGeneric(context, params);
+    const MP_TaskFunc table = generic ? genericTable : fastTable;
+    const bool done = (!table || MP_RunTablePhase(table, tfp)) &&
+                      MP_RunRowRounds(tasks, generic, tfp, context.width, context.height, every);
+    return done ? MP_SUCCESS : MP_ABORTED;
+}
+
 void MP_TaskFillPowerLUT(TaskFuncParams tfp)
 {
     const float e = MP_HeadContext(tfp).power;

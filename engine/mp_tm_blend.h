@@ -159,6 +159,13 @@ int MP_RoundStripeEnd(int height, int rounds, int stripes, int r, int j);
 bool MP_RunRowRounds(const MP_RowVariants& tasks, bool generic, TaskFuncParams tfp, int width, int height,
                      int every, int rowsPerThread = 64);
 
+// The phases of a head whose context is filled (work image included): prepares its local
+// adjustments, fills a table with `fastTable` or `genericTable` for the variant it runs (null: no
+// table phase), then the row rounds with progress after rounds 0, every, 2 every ... MP_SUCCESS,
+// or MP_ABORTED when the abort switch stopped it.
+int MP_RunRowHead(MP_TaskContext& context, Params* params, const MP_RowVariants& tasks, int every,
+                  MP_TaskFunc fastTable = nullptr, MP_TaskFunc genericTable = nullptr);
+
 // The number of row rounds of a head: max(1, trunc(height / (threads x rowsPerThread))).
 int MP_RowRoundCount(int height, int rowsPerThread);
 
@@ -271,11 +278,12 @@ inline MP_Window3x3 MP_LuminanceWindow3x3(const std::uint16_t* luminance, int wi
     return w;
 }
 
-// Rows of a head that scales each pixel's three channels by a factor: H::Factor(context, x, y,
-// wrap) gives the factor, H::Fast(context, in, out, f) writes the fast variant's pixel; the
-// generic variant blends source x factor by the context's layer method, opacity and local
-// adjustments (a pixel without local weight keeps the source). Reads `source`, writes `work`.
-template <class H, bool Generic> void MP_FactorRows(TaskFuncParams tfp)
+// Rows of a pointwise head whose output pixel depends on its input pixel and its position:
+// H::Effect(context, params, x, y, wrap, c0) gives the generic variant's effect colour, which is
+// blended with the source by the context's layer method, opacity and local adjustments (a pixel
+// without local weight keeps the source and computes nothing); H::Fast(context, params, x, y, wrap,
+// in, out) writes the fast variant's pixel. Reads `source`, writes `work` (they may be one buffer).
+template <class H, bool Generic> void MP_PointRows(TaskFuncParams tfp)
 {
     const MP_TaskContext& c = MP_HeadContext(tfp);
     const Params* p = tfp.params;
@@ -295,13 +303,37 @@ template <class H, bool Generic> void MP_FactorRows(TaskFuncParams tfp)
                     MP_StoreSamples(c.work + i, c0);
                     continue;
                 }
-                const float f = H::Factor(c, x, y, wrap);
-                const MP_RGBf e = {c0.r * f, c0.g * f, c0.b * f};
-                MP_StoreSamples(c.work + i, MP_BlendWithWeight(c0, e, g, c.layerMethod, c.opacity));
+                MP_StoreSamples(c.work + i,
+                                MP_BlendWithWeight(c0, H::Effect(c, p, x, y, wrap, c0), g, c.layerMethod,
+                                                   c.opacity));
             }
             else
-                H::Fast(c, c.source + i, c.work + i, H::Factor(c, x, y, wrap));
+                H::Fast(c, p, x, y, wrap, c.source + i, c.work + i);
         }
+}
+
+// A head that scales each pixel's three channels by a factor as a pointwise head.
+template <class H> struct MP_FactorPoint
+{
+    static MP_RGBf Effect(const MP_TaskContext& c, const Params*, int x, int y, bool wrap, MP_RGBf c0)
+    {
+        const float f = H::Factor(c, x, y, wrap);
+        return {c0.r * f, c0.g * f, c0.b * f};
+    }
+    static void Fast(const MP_TaskContext& c, const Params*, int x, int y, bool wrap, const std::uint16_t* in,
+                     std::uint16_t* out)
+    {
+        H::Fast(c, in, out, H::Factor(c, x, y, wrap));
+    }
+};
+
+// Rows of a head that scales each pixel's three channels by a factor: H::Factor(context, x, y,
+// wrap) gives the factor, H::Fast(context, in, out, f) writes the fast variant's pixel; the
+// generic variant blends source x factor by the context's layer method, opacity and local
+// adjustments (a pixel without local weight keeps the source). Reads `source`, writes `work`.
+template <class H, bool Generic> void MP_FactorRows(TaskFuncParams tfp)
+{
+    MP_PointRows<MP_FactorPoint<H>, Generic>(tfp);
 }
 
 // The finish task: the blend step over rows [y_start, y_end) with the geometry block G. Reads the

@@ -1947,6 +1947,106 @@
         <source>tooltip SH MaskLumHD Maskierung</source>
         <translation>Legt fest, auf welche Helligkeitsbereiche die Schärfung wirkt; zugleich die Helligkeit der angezeigten Maske.</translation>
     </message>
+    <message>
+        <source>tooltip SM Vignettierung Stärke</source>
+        <translation>Unter der Mitte dunkelt die Vignettierung die Ränder ab, darüber hellt sie sie auf.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Vignettierung Härte</source>
+        <translation>Wie steil das Licht zum Rand hin abfällt.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Vignettierung Form</source>
+        <translation>Kreis oder eine Ellipse im Seitenverhältnis des Bildes.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Vignettierung Zentrum</source>
+        <translation>Der Mittelpunkt, um den die Wirkung angeordnet ist.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Vignettierung Tönung</source>
+        <translation>Färbt die abgedunkelten Ränder; drei gleiche Werte lassen die Farben unverändert.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVignette</source>
+        <translation>Dunkelt die Bildränder wie ein Objektiv ab oder hellt sie auf, auf Wunsch mit einer Tönung.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Zentrumslicht Mitte</source>
+        <translation>Hellt die Bildmitte auf oder dunkelt sie ab.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Zentrumslicht Rand</source>
+        <translation>Hellt die Bereiche fern der Mitte auf oder dunkelt sie ab.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCenterLight</source>
+        <translation>Eine Gammakurve, die sich mit dem Abstand vom Zentrum ändert: Mitte und Rand getrennt heller oder dunkler.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Farbtonverschiebung</source>
+        <translation>Dreht den Farbton dieses Bereichs um bis zu einer halben Umdrehung.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueShift</source>
+        <translation>Verschiebt den Farbton von sechs Farbbereichen getrennt.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Farbtonbelichtung</source>
+        <translation>Hellt die Farben dieses Bereichs auf oder dunkelt sie ab, gesättigte stärker als blasse.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueExpose</source>
+        <translation>Belichtet sechs Farbbereiche getrennt.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Tilt-Shift Radius</source>
+        <translation>Wie stark die Unschärfe fern der Linie wird.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Tilt-Shift Übergang</source>
+        <translation>Wie schnell die Unschärfe mit dem Abstand von der Linie zunimmt.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Tilt-Shift Farbe</source>
+        <translation>Unter der Mitte werden die Farben blasser, darüber kräftiger.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Tilt Linie</source>
+        <translation>Die Linie, an der das Bild unverändert bleibt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltShift</source>
+        <translation>Miniaturwirkung: zunehmende Unschärfe mit dem Abstand von einer Linie.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Tilt-Farbe Übergang</source>
+        <translation>Wie schnell die Tönung mit dem Abstand von der Linie zunimmt.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Tilt-Farbe Helligkeit</source>
+        <translation>Wie weit die getönten Bereiche ihre ursprüngliche Helligkeit behalten.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Tilt-Farbe Tönung</source>
+        <translation>Die Farbe, die fern der Linie die Bildfarben ersetzt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltColor</source>
+        <translation>Tönt das Bild mit zunehmendem Abstand von einer Linie.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Tilt-Gamma Gamma</source>
+        <translation>Hellt die Bereiche fern der Linie auf oder dunkelt sie ab.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Tilt-Gamma Übergang</source>
+        <translation>Wie schnell die Wirkung mit dem Abstand von der Linie zunimmt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltGamma</source>
+        <translation>Eine Gammakurve, die mit dem Abstand von einer Linie zunimmt.</translation>
+    </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>

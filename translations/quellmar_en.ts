@@ -3896,6 +3896,186 @@
         <source>tooltip SH MaskLumHD Maskierung</source>
         <translation>Sets which brightness levels the sharpening acts on; also the brightness of the shown mask.</translation>
     </message>
+    <message>
+        <source>Vignettierung</source>
+        <translation>Vignette</translation>
+    </message>
+    <message>
+        <source>Härte</source>
+        <translation>Hardness</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Shape</translation>
+    </message>
+    <message>
+        <source>Kreis</source>
+        <translation>circle</translation>
+    </message>
+    <message>
+        <source>Bildformat</source>
+        <translation>frame</translation>
+    </message>
+    <message>
+        <source>Zentrum</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Zentrumslicht</source>
+        <translation>Centre light</translation>
+    </message>
+    <message>
+        <source>Rand</source>
+        <translation>Edge</translation>
+    </message>
+    <message>
+        <source>Farbtonverschiebung</source>
+        <translation>Hue shift</translation>
+    </message>
+    <message>
+        <source>-180°</source>
+        <translation>-180°</translation>
+    </message>
+    <message>
+        <source>+180°</source>
+        <translation>+180°</translation>
+    </message>
+    <message>
+        <source>Farbtonbelichtung</source>
+        <translation>Hue exposure</translation>
+    </message>
+    <message>
+        <source>Tilt-Shift</source>
+        <translation>Tilt-shift</translation>
+    </message>
+    <message>
+        <source>Übergang</source>
+        <translation>Transition</translation>
+    </message>
+    <message>
+        <source>bunt</source>
+        <translation>colourful</translation>
+    </message>
+    <message>
+        <source>Schärfelinie</source>
+        <translation>Line of focus</translation>
+    </message>
+    <message>
+        <source>Linie</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Tilt-Farbe</source>
+        <translation>Tilt colour</translation>
+    </message>
+    <message>
+        <source>Helligkeit halten</source>
+        <translation>Keep brightness</translation>
+    </message>
+    <message>
+        <source>Tilt-Gamma</source>
+        <translation>Tilt gamma</translation>
+    </message>
+    <message>
+        <source>tooltip SM Vignettierung Stärke</source>
+        <translation>Below the middle the vignette darkens the edges, above it lightens them.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Vignettierung Härte</source>
+        <translation>How steeply the light falls off toward the edges.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Vignettierung Form</source>
+        <translation>A circle or an ellipse in the picture's proportions.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Vignettierung Zentrum</source>
+        <translation>The centre the effect is arranged around.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Vignettierung Tönung</source>
+        <translation>Tints the darkened edges; three equal values leave the colours as they are.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVignette</source>
+        <translation>Darkens or lightens the edges of the picture like a lens does, with a tint if you wish.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Zentrumslicht Mitte</source>
+        <translation>Lightens or darkens the middle of the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Zentrumslicht Rand</source>
+        <translation>Lightens or darkens the areas far from the centre.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCenterLight</source>
+        <translation>A gamma curve that changes with the distance from the centre: middle and edges brighter or darker separately.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Farbtonverschiebung</source>
+        <translation>Turns the hue of this range by up to half a turn.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueShift</source>
+        <translation>Shifts the hue of six colour ranges separately.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Farbtonbelichtung</source>
+        <translation>Lightens or darkens the colours of this range, saturated ones more than pale ones.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueExpose</source>
+        <translation>Exposes six colour ranges separately.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Tilt-Shift Radius</source>
+        <translation>How strong the blur becomes far from the line.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Tilt-Shift Übergang</source>
+        <translation>How quickly the blur grows with the distance from the line.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Tilt-Shift Farbe</source>
+        <translation>Below the middle the colours grow paler, above it stronger.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Tilt Linie</source>
+        <translation>The line along which the picture stays as it is.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltShift</source>
+        <translation>Miniature look: a blur that grows with the distance from a line.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Tilt-Farbe Übergang</source>
+        <translation>How quickly the tint grows with the distance from the line.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Tilt-Farbe Helligkeit</source>
+        <translation>How far the tinted areas keep their original brightness.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Tilt-Farbe Tönung</source>
+        <translation>The colour that replaces the picture's colours far from the line.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltColor</source>
+        <translation>Tints the picture more and more with the distance from a line.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Tilt-Gamma Gamma</source>
+        <translation>Lightens or darkens the areas far from the line.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Tilt-Gamma Übergang</source>
+        <translation>How quickly the effect grows with the distance from the line.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltGamma</source>
+        <translation>A gamma curve that grows with the distance from a line.</translation>
+    </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>

@@ -3896,6 +3896,186 @@
         <source>tooltip SH MaskLumHD Maskierung</source>
         <translation>Définit les niveaux de luminosité sur lesquels agit la netteté ; aussi la luminosité du masque affiché.</translation>
     </message>
+    <message>
+        <source>Vignettierung</source>
+        <translation>Vignettage</translation>
+    </message>
+    <message>
+        <source>Härte</source>
+        <translation>Dureté</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Forme</translation>
+    </message>
+    <message>
+        <source>Kreis</source>
+        <translation>cercle</translation>
+    </message>
+    <message>
+        <source>Bildformat</source>
+        <translation>format de l'image</translation>
+    </message>
+    <message>
+        <source>Zentrum</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Zentrumslicht</source>
+        <translation>Lumière centrale</translation>
+    </message>
+    <message>
+        <source>Rand</source>
+        <translation>Bord</translation>
+    </message>
+    <message>
+        <source>Farbtonverschiebung</source>
+        <translation>Décalage de teinte</translation>
+    </message>
+    <message>
+        <source>-180°</source>
+        <translation>-180°</translation>
+    </message>
+    <message>
+        <source>+180°</source>
+        <translation>+180°</translation>
+    </message>
+    <message>
+        <source>Farbtonbelichtung</source>
+        <translation>Exposition par teinte</translation>
+    </message>
+    <message>
+        <source>Tilt-Shift</source>
+        <translation>Bascule et décentrement</translation>
+    </message>
+    <message>
+        <source>Übergang</source>
+        <translation>Transition</translation>
+    </message>
+    <message>
+        <source>bunt</source>
+        <translation>coloré</translation>
+    </message>
+    <message>
+        <source>Schärfelinie</source>
+        <translation>Ligne de netteté</translation>
+    </message>
+    <message>
+        <source>Linie</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Tilt-Farbe</source>
+        <translation>Couleur basculée</translation>
+    </message>
+    <message>
+        <source>Helligkeit halten</source>
+        <translation>Conserver la luminosité</translation>
+    </message>
+    <message>
+        <source>Tilt-Gamma</source>
+        <translation>Gamma basculé</translation>
+    </message>
+    <message>
+        <source>tooltip SM Vignettierung Stärke</source>
+        <translation>En dessous du milieu, le vignettage assombrit les bords ; au-dessus, il les éclaircit.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Vignettierung Härte</source>
+        <translation>La rapidité avec laquelle la lumière décroît vers les bords.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Vignettierung Form</source>
+        <translation>Un cercle ou une ellipse aux proportions de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Vignettierung Zentrum</source>
+        <translation>Le centre autour duquel l'effet est disposé.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Vignettierung Tönung</source>
+        <translation>Teinte les bords assombris ; trois valeurs égales laissent les couleurs inchangées.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVignette</source>
+        <translation>Assombrit ou éclaircit les bords de l'image comme un objectif, avec une teinte si on le souhaite.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Zentrumslicht Mitte</source>
+        <translation>Éclaircit ou assombrit le milieu de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Zentrumslicht Rand</source>
+        <translation>Éclaircit ou assombrit les zones éloignées du centre.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCenterLight</source>
+        <translation>Une courbe gamma qui varie avec la distance au centre : le milieu et les bords plus clairs ou plus sombres séparément.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Farbtonverschiebung</source>
+        <translation>Fait tourner la teinte de cette plage jusqu'à un demi-tour.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueShift</source>
+        <translation>Décale séparément la teinte de six plages de couleurs.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Farbtonbelichtung</source>
+        <translation>Éclaircit ou assombrit les couleurs de cette plage, les saturées davantage que les pâles.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueExpose</source>
+        <translation>Expose séparément six plages de couleurs.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Tilt-Shift Radius</source>
+        <translation>L'intensité du flou loin de la ligne.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Tilt-Shift Übergang</source>
+        <translation>La rapidité avec laquelle le flou augmente avec la distance à la ligne.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Tilt-Shift Farbe</source>
+        <translation>En dessous du milieu, les couleurs pâlissent ; au-dessus, elles s'intensifient.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Tilt Linie</source>
+        <translation>La ligne le long de laquelle l'image reste inchangée.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltShift</source>
+        <translation>Effet miniature : un flou qui augmente avec la distance à une ligne.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Tilt-Farbe Übergang</source>
+        <translation>La rapidité avec laquelle la teinte augmente avec la distance à la ligne.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Tilt-Farbe Helligkeit</source>
+        <translation>Dans quelle mesure les zones teintées conservent leur luminosité d'origine.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Tilt-Farbe Tönung</source>
+        <translation>La couleur qui remplace celles de l'image loin de la ligne.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltColor</source>
+        <translation>Teinte l'image de plus en plus avec la distance à une ligne.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Tilt-Gamma Gamma</source>
+        <translation>Éclaircit ou assombrit les zones éloignées de la ligne.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Tilt-Gamma Übergang</source>
+        <translation>La rapidité avec laquelle l'effet augmente avec la distance à la ligne.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltGamma</source>
+        <translation>Une courbe gamma qui augmente avec la distance à une ligne.</translation>
+    </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace
 {
 QByteArray Contents(const QString& path)
@@ -138,6 +140,24 @@ TEST(MpRun, SharpenRaisesAGreyDot)
     for (int c = 0; c < 3; ++c)
         EXPECT_NEAR(back.samples[(2 * 5 + 2) * 3 + c], 43690, 3);
     EXPECT_EQ(back.samples[0], 0);
+}
+
+// The vignette at its neutral amount leaves a picture within a level (black counts as level 1).
+TEST(MpRun, NeutralVignetteKeepsThePicture)
+{
+    MP_InitEngine("", 2);
+    QTemporaryDir dir;
+    const QString in = dir.path() + "/in.tif", out = dir.path() + "/o.tif";
+    const MpRunImage img = Sample(9, 7);
+    QString error;
+    ASSERT_TRUE(MpRunSave(in, img, &error)) << error.toStdString();
+    QByteArray log;
+    ASSERT_EQ(RunProgram({"MP_calcPixelVignette", in, out, "--set", "0.0=0.5"}, &log), 0) << log.toStdString();
+    MpRunImage back;
+    ASSERT_TRUE(MpRunLoad(out, &back, &error)) << error.toStdString();
+    ASSERT_EQ(back.samples.size(), img.samples.size());
+    for (std::size_t i = 0; i < img.samples.size(); ++i)
+        ASSERT_LE(std::abs(back.samples[i] - img.samples[i]), 1) << i;
 }
 
 TEST(MpRun, SixteenBitFilesComeBackAsWritten)

@@ -56,6 +56,83 @@ std::vector<ContractRow> Keys()
              p->p[4][2] = 0.7f;
          },
          false, 1},
+        {"Vignette", nullptr, 5, 6,
+         [](Params* p)
+         {
+             p->p[0][0] = 0.2f;
+             p->p[1][0] = 0.3f;
+             p->p[2][0] = 0.6f;
+             p->p[3][0] = 0.4f;
+             p->p[3][1] = 0.55f;
+             p->p[4][2] = 0.9f;
+             p->p[4][3] = 0.5f;
+             p->p[4][4] = 0.2f;
+         },
+         false, 4},
+        {"CenterLight", nullptr, 4, 5,
+         [](Params* p)
+         {
+             p->p[0][0] = 0.8f;
+             p->p[1][0] = 0.3f;
+             p->p[2][0] = 0.5f;
+             p->p[3][0] = 0.3f;
+             p->p[3][1] = 0.6f;
+         },
+         false, 4},
+        {"HueShift", nullptr, 6, 7,
+         [](Params* p)
+         {
+             const float s[6] = {0.8f, 0.4f, 0.1f, 0.6f, 0.95f, 0.3f};
+             for (int k = 0; k < 6; ++k)
+                 p->p[k][0] = s[k];
+         },
+         false, 8},
+        {"HueExpose", nullptr, 6, 7,
+         [](Params* p)
+         {
+             const float s[6] = {0.9f, 0.2f, 0.7f, 0.4f, 0.1f, 0.8f};
+             for (int k = 0; k < 6; ++k)
+                 p->p[k][0] = s[k];
+         },
+         false, 8},
+        {"TiltShift", nullptr, 4, 5,
+         [](Params* p)
+         {
+             p->p[0][0] = 0.012f;
+             p->p[1][0] = 0.2f;
+             p->p[2][0] = 0.8f;
+             p->p[3][0] = 0.0f;
+             p->p[3][1] = 0.3f;
+             p->p[3][2] = 1.0f;
+             p->p[3][3] = 0.4f;
+             MP_CalcDiscKernel(6, p);
+         },
+         true, 1},
+        {"TiltColor", nullptr, 4, 5,
+         [](Params* p)
+         {
+             p->p[0][0] = 0.7f;
+             p->p[1][0] = 0.5f;
+             p->p[2][0] = 0.2f;
+             p->p[2][1] = 0.0f;
+             p->p[2][2] = 0.6f;
+             p->p[2][3] = 1.0f;
+             p->p[3][2] = 0.9f;
+             p->p[3][3] = 0.6f;
+             p->p[3][4] = 0.3f;
+         },
+         false, 8},
+        {"TiltGamma", nullptr, 3, 4,
+         [](Params* p)
+         {
+             p->p[0][0] = 0.8f;
+             p->p[1][0] = 0.3f;
+             p->p[2][0] = 0.0f;
+             p->p[2][1] = 0.5f;
+             p->p[2][2] = 1.0f;
+             p->p[2][3] = 0.4f;
+         },
+         false, 8},
     };
     // The neighbourhood heads with a disc of radius 5 (DeNoiseColor: 8 at step 4).
     rows.push_back({"ColorClouds", nullptr, 3, 4, [](Params* p) { SmoothSliders(p, 0.01f, 2); }, true, 1});
@@ -98,4 +175,9 @@ TEST(FxContract, FactoryDefinitionsMatchTheHeads)
 {
     ExpectDefinitionsMatch("smooth_sharpen.xml", Keys(), 1);
     ExpectDefinitionsMatch("smooth_bilateral.xml", Keys(), 5);
+}
+
+TEST(FxContract, OpticsDefinitionsMatchTheHeads)
+{
+    ExpectDefinitionsMatch("smooth_optics.xml", Keys(), 7);
 }

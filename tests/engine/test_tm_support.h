@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/mp_defs.h"
 #include "engine/mp_dispatcher.h"
 #include "engine/mp_engine.h"
 #include "engine/mp_kernels.h"
@@ -55,6 +56,20 @@ inline Image ApplyRow(Head head, const Image& src, Params* p)
     const int r = head(static_cast<int>(src.size() / 3), 1, src.data(), out.data(), 6, 6, p);
     EXPECT_EQ(r, 0);
     return out;
+}
+
+// The head run on a w x h picture into a new one (filled with 7 first); a failing head fails the test.
+inline Image ApplyHead(Head head, const Image& src, int w, int h, Params* p)
+{
+    Image out(src.size(), 7);
+    EXPECT_EQ(head(w, h, src.data(), out.data(), 6, 6, p), MP_SUCCESS);
+    return out;
+}
+
+// The index of the first sample of pixel (x, y) in a picture w pixels wide.
+inline std::size_t PixelAt(int w, int x, int y)
+{
+    return (static_cast<std::size_t>(y) * w + x) * 3;
 }
 
 // A record with Rec. 601-like weights, full opacity in `layerBlock` and nothing else set.
