@@ -366,16 +366,16 @@ float TextureLoadFraction()
 
 void LoadSystemTextureTable(const STextureSets& sets, const std::function<bool(const STextureFile&)>& load)
 {
-    // Each set marks the slots it always needs just before its first row.
+    // Each set marks the marked it always needs just before its first row.
     const auto mark = [](ETextureSet set)
     {
-        std::vector<int> slots;
-        if (set == ETextureSet::Set2d) slots = {2, 3, 40, 41, 42, 43, 44, 45};
-        if (set == ETextureSet::Nat) slots = {32, 1};
+        std::vector<int> marked;
+        if (set == ETextureSet::Set2d) marked = {2, 3, 40, 41, 42, 43, 44, 45};
+        if (set == ETextureSet::Nat) marked = {32, 1};
         if (set == ETextureSet::Always)
             for (int slot = 900; slot <= 917; ++slot)
-                slots.push_back(slot);
-        for (const int slot : slots)
+                marked.push_back(slot);
+        for (const int slot : marked)
             MP_UI_SetTextureNeeded(slot, 1);
     };
     const STextureGroup* previous = nullptr;

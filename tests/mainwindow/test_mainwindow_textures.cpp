@@ -125,9 +125,9 @@ TEST(MainWindowTexturesFactory, AFreshStartLoadsTheDeclaredSets)
     EXPECT_NE(out.find(" ms - LoadAllTextures - Texture Memory: "), std::string::npos) << out;
     EXPECT_EQ(LoadedGrainSlots(), 18);
 
-    const int slots[] = {1, 2, 3, 32, 40, 900};
+    const int shown[] = {1, 2, 3, 32, 40, 900};
     int sheetWidth = 0, sheetHeight = 0;
-    for (const int slot : slots)
+    for (const int slot : shown)
     {
         ASSERT_NE(MP_GetTextureData(slot), nullptr) << slot;
         sheetWidth += MP_GetTextureWidth(slot);
@@ -136,7 +136,7 @@ TEST(MainWindowTexturesFactory, AFreshStartLoadsTheDeclaredSets)
     QImage sheet(sheetWidth, sheetHeight, QImage::Format_RGB888);
     sheet.fill(Qt::black);
     int x0 = 0;
-    for (const int slot : slots)
+    for (const int slot : shown)
     {
         const int w = MP_GetTextureWidth(slot);
         const int h = MP_GetTextureHeight(slot);

@@ -6,7 +6,9 @@
 
 #include <FreeImage.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstring>
@@ -35,6 +37,7 @@ QByteArray DatBytes(int w, int h, std::uint16_t red = 0x1200, std::uint16_t blue
 // A uniform 8-bit picture of w × h in the format the name's extension selects.
 void WritePicture(const QString& path, int w, int h, int r, int g, int b)
 {
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
     FIBITMAP* bitmap = FreeImage_Allocate(w, h, 24);
     ASSERT_NE(bitmap, nullptr);
     for (int y = 0; y < h; ++y)
@@ -103,14 +106,14 @@ STextureSets Sets(std::initializer_list<ETextureSet> list)
 // The slots a run of the table would load: those marked by the time their file comes up.
 std::set<int> LoadedSlots(const STextureSets& sets)
 {
-    std::set<int> slots;
+    std::set<int> loaded;
     LoadSystemTextureTable(sets,
                            [&](const STextureFile& f)
                            {
-                               if (MP_UI_GetTextureNeeded(f.slot)) slots.insert(f.slot);
+                               if (MP_UI_GetTextureNeeded(f.slot)) loaded.insert(f.slot);
                                return true;
                            });
-    return slots;
+    return loaded;
 }
 } // namespace
 
@@ -210,14 +213,13 @@ TEST_F(TextureLoader, SizeAndDepthFollowTheTable)
         EXPECT_EQ(MP_GetTextureHeight(c.slot), c.h);
         EXPECT_EQ(MP_GetTextureBytesPerPixel(c.slot), c.bpp);
         EXPECT_EQ(MP_GetTextureTag(c.slot), c.kind);
-        // The top row stays on top; halving averages it with the row below.
-        const bool halved = c.w != c.fileW;
+        // The marked top row stays on top (the area average centres its window on every second row).
         const int row = c.w * 3; // samples or bytes per row
         if (c.bpp == 6)
         {
             const std::uint16_t* p = Rgb48(c.slot);
             EXPECT_EQ(p[0], 0x1200);
-            EXPECT_EQ(p[1], halved ? 0x7F80 : 0xFF00);
+            EXPECT_EQ(p[1], 0xFF00);
             EXPECT_EQ(p[2], 0x3400);
             EXPECT_EQ(p[row + 1], 0);
         }
