@@ -2,6 +2,7 @@
 
 #include "engine/denoise/mp_basictools.h"
 #include "engine/denoise/mp_denoise_median.h"
+#include "engine/denoise/mp_grain.h"
 #include "engine/denoise/mp_denoise_minmax.h"
 #include "engine/denoise/mp_denoise_nlm.h"
 #include "engine/denoise/mp_nlm_masked.h"
@@ -186,13 +187,13 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelBasicTools", MP_calcPixelBasicTools, nullptr},
     {"MP_calcPixelHighlightProtect", nullptr, nullptr},
     {"MP_calcPixelHighlightRecover", nullptr, nullptr},
-    {"MP_calcPixelAddGrain", nullptr, nullptr},
-    {"MP_calcPixelFractalGrain", nullptr, nullptr},
-    {"MP_calcPixelFractalHSVGrain", nullptr, nullptr},
-    {"MP_calcPixelFractalHSLGrain", nullptr, nullptr},
-    {"MP_calcPixelAnalogGrain", nullptr, nullptr},
-    {"MP_calcPixelAnalogHSVGrain", nullptr, nullptr},
-    {"MP_calcPixelAnalogHSLGrain", nullptr, nullptr},
+    {"MP_calcPixelAddGrain", MP_calcPixelAddGrain, nullptr},
+    {"MP_calcPixelFractalGrain", MP_calcPixelFractalGrain, nullptr},
+    {"MP_calcPixelFractalHSVGrain", MP_calcPixelFractalHSVGrain, nullptr},
+    {"MP_calcPixelFractalHSLGrain", MP_calcPixelFractalHSLGrain, nullptr},
+    {"MP_calcPixelAnalogGrain", MP_calcPixelAnalogGrain, nullptr},
+    {"MP_calcPixelAnalogHSVGrain", MP_calcPixelAnalogHSVGrain, nullptr},
+    {"MP_calcPixelAnalogHSLGrain", MP_calcPixelAnalogHSLGrain, nullptr},
     {"MP_calcPixelHSL", nullptr, nullptr},
     {"MP_calcPixelAdjustHSL", nullptr, nullptr},
     {"MP_calcPixelHueShift", MP_calcPixelHueShift, nullptr},

@@ -2047,6 +2047,46 @@
         <source>tooltip MP_calcPixelTiltGamma</source>
         <translation>Eine Gammakurve, die mit dem Abstand von einer Linie zunimmt.</translation>
     </message>
+    <message>
+        <source>tooltip GR Filmkorn Stärke</source>
+        <translation>Wie stark das Filmkorn über dem Bild liegt.</translation>
+    </message>
+    <message>
+        <source>tooltip GR Filmkorn Korngröße</source>
+        <translation>Wie groß die einzelnen Körner sind.</translation>
+    </message>
+    <message>
+        <source>tooltip GR Korn Maskierung</source>
+        <translation>Legt fest, auf welche Helligkeiten das Korn wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip GR Korn Variation</source>
+        <translation>Wählt ein anderes, wiederholbares Kornmuster.</translation>
+    </message>
+    <message>
+        <source>tooltip GR Fraktal Stärke</source>
+        <translation>Wie stark das fraktale Korn über dem Bild liegt.</translation>
+    </message>
+    <message>
+        <source>tooltip GR Fraktal Oktaven</source>
+        <translation>Wie viele Stufen von grob bis fein das Korn bilden; mehr Stufen machen es klumpiger.</translation>
+    </message>
+    <message>
+        <source>tooltip GR Analog Kornform</source>
+        <translation>Wählt die Kornvorlage, aus der das Korn gestreut wird.</translation>
+    </message>
+    <message>
+        <source>tooltip GR Analog Stärke</source>
+        <translation>Wie stark das analoge Korn über dem Bild liegt.</translation>
+    </message>
+    <message>
+        <source>tooltip GR Analog Korngröße</source>
+        <translation>Wie groß die gestreuten Körner sind.</translation>
+    </message>
+    <message>
+        <source>tooltip GR Analog Kornfarbe</source>
+        <translation>Wie stark das Korn in Rot, Grün und Blau wirkt; Weiß wirkt gleich in allen Kanälen.</translation>
+    </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>

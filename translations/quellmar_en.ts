@@ -4084,6 +4084,118 @@
         <source>tooltip MP_calcPixelTiltGamma</source>
         <translation>A gamma curve that grows with the distance from a line.</translation>
     </message>
+    <message>
+        <source>tooltip GR Filmkorn Stärke</source>
+        <translation>How strongly the film grain lies over the image.</translation>
+    </message>
+    <message>
+        <source>tooltip GR Filmkorn Korngröße</source>
+        <translation>How large the single grains are.</translation>
+    </message>
+    <message>
+        <source>tooltip GR Korn Maskierung</source>
+        <translation>Sets which brightness levels the grain acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip GR Korn Variation</source>
+        <translation>Picks another, repeatable grain pattern.</translation>
+    </message>
+    <message>
+        <source>tooltip GR Fraktal Stärke</source>
+        <translation>How strongly the fractal grain lies over the image.</translation>
+    </message>
+    <message>
+        <source>tooltip GR Fraktal Oktaven</source>
+        <translation>How many levels from coarse to fine make up the grain; more levels make it clumpier.</translation>
+    </message>
+    <message>
+        <source>tooltip GR Analog Kornform</source>
+        <translation>Picks the grain texture the grain is scattered from.</translation>
+    </message>
+    <message>
+        <source>tooltip GR Analog Stärke</source>
+        <translation>How strongly the analog grain lies over the image.</translation>
+    </message>
+    <message>
+        <source>tooltip GR Analog Korngröße</source>
+        <translation>How large the scattered grains are.</translation>
+    </message>
+    <message>
+        <source>tooltip GR Analog Kornfarbe</source>
+        <translation>How strongly the grain acts on red, green and blue; white acts alike on all channels.</translation>
+    </message>
+    <message>
+        <source>Filmkorn</source>
+        <translation>Film grain</translation>
+    </message>
+    <message>
+        <source>Fraktales Korn</source>
+        <translation>Fractal grain</translation>
+    </message>
+    <message>
+        <source>Fraktales Korn HSV</source>
+        <translation>Fractal grain HSV</translation>
+    </message>
+    <message>
+        <source>Fraktales Korn HSL</source>
+        <translation>Fractal grain HSL</translation>
+    </message>
+    <message>
+        <source>Analoges Korn</source>
+        <translation>Analog grain</translation>
+    </message>
+    <message>
+        <source>Analoges Korn HSV</source>
+        <translation>Analog grain HSV</translation>
+    </message>
+    <message>
+        <source>Analoges Korn HSL</source>
+        <translation>Analog grain HSL</translation>
+    </message>
+    <message>
+        <source>Korngröße</source>
+        <translation>Grain size</translation>
+    </message>
+    <message>
+        <source>Variation</source>
+        <translation>Variation</translation>
+    </message>
+    <message>
+        <source>Oktaven</source>
+        <translation>Octaves</translation>
+    </message>
+    <message>
+        <source>Kornform</source>
+        <translation>Grain shape</translation>
+    </message>
+    <message>
+        <source>Kornfarbe</source>
+        <translation>Grain colour</translation>
+    </message>
+    <message>
+        <source>grob</source>
+        <translation>coarse</translation>
+    </message>
+    <message>
+        <source>rund</source>
+        <translation>round</translation>
+    </message>
+    <message>
+        <source>körnig</source>
+        <translation>gritty</translation>
+    </message>
+    <message>
+        <source>Muster A</source>
+        <translation>pattern A</translation>
+    </message>
+    <message>
+        <source>Muster B</source>
+        <translation>pattern B</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation>No.</translation>
+    </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>

@@ -4084,6 +4084,118 @@
         <source>tooltip MP_calcPixelTiltGamma</source>
         <translation>Une courbe gamma qui augmente avec la distance à une ligne.</translation>
     </message>
+    <message>
+        <source>tooltip GR Filmkorn Stärke</source>
+        <translation>Intensité du grain argentique posé sur l&apos;image.</translation>
+    </message>
+    <message>
+        <source>tooltip GR Filmkorn Korngröße</source>
+        <translation>Taille des grains.</translation>
+    </message>
+    <message>
+        <source>tooltip GR Korn Maskierung</source>
+        <translation>Définit les luminosités sur lesquelles le grain agit.</translation>
+    </message>
+    <message>
+        <source>tooltip GR Korn Variation</source>
+        <translation>Choisit un autre motif de grain, reproductible.</translation>
+    </message>
+    <message>
+        <source>tooltip GR Fraktal Stärke</source>
+        <translation>Intensité du grain fractal posé sur l&apos;image.</translation>
+    </message>
+    <message>
+        <source>tooltip GR Fraktal Oktaven</source>
+        <translation>Nombre de niveaux, du grossier au fin, qui forment le grain ; plus de niveaux le rendent plus grumeleux.</translation>
+    </message>
+    <message>
+        <source>tooltip GR Analog Kornform</source>
+        <translation>Choisit la texture de grain à partir de laquelle le grain est dispersé.</translation>
+    </message>
+    <message>
+        <source>tooltip GR Analog Stärke</source>
+        <translation>Intensité du grain analogique posé sur l&apos;image.</translation>
+    </message>
+    <message>
+        <source>tooltip GR Analog Korngröße</source>
+        <translation>Taille des grains dispersés.</translation>
+    </message>
+    <message>
+        <source>tooltip GR Analog Kornfarbe</source>
+        <translation>Intensité du grain sur le rouge, le vert et le bleu ; le blanc agit de même sur tous les canaux.</translation>
+    </message>
+    <message>
+        <source>Filmkorn</source>
+        <translation>Grain argentique</translation>
+    </message>
+    <message>
+        <source>Fraktales Korn</source>
+        <translation>Grain fractal</translation>
+    </message>
+    <message>
+        <source>Fraktales Korn HSV</source>
+        <translation>Grain fractal TSV</translation>
+    </message>
+    <message>
+        <source>Fraktales Korn HSL</source>
+        <translation>Grain fractal TSL</translation>
+    </message>
+    <message>
+        <source>Analoges Korn</source>
+        <translation>Grain analogique</translation>
+    </message>
+    <message>
+        <source>Analoges Korn HSV</source>
+        <translation>Grain analogique TSV</translation>
+    </message>
+    <message>
+        <source>Analoges Korn HSL</source>
+        <translation>Grain analogique TSL</translation>
+    </message>
+    <message>
+        <source>Korngröße</source>
+        <translation>Taille du grain</translation>
+    </message>
+    <message>
+        <source>Variation</source>
+        <translation>Variation</translation>
+    </message>
+    <message>
+        <source>Oktaven</source>
+        <translation>Octaves</translation>
+    </message>
+    <message>
+        <source>Kornform</source>
+        <translation>Forme du grain</translation>
+    </message>
+    <message>
+        <source>Kornfarbe</source>
+        <translation>Couleur du grain</translation>
+    </message>
+    <message>
+        <source>grob</source>
+        <translation>grossier</translation>
+    </message>
+    <message>
+        <source>rund</source>
+        <translation>rond</translation>
+    </message>
+    <message>
+        <source>körnig</source>
+        <translation>granuleux</translation>
+    </message>
+    <message>
+        <source>Muster A</source>
+        <translation>motif A</translation>
+    </message>
+    <message>
+        <source>Muster B</source>
+        <translation>motif B</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation>n°</translation>
+    </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>

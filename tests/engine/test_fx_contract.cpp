@@ -7,6 +7,7 @@
 #include "engine/mp_kernels.h"
 #include "engine/mp_params.h"
 #include "test_contract.h"
+#include "test_grain_textures.h"
 
 #include <gtest/gtest.h>
 
@@ -146,6 +147,40 @@ std::vector<ContractRow> Keys()
                         p->p[2][0] = 0.1f;
                     },
                     true, 1});
+    // The grain heads; the analog ones read slots 900..917, filled here with small textures.
+    rows.push_back({"AddGrain", nullptr, 3, 4,
+                    [](Params* p)
+                    {
+                        p->p[0][0] = 0.5f;
+                        p->p[1][0] = 0.1f;
+                        Curve(p, 2, {1.0f, 1.0f, 0.9f, 0.8f, 0.7f, 0.6f});
+                    },
+                    false, 8});
+    for (const char* name : {"FractalGrain", "FractalHSVGrain", "FractalHSLGrain"})
+        rows.push_back({name, nullptr, 4, 5,
+                        [](Params* p)
+                        {
+                            p->p[0][0] = 0.5f;
+                            p->p[1][0] = 0.3f;
+                            p->p[2][0] = 0.02f;
+                            Curve(p, 3, {1.0f, 1.0f, 0.9f, 0.8f, 0.7f, 0.6f});
+                        },
+                        false, -1});
+    for (const char* name : {"AnalogGrain", "AnalogHSVGrain", "AnalogHSLGrain"})
+        rows.push_back({name, nullptr, 6, 7,
+                        [](Params* p)
+                        {
+                            FillGrainSlots();
+                            p->p[0][0] = 0.4f;
+                            p->p[1][0] = 0.5f;
+                            p->p[2][0] = 0.1f;
+                            p->p[3][0] = 0.2f;
+                            Curve(p, 4, {1.0f, 1.0f, 0.9f, 0.8f, 0.7f, 0.6f});
+                            p->p[5][2] = 1.0f;
+                            p->p[5][3] = 0.7f;
+                            p->p[5][4] = 0.4f;
+                        },
+                        true, 8});
     for (ContractRow& row : rows)
     {
         const std::string key = std::string("MP_calcPixel") + row.name;
@@ -180,4 +215,9 @@ TEST(FxContract, FactoryDefinitionsMatchTheHeads)
 TEST(FxContract, OpticsDefinitionsMatchTheHeads)
 {
     ExpectDefinitionsMatch("smooth_optics.xml", Keys(), 7);
+}
+
+TEST(FxContract, GrainDefinitionsMatchTheHeads)
+{
+    ExpectDefinitionsMatch("grain.xml", Keys(), 7);
 }
