@@ -17,7 +17,6 @@
 #include "platform/userfolder.h"
 #include "services/programsettings.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QGridLayout>
@@ -29,6 +28,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QSignalBlocker>
+#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -924,7 +924,7 @@ void HDRPresetsDockWidget::stopPreviews()
     // Everything runs on the GUI thread: the count is above 0 only when this is reached from
     // inside a running tick, which cannot end while we wait here.
     while (m_iPreviewBusy > 0 && MP_GetElapsedMs(start) < 2000.0)
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QThread::msleep(1);
 }
 
 void HDRPresetsDockWidget::clearPreviews()

@@ -349,10 +349,11 @@ TEST_F(PresetsDockTest, CheckPresetFileClassifiesFiles)
         {"ziderezev_vu_new.ini", "[General]\nTimeStamp=200\nDisplayName=Mine\nCategory=user\n", 5},
     };
     QTemporaryDir other;
+    int n = 0;
     for (const Case& c : cases)
     {
-        const QString path = other.filePath(c.name);
-        QFile::remove(path);
+        // A folder per case: the settings store keeps what it read of a path.
+        const QString path = other.filePath(QString::number(n++) + "/" + c.name);
         ASSERT_TRUE(TestSupport::WriteFile(path, c.text));
         EXPECT_EQ(HDRPresetsDockWidget::checkPresetFile(path), c.expected) << c.text.toStdString();
     }
@@ -528,6 +529,7 @@ TEST_F(PresetsDockTest, ProjectRestoresSelectionFiltersAndChangedLooks)
         EXPECT_FLOAT_EQ(stored.Operators()[0].Parameters[0].pfValues[0], 0.6f);
     }
     WritePreset(data + "/ziderezev_vu_000009.ini", "user", "Gone", 999);
+    clicks.clear();
 
     auto dock = MakeDock();
     QSettings settings(project.filePath("p.velorinProject"), QSettings::IniFormat);

@@ -579,6 +579,24 @@ TEST(LookWindow, EnteringThePostProcessingStageShowsTheSelectedPresetAndItsHisto
     QApplication::processEvents();
     if (const QByteArray path = qgetenv("VELORIN_SCREENSHOT"); !path.isEmpty())
         window.grab().save(QString::fromLocal8Bit(path));
+    // VELORIN_PRESETS_SCREENSHOT names a file for the floating presets dock with every tile drawn.
+    if (const QByteArray path = qgetenv("VELORIN_PRESETS_SCREENSHOT"); !path.isEmpty())
+    {
+        HDRPresetsDockWidget* dock = window.presetsDock();
+        dock->setFloating(true);
+        dock->resize(1010, 1000);
+        dock->layoutPresetGroupBoxes();
+        for (int i = 0; i < 500; ++i)
+        {
+            bool done = true;
+            for (const HDRPresetGroupBox* tile : dock->presetGroupBoxes())
+                done = done && tile->m_bPreviewCalculated;
+            if (done) break;
+            QTest::qWait(20);
+        }
+        QApplication::processEvents();
+        dock->grab().save(QString::fromLocal8Bit(path));
+    }
     ProgramSettings::instance()->m_bPreviewMode = true;
 }
 
