@@ -1,7 +1,8 @@
 #include "docks/hdrpresetsdock.h"
 
-#include "engine/mp_settings.h"
+#include "document/exposureseries.h"
 #include "engine/mp_math.h"
+#include "engine/mp_settings.h"
 #include "gui/combobox.h"
 #include "gui/hdrexposurelabel.h"
 #include "gui/lineedit.h"
@@ -13,7 +14,6 @@
 #include "looks/postprocessing.h"
 #include "looks/presetfileview.h"
 #include "looks/processing.h"
-#include "document/exposureseries.h"
 #include "platform/userfolder.h"
 #include "services/programsettings.h"
 
@@ -103,7 +103,8 @@ bool HasLoadedImage()
 // No factory preset: the program cannot work. The box goes through the modal seam.
 [[noreturn]] void NoFactoryPresets()
 {
-    QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("HDRPresetsDockWidget", "Critical error"),
+    QMessageBox box(QMessageBox::Critical,
+                    QCoreApplication::translate("HDRPresetsDockWidget", "Critical error"),
                     QCoreApplication::translate("HDRPresetsDockWidget",
                                                 "No post-processing presets found! Please reinstall..."),
                     QMessageBox::Ok);
@@ -140,8 +141,8 @@ HDRPresetsDockWidget::HDRPresetsDockWidget(const QString& title, QWidget* parent
     contentLayout()->setContentsMargins(5, 11, 5, 11);
     scrollArea()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scrollArea()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scrollArea()->setStyleSheet(GUI::ReplaceStyleTokens(
-        QStringLiteral("QScrollArea { background-color: transparent; border: 0px solid #STYLE_MAINCOLOR-2; }")));
+    scrollArea()->setStyleSheet(GUI::ReplaceStyleTokens(QStringLiteral(
+        "QScrollArea { background-color: transparent; border: 0px solid #STYLE_MAINCOLOR-2; }")));
     setMinimumHeight(300);
 
     m_pHeader = createHeaderWidget();
@@ -227,8 +228,8 @@ HDRPresetsDockWidget::~HDRPresetsDockWidget()
         delete m_vTiles[i];
     m_vTiles.clear();
     FreeProcessingBuffers();
-    std::cout << "~HDRPresetsDockWidget: " << static_cast<long long>(MP_GetElapsedMs(start))
-              << " ms" << std::endl;
+    std::cout << "~HDRPresetsDockWidget: " << static_cast<long long>(MP_GetElapsedMs(start)) << " ms"
+              << std::endl;
 }
 
 QWidget* HDRPresetsDockWidget::createHeaderWidget()
@@ -239,7 +240,8 @@ QWidget* HDRPresetsDockWidget::createHeaderWidget()
     layout->setSpacing(1);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     for (int i = 0; i < static_cast<int>(std::size(kFilters)); ++i)
-        createFilterButton(header, tr(kFilters[i].text), QString::fromLatin1(kFilters[i].key), i < 2 ? 20 : 0);
+        createFilterButton(header, tr(kFilters[i].text), QString::fromLatin1(kFilters[i].key),
+                           i < 2 ? 20 : 0);
     m_iFavouritesIndex = static_cast<int>(m_vFilterButtons.size()) - 1;
     _QPushButton* favourites = m_vFilterButtons[m_iFavouritesIndex];
     favourites->setFixedWidth(2 * (m_vFilterButtons[0]->width() - 1) + 4);
@@ -281,8 +283,8 @@ QWidget* HDRPresetsDockWidget::createHeaderWidget()
     return header;
 }
 
-_QPushButton* HDRPresetsDockWidget::createFilterButton(QWidget* parent, const QString& text, const QString& key,
-                                                       int height)
+_QPushButton* HDRPresetsDockWidget::createFilterButton(QWidget* parent, const QString& text,
+                                                       const QString& key, int height)
 {
     auto* button = new _QPushButton(parent, text, key);
     button->setFixedWidth(126);
@@ -306,11 +308,13 @@ HDRPresetGroupBox* HDRPresetsDockWidget::createPresetGroupBox(const QString& pat
             &HDRPresetsDockWidget::labelClicked);
     connect(tile, qOverload<HDRPresetGroupBox*>(&HDRPresetGroupBox::labelClicked), this,
             &HDRPresetsDockWidget::resetLabelHighlights);
-    connect(tile, &HDRPresetGroupBox::favouritePresetClicked, this, &HDRPresetsDockWidget::favouritePresetClicked);
+    connect(tile, &HDRPresetGroupBox::favouritePresetClicked, this,
+            &HDRPresetsDockWidget::favouritePresetClicked);
     connect(tile, &HDRPresetGroupBox::copyPresetClicked, this, &HDRPresetsDockWidget::copyPresetClicked);
     connect(tile, &HDRPresetGroupBox::deletePresetClicked, this, &HDRPresetsDockWidget::deletePresetClicked);
     connect(tile, &HDRPresetGroupBox::movePresetUpClicked, this, &HDRPresetsDockWidget::movePresetUpClicked);
-    connect(tile, &HDRPresetGroupBox::movePresetDownClicked, this, &HDRPresetsDockWidget::movePresetDownClicked);
+    connect(tile, &HDRPresetGroupBox::movePresetDownClicked, this,
+            &HDRPresetsDockWidget::movePresetDownClicked);
     if (!m_vTiles.isEmpty()) tile->setFixedSize(m_vTiles.first()->width(), m_vTiles.first()->height());
     m_vTiles.append(tile);
     return tile;
@@ -439,8 +443,8 @@ void HDRPresetsDockWidget::setFilmTypeAll(int type)
         m_vTiles[i]->postProcessing()->SetFilmType(type);
 }
 
-void HDRPresetsDockWidget::setStructureDetectionAll(int type, float v0, float v1, float v2, float v3, float v4,
-                                                    bool show, std::uint32_t c0, std::uint32_t c1,
+void HDRPresetsDockWidget::setStructureDetectionAll(int type, float v0, float v1, float v2, float v3,
+                                                    float v4, bool show, std::uint32_t c0, std::uint32_t c1,
                                                     std::uint32_t c2, std::uint32_t c3)
 {
     for (int i = static_cast<int>(m_vTiles.size()) - 1; i >= 0; --i)
@@ -482,8 +486,9 @@ void HDRPresetsDockWidget::setAllVisibleStates()
             {
                 bool inCategory = false;
                 for (int i = 1; i < m_vFilterButtons.size(); ++i)
-                    inCategory = inCategory || (m_vFilterButtons[i]->isChecked() &&
-                                                m_vFilterButtons[i]->m_sKey == tile->postProcessing()->GetCategory());
+                    inCategory =
+                        inCategory || (m_vFilterButtons[i]->isChecked() &&
+                                       m_vFilterButtons[i]->m_sKey == tile->postProcessing()->GetCategory());
                 visible = inCategory;
             }
         }
@@ -556,7 +561,8 @@ void HDRPresetsDockWidget::updateFilterButtonTexts()
     for (int i = 0; i < m_vFilterButtons.size(); ++i)
     {
         const int n = countTiles(i);
-        m_vFilterButtons[i]->setText(n > 0 ? m_lFilterTexts[i] + QStringLiteral(": %1").arg(n) : m_lFilterTexts[i]);
+        m_vFilterButtons[i]->setText(n > 0 ? m_lFilterTexts[i] + QStringLiteral(": %1").arg(n)
+                                           : m_lFilterTexts[i]);
     }
 }
 
@@ -898,12 +904,15 @@ void HDRPresetsDockWidget::refreshPreviews(bool)
     int b = 0;
     for (int i = 0; i < m_vTiles.size(); ++i)
         if (m_vTiles[i]->isSelected()) b = i;
-    // Without a loaded image there is nothing to render and no look to make current.
-    if (m_vTiles.isEmpty() || !HasLoadedImage()) return;
-    HDRPresetGroupBox* tile = m_vTiles[b];
-    emit updatePostProcessing(tile->postProcessing(), tile, true);
-    tile->m_bPreviewCalculated = true;
-    emit updatePostProcessing(tile->postProcessing(), tile, false);
+    // Without a loaded image there is nothing to render and no look to make current; the ticks
+    // find no image either and render nothing until a refresh after loading.
+    if (!m_vTiles.isEmpty() && HasLoadedImage())
+    {
+        HDRPresetGroupBox* tile = m_vTiles[b];
+        emit updatePostProcessing(tile->postProcessing(), tile, true);
+        tile->m_bPreviewCalculated = true;
+        emit updatePostProcessing(tile->postProcessing(), tile, false);
+    }
     m_pPreviewTimer->start(20);
     if (m_iPendingScrollVer >= 0)
     {
@@ -943,7 +952,8 @@ void HDRPresetsDockWidget::SaveProject(QSettings* settings, const QString& dataF
         if (m_vTiles[i]->isSelected()) selected = i;
     settings->setValue(QStringLiteral("PresetsDock/Selected"), selected);
     settings->setValue(QStringLiteral("PresetsDock/ScrollVerPos"), m_pTileArea->verticalScrollBar()->value());
-    settings->setValue(QStringLiteral("PresetsDock/ScrollHorPos"), m_pTileArea->horizontalScrollBar()->value());
+    settings->setValue(QStringLiteral("PresetsDock/ScrollHorPos"),
+                       m_pTileArea->horizontalScrollBar()->value());
     for (int i = 0; i < m_vFilterButtons.size(); ++i)
         settings->setValue(QStringLiteral("Filter/Button%1").arg(i), m_vFilterButtons[i]->isChecked());
     QDir folder(dataFolder);
@@ -971,8 +981,9 @@ void HDRPresetsDockWidget::LoadProject(QSettings* settings, const QString& dataF
     m_iPendingScrollVer = settings->value(QStringLiteral("PresetsDock/ScrollVerPos"), 0).toInt();
     m_iPendingScrollHor = settings->value(QStringLiteral("PresetsDock/ScrollHorPos"), 0).toInt();
 
-    const QStringList copies = QDir(dataFolder).entryList(
-        {kFactoryPattern, kUserPattern, QStringLiteral("*_va_*.ini")}, QDir::Files, QDir::Name);
+    const QStringList copies = QDir(dataFolder)
+                                   .entryList({kFactoryPattern, kUserPattern, QStringLiteral("*_va_*.ini")},
+                                              QDir::Files, QDir::Name);
     for (const QString& name : copies)
     {
         const QString copy = dataFolder + QLatin1Char('/') + name;
@@ -980,9 +991,9 @@ void HDRPresetsDockWidget::LoadProject(QSettings* settings, const QString& dataF
         const bool user = name.contains(QLatin1String("_vu_"));
         const bool addon = !user && name.contains(QLatin1String("_va_"));
         const std::uint32_t stamp =
-            (user || addon)
-                ? static_cast<std::uint32_t>(PresetFileView(copy).Value(QStringLiteral("TimeStamp")).toLongLong())
-                : 0;
+            (user || addon) ? static_cast<std::uint32_t>(
+                                  PresetFileView(copy).Value(QStringLiteral("TimeStamp")).toLongLong())
+                            : 0;
         for (HDRPresetGroupBox* tile : m_vTiles)
         {
             const CPostProcessing* look = tile->postProcessing();
@@ -1006,7 +1017,8 @@ void HDRPresetsDockWidget::LoadProject(QSettings* settings, const QString& dataF
     }
 
     for (int i = 0; i < m_vFilterButtons.size(); ++i)
-        m_vFilterButtons[i]->setChecked(settings->value(QStringLiteral("Filter/Button%1").arg(i), false).toBool());
+        m_vFilterButtons[i]->setChecked(
+            settings->value(QStringLiteral("Filter/Button%1").arg(i), false).toBool());
     enableFilterButtons();
     _QPushButton* favourites = m_vFilterButtons[m_iFavouritesIndex];
     _QPushButton* all = m_vFilterButtons[eFILTER_ALL];
@@ -1019,7 +1031,8 @@ void HDRPresetsDockWidget::LoadProject(QSettings* settings, const QString& dataF
     }
     if (favourites->isEnabled() && favourites->isChecked())
         for (const HDRPresetGroupBox* tile : m_vTiles)
-            if (tile->m_bCurrentLook && !HDRPresetGroupBox::isFavourite(tile->postProcessing()->GetFilePath()))
+            if (tile->m_bCurrentLook &&
+                !HDRPresetGroupBox::isFavourite(tile->postProcessing()->GetFilePath()))
             {
                 favourites->setChecked(false);
                 all->setChecked(true);

@@ -46,7 +46,8 @@ QStringList ReadFavourites()
 }
 } // namespace
 
-HDRPresetGroupBox::HDRPresetGroupBox(QWidget* parent, bool editable) : QGroupBox(parent), m_bEditable(editable)
+HDRPresetGroupBox::HDRPresetGroupBox(QWidget* parent, bool editable)
+    : QGroupBox(parent), m_bEditable(editable)
 {
     m_pLook = new CPostProcessing;
     auto* layout = new QHBoxLayout(this);
@@ -62,18 +63,18 @@ HDRPresetGroupBox::HDRPresetGroupBox(QWidget* parent, bool editable) : QGroupBox
     m_pFavouriteButton = createButton(QStringLiteral("PresetFavouriteUnselected"), QT_TR_NOOP("Favourit"),
                                       &HDRPresetGroupBox::favouriteClicked);
     m_pFavouriteButton->setCheckable(true);
-    m_pCopyButton =
-        createButton(QStringLiteral("PresetCopy"), QT_TR_NOOP("Duplizieren"), &HDRPresetGroupBox::copyClicked);
+    m_pCopyButton = createButton(QStringLiteral("PresetCopy"), QT_TR_NOOP("Duplizieren"),
+                                 &HDRPresetGroupBox::copyClicked);
     m_pResetButton = createButton(QStringLiteral("PresetToDefault"), QT_TR_NOOP("Zurücksetzen"),
                                   &HDRPresetGroupBox::reloadButtonClicked);
     if (editable)
     {
         m_pSaveButton = createButton(QStringLiteral("PresetSave"), QT_TR_NOOP("Einstellungen speichern"),
                                      &HDRPresetGroupBox::saveClicked);
-        m_pRenameButton =
-            createButton(QStringLiteral("PresetEdit"), QT_TR_NOOP("Umbenennen"), &HDRPresetGroupBox::renameClicked);
-        m_pDeleteButton =
-            createButton(QStringLiteral("PresetDelete"), QT_TR_NOOP("Löschen"), &HDRPresetGroupBox::deleteClicked);
+        m_pRenameButton = createButton(QStringLiteral("PresetEdit"), QT_TR_NOOP("Umbenennen"),
+                                       &HDRPresetGroupBox::renameClicked);
+        m_pDeleteButton = createButton(QStringLiteral("PresetDelete"), QT_TR_NOOP("Löschen"),
+                                       &HDRPresetGroupBox::deleteClicked);
         m_pTagButton = createButton(QStringLiteral("PresetSearchTag"), QT_TR_NOOP("Suchfilter setzen"),
                                     &HDRPresetGroupBox::tagClicked);
     }
@@ -260,7 +261,8 @@ void HDRPresetGroupBox::reloadClicked(bool recalculate, bool ask)
 {
     if (ask && GUI::Options().SafetyQueriesEnabled() &&
         !askYes(tr("Voreinstellung zurücksetzen"),
-                tr("Soll die Voreinstellung \"%1\" wirklich zurückgesetzt werden?").arg(m_pLook->GetDisplayName())))
+                tr("Soll die Voreinstellung \"%1\" wirklich zurückgesetzt werden?")
+                    .arg(m_pLook->GetDisplayName())))
         return;
     m_bLoadFailed = !m_pLook->LoadPreset();
     m_pLook->m_bForceRecalc = recalculate;
@@ -300,8 +302,9 @@ void HDRPresetGroupBox::tagClicked()
 void HDRPresetGroupBox::deleteClicked()
 {
     if (GUI::Options().SafetyQueriesEnabled() &&
-        !askYes(tr("Voreinstellung löschen"),
-                tr("Soll die Voreinstellung \"%1\" wirklich gelöscht werden?").arg(m_pLook->GetDisplayName())))
+        !askYes(
+            tr("Voreinstellung löschen"),
+            tr("Soll die Voreinstellung \"%1\" wirklich gelöscht werden?").arg(m_pLook->GetDisplayName())))
         return;
     setFavourite(false, m_pLook->GetFilePath());
     CountUsage("m_iPresetDeleted");

@@ -77,8 +77,10 @@ TEST(FactoryPresets, NamesAndTagsAreTranslated)
                 << language << ": " << name.constData();
             const QByteArray tag = look.GetSearchTag().toUtf8();
             if (!tag.isEmpty())
+            {
                 EXPECT_FALSE(catalogue.translate("PPPresetCategory", tag.constData()).isEmpty())
                     << language << ": " << tag.constData();
+            }
         }
     }
 }
