@@ -807,7 +807,7 @@
         <translation>HDR algorithms</translation>
     </message>
     <message>
-        <source>Presets</source>
+        <source>Voreinstellungen</source>
         <translation>Presets</translation>
     </message>
     <message>

@@ -807,7 +807,7 @@
         <translation>Algorithmes HDR</translation>
     </message>
     <message>
-        <source>Presets</source>
+        <source>Voreinstellungen</source>
         <translation>Préréglages</translation>
     </message>
     <message>
