@@ -175,6 +175,22 @@ public:
     bool isAddonActive(int index) const { return m_addonInfo.isAddonActive(index); }
     QString getAddonPPXml(int index) const { return m_addonInfo.getAddonPPXml(index); }
     QString getAddonPresets(int index) const { return m_addonInfo.getAddonPresets(index); }
+    // The texture collection (tools/textureloader.h). loadTexture fills one slot when some part of
+    // the program marked it as needed; loadSystemTextures loads the collection as far as the active
+    // add-ons declare its sets and sets the loaded flag, unless FreeAllTextures ran meanwhile.
+    void loadTexture(QString fileName, int slot, int width, int height, int bytesPerPixel, int displayKind,
+                     bool halve, bool toRGB24);
+    void loadSystemTextures();
+    bool systemTexturesLoaded() const { return m_bSystemTexturesLoaded; }
+    // Loads the collection unless it is loaded already (the batch window when it is shown).
+    void ensureSystemTextures();
+    // Empties every slot, clears the loaded flag and logs the texture memory still held.
+    void FreeAllTextures();
+    // Picture files into 16-bit buffers of a requested size: 0 done, -1 unreadable, -2 no buffer,
+    // -7 width or height below 1, -8 empty path.
+    int loadImageToRGB48Buffer(QString path, int width, int height, quint16* buffer, int* pictureWidth,
+                               int* pictureHeight, bool showProgress);
+    int loadImageToGrey16Buffer(QString path, int width, int height, quint16* buffer);
     const QStringList& addonsImported() const { return m_addonsImported; }
     const QStringList& addonsRemoved() const { return m_addonsRemoved; }
     // Imports the package described at path, with its boxes; an empty path does nothing. The drop
@@ -736,6 +752,9 @@ private:
     void removeUnusedAddonFiles();
     void AddonLoadAllInformation();
     SAddonTable m_addonInfo;
+    bool m_bSystemTexturesLoaded = false;
+    // Counts FreeAllTextures calls: a load that sees it change on the way stops and leaves the flag clear.
+    unsigned m_iTextureReleases = 0;
     QStringList m_addonsImported;
     QStringList m_addonsRemoved;
 };

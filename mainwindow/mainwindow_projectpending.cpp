@@ -43,5 +43,6 @@ void HDRMainWindow::addTimelineEntry(const std::uint16_t*, int, int, int, const 
 
 void HDRMainWindow::initUIAfterLoad(bool, bool)
 {
+    if (!m_bSystemTexturesLoaded) loadSystemTextures();
     NotBuilt("initUIAfterLoad");
 }

@@ -385,6 +385,14 @@
         <translation>Loading images</translation>
     </message>
     <message>
+        <source>Systemtexturen werden geladen...</source>
+        <translation>Loading system textures...</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Loading image</translation>
+    </message>
+    <message>
         <source>Ladevorgang</source>
         <translation>Loading</translation>
     </message>

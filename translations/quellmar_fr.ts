@@ -385,6 +385,14 @@
         <translation>Chargement des images</translation>
     </message>
     <message>
+        <source>Systemtexturen werden geladen...</source>
+        <translation>Chargement des textures système...</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Chargement de l&apos;image</translation>
+    </message>
+    <message>
         <source>Ladevorgang</source>
         <translation>Chargement</translation>
     </message>
