@@ -416,6 +416,10 @@
         <source>Belichtungsreihe exportieren</source>
         <translation>Export exposure series</translation>
     </message>
+    <message>
+        <source>Druck wird vorbereitet</source>
+        <translation>Preparing print</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>
@@ -1033,6 +1037,62 @@
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</source>
+        <translation>Changes to the image size cannot be made in filter plug-in mode.</translation>
+    </message>
+    <message>
+        <source>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</source>
+        <translation>New image data cannot be loaded in filter plug-in mode.</translation>
+    </message>
+    <message>
+        <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
+        <translation>Batch processing cannot be started in filter plug-in mode.</translation>
+    </message>
+    <message>
+        <source>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</source>
+        <translation>Image browsers cannot be used in filter plug-in mode.</translation>
+    </message>
+    <message>
+        <source>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</source>
+        <translation>Image data from the filter plug-in cannot be loaded in stand-alone mode. Please close the stand-alone mode.</translation>
+    </message>
+    <message>
+        <source>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</source>
+        <translation>In filter plug-in mode, image data can only be sent to the filter plug-in.</translation>
+    </message>
+    <message>
+        <source>velorin dorvanes Einzelbild laden</source>
+        <translation>Load single image into velorin dorvanes</translation>
+    </message>
+    <message>
+        <source>Bildsequenz laden</source>
+        <translation>Load image sequence</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gespiegelt</source>
+        <translation>Mirroring image data</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gedreht</source>
+        <translation>Rotating image data</translation>
+    </message>
+    <message>
+        <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
+        <translation>The chosen crop is below the minimum size. The crop is being adjusted</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden zugeschnitten</source>
+        <translation>Cropping image data</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher vorhanden.</source>
+        <translation>Not enough memory available.</translation>
     </message>
 </context>
 <context>

@@ -416,6 +416,10 @@
         <source>Belichtungsreihe exportieren</source>
         <translation>Exporter la série d&apos;expositions</translation>
     </message>
+    <message>
+        <source>Druck wird vorbereitet</source>
+        <translation>Préparation de l&apos;impression</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>
@@ -1033,6 +1037,62 @@
     <message>
         <source>Abbrechen</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</source>
+        <translation>Les modifications de la taille de l&apos;image ne sont pas possibles en mode plug-in de filtre.</translation>
+    </message>
+    <message>
+        <source>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</source>
+        <translation>Impossible de charger de nouvelles images en mode plug-in de filtre.</translation>
+    </message>
+    <message>
+        <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
+        <translation>Le traitement par lots ne peut pas être lancé en mode plug-in de filtre.</translation>
+    </message>
+    <message>
+        <source>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</source>
+        <translation>Les navigateurs d&apos;images ne sont pas disponibles en mode plug-in de filtre.</translation>
+    </message>
+    <message>
+        <source>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</source>
+        <translation>Les images du plug-in de filtre ne peuvent pas être chargées en mode autonome. Veuillez fermer le mode autonome.</translation>
+    </message>
+    <message>
+        <source>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</source>
+        <translation>En mode plug-in de filtre, les images ne peuvent être envoyées qu&apos;au plug-in de filtre.</translation>
+    </message>
+    <message>
+        <source>velorin dorvanes Einzelbild laden</source>
+        <translation>Charger une image dans velorin dorvanes</translation>
+    </message>
+    <message>
+        <source>Bildsequenz laden</source>
+        <translation>Charger une séquence d&apos;images</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gespiegelt</source>
+        <translation>Mise en miroir de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gedreht</source>
+        <translation>Rotation de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
+        <translation>Le cadrage choisi est inférieur à la taille minimale. Le cadrage est ajusté</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden zugeschnitten</source>
+        <translation>Recadrage de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher vorhanden.</source>
+        <translation>Mémoire insuffisante.</translation>
     </message>
 </context>
 <context>
