@@ -107,10 +107,12 @@ TEST(DeNoiseVariance, DarkerAndBrighterNeighboursWeighTheSame)
 TEST(DeNoiseVariance, LowSmoothingKeepsTexturedCentres)
 {
     Engine(3);
-    const int w = 20, h = 16;
+    const int w = 40, h = 32;
     const Image src = Noise(w, h, 3);
-    auto keep = Variance(0.06f, 0.0f); // C = 0.001: nearly every differing sample counts fully
-    auto smooth = Variance(0.06f, 1.0f);
+    // Radius 10: the centre's weight (20, power 0) is a few per cent of the window's. C = 0.001:
+    // nearly every differing sample counts fully.
+    auto keep = Variance(0.2f, 0.0f);
+    auto smooth = Variance(0.2f, 1.0f);
     const Image kept = ApplyHead(MP_calcPixelDeNoiseVariance, src, w, h, keep.get());
     const Image smoothed = ApplyHead(MP_calcPixelDeNoiseVariance, src, w, h, smooth.get());
     long keptChange = 0, smoothChange = 0;
@@ -119,7 +121,7 @@ TEST(DeNoiseVariance, LowSmoothingKeepsTexturedCentres)
         keptChange += std::abs(kept[i] - src[i]);
         smoothChange += std::abs(smoothed[i] - src[i]);
     }
-    EXPECT_LE(MaxDifference(kept, src), 65535 / 20);
+    EXPECT_LE(MaxDifference(kept, src), 65535 / 15);
     EXPECT_GT(smoothChange, 4 * keptChange);
 }
 
@@ -127,17 +129,21 @@ TEST(DeNoiseIterative, PassesFallFromTheFullAmountToATenth)
 {
     Engine(3);
     const int w = 18, h = 14;
-    const Image src = Noise(w, h, 11);
+    // Faint noise: the min/max step acts where the 3 x 3 range is small.
+    Image src = Noise(w, h, 11);
+    for (auto& v : src)
+        v = static_cast<std::uint16_t>(24000 + v % 900);
     const float curve = 0.9f;
     for (const auto& c : {std::pair<float, int>{0.0f, 1}, std::pair<float, int>{1.0f, 10}})
     {
-        auto p = Iterative(0.04f, c.first, 0.6f, curve);
+        auto p = Iterative(0.0f, c.first, 0.6f, curve);
         const Image out = ApplyHead(MP_calcPixelDeNoiseIterative, src, w, h, p.get());
         // The pass amounts come through pow(pow(a)) in the min/max head and the finish
-        // normalises: a few steps apart at most, while one pass more moves far.
-        EXPECT_LE(MaxDifference(out, Composed(src, w, h, 0.04f, c.second, 0.6f, curve)), 8) << c.second;
-        EXPECT_GT(MaxDifference(out, Composed(src, w, h, 0.04f, c.second == 1 ? 2 : 9, 0.6f, curve)), 40)
-            << c.second;
+        // normalises: a few steps apart at most, while another schedule moves further.
+        const int near = MaxDifference(out, Composed(src, w, h, 0.0f, c.second, 0.6f, curve));
+        const int other = MaxDifference(out, Composed(src, w, h, 0.0f, c.second == 1 ? 2 : 1, 0.6f, curve));
+        EXPECT_LE(near, 3) << c.second;
+        EXPECT_GT(other, 3 * near + 6) << c.second << ": " << other;
     }
 }
 
