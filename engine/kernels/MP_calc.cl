@@ -1232,6 +1232,21 @@ int2 MP_bilateralKernel(__global const Params* params)
     return (int2)(max(1, k0 - k0 % step), step);
 }
 
+// The centre of a family member's work item: its colour c0, float luminance l0 and the sums of its
+// window with the family's kernel and range constant `epsilon`. False outside the picture.
+bool MP_bilateralItem(__global const ushort* src, uint width, uint rows, float epsilon, __global const Params* params,
+                      float4* c0, float* l0, MP_BilateralSums* s)
+{
+    const int x = get_global_id(0), y = get_global_id(1);
+    if (x >= (int)width || y >= (int)rows)
+        return false;
+    const int2 k = MP_bilateralKernel(params);
+    *c0 = MP_fetchPixel(src, width, x, y);
+    *l0 = dot(*c0, (float4)(params->lumr, params->lumg, params->lumb, 0.0f));
+    *s = MP_bilateralSums(src, width, rows, x, y, k.x, k.y, epsilon, 0.0f, params);
+    return true;
+}
+
 // The smoothing of image smoothing and the variance de-noise: the mean pulled back to the pixel
 // by the weighted mean power, by the curve of block 2; layer block 3, local adjustments of
 // block 4. A pixel without a neighbour keeps its colour.
@@ -1281,12 +1296,12 @@ __kernel void MP_calcPixelImageSmooth(uint width, uint rows, __global const usho
 __kernel void MP_calcPixelChannelSmooth(uint width, uint rows, __global const ushort* src, __global ushort* dst,
                                         __global const Params* params)
 {
-    const int x = get_global_id(0), y = get_global_id(1);
-    if (x >= (int)width || y >= (int)rows)
+    float4 c0;
+    float l0;
+    MP_BilateralSums s;
+    if (!MP_bilateralItem(src, width, rows, MP_EPSILON * 50.0f, params, &c0, &l0, &s))
         return;
-    const int2 k = MP_bilateralKernel(params);
-    const float4 c0 = MP_fetchPixel(src, width, x, y);
-    const MP_BilateralSums s = MP_bilateralSums(src, width, rows, x, y, k.x, k.y, MP_EPSILON * 50.0f, 0.0f, params);
+    const int x = get_global_id(0), y = get_global_id(1);
     const float4 mean = s.sw > 0.0f ? s.sum / s.sw : (float4)(0.0f);
     const float4 smooth = (float4)(params->p[1][0], params->p[2][0], params->p[3][0], 0.0f);
     MP_storePixel(dst, width, x, y, MP_blendNeighbourhood(c0, mix(c0, mean, smooth), x, y, (int)width, 4, 5, params));
@@ -1299,19 +1314,18 @@ __kernel void MP_calcPixelChannelSmooth(uint width, uint rows, __global const us
 __kernel void MP_calcPixelVeilingGlare(uint width, uint rows, __global const ushort* src, __global ushort* dst,
                                        __global const Params* params)
 {
-    const int x = get_global_id(0), y = get_global_id(1);
-    if (x >= (int)width || y >= (int)rows)
+    float4 c0;
+    float l0;
+    MP_BilateralSums s;
+    if (!MP_bilateralItem(src, width, rows, MP_EPSILON * 10.0f, params, &c0, &l0, &s))
         return;
-    const int2 k = MP_bilateralKernel(params);
-    const float4 c0 = MP_fetchPixel(src, width, x, y);
-    const MP_BilateralSums s = MP_bilateralSums(src, width, rows, x, y, k.x, k.y, MP_EPSILON * 10.0f, 0.0f, params);
+    const int x = get_global_id(0), y = get_global_id(1);
     float4 r = c0;
     if (s.sw > 0.0f)
     {
         const float strength = params->p[1][0];
         const float4 diff = s.sum / s.sw - c0;
         const float4 colore = c0 - sign(diff) * native_powr(fabs(diff), 1.0f - strength * 0.5f);
-        const float l0 = dot(c0, (float4)(params->lumr, params->lumg, params->lumb, 0.0f));
         r = mix(c0, clamp(mix(c0, colore, strength), 0.0f, 1.0f), SPLINECALL(l0, params));
     }
     MP_storePixel(dst, width, x, y, MP_blendNeighbourhood(c0, r, x, y, (int)width, 3, 4, params));
@@ -1324,16 +1338,15 @@ __kernel void MP_calcPixelVeilingGlare(uint width, uint rows, __global const ush
 __kernel void MP_calcPixelLocalContour(uint width, uint rows, __global const ushort* src, __global ushort* dst,
                                        __global const Params* params)
 {
-    const int x = get_global_id(0), y = get_global_id(1);
-    if (x >= (int)width || y >= (int)rows)
+    float4 c0;
+    float l0;
+    MP_BilateralSums s;
+    if (!MP_bilateralItem(src, width, rows, MP_EPSILON * 10.0f, params, &c0, &l0, &s))
         return;
-    const int2 k = MP_bilateralKernel(params);
-    const float4 c0 = MP_fetchPixel(src, width, x, y);
-    const MP_BilateralSums s = MP_bilateralSums(src, width, rows, x, y, k.x, k.y, MP_EPSILON * 10.0f, 0.0f, params);
+    const int x = get_global_id(0), y = get_global_id(1);
     float4 r = c0;
     if (s.sw > 0.0f)
     {
-        const float l0 = dot(c0, (float4)(params->lumr, params->lumg, params->lumb, 0.0f));
         const float v = 1.0f - fabs(l0 - s.sl / s.sw) * 20.0f * ((params->p[1][0] - 0.5f) * 3.0f);
         r = mix(c0, clamp((1.0f - v) * c0 * c0 + c0, 0.0f, 1.0f), SPLINECALL(l0, params));
     }
@@ -1348,17 +1361,16 @@ __kernel void MP_calcPixelLocalContour(uint width, uint rows, __global const ush
 __kernel void MP_calcPixelColorContrast(uint width, uint rows, __global const ushort* src, __global ushort* dst,
                                         __global const Params* params)
 {
-    const int x = get_global_id(0), y = get_global_id(1);
-    if (x >= (int)width || y >= (int)rows)
+    float4 c0;
+    float l0;
+    MP_BilateralSums s;
+    if (!MP_bilateralItem(src, width, rows, MP_EPSILON * 10.0f, params, &c0, &l0, &s))
         return;
-    const int2 k = MP_bilateralKernel(params);
-    const float4 c0 = MP_fetchPixel(src, width, x, y);
-    const MP_BilateralSums s = MP_bilateralSums(src, width, rows, x, y, k.x, k.y, MP_EPSILON * 10.0f, 0.0f, params);
+    const int x = get_global_id(0), y = get_global_id(1);
     float4 r = c0;
     if (s.sw > 0.0f)
     {
         const float strength = (params->p[1][0] - 0.25f) * 8.0f;
-        const float l0 = dot(c0, (float4)(params->lumr, params->lumg, params->lumb, 0.0f));
         const float4 mean = s.sum / s.sw;
         const float4 colord = c0 - mean;
         const float4 colora = (l0 * (1.0f - strength / 7.0f) + mean * (strength / 7.0f)) +
