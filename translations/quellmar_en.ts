@@ -4144,6 +4144,154 @@
         <source>tooltip MP_calcPixelTiltGamma</source>
         <translation>A gamma curve that grows with the distance from a line.</translation>
     </message>
+    <message>
+        <source>Varianz-Entrauschen</source>
+        <translation>Variance noise reduction</translation>
+    </message>
+    <message>
+        <source>Iteratives Entrauschen</source>
+        <translation>Iterative noise reduction</translation>
+    </message>
+    <message>
+        <source>Bild glätten</source>
+        <translation>Smooth image</translation>
+    </message>
+    <message>
+        <source>Kanäle glätten</source>
+        <translation>Smooth channels</translation>
+    </message>
+    <message>
+        <source>Schleierblendung</source>
+        <translation>Veiling glare</translation>
+    </message>
+    <message>
+        <source>Lokale Konturen</source>
+        <translation>Local contours</translation>
+    </message>
+    <message>
+        <source>Farbkontrast</source>
+        <translation>Colour contrast</translation>
+    </message>
+    <message>
+        <source>tooltip NR Varianz Radius</source>
+        <translation>Size of the neighbourhood whose brightness differences steer the noise reduction.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Varianz Glättung</source>
+        <translation>The higher, the more textured areas are smoothed as well.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Varianz Maskierung</source>
+        <translation>Sets which brightness levels the noise reduction acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Iterativ Radius</source>
+        <translation>Size of the neighbourhood of the first, edge-preserving pass.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Iterativ Durchgänge</source>
+        <translation>How often the brightness is then smoothed with a falling strength.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Iterativ Stärke</source>
+        <translation>How strongly smooth areas are evened out.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Iterativ Maskierung</source>
+        <translation>Sets which brightness levels the noise reduction acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bildglätten Radius</source>
+        <translation>Size of the neighbourhood over which the picture is smoothed.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bildglätten Glättung</source>
+        <translation>The higher, the more texture is smoothed; edges are kept.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bildglätten Maskierung</source>
+        <translation>Sets which brightness levels the smoothing acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kanalglätten Radius</source>
+        <translation>Size of the neighbourhood over which the channels are smoothed.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kanalglätten Rot</source>
+        <translation>How strongly the red channel is smoothed.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kanalglätten Grün</source>
+        <translation>How strongly the green channel is smoothed.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kanalglätten Blau</source>
+        <translation>How strongly the blue channel is smoothed.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Schleier Radius</source>
+        <translation>Size of the neighbourhood against which the contrast is raised.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Schleier Stärke</source>
+        <translation>How strongly fine differences are raised against the veil.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Schleier Maskierung</source>
+        <translation>Sets which brightness levels the effect acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Konturen Radius</source>
+        <translation>Size of the neighbourhood from which contours stand out.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Konturen Stärke</source>
+        <translation>Left darkens contours, right brightens them; the middle leaves the picture as it is.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Konturen Maskierung</source>
+        <translation>Sets which brightness levels the effect acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Farbkontrast Radius</source>
+        <translation>Size of the neighbourhood against which every colour is set off.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Farbkontrast Stärke</source>
+        <translation>Left softer, right stronger colour contrast to the surroundings.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Farbkontrast Maskierung</source>
+        <translation>Sets which brightness levels the effect acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseVariance</source>
+        <translation>Smooths noise in calm areas and leaves edges and texture standing.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative</source>
+        <translation>Edge-preserving noise reduction followed by several ever weaker brightness smoothing passes.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageSmooth</source>
+        <translation>Smooths the picture into a soft look without blurring edges.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChannelSmooth</source>
+        <translation>Smooths red, green and blue separately, each channel with its own strength.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVeilingGlare</source>
+        <translation>Removes the veil of stray light by raising small brightness differences.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContour</source>
+        <translation>Brings out contours by brightening or darkening pixels that differ from the brightness around them.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorContrast</source>
+        <translation>Sets every colour off more strongly or more softly against its surroundings.</translation>
+    </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>

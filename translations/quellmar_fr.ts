@@ -4144,6 +4144,154 @@
         <source>tooltip MP_calcPixelTiltGamma</source>
         <translation>Une courbe gamma qui augmente avec la distance à une ligne.</translation>
     </message>
+    <message>
+        <source>Varianz-Entrauschen</source>
+        <translation>Réduction du bruit par variance</translation>
+    </message>
+    <message>
+        <source>Iteratives Entrauschen</source>
+        <translation>Réduction du bruit itérative</translation>
+    </message>
+    <message>
+        <source>Bild glätten</source>
+        <translation>Lisser l’image</translation>
+    </message>
+    <message>
+        <source>Kanäle glätten</source>
+        <translation>Lisser les canaux</translation>
+    </message>
+    <message>
+        <source>Schleierblendung</source>
+        <translation>Voile lumineux</translation>
+    </message>
+    <message>
+        <source>Lokale Konturen</source>
+        <translation>Contours locaux</translation>
+    </message>
+    <message>
+        <source>Farbkontrast</source>
+        <translation>Contraste des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip NR Varianz Radius</source>
+        <translation>Taille du voisinage dont les écarts de luminosité guident la réduction du bruit.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Varianz Glättung</source>
+        <translation>Plus la valeur est haute, plus les zones texturées sont lissées aussi.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Varianz Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels agit la réduction du bruit.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Iterativ Radius</source>
+        <translation>Taille du voisinage de la première passe, qui préserve les contours.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Iterativ Durchgänge</source>
+        <translation>Combien de fois la luminosité est ensuite lissée avec une force décroissante.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Iterativ Stärke</source>
+        <translation>Intensité du lissage des zones calmes.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Iterativ Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels agit la réduction du bruit.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bildglätten Radius</source>
+        <translation>Taille du voisinage sur lequel l’image est lissée.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bildglätten Glättung</source>
+        <translation>Plus la valeur est haute, plus la texture est lissée ; les contours sont conservés.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bildglätten Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels agit le lissage.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kanalglätten Radius</source>
+        <translation>Taille du voisinage sur lequel les canaux sont lissés.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kanalglätten Rot</source>
+        <translation>Intensité du lissage du canal rouge.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kanalglätten Grün</source>
+        <translation>Intensité du lissage du canal vert.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kanalglätten Blau</source>
+        <translation>Intensité du lissage du canal bleu.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Schleier Radius</source>
+        <translation>Taille du voisinage par rapport auquel le contraste est relevé.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Schleier Stärke</source>
+        <translation>Intensité avec laquelle les faibles écarts sont renforcés contre le voile.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Schleier Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels agit l’effet.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Konturen Radius</source>
+        <translation>Taille du voisinage dont les contours se détachent.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Konturen Stärke</source>
+        <translation>À gauche les contours s’assombrissent, à droite ils s’éclaircissent ; le milieu laisse l’image telle quelle.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Konturen Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels agit l’effet.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Farbkontrast Radius</source>
+        <translation>Taille du voisinage par rapport auquel chaque couleur se détache.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Farbkontrast Stärke</source>
+        <translation>À gauche plus doux, à droite plus fort contraste des couleurs avec l’entourage.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Farbkontrast Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels agit l’effet.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseVariance</source>
+        <translation>Lisse le bruit des zones calmes et laisse les contours et la texture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative</source>
+        <translation>Réduction du bruit qui préserve les contours, suivie de plusieurs lissages de luminosité de plus en plus faibles.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageSmooth</source>
+        <translation>Lisse l’image pour un rendu doux sans estomper les contours.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChannelSmooth</source>
+        <translation>Lisse le rouge, le vert et le bleu séparément, chaque canal avec sa propre force.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVeilingGlare</source>
+        <translation>Supprime le voile de lumière parasite en renforçant les faibles écarts de luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContour</source>
+        <translation>Fait ressortir les contours en éclaircissant ou assombrissant les points qui s’écartent de la luminosité environnante.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorContrast</source>
+        <translation>Détache chaque couleur plus fortement ou plus doucement de son entourage.</translation>
+    </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>
