@@ -1314,3 +1314,59 @@ __kernel void MP_calcPixelColorPencilPaint(uint width, uint rows, __global const
     MP_storePixel(dst, width, x, y, MP_blendNeighbourhood(c0, e, x, y, (int)width, 3, 4, params));
 }
 #endif
+
+#ifndef CL_DISABLE_PixelComicPaint
+// Comic drawing: every second pixel of the disc gives the mean colour, solarised to the pixel's
+// luminance, and the line weight; the result is posterised by the luminance. Layer block 5, local
+// adjustments of block 6; the powers, logarithm and fourth root computed directly.
+__kernel void MP_calcPixelComicPaint(uint width, uint rows, __global const ushort* src, __global ushort* dst,
+                                     __global const Params* params)
+{
+    const int x = get_global_id(0), y = get_global_id(1);
+    if (x >= (int)width || y >= (int)rows)
+        return;
+    const int w = (int)width, h = (int)rows;
+    const int o = max(1, MP_neighbourhoodRadius(params->p[0][0] * 50.0f * params->previewscalingfactor *
+                                                params->unit_kernel_multiplier));
+    const float power = 1.0f - (params->p[1][0] * 0.08f + 0.82f) + 0.001f;
+    const float f = params->p[2][0] * 2.0f + 1.0f;
+    const float step = (0.3f - params->p[3][0] * 0.3f) * 0.99f + 0.005f;
+    const float4 line = (float4)(params->p[4][2], params->p[4][3], params->p[4][4], 0.0f);
+    const float4 weights = (float4)(params->lumr, params->lumg, params->lumb, 0.0f);
+    const int panorama = params->panoramamode;
+    const float4 c0 = MP_fetchPixel(src, width, x, y);
+    const float l0 = dot(c0, weights);
+    float sum = 0.0f;
+    float4 mean = (float4)(0.0f);
+    int n = 0;
+    for (int ky = max(-o, -y); ky <= min(o, h - 1 - y); ky += 2)
+    {
+        const int reach = clamp((int)params->lx[MP_MAX_KERNEL_HEIGHT + ky], 0, o);
+        const int first = panorama ? -min(reach, w) : max(-reach, -x);
+        const int last = panorama ? min(reach, w) : min(reach, w - 1 - x);
+        for (int kx = first; kx <= last; kx += 2)
+        {
+            const int xx = panorama ? ((x + kx) % w + w) % w : x + kx;
+            const float4 c1 = MP_fetchPixel(src, width, xx, y + ky);
+            const float d = fabs(dot(c1, weights) - l0);
+            sum += d > 0.0f ? native_powr(d, power) : 0.0f;
+            mean += c1;
+            ++n;
+        }
+    }
+    float4 a = mean / (float)n;
+    float z = fmod(f * l0, 2.0f);
+    z = z <= 1.0f ? z : 2.0f - z;
+    if (z > 0.0f && l0 > 0.0f)
+    {
+        a = length(a) > 0.0f ? normalize(a) : (float4)(0.57735f, 0.57735f, 0.57735f, 0.0f);
+        a *= z / fmax(a.x, fmax(a.y, a.z));
+    }
+    const float e = (sum / (float)n - 0.5f) * 2.0f;
+    const float lineWeight = e < 0.0f ? 0.0f : sqrt(sqrt(e));
+    const float keep = (1.0f - lineWeight) * (1.0f - lineWeight);
+    const float q = fmax(0.001f, l0 - fmod(l0, step)) / fmax(0.001f, l0);
+    const float4 r = clamp(q * (keep * native_log2(a + 1.0f) + (1.0f - keep) * line), 0.0f, 1.0f);
+    MP_storePixel(dst, width, x, y, MP_blendNeighbourhood(c0, r, x, y, w, 5, 6, params));
+}
+#endif
