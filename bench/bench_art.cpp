@@ -128,8 +128,8 @@ void Device(benchmark::State& state, Case c)
     const int w = IsRelief(c) ? kReliefWidth : kSide, h = IsRelief(c) ? kReliefHeight : kSide;
     for (auto _ : state)
     {
-        manager->CalcPixel(c.key, w, h, in.data(), out.data(), 6, 6, CaseRecord(c).get(), -1, 0.0f, 1.0f, true,
-                           true);
+        manager->CalcPixel(c.key, w, h, in.data(), out.data(), 6, 6, CaseRecord(c).get(), -1, 0.0f, 1.0f,
+                           true, true);
         benchmark::DoNotOptimize(out.data());
     }
 }

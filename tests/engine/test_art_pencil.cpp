@@ -73,7 +73,8 @@ TEST(PencilPaint, CurveAtZeroGivesTheSource)
     const int w = 33, h = 21;
     const Image src = Picture(w, h);
     EXPECT_EQ(ApplyHead(MP_calcPixelPencilPaint, src, w, h, Pencil(0.5f, 0.5f, 0.0f).get()), src);
-    EXPECT_LE(MaxDifference(ApplyHead(MP_calcPixelColorPencilPaint, src, w, h, Pencil(0.5f, 0.5f, 0.0f).get()), src),
+    EXPECT_LE(MaxDifference(
+                  ApplyHead(MP_calcPixelColorPencilPaint, src, w, h, Pencil(0.5f, 0.5f, 0.0f).get()), src),
               1);
 }
 
@@ -118,17 +119,17 @@ TEST(ComicPaint, BlackPixelTakesTheLineColour)
 TEST(Drawing, PanoramaLinesMatchAtTheSeam)
 {
     for (const auto& c : kPencils)
-        ArtTest::ExpectPanoramaStrip(c.name, c.head, [] { return Pencil(0.7f, 0.3f, 0.9f); }, 26, 12);
-    ArtTest::ExpectPanoramaStrip("ComicPaint", MP_calcPixelComicPaint, [] { return Comic(0.08f, 0.1f, 0.1f, 0.5f); },
-                                 26, 12);
+        ArtTest::ExpectPanoramaStrip(
+            c.name, c.head, [] { return Pencil(0.7f, 0.3f, 0.9f); }, 26, 12);
+    ArtTest::ExpectPanoramaStrip(
+        "ComicPaint", MP_calcPixelComicPaint, [] { return Comic(0.08f, 0.1f, 0.1f, 0.5f); }, 26, 12);
 }
 
 // The device twin against the CPU head through the OpenCL manager, with luminance weights exact in
 // 14 bits. A flat picture agrees within a level. On edges the kernel takes the powers of float
-// luminance differences where the host takes them of whole levels: P[d] = (d / 65535)^0.181 is
-// steep near 0, so a difference of a fraction of a level moves a small term by up to 0.3 and the
-// disc mean by a little; with the line strength power and the curve from the spline
-// coefficients that makes up to 300 levels on the lines (the lines themselves are over 10,000).
+// luminance differences where the host looks up whole levels, evaluates the line strength power
+// directly instead of in steps of 1 / 65535 and the curve from the spline coefficients instead of
+// the sampled table: each moves the result by well under a level, together at most 3.
 TEST(PencilPaint, KernelFollowsTheHead)
 {
     OpenCLManager& m = PoclManager();
@@ -138,7 +139,7 @@ TEST(PencilPaint, KernelFollowsTheHead)
         const char* name;
         Image picture;
         int tolerance;
-    } cases[] = {{"flat", Uniform(w, h, 9000, 32000, 20000), 1}, {"edges", ArtTest::Edges(w, h), 300}};
+    } cases[] = {{"flat", Uniform(w, h, 9000, 32000, 20000), 1}, {"edges", ArtTest::Edges(w, h), 3}};
     const int force = MP_UI_GetCalcForceMode();
     MP_UI_SetVerbose(0);
     for (const auto& c : cases)
@@ -152,12 +153,12 @@ TEST(PencilPaint, KernelFollowsTheHead)
             Image src = c.picture, cpu(src.size()), gpu(src.size());
             MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);
             auto q = std::make_unique<Params>(*p);
-            ASSERT_EQ(m.CalcPixel("MP_calcPixelPencilPaint", w, h, src.data(), cpu.data(), 6, 6, q.get(), -1, 0.0f,
-                                  1.0f, true, true),
+            ASSERT_EQ(m.CalcPixel("MP_calcPixelPencilPaint", w, h, src.data(), cpu.data(), 6, 6, q.get(), -1,
+                                  0.0f, 1.0f, true, true),
                       0);
             MP_UI_SetCalcForceMode(MP_CALCMODE_OPENCL_CPU);
-            ASSERT_EQ(m.CalcPixel("MP_calcPixelPencilPaint", w, h, src.data(), gpu.data(), 6, 6, p.get(), -1, 0.0f,
-                                  1.0f, true, true),
+            ASSERT_EQ(m.CalcPixel("MP_calcPixelPencilPaint", w, h, src.data(), gpu.data(), 6, 6, p.get(), -1,
+                                  0.0f, 1.0f, true, true),
                       0);
             EXPECT_EQ(MP_UI_GetCalcMode(), MP_CALCMODE_OPENCL_CPU);
             EXPECT_LE(MaxDifference(cpu, gpu), c.tolerance) << c.name << " panorama " << panorama;

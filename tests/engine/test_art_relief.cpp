@@ -43,7 +43,7 @@ TEST(WaxPaint, FlatPictureIsScaledByOneFactor)
     Engine(3);
     const int w = 23, h = 17;
     const float e = 0.3f * 2.0f + 0.001f;
-    const Image src = Uniform(w, h, 20000, 43000, 1000);
+    const Image src = Uniform(w, h, 20000, 60000, 1000);
     const Image out = ApplyHead(MP_calcPixelWaxPaint, src, w, h, Relief(0.1f, 0.3f, 0.5f, 0.5f).get());
     const float f = 1.0f + e * 0.5f;
     EXPECT_EQ(out, Uniform(w, h, static_cast<std::uint16_t>(20000.0f * f), 65535,
@@ -95,7 +95,8 @@ TEST(Relief, RadiusIsHeldToOneUpToFiveHundred)
 TEST(Relief, PanoramaEdgesContinueEachOther)
 {
     for (const auto& c : kHeads)
-        ArtTest::ExpectPanoramaStrip(c.name, c.head, [] { return Relief(0.06f, 0.4f, 0.8f, 0.3f, 3); }, 24, 12);
+        ArtTest::ExpectPanoramaStrip(
+            c.name, c.head, [] { return Relief(0.06f, 0.4f, 0.8f, 0.3f, 3); }, 24, 12);
 }
 
 // Straight-on light on a flat picture: the gloss 1 + e / 2 is at least 1, so the foil is white,
@@ -123,7 +124,8 @@ TEST(Plastics, SoftGlossWhitensNearlyEverything)
     const Image src = Picture(w, h);
     auto whiteShare = [&](float hardness)
     {
-        const Image out = ApplyHead(MP_calcPixelPlastics, src, w, h, Relief(0.1f, hardness, 0.9f, 0.2f).get());
+        const Image out =
+            ApplyHead(MP_calcPixelPlastics, src, w, h, Relief(0.1f, hardness, 0.9f, 0.2f).get());
         int white = 0;
         for (std::uint16_t v : out)
             white += v >= 64500;
@@ -133,11 +135,11 @@ TEST(Plastics, SoftGlossWhitensNearlyEverything)
     EXPECT_LT(whiteShare(1.0f), 0.5);
 }
 
-// The device twin against the CPU head through the OpenCL manager. A flat picture agrees within a
-// level. On edges and gradients the kernel's float luminance (the host truncates to 14-bit
-// weights, here exact, and then to whole levels) moves the slope by up to a level per neighbour,
-// and the gloss power is computed directly where the host looks it up in 1/65535 steps: with
-// e = 1.001 the gloss moves by 1.5 times the change of the light term, up to 40 levels.
+// The device twin against the CPU head through the OpenCL manager, with luminance weights exact in
+// 14 bits. A flat picture agrees within a level. On edges and gradients the kernel takes float
+// luminances where the host takes whole levels (a difference below 1 / 65535 per neighbour) and
+// computes the gloss power directly where the host looks it up in steps of 1 / 65535 of the light
+// term; with e = 1.001 both move the gloss by a few 1 / 65535 at most: 3 levels.
 TEST(Plastics, KernelFollowsTheHead)
 {
     OpenCLManager& m = PoclManager();
@@ -147,7 +149,7 @@ TEST(Plastics, KernelFollowsTheHead)
         const char* name;
         Image picture;
         int tolerance;
-    } cases[] = {{"flat", Uniform(w, h, 9000, 12000, 20000), 1}, {"edges", ArtTest::Edges(w, h), 40}};
+    } cases[] = {{"flat", Uniform(w, h, 9000, 12000, 20000), 1}, {"edges", ArtTest::Edges(w, h), 3}};
     const int force = MP_UI_GetCalcForceMode();
     MP_UI_SetVerbose(0);
     for (const auto& c : cases)
