@@ -7,6 +7,8 @@
 #include "engine/denoise/mp_denoise_variance.h"
 #include "engine/denoise/mp_nlm_masked.h"
 #include "engine/denoise/mp_nlm_sharpen.h"
+#include "engine/mp_art_pencil.h"
+#include "engine/mp_art_relief.h"
 #include "engine/mp_bwpoint.h"
 #include "engine/mp_colorspace.h"
 #include "engine/mp_colour_balance.h"
@@ -156,9 +158,9 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelColorHarmonic", nullptr, nullptr},
     {"MP_calcPixelChromaticAberration", MP_calcPixelChromaticAberration, nullptr},
     {"MP_calcPixelLightPaint", nullptr, nullptr},
-    {"MP_calcPixelComicPaint", nullptr, nullptr},
-    {"MP_calcPixelPencilPaint", nullptr, nullptr},
-    {"MP_calcPixelColorPencilPaint", nullptr, nullptr},
+    {"MP_calcPixelComicPaint", MP_calcPixelComicPaint, nullptr},
+    {"MP_calcPixelPencilPaint", MP_calcPixelPencilPaint, nullptr},
+    {"MP_calcPixelColorPencilPaint", MP_calcPixelColorPencilPaint, nullptr},
     {"MP_calcPixelChannelSmooth", MP_calcPixelChannelSmooth, nullptr},
     {"MP_calcPixelImageSmooth", MP_calcPixelImageSmooth, nullptr},
     {"MP_calcPixelGaussSmooth", nullptr, nullptr},
@@ -229,7 +231,7 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelBleachBypass", MP_calcPixelBleachBypass, nullptr},
     {"MP_calcPixelPosterize", nullptr, nullptr},
     {"MP_calcPixelLightTuner", MP_calcPixelLightTuner, nullptr},
-    {"MP_calcPixelWaxPaint", nullptr, nullptr},
+    {"MP_calcPixelWaxPaint", MP_calcPixelWaxPaint, nullptr},
     {"MP_calcPixelGradientHDSharpen", nullptr, nullptr},
     {"MP_calcPixelGradientSoften", nullptr, nullptr},
     {"MP_calcPixelKirlian", nullptr, nullptr},
@@ -242,7 +244,7 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelPaintbrush", nullptr, nullptr},
     {"MP_calcPixelAquaPaintbrush", nullptr, nullptr},
     {"MP_calcPixelChalkPaint", nullptr, nullptr},
-    {"MP_calcPixelPlastics", nullptr, nullptr},
+    {"MP_calcPixelPlastics", MP_calcPixelPlastics, nullptr},
     {"MP_calcPixelAddReflector", MP_calcPixelAddReflector, nullptr},
     {"MP_calcPixelUnderWater", nullptr, nullptr},
     {"MP_calcPixelColorSolarize", nullptr, nullptr},

@@ -2167,6 +2167,94 @@
         <source>tooltip MP_calcPixelColorContrast</source>
         <translation>Setzt jede Farbe kräftiger oder weicher gegen ihre Umgebung ab.</translation>
     </message>
+    <message>
+        <source>tooltip MP_calcPixelWaxPaint</source>
+        <translation>Formt das Bild als seitlich beleuchtetes Wachsrelief.</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaxPaint Reliefgröße</source>
+        <translation>Größe der Reliefstrukturen.</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaxPaint Lichthärte</source>
+        <translation>Wie hart das Licht auf das Relief fällt.</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaxPaint Lichtposition</source>
+        <translation>Woher das Licht kommt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPlastics</source>
+        <translation>Lässt das Bild wie in glänzende Plastikfolie gehüllt wirken.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Plastics Reliefgröße</source>
+        <translation>Größe der Reliefstrukturen.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Plastics Glanzhärte</source>
+        <translation>Je härter, desto weniger Glanzlichter bleiben: nur die stärksten.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Plastics Lichtposition</source>
+        <translation>Woher das Licht kommt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPencilPaint</source>
+        <translation>Zeichnet graue Bleistiftlinien auf weißes Papier.</translation>
+    </message>
+    <message>
+        <source>tooltip AR PencilPaint Linienhärte</source>
+        <translation>Wie hart die Linien gezeichnet werden.</translation>
+    </message>
+    <message>
+        <source>tooltip AR PencilPaint Linienstärke</source>
+        <translation>Wie kräftig die Linien werden.</translation>
+    </message>
+    <message>
+        <source>tooltip AR PencilPaint Maskierung</source>
+        <translation>Wie stark die Zeichnung das Foto je nach Helligkeit ersetzt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPencilPaint</source>
+        <translation>Zeichnet die Linien in den Farben des Bildes.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ColorPencilPaint Linienhärte</source>
+        <translation>Wie hart die Linien gezeichnet werden.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ColorPencilPaint Linienstärke</source>
+        <translation>Wie kräftig die Linien werden.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ColorPencilPaint Maskierung</source>
+        <translation>Wie stark die Zeichnung das Foto je nach Helligkeit ersetzt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelComicPaint</source>
+        <translation>Füllt Flächen mit kräftigen Farben und zeichnet Konturlinien wie im Comic.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ComicPaint Radius</source>
+        <translation>Größe der Umgebung, aus der Flächen und Linien entstehen.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ComicPaint Linienhärte</source>
+        <translation>Wie hart die Linien gezeichnet werden.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ComicPaint Solarisation</source>
+        <translation>Wie stark die Flächenfarben solarisiert werden.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ComicPaint Farbstufen</source>
+        <translation>Wie viele Helligkeitsstufen das Bild behält.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ComicPaint Linienfarbe</source>
+        <translation>Farbe der Konturlinien.</translation>
+    </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>

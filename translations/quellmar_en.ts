@@ -4292,6 +4292,138 @@
         <source>tooltip MP_calcPixelColorContrast</source>
         <translation>Sets every colour off more strongly or more softly against its surroundings.</translation>
     </message>
+    <message>
+        <source>Wachsrelief</source>
+        <translation>Wax relief</translation>
+    </message>
+    <message>
+        <source>Plastikfolie</source>
+        <translation>Plastic foil</translation>
+    </message>
+    <message>
+        <source>Glanzhärte</source>
+        <translation>Gloss hardness</translation>
+    </message>
+    <message>
+        <source>Bleistiftzeichnung</source>
+        <translation>Pencil drawing</translation>
+    </message>
+    <message>
+        <source>Buntstiftzeichnung</source>
+        <translation>Colour pencil drawing</translation>
+    </message>
+    <message>
+        <source>Comiczeichnung</source>
+        <translation>Comic drawing</translation>
+    </message>
+    <message>
+        <source>Linienhärte</source>
+        <translation>Line hardness</translation>
+    </message>
+    <message>
+        <source>Linienstärke</source>
+        <translation>Line strength</translation>
+    </message>
+    <message>
+        <source>Solarisation</source>
+        <translation>Solarisation</translation>
+    </message>
+    <message>
+        <source>Farbstufen</source>
+        <translation>Colour levels</translation>
+    </message>
+    <message>
+        <source>Linienfarbe</source>
+        <translation>Line colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaxPaint</source>
+        <translation>Shapes the picture as a wax relief lit from one side.</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaxPaint Reliefgröße</source>
+        <translation>Size of the relief structures.</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaxPaint Lichthärte</source>
+        <translation>How hard the light falls on the relief.</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaxPaint Lichtposition</source>
+        <translation>Where the light comes from.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPlastics</source>
+        <translation>Makes the picture look wrapped in shiny plastic foil.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Plastics Reliefgröße</source>
+        <translation>Size of the relief structures.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Plastics Glanzhärte</source>
+        <translation>The harder, the fewer highlights remain: only the strongest.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Plastics Lichtposition</source>
+        <translation>Where the light comes from.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPencilPaint</source>
+        <translation>Draws grey pencil lines on white paper.</translation>
+    </message>
+    <message>
+        <source>tooltip AR PencilPaint Linienhärte</source>
+        <translation>How hard the lines are drawn.</translation>
+    </message>
+    <message>
+        <source>tooltip AR PencilPaint Linienstärke</source>
+        <translation>How strong the lines become.</translation>
+    </message>
+    <message>
+        <source>tooltip AR PencilPaint Maskierung</source>
+        <translation>How much the drawing replaces the photo, by brightness.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPencilPaint</source>
+        <translation>Draws the lines in the picture's own colours.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ColorPencilPaint Linienhärte</source>
+        <translation>How hard the lines are drawn.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ColorPencilPaint Linienstärke</source>
+        <translation>How strong the lines become.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ColorPencilPaint Maskierung</source>
+        <translation>How much the drawing replaces the photo, by brightness.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelComicPaint</source>
+        <translation>Fills areas with bold colours and draws outlines as in a comic.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ComicPaint Radius</source>
+        <translation>Size of the neighbourhood that forms areas and lines.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ComicPaint Linienhärte</source>
+        <translation>How hard the lines are drawn.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ComicPaint Solarisation</source>
+        <translation>How strongly the area colours are solarised.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ComicPaint Farbstufen</source>
+        <translation>How many brightness levels the picture keeps.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ComicPaint Linienfarbe</source>
+        <translation>Colour of the outlines.</translation>
+    </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>

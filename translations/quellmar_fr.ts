@@ -4292,6 +4292,138 @@
         <source>tooltip MP_calcPixelColorContrast</source>
         <translation>Détache chaque couleur plus fortement ou plus doucement de son entourage.</translation>
     </message>
+    <message>
+        <source>Wachsrelief</source>
+        <translation>Relief de cire</translation>
+    </message>
+    <message>
+        <source>Plastikfolie</source>
+        <translation>Film plastique</translation>
+    </message>
+    <message>
+        <source>Glanzhärte</source>
+        <translation>Dureté de la brillance</translation>
+    </message>
+    <message>
+        <source>Bleistiftzeichnung</source>
+        <translation>Dessin au crayon</translation>
+    </message>
+    <message>
+        <source>Buntstiftzeichnung</source>
+        <translation>Dessin aux crayons de couleur</translation>
+    </message>
+    <message>
+        <source>Comiczeichnung</source>
+        <translation>Dessin de bande dessinée</translation>
+    </message>
+    <message>
+        <source>Linienhärte</source>
+        <translation>Dureté des traits</translation>
+    </message>
+    <message>
+        <source>Linienstärke</source>
+        <translation>Force des traits</translation>
+    </message>
+    <message>
+        <source>Solarisation</source>
+        <translation>Solarisation</translation>
+    </message>
+    <message>
+        <source>Farbstufen</source>
+        <translation>Niveaux de couleur</translation>
+    </message>
+    <message>
+        <source>Linienfarbe</source>
+        <translation>Couleur des traits</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaxPaint</source>
+        <translation>Façonne l'image en relief de cire éclairé de côté.</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaxPaint Reliefgröße</source>
+        <translation>Taille des structures du relief.</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaxPaint Lichthärte</source>
+        <translation>Dureté de la lumière sur le relief.</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaxPaint Lichtposition</source>
+        <translation>D'où vient la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPlastics</source>
+        <translation>Donne à l'image l'aspect d'un emballage en film plastique brillant.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Plastics Reliefgröße</source>
+        <translation>Taille des structures du relief.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Plastics Glanzhärte</source>
+        <translation>Plus elle est dure, moins il reste de reflets : seulement les plus forts.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Plastics Lichtposition</source>
+        <translation>D'où vient la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPencilPaint</source>
+        <translation>Dessine des traits de crayon gris sur papier blanc.</translation>
+    </message>
+    <message>
+        <source>tooltip AR PencilPaint Linienhärte</source>
+        <translation>Dureté du tracé des traits.</translation>
+    </message>
+    <message>
+        <source>tooltip AR PencilPaint Linienstärke</source>
+        <translation>Force des traits.</translation>
+    </message>
+    <message>
+        <source>tooltip AR PencilPaint Maskierung</source>
+        <translation>Part du dessin qui remplace la photo, selon la luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPencilPaint</source>
+        <translation>Dessine les traits dans les couleurs de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ColorPencilPaint Linienhärte</source>
+        <translation>Dureté du tracé des traits.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ColorPencilPaint Linienstärke</source>
+        <translation>Force des traits.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ColorPencilPaint Maskierung</source>
+        <translation>Part du dessin qui remplace la photo, selon la luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelComicPaint</source>
+        <translation>Remplit les surfaces de couleurs vives et dessine des contours comme en bande dessinée.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ComicPaint Radius</source>
+        <translation>Taille du voisinage qui forme surfaces et traits.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ComicPaint Linienhärte</source>
+        <translation>Dureté du tracé des traits.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ComicPaint Solarisation</source>
+        <translation>Force de la solarisation des couleurs des surfaces.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ComicPaint Farbstufen</source>
+        <translation>Nombre de niveaux de luminosité conservés.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ComicPaint Linienfarbe</source>
+        <translation>Couleur des contours.</translation>
+    </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>

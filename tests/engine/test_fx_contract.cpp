@@ -168,6 +168,39 @@ std::vector<ContractRow> Keys()
     rows.push_back({"VeilingGlare", nullptr, 3, 4, [](Params* p) { SmoothSliders(p, 0.01f, 2); }, true, 1});
     rows.push_back({"LocalContour", nullptr, 3, 4, [](Params* p) { SmoothSliders(p, 0.01f, 2); }, true, 1});
     rows.push_back({"ColorContrast", nullptr, 3, 4, [](Params* p) { SmoothSliders(p, 0.01f, 2); }, true, 1});
+    // The relief and drawing heads with a disc of radius 5.
+    const auto relief = [](Params* p)
+    {
+        p->p[0][0] = 0.1f;
+        p->p[1][0] = 0.4f;
+        p->p[2][0] = 0.8f;
+        p->p[2][1] = 0.3f;
+        MP_CalcDiscKernel(5, p);
+    };
+    rows.push_back({"WaxPaint", nullptr, 3, 4, relief, true, 1});
+    rows.push_back({"Plastics", nullptr, 3, 4, relief, true, 1});
+    const auto pencil = [](Params* p)
+    {
+        p->p[0][0] = 0.6f;
+        p->p[1][0] = 0.3f;
+        Curve(p, 2, {1.0f, 0.9f, 0.8f, 0.8f, 0.7f, 0.6f});
+        p->previewscalingfactor = 0.2f;
+        MP_CalcDiscKernel(5, p);
+    };
+    rows.push_back({"PencilPaint", nullptr, 3, 4, pencil, true, 1});
+    rows.push_back({"ColorPencilPaint", nullptr, 3, 4, pencil, true, 1});
+    rows.push_back({"ComicPaint", nullptr, 5, 6,
+                    [](Params* p)
+                    {
+                        p->p[0][0] = 0.1f;
+                        p->p[1][0] = 0.5f;
+                        p->p[2][0] = 0.3f;
+                        p->p[3][0] = 0.5f;
+                        p->p[4][2] = 0.1f;
+                        p->p[4][4] = 0.4f;
+                        MP_CalcDiscKernel(5, p);
+                    },
+                    true, 1});
     for (ContractRow& row : rows)
     {
         const std::string key = std::string("MP_calcPixel") + row.name;
@@ -203,4 +236,10 @@ TEST(FxContract, FactoryDefinitionsMatchTheHeads)
 TEST(FxContract, OpticsDefinitionsMatchTheHeads)
 {
     ExpectDefinitionsMatch("smooth_optics.xml", Keys(), 7);
+}
+
+TEST(FxContract, ReliefAndDrawingDefinitionsMatchTheHeads)
+{
+    ExpectDefinitionsMatch("art_relief.xml", Keys(), 2);
+    ExpectDefinitionsMatch("art_pencil.xml", Keys(), 3);
 }
