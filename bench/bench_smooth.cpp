@@ -11,8 +11,8 @@
 // of the same radius. SoftContrast, SoftDetail and NeonLight (in place on the 1600 x 1200 picture)
 // beside what their guide costs in OpenCV terms, cv::cvtColor to grey, two cv::blur of the same
 // radius and a cv::multiply of the picture (CV_32F), and beside cv::detailEnhance on the 8-bit
-// picture where OpenCV has its photo module. After the runs a table gives engine time / OpenCV time, engine time /
-// non-local means time and device time / engine time at all threads.
+// picture where OpenCV has its photo module. After the runs a table gives engine time / OpenCV time, engine
+// time / non-local means time and device time / engine time at all threads.
 
 #include "bench/bench_common.h"
 #include "engine/mp_defs.h"
@@ -149,7 +149,7 @@ void OpticsEngine(benchmark::State& state, Optics o)
                 p->p[k][0] = 0.2f + 0.1f * static_cast<float>(k);
             p->p[6][1] = 100.0f;
             (o == Optics::HueShift ? MP_calcPixelHueShift : MP_calcPixelHueExpose)(w, h, in, out.data(), 6, 6,
-                                                                                    p.get());
+                                                                                   p.get());
             break;
         case Optics::TiltShift:
             p->p[0][0] = kTiltRadius / 500.0f + 0.0001f;
@@ -402,7 +402,8 @@ int main(int argc, char** argv)
     Bench::RegisterSideBySide("Sharpen/Fast", Engine, BENCH_OPENCV(OpenCV), Case{false}, 0.5);
     Bench::RegisterSideBySide("Sharpen/Generic", Engine, BENCH_OPENCV(OpenCV), Case{true}, 0.5);
     Bench::RegisterSideBySide("Vignette", OpticsEngine, BENCH_OPENCV(OpticsOpenCV), Optics::Vignette, 0.5);
-    Bench::RegisterSideBySide("CenterLight", OpticsEngine, BENCH_OPENCV(OpticsOpenCV), Optics::CenterLight, 0.5);
+    Bench::RegisterSideBySide("CenterLight", OpticsEngine, BENCH_OPENCV(OpticsOpenCV), Optics::CenterLight,
+                              0.5);
     Bench::RegisterSideBySide("HueShift", OpticsEngine, BENCH_OPENCV(OpticsOpenCV), Optics::HueShift, 0.5);
     Bench::RegisterSideBySide("HueExpose", OpticsEngine, BENCH_OPENCV(OpticsOpenCV), Optics::HueExpose, 0.5);
     Bench::RegisterSideBySide("TiltShift", OpticsEngine, BENCH_OPENCV(OpticsOpenCV), Optics::TiltShift, 0.5);

@@ -91,8 +91,8 @@ void MP_TaskNeonLightMask(TaskFuncParams tfp)
 int MP_calcPixelNeonLight(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
                           int, Params* params)
 {
-    const std::uint64_t pixels =
-        static_cast<std::uint64_t>(width > 0 ? width : 0) * static_cast<std::uint64_t>(height > 0 ? height : 0);
+    const std::uint64_t pixels = static_cast<std::uint64_t>(width > 0 ? width : 0) *
+                                 static_cast<std::uint64_t>(height > 0 ? height : 0);
     // The mask takes the first third of a block of six bytes a pixel.
     auto* mask = static_cast<std::uint16_t*>(MP_GetScratchBuffer((pixels > 0 ? pixels : 1) * 6));
     if (!mask) return MP_OUTOFMEMORY;
@@ -109,7 +109,8 @@ int MP_calcPixelNeonLight(int width, int height, const std::uint16_t* source, st
     const TaskFuncParams tfp = MP_PrepareHeadTasks(c, params);
     const MP_RowVariants maskRows{MP_TaskNeonLightMask, MP_TaskNeonLightMask, MP_TaskNeonLightMask,
                                   MP_TaskNeonLightMask};
-    if (!MP_RunTablePhase(MP_TaskFillPowerLUT, tfp) || !MP_RunRowRounds(maskRows, false, tfp, width, height, 0))
+    if (!MP_RunTablePhase(MP_TaskFillPowerLUT, tfp) ||
+        !MP_RunRowRounds(maskRows, false, tfp, width, height, 0))
         return MP_ABORTED;
 
     const float k = 0.1f * params->p[1][0] + 0.025f;
@@ -130,5 +131,6 @@ int MP_calcPixelNeonLight(int width, int height, const std::uint16_t* source, st
     constexpr MP_TaskFunc fast = MP_PointRows<Neon, false>;
     constexpr MP_TaskFunc generic = MP_PointRows<Neon, true>;
     const MP_RowVariants tasks{fast, fast, generic, generic};
-    return MP_RunRowRounds(tasks, MP_HeadIsGeneric(c, params), tfp, width, height, 8) ? MP_SUCCESS : MP_ABORTED;
+    return MP_RunRowRounds(tasks, MP_HeadIsGeneric(c, params), tfp, width, height, 8) ? MP_SUCCESS
+                                                                                      : MP_ABORTED;
 }

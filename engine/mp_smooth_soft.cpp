@@ -42,13 +42,15 @@ using Buffer = std::unique_ptr<std::uint16_t, decltype(&std::free)>;
 Buffer Allocate(std::size_t samples)
 {
     // An empty image still gets a buffer, so that it is not taken for a failed allocation.
-    return Buffer(static_cast<std::uint16_t*>(std::malloc((samples > 0 ? samples : 1) * sizeof(std::uint16_t))),
-                  &std::free);
+    return Buffer(
+        static_cast<std::uint16_t*>(std::malloc((samples > 0 ? samples : 1) * sizeof(std::uint16_t))),
+        &std::free);
 }
 
 std::size_t PixelsOf(int width, int height)
 {
-    return static_cast<std::size_t>(width > 0 ? width : 0) * static_cast<std::size_t>(height > 0 ? height : 0);
+    return static_cast<std::size_t>(width > 0 ? width : 0) *
+           static_cast<std::size_t>(height > 0 ? height : 0);
 }
 
 float Overlay(float x, float l)
@@ -112,8 +114,8 @@ template <class H> struct GainPoint
         };
         return {mix(c0.r), mix(c0.g), mix(c0.b)};
     }
-    static void Fast(const MP_TaskContext& c, const Params* p, int x, int y, bool wrap, const std::uint16_t* in,
-                     std::uint16_t* out)
+    static void Fast(const MP_TaskContext& c, const Params* p, int x, int y, bool wrap,
+                     const std::uint16_t* in, std::uint16_t* out)
     {
         const MP_RGBf v = MP_LoadSamples(in);
         if constexpr (H::kFactorFast)
@@ -188,8 +190,8 @@ struct SoftRGBContrast
         };
         return {channel(c0.r, 0), channel(c0.g, 1), channel(c0.b, 2)};
     }
-    static void Fast(const MP_TaskContext& c, const Params* p, int x, int y, bool wrap, const std::uint16_t* in,
-                     std::uint16_t* out)
+    static void Fast(const MP_TaskContext& c, const Params* p, int x, int y, bool wrap,
+                     const std::uint16_t* in, std::uint16_t* out)
     {
         MP_StoreSamples(out, Effect(c, p, x, y, wrap, MP_LoadSamples(in)));
     }
@@ -215,8 +217,8 @@ struct LuminanceContrast
         };
         return {channel(c0.r), channel(c0.g), channel(c0.b)};
     }
-    static void Fast(const MP_TaskContext& c, const Params* p, int x, int y, bool wrap, const std::uint16_t* in,
-                     std::uint16_t* out)
+    static void Fast(const MP_TaskContext& c, const Params* p, int x, int y, bool wrap,
+                     const std::uint16_t* in, std::uint16_t* out)
     {
         MP_StoreSamples(out, Effect(c, p, x, y, wrap, MP_LoadSamples(in)));
     }
@@ -363,7 +365,8 @@ int RunContrastOrDetail(Kind kind, int width, int height, std::uint16_t* image, 
     BeginSoftHead(c, width, height, image, params, 3, 4);
     const float s = params->p[0][0];
     const float k = kind == Kind::Contrast ? 0.25f * s : 0.25f * s + 0.01f;
-    const float strength = kind == Kind::Contrast ? 8.0f * params->p[1][0] - 4.0f : 2.0f * params->p[1][0] - 1.0f;
+    const float strength =
+        kind == Kind::Contrast ? 8.0f * params->p[1][0] - 4.0f : 2.0f * params->p[1][0] - 1.0f;
     c.amount[kStrength] = strength;
     c.amount[kAmount] = std::fabs(strength);
     c.luminance = guide;
@@ -372,7 +375,8 @@ int RunContrastOrDetail(Kind kind, int width, int height, std::uint16_t* image, 
     SoftPlan plan;
     plan.guideTask = kind == Kind::Contrast ? MP_TaskSoftLuminance : SoftLuminanceRows<false>;
     plan.blurSize = 2 * HalfRadius(width, height, k);
-    plan.final = kind == Kind::Contrast ? VariantsOf<GainPoint<SoftContrast>>() : VariantsOf<GainPoint<SoftDetail>>();
+    plan.final =
+        kind == Kind::Contrast ? VariantsOf<GainPoint<SoftContrast>>() : VariantsOf<GainPoint<SoftDetail>>();
     plan.every = every;
     return RunSoftPhases(c, params, plan, temporary);
 }
@@ -388,8 +392,8 @@ int ContrastOrDetailHead(Kind kind, int width, int height, std::uint16_t* image,
         MP_ReportRangeEnd();
         return MP_OUTOFMEMORY;
     }
-    const int r = RunContrastOrDetail(kind, width, height, image, a, b, params, guide.get(), weights.get(),
-                                      nullptr, 8);
+    const int r =
+        RunContrastOrDetail(kind, width, height, image, a, b, params, guide.get(), weights.get(), nullptr, 8);
     guide.reset();
     weights.reset();
     MP_ReportRangeEnd();
@@ -468,7 +472,8 @@ void MP_TaskSoftBorderMap(TaskFuncParams tfp)
         const int b = MP_SliderInt(c.amount[slot] * 32767.0f, 0, 32767);
         return static_cast<std::uint16_t>(c.amount[kStrength] < 0.0f ? 32767 - b : b);
     };
-    const std::uint16_t left = value(kLeft), right = value(kRight), top = value(kTop), bottom = value(kBottom);
+    const std::uint16_t left = value(kLeft), right = value(kRight), top = value(kTop),
+                        bottom = value(kBottom);
     for (int y = tfp.y_start; y < tfp.y_end; ++y)
     {
         std::uint16_t* row = c.luminance + static_cast<std::size_t>(y) * w;
@@ -488,7 +493,8 @@ void MP_TaskSoftBorderMap(TaskFuncParams tfp)
 }
 
 int MP_SoftContrastIter(int width, int height, const std::uint16_t*, std::uint16_t* destination, int a, int b,
-                        Params* params, std::uint16_t* guide, std::uint16_t* weights, std::uint16_t* temporary)
+                        Params* params, std::uint16_t* guide, std::uint16_t* weights,
+                        std::uint16_t* temporary)
 {
     if (!guide || !weights || !temporary || !destination) return MP_OUTOFMEMORY;
     return RunContrastOrDetail(Kind::Contrast, width, height, destination, a, b, params, guide, weights,
@@ -500,8 +506,8 @@ int MP_SoftDetailIter(int width, int height, const std::uint16_t*, std::uint16_t
 {
     int r = MP_OUTOFMEMORY;
     if (guide && weights && temporary && destination)
-        r = RunContrastOrDetail(Kind::Detail, width, height, destination, a, b, params, guide, weights, temporary,
-                                0);
+        r = RunContrastOrDetail(Kind::Detail, width, height, destination, a, b, params, guide, weights,
+                                temporary, 0);
     MP_ReportRangeEnd();
     return r;
 }
@@ -512,14 +518,14 @@ int MP_calcPixelSoftContrast(int width, int height, const std::uint16_t*, std::u
     return ContrastOrDetailHead(Kind::Contrast, width, height, destination, a, b, params);
 }
 
-int MP_calcPixelSoftDetail(int width, int height, const std::uint16_t*, std::uint16_t* destination, int a, int b,
-                           Params* params)
+int MP_calcPixelSoftDetail(int width, int height, const std::uint16_t*, std::uint16_t* destination, int a,
+                           int b, Params* params)
 {
     return ContrastOrDetailHead(Kind::Detail, width, height, destination, a, b, params);
 }
 
-int MP_calcPixelSoftContour(int width, int height, const std::uint16_t*, std::uint16_t* destination, int,
-                            int, Params* params)
+int MP_calcPixelSoftContour(int width, int height, const std::uint16_t*, std::uint16_t* destination, int, int,
+                            Params* params)
 {
     Buffer guide = Allocate(PixelsOf(width, height));
     if (!guide) return MP_OUTOFMEMORY;
@@ -579,8 +585,8 @@ int MP_calcPixelSoftBorderlight(int width, int height, const std::uint16_t*, std
     return RunSoftPhases(c, params, plan, nullptr);
 }
 
-int MP_calcPixelLuminanceContrast(int width, int height, const std::uint16_t*, std::uint16_t* destination, int a,
-                                  int b, Params* params)
+int MP_calcPixelLuminanceContrast(int width, int height, const std::uint16_t*, std::uint16_t* destination,
+                                  int a, int b, Params* params)
 {
     const std::size_t pixels = PixelsOf(width, height);
     Buffer guide = Allocate(pixels);

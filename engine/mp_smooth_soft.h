@@ -39,12 +39,14 @@ int MP_calcPixelSoftContour(int width, int height, const std::uint16_t* source, 
 // Soft contrast per channel against its own blurred plane: radius p[0][0], strength 2 p[1][0],
 // curve block 2, layer 3, geometry 4.
 int MP_calcPixelSoftRGBContrast(int width, int height, const std::uint16_t* source,
-                                std::uint16_t* destination, int sourceBpp, int destinationBpp, Params* params);
+                                std::uint16_t* destination, int sourceBpp, int destinationBpp,
+                                Params* params);
 // Light towards the borders: radius p[0][0], strength 8 p[1][0] - 4, border values 1 - p[2..5][0]
 // (left, right, top, bottom), curve block 6, layer 7, geometry 8. The guide lives in the scratch
 // block.
 int MP_calcPixelSoftBorderlight(int width, int height, const std::uint16_t* source,
-                                std::uint16_t* destination, int sourceBpp, int destinationBpp, Params* params);
+                                std::uint16_t* destination, int sourceBpp, int destinationBpp,
+                                Params* params);
 // Soft contrast on the inverted luminance, a power tone curve and a screen blend with the pixel:
 // strength -2 p[0][0], radius p[1][0], tone p[2][0], curve block 3, layer 4, geometry 5.
 int MP_calcPixelLuminanceContrast(int width, int height, const std::uint16_t* source,

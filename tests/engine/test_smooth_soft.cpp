@@ -52,8 +52,9 @@ std::unique_ptr<Params> HeadRecord(Head head, float s, float t)
     return Record(0);
 }
 
-const Head kHeads[] = {MP_calcPixelSoftContrast,    MP_calcPixelSoftDetail,      MP_calcPixelSoftContour,
-                       MP_calcPixelSoftRGBContrast, MP_calcPixelSoftBorderlight, MP_calcPixelLuminanceContrast};
+const Head kHeads[] = {MP_calcPixelSoftContrast,    MP_calcPixelSoftDetail,
+                       MP_calcPixelSoftContour,     MP_calcPixelSoftRGBContrast,
+                       MP_calcPixelSoftBorderlight, MP_calcPixelLuminanceContrast};
 
 std::uint16_t Grey(const Image& img, int w, int x, int y)
 {
@@ -207,7 +208,8 @@ TEST(SoftIter, MatchTheHeadsAndFailWithoutTheirBuffers)
         Head head;
         int (*iter)(int, int, const std::uint16_t*, std::uint16_t*, int, int, Params*, std::uint16_t*,
                     std::uint16_t*, std::uint16_t*);
-    } pairs[] = {{MP_calcPixelSoftContrast, MP_SoftContrastIter}, {MP_calcPixelSoftDetail, MP_SoftDetailIter}};
+    } pairs[] = {{MP_calcPixelSoftContrast, MP_SoftContrastIter},
+                 {MP_calcPixelSoftDetail, MP_SoftDetailIter}};
     for (const auto& pair : pairs)
     {
         auto p = Sliders(3, 0.4f, 0.8f, 2, 0.9f);
@@ -325,8 +327,8 @@ TEST(SoftBorderlight, TheFrameHoldsTheBorderValues)
         return map;
     };
     using Map = std::vector<std::uint16_t>;
-    EXPECT_EQ(frame(4, 3, 1.0f), (Map{24575, 24575, 24575, 24575, 8191, 16384, 16384, 16383, 32767, 32767,
-                                      32767, 32767}));
+    EXPECT_EQ(frame(4, 3, 1.0f),
+              (Map{24575, 24575, 24575, 24575, 8191, 16384, 16384, 16383, 32767, 32767, 32767, 32767}));
     EXPECT_EQ(frame(3, 1, 1.0f), (Map{24575, 24575, 24575}));
     EXPECT_EQ(frame(1, 3, -1.0f), (Map{8192, 16384, 0}));
 }
