@@ -35,7 +35,9 @@
 #include "engine/mp_smooth_bilateral.h"
 #include "engine/mp_smooth_bloom.h"
 #include "engine/mp_smooth_hue.h"
+#include "engine/mp_smooth_neon.h"
 #include "engine/mp_smooth_sharpen.h"
+#include "engine/mp_smooth_soft.h"
 #include "engine/mp_smooth_tilt.h"
 #include "engine/mp_smooth_vignette.h"
 #include "engine/mp_tm_bleach.h"
@@ -179,7 +181,7 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelColorSmooth", nullptr, nullptr},
     {"MP_calcPixelSkySmooth", nullptr, nullptr},
     {"MP_calcPixelImageBloom", MP_calcPixelImageBloom, nullptr},
-    {"MP_calcPixelNeonLight", nullptr, nullptr},
+    {"MP_calcPixelNeonLight", MP_calcPixelNeonLight, nullptr},
     {"MP_calcPixelSharpen", MP_calcPixelSharpen, nullptr},
     {"MP_calcPixelHDSharpen", MP_calcPixelHDSharpen, nullptr},
     {"MP_calcPixelHDLumSharpen", MP_calcPixelHDLumSharpen, nullptr},
@@ -339,12 +341,12 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelPolarLight", nullptr, nullptr},
     {"MP_calcPixelPopart", nullptr, nullptr},
     {"MP_calcPixelPsycho", nullptr, nullptr},
-    {"MP_calcPixelSoftContrast", nullptr, nullptr},
-    {"MP_calcPixelLuminanceContrast", nullptr, nullptr},
-    {"MP_calcPixelSoftDetail", nullptr, nullptr},
-    {"MP_calcPixelSoftContour", nullptr, nullptr},
-    {"MP_calcPixelSoftRGBContrast", nullptr, nullptr},
-    {"MP_calcPixelSoftBorderlight", nullptr, nullptr},
+    {"MP_calcPixelSoftContrast", MP_calcPixelSoftContrast, nullptr},
+    {"MP_calcPixelLuminanceContrast", MP_calcPixelLuminanceContrast, nullptr},
+    {"MP_calcPixelSoftDetail", MP_calcPixelSoftDetail, nullptr},
+    {"MP_calcPixelSoftContour", MP_calcPixelSoftContour, nullptr},
+    {"MP_calcPixelSoftRGBContrast", MP_calcPixelSoftRGBContrast, nullptr},
+    {"MP_calcPixelSoftBorderlight", MP_calcPixelSoftBorderlight, nullptr},
     {"MP_calcPixelRemoveArtifacts", nullptr, nullptr},
     {"MP_calcPixelDitherFS", nullptr, nullptr},
     {"MP_calcPixelPolygonize", nullptr, nullptr},

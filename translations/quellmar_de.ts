@@ -2048,6 +2048,78 @@
         <translation>Eine Gammakurve, die mit dem Abstand von einer Linie zunimmt.</translation>
     </message>
     <message>
+        <source>tooltip LI SoftContour Glättung</source>
+        <translation>Wie weit die Konturdichte um jeden Bildpunkt gemittelt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftContour Stärke</source>
+        <translation>Wie stark Bildpunkte in konturreicher Umgebung aufgehellt oder abgedunkelt werden.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftContour Maskierung</source>
+        <translation>Legt fest, auf welche Helligkeiten die weiche Kontur wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContour</source>
+        <translation>Hebt Bereiche mit vielen Konturen weich hervor: Jeder Bildpunkt wird mit seiner 7 × 7-Umgebung verglichen.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftRGBContrast Glättung</source>
+        <translation>Wie weit jeder Farbkanal für den Vergleich weichgezeichnet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftRGBContrast Stärke</source>
+        <translation>Wie stark jeder Farbkanal gegen seine weichgezeichnete Umgebung gespreizt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftRGBContrast Maskierung</source>
+        <translation>Legt fest, auf welche Helligkeiten der RGB-Kontrast wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRGBContrast</source>
+        <translation>Weicher lokaler Kontrast für Rot, Grün und Blau getrennt, jeder Kanal gegen seine eigene Umgebung.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LuminanceContrast Stärke</source>
+        <translation>Wie stark der Kontrast und die Aufhellung durch Negativ-Multiplizieren wirken.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LuminanceContrast Glättung</source>
+        <translation>Wie weit die Helligkeit der Umgebung gemittelt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LuminanceContrast Tonwert</source>
+        <translation>Eine Tonwertkurve, die nach links abdunkelt und nach rechts aufhellt.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LuminanceContrast Maskierung</source>
+        <translation>Legt fest, auf welche Helligkeiten der Luminanzkontrast wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLuminanceContrast</source>
+        <translation>Weicher Kontrast gegen die umgekehrte Helligkeit der Umgebung, dann eine Tonwertkurve und Negativ-Multiplizieren mit dem Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Neonlicht Leuchten</source>
+        <translation>Wie hell die Neonfarbe über den passenden Bereichen leuchtet.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Neonlicht Radius</source>
+        <translation>Wie weit das Leuchten um die passenden Bereiche streut.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Neonlicht Abdunkeln</source>
+        <translation>Wie stark das übrige Bild abgedunkelt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Neonlicht Neonfarbe</source>
+        <translation>Die Farbe des Leuchtens; Bereiche ähnlicher Farbrichtung leuchten auf.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNeonLight</source>
+        <translation>Lässt die Bereiche in der gewählten Neonfarbe leuchten, deren Farbe in dieselbe Richtung weist, und dunkelt den Rest ab.</translation>
+    </message>
+    <message>
         <source>tooltip NR Varianz Radius</source>
         <translation>Größe der Umgebung, deren Helligkeitsunterschiede das Entrauschen steuern.</translation>
     </message>

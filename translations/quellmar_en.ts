@@ -4145,6 +4145,106 @@
         <translation>A gamma curve that grows with the distance from a line.</translation>
     </message>
     <message>
+        <source>Weiche Kontur</source>
+        <translation>Soft contour</translation>
+    </message>
+    <message>
+        <source>Weicher RGB-Kontrast</source>
+        <translation>Soft RGB contrast</translation>
+    </message>
+    <message>
+        <source>Luminanzkontrast</source>
+        <translation>Luminance contrast</translation>
+    </message>
+    <message>
+        <source>Neonlicht</source>
+        <translation>Neon light</translation>
+    </message>
+    <message>
+        <source>Tonwert</source>
+        <translation>Tone</translation>
+    </message>
+    <message>
+        <source>Leuchten</source>
+        <translation>Glow</translation>
+    </message>
+    <message>
+        <source>Neonfarbe</source>
+        <translation>Neon colour</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftContour Glättung</source>
+        <translation>How widely the contour density around each pixel is averaged.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftContour Stärke</source>
+        <translation>How strongly pixels in surroundings rich in contours are lightened or darkened.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftContour Maskierung</source>
+        <translation>Sets which brightness levels the soft contour acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContour</source>
+        <translation>Softly brings out areas with many contours: each pixel is compared with its 7 × 7 surroundings.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftRGBContrast Glättung</source>
+        <translation>How widely each colour channel is blurred for the comparison.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftRGBContrast Stärke</source>
+        <translation>How strongly each colour channel is stretched against its blurred surroundings.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftRGBContrast Maskierung</source>
+        <translation>Sets which brightness levels the RGB contrast acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRGBContrast</source>
+        <translation>Soft local contrast for red, green and blue separately, each channel against its own surroundings.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LuminanceContrast Stärke</source>
+        <translation>How strongly the contrast and the screen lightening act.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LuminanceContrast Glättung</source>
+        <translation>How widely the brightness of the surroundings is averaged.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LuminanceContrast Tonwert</source>
+        <translation>A tone curve that darkens to the left and lightens to the right.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LuminanceContrast Maskierung</source>
+        <translation>Sets which brightness levels the luminance contrast acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLuminanceContrast</source>
+        <translation>Soft contrast against the inverted brightness of the surroundings, then a tone curve and a screen blend with the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Neonlicht Leuchten</source>
+        <translation>How brightly the neon colour glows over the matching areas.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Neonlicht Radius</source>
+        <translation>How far the glow spreads around the matching areas.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Neonlicht Abdunkeln</source>
+        <translation>How strongly the rest of the picture is darkened.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Neonlicht Neonfarbe</source>
+        <translation>The colour of the glow; areas of a similar colour direction light up.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNeonLight</source>
+        <translation>Makes the areas whose colour points the way of the chosen neon colour glow in it and darkens the rest.</translation>
+    </message>
+    <message>
         <source>Varianz-Entrauschen</source>
         <translation>Variance noise reduction</translation>
     </message>

@@ -4145,6 +4145,106 @@
         <translation>Une courbe gamma qui augmente avec la distance à une ligne.</translation>
     </message>
     <message>
+        <source>Weiche Kontur</source>
+        <translation>Contour doux</translation>
+    </message>
+    <message>
+        <source>Weicher RGB-Kontrast</source>
+        <translation>Contraste RVB doux</translation>
+    </message>
+    <message>
+        <source>Luminanzkontrast</source>
+        <translation>Contraste de luminance</translation>
+    </message>
+    <message>
+        <source>Neonlicht</source>
+        <translation>Lumière néon</translation>
+    </message>
+    <message>
+        <source>Tonwert</source>
+        <translation>Tonalité</translation>
+    </message>
+    <message>
+        <source>Leuchten</source>
+        <translation>Lueur</translation>
+    </message>
+    <message>
+        <source>Neonfarbe</source>
+        <translation>Couleur néon</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftContour Glättung</source>
+        <translation>Étendue sur laquelle la densité de contours autour de chaque pixel est moyennée.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftContour Stärke</source>
+        <translation>Force avec laquelle les pixels entourés de nombreux contours sont éclaircis ou assombris.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftContour Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels agit le contour doux.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContour</source>
+        <translation>Fait ressortir en douceur les zones riches en contours : chaque pixel est comparé à son voisinage 7 × 7.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftRGBContrast Glättung</source>
+        <translation>Étendue du flou appliqué à chaque canal de couleur pour la comparaison.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftRGBContrast Stärke</source>
+        <translation>Force avec laquelle chaque canal de couleur est étiré par rapport à son entourage flou.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftRGBContrast Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels agit le contraste RVB.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRGBContrast</source>
+        <translation>Contraste local doux pour le rouge, le vert et le bleu séparément, chaque canal par rapport à son propre entourage.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LuminanceContrast Stärke</source>
+        <translation>Force du contraste et de l&apos;éclaircissement par superposition en mode écran.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LuminanceContrast Glättung</source>
+        <translation>Étendue sur laquelle la luminosité de l&apos;entourage est moyennée.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LuminanceContrast Tonwert</source>
+        <translation>Une courbe tonale qui assombrit vers la gauche et éclaircit vers la droite.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LuminanceContrast Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels agit le contraste de luminance.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLuminanceContrast</source>
+        <translation>Contraste doux par rapport à la luminosité inversée de l&apos;entourage, puis une courbe tonale et un mélange en mode écran avec l&apos;image.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Neonlicht Leuchten</source>
+        <translation>Intensité de la lueur de la couleur néon sur les zones correspondantes.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Neonlicht Radius</source>
+        <translation>Distance sur laquelle la lueur se répand autour des zones correspondantes.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Neonlicht Abdunkeln</source>
+        <translation>Force avec laquelle le reste de l&apos;image est assombri.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Neonlicht Neonfarbe</source>
+        <translation>La couleur de la lueur ; les zones de teinte semblable s&apos;illuminent.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNeonLight</source>
+        <translation>Fait briller dans la couleur néon choisie les zones dont la teinte va dans le même sens, et assombrit le reste.</translation>
+    </message>
+    <message>
         <source>Varianz-Entrauschen</source>
         <translation>Réduction du bruit par variance</translation>
     </message>

@@ -27,6 +27,14 @@ void SmoothSliders(Params* p, float radius, int curveBlock)
     MP_CalcDiscKernel(5, p);
 }
 
+// Smoothing 0.3, strength 0.8 and a falling curve in `curveBlock` for the soft family.
+void SoftSliders(Params* p, int curveBlock)
+{
+    p->p[0][0] = 0.3f;
+    p->p[1][0] = 0.8f;
+    Curve(p, curveBlock, {1.0f, 1.0f, 0.9f, 0.8f, 0.7f, 0.6f});
+}
+
 std::vector<ContractRow> Keys()
 {
     std::vector<ContractRow> rows = {
@@ -146,6 +154,38 @@ std::vector<ContractRow> Keys()
                         p->p[2][0] = 0.1f;
                     },
                     true, 1});
+    // The soft family works in place on the destination; the contrast and detail heads send a
+    // closing report, so their progress is not counted here.
+    rows.push_back({"SoftContrast", nullptr, 3, 4, [](Params* p) { SoftSliders(p, 2); }, false, -1, true});
+    rows.push_back({"SoftDetail", nullptr, 3, 4, [](Params* p) { SoftSliders(p, 2); }, false, -1, true});
+    rows.push_back({"SoftContour", nullptr, 3, 4, [](Params* p) { SoftSliders(p, 2); }, false, 8, true});
+    rows.push_back({"SoftRGBContrast", nullptr, 3, 4, [](Params* p) { SoftSliders(p, 2); }, false, 8, true});
+    rows.push_back({"SoftBorderlight", nullptr, 7, 8,
+                    [](Params* p)
+                    {
+                        SoftSliders(p, 6);
+                        p->p[1][0] = 0.3f;
+                        p->p[2][0] = p->p[5][0] = 0.2f;
+                    },
+                    true, 8, true});
+    rows.push_back({"LuminanceContrast", nullptr, 4, 5,
+                    [](Params* p)
+                    {
+                        SoftSliders(p, 3);
+                        p->p[2][0] = 0.3f;
+                    },
+                    false, 8, true});
+    rows.push_back({"NeonLight", nullptr, 4, 5,
+                    [](Params* p)
+                    {
+                        p->p[0][0] = 0.6f;
+                        p->p[1][0] = 0.2f;
+                        p->p[2][0] = 0.4f;
+                        p->p[3][2] = 0.9f;
+                        p->p[3][3] = 0.3f;
+                        p->p[3][4] = 0.1f;
+                    },
+                    true, 8});
     // The edge-preserving smoothing heads, radius 5 (the variance disc: 0.1 x 50).
     rows.push_back({"DeNoiseVariance", nullptr, 3, 4, [](Params* p) { SmoothSliders(p, 0.1f, 2); }, true, 1});
     rows.push_back({"DeNoiseIterative", nullptr, 4, 5,
@@ -242,4 +282,9 @@ TEST(FxContract, ReliefAndDrawingDefinitionsMatchTheHeads)
 {
     ExpectDefinitionsMatch("art_relief.xml", Keys(), 2);
     ExpectDefinitionsMatch("art_pencil.xml", Keys(), 3);
+}
+
+TEST(FxContract, SoftDefinitionsMatchTheHeads)
+{
+    ExpectDefinitionsMatch("smooth_soft.xml", Keys(), 4);
 }
