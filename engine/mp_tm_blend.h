@@ -120,7 +120,8 @@ int MP_SliderInt(float v, int lo, int hi);
 // the context.
 void MP_ReadLayerBlock(MP_TaskContext& context, const Params* params, int block);
 
-// The start of a head: the context's size and source, its layer block and geometry block.
+// The start of a head: the context's size and source, its layer block (-1: none, no layer method
+// and full opacity) and geometry block.
 void MP_BeginHead(MP_TaskContext& context, int width, int height, const std::uint16_t* source,
                   const Params* params, int layerBlock, int geometryBlock);
 // After the work buffers: prepares the local adjustments of the context's geometry block and
@@ -303,9 +304,8 @@ template <class H, bool Generic> void MP_PointRows(TaskFuncParams tfp)
                     MP_StoreSamples(c.work + i, c0);
                     continue;
                 }
-                MP_StoreSamples(c.work + i,
-                                MP_BlendWithWeight(c0, H::Effect(c, p, x, y, wrap, c0), g, c.layerMethod,
-                                                   c.opacity));
+                MP_StoreSamples(c.work + i, MP_BlendWithWeight(c0, H::Effect(c, p, x, y, wrap, c0), g,
+                                                               c.layerMethod, c.opacity));
             }
             else
                 H::Fast(c, p, x, y, wrap, c.source + i, c.work + i);

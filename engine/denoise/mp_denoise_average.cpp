@@ -211,10 +211,7 @@ int MP_calcPixelSubDeNoiseAverage(int width, int height, const std::uint16_t* so
 {
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     MP_TaskContext c;
-    c.width = width;
-    c.height = height;
-    c.source = source;
-    c.geometryBlock = kSubGeometry;
+    MP_BeginHead(c, width, height, source, params, -1, kSubGeometry);
     c.amount[0] = params->p[0][0];
     c.amount[1] = params->p[1][0];
     c.work = static_cast<std::uint16_t*>(MP_GetScratchBuffer(static_cast<std::uint64_t>(width) * height * 6));

@@ -54,11 +54,8 @@ int MP_calcPixelSubSharpen(int width, int height, const std::uint16_t* source, s
 {
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     MP_TaskContext c;
-    c.width = width;
-    c.height = height;
-    c.source = source;
+    MP_BeginHead(c, width, height, source, params, -1, kGeometryBlock);
     c.work = destination;
-    c.geometryBlock = kGeometryBlock;
     c.amount[0] = params->p[0][0];
     c.amount[1] = params->p[1][0];
     c.luminance =
