@@ -183,8 +183,7 @@ template <NLMFinish F> inline MP_RGBf Sharpened(MP_RGBf c0, MP_RGBf est, float v
     if constexpr (F == NLMFinish::Sharpen)
         sharp = {sharp.r + 0.2f * (sharp.r - c0.r), sharp.g + 0.2f * (sharp.g - c0.g),
                  sharp.b + 0.2f * (sharp.b - c0.b)};
-    return {c0.r * (1.0f - v) + sharp.r * v, c0.g * (1.0f - v) + sharp.g * v,
-            c0.b * (1.0f - v) + sharp.b * v};
+    return {c0.r * (1.0f - v) + sharp.r * v, c0.g * (1.0f - v) + sharp.g * v, c0.b * (1.0f - v) + sharp.b * v};
 }
 
 template <int KC, bool Fast, NLMFinish F = NLMFinish::DeNoise> void LumRows(TaskFuncParams tfp)
@@ -523,8 +522,7 @@ int MP_DeNoiseLumNLM(int width, int height, const std::uint16_t* source, std::ui
         {{MP_TaskNLMSharpenLumK1Fast, MP_TaskNLMSharpenLumK2Fast, nullptr},
          {MP_TaskNLMSharpenLumK1, MP_TaskNLMSharpenLumK2, nullptr}}};
     const int K = setup.patchRadius;
-    const MP_TaskFunc task =
-        K >= 1 && K <= 3 ? kTasks[setup.sharpen ? 1 : 0][generic ? 1 : 0][K - 1] : nullptr;
+    const MP_TaskFunc task = K >= 1 && K <= 3 ? kTasks[setup.sharpen ? 1 : 0][generic ? 1 : 0][K - 1] : nullptr;
     c.patchShape = 1.0f;
     c.patchRadius = K;
     c.searchRadius = L;

@@ -60,8 +60,7 @@ int MaskedHead(int width, int height, const std::uint16_t* source, std::uint16_t
     const int flags = MP_UI_GetPreFilterFlags();
     if (weights && flags > 0)
     {
-        MP_PreFilterSource(params->p[0][0], source, weights.get(), width, height, sourcePixelBytes,
-                           pixelBytes);
+        MP_PreFilterSource(params->p[0][0], source, weights.get(), width, height, sourcePixelBytes, pixelBytes);
         // Flags without a power bit leave the weight image unwritten: the record's weights serve.
         if (flags & kPreFilterPowerBits) c.weights = weights.get();
     }
@@ -87,16 +86,14 @@ int MaskedHead(int width, int height, const std::uint16_t* source, std::uint16_t
 }
 } // namespace
 
-int MP_calcPixelMaskDeNoiseLumHD(int width, int height, const std::uint16_t* source,
-                                 std::uint16_t* destination, int sourcePixelBytes, int pixelBytes,
-                                 Params* params)
+int MP_calcPixelMaskDeNoiseLumHD(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                                 int sourcePixelBytes, int pixelBytes, Params* params)
 {
     return MaskedHead(width, height, source, destination, sourcePixelBytes, pixelBytes, params, false);
 }
 
-int MP_calcPixelMaskHDLumSharpen(int width, int height, const std::uint16_t* source,
-                                 std::uint16_t* destination, int sourcePixelBytes, int pixelBytes,
-                                 Params* params)
+int MP_calcPixelMaskHDLumSharpen(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                                 int sourcePixelBytes, int pixelBytes, Params* params)
 {
     return MaskedHead(width, height, source, destination, sourcePixelBytes, pixelBytes, params, true);
 }

@@ -15,8 +15,8 @@ int LumSharpen(int width, int height, const std::uint16_t* source, std::uint16_t
 }
 } // namespace
 
-int MP_calcPixelHDLumSharpen(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                             int, int, Params* params)
+int MP_calcPixelHDLumSharpen(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
+                             int, Params* params)
 {
     return LumSharpen(width, height, source, destination, params, 0);
 }
