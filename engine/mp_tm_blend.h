@@ -304,8 +304,9 @@ template <class H, bool Generic> void MP_PointRows(TaskFuncParams tfp)
                     MP_StoreSamples(c.work + i, c0);
                     continue;
                 }
-                MP_StoreSamples(c.work + i, MP_BlendWithWeight(c0, H::Effect(c, p, x, y, wrap, c0), g,
-                                                               c.layerMethod, c.opacity));
+                MP_StoreSamples(c.work + i,
+                                MP_BlendWithWeight(c0, H::Effect(c, p, x, y, wrap, c0), g, c.layerMethod,
+                                                   c.opacity));
             }
             else
                 H::Fast(c, p, x, y, wrap, c.source + i, c.work + i);
