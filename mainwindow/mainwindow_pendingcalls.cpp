@@ -21,10 +21,26 @@ void HDRMainWindow::syncTimelineAction()
     NotBuilt("syncTimelineAction");
 }
 
-int HDRMainWindow::showFilterPluginModeInfo(int number)
+void HDRMainWindow::stackImageSequence()
 {
-    std::cout << "showFilterPluginModeInfo(" << number << ") -> not built" << std::endl;
-    return number;
+    NotBuilt("stackImageSequence");
+}
+
+QString HDRMainWindow::runHistoryBrowser()
+{
+    NotBuilt("HDRHistoryView");
+    return QString();
+}
+
+void HDRMainWindow::loadHistoryEntry(const QString&)
+{
+    NotBuilt("loadHistoryEntry");
+}
+
+bool HDRMainWindow::isHistoryFileValid(const QString&) const
+{
+    NotBuilt("isHistoryFileValid");
+    return false;
 }
 
 void HDRMainWindow::savePostProcessingSections()

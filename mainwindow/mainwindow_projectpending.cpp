@@ -40,8 +40,3 @@ void HDRMainWindow::addTimelineEntry(const std::uint16_t*, int, int, int, const 
 {
     NotBuilt("HDRTimelineDockWidget::addEntry");
 }
-
-void HDRMainWindow::initUIAfterLoad(bool, bool)
-{
-    NotBuilt("initUIAfterLoad");
-}

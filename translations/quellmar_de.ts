@@ -2308,4 +2308,43 @@
         <translation>Schließt den Vergleich.</translation>
     </message>
 </context>
+<context>
+    <name>HDRPresetsDockWidget</name>
+    <message>
+        <source>Critical error</source>
+        <translation>Kritischer Fehler</translation>
+    </message>
+    <message>
+        <source>No post-processing presets found! Please reinstall...</source>
+        <translation>Keine Voreinstellungen für die Nachbearbeitung gefunden! Bitte neu installieren...</translation>
+    </message>
+    <message>
+        <source>tooltip PresetBrowser erstellen</source>
+        <translation>Zeigt die Voreinstellungen der gewählten Kategorie nebeneinander auf dem aktuellen Bild</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Preset Suchfilter</source>
+        <translation>Zeigt nur die Voreinstellungen, deren Name oder Suchfilter diesen Text enthält</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Preset SearchTag Combobox</source>
+        <translation>Wählen Sie einen Suchfilter der Voreinstellungen</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox</source>
+        <translation>Klicken Sie auf das Bild, um diese Voreinstellung anzuwenden</translation>
+    </message>
+    <message>
+        <source>SearchTag Benutzer</source>
+        <translation>Eigener Suchtext</translation>
+    </message>
+    <message>
+        <source>SearchTag leer</source>
+        <translation>Kein Suchfilter</translation>
+    </message>
+    <message>
+        <source>HDRPresetsDockWidget velorin</source>
+        <translation>&lt;b&gt;Voreinstellungen&lt;/b&gt;&lt;br&gt;Jede Kachel zeigt ihren Look auf Ihrem Bild. Ein Klick auf eine Kachel wendet den Look an; mit dem Suchfeld oder einem Suchfilter finden Sie Voreinstellungen.</translation>
+    </message>
+</context>
 </TS>

@@ -385,6 +385,14 @@
         <translation>Loading images</translation>
     </message>
     <message>
+        <source>Systemtexturen werden geladen...</source>
+        <translation>Loading system textures...</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Loading image</translation>
+    </message>
+    <message>
         <source>Ladevorgang</source>
         <translation>Loading</translation>
     </message>
@@ -407,6 +415,10 @@
     <message>
         <source>Belichtungsreihe exportieren</source>
         <translation>Export exposure series</translation>
+    </message>
+    <message>
+        <source>Druck wird vorbereitet</source>
+        <translation>Preparing print</translation>
     </message>
 </context>
 <context>
@@ -807,7 +819,7 @@
         <translation>HDR algorithms</translation>
     </message>
     <message>
-        <source>Presets</source>
+        <source>Voreinstellungen</source>
         <translation>Presets</translation>
     </message>
     <message>
@@ -1025,6 +1037,62 @@
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</source>
+        <translation>Changes to the image size cannot be made in filter plug-in mode.</translation>
+    </message>
+    <message>
+        <source>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</source>
+        <translation>New image data cannot be loaded in filter plug-in mode.</translation>
+    </message>
+    <message>
+        <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
+        <translation>Batch processing cannot be started in filter plug-in mode.</translation>
+    </message>
+    <message>
+        <source>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</source>
+        <translation>Image browsers cannot be used in filter plug-in mode.</translation>
+    </message>
+    <message>
+        <source>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</source>
+        <translation>Image data from the filter plug-in cannot be loaded in stand-alone mode. Please close the stand-alone mode.</translation>
+    </message>
+    <message>
+        <source>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</source>
+        <translation>In filter plug-in mode, image data can only be sent to the filter plug-in.</translation>
+    </message>
+    <message>
+        <source>velorin dorvanes Einzelbild laden</source>
+        <translation>Load single image into velorin dorvanes</translation>
+    </message>
+    <message>
+        <source>Bildsequenz laden</source>
+        <translation>Load image sequence</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gespiegelt</source>
+        <translation>Mirroring image data</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gedreht</source>
+        <translation>Rotating image data</translation>
+    </message>
+    <message>
+        <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
+        <translation>The chosen crop is below the minimum size. The crop is being adjusted</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden zugeschnitten</source>
+        <translation>Cropping image data</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher vorhanden.</source>
+        <translation>Not enough memory available.</translation>
     </message>
 </context>
 <context>
@@ -4437,24 +4505,6 @@
     </message>
 </context>
 <context>
-    <name>HDRPresetGroupBox</name>
-    <message>
-        <source>Reset</source>
-        <translation>Reset</translation>
-    </message>
-    <message>
-        <source>Speichern</source>
-        <translation>Save</translation>
-    </message>
-</context>
-<context>
-    <name>HDRPresetsDockWidget</name>
-    <message>
-        <source>tooltip Presets</source>
-        <translation>Click a preset to apply its look to the picture. The preview pictures show each preset on the current image.</translation>
-    </message>
-</context>
-<context>
     <name>HDRExposureDockWidget</name>
     <message>
         <source>tooltip Belichtungsreihe</source>
@@ -4570,6 +4620,274 @@
     <message>
         <source>tooltip Compare Window Accept</source>
         <translation>Closes the comparison.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetGroupBox</name>
+    <message>
+        <source>Favourit</source>
+        <translation>Favourite</translation>
+    </message>
+    <message>
+        <source>Duplizieren</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation>Save settings</translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Suchfilter setzen</source>
+        <translation>Set search tag</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Kopie</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Voreinstellung kopieren</source>
+        <translation>Copy preset</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Enter a name:</translation>
+    </message>
+    <message>
+        <source>Voreinstellung zurücksetzen</source>
+        <translation>Reset preset</translation>
+    </message>
+    <message>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</source>
+        <translation>Do you really want to reset the preset &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Voreinstellung umbenennen</source>
+        <translation>Rename preset</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen neuen Namen:</source>
+        <translation>Enter a new name:</translation>
+    </message>
+    <message>
+        <source>Vergeben Sie einen Suchfilter für diese Voreinstellung.</source>
+        <translation>Enter a search tag for this preset.</translation>
+    </message>
+    <message>
+        <source>Voreinstellung löschen</source>
+        <translation>Delete preset</translation>
+    </message>
+    <message>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
+        <translation>Do you really want to delete the preset &quot;%1&quot;?</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetsDockWidget</name>
+    <message>
+        <source>Alle</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Natürlich</source>
+        <translation>Natural</translation>
+    </message>
+    <message>
+        <source>Surreal</source>
+        <translation>Surreal</translation>
+    </message>
+    <message>
+        <source>Landschaft</source>
+        <translation>Landscape</translation>
+    </message>
+    <message>
+        <source>Architektur</source>
+        <translation>Architecture</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Künstlerisch</source>
+        <translation>Artistic</translation>
+    </message>
+    <message>
+        <source>Favouriten</source>
+        <translation>Favourites</translation>
+    </message>
+    <message>
+        <source>Critical error</source>
+        <translation>Critical error</translation>
+    </message>
+    <message>
+        <source>No post-processing presets found! Please reinstall...</source>
+        <translation>No post-processing presets found! Please reinstall...</translation>
+    </message>
+    <message>
+        <source>tooltip PresetBrowser erstellen</source>
+        <translation>Shows the presets of the chosen category side by side on the current image</translation>
+    </message>
+    <message>
+        <source>Browser öffnen</source>
+        <translation>Open browser</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Preset Suchfilter</source>
+        <translation>Shows only the presets whose name or search tag contains this text</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Preset SearchTag Combobox</source>
+        <translation>Choose a search tag of the presets</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox</source>
+        <translation>Click the picture to apply this preset to the image</translation>
+    </message>
+    <message>
+        <source>SearchTag Benutzer</source>
+        <translation>Own search text</translation>
+    </message>
+    <message>
+        <source>SearchTag leer</source>
+        <translation>No search tag</translation>
+    </message>
+    <message>
+        <source>HDRPresetsDockWidget velorin</source>
+        <translation>&lt;b&gt;Presets&lt;/b&gt;&lt;br&gt;Every tile shows its look on your image. Click a tile to apply the look; type into the search field or choose a search tag to find presets.</translation>
+    </message>
+</context>
+<context>
+    <name>PPPreset</name>
+    <message>
+        <source>Klare Ferne</source>
+        <translation>Clear Distance</translation>
+    </message>
+    <message>
+        <source>Sanfter Morgen</source>
+        <translation>Gentle Morning</translation>
+    </message>
+    <message>
+        <source>Traumfarben</source>
+        <translation>Dream Colours</translation>
+    </message>
+    <message>
+        <source>Mondnacht</source>
+        <translation>Moonlit Night</translation>
+    </message>
+    <message>
+        <source>Weiter Horizont</source>
+        <translation>Wide Horizon</translation>
+    </message>
+    <message>
+        <source>Sattes Grün</source>
+        <translation>Lush Green</translation>
+    </message>
+    <message>
+        <source>Beton und Glas</source>
+        <translation>Concrete and Glass</translation>
+    </message>
+    <message>
+        <source>Strenge Linien</source>
+        <translation>Strict Lines</translation>
+    </message>
+    <message>
+        <source>Weiche Haut</source>
+        <translation>Soft Skin</translation>
+    </message>
+    <message>
+        <source>Klassisches Porträt</source>
+        <translation>Classic Portrait</translation>
+    </message>
+    <message>
+        <source>Kupferstich</source>
+        <translation>Copper Engraving</translation>
+    </message>
+    <message>
+        <source>Pop-Kontrast</source>
+        <translation>Pop Contrast</translation>
+    </message>
+</context>
+<context>
+    <name>PPPresetCategory</name>
+    <message>
+        <source>Natur, Klarheit</source>
+        <translation>Nature, Clarity</translation>
+    </message>
+    <message>
+        <source>Licht, Morgen</source>
+        <translation>Light, Morning</translation>
+    </message>
+    <message>
+        <source>Farbe, Traum</source>
+        <translation>Colour, Dream</translation>
+    </message>
+    <message>
+        <source>Nacht, Blau</source>
+        <translation>Night, Blue</translation>
+    </message>
+    <message>
+        <source>Himmel, Berge</source>
+        <translation>Sky, Mountains</translation>
+    </message>
+    <message>
+        <source>Wald, Wiese</source>
+        <translation>Forest, Meadow</translation>
+    </message>
+    <message>
+        <source>Stadt, Gebäude</source>
+        <translation>City, Buildings</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß, Stadt</source>
+        <translation>Black and white, City</translation>
+    </message>
+    <message>
+        <source>Haut, Porträt</source>
+        <translation>Skin, Portrait</translation>
+    </message>
+    <message>
+        <source>Porträt, Schwarzweiß</source>
+        <translation>Portrait, Black and white</translation>
+    </message>
+    <message>
+        <source>Alt, Braun</source>
+        <translation>Old, Brown</translation>
+    </message>
+    <message>
+        <source>Farbe, Kontrast</source>
+        <translation>Colour, Contrast</translation>
     </message>
 </context>
 </TS>
