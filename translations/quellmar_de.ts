@@ -2327,6 +2327,78 @@
         <source>tooltip AR ComicPaint Linienfarbe</source>
         <translation>Farbe der Konturlinien.</translation>
     </message>
+    <message>
+        <source>tooltip NR Mittelwert Stärke</source>
+        <translation>Wie stark ähnliche Nachbarn gemittelt werden; Kanten bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Mittelwert Maskierung</source>
+        <translation>Legt fest, auf welche Helligkeiten das Entrauschen wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Lücken Schwelle</source>
+        <translation>Der größte Helligkeitsunterschied zu den Nachbarn, der noch gefüllt wird; größere gelten als Kanten.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Lücken Durchgänge</source>
+        <translation>Wie viele Durchgänge laufen, jeder mit engerer Schwelle.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Lücken Mittelwert</source>
+        <translation>Füllt mit dem Median der Nachbarn (links) oder ihrem Mittelwert (rechts).</translation>
+    </message>
+    <message>
+        <source>tooltip NR Lücken Maskierung</source>
+        <translation>Legt fest, auf welche Helligkeiten das Entrauschen wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Lichter Stärke</source>
+        <translation>Wie stark helle Bereiche verdichtet werden, um ihre Zeichnung zurückzuholen.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Lichter Umgebung</source>
+        <translation>Die Größe der Umgebung, deren Helligkeit gemessen wird.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Lichter Exponent</source>
+        <translation>Wie viel heller die Umgebung sein muss, bevor sie verdichtet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Lichtschutz Durchgänge</source>
+        <translation>Wie oft der Schutz angewendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Lichtschutz Stärke</source>
+        <translation>Wie stark die Farben heller Bildpunkte erhalten bleiben.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Lichtschutz Kurve</source>
+        <translation>Die Form der Kurve, die helle Töne biegt.</translation>
+    </message>
+    <message>
+        <source>tooltip CO HSL Farbton</source>
+        <translation>Dreht die Farbtöne um den Farbkreis.</translation>
+    </message>
+    <message>
+        <source>tooltip CO HSL Sättigung</source>
+        <translation>Senkt oder hebt die Farbsättigung.</translation>
+    </message>
+    <message>
+        <source>tooltip CO HSL Helligkeit</source>
+        <translation>Dunkelt die Farben ab oder hellt sie auf.</translation>
+    </message>
+    <message>
+        <source>tooltip CO HSL Maskierung</source>
+        <translation>Legt fest, auf welche Helligkeiten die Änderung wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbbereich Selektivität</source>
+        <translation>Wie genau eine Farbe der Bezugsfarbe gleichen muss, damit sie sich ändert.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbbereich Bezugsfarbe</source>
+        <translation>Die Farbe, deren Bereich geändert wird.</translation>
+    </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>

@@ -4524,6 +4524,142 @@
         <source>tooltip AR ComicPaint Linienfarbe</source>
         <translation>Colour of the outlines.</translation>
     </message>
+    <message>
+        <source>Mittelwert-Entrauschen</source>
+        <translation>Mean noise reduction</translation>
+    </message>
+    <message>
+        <source>Lücken füllen</source>
+        <translation>Gap fill</translation>
+    </message>
+    <message>
+        <source>Lichter zurückholen</source>
+        <translation>Highlight recovery</translation>
+    </message>
+    <message>
+        <source>Lichter schützen</source>
+        <translation>Highlight protection</translation>
+    </message>
+    <message>
+        <source>Farbton/Sättigung/Helligkeit</source>
+        <translation>Hue/Saturation/Brightness</translation>
+    </message>
+    <message>
+        <source>Farbbereich anpassen</source>
+        <translation>Adjust colour range</translation>
+    </message>
+    <message>
+        <source>Schwelle</source>
+        <translation>Threshold</translation>
+    </message>
+    <message>
+        <source>Mittelwert</source>
+        <translation>Mean</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>Median</translation>
+    </message>
+    <message>
+        <source>Umgebung</source>
+        <translation>Surroundings</translation>
+    </message>
+    <message>
+        <source>Exponent</source>
+        <translation>Exponent</translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Selektivität</source>
+        <translation>Selectivity</translation>
+    </message>
+    <message>
+        <source>Bezugsfarbe</source>
+        <translation>Reference colour</translation>
+    </message>
+    <message>
+        <source>breit</source>
+        <translation>wide</translation>
+    </message>
+    <message>
+        <source>tooltip NR Mittelwert Stärke</source>
+        <translation>How strongly similar neighbours are averaged; edges are kept.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Mittelwert Maskierung</source>
+        <translation>Sets which brightness levels the noise reduction acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Lücken Schwelle</source>
+        <translation>The largest brightness difference to the neighbours that is still filled; larger ones count as edges.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Lücken Durchgänge</source>
+        <translation>How many passes run, each with a narrower threshold.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Lücken Mittelwert</source>
+        <translation>Fills with the median of the neighbours (left) or their mean (right).</translation>
+    </message>
+    <message>
+        <source>tooltip NR Lücken Maskierung</source>
+        <translation>Sets which brightness levels the noise reduction acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Lichter Stärke</source>
+        <translation>How strongly bright areas are compressed to bring back their detail.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Lichter Umgebung</source>
+        <translation>The size of the surroundings whose brightness is measured.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Lichter Exponent</source>
+        <translation>How much brighter the surroundings must be before they are compressed.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Lichtschutz Durchgänge</source>
+        <translation>How many times the protection is applied.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Lichtschutz Stärke</source>
+        <translation>How strongly the colours of bright pixels are kept.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Lichtschutz Kurve</source>
+        <translation>The shape of the curve that bends bright tones.</translation>
+    </message>
+    <message>
+        <source>tooltip CO HSL Farbton</source>
+        <translation>Turns the hues around the colour wheel.</translation>
+    </message>
+    <message>
+        <source>tooltip CO HSL Sättigung</source>
+        <translation>Lowers or raises the colour saturation.</translation>
+    </message>
+    <message>
+        <source>tooltip CO HSL Helligkeit</source>
+        <translation>Darkens or brightens the colours.</translation>
+    </message>
+    <message>
+        <source>tooltip CO HSL Maskierung</source>
+        <translation>Sets which brightness levels the change acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbbereich Selektivität</source>
+        <translation>How closely a colour must match the reference colour to change.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbbereich Bezugsfarbe</source>
+        <translation>The colour whose range is changed.</translation>
+    </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>

@@ -4524,6 +4524,142 @@
         <source>tooltip AR ComicPaint Linienfarbe</source>
         <translation>Couleur des contours.</translation>
     </message>
+    <message>
+        <source>Mittelwert-Entrauschen</source>
+        <translation>Réduction du bruit par moyenne</translation>
+    </message>
+    <message>
+        <source>Lücken füllen</source>
+        <translation>Comblement des lacunes</translation>
+    </message>
+    <message>
+        <source>Lichter zurückholen</source>
+        <translation>Récupération des hautes lumières</translation>
+    </message>
+    <message>
+        <source>Lichter schützen</source>
+        <translation>Protection des hautes lumières</translation>
+    </message>
+    <message>
+        <source>Farbton/Sättigung/Helligkeit</source>
+        <translation>Teinte/Saturation/Luminosité</translation>
+    </message>
+    <message>
+        <source>Farbbereich anpassen</source>
+        <translation>Ajuster une plage de couleurs</translation>
+    </message>
+    <message>
+        <source>Schwelle</source>
+        <translation>Seuil</translation>
+    </message>
+    <message>
+        <source>Mittelwert</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>Médiane</translation>
+    </message>
+    <message>
+        <source>Umgebung</source>
+        <translation>Voisinage</translation>
+    </message>
+    <message>
+        <source>Exponent</source>
+        <translation>Exposant</translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation>Teinte</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Selektivität</source>
+        <translation>Sélectivité</translation>
+    </message>
+    <message>
+        <source>Bezugsfarbe</source>
+        <translation>Couleur de référence</translation>
+    </message>
+    <message>
+        <source>breit</source>
+        <translation>large</translation>
+    </message>
+    <message>
+        <source>tooltip NR Mittelwert Stärke</source>
+        <translation>Force avec laquelle les voisins semblables sont moyennés ; les contours sont préservés.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Mittelwert Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels agit la réduction du bruit.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Lücken Schwelle</source>
+        <translation>Plus grand écart de luminosité avec les voisins encore comblé ; au-delà, il s&apos;agit d&apos;un contour.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Lücken Durchgänge</source>
+        <translation>Nombre de passes, chacune avec un seuil plus étroit.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Lücken Mittelwert</source>
+        <translation>Comble avec la médiane des voisins (à gauche) ou leur moyenne (à droite).</translation>
+    </message>
+    <message>
+        <source>tooltip NR Lücken Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels agit la réduction du bruit.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Lichter Stärke</source>
+        <translation>Force avec laquelle les zones claires sont comprimées pour retrouver leurs détails.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Lichter Umgebung</source>
+        <translation>Taille du voisinage dont la luminosité est mesurée.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Lichter Exponent</source>
+        <translation>De combien le voisinage doit être plus clair avant d&apos;être comprimé.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Lichtschutz Durchgänge</source>
+        <translation>Nombre de fois que la protection est appliquée.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Lichtschutz Stärke</source>
+        <translation>Force avec laquelle les couleurs des pixels clairs sont conservées.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Lichtschutz Kurve</source>
+        <translation>Forme de la courbe qui infléchit les tons clairs.</translation>
+    </message>
+    <message>
+        <source>tooltip CO HSL Farbton</source>
+        <translation>Fait tourner les teintes sur le cercle chromatique.</translation>
+    </message>
+    <message>
+        <source>tooltip CO HSL Sättigung</source>
+        <translation>Diminue ou augmente la saturation des couleurs.</translation>
+    </message>
+    <message>
+        <source>tooltip CO HSL Helligkeit</source>
+        <translation>Assombrit ou éclaircit les couleurs.</translation>
+    </message>
+    <message>
+        <source>tooltip CO HSL Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels agit la modification.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbbereich Selektivität</source>
+        <translation>Degré de ressemblance qu&apos;une couleur doit avoir avec la couleur de référence pour changer.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbbereich Bezugsfarbe</source>
+        <translation>Couleur dont la plage est modifiée.</translation>
+    </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>

@@ -142,6 +142,75 @@ std::vector<ContractRow> Keys()
          },
          false, 8},
     };
+    // The light de-noisers and tone heads. Gap-fill and highlight recovery report per pass:
+    // their progress is tested with the heads.
+    rows.push_back({"DeNoiseAverage", nullptr, 2, 3,
+                    [](Params* p)
+                    {
+                        p->p[0][0] = 0.8f;
+                        Curve(p, 1, {1.0f, 1.0f, 0.9f, 0.8f, 0.7f, 0.6f});
+                    },
+                    true, 4});
+    rows.push_back({"SubDeNoiseAverage", nullptr, -1, 2,
+                    [](Params* p)
+                    {
+                        p->p[0][0] = 0.9f;
+                        p->p[1][0] = 0.6f;
+                    },
+                    true, 8});
+    rows.push_back({"DeNoiseGapfill", nullptr, 4, 5,
+                    [](Params* p)
+                    {
+                        p->p[0][0] = 0.5f;
+                        p->p[1][0] = 0.3f;
+                        p->p[2][0] = 0.6f;
+                        Curve(p, 3, {1.0f, 1.0f, 0.9f, 0.8f, 0.7f, 0.6f});
+                    },
+                    true, -1});
+    rows.push_back({"HighlightRecover", nullptr, 3, 4,
+                    [](Params* p)
+                    {
+                        p->p[0][0] = 0.9f;
+                        p->p[1][0] = 0.2f;
+                        p->p[2][0] = 0.5f;
+                    },
+                    true, -1});
+    rows.push_back({"HighlightProtect", nullptr, 3, 4,
+                    [](Params* p)
+                    {
+                        p->p[0][0] = 0.3f;
+                        p->p[1][0] = 0.8f;
+                        p->p[2][0] = 0.6f;
+                    },
+                    false, 0});
+    rows.push_back({"SubSharpen", nullptr, -1, 2,
+                    [](Params* p)
+                    {
+                        p->p[0][0] = 0.8f;
+                        p->p[1][0] = 0.6f;
+                    },
+                    true, 8});
+    rows.push_back({"HSL", nullptr, 4, 5,
+                    [](Params* p)
+                    {
+                        p->p[0][0] = 0.6f;
+                        p->p[1][0] = 0.7f;
+                        p->p[2][0] = 0.45f;
+                        Curve(p, 3, {1.0f, 1.0f, 0.9f, 0.8f, 0.7f, 0.6f});
+                    },
+                    false, 8});
+    rows.push_back({"AdjustHSL", nullptr, 5, 6,
+                    [](Params* p)
+                    {
+                        p->p[0][0] = 0.7f;
+                        p->p[1][0] = 0.3f;
+                        p->p[2][0] = 0.6f;
+                        p->p[3][0] = 0.2f;
+                        p->p[4][2] = 0.8f;
+                        p->p[4][3] = 0.4f;
+                        p->p[4][4] = 0.2f;
+                    },
+                    false, 8});
     // The neighbourhood heads with a disc of radius 5 (DeNoiseColor: 8 at step 4).
     rows.push_back({"ColorClouds", nullptr, 3, 4, [](Params* p) { SmoothSliders(p, 0.01f, 2); }, true, 1});
     rows.push_back({"DeNoiseBanding", nullptr, 3, 4, [](Params* p) { SmoothSliders(p, 0.01f, 2); }, true, 1});
@@ -287,4 +356,9 @@ TEST(FxContract, ReliefAndDrawingDefinitionsMatchTheHeads)
 TEST(FxContract, SoftDefinitionsMatchTheHeads)
 {
     ExpectDefinitionsMatch("smooth_soft.xml", Keys(), 4);
+}
+
+TEST(FxContract, ToneDenoiseDefinitionsMatchTheHeads)
+{
+    ExpectDefinitionsMatch("tone_denoise.xml", Keys(), 6);
 }
