@@ -113,9 +113,11 @@ QString HDRTimelineDockWidget::ShortTitle(const QString& text)
 QString HDRTimelineDockWidget::InfoSuffix(int count, double sizeGB, double freeGB)
 {
     if (count <= 0) return QString();
-    QString suffix = QString::asprintf(" - %d ", count) + (count == 1 ? tr("Undo-Eintrag") : tr("Undo-Einträge"));
+    QString suffix =
+        QString::asprintf(" - %d ", count) + (count == 1 ? tr("Undo-Eintrag") : tr("Undo-Einträge"));
     if (sizeGB > 0.0) suffix += QString::asprintf(" - %.2f GB ", sizeGB);
-    if (freeGB >= 0.0) suffix += QString::asprintf("(%.2f GB ", freeGB) + tr("verfügbar") + QStringLiteral(")");
+    if (freeGB >= 0.0)
+        suffix += QString::asprintf("(%.2f GB ", freeGB) + tr("verfügbar") + QStringLiteral(")");
     return suffix;
 }
 
@@ -167,9 +169,10 @@ void HDRTimelineDockWidget::addEntry(const std::uint16_t* pixels, int width, int
     if (argb)
     {
         MP_MT_RGB48ToARGB32(width, height, pixels, argb);
-        const QImage image(reinterpret_cast<const uchar*>(argb), width, height, width * 4, QImage::Format_ARGB32);
-        label->setPixmap(QPixmap::fromImage(image).scaled(label->size(), Qt::IgnoreAspectRatio,
-                                                          Qt::SmoothTransformation));
+        const QImage image(reinterpret_cast<const uchar*>(argb), width, height, width * 4,
+                           QImage::Format_ARGB32);
+        label->setPixmap(
+            QPixmap::fromImage(image).scaled(label->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         label->m_iBorderWidth = 2;
         label->m_bClicksLocked = true;
         tooltip = entryTooltip(undoIndex, text);
@@ -306,7 +309,8 @@ double HDRTimelineDockWidget::undoFolderSize() const
     double bytes = 0.0;
     for (int i = 0; i <= m_iNewestUndoIndex; ++i)
     {
-        QDirIterator it(undoFolder(i), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        QDirIterator it(undoFolder(i), QDir::Files | QDir::Hidden | QDir::System,
+                        QDirIterator::Subdirectories);
         while (it.hasNext())
         {
             it.next();
@@ -318,8 +322,8 @@ double HDRTimelineDockWidget::undoFolderSize() const
 
 int HDRTimelineDockWidget::countUndoPointsToRemove(int maxPoints, double minFreeGB) const
 {
-    return PointsToRemove(undoFolderSize(), FreeSpaceGB(Platform::UserFolder()), m_iNewestUndoIndex, maxPoints,
-                          minFreeGB);
+    return PointsToRemove(undoFolderSize(), FreeSpaceGB(Platform::UserFolder()), m_iNewestUndoIndex,
+                          maxPoints, minFreeGB);
 }
 
 void HDRTimelineDockWidget::removeOldestUndoPoints(int maxPoints, double minFreeGB, int expectedCount)
@@ -384,7 +388,8 @@ void HDRTimelineDockWidget::rebuildEntriesFromFolders()
     updateInfo();
 }
 
-void HDRTimelineDockWidget::ReadPoint(const QString& folder, std::vector<std::uint16_t>& thumbnail, QString& text)
+void HDRTimelineDockWidget::ReadPoint(const QString& folder, std::vector<std::uint16_t>& thumbnail,
+                                      QString& text)
 {
     thumbnail.assign(std::size_t(kThumbBytes / 2), std::uint16_t(0));
     QFile data(folder + QStringLiteral("undo.dat"));

@@ -199,7 +199,8 @@ void HDRMainWindow::saveUndo()
     const int parallel = MP_UI_GetParallelJobs();
     MP_UI_SetFileCompression(1);
     MP_UI_SetParallelJobs(1);
-    if (!writeProject()) std::cout << "HDRMainWindow::saveUndo -> project of point " << n << " not written" << std::endl;
+    if (!writeProject())
+        std::cout << "HDRMainWindow::saveUndo -> project of point " << n << " not written" << std::endl;
     MP_UI_SetFileCompression(compression);
     MP_UI_SetParallelJobs(parallel);
 
@@ -225,8 +226,8 @@ void HDRMainWindow::saveUndo()
         auto thumbnail = Allocate<std::uint16_t>(kThumbSamples);
         if (scaled && canvas && thumbnail)
         {
-            MP_MT_ScaleImage(float(fw), float(fh), float(fw), float(w), float(h), 0.0f, 0.0f, float(w), float(h),
-                             image, scaled.get());
+            MP_MT_ScaleImage(float(fw), float(fh), float(fw), float(w), float(h), 0.0f, 0.0f, float(w),
+                             float(h), image, scaled.get());
             const int background = MP_UI_GetBackgroundColor();
             const std::uint16_t r = std::uint16_t(((background >> 16) & 0xFF) * 256);
             const std::uint16_t g = std::uint16_t(((background >> 8) & 0xFF) * 256);
@@ -245,14 +246,15 @@ void HDRMainWindow::saveUndo()
             if (!writeImageFile(folder + QStringLiteral("undo.pn8"), canvas.get(), 98, false, nullptr, pw, ph,
                                 QString(), nullptr))
                 std::cout << "HDRMainWindow::saveUndo -> undo.png not written" << std::endl;
-            MP_MT_ScaleImage(float(kThumbWidth), float(kThumbHeight), float(kThumbWidth), float(pw), float(ph),
-                             0.0f, 0.0f, float(pw), float(ph), canvas.get(), thumbnail.get());
+            MP_MT_ScaleImage(float(kThumbWidth), float(kThumbHeight), float(kThumbWidth), float(pw),
+                             float(ph), 0.0f, 0.0f, float(pw), float(ph), canvas.get(), thumbnail.get());
             if (!WriteThumbnail(folder + QStringLiteral("undo.dat"), thumbnail.get()))
                 std::cout << "HDRMainWindow::saveUndo -> undo.dat not written" << std::endl;
             addTimelineEntry(thumbnail.get(), kThumbWidth, kThumbHeight, n, Caption(), true);
             CIniFile caption(folder + QStringLiteral("datetime.ini"), CIniFile::Start::Empty);
             caption->setValue(QStringLiteral("datetime"), Caption());
-            if (!caption.Commit()) std::cout << "HDRMainWindow::saveUndo -> datetime.ini not written" << std::endl;
+            if (!caption.Commit())
+                std::cout << "HDRMainWindow::saveUndo -> datetime.ini not written" << std::endl;
         }
     }
 
@@ -268,7 +270,8 @@ void HDRMainWindow::loadUndo(int n)
 {
     const QString projectPath = m_sProjectPath;
     const bool saveEnabled = saveProjectAct && saveProjectAct->isEnabled();
-    const QString path = m_sUserDataPath + QString::asprintf("temp%d/", n) + QStringLiteral("undo.velorinProject");
+    const QString path =
+        m_sUserDataPath + QString::asprintf("temp%d/", n) + QStringLiteral("undo.velorinProject");
 
     const int modified = MP_UI_GetResultModified();
     MP_UI_SetResultModified(0);
@@ -346,7 +349,8 @@ void HDRMainWindow::cleanupUndoPoints(bool ask)
     limits(maxPoints, minFree);
     const int count = m_pTimelineDock->countUndoPointsToRemove(maxPoints, minFree);
     if (count <= 0) return;
-    const bool safetyQueries = m_pOptionsWindow == nullptr || m_pOptionsWindow->options().values().autoSafeBox;
+    const bool safetyQueries =
+        m_pOptionsWindow == nullptr || m_pOptionsWindow->options().values().autoSafeBox;
     if (ask && safetyQueries)
     {
         HDRMessageBox box(this, QMessageBox::Question, tr("Undo-Speicherplatz"),

@@ -2236,4 +2236,19 @@
         <translation>Schließt den Vergleich.</translation>
     </message>
 </context>
+<context>
+    <name>HDRTimelineDockWidget</name>
+    <message>
+        <source>tooltip Timeline-Punkt einladen</source>
+        <translation>Diesen Undo-Punkt wieder einladen.</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Notiz editieren</source>
+        <translation>Eine Notiz zu diesem Undo-Punkt eingeben.</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Punkt löschen</source>
+        <translation>Diesen Undo-Punkt löschen.</translation>
+    </message>
+</context>
 </TS>

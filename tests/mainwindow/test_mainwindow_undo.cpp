@@ -141,8 +141,8 @@ TEST(UndoRules, IconsPreviewSizesAndFolderNames)
     {
         int level;
         const char* icon;
-    } icons[] = {{-1, "UndoLaden"}, {0, "UndoLaden01"}, {8, "UndoLaden09"}, {9, "UndoLaden10"},
-                 {10, "UndoLaden10p"}, {42, "UndoLaden10p"}};
+    } icons[] = {{-1, "UndoLaden"},  {0, "UndoLaden01"},   {8, "UndoLaden09"},
+                 {9, "UndoLaden10"}, {10, "UndoLaden10p"}, {42, "UndoLaden10p"}};
     for (const auto& c : icons)
         EXPECT_EQ(HDRMainWindow::UndoLevelIconName(c.level), c.icon) << c.level;
 
@@ -201,7 +201,8 @@ TEST(TimelineRules, TitlesAndPointsToRemove)
         {0.0, 10.0, 9, 5, 2.0, -1}, // nothing on disk
     };
     for (const auto& c : cases)
-        EXPECT_EQ(HDRTimelineDockWidget::PointsToRemove(c.size, c.free, c.last, c.maxPoints, c.minFree), c.expected)
+        EXPECT_EQ(HDRTimelineDockWidget::PointsToRemove(c.size, c.free, c.last, c.maxPoints, c.minFree),
+                  c.expected)
             << c.size << " " << c.free << " " << c.last << " " << c.maxPoints;
 }
 
@@ -221,7 +222,8 @@ TEST_F(UndoPoints, APointHoldsItsProjectPicturesAndText)
     stat.start("stat", {"-c", "%s", folder + "undo.dat"});
     ASSERT_TRUE(stat.waitForFinished(10000));
     EXPECT_EQ(stat.readAllStandardOutput().trimmed(), "115200");
-    const QString text = QSettings(folder + "datetime.ini", QSettings::IniFormat).value("datetime").toString();
+    const QString text =
+        QSettings(folder + "datetime.ini", QSettings::IniFormat).value("datetime").toString();
     EXPECT_TRUE(text.contains(" - ")) << text.toStdString();
     // The point's project carries no undo points of its own, and the document keeps its path.
     EXPECT_FALSE(QFileInfo::exists(folder + "undo.velorindata/timeline.ini"));
@@ -285,7 +287,8 @@ TEST_F(UndoPoints, TakingBackRestoresTheNewestPointAndKeepsTheOthers)
 
 TEST_F(UndoPoints, ClearingRemovesNumberedFoldersOnly)
 {
-    for (const char* name : {"temp0", "temp2", "temp17", "Contemporary", "temp", "temp3x", "mytemp1", "History"})
+    for (const char* name :
+         {"temp0", "temp2", "temp17", "Contemporary", "temp", "temp3x", "mytemp1", "History"})
         WriteText(UserFolder() + name + "/f", "x");
     MakePoints(1);
     m_window->clearUndo();
@@ -424,7 +427,9 @@ TEST_F(UndoPoints, NotesAreStoredShortenedInTheTitleAndEscapedInThePreview)
             return input.result();
         });
     Dock().noteButton(1)->click();
-    EXPECT_EQ(QSettings(UserFolder() + "temp1/datetime.ini", QSettings::IniFormat).value("datetime").toString(), note);
+    EXPECT_EQ(
+        QSettings(UserFolder() + "temp1/datetime.ini", QSettings::IniFormat).value("datetime").toString(),
+        note);
     EXPECT_EQ(Dock().entryText(1), note);
     EXPECT_EQ(Dock().entryTitle(1), note.left(22) + "...");
     EXPECT_TRUE(Dock().entryTooltipAt(1).contains("&lt;b&gt;Hochzeit&lt;/b&gt;"));
@@ -452,4 +457,3 @@ TEST_F(UndoPoints, AProjectWithUndoLevelsOpensWithItsEntries)
     EXPECT_TRUE(QFileInfo(UserFolder() + "temp2/undo.velorinProject").isFile());
 }
 } // namespace
-
