@@ -4,6 +4,7 @@
 #include "engine/denoise/mp_denoise_median.h"
 #include "engine/denoise/mp_denoise_minmax.h"
 #include "engine/denoise/mp_denoise_nlm.h"
+#include "engine/denoise/mp_denoise_variance.h"
 #include "engine/denoise/mp_nlm_masked.h"
 #include "engine/denoise/mp_nlm_sharpen.h"
 #include "engine/mp_bwpoint.h"
@@ -50,6 +51,7 @@
 #include "engine/mp_tm_percentwb.h"
 #include "engine/mp_tm_retinex.h"
 #include "engine/mp_tm_sigmoid.h"
+#include "engine/smooth/mp_bilateral.h"
 #include "engine/smooth/mp_localcontrast.h"
 
 #include <cstdio>
@@ -113,9 +115,9 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelSubDeNoiseAverage", nullptr, nullptr},
     {"MP_calcPixelDeNoiseMedian", MP_calcPixelDeNoiseMedian, nullptr},
     {"MP_calcPixelDeNoiseGapfill", nullptr, nullptr},
-    {"MP_calcPixelDeNoiseVariance", nullptr, nullptr},
+    {"MP_calcPixelDeNoiseVariance", MP_calcPixelDeNoiseVariance, nullptr},
     {"MP_calcPixelDeNoiseMinMax", MP_calcPixelDeNoiseMinMax, nullptr},
-    {"MP_calcPixelDeNoiseIterative", nullptr, nullptr},
+    {"MP_calcPixelDeNoiseIterative", MP_calcPixelDeNoiseIterative, nullptr},
     {"MP_calcPixelDeNoiseHD", MP_calcPixelDeNoiseHD, nullptr},
     {"MP_calcPixelDeNoiseUHD", MP_calcPixelDeNoiseUHD, nullptr},
     {"MP_calcPixelDeNoiseU2HD", MP_calcPixelDeNoiseU2HD, nullptr},
@@ -157,15 +159,15 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelComicPaint", nullptr, nullptr},
     {"MP_calcPixelPencilPaint", nullptr, nullptr},
     {"MP_calcPixelColorPencilPaint", nullptr, nullptr},
-    {"MP_calcPixelChannelSmooth", nullptr, nullptr},
-    {"MP_calcPixelImageSmooth", nullptr, nullptr},
+    {"MP_calcPixelChannelSmooth", MP_calcPixelChannelSmooth, nullptr},
+    {"MP_calcPixelImageSmooth", MP_calcPixelImageSmooth, nullptr},
     {"MP_calcPixelGaussSmooth", nullptr, nullptr},
     {"MP_calcPixelGaussAura", nullptr, nullptr},
-    {"MP_calcPixelVeilingGlare", nullptr, nullptr},
+    {"MP_calcPixelVeilingGlare", MP_calcPixelVeilingGlare, nullptr},
     {"MP_calcPixelLocalContrast", MP_calcPixelLocalContrast, nullptr},
     {"MP_calcPixelMaskLocalContrast", MP_calcPixelMaskLocalContrast, nullptr},
-    {"MP_calcPixelLocalContour", nullptr, nullptr},
-    {"MP_calcPixelColorContrast", nullptr, nullptr},
+    {"MP_calcPixelLocalContour", MP_calcPixelLocalContour, nullptr},
+    {"MP_calcPixelColorContrast", MP_calcPixelColorContrast, nullptr},
     {"MP_calcPixelColorClouds", MP_calcPixelColorClouds, nullptr},
     {"MP_calcPixelBalanceChroma", nullptr, nullptr},
     {"MP_calcPixelDeNoiseBanding", MP_calcPixelDeNoiseBanding, nullptr},

@@ -11,10 +11,26 @@
 // on the console and changes nothing; the part that builds one replaces its body here. The dock calls
 // run only while their dock exists, so they stay silent until it does.
 
-int HDRMainWindow::showFilterPluginModeInfo(int number)
+void HDRMainWindow::stackImageSequence()
 {
-    std::cout << "showFilterPluginModeInfo(" << number << ") -> not built" << std::endl;
-    return number;
+    NotBuilt("stackImageSequence");
+}
+
+QString HDRMainWindow::runHistoryBrowser()
+{
+    NotBuilt("HDRHistoryView");
+    return QString();
+}
+
+void HDRMainWindow::loadHistoryEntry(const QString&)
+{
+    NotBuilt("loadHistoryEntry");
+}
+
+bool HDRMainWindow::isHistoryFileValid(const QString&) const
+{
+    NotBuilt("isHistoryFileValid");
+    return false;
 }
 
 void HDRMainWindow::savePostProcessingSections()

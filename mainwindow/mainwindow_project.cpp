@@ -564,7 +564,7 @@ bool HDRMainWindow::resetProject()
     m_bExampleProject = false;
     log.step("Reset Areas");
     m_bFitPending = true;
-    MP_UI_FreeAllTextures();
+    FreeAllTextures();
     log.step("FreeAllTextures()");
     if (m_pExposureSeriesDock) m_pExposureSeriesDock->resetDisplayToggle();
     log.step("ClearAllSelectedExposureDockStates()");

@@ -2047,6 +2047,126 @@
         <source>tooltip MP_calcPixelTiltGamma</source>
         <translation>Eine Gammakurve, die mit dem Abstand von einer Linie zunimmt.</translation>
     </message>
+    <message>
+        <source>tooltip NR Varianz Radius</source>
+        <translation>Größe der Umgebung, deren Helligkeitsunterschiede das Entrauschen steuern.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Varianz Glättung</source>
+        <translation>Je höher, desto mehr strukturierte Flächen werden ebenfalls geglättet.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Varianz Maskierung</source>
+        <translation>Legt fest, auf welche Helligkeitsbereiche das Entrauschen wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Iterativ Radius</source>
+        <translation>Größe der Umgebung des ersten, kantenerhaltenden Durchgangs.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Iterativ Durchgänge</source>
+        <translation>Wie oft die Helligkeit danach mit schwächer werdender Stärke geglättet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Iterativ Stärke</source>
+        <translation>Wie stark ruhige Flächen geglättet werden.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Iterativ Maskierung</source>
+        <translation>Legt fest, auf welche Helligkeitsbereiche das Entrauschen wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bildglätten Radius</source>
+        <translation>Größe der Umgebung, über die geglättet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bildglätten Glättung</source>
+        <translation>Je höher, desto mehr Struktur wird geglättet; Kanten bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bildglätten Maskierung</source>
+        <translation>Legt fest, auf welche Helligkeitsbereiche die Glättung wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kanalglätten Radius</source>
+        <translation>Größe der Umgebung, über die die Kanäle geglättet werden.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kanalglätten Rot</source>
+        <translation>Wie stark der Rotkanal geglättet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kanalglätten Grün</source>
+        <translation>Wie stark der Grünkanal geglättet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kanalglätten Blau</source>
+        <translation>Wie stark der Blaukanal geglättet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Schleier Radius</source>
+        <translation>Größe der Umgebung, gegen die der Kontrast angehoben wird.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Schleier Stärke</source>
+        <translation>Wie stark feine Helligkeitsunterschiede gegen den Schleier verstärkt werden.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Schleier Maskierung</source>
+        <translation>Legt fest, auf welche Helligkeitsbereiche der Effekt wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Konturen Radius</source>
+        <translation>Größe der Umgebung, von der sich Konturen abheben.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Konturen Stärke</source>
+        <translation>Links werden Konturen dunkler, rechts heller; die Mitte lässt das Bild unverändert.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Konturen Maskierung</source>
+        <translation>Legt fest, auf welche Helligkeitsbereiche der Effekt wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Farbkontrast Radius</source>
+        <translation>Größe der Umgebung, gegen die jede Farbe abgesetzt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Farbkontrast Stärke</source>
+        <translation>Links weicher, rechts kräftiger Farbkontrast zur Umgebung.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Farbkontrast Maskierung</source>
+        <translation>Legt fest, auf welche Helligkeitsbereiche der Effekt wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseVariance</source>
+        <translation>Glättet Rauschen in ruhigen Flächen und lässt Kanten und Struktur stehen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative</source>
+        <translation>Kantenerhaltendes Entrauschen, gefolgt von mehreren immer schwächeren Helligkeitsglättungen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageSmooth</source>
+        <translation>Glättet das Bild zu einem weichen Look, ohne Kanten zu verwischen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChannelSmooth</source>
+        <translation>Glättet Rot, Grün und Blau getrennt, jeden Kanal mit eigener Stärke.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVeilingGlare</source>
+        <translation>Nimmt Streulicht-Schleier weg, indem es kleine Helligkeitsunterschiede verstärkt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContour</source>
+        <translation>Hebt Konturen hervor, indem Bildpunkte abseits ihrer Umgebungshelligkeit aufgehellt oder abgedunkelt werden.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorContrast</source>
+        <translation>Setzt jede Farbe kräftiger oder weicher gegen ihre Umgebung ab.</translation>
+    </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>
@@ -2234,6 +2354,45 @@
     <message>
         <source>tooltip Compare Window Accept</source>
         <translation>Schließt den Vergleich.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetsDockWidget</name>
+    <message>
+        <source>Critical error</source>
+        <translation>Kritischer Fehler</translation>
+    </message>
+    <message>
+        <source>No post-processing presets found! Please reinstall...</source>
+        <translation>Keine Voreinstellungen für die Nachbearbeitung gefunden! Bitte neu installieren...</translation>
+    </message>
+    <message>
+        <source>tooltip PresetBrowser erstellen</source>
+        <translation>Zeigt die Voreinstellungen der gewählten Kategorie nebeneinander auf dem aktuellen Bild</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Preset Suchfilter</source>
+        <translation>Zeigt nur die Voreinstellungen, deren Name oder Suchfilter diesen Text enthält</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Preset SearchTag Combobox</source>
+        <translation>Wählen Sie einen Suchfilter der Voreinstellungen</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox</source>
+        <translation>Klicken Sie auf das Bild, um diese Voreinstellung anzuwenden</translation>
+    </message>
+    <message>
+        <source>SearchTag Benutzer</source>
+        <translation>Eigener Suchtext</translation>
+    </message>
+    <message>
+        <source>SearchTag leer</source>
+        <translation>Kein Suchfilter</translation>
+    </message>
+    <message>
+        <source>HDRPresetsDockWidget velorin</source>
+        <translation>&lt;b&gt;Voreinstellungen&lt;/b&gt;&lt;br&gt;Jede Kachel zeigt ihren Look auf Ihrem Bild. Ein Klick auf eine Kachel wendet den Look an; mit dem Suchfeld oder einem Suchfilter finden Sie Voreinstellungen.</translation>
     </message>
 </context>
 <context>

@@ -385,6 +385,14 @@
         <translation>Loading images</translation>
     </message>
     <message>
+        <source>Systemtexturen werden geladen...</source>
+        <translation>Loading system textures...</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Loading image</translation>
+    </message>
+    <message>
         <source>Ladevorgang</source>
         <translation>Loading</translation>
     </message>
@@ -407,6 +415,10 @@
     <message>
         <source>Belichtungsreihe exportieren</source>
         <translation>Export exposure series</translation>
+    </message>
+    <message>
+        <source>Druck wird vorbereitet</source>
+        <translation>Preparing print</translation>
     </message>
     <message>
         <source>Undo-Daten bereinigen</source>
@@ -811,7 +823,7 @@
         <translation>HDR algorithms</translation>
     </message>
     <message>
-        <source>Presets</source>
+        <source>Voreinstellungen</source>
         <translation>Presets</translation>
     </message>
     <message>
@@ -1029,6 +1041,62 @@
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</source>
+        <translation>Changes to the image size cannot be made in filter plug-in mode.</translation>
+    </message>
+    <message>
+        <source>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</source>
+        <translation>New image data cannot be loaded in filter plug-in mode.</translation>
+    </message>
+    <message>
+        <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
+        <translation>Batch processing cannot be started in filter plug-in mode.</translation>
+    </message>
+    <message>
+        <source>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</source>
+        <translation>Image browsers cannot be used in filter plug-in mode.</translation>
+    </message>
+    <message>
+        <source>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</source>
+        <translation>Image data from the filter plug-in cannot be loaded in stand-alone mode. Please close the stand-alone mode.</translation>
+    </message>
+    <message>
+        <source>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</source>
+        <translation>In filter plug-in mode, image data can only be sent to the filter plug-in.</translation>
+    </message>
+    <message>
+        <source>velorin dorvanes Einzelbild laden</source>
+        <translation>Load single image into velorin dorvanes</translation>
+    </message>
+    <message>
+        <source>Bildsequenz laden</source>
+        <translation>Load image sequence</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gespiegelt</source>
+        <translation>Mirroring image data</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gedreht</source>
+        <translation>Rotating image data</translation>
+    </message>
+    <message>
+        <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
+        <translation>The chosen crop is below the minimum size. The crop is being adjusted</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden zugeschnitten</source>
+        <translation>Cropping image data</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher vorhanden.</source>
+        <translation>Not enough memory available.</translation>
     </message>
     <message>
         <source>Timeline Window</source>
@@ -4092,6 +4160,154 @@
         <source>tooltip MP_calcPixelTiltGamma</source>
         <translation>A gamma curve that grows with the distance from a line.</translation>
     </message>
+    <message>
+        <source>Varianz-Entrauschen</source>
+        <translation>Variance noise reduction</translation>
+    </message>
+    <message>
+        <source>Iteratives Entrauschen</source>
+        <translation>Iterative noise reduction</translation>
+    </message>
+    <message>
+        <source>Bild glätten</source>
+        <translation>Smooth image</translation>
+    </message>
+    <message>
+        <source>Kanäle glätten</source>
+        <translation>Smooth channels</translation>
+    </message>
+    <message>
+        <source>Schleierblendung</source>
+        <translation>Veiling glare</translation>
+    </message>
+    <message>
+        <source>Lokale Konturen</source>
+        <translation>Local contours</translation>
+    </message>
+    <message>
+        <source>Farbkontrast</source>
+        <translation>Colour contrast</translation>
+    </message>
+    <message>
+        <source>tooltip NR Varianz Radius</source>
+        <translation>Size of the neighbourhood whose brightness differences steer the noise reduction.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Varianz Glättung</source>
+        <translation>The higher, the more textured areas are smoothed as well.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Varianz Maskierung</source>
+        <translation>Sets which brightness levels the noise reduction acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Iterativ Radius</source>
+        <translation>Size of the neighbourhood of the first, edge-preserving pass.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Iterativ Durchgänge</source>
+        <translation>How often the brightness is then smoothed with a falling strength.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Iterativ Stärke</source>
+        <translation>How strongly smooth areas are evened out.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Iterativ Maskierung</source>
+        <translation>Sets which brightness levels the noise reduction acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bildglätten Radius</source>
+        <translation>Size of the neighbourhood over which the picture is smoothed.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bildglätten Glättung</source>
+        <translation>The higher, the more texture is smoothed; edges are kept.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bildglätten Maskierung</source>
+        <translation>Sets which brightness levels the smoothing acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kanalglätten Radius</source>
+        <translation>Size of the neighbourhood over which the channels are smoothed.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kanalglätten Rot</source>
+        <translation>How strongly the red channel is smoothed.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kanalglätten Grün</source>
+        <translation>How strongly the green channel is smoothed.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kanalglätten Blau</source>
+        <translation>How strongly the blue channel is smoothed.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Schleier Radius</source>
+        <translation>Size of the neighbourhood against which the contrast is raised.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Schleier Stärke</source>
+        <translation>How strongly fine differences are raised against the veil.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Schleier Maskierung</source>
+        <translation>Sets which brightness levels the effect acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Konturen Radius</source>
+        <translation>Size of the neighbourhood from which contours stand out.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Konturen Stärke</source>
+        <translation>Left darkens contours, right brightens them; the middle leaves the picture as it is.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Konturen Maskierung</source>
+        <translation>Sets which brightness levels the effect acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Farbkontrast Radius</source>
+        <translation>Size of the neighbourhood against which every colour is set off.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Farbkontrast Stärke</source>
+        <translation>Left softer, right stronger colour contrast to the surroundings.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Farbkontrast Maskierung</source>
+        <translation>Sets which brightness levels the effect acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseVariance</source>
+        <translation>Smooths noise in calm areas and leaves edges and texture standing.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative</source>
+        <translation>Edge-preserving noise reduction followed by several ever weaker brightness smoothing passes.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageSmooth</source>
+        <translation>Smooths the picture into a soft look without blurring edges.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChannelSmooth</source>
+        <translation>Smooths red, green and blue separately, each channel with its own strength.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVeilingGlare</source>
+        <translation>Removes the veil of stray light by raising small brightness differences.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContour</source>
+        <translation>Brings out contours by brightening or darkening pixels that differ from the brightness around them.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorContrast</source>
+        <translation>Sets every colour off more strongly or more softly against its surroundings.</translation>
+    </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>
@@ -4317,24 +4533,6 @@
     </message>
 </context>
 <context>
-    <name>HDRPresetGroupBox</name>
-    <message>
-        <source>Reset</source>
-        <translation>Reset</translation>
-    </message>
-    <message>
-        <source>Speichern</source>
-        <translation>Save</translation>
-    </message>
-</context>
-<context>
-    <name>HDRPresetsDockWidget</name>
-    <message>
-        <source>tooltip Presets</source>
-        <translation>Click a preset to apply its look to the picture. The preview pictures show each preset on the current image.</translation>
-    </message>
-</context>
-<context>
     <name>HDRExposureDockWidget</name>
     <message>
         <source>tooltip Belichtungsreihe</source>
@@ -4450,6 +4648,274 @@
     <message>
         <source>tooltip Compare Window Accept</source>
         <translation>Closes the comparison.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetGroupBox</name>
+    <message>
+        <source>Favourit</source>
+        <translation>Favourite</translation>
+    </message>
+    <message>
+        <source>Duplizieren</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation>Save settings</translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Suchfilter setzen</source>
+        <translation>Set search tag</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Kopie</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Voreinstellung kopieren</source>
+        <translation>Copy preset</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Enter a name:</translation>
+    </message>
+    <message>
+        <source>Voreinstellung zurücksetzen</source>
+        <translation>Reset preset</translation>
+    </message>
+    <message>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</source>
+        <translation>Do you really want to reset the preset &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Voreinstellung umbenennen</source>
+        <translation>Rename preset</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen neuen Namen:</source>
+        <translation>Enter a new name:</translation>
+    </message>
+    <message>
+        <source>Vergeben Sie einen Suchfilter für diese Voreinstellung.</source>
+        <translation>Enter a search tag for this preset.</translation>
+    </message>
+    <message>
+        <source>Voreinstellung löschen</source>
+        <translation>Delete preset</translation>
+    </message>
+    <message>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
+        <translation>Do you really want to delete the preset &quot;%1&quot;?</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetsDockWidget</name>
+    <message>
+        <source>Alle</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Natürlich</source>
+        <translation>Natural</translation>
+    </message>
+    <message>
+        <source>Surreal</source>
+        <translation>Surreal</translation>
+    </message>
+    <message>
+        <source>Landschaft</source>
+        <translation>Landscape</translation>
+    </message>
+    <message>
+        <source>Architektur</source>
+        <translation>Architecture</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Künstlerisch</source>
+        <translation>Artistic</translation>
+    </message>
+    <message>
+        <source>Favouriten</source>
+        <translation>Favourites</translation>
+    </message>
+    <message>
+        <source>Critical error</source>
+        <translation>Critical error</translation>
+    </message>
+    <message>
+        <source>No post-processing presets found! Please reinstall...</source>
+        <translation>No post-processing presets found! Please reinstall...</translation>
+    </message>
+    <message>
+        <source>tooltip PresetBrowser erstellen</source>
+        <translation>Shows the presets of the chosen category side by side on the current image</translation>
+    </message>
+    <message>
+        <source>Browser öffnen</source>
+        <translation>Open browser</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Preset Suchfilter</source>
+        <translation>Shows only the presets whose name or search tag contains this text</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Preset SearchTag Combobox</source>
+        <translation>Choose a search tag of the presets</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox</source>
+        <translation>Click the picture to apply this preset to the image</translation>
+    </message>
+    <message>
+        <source>SearchTag Benutzer</source>
+        <translation>Own search text</translation>
+    </message>
+    <message>
+        <source>SearchTag leer</source>
+        <translation>No search tag</translation>
+    </message>
+    <message>
+        <source>HDRPresetsDockWidget velorin</source>
+        <translation>&lt;b&gt;Presets&lt;/b&gt;&lt;br&gt;Every tile shows its look on your image. Click a tile to apply the look; type into the search field or choose a search tag to find presets.</translation>
+    </message>
+</context>
+<context>
+    <name>PPPreset</name>
+    <message>
+        <source>Klare Ferne</source>
+        <translation>Clear Distance</translation>
+    </message>
+    <message>
+        <source>Sanfter Morgen</source>
+        <translation>Gentle Morning</translation>
+    </message>
+    <message>
+        <source>Traumfarben</source>
+        <translation>Dream Colours</translation>
+    </message>
+    <message>
+        <source>Mondnacht</source>
+        <translation>Moonlit Night</translation>
+    </message>
+    <message>
+        <source>Weiter Horizont</source>
+        <translation>Wide Horizon</translation>
+    </message>
+    <message>
+        <source>Sattes Grün</source>
+        <translation>Lush Green</translation>
+    </message>
+    <message>
+        <source>Beton und Glas</source>
+        <translation>Concrete and Glass</translation>
+    </message>
+    <message>
+        <source>Strenge Linien</source>
+        <translation>Strict Lines</translation>
+    </message>
+    <message>
+        <source>Weiche Haut</source>
+        <translation>Soft Skin</translation>
+    </message>
+    <message>
+        <source>Klassisches Porträt</source>
+        <translation>Classic Portrait</translation>
+    </message>
+    <message>
+        <source>Kupferstich</source>
+        <translation>Copper Engraving</translation>
+    </message>
+    <message>
+        <source>Pop-Kontrast</source>
+        <translation>Pop Contrast</translation>
+    </message>
+</context>
+<context>
+    <name>PPPresetCategory</name>
+    <message>
+        <source>Natur, Klarheit</source>
+        <translation>Nature, Clarity</translation>
+    </message>
+    <message>
+        <source>Licht, Morgen</source>
+        <translation>Light, Morning</translation>
+    </message>
+    <message>
+        <source>Farbe, Traum</source>
+        <translation>Colour, Dream</translation>
+    </message>
+    <message>
+        <source>Nacht, Blau</source>
+        <translation>Night, Blue</translation>
+    </message>
+    <message>
+        <source>Himmel, Berge</source>
+        <translation>Sky, Mountains</translation>
+    </message>
+    <message>
+        <source>Wald, Wiese</source>
+        <translation>Forest, Meadow</translation>
+    </message>
+    <message>
+        <source>Stadt, Gebäude</source>
+        <translation>City, Buildings</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß, Stadt</source>
+        <translation>Black and white, City</translation>
+    </message>
+    <message>
+        <source>Haut, Porträt</source>
+        <translation>Skin, Portrait</translation>
+    </message>
+    <message>
+        <source>Porträt, Schwarzweiß</source>
+        <translation>Portrait, Black and white</translation>
+    </message>
+    <message>
+        <source>Alt, Braun</source>
+        <translation>Old, Brown</translation>
+    </message>
+    <message>
+        <source>Farbe, Kontrast</source>
+        <translation>Colour, Contrast</translation>
     </message>
 </context>
 <context>

@@ -385,6 +385,14 @@
         <translation>Chargement des images</translation>
     </message>
     <message>
+        <source>Systemtexturen werden geladen...</source>
+        <translation>Chargement des textures système...</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Chargement de l&apos;image</translation>
+    </message>
+    <message>
         <source>Ladevorgang</source>
         <translation>Chargement</translation>
     </message>
@@ -407,6 +415,10 @@
     <message>
         <source>Belichtungsreihe exportieren</source>
         <translation>Exporter la série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>Druck wird vorbereitet</source>
+        <translation>Préparation de l&apos;impression</translation>
     </message>
     <message>
         <source>Undo-Daten bereinigen</source>
@@ -811,7 +823,7 @@
         <translation>Algorithmes HDR</translation>
     </message>
     <message>
-        <source>Presets</source>
+        <source>Voreinstellungen</source>
         <translation>Préréglages</translation>
     </message>
     <message>
@@ -1029,6 +1041,62 @@
     <message>
         <source>Abbrechen</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</source>
+        <translation>Les modifications de la taille de l&apos;image ne sont pas possibles en mode plug-in de filtre.</translation>
+    </message>
+    <message>
+        <source>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</source>
+        <translation>Impossible de charger de nouvelles images en mode plug-in de filtre.</translation>
+    </message>
+    <message>
+        <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
+        <translation>Le traitement par lots ne peut pas être lancé en mode plug-in de filtre.</translation>
+    </message>
+    <message>
+        <source>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</source>
+        <translation>Les navigateurs d&apos;images ne sont pas disponibles en mode plug-in de filtre.</translation>
+    </message>
+    <message>
+        <source>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</source>
+        <translation>Les images du plug-in de filtre ne peuvent pas être chargées en mode autonome. Veuillez fermer le mode autonome.</translation>
+    </message>
+    <message>
+        <source>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</source>
+        <translation>En mode plug-in de filtre, les images ne peuvent être envoyées qu&apos;au plug-in de filtre.</translation>
+    </message>
+    <message>
+        <source>velorin dorvanes Einzelbild laden</source>
+        <translation>Charger une image dans velorin dorvanes</translation>
+    </message>
+    <message>
+        <source>Bildsequenz laden</source>
+        <translation>Charger une séquence d&apos;images</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gespiegelt</source>
+        <translation>Mise en miroir de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gedreht</source>
+        <translation>Rotation de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
+        <translation>Le cadrage choisi est inférieur à la taille minimale. Le cadrage est ajusté</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden zugeschnitten</source>
+        <translation>Recadrage de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher vorhanden.</source>
+        <translation>Mémoire insuffisante.</translation>
     </message>
     <message>
         <source>Timeline Window</source>
@@ -4092,6 +4160,154 @@
         <source>tooltip MP_calcPixelTiltGamma</source>
         <translation>Une courbe gamma qui augmente avec la distance à une ligne.</translation>
     </message>
+    <message>
+        <source>Varianz-Entrauschen</source>
+        <translation>Réduction du bruit par variance</translation>
+    </message>
+    <message>
+        <source>Iteratives Entrauschen</source>
+        <translation>Réduction du bruit itérative</translation>
+    </message>
+    <message>
+        <source>Bild glätten</source>
+        <translation>Lisser l’image</translation>
+    </message>
+    <message>
+        <source>Kanäle glätten</source>
+        <translation>Lisser les canaux</translation>
+    </message>
+    <message>
+        <source>Schleierblendung</source>
+        <translation>Voile lumineux</translation>
+    </message>
+    <message>
+        <source>Lokale Konturen</source>
+        <translation>Contours locaux</translation>
+    </message>
+    <message>
+        <source>Farbkontrast</source>
+        <translation>Contraste des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip NR Varianz Radius</source>
+        <translation>Taille du voisinage dont les écarts de luminosité guident la réduction du bruit.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Varianz Glättung</source>
+        <translation>Plus la valeur est haute, plus les zones texturées sont lissées aussi.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Varianz Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels agit la réduction du bruit.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Iterativ Radius</source>
+        <translation>Taille du voisinage de la première passe, qui préserve les contours.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Iterativ Durchgänge</source>
+        <translation>Combien de fois la luminosité est ensuite lissée avec une force décroissante.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Iterativ Stärke</source>
+        <translation>Intensité du lissage des zones calmes.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Iterativ Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels agit la réduction du bruit.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bildglätten Radius</source>
+        <translation>Taille du voisinage sur lequel l’image est lissée.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bildglätten Glättung</source>
+        <translation>Plus la valeur est haute, plus la texture est lissée ; les contours sont conservés.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bildglätten Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels agit le lissage.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kanalglätten Radius</source>
+        <translation>Taille du voisinage sur lequel les canaux sont lissés.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kanalglätten Rot</source>
+        <translation>Intensité du lissage du canal rouge.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kanalglätten Grün</source>
+        <translation>Intensité du lissage du canal vert.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kanalglätten Blau</source>
+        <translation>Intensité du lissage du canal bleu.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Schleier Radius</source>
+        <translation>Taille du voisinage par rapport auquel le contraste est relevé.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Schleier Stärke</source>
+        <translation>Intensité avec laquelle les faibles écarts sont renforcés contre le voile.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Schleier Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels agit l’effet.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Konturen Radius</source>
+        <translation>Taille du voisinage dont les contours se détachent.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Konturen Stärke</source>
+        <translation>À gauche les contours s’assombrissent, à droite ils s’éclaircissent ; le milieu laisse l’image telle quelle.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Konturen Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels agit l’effet.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Farbkontrast Radius</source>
+        <translation>Taille du voisinage par rapport auquel chaque couleur se détache.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Farbkontrast Stärke</source>
+        <translation>À gauche plus doux, à droite plus fort contraste des couleurs avec l’entourage.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Farbkontrast Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels agit l’effet.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseVariance</source>
+        <translation>Lisse le bruit des zones calmes et laisse les contours et la texture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative</source>
+        <translation>Réduction du bruit qui préserve les contours, suivie de plusieurs lissages de luminosité de plus en plus faibles.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageSmooth</source>
+        <translation>Lisse l’image pour un rendu doux sans estomper les contours.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChannelSmooth</source>
+        <translation>Lisse le rouge, le vert et le bleu séparément, chaque canal avec sa propre force.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVeilingGlare</source>
+        <translation>Supprime le voile de lumière parasite en renforçant les faibles écarts de luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContour</source>
+        <translation>Fait ressortir les contours en éclaircissant ou assombrissant les points qui s’écartent de la luminosité environnante.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorContrast</source>
+        <translation>Détache chaque couleur plus fortement ou plus doucement de son entourage.</translation>
+    </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>
@@ -4317,24 +4533,6 @@
     </message>
 </context>
 <context>
-    <name>HDRPresetGroupBox</name>
-    <message>
-        <source>Reset</source>
-        <translation>Réinitialiser</translation>
-    </message>
-    <message>
-        <source>Speichern</source>
-        <translation>Enregistrer</translation>
-    </message>
-</context>
-<context>
-    <name>HDRPresetsDockWidget</name>
-    <message>
-        <source>tooltip Presets</source>
-        <translation>Cliquez sur un préréglage pour appliquer son rendu à l&apos;image. Les vignettes montrent chaque préréglage sur l&apos;image actuelle.</translation>
-    </message>
-</context>
-<context>
     <name>HDRExposureDockWidget</name>
     <message>
         <source>tooltip Belichtungsreihe</source>
@@ -4450,6 +4648,274 @@
     <message>
         <source>tooltip Compare Window Accept</source>
         <translation>Ferme la comparaison.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetGroupBox</name>
+    <message>
+        <source>Favourit</source>
+        <translation>Favori</translation>
+    </message>
+    <message>
+        <source>Duplizieren</source>
+        <translation>Dupliquer</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation>Enregistrer les réglages</translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Suchfilter setzen</source>
+        <translation>Définir le filtre de recherche</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Kopie</source>
+        <translation>Copie</translation>
+    </message>
+    <message>
+        <source>Voreinstellung kopieren</source>
+        <translation>Copier le préréglage</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Saisissez un nom :</translation>
+    </message>
+    <message>
+        <source>Voreinstellung zurücksetzen</source>
+        <translation>Réinitialiser le préréglage</translation>
+    </message>
+    <message>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</source>
+        <translation>Voulez-vous vraiment réinitialiser le préréglage « %1 » ?</translation>
+    </message>
+    <message>
+        <source>Voreinstellung umbenennen</source>
+        <translation>Renommer le préréglage</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen neuen Namen:</source>
+        <translation>Saisissez un nouveau nom :</translation>
+    </message>
+    <message>
+        <source>Vergeben Sie einen Suchfilter für diese Voreinstellung.</source>
+        <translation>Saisissez un filtre de recherche pour ce préréglage.</translation>
+    </message>
+    <message>
+        <source>Voreinstellung löschen</source>
+        <translation>Supprimer le préréglage</translation>
+    </message>
+    <message>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
+        <translation>Voulez-vous vraiment supprimer le préréglage « %1 » ?</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetsDockWidget</name>
+    <message>
+        <source>Alle</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <source>Natürlich</source>
+        <translation>Naturel</translation>
+    </message>
+    <message>
+        <source>Surreal</source>
+        <translation>Surréaliste</translation>
+    </message>
+    <message>
+        <source>Landschaft</source>
+        <translation>Paysage</translation>
+    </message>
+    <message>
+        <source>Architektur</source>
+        <translation>Architecture</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Künstlerisch</source>
+        <translation>Artistique</translation>
+    </message>
+    <message>
+        <source>Favouriten</source>
+        <translation>Favoris</translation>
+    </message>
+    <message>
+        <source>Critical error</source>
+        <translation>Erreur critique</translation>
+    </message>
+    <message>
+        <source>No post-processing presets found! Please reinstall...</source>
+        <translation>Aucun préréglage de post-traitement trouvé ! Veuillez réinstaller...</translation>
+    </message>
+    <message>
+        <source>tooltip PresetBrowser erstellen</source>
+        <translation>Affiche côte à côte les préréglages de la catégorie choisie sur l&apos;image actuelle</translation>
+    </message>
+    <message>
+        <source>Browser öffnen</source>
+        <translation>Ouvrir le navigateur</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Preset Suchfilter</source>
+        <translation>N&apos;affiche que les préréglages dont le nom ou le filtre de recherche contient ce texte</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Preset SearchTag Combobox</source>
+        <translation>Choisissez un filtre de recherche des préréglages</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox</source>
+        <translation>Cliquez sur l&apos;image pour appliquer ce préréglage</translation>
+    </message>
+    <message>
+        <source>SearchTag Benutzer</source>
+        <translation>Recherche libre</translation>
+    </message>
+    <message>
+        <source>SearchTag leer</source>
+        <translation>Aucun filtre</translation>
+    </message>
+    <message>
+        <source>HDRPresetsDockWidget velorin</source>
+        <translation>&lt;b&gt;Préréglages&lt;/b&gt;&lt;br&gt;Chaque vignette montre son rendu sur votre image. Cliquez sur une vignette pour appliquer le rendu ; saisissez un texte ou choisissez un filtre de recherche pour trouver des préréglages.</translation>
+    </message>
+</context>
+<context>
+    <name>PPPreset</name>
+    <message>
+        <source>Klare Ferne</source>
+        <translation>Lointain clair</translation>
+    </message>
+    <message>
+        <source>Sanfter Morgen</source>
+        <translation>Matin doux</translation>
+    </message>
+    <message>
+        <source>Traumfarben</source>
+        <translation>Couleurs de rêve</translation>
+    </message>
+    <message>
+        <source>Mondnacht</source>
+        <translation>Nuit de lune</translation>
+    </message>
+    <message>
+        <source>Weiter Horizont</source>
+        <translation>Vaste horizon</translation>
+    </message>
+    <message>
+        <source>Sattes Grün</source>
+        <translation>Vert intense</translation>
+    </message>
+    <message>
+        <source>Beton und Glas</source>
+        <translation>Béton et verre</translation>
+    </message>
+    <message>
+        <source>Strenge Linien</source>
+        <translation>Lignes strictes</translation>
+    </message>
+    <message>
+        <source>Weiche Haut</source>
+        <translation>Peau douce</translation>
+    </message>
+    <message>
+        <source>Klassisches Porträt</source>
+        <translation>Portrait classique</translation>
+    </message>
+    <message>
+        <source>Kupferstich</source>
+        <translation>Taille-douce</translation>
+    </message>
+    <message>
+        <source>Pop-Kontrast</source>
+        <translation>Contraste pop</translation>
+    </message>
+</context>
+<context>
+    <name>PPPresetCategory</name>
+    <message>
+        <source>Natur, Klarheit</source>
+        <translation>Nature, Clarté</translation>
+    </message>
+    <message>
+        <source>Licht, Morgen</source>
+        <translation>Lumière, Matin</translation>
+    </message>
+    <message>
+        <source>Farbe, Traum</source>
+        <translation>Couleur, Rêve</translation>
+    </message>
+    <message>
+        <source>Nacht, Blau</source>
+        <translation>Nuit, Bleu</translation>
+    </message>
+    <message>
+        <source>Himmel, Berge</source>
+        <translation>Ciel, Montagnes</translation>
+    </message>
+    <message>
+        <source>Wald, Wiese</source>
+        <translation>Forêt, Prairie</translation>
+    </message>
+    <message>
+        <source>Stadt, Gebäude</source>
+        <translation>Ville, Bâtiments</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß, Stadt</source>
+        <translation>Noir et blanc, Ville</translation>
+    </message>
+    <message>
+        <source>Haut, Porträt</source>
+        <translation>Peau, Portrait</translation>
+    </message>
+    <message>
+        <source>Porträt, Schwarzweiß</source>
+        <translation>Portrait, Noir et blanc</translation>
+    </message>
+    <message>
+        <source>Alt, Braun</source>
+        <translation>Ancien, Brun</translation>
+    </message>
+    <message>
+        <source>Farbe, Kontrast</source>
+        <translation>Couleur, Contraste</translation>
     </message>
 </context>
 <context>

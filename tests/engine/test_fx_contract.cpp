@@ -146,6 +146,28 @@ std::vector<ContractRow> Keys()
                         p->p[2][0] = 0.1f;
                     },
                     true, 1});
+    // The edge-preserving smoothing heads, radius 5 (the variance disc: 0.1 x 50).
+    rows.push_back({"DeNoiseVariance", nullptr, 3, 4, [](Params* p) { SmoothSliders(p, 0.1f, 2); }, true, 1});
+    rows.push_back({"DeNoiseIterative", nullptr, 4, 5,
+                    [](Params* p)
+                    {
+                        SmoothSliders(p, 0.1f, 3);
+                        p->p[1][0] = 0.2f;
+                        p->p[2][0] = 0.7f;
+                    },
+                    true, -1});
+    rows.push_back({"ImageSmooth", nullptr, 3, 4, [](Params* p) { SmoothSliders(p, 0.01f, 2); }, true, 1});
+    rows.push_back({"ChannelSmooth", nullptr, 4, 5,
+                    [](Params* p)
+                    {
+                        SmoothSliders(p, 0.01f, 6);
+                        p->p[2][0] = 0.5f;
+                        p->p[3][0] = 1.0f;
+                    },
+                    true, 1});
+    rows.push_back({"VeilingGlare", nullptr, 3, 4, [](Params* p) { SmoothSliders(p, 0.01f, 2); }, true, 1});
+    rows.push_back({"LocalContour", nullptr, 3, 4, [](Params* p) { SmoothSliders(p, 0.01f, 2); }, true, 1});
+    rows.push_back({"ColorContrast", nullptr, 3, 4, [](Params* p) { SmoothSliders(p, 0.01f, 2); }, true, 1});
     for (ContractRow& row : rows)
     {
         const std::string key = std::string("MP_calcPixel") + row.name;
@@ -175,6 +197,7 @@ TEST(FxContract, FactoryDefinitionsMatchTheHeads)
 {
     ExpectDefinitionsMatch("smooth_sharpen.xml", Keys(), 1);
     ExpectDefinitionsMatch("smooth_bilateral.xml", Keys(), 5);
+    ExpectDefinitionsMatch("bilateral.xml", Keys(), 7);
 }
 
 TEST(FxContract, OpticsDefinitionsMatchTheHeads)

@@ -565,13 +565,21 @@ TEST(Launchers, FilterModeShowsOnlyTheNoticeAndMissingWindowsSaySo)
     TestSupport::FreshHome home;
     auto window = MakeWindow();
     window->setStartMode("FILTER");
+    QStringList notices;
+    GUI::ScopedModalHook answer(
+        [&](QDialog& box)
+        {
+            if (auto* message = qobject_cast<QMessageBox*>(&box)) notices << message->text();
+            return GUI::ClickMessageBoxButton(box, QMessageBox::NoRole);
+        });
     testing::internal::CaptureStdout();
     window->batchProcessingAct->trigger();
     window->exposureSeriesBrowseAct->trigger();
     QString out = QString::fromStdString(testing::internal::GetCapturedStdout());
-    EXPECT_EQ(Count(out, "showFilterPluginModeInfo(2)"), 1);
-    EXPECT_EQ(Count(out, "showFilterPluginModeInfo(3)"), 1);
-    EXPECT_EQ(Count(out, "not built\n"), 2) << "only the notices";
+    ASSERT_EQ(notices.size(), 2);
+    EXPECT_TRUE(notices[0].startsWith("Die Stapelverarbeitung kann im Filter-Plugin-Modus"));
+    EXPECT_TRUE(notices[1].startsWith("Bildbrowser können im Filter-Plugin-Modus"));
+    EXPECT_EQ(Count(out, "not built\n"), 0) << "only the notices";
 
     testing::internal::CaptureStdout();
     window->aboutAct->trigger();
