@@ -2627,4 +2627,19 @@
         <translation>&lt;b&gt;Voreinstellungen&lt;/b&gt;&lt;br&gt;Jede Kachel zeigt ihren Look auf Ihrem Bild. Ein Klick auf eine Kachel wendet den Look an; mit dem Suchfeld oder einem Suchfilter finden Sie Voreinstellungen.</translation>
     </message>
 </context>
+<context>
+    <name>HDRTimelineDockWidget</name>
+    <message>
+        <source>tooltip Timeline-Punkt einladen</source>
+        <translation>Diesen Undo-Punkt wieder einladen.</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Notiz editieren</source>
+        <translation>Eine Notiz zu diesem Undo-Punkt eingeben.</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Punkt löschen</source>
+        <translation>Diesen Undo-Punkt löschen.</translation>
+    </message>
+</context>
 </TS>

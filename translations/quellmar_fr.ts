@@ -420,6 +420,10 @@
         <source>Druck wird vorbereitet</source>
         <translation>Préparation de l&apos;impression</translation>
     </message>
+    <message>
+        <source>Undo-Daten bereinigen</source>
+        <translation>Nettoyage des données d&apos;annulation</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>
@@ -1093,6 +1097,18 @@
     <message>
         <source>Nicht genug Arbeitsspeicher vorhanden.</source>
         <translation>Mémoire insuffisante.</translation>
+    </message>
+    <message>
+        <source>Timeline Window</source>
+        <translation>Fenêtre de la chronologie</translation>
+    </message>
+    <message>
+        <source>Undo-Speicherplatz</source>
+        <translation>Espace pour l&apos;annulation</translation>
+    </message>
+    <message>
+        <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
+        <translation>Il ne reste que peu d&apos;espace pour d&apos;autres points d&apos;annulation. Voulez-vous que les points d&apos;annulation soient nettoyés automatiquement ?</translation>
     </message>
 </context>
 <context>
@@ -5268,6 +5284,65 @@
     <message>
         <source>Farbe, Kontrast</source>
         <translation>Couleur, Contraste</translation>
+    </message>
+</context>
+<context>
+    <name>HDRTimelineDockWidget</name>
+    <message>
+        <source>Undo-Eintrag</source>
+        <translation>entrée d&apos;annulation</translation>
+    </message>
+    <message>
+        <source>Undo-Einträge</source>
+        <translation>entrées d&apos;annulation</translation>
+    </message>
+    <message>
+        <source>verfügbar</source>
+        <translation>disponibles</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Punkt einladen</source>
+        <translation>Recharger ce point d&apos;annulation.</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Notiz editieren</source>
+        <translation>Saisir une note pour ce point d&apos;annulation.</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Punkt löschen</source>
+        <translation>Supprimer ce point d&apos;annulation.</translation>
+    </message>
+    <message>
+        <source>Notiz eintragen</source>
+        <translation>Saisir une note</translation>
+    </message>
+    <message>
+        <source>Geben Sie eine Notiz ein:</source>
+        <translation>Saisissez une note :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Löschen eines Undo-Punktes</source>
+        <translation>Supprimer un point d&apos;annulation</translation>
+    </message>
+    <message>
+        <source>Soll dieser Undo-Punkt wirklich gelöscht werden?</source>
+        <translation>Voulez-vous vraiment supprimer ce point d&apos;annulation ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
     </message>
 </context>
 </TS>
