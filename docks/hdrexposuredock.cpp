@@ -300,6 +300,7 @@ HDRExposureDockWidget::HDRExposureDockWidget(const QString& title, QWidget* pare
     m_pExposureBox = new HDRExposureGroupBox(contentWidget());
     m_pExposureBox->setIndexProvider(this);
     m_pExposureBox->setToolTip(Tooltip(tr("tooltip Belichtungsreihenbild an/aus")));
+    m_pExposureBox->hide(); // until a series with an exposure is shown
     layout->addWidget(m_pExposureBox);
     QWidget* window = parent;
     ConnectIfSlot(m_pExposureBox, SIGNAL(activateExposure(CExposure*, bool)), window,

@@ -692,6 +692,8 @@ void HDROperatorDockWidget::resetAllOperators()
 {
     for (int row = 0; row < static_cast<int>(m_vControls.size()); ++row) resetOperatorParameters(row);
     m_pOperatorList->setCurrentRow(m_pOperatorList->count() > 1 ? 1 : 0);
+    // Without operators no row change refreshes the smoothing choice.
+    if (m_pOperatorList->count() == 0) createSmoothingBox();
     m_pSigmoidSlider->resetToDefault();
     updateSigmoidPreview();
 }
