@@ -21,6 +21,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <iostream>
 
 namespace
@@ -349,8 +350,9 @@ void HDRExposureDockWidget::setExposureSeries(CExposureSeries* series, bool keep
     QString text;
     if (hasExposure)
     {
-        const int height = m_pExposureBox->height();
         m_pExposureBox->setExposure(series->GetExposure(0), false);
+        // A box that was never laid out reports Qt's default height: take what it needs instead.
+        const int height = std::max(m_pExposureBox->height(), m_pExposureBox->sizeHint().height());
         m_iFilledBoxes = 1;
         text = tr("Belichtungsreihe mit %n Bild(ern)", "", series->GetCount());
         contentWidget()->setFixedHeight((height + 20) * m_iFilledBoxes);
