@@ -5,6 +5,7 @@
 #include "docks/comparedockwidget.h"
 #include "docks/hdrdockwidget.h"
 #include "docks/hdrimagepreview.h"
+#include "docks/hdroperatordock.h"
 #include "docks/hdrexposuredock.h"
 #include "docks/hdrpostprocessingdock.h"
 #include "docks/hdrstagehost.h"
@@ -49,6 +50,11 @@ public:
     {
         const HDRExposureDockWidget* dock = m_window.exposureDock();
         return dock ? dock->weightPresetIndex() : 1;
+    }
+    float hdrDynamics() const override
+    {
+        const HDROperatorDockWidget* dock = m_window.operatorDock();
+        return dock ? dock->dynamicsValue() : 0.5f;
     }
 
 private:

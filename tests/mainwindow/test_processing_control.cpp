@@ -11,6 +11,7 @@
 #include "document/exposureseries.h"
 #include "document/seriesmainwindow.h"
 #include "gui/combobox.h"
+#include "gui/hdrslider.h"
 #include "engine/mp_params.h"
 #include "engine/mp_settings.h"
 #include "gui/hdrexposurelabel.h"
@@ -647,4 +648,13 @@ TEST(HDRStageDocks, TheSeriesReadsTheWeightPresetAndTheOperatorOfTheDocks)
     window.operatorDock()->getOperatorParameters(expected);
     EXPECT_EQ(std::memcmp(series->m_afHDRParams, expected, sizeof(expected)), 0);
     EXPECT_FLOAT_EQ(series->m_afHDRParams[4][0], 0.5f);
+
+    window.operatorDock()->dynamicsSlider()->setValueRel(0.75f);
+    EXPECT_FLOAT_EQ(SeriesMainWindow().hdrDynamics(), 0.75f);
+    // Raising the docks for a new project puts the operators back to their defaults.
+    window.raiseMainDocks();
+    EXPECT_FLOAT_EQ(SeriesMainWindow().hdrDynamics(), 0.5f);
+    window.operatorDock()->getOperatorParameters(expected);
+    EXPECT_EQ(window.operatorDock()->currentOperatorKernel(), QStringLiteral("MP_calcPixelFastHDRentropy"));
+    EXPECT_FLOAT_EQ(expected[2][0], 0.0f); // "Entrauschung" back from the preset's 0.1
 }
