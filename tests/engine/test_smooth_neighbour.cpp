@@ -2,8 +2,10 @@
 // property on small synthetic pictures.
 #include "engine/mp_colour_neighbourhood.h"
 #include "engine/mp_defs.h"
+#include "engine/mp_dispatcher.h"
 #include "engine/mp_kernels.h"
 #include "engine/mp_params.h"
+#include "engine/mp_progress.h"
 #include "engine/mp_settings.h"
 #include "engine/mp_smooth_neighbour.h"
 #include "test_tm_support.h"
@@ -12,6 +14,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 using namespace TmTest;
 
@@ -314,4 +317,48 @@ TEST(Doppler, WindowShapeAndCurve)
     EXPECT_GT(gauss[PixelAt(w, 7, 2)], gauss[PixelAt(w, 7, 2) + 2] + 10000);
     auto none = DopplerRecord(2.0f / 9.0f, 0.5f, 0.0f);
     EXPECT_LE(MaxDifference(Apply(MP_calcPixelDoppler, src, w, h, none.get()), src), 1);
+}
+
+// Recovery reads two pictures, so the contract's in-place check does not fit it: one thread gives
+// the picture of eight, in the fast and the generic task.
+TEST(DeNoiseRecover, ThreadsDoNotMatter)
+{
+    const int w = 37, h = 150;
+    const Image denoised = Picture(w, h), noisy = Noise(w, h, 21);
+    for (float layer : {100.0f, 70.0f})
+    {
+        auto p = Neighbour(0.3f, 50.0f, 0.8f);
+        p->p[3][1] = layer;
+        Engine(8);
+        const Image eight = Apply(MP_calcPixelDeNoiseRecover, noisy, w, h, p.get(), &denoised);
+        Engine(1);
+        EXPECT_EQ(Apply(MP_calcPixelDeNoiseRecover, noisy, w, h, p.get(), &denoised), eight) << layer;
+        EXPECT_GT(MaxDifference(eight, denoised), 100);
+    }
+}
+
+// Rounds of 16 rows, progress after every 8th (radius up to 4) or every 4th round (above).
+TEST(Doppler, ProgressEveryEighthOrFourthRound)
+{
+    static std::vector<float> reports;
+    MP_SetProgressSink([](int, float f) { reports.push_back(f); });
+    const int w = 3, h = 17 * 16;
+    const Image src = Picture(w, h);
+    struct Case
+    {
+        float slider;
+        std::size_t count;
+    };
+    for (const Case& k : {Case{0.0f, 3}, Case{1.0f, 5}}) // r = 1: rounds 0, 8, 16; r = 10: 0, 4 ... 16
+    {
+        Engine(1);
+        reports.clear();
+        MP_RunPixelOperation("", 0, 0, nullptr, nullptr, 6, 6, nullptr, 1, 0.0f, 1.0f); // the progress step
+        auto p = DopplerRecord(k.slider, 0.5f);
+        Image out(src.size());
+        ASSERT_EQ(MP_calcPixelDoppler(w, h, src.data(), out.data(), 6, 6, p.get()), MP_SUCCESS);
+        EXPECT_EQ(reports.size(), k.count) << k.slider;
+        if (!reports.empty()) EXPECT_FLOAT_EQ(reports.back(), 1.0f) << k.slider;
+    }
+    MP_SetProgressSink(nullptr);
 }
