@@ -420,6 +420,10 @@
         <source>Druck wird vorbereitet</source>
         <translation>Preparing print</translation>
     </message>
+    <message>
+        <source>Undo-Daten bereinigen</source>
+        <translation>Cleaning up undo data</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>
@@ -1093,6 +1097,18 @@
     <message>
         <source>Nicht genug Arbeitsspeicher vorhanden.</source>
         <translation>Not enough memory available.</translation>
+    </message>
+    <message>
+        <source>Timeline Window</source>
+        <translation>Timeline Window</translation>
+    </message>
+    <message>
+        <source>Undo-Speicherplatz</source>
+        <translation>Undo storage</translation>
+    </message>
+    <message>
+        <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
+        <translation>There is little space left for further undo points. Do you want the undo points to be cleaned up automatically?</translation>
     </message>
 </context>
 <context>
@@ -4479,6 +4495,272 @@
     <message>
         <source>tooltip SM Doppler Stärke</source>
         <translation>Strength of the effect depending on the brightness.</translation>
+        <source>Wachsrelief</source>
+        <translation>Wax relief</translation>
+    </message>
+    <message>
+        <source>Plastikfolie</source>
+        <translation>Plastic foil</translation>
+    </message>
+    <message>
+        <source>Glanzhärte</source>
+        <translation>Gloss hardness</translation>
+    </message>
+    <message>
+        <source>Bleistiftzeichnung</source>
+        <translation>Pencil drawing</translation>
+    </message>
+    <message>
+        <source>Buntstiftzeichnung</source>
+        <translation>Colour pencil drawing</translation>
+    </message>
+    <message>
+        <source>Comiczeichnung</source>
+        <translation>Comic drawing</translation>
+    </message>
+    <message>
+        <source>Linienhärte</source>
+        <translation>Line hardness</translation>
+    </message>
+    <message>
+        <source>Linienstärke</source>
+        <translation>Line strength</translation>
+    </message>
+    <message>
+        <source>Solarisation</source>
+        <translation>Solarisation</translation>
+    </message>
+    <message>
+        <source>Farbstufen</source>
+        <translation>Colour levels</translation>
+    </message>
+    <message>
+        <source>Linienfarbe</source>
+        <translation>Line colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaxPaint</source>
+        <translation>Shapes the picture as a wax relief lit from one side.</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaxPaint Reliefgröße</source>
+        <translation>Size of the relief structures.</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaxPaint Lichthärte</source>
+        <translation>How hard the light falls on the relief.</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaxPaint Lichtposition</source>
+        <translation>Where the light comes from.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPlastics</source>
+        <translation>Makes the picture look wrapped in shiny plastic foil.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Plastics Reliefgröße</source>
+        <translation>Size of the relief structures.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Plastics Glanzhärte</source>
+        <translation>The harder, the fewer highlights remain: only the strongest.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Plastics Lichtposition</source>
+        <translation>Where the light comes from.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPencilPaint</source>
+        <translation>Draws grey pencil lines on white paper.</translation>
+    </message>
+    <message>
+        <source>tooltip AR PencilPaint Linienhärte</source>
+        <translation>How hard the lines are drawn.</translation>
+    </message>
+    <message>
+        <source>tooltip AR PencilPaint Linienstärke</source>
+        <translation>How strong the lines become.</translation>
+    </message>
+    <message>
+        <source>tooltip AR PencilPaint Maskierung</source>
+        <translation>How much the drawing replaces the photo, by brightness.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPencilPaint</source>
+        <translation>Draws the lines in the picture's own colours.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ColorPencilPaint Linienhärte</source>
+        <translation>How hard the lines are drawn.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ColorPencilPaint Linienstärke</source>
+        <translation>How strong the lines become.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ColorPencilPaint Maskierung</source>
+        <translation>How much the drawing replaces the photo, by brightness.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelComicPaint</source>
+        <translation>Fills areas with bold colours and draws outlines as in a comic.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ComicPaint Radius</source>
+        <translation>Size of the neighbourhood that forms areas and lines.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ComicPaint Linienhärte</source>
+        <translation>How hard the lines are drawn.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ComicPaint Solarisation</source>
+        <translation>How strongly the area colours are solarised.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ComicPaint Farbstufen</source>
+        <translation>How many brightness levels the picture keeps.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ComicPaint Linienfarbe</source>
+        <translation>Colour of the outlines.</translation>
+    </message>
+    <message>
+        <source>Mittelwert-Entrauschen</source>
+        <translation>Mean noise reduction</translation>
+    </message>
+    <message>
+        <source>Lücken füllen</source>
+        <translation>Gap fill</translation>
+    </message>
+    <message>
+        <source>Lichter zurückholen</source>
+        <translation>Highlight recovery</translation>
+    </message>
+    <message>
+        <source>Lichter schützen</source>
+        <translation>Highlight protection</translation>
+    </message>
+    <message>
+        <source>Farbton/Sättigung/Helligkeit</source>
+        <translation>Hue/Saturation/Brightness</translation>
+    </message>
+    <message>
+        <source>Farbbereich anpassen</source>
+        <translation>Adjust colour range</translation>
+    </message>
+    <message>
+        <source>Schwelle</source>
+        <translation>Threshold</translation>
+    </message>
+    <message>
+        <source>Mittelwert</source>
+        <translation>Mean</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>Median</translation>
+    </message>
+    <message>
+        <source>Umgebung</source>
+        <translation>Surroundings</translation>
+    </message>
+    <message>
+        <source>Exponent</source>
+        <translation>Exponent</translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Selektivität</source>
+        <translation>Selectivity</translation>
+    </message>
+    <message>
+        <source>Bezugsfarbe</source>
+        <translation>Reference colour</translation>
+    </message>
+    <message>
+        <source>breit</source>
+        <translation>wide</translation>
+    </message>
+    <message>
+        <source>tooltip NR Mittelwert Stärke</source>
+        <translation>How strongly similar neighbours are averaged; edges are kept.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Mittelwert Maskierung</source>
+        <translation>Sets which brightness levels the noise reduction acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Lücken Schwelle</source>
+        <translation>The largest brightness difference to the neighbours that is still filled; larger ones count as edges.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Lücken Durchgänge</source>
+        <translation>How many passes run, each with a narrower threshold.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Lücken Mittelwert</source>
+        <translation>Fills with the median of the neighbours (left) or their mean (right).</translation>
+    </message>
+    <message>
+        <source>tooltip NR Lücken Maskierung</source>
+        <translation>Sets which brightness levels the noise reduction acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Lichter Stärke</source>
+        <translation>How strongly bright areas are compressed to bring back their detail.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Lichter Umgebung</source>
+        <translation>The size of the surroundings whose brightness is measured.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Lichter Exponent</source>
+        <translation>How much brighter the surroundings must be before they are compressed.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Lichtschutz Durchgänge</source>
+        <translation>How many times the protection is applied.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Lichtschutz Stärke</source>
+        <translation>How strongly the colours of bright pixels are kept.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Lichtschutz Kurve</source>
+        <translation>The shape of the curve that bends bright tones.</translation>
+    </message>
+    <message>
+        <source>tooltip CO HSL Farbton</source>
+        <translation>Turns the hues around the colour wheel.</translation>
+    </message>
+    <message>
+        <source>tooltip CO HSL Sättigung</source>
+        <translation>Lowers or raises the colour saturation.</translation>
+    </message>
+    <message>
+        <source>tooltip CO HSL Helligkeit</source>
+        <translation>Darkens or brightens the colours.</translation>
+    </message>
+    <message>
+        <source>tooltip CO HSL Maskierung</source>
+        <translation>Sets which brightness levels the change acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbbereich Selektivität</source>
+        <translation>How closely a colour must match the reference colour to change.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbbereich Bezugsfarbe</source>
+        <translation>The colour whose range is changed.</translation>
     </message>
 </context>
 <context>
@@ -5088,6 +5370,65 @@
     <message>
         <source>Farbe, Kontrast</source>
         <translation>Colour, Contrast</translation>
+    </message>
+</context>
+<context>
+    <name>HDRTimelineDockWidget</name>
+    <message>
+        <source>Undo-Eintrag</source>
+        <translation>undo entry</translation>
+    </message>
+    <message>
+        <source>Undo-Einträge</source>
+        <translation>undo entries</translation>
+    </message>
+    <message>
+        <source>verfügbar</source>
+        <translation>available</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Punkt einladen</source>
+        <translation>Load this undo point again.</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Notiz editieren</source>
+        <translation>Enter a note for this undo point.</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Punkt löschen</source>
+        <translation>Delete this undo point.</translation>
+    </message>
+    <message>
+        <source>Notiz eintragen</source>
+        <translation>Enter note</translation>
+    </message>
+    <message>
+        <source>Geben Sie eine Notiz ein:</source>
+        <translation>Enter a note:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Löschen eines Undo-Punktes</source>
+        <translation>Delete undo point</translation>
+    </message>
+    <message>
+        <source>Soll dieser Undo-Punkt wirklich gelöscht werden?</source>
+        <translation>Do you really want to delete this undo point?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
     </message>
 </context>
 </TS>

@@ -420,6 +420,10 @@
         <source>Druck wird vorbereitet</source>
         <translation>Préparation de l&apos;impression</translation>
     </message>
+    <message>
+        <source>Undo-Daten bereinigen</source>
+        <translation>Nettoyage des données d&apos;annulation</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>
@@ -1093,6 +1097,18 @@
     <message>
         <source>Nicht genug Arbeitsspeicher vorhanden.</source>
         <translation>Mémoire insuffisante.</translation>
+    </message>
+    <message>
+        <source>Timeline Window</source>
+        <translation>Fenêtre de la chronologie</translation>
+    </message>
+    <message>
+        <source>Undo-Speicherplatz</source>
+        <translation>Espace pour l&apos;annulation</translation>
+    </message>
+    <message>
+        <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
+        <translation>Il ne reste que peu d&apos;espace pour d&apos;autres points d&apos;annulation. Voulez-vous que les points d&apos;annulation soient nettoyés automatiquement ?</translation>
     </message>
 </context>
 <context>
@@ -4479,6 +4495,272 @@
     <message>
         <source>tooltip SM Doppler Stärke</source>
         <translation>Intensité de l&apos;effet selon la luminosité.</translation>
+        <source>Wachsrelief</source>
+        <translation>Relief de cire</translation>
+    </message>
+    <message>
+        <source>Plastikfolie</source>
+        <translation>Film plastique</translation>
+    </message>
+    <message>
+        <source>Glanzhärte</source>
+        <translation>Dureté de la brillance</translation>
+    </message>
+    <message>
+        <source>Bleistiftzeichnung</source>
+        <translation>Dessin au crayon</translation>
+    </message>
+    <message>
+        <source>Buntstiftzeichnung</source>
+        <translation>Dessin aux crayons de couleur</translation>
+    </message>
+    <message>
+        <source>Comiczeichnung</source>
+        <translation>Dessin de bande dessinée</translation>
+    </message>
+    <message>
+        <source>Linienhärte</source>
+        <translation>Dureté des traits</translation>
+    </message>
+    <message>
+        <source>Linienstärke</source>
+        <translation>Force des traits</translation>
+    </message>
+    <message>
+        <source>Solarisation</source>
+        <translation>Solarisation</translation>
+    </message>
+    <message>
+        <source>Farbstufen</source>
+        <translation>Niveaux de couleur</translation>
+    </message>
+    <message>
+        <source>Linienfarbe</source>
+        <translation>Couleur des traits</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaxPaint</source>
+        <translation>Façonne l'image en relief de cire éclairé de côté.</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaxPaint Reliefgröße</source>
+        <translation>Taille des structures du relief.</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaxPaint Lichthärte</source>
+        <translation>Dureté de la lumière sur le relief.</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaxPaint Lichtposition</source>
+        <translation>D'où vient la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPlastics</source>
+        <translation>Donne à l'image l'aspect d'un emballage en film plastique brillant.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Plastics Reliefgröße</source>
+        <translation>Taille des structures du relief.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Plastics Glanzhärte</source>
+        <translation>Plus elle est dure, moins il reste de reflets : seulement les plus forts.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Plastics Lichtposition</source>
+        <translation>D'où vient la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPencilPaint</source>
+        <translation>Dessine des traits de crayon gris sur papier blanc.</translation>
+    </message>
+    <message>
+        <source>tooltip AR PencilPaint Linienhärte</source>
+        <translation>Dureté du tracé des traits.</translation>
+    </message>
+    <message>
+        <source>tooltip AR PencilPaint Linienstärke</source>
+        <translation>Force des traits.</translation>
+    </message>
+    <message>
+        <source>tooltip AR PencilPaint Maskierung</source>
+        <translation>Part du dessin qui remplace la photo, selon la luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPencilPaint</source>
+        <translation>Dessine les traits dans les couleurs de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ColorPencilPaint Linienhärte</source>
+        <translation>Dureté du tracé des traits.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ColorPencilPaint Linienstärke</source>
+        <translation>Force des traits.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ColorPencilPaint Maskierung</source>
+        <translation>Part du dessin qui remplace la photo, selon la luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelComicPaint</source>
+        <translation>Remplit les surfaces de couleurs vives et dessine des contours comme en bande dessinée.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ComicPaint Radius</source>
+        <translation>Taille du voisinage qui forme surfaces et traits.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ComicPaint Linienhärte</source>
+        <translation>Dureté du tracé des traits.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ComicPaint Solarisation</source>
+        <translation>Force de la solarisation des couleurs des surfaces.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ComicPaint Farbstufen</source>
+        <translation>Nombre de niveaux de luminosité conservés.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ComicPaint Linienfarbe</source>
+        <translation>Couleur des contours.</translation>
+    </message>
+    <message>
+        <source>Mittelwert-Entrauschen</source>
+        <translation>Réduction du bruit par moyenne</translation>
+    </message>
+    <message>
+        <source>Lücken füllen</source>
+        <translation>Comblement des lacunes</translation>
+    </message>
+    <message>
+        <source>Lichter zurückholen</source>
+        <translation>Récupération des hautes lumières</translation>
+    </message>
+    <message>
+        <source>Lichter schützen</source>
+        <translation>Protection des hautes lumières</translation>
+    </message>
+    <message>
+        <source>Farbton/Sättigung/Helligkeit</source>
+        <translation>Teinte/Saturation/Luminosité</translation>
+    </message>
+    <message>
+        <source>Farbbereich anpassen</source>
+        <translation>Ajuster une plage de couleurs</translation>
+    </message>
+    <message>
+        <source>Schwelle</source>
+        <translation>Seuil</translation>
+    </message>
+    <message>
+        <source>Mittelwert</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>Médiane</translation>
+    </message>
+    <message>
+        <source>Umgebung</source>
+        <translation>Voisinage</translation>
+    </message>
+    <message>
+        <source>Exponent</source>
+        <translation>Exposant</translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation>Teinte</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Selektivität</source>
+        <translation>Sélectivité</translation>
+    </message>
+    <message>
+        <source>Bezugsfarbe</source>
+        <translation>Couleur de référence</translation>
+    </message>
+    <message>
+        <source>breit</source>
+        <translation>large</translation>
+    </message>
+    <message>
+        <source>tooltip NR Mittelwert Stärke</source>
+        <translation>Force avec laquelle les voisins semblables sont moyennés ; les contours sont préservés.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Mittelwert Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels agit la réduction du bruit.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Lücken Schwelle</source>
+        <translation>Plus grand écart de luminosité avec les voisins encore comblé ; au-delà, il s&apos;agit d&apos;un contour.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Lücken Durchgänge</source>
+        <translation>Nombre de passes, chacune avec un seuil plus étroit.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Lücken Mittelwert</source>
+        <translation>Comble avec la médiane des voisins (à gauche) ou leur moyenne (à droite).</translation>
+    </message>
+    <message>
+        <source>tooltip NR Lücken Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels agit la réduction du bruit.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Lichter Stärke</source>
+        <translation>Force avec laquelle les zones claires sont comprimées pour retrouver leurs détails.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Lichter Umgebung</source>
+        <translation>Taille du voisinage dont la luminosité est mesurée.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Lichter Exponent</source>
+        <translation>De combien le voisinage doit être plus clair avant d&apos;être comprimé.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Lichtschutz Durchgänge</source>
+        <translation>Nombre de fois que la protection est appliquée.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Lichtschutz Stärke</source>
+        <translation>Force avec laquelle les couleurs des pixels clairs sont conservées.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Lichtschutz Kurve</source>
+        <translation>Forme de la courbe qui infléchit les tons clairs.</translation>
+    </message>
+    <message>
+        <source>tooltip CO HSL Farbton</source>
+        <translation>Fait tourner les teintes sur le cercle chromatique.</translation>
+    </message>
+    <message>
+        <source>tooltip CO HSL Sättigung</source>
+        <translation>Diminue ou augmente la saturation des couleurs.</translation>
+    </message>
+    <message>
+        <source>tooltip CO HSL Helligkeit</source>
+        <translation>Assombrit ou éclaircit les couleurs.</translation>
+    </message>
+    <message>
+        <source>tooltip CO HSL Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels agit la modification.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbbereich Selektivität</source>
+        <translation>Degré de ressemblance qu&apos;une couleur doit avoir avec la couleur de référence pour changer.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbbereich Bezugsfarbe</source>
+        <translation>Couleur dont la plage est modifiée.</translation>
     </message>
 </context>
 <context>
@@ -5088,6 +5370,65 @@
     <message>
         <source>Farbe, Kontrast</source>
         <translation>Couleur, Contraste</translation>
+    </message>
+</context>
+<context>
+    <name>HDRTimelineDockWidget</name>
+    <message>
+        <source>Undo-Eintrag</source>
+        <translation>entrée d&apos;annulation</translation>
+    </message>
+    <message>
+        <source>Undo-Einträge</source>
+        <translation>entrées d&apos;annulation</translation>
+    </message>
+    <message>
+        <source>verfügbar</source>
+        <translation>disponibles</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Punkt einladen</source>
+        <translation>Recharger ce point d&apos;annulation.</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Notiz editieren</source>
+        <translation>Saisir une note pour ce point d&apos;annulation.</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Punkt löschen</source>
+        <translation>Supprimer ce point d&apos;annulation.</translation>
+    </message>
+    <message>
+        <source>Notiz eintragen</source>
+        <translation>Saisir une note</translation>
+    </message>
+    <message>
+        <source>Geben Sie eine Notiz ein:</source>
+        <translation>Saisissez une note :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Löschen eines Undo-Punktes</source>
+        <translation>Supprimer un point d&apos;annulation</translation>
+    </message>
+    <message>
+        <source>Soll dieser Undo-Punkt wirklich gelöscht werden?</source>
+        <translation>Voulez-vous vraiment supprimer ce point d&apos;annulation ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
     </message>
 </context>
 </TS>
