@@ -111,8 +111,8 @@ void MP_TaskDopplerFast(TaskFuncParams tfp)
     MP_SmoothRows<Doppler, false>(tfp);
 }
 
-int MP_calcPixelDoppler(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int, int,
-                        Params* params)
+int MP_calcPixelDoppler(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
+                        int, Params* params)
 {
     DopplerContext c;
     MP_BeginHead(c, width, height, source, params, kLayerBlock, kGeometryBlock);

@@ -32,8 +32,10 @@ struct Focus
         MP_WalkNeighbourhood<Interior>(c.area, x, y,
                                        [&](int ky, int kx, int col)
                                        {
-                                           const std::size_t j = static_cast<std::size_t>(y + ky) * c.width + col;
-                                           const float w = MP_RadialWeight(ky, kx) * range[c.luminance[j] - D];
+                                           const std::size_t j =
+                                               static_cast<std::size_t>(y + ky) * c.width + col;
+                                           const float w =
+                                               MP_RadialWeight(ky, kx) * range[c.luminance[j] - D];
                                            const std::uint16_t* px = c.source + 3 * j;
                                            ++n;
                                            sw += w;
@@ -53,8 +55,9 @@ struct Focus
         const float m0 = static_cast<float>(c.width < c.height ? c.width : c.height);
         const float dx = (static_cast<float>(x) * (1.0f / static_cast<float>(c.width)) - c.amount[kCentreX]) *
                          (static_cast<float>(c.width) / m0);
-        const float dy = (static_cast<float>(y) * (1.0f / static_cast<float>(c.height)) - c.amount[kCentreY]) *
-                         (static_cast<float>(c.height) / m0);
+        const float dy =
+            (static_cast<float>(y) * (1.0f / static_cast<float>(c.height)) - c.amount[kCentreY]) *
+            (static_cast<float>(c.height) / m0);
         const float m2 = c.amount[kLensSquared];
         const float d2 = dx * dx + dy * dy + m2;
         return m2 * m2 / (d2 * d2);
@@ -66,7 +69,8 @@ struct Focus
         float avg[3];
         if (!Mean<Interior>(c, x, y, avg)) return false;
         const float a = Alpha(c, x, y);
-        *out = {a * c0.r + (1.0f - a) * avg[0] * MP_SAMPLE_UNIT, a * c0.g + (1.0f - a) * avg[1] * MP_SAMPLE_UNIT,
+        *out = {a * c0.r + (1.0f - a) * avg[0] * MP_SAMPLE_UNIT,
+                a * c0.g + (1.0f - a) * avg[1] * MP_SAMPLE_UNIT,
                 a * c0.b + (1.0f - a) * avg[2] * MP_SAMPLE_UNIT};
         return true;
     }
@@ -103,8 +107,8 @@ void MP_TaskFocusFast(TaskFuncParams tfp)
     MP_SmoothRows<Focus, false>(tfp);
 }
 
-int MP_calcPixelFocus(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int, int,
-                      Params* params)
+int MP_calcPixelFocus(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
+                      int, Params* params)
 {
     MP_SmoothContext c;
     MP_BeginHead(c, width, height, source, params, kLayerBlock, kGeometryBlock);

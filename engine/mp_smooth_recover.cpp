@@ -96,7 +96,8 @@ int MP_calcPixelDeNoiseRecover(int width, int height, const std::uint16_t* sourc
     c.before = source;
     c.strength = params->p[1][0];
     // The loop step is always 4, whatever the engine's step settings.
-    const MP_SmoothKernel kernel = MP_SmoothKernelFixedStep(MP_SmoothKernelRadius(params->p[0][0], 50.0f, params), 4);
+    const MP_SmoothKernel kernel =
+        MP_SmoothKernelFixedStep(MP_SmoothKernelRadius(params->p[0][0], 50.0f, params), 4);
     const std::uint64_t pixels = static_cast<std::uint64_t>(width > 0 ? width : 0) *
                                  static_cast<std::uint64_t>(height > 0 ? height : 0);
 

@@ -151,7 +151,8 @@ TEST(DeNoiseRecover, CasesThatReturnTheDestination)
     Image noisy = Noise(w, h, 3);
     auto p = Neighbour(0.3f, 50.0f, 1.0f); // k = 12, step 4
     // The picture before equal to the destination.
-    EXPECT_LE(MaxDifference(Apply(MP_calcPixelDeNoiseRecover, denoised, w, h, p.get(), &denoised), denoised), 1);
+    EXPECT_LE(MaxDifference(Apply(MP_calcPixelDeNoiseRecover, denoised, w, h, p.get(), &denoised), denoised),
+              1);
     // Strength 0.
     p->p[1][0] = 0.0f;
     EXPECT_LE(MaxDifference(Apply(MP_calcPixelDeNoiseRecover, noisy, w, h, p.get(), &denoised), denoised), 1);
@@ -178,15 +179,15 @@ TEST(DeNoiseRecover, SmallRadiusSamplesOnlyTheRowAbove)
     const Image noisy = Noise(w, h, 8);
     auto p = Neighbour(0.05f, 50.0f, 1.0f); // k0 = 2
     const Image out = Apply(MP_calcPixelDeNoiseRecover, noisy, w, h, p.get(), &denoised);
-    EXPECT_EQ(ChangeIn(Image(out.begin(), out.begin() + 3 * w), Image(denoised.begin(), denoised.begin() + 3 * w),
-                       w, 1, 0, w),
+    EXPECT_EQ(ChangeIn(Image(out.begin(), out.begin() + 3 * w),
+                       Image(denoised.begin(), denoised.begin() + 3 * w), w, 1, 0, w),
               0);
     EXPECT_GT(MaxDifference(out, denoised), 100);
     MP_UI_SetPanoramaMode(1);
     const Image pano = Apply(MP_calcPixelDeNoiseRecover, noisy, w, h, p.get(), &denoised);
     MP_UI_SetPanoramaMode(0);
-    EXPECT_GT(ChangeIn(Image(pano.begin(), pano.begin() + 3 * w), Image(denoised.begin(), denoised.begin() + 3 * w),
-                       w, 1, 0, w),
+    EXPECT_GT(ChangeIn(Image(pano.begin(), pano.begin() + 3 * w),
+                       Image(denoised.begin(), denoised.begin() + 3 * w), w, 1, 0, w),
               0);
 }
 
@@ -231,7 +232,8 @@ TEST(Focus, SymmetricRangeAndNoWrap)
     Image src = Uniform(w, h, 30000, 30000, 30000);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            if (x == w - 1) src[PixelAt(w, x, y)] = src[PixelAt(w, x, y) + 1] = src[PixelAt(w, x, y) + 2] = 60000;
+            if (x == w - 1)
+                src[PixelAt(w, x, y)] = src[PixelAt(w, x, y) + 1] = src[PixelAt(w, x, y) + 2] = 60000;
             else if (y % 2 == 0 && x % 2 == 1)
                 src[PixelAt(w, x, y)] = src[PixelAt(w, x, y) + 1] = src[PixelAt(w, x, y) + 2] =
                     static_cast<std::uint16_t>(x % 4 == 1 ? 20000 : 40000);
@@ -305,8 +307,8 @@ TEST(Doppler, WindowShapeAndCurve)
     Engine(4);
     const int w = 15, h = 5;
     Image src = Uniform(w, h, 0, 0, 0);
-    src[PixelAt(w, 6, 2)] = 60000;     // (60000, 0, 0) one to the left of (7, 2)
-    src[PixelAt(w, 10, 2) + 2] = 60000; // (0, 0, 60000) three to the right
+    src[PixelAt(w, 6, 2)] = 60000;             // (60000, 0, 0) one to the left of (7, 2)
+    src[PixelAt(w, 10, 2) + 2] = 60000;        // (0, 0, 60000) three to the right
     auto p = DopplerRecord(2.0f / 9.0f, 0.0f); // r = 3
     RedBlueLuminance(p.get());
     const Image box = Apply(MP_calcPixelDoppler, src, w, h, p.get());
