@@ -4409,6 +4409,92 @@
         <translation>Sets every colour off more strongly or more softly against its surroundings.</translation>
     </message>
     <message>
+        <source>Farben glätten</source>
+        <translation>Smooth colours</translation>
+    </message>
+    <message>
+        <source>Himmel glätten</source>
+        <translation>Smooth sky</translation>
+    </message>
+    <message>
+        <source>Details zurückholen</source>
+        <translation>Recover detail</translation>
+    </message>
+    <message>
+        <source>Fokus</source>
+        <translation>Focus</translation>
+    </message>
+    <message>
+        <source>Doppler-Look</source>
+        <translation>Doppler look</translation>
+    </message>
+    <message>
+        <source>Unschärfe</source>
+        <translation>Blur</translation>
+    </message>
+    <message>
+        <source>Schärfebereich</source>
+        <translation>Sharp zone</translation>
+    </message>
+    <message>
+        <source>nur Flächen</source>
+        <translation>flat areas only</translation>
+    </message>
+    <message>
+        <source>alles</source>
+        <translation>everything</translation>
+    </message>
+    <message>
+        <source>Kasten</source>
+        <translation>box</translation>
+    </message>
+    <message>
+        <source>Gauß</source>
+        <translation>Gaussian</translation>
+    </message>
+    <message>
+        <source>tooltip SM Farbglättung Radius</source>
+        <translation>Size of the neighbourhood over which colours are smoothed.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Farbglättung Details</source>
+        <translation>To the left only perfectly flat areas are smoothed, to the right everything but strong edges.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Farbglättung Zielfarbe</source>
+        <translation>Only areas whose colour resembles this colour are smoothed.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Details zurückholen Radius</source>
+        <translation>Size of the neighbourhood searched for structure.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Details zurückholen Stärke</source>
+        <translation>How strongly the brightness of the picture before de-noising is brought back.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Fokus Unschärfe</source>
+        <translation>How strongly the area outside the sharp zone is blurred.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Fokus Schärfebereich</source>
+        <translation>Size of the sharp zone around the centre.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Fokus Zentrum</source>
+        <translation>Centre of the sharp zone.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Doppler Radius</source>
+        <translation>How far colours flow across edges.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Doppler Form</source>
+        <translation>To the left the whole neighbourhood counts alike, to the right nearer neighbours count more.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Doppler Stärke</source>
+        <translation>Strength of the effect depending on the brightness.</translation>
         <source>Wachsrelief</source>
         <translation>Wax relief</translation>
     </message>

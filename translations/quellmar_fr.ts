@@ -4409,6 +4409,92 @@
         <translation>Détache chaque couleur plus fortement ou plus doucement de son entourage.</translation>
     </message>
     <message>
+        <source>Farben glätten</source>
+        <translation>Lisser les couleurs</translation>
+    </message>
+    <message>
+        <source>Himmel glätten</source>
+        <translation>Lisser le ciel</translation>
+    </message>
+    <message>
+        <source>Details zurückholen</source>
+        <translation>Récupérer les détails</translation>
+    </message>
+    <message>
+        <source>Fokus</source>
+        <translation>Mise au point</translation>
+    </message>
+    <message>
+        <source>Doppler-Look</source>
+        <translation>Effet Doppler</translation>
+    </message>
+    <message>
+        <source>Unschärfe</source>
+        <translation>Flou</translation>
+    </message>
+    <message>
+        <source>Schärfebereich</source>
+        <translation>Zone nette</translation>
+    </message>
+    <message>
+        <source>nur Flächen</source>
+        <translation>zones planes seules</translation>
+    </message>
+    <message>
+        <source>alles</source>
+        <translation>tout</translation>
+    </message>
+    <message>
+        <source>Kasten</source>
+        <translation>boîte</translation>
+    </message>
+    <message>
+        <source>Gauß</source>
+        <translation>gaussienne</translation>
+    </message>
+    <message>
+        <source>tooltip SM Farbglättung Radius</source>
+        <translation>Taille du voisinage sur lequel les couleurs sont lissées.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Farbglättung Details</source>
+        <translation>À gauche seules les zones parfaitement planes sont lissées, à droite tout sauf les bords marqués.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Farbglättung Zielfarbe</source>
+        <translation>Seules les zones dont la couleur ressemble à celle-ci sont lissées.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Details zurückholen Radius</source>
+        <translation>Taille du voisinage dans lequel la structure est recherchée.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Details zurückholen Stärke</source>
+        <translation>Dans quelle mesure la luminosité de l&apos;image avant le débruitage est rétablie.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Fokus Unschärfe</source>
+        <translation>Intensité du flou en dehors de la zone nette.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Fokus Schärfebereich</source>
+        <translation>Taille de la zone nette autour du centre.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Fokus Zentrum</source>
+        <translation>Centre de la zone nette.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Doppler Radius</source>
+        <translation>Jusqu&apos;où les couleurs débordent au-delà des bords.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Doppler Form</source>
+        <translation>À gauche tout le voisinage compte autant, à droite les voisins proches comptent davantage.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Doppler Stärke</source>
+        <translation>Intensité de l&apos;effet selon la luminosité.</translation>
         <source>Wachsrelief</source>
         <translation>Relief de cire</translation>
     </message>
