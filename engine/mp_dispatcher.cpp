@@ -7,6 +7,7 @@
 #include "engine/denoise/mp_nlm_masked.h"
 #include "engine/denoise/mp_nlm_sharpen.h"
 #include "engine/mp_art_pencil.h"
+#include "engine/mp_art_region.h"
 #include "engine/mp_art_relief.h"
 #include "engine/mp_bwpoint.h"
 #include "engine/mp_colorspace.h"
@@ -238,7 +239,7 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelSoftKirlian", nullptr, nullptr},
     {"MP_calcPixelFluidKirlian", nullptr, nullptr},
     {"MP_calcPixelSoftRelief", MP_calcPixelSoftRelief, nullptr},
-    {"MP_calcPixelOelbild", nullptr, nullptr},
+    {"MP_calcPixelOelbild", MP_calcPixelOelbild, nullptr},
     {"MP_calcPixelPaintbrush", nullptr, nullptr},
     {"MP_calcPixelAquaPaintbrush", nullptr, nullptr},
     {"MP_calcPixelChalkPaint", nullptr, nullptr},
@@ -259,7 +260,7 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelMandelbrot", MP_calcPixelMandelbrot, nullptr},
     {"MP_calcPixelC64", nullptr, nullptr},
     {"MP_calcPixelHalftone", nullptr, nullptr},
-    {"MP_calcPixelPainting", nullptr, nullptr},
+    {"MP_calcPixelPainting", MP_calcPixelPainting, nullptr},
     {"MP_calcPixelBubble", nullptr, nullptr},
     {"MP_calcPixelAirbag", nullptr, nullptr},
     {"MP_calcPixelRotate", nullptr, nullptr},
