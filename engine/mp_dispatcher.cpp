@@ -7,6 +7,7 @@
 #include "engine/denoise/mp_nlm_masked.h"
 #include "engine/denoise/mp_nlm_sharpen.h"
 #include "engine/mp_art_pencil.h"
+#include "engine/mp_art_polygon.h"
 #include "engine/mp_art_region.h"
 #include "engine/mp_art_relief.h"
 #include "engine/mp_bwpoint.h"
@@ -346,7 +347,7 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelSoftBorderlight", nullptr, nullptr},
     {"MP_calcPixelRemoveArtifacts", nullptr, nullptr},
     {"MP_calcPixelDitherFS", nullptr, nullptr},
-    {"MP_calcPixelPolygonize", nullptr, nullptr},
+    {"MP_calcPixelPolygonize", MP_calcPixelPolygonize, nullptr},
     {"MP_calcPixelpercentbwpoint", MP_calcPixelpercentbwpoint, nullptr},
     {"MP_calcPixelErode", nullptr, nullptr},
     {"MP_calcPixelDilate", nullptr, nullptr},
