@@ -19,9 +19,7 @@ const MP_GradientContext& Gradient(const TaskFuncParams& tfp)
 
 void MP_TaskFillPowerLUT_Polygonize(TaskFuncParams tfp)
 {
-    const double e = MP_HeadContext(tfp).power;
-    for (int i = tfp.y_start; i < tfp.y_end; ++i)
-        MP_SharedPowerTable[i] = static_cast<float>(std::pow(static_cast<double>(i) / 65535.0, e));
+    MP_TaskFillPowerLUT(tfp);
 }
 
 void MP_TaskLuminanceFloat_Gradient(TaskFuncParams tfp)

@@ -14,8 +14,8 @@ struct MP_GradientContext : MP_TaskContext
     float* plane = nullptr; // float luminance, width x height
 };
 
-// Entries [y_start, y_end) of the shared power table: (i / 65535)^power in double precision,
-// stored as floats.
+// Entries [y_start, y_end) of the shared power table: MP_TaskFillPowerLUT under the name the
+// polygon mosaic and the gradient heads run it by.
 void MP_TaskFillPowerLUT_Polygonize(TaskFuncParams tfp);
 // The float luminance ((trunc(lumr 16384) R + trunc(lumg 16384) G + trunc(lumb 16384) B) >> 14)
 // / 65535 of rows [y_start, y_end) into `plane`.
