@@ -43,6 +43,7 @@ class FileDownloader;
 class HDROptionsWindow;
 class HDRStatistic;
 class HDRStyleSelectWindow;
+class HDRTimelineDockWidget;
 class MainWindowSeams;
 class QAction;
 class QDialog;
@@ -161,6 +162,25 @@ public:
     void addTimelineEntry(const std::uint16_t* thumbnail, int width, int height, int index,
                           const QString& text, bool current);
     void initUIAfterLoad(bool hdrStage, bool postProcessing);
+
+    // Undo points (mainwindow_undo.cpp): point N is the per-user folder "temp<N>/" with the
+    // project "undo.velorinProject", the preview "undo.png", the 160 × 120 RGB48 thumbnail
+    // "undo.dat" and its text in "datetime.ini".
+    void saveUndo();
+    void loadUndo(int n);
+    // Result changes since the last undo point.
+    int changeCount() const { return m_iChangeCounter; }
+    HDRTimelineDockWidget* timelineDock() const;
+    // The hover preview's size: a fifth of the default screen's width, three quarters as high.
+    static void undoPreviewSize(int& width, int& height);
+    static void UndoPreviewSizeForScreen(int screenWidth, int& width, int& height);
+    // The size an image of width × height is shrunk to so that it fits the preview; never enlarged.
+    static void FitUndoPreview(int width, int height, int previewWidth, int previewHeight, int& fitWidth,
+                               int& fitHeight);
+    // The icon of "Undopunkt holen" for an undo level.
+    static QString UndoLevelIconName(int level);
+    // Undo folders are "temp" followed by a decimal number, nothing else.
+    static bool IsUndoFolderName(const QString& name);
 
     // Document state the title reads; the project, video and plug-in code sets it.
     QString projectPath() const { return m_sProjectPath; }
@@ -794,6 +814,7 @@ private:
     void showLookResult(bool thumbnail);
     void histogramLabelSize(int& width, int& height) const;
 
+    QPointer<HDRTimelineDockWidget> m_pTimelineDock;
     QPointer<HDRExposureDockWidget> m_pExposureSeriesDock;
     QPointer<HDROperatorDockWidget> m_pHDROperatorDock;
     QPointer<HDRPresetsDockWidget> m_pPresetsDockWidget;

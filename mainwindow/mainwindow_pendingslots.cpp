@@ -85,16 +85,6 @@ void HDRMainWindow::sendResultImageToNo12Action()
     NotBuilt("sendResultImageToNo12Action");
 }
 
-void HDRMainWindow::setUndo()
-{
-    NotBuilt("setUndo");
-}
-
-void HDRMainWindow::getUndo()
-{
-    NotBuilt("getUndo");
-}
-
 void HDRMainWindow::updateCheckOnMenu()
 {
     NotBuilt("updateCheckOnMenu");

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -21,12 +20,7 @@ public:
     {
         m_folder = std::make_unique<QTemporaryDir>();
         ASSERT_TRUE(m_folder->isValid());
-        ASSERT_TRUE(QDir(m_folder->path()).mkpath("settings"));
-        const QDir factory(TestSupport::ProgramDir() + "/settings");
-        const QStringList presets = factory.entryList({"ziderezev_v3_*.ini"}, QDir::Files);
-        ASSERT_FALSE(presets.isEmpty());
-        for (const QString& name : presets)
-            ASSERT_TRUE(QFile::copy(factory.filePath(name), m_folder->path() + "/settings/" + name));
+        ASSERT_TRUE(TestSupport::CopyFactoryPresets(m_folder->path()));
         m_previous = QDir::currentPath();
         QDir::setCurrent(m_folder->path());
     }

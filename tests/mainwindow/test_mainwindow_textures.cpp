@@ -57,6 +57,7 @@ protected:
     void SetUp() override
     {
         MP_ResetTextureTable();
+        ASSERT_TRUE(TestSupport::CopyFactoryPresets(m_program.path()));
         for (int i = 1; i <= 18; ++i)
             ASSERT_TRUE(
                 TestSupport::WriteFile(m_program.path() + QString::asprintf("/textures/gr_grain%02d.dat", i),
