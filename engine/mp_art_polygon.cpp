@@ -77,7 +77,8 @@ void MergeCells(int last, int t, const std::uint16_t* means, std::int32_t* map)
         {
             if (map[k] != k) continue;
             const std::uint16_t* b = means + 3 * k;
-            if (std::abs(a[0] - b[0]) < t && std::abs(a[1] - b[1]) < t && std::abs(a[2] - b[2]) < t) map[k] = i;
+            if (std::abs(a[0] - b[0]) < t && std::abs(a[1] - b[1]) < t && std::abs(a[2] - b[2]) < t)
+                map[k] = i;
         }
     }
 }
@@ -156,10 +157,8 @@ int MP_PolygonPoints(int width, int height, int cols, int rows, const std::uint1
             const int yb = Clamp(Trunc(h1 * (static_cast<double>(gy) / rows)), 0, height - 1);
             int best = edge[static_cast<std::size_t>(yb) * width + xb];
             int x = xb, y = yb;
-            if (gx != 0 && gx != cols)
-                x = (MP_Random() & 1) ? xb + MP_Random() % jx : xb - MP_Random() % jx;
-            if (gy != 0 && gy != rows)
-                y = (MP_Random() & 1) ? yb + MP_Random() % jy : yb - MP_Random() % jy;
+            if (gx != 0 && gx != cols) x = (MP_Random() & 1) ? xb + MP_Random() % jx : xb - MP_Random() % jx;
+            if (gy != 0 && gy != rows) y = (MP_Random() & 1) ? yb + MP_Random() % jy : yb - MP_Random() % jy;
             x = Clamp(x, 0, width - 1);
             y = Clamp(y, 0, height - 1);
             xs = Clamp(xs, 0, width);
@@ -177,7 +176,8 @@ int MP_PolygonPoints(int width, int height, int cols, int rows, const std::uint1
                 // A picture one pixel wide or high has no span to divide by: its points sit on the
                 // grid fractions.
                 points[2 * count] = width > 1 ? static_cast<float>(x / w1) : static_cast<float>(gx) / cols;
-                points[2 * count + 1] = height > 1 ? static_cast<float>(y / h1) : static_cast<float>(gy) / rows;
+                points[2 * count + 1] =
+                    height > 1 ? static_cast<float>(y / h1) : static_cast<float>(gy) / rows;
                 ++count;
             }
         }
@@ -229,8 +229,9 @@ int MP_PolygonRasterise(int width, int height, const float* points, const std::i
             }
             lo = std::max(lo, 0);
             hi = std::min(hi, width);
-            if (lo < hi) std::fill(labels + static_cast<std::size_t>(y) * width + lo,
-                                   labels + static_cast<std::size_t>(y) * width + hi, label);
+            if (lo < hi)
+                std::fill(labels + static_cast<std::size_t>(y) * width + lo,
+                          labels + static_cast<std::size_t>(y) * width + hi, label);
         }
         last = std::max(last, label);
     }
@@ -281,7 +282,8 @@ void MP_TaskDrawCellEdges(TaskFuncParams tfp)
     {
         const std::int32_t* row = c.labels + static_cast<std::size_t>(y) * c.width;
         const std::int32_t* up = c.labels + static_cast<std::size_t>(y > 0 ? y - 1 : 0) * c.width;
-        const std::int32_t* down = c.labels + static_cast<std::size_t>(y + 1 < c.height ? y + 1 : y) * c.width;
+        const std::int32_t* down =
+            c.labels + static_cast<std::size_t>(y + 1 < c.height ? y + 1 : y) * c.width;
         for (int x = 0; x < c.width; ++x)
         {
             const int l = row[x];
@@ -294,8 +296,8 @@ void MP_TaskDrawCellEdges(TaskFuncParams tfp)
     }
 }
 
-int MP_calcPixelPolygonize(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
-                           int, Params* params)
+int MP_calcPixelPolygonize(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                           int, int, Params* params)
 {
     if (!source || !destination || !params) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
@@ -337,8 +339,8 @@ int MP_calcPixelPolygonize(int width, int height, const std::uint16_t* source, s
     MP_PolygonPoints(width, height, cols, rows, b.edge.get(), b.points.get());
     MP_ReportOperationProgress(0.3f);
     const int count = MP_PolygonTriangles(cols, rows, b.triangles.get());
-    const int last =
-        MP_PolygonRasterise(width, height, b.points.get(), b.triangles.get(), count, quadrilaterals, b.labels.get());
+    const int last = MP_PolygonRasterise(width, height, b.points.get(), b.triangles.get(), count,
+                                         quadrilaterals, b.labels.get());
     MP_ReportOperationProgress(0.35f);
     const std::size_t pixels = static_cast<std::size_t>(width) * height;
     CellColours(source, b.labels.get(), pixels, std::max(last, count - 1), b.sums.get(), b.means.get());
@@ -389,7 +391,8 @@ int MP_calcPixelPolygonize(int width, int height, const std::uint16_t* source, s
     {
         c.effect = b.work.image;
         c.work = destination;
-        if (!MP_RunFinishRounds(MP_TaskLayerGeometryBlend9_Polygonize, tfp, width, height, 0)) return MP_ABORTED;
+        if (!MP_RunFinishRounds(MP_TaskLayerGeometryBlend9_Polygonize, tfp, width, height, 0))
+            return MP_ABORTED;
     }
     else
         std::memcpy(destination, b.work.image, pixels * 6);

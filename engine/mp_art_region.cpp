@@ -210,8 +210,8 @@ template <class Seed, class Progress> int SeedScan(int width, int height, Seed s
 }
 
 // The region sums and counts in row order, each sum rounded to a float after every addition.
-void RegionStatistics(const std::uint16_t* source, const std::int32_t* labels, std::size_t pixels, int regions,
-                      float* sums, std::int32_t* counts)
+void RegionStatistics(const std::uint16_t* source, const std::int32_t* labels, std::size_t pixels,
+                      int regions, float* sums, std::int32_t* counts)
 {
     std::fill(sums, sums + static_cast<std::size_t>(regions) * 3, 0.0f);
     std::fill(counts, counts + regions, 0);
@@ -268,8 +268,8 @@ struct RegionBuffers
 };
 
 // Statistics and the output pass of both heads, once the labels are set.
-bool RegionOutput(MP_RegionContext& c, Params* params, TaskFuncParams tfp, const RegionBuffers& b, int regions,
-                  const MP_RowVariants& rows)
+bool RegionOutput(MP_RegionContext& c, Params* params, TaskFuncParams tfp, const RegionBuffers& b,
+                  int regions, const MP_RowVariants& rows)
 {
     const std::size_t pixels = static_cast<std::size_t>(c.width) * c.height;
     RegionStatistics(c.source, b.labels.get(), pixels, regions, b.sums, b.counts.get());
@@ -415,8 +415,8 @@ int MP_calcPixelOelbild(int width, int height, const std::uint16_t* source, std:
         [&](int x, int y, int m)
         {
             g_growth.region = m;
-            (wrap ? MP_OelbildGrowRegionWrap : MP_OelbildGrowRegion)(
-                x, y, 0, grey[static_cast<std::size_t>(y) * width + x]);
+            (wrap ? MP_OelbildGrowRegionWrap
+                  : MP_OelbildGrowRegion)(x, y, 0, grey[static_cast<std::size_t>(y) * width + x]);
         },
         [](int ring, int rings) { MP_ReportOperationProgress(0.5f * static_cast<float>(ring) / rings); });
 

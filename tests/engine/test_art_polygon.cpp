@@ -44,7 +44,7 @@ TEST(Polygonize, GridFollowsTheAspectAndHoldsItsLimits)
         float count;
         int cols, rows;
     } cases[] = {{100, 100, 0.0f, 5, 5}, {300, 200, 1.0f, 200, 133}, {200, 300, 1.0f, 133, 200},
-                 {300, 2, 3.0f, 200, 1},  {2, 300, 1.0f, 1, 200},    {1000, 1, 0.0f, 5, 1}};
+                 {300, 2, 3.0f, 200, 1}, {2, 300, 1.0f, 1, 200},     {1000, 1, 0.0f, 5, 1}};
     for (const auto& c : cases)
     {
         int cols = 0, rows = 0;
@@ -168,7 +168,8 @@ TEST(Polygonize, RestoreBringsBackTheSourceLuminance)
     const auto lum = [&](const Image& img, std::size_t i)
     { return 0.3f * img[i] + 0.59f * img[i + 1] + 0.11f * img[i + 2]; };
     for (std::size_t i = 0; i < src.size(); i += 3)
-        if (std::max({out[i], out[i + 1], out[i + 2]}) < 65535) EXPECT_NEAR(lum(out, i), lum(src, i), 2.0f) << i;
+        if (std::max({out[i], out[i + 1], out[i + 2]}) < 65535)
+            EXPECT_NEAR(lum(out, i), lum(src, i), 2.0f) << i;
 }
 
 // A strip two pixels high with a count preset of 3 (one cell row, 200 columns) runs through,

@@ -38,8 +38,10 @@ Image Ramp(int w)
 int PlateauAround(const Image& out, int w, int x)
 {
     int lo = x, hi = x;
-    while (lo > 0 && std::equal(&out[3 * (lo - 1)], &out[3 * lo], &out[3 * x])) --lo;
-    while (hi + 1 < w && std::equal(&out[3 * (hi + 1)], &out[3 * (hi + 2)], &out[3 * x])) ++hi;
+    while (lo > 0 && std::equal(&out[3 * (lo - 1)], &out[3 * lo], &out[3 * x]))
+        --lo;
+    while (hi + 1 < w && std::equal(&out[3 * (hi + 1)], &out[3 * (hi + 2)], &out[3 * x]))
+        ++hi;
     return hi - lo + 1;
 }
 } // namespace
@@ -52,8 +54,9 @@ TEST(Painting, TinyAndUniformPicturesComeBackUnchanged)
     // Regions on a uniform picture are cut by the depth limit only; every mean is the colour.
     const int w = 61, h = 40;
     const Image flat = Uniform(w, h, 300, 5000, 9000);
-    EXPECT_LE(MaxDifference(ApplyHead(MP_calcPixelPainting, flat, w, h, PaintingRecord(0.02f, 0.5f).get()), flat),
-              1);
+    EXPECT_LE(
+        MaxDifference(ApplyHead(MP_calcPixelPainting, flat, w, h, PaintingRecord(0.02f, 0.5f).get()), flat),
+        1);
 }
 
 // Tolerance 0 joins only the seed's exact colour: two interleaved colours stay apart. A tolerance
@@ -67,7 +70,8 @@ TEST(Painting, ZeroToleranceJoinsOnlyExactSeedColours)
         for (int x = 0; x < w; ++x)
             for (int c = 0; c < 3; ++c)
                 src[PixelAt(w, x, y) + c] = static_cast<std::uint16_t>(((x / 3 + y) % 2) ? 1300 : 1000);
-    EXPECT_LE(MaxDifference(ApplyHead(MP_calcPixelPainting, src, w, h, PaintingRecord(1.0f, 0.0f).get()), src), 1);
+    EXPECT_LE(
+        MaxDifference(ApplyHead(MP_calcPixelPainting, src, w, h, PaintingRecord(1.0f, 0.0f).get()), src), 1);
     const Image joined = ApplyHead(MP_calcPixelPainting, src, w, h, PaintingRecord(1.0f, 0.02f).get());
     EXPECT_GT(MaxDifference(joined, src), 100);
 }
