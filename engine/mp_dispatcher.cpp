@@ -43,6 +43,7 @@
 #include "engine/mp_smooth_bloom.h"
 #include "engine/mp_smooth_hue.h"
 #include "engine/mp_smooth_neon.h"
+#include "engine/mp_smooth_neighbour.h"
 #include "engine/mp_smooth_sharpen.h"
 #include "engine/mp_smooth_soft.h"
 #include "engine/mp_smooth_tilt.h"
@@ -184,9 +185,9 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelDeNoiseBanding", MP_calcPixelDeNoiseBanding, nullptr},
     {"MP_calcPixelDeNoiseColor", MP_calcPixelDeNoiseColor, nullptr},
     {"MP_calcPixelDeNoiseFlatten", MP_calcPixelDeNoiseFlatten, nullptr},
-    {"MP_calcPixelDeNoiseRecover", nullptr, nullptr},
-    {"MP_calcPixelColorSmooth", nullptr, nullptr},
-    {"MP_calcPixelSkySmooth", nullptr, nullptr},
+    {"MP_calcPixelDeNoiseRecover", MP_calcPixelDeNoiseRecover, nullptr},
+    {"MP_calcPixelColorSmooth", MP_calcPixelColorSmooth, nullptr},
+    {"MP_calcPixelSkySmooth", MP_calcPixelSkySmooth, nullptr},
     {"MP_calcPixelImageBloom", MP_calcPixelImageBloom, nullptr},
     {"MP_calcPixelNeonLight", MP_calcPixelNeonLight, nullptr},
     {"MP_calcPixelSharpen", MP_calcPixelSharpen, nullptr},
@@ -214,7 +215,7 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelCenterLight", MP_calcPixelCenterLight, nullptr},
     {"MP_calcPixelLensCorrection", nullptr, nullptr},
     {"MP_calcPixelChromaticMove", nullptr, nullptr},
-    {"MP_calcPixelFocus", nullptr, nullptr},
+    {"MP_calcPixelFocus", MP_calcPixelFocus, nullptr},
     {"MP_calcPixelBokehBlur", nullptr, nullptr},
     {"MP_calcPixelBokehLight", nullptr, nullptr},
     {"MP_calcPixelTiltShift", MP_calcPixelTiltShift, nullptr},
@@ -360,7 +361,7 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelpercentbwpoint", MP_calcPixelpercentbwpoint, nullptr},
     {"MP_calcPixelErode", nullptr, nullptr},
     {"MP_calcPixelDilate", nullptr, nullptr},
-    {"MP_calcPixelDoppler", nullptr, nullptr},
+    {"MP_calcPixelDoppler", MP_calcPixelDoppler, nullptr},
     {"MP_calcPixelRedEyes", MP_calcPixelRedEyes, nullptr},
     {"MP_calcPixelStyleIndianSummer", nullptr, nullptr},
     {"MP_calcPixelStyleButtercream", nullptr, nullptr},

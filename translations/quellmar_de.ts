@@ -2240,6 +2240,48 @@
         <translation>Setzt jede Farbe kräftiger oder weicher gegen ihre Umgebung ab.</translation>
     </message>
     <message>
+        <source>tooltip SM Farbglättung Radius</source>
+        <translation>Größe der Umgebung, über die Farben geglättet werden.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Farbglättung Details</source>
+        <translation>Links werden nur ganz ebene Flächen geglättet, rechts alles außer kräftigen Kanten.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Farbglättung Zielfarbe</source>
+        <translation>Geglättet wird nur, wo die Farbe der Umgebung dieser Farbe gleicht.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Details zurückholen Radius</source>
+        <translation>Größe der Umgebung, in der nach Struktur gesucht wird.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Details zurückholen Stärke</source>
+        <translation>Wie stark die Helligkeit des Bildes vor dem Entrauschen zurückgeholt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Fokus Unschärfe</source>
+        <translation>Wie stark der Bereich außerhalb der Schärfe verschwimmt.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Fokus Schärfebereich</source>
+        <translation>Größe des scharfen Bereichs um das Zentrum.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Fokus Zentrum</source>
+        <translation>Mitte des scharfen Bereichs.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Doppler Radius</source>
+        <translation>Wie weit Farben über Kanten hinweg fließen.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Doppler Form</source>
+        <translation>Links zählt die ganze Umgebung gleich, rechts nähere Nachbarn mehr.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Doppler Stärke</source>
+        <translation>Stärke des Effekts abhängig von der Helligkeit.</translation>
         <source>tooltip MP_calcPixelWaxPaint</source>
         <translation>Formt das Bild als seitlich beleuchtetes Wachsrelief.</translation>
     </message>
