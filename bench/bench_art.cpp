@@ -3,11 +3,15 @@
 // along y); PencilPaint on 768 x 768 beside cv::pencilSketch and ComicPaint beside cv::stylization
 // on the 8-bit picture, where OpenCV has its photo module. Engine at one and at all threads; the
 // two device twins (Plastics, PencilPaint) on the POCL CPU device through the OpenCL manager, run
-// by key. After the runs a table gives engine time / OpenCV time and device time / engine time at
+// by key. Painting and Oelbild on 768 x 768 beside cv::pyrMeanShiftFiltering, Polygonize beside SLIC
+// superpixels (where OpenCV has its ximgproc module) filled with their mean colours, all on the
+// 8-bit picture. After the runs a table gives engine time / OpenCV time and device time / engine time at
 // all threads.
 
 #include "bench/bench_common.h"
 #include "engine/mp_art_pencil.h"
+#include "engine/mp_art_polygon.h"
+#include "engine/mp_art_region.h"
 #include "engine/mp_art_relief.h"
 #include "engine/mp_defs.h"
 #include "engine/mp_engine.h"
@@ -19,6 +23,9 @@
 
 #ifdef VELORIN_BENCH_OPENCV_PHOTO
 #include <opencv2/photo.hpp>
+#endif
+#ifdef VELORIN_BENCH_OPENCV_XIMGPROC
+#include <opencv2/ximgproc.hpp>
 #endif
 
 #include <cstdint>
@@ -80,6 +87,28 @@ std::unique_ptr<Params> CaseRecord(const Case& c)
         p->p[2][1] = 0.3f;
         p->p[3][1] = 100.0f;
         MP_CalcDiscKernel(c.radius, p.get());
+    }
+    else if (c.head == MP_calcPixelPainting)
+    {
+        p->p[0][0] = 0.3f;
+        p->p[1][0] = 0.2f;
+        p->p[2][1] = 100.0f;
+    }
+    else if (c.head == MP_calcPixelOelbild)
+    {
+        p->p[0][0] = 0.05f;
+        p->p[1][0] = 0.3f;
+        p->p[2][0] = 0.5f;
+        p->p[3][0] = p->p[3][1] = 0.3f;
+        p->p[4][1] = 100.0f;
+        MP_CalcDiscKernel(2, p.get());
+    }
+    else if (c.head == MP_calcPixelPolygonize)
+    {
+        p->p[0][0] = 0.1f;
+        p->p[1][0] = 0.4f; // 36 cells along a side
+        p->p[8][1] = 100.0f;
+        MP_CalcDiscKernel(5, p.get());
     }
     else if (c.head == MP_calcPixelComicPaint)
     {
@@ -158,6 +187,50 @@ void OpenCV(benchmark::State& state, Case c)
         }
         return;
     }
+    if (c.head == MP_calcPixelPainting || c.head == MP_calcPixelOelbild)
+    {
+        const cv::Mat src(kSide, kSide, CV_8UC3, f.square8.data());
+        cv::Mat out;
+        for (auto _ : state)
+        {
+            cv::pyrMeanShiftFiltering(src, out, 10.0, 20.0);
+            benchmark::DoNotOptimize(out.data);
+        }
+        return;
+    }
+    if (c.head == MP_calcPixelPolygonize)
+    {
+#ifdef VELORIN_BENCH_OPENCV_XIMGPROC
+        const cv::Mat src(kSide, kSide, CV_8UC3, f.square8.data());
+        cv::Mat labels, out(kSide, kSide, CV_8UC3);
+        for (auto _ : state)
+        {
+            auto slic = cv::ximgproc::createSuperpixelSLIC(src, cv::ximgproc::SLIC, kSide / 36);
+            slic->iterate(10);
+            slic->getLabels(labels);
+            std::vector<cv::Vec4f> sums(static_cast<std::size_t>(slic->getNumberOfSuperpixels()));
+            for (int y = 0; y < kSide; ++y)
+                for (int x = 0; x < kSide; ++x)
+                {
+                    const cv::Vec3b v = src.at<cv::Vec3b>(y, x);
+                    cv::Vec4f& s = sums[static_cast<std::size_t>(labels.at<int>(y, x))];
+                    s += cv::Vec4f(v[0], v[1], v[2], 1.0f);
+                }
+            for (int y = 0; y < kSide; ++y)
+                for (int x = 0; x < kSide; ++x)
+                {
+                    const cv::Vec4f& s = sums[static_cast<std::size_t>(labels.at<int>(y, x))];
+                    out.at<cv::Vec3b>(y, x) = cv::Vec3b(cv::saturate_cast<std::uint8_t>(s[0] / s[3]),
+                                                        cv::saturate_cast<std::uint8_t>(s[1] / s[3]),
+                                                        cv::saturate_cast<std::uint8_t>(s[2] / s[3]));
+                }
+            benchmark::DoNotOptimize(out.data);
+        }
+#else
+        state.SkipWithError("OpenCV without its ximgproc module");
+#endif
+        return;
+    }
 #ifdef VELORIN_BENCH_OPENCV_PHOTO
     const cv::Mat src(kSide, kSide, CV_8UC3, f.square8.data());
     cv::Mat grey, colour, out;
@@ -190,6 +263,9 @@ int main(int argc, char** argv)
     }
     cases.push_back({"PencilPaint", {"MP_calcPixelPencilPaint", MP_calcPixelPencilPaint, 0}});
     cases.push_back({"ComicPaint", {"MP_calcPixelComicPaint", MP_calcPixelComicPaint, 0}});
+    cases.push_back({"Painting", {"MP_calcPixelPainting", MP_calcPixelPainting, 0}});
+    cases.push_back({"Oelbild", {"MP_calcPixelOelbild", MP_calcPixelOelbild, 0}});
+    cases.push_back({"Polygonize", {"MP_calcPixelPolygonize", MP_calcPixelPolygonize, 0}});
     for (const auto& [name, c] : cases)
     {
         Bench::RegisterSideBySide(name, Engine, BENCH_OPENCV(OpenCV), c, 0.2);

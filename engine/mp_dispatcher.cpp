@@ -14,6 +14,8 @@
 #include "engine/denoise/mp_nlm_sharpen.h"
 #include "engine/denoise/mp_subsharpen.h"
 #include "engine/mp_art_pencil.h"
+#include "engine/mp_art_polygon.h"
+#include "engine/mp_art_region.h"
 #include "engine/mp_art_relief.h"
 #include "engine/mp_bwpoint.h"
 #include "engine/mp_colorspace.h"
@@ -249,7 +251,7 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelSoftKirlian", nullptr, nullptr},
     {"MP_calcPixelFluidKirlian", nullptr, nullptr},
     {"MP_calcPixelSoftRelief", MP_calcPixelSoftRelief, nullptr},
-    {"MP_calcPixelOelbild", nullptr, nullptr},
+    {"MP_calcPixelOelbild", MP_calcPixelOelbild, nullptr},
     {"MP_calcPixelPaintbrush", nullptr, nullptr},
     {"MP_calcPixelAquaPaintbrush", nullptr, nullptr},
     {"MP_calcPixelChalkPaint", nullptr, nullptr},
@@ -270,7 +272,7 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelMandelbrot", MP_calcPixelMandelbrot, nullptr},
     {"MP_calcPixelC64", nullptr, nullptr},
     {"MP_calcPixelHalftone", nullptr, nullptr},
-    {"MP_calcPixelPainting", nullptr, nullptr},
+    {"MP_calcPixelPainting", MP_calcPixelPainting, nullptr},
     {"MP_calcPixelBubble", nullptr, nullptr},
     {"MP_calcPixelAirbag", nullptr, nullptr},
     {"MP_calcPixelRotate", nullptr, nullptr},
@@ -356,7 +358,7 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelSoftBorderlight", MP_calcPixelSoftBorderlight, nullptr},
     {"MP_calcPixelRemoveArtifacts", nullptr, nullptr},
     {"MP_calcPixelDitherFS", nullptr, nullptr},
-    {"MP_calcPixelPolygonize", nullptr, nullptr},
+    {"MP_calcPixelPolygonize", MP_calcPixelPolygonize, nullptr},
     {"MP_calcPixelpercentbwpoint", MP_calcPixelpercentbwpoint, nullptr},
     {"MP_calcPixelErode", nullptr, nullptr},
     {"MP_calcPixelDilate", nullptr, nullptr},

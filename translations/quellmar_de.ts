@@ -2408,6 +2408,72 @@
         <translation>Farbe der Konturlinien.</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPainting</source>
+        <translation>Malt das Bild in flachen Farbflächen, die von Saatpunkten aus über ähnliche Farben wachsen.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Painting Regionsgröße</source>
+        <translation>Wie groß die Farbflächen höchstens werden.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Painting Farbtoleranz</source>
+        <translation>Wie stark sich die Farben einer Fläche unterscheiden dürfen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOelbild</source>
+        <translation>Malt das Bild in Flächen ähnlicher Helligkeit und gibt ihm ein Relief wie Ölfarbe.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Oelbild Reliefgröße</source>
+        <translation>Größe der Reliefstrukturen.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Oelbild Regionsgröße</source>
+        <translation>Wie groß die Farbflächen höchstens werden.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Oelbild Grautoleranz</source>
+        <translation>Wie stark sich benachbarte Helligkeiten einer Fläche unterscheiden dürfen.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Oelbild Lichtposition</source>
+        <translation>Woher das Licht kommt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolygonize</source>
+        <translation>Setzt das Bild als Mosaik einfarbiger Polygone zusammen, deren Kanten den Konturen folgen.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Kantensuche</source>
+        <translation>Wie weit jeder Eckpunkt nach der stärksten Kante sucht.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Polygonanzahl</source>
+        <translation>Wie viele Polygone das Bild bilden.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Relief</source>
+        <translation>Stärke des wachsartigen Reliefs.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Polygonform</source>
+        <translation>Dreiecke oder Vierecke.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Linien</source>
+        <translation>Deckkraft der Polygonkanten.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Originalhelligkeit</source>
+        <translation>Wie weit die Helligkeit des Originals in die Flächen zurückkehrt.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Farbverschmelzung</source>
+        <translation>Wie ähnlich Polygone sein müssen, um zu einer Fläche zu verschmelzen.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Linienfarbe</source>
+        <translation>Farbe der Polygonkanten.</translation>
         <source>tooltip NR Mittelwert Stärke</source>
         <translation>Wie stark ähnliche Nachbarn gemittelt werden; Kanten bleiben erhalten.</translation>
     </message>

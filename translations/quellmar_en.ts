@@ -4737,6 +4737,132 @@
         <translation>Colour of the outlines.</translation>
     </message>
     <message>
+        <source>Regionenmalerei</source>
+        <translation>Region painting</translation>
+    </message>
+    <message>
+        <source>Ölbild</source>
+        <translation>Oil painting</translation>
+    </message>
+    <message>
+        <source>Polygonmalerei</source>
+        <translation>Polygon painting</translation>
+    </message>
+    <message>
+        <source>Regionsgröße</source>
+        <translation>Region size</translation>
+    </message>
+    <message>
+        <source>Farbtoleranz</source>
+        <translation>Colour tolerance</translation>
+    </message>
+    <message>
+        <source>Grautoleranz</source>
+        <translation>Grey tolerance</translation>
+    </message>
+    <message>
+        <source>Kantensuche</source>
+        <translation>Edge search</translation>
+    </message>
+    <message>
+        <source>Polygonanzahl</source>
+        <translation>Polygon count</translation>
+    </message>
+    <message>
+        <source>Relief</source>
+        <translation>Relief</translation>
+    </message>
+    <message>
+        <source>Polygonform</source>
+        <translation>Polygon shape</translation>
+    </message>
+    <message>
+        <source>Dreiecke</source>
+        <translation>Triangles</translation>
+    </message>
+    <message>
+        <source>Vierecke</source>
+        <translation>Quadrilaterals</translation>
+    </message>
+    <message>
+        <source>Linien</source>
+        <translation>Lines</translation>
+    </message>
+    <message>
+        <source>Originalhelligkeit</source>
+        <translation>Original brightness</translation>
+    </message>
+    <message>
+        <source>Farbverschmelzung</source>
+        <translation>Colour merging</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPainting</source>
+        <translation>Paints the picture in flat patches of colour grown from seed points over similar colours.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Painting Regionsgröße</source>
+        <translation>How large the colour patches may grow.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Painting Farbtoleranz</source>
+        <translation>How much the colours within one patch may differ.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOelbild</source>
+        <translation>Paints the picture in patches of similar brightness and gives it a relief like oil paint.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Oelbild Reliefgröße</source>
+        <translation>Size of the relief structures.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Oelbild Regionsgröße</source>
+        <translation>How large the colour patches may grow.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Oelbild Grautoleranz</source>
+        <translation>How much neighbouring brightness values within one patch may differ.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Oelbild Lichtposition</source>
+        <translation>Where the light comes from.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolygonize</source>
+        <translation>Rebuilds the picture as a mosaic of flat-coloured polygons whose borders follow its contours.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Kantensuche</source>
+        <translation>How far each corner point searches for the strongest edge.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Polygonanzahl</source>
+        <translation>How many polygons make up the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Relief</source>
+        <translation>Strength of the waxy relief.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Polygonform</source>
+        <translation>Triangles or quadrilaterals.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Linien</source>
+        <translation>Opacity of the polygon borders.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Originalhelligkeit</source>
+        <translation>How much of the original brightness returns into the patches.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Farbverschmelzung</source>
+        <translation>How alike polygons must be to merge into one patch.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Linienfarbe</source>
+        <translation>Colour of the polygon borders.</translation>
         <source>Mittelwert-Entrauschen</source>
         <translation>Mean noise reduction</translation>
     </message>

@@ -4737,6 +4737,132 @@
         <translation>Couleur des contours.</translation>
     </message>
     <message>
+        <source>Regionenmalerei</source>
+        <translation>Peinture par régions</translation>
+    </message>
+    <message>
+        <source>Ölbild</source>
+        <translation>Peinture à l&apos;huile</translation>
+    </message>
+    <message>
+        <source>Polygonmalerei</source>
+        <translation>Peinture polygonale</translation>
+    </message>
+    <message>
+        <source>Regionsgröße</source>
+        <translation>Taille des régions</translation>
+    </message>
+    <message>
+        <source>Farbtoleranz</source>
+        <translation>Tolérance de couleur</translation>
+    </message>
+    <message>
+        <source>Grautoleranz</source>
+        <translation>Tolérance de gris</translation>
+    </message>
+    <message>
+        <source>Kantensuche</source>
+        <translation>Recherche des contours</translation>
+    </message>
+    <message>
+        <source>Polygonanzahl</source>
+        <translation>Nombre de polygones</translation>
+    </message>
+    <message>
+        <source>Relief</source>
+        <translation>Relief</translation>
+    </message>
+    <message>
+        <source>Polygonform</source>
+        <translation>Forme des polygones</translation>
+    </message>
+    <message>
+        <source>Dreiecke</source>
+        <translation>Triangles</translation>
+    </message>
+    <message>
+        <source>Vierecke</source>
+        <translation>Quadrilatères</translation>
+    </message>
+    <message>
+        <source>Linien</source>
+        <translation>Lignes</translation>
+    </message>
+    <message>
+        <source>Originalhelligkeit</source>
+        <translation>Luminosité d&apos;origine</translation>
+    </message>
+    <message>
+        <source>Farbverschmelzung</source>
+        <translation>Fusion des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPainting</source>
+        <translation>Peint l&apos;image en aplats de couleur qui croissent à partir de points de départ sur des couleurs voisines.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Painting Regionsgröße</source>
+        <translation>Jusqu&apos;à quelle taille les aplats peuvent croître.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Painting Farbtoleranz</source>
+        <translation>Dans quelle mesure les couleurs d&apos;un aplat peuvent différer.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOelbild</source>
+        <translation>Peint l&apos;image en zones de luminosité voisine et lui donne un relief de peinture à l&apos;huile.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Oelbild Reliefgröße</source>
+        <translation>Taille des structures du relief.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Oelbild Regionsgröße</source>
+        <translation>Jusqu&apos;à quelle taille les aplats peuvent croître.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Oelbild Grautoleranz</source>
+        <translation>Dans quelle mesure les luminosités voisines d&apos;un aplat peuvent différer.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Oelbild Lichtposition</source>
+        <translation>D&apos;où vient la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolygonize</source>
+        <translation>Recompose l&apos;image en mosaïque de polygones unis dont les bords suivent les contours.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Kantensuche</source>
+        <translation>Jusqu&apos;où chaque sommet cherche le contour le plus marqué.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Polygonanzahl</source>
+        <translation>Nombre de polygones qui composent l&apos;image.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Relief</source>
+        <translation>Intensité du relief cireux.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Polygonform</source>
+        <translation>Triangles ou quadrilatères.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Linien</source>
+        <translation>Opacité des bords des polygones.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Originalhelligkeit</source>
+        <translation>Part de la luminosité d&apos;origine qui revient dans les aplats.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Farbverschmelzung</source>
+        <translation>Degré de ressemblance nécessaire pour que des polygones fusionnent.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Polygonize Linienfarbe</source>
+        <translation>Couleur des bords des polygones.</translation>
         <source>Mittelwert-Entrauschen</source>
         <translation>Réduction du bruit par moyenne</translation>
     </message>

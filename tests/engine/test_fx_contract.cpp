@@ -368,6 +368,37 @@ std::vector<ContractRow> Keys()
                         MP_CalcDiscKernel(5, p);
                     },
                     true, 1});
+    rows.push_back({"Painting", nullptr, 2, 3,
+                    [](Params* p)
+                    {
+                        p->p[0][0] = 0.05f;
+                        p->p[1][0] = 0.1f;
+                    },
+                    true, -1});
+    rows.push_back({"Oelbild", nullptr, 4, 5,
+                    [](Params* p)
+                    {
+                        p->p[0][0] = 0.1f;
+                        p->p[1][0] = 0.05f;
+                        p->p[2][0] = 0.5f;
+                        p->p[3][0] = 0.3f;
+                        p->p[3][1] = 0.6f;
+                        MP_CalcDiscKernel(5, p);
+                    },
+                    true, -1});
+    rows.push_back({"Polygonize", nullptr, 8, 9,
+                    [](Params* p)
+                    {
+                        p->p[0][0] = 0.1f;
+                        p->p[1][0] = 0.3f;
+                        p->p[2][0] = 0.3f;
+                        p->p[4][0] = 0.5f;
+                        p->p[5][0] = 0.3f;
+                        p->p[6][0] = 0.1f;
+                        p->p[7][2] = 1.0f;
+                        MP_CalcDiscKernel(5, p);
+                    },
+                    false, -1});
     for (ContractRow& row : rows)
     {
         const std::string key = std::string("MP_calcPixel") + row.name;
@@ -418,6 +449,7 @@ TEST(FxContract, ReliefAndDrawingDefinitionsMatchTheHeads)
 {
     ExpectDefinitionsMatch("art_relief.xml", Keys(), 2);
     ExpectDefinitionsMatch("art_pencil.xml", Keys(), 3);
+    ExpectDefinitionsMatch("art_region.xml", Keys(), 3);
 }
 
 TEST(FxContract, SoftDefinitionsMatchTheHeads)
