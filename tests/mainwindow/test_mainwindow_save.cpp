@@ -3,6 +3,7 @@
 #include "mainwindow/hdrmainwindow.h"
 
 #include "docks/hdrpresetsdock.h"
+#include "document/exposure.h"
 #include "document/exposureseries.h"
 #include "engine/mp_settings.h"
 #include "gui/modalseam.h"
@@ -156,9 +157,13 @@ protected:
         window->optionsWindow()->options().update([](OptionValues& v) { v.progressBar = 0; });
         window->show();
     }
-    void LoadPhoto()
+    // The photo VELORIN_SCREENSHOT_PHOTO names (when a given photo will do), else a drawn one.
+    void LoadPhoto(bool anyPhoto = true)
     {
-        window->processArguments(JoinArgumentText({WritePhoto(dir.filePath("IMG_1.jpg"), 120, 80)}), false);
+        const QByteArray photo = anyPhoto ? qgetenv("VELORIN_SCREENSHOT_PHOTO") : QByteArray();
+        const QString path = photo.isEmpty() ? WritePhoto(dir.filePath("IMG_1.jpg"), 120, 80)
+                                             : QString::fromLocal8Bit(photo);
+        window->processArguments(JoinArgumentText({path}), false);
         ASSERT_NE(window->exposureSeries(), nullptr);
         ApplyLook(*window);
         ASSERT_NE(window->getResultImage(width, height), nullptr);
@@ -173,11 +178,15 @@ protected:
 };
 } // namespace
 
+// VELORIN_SAVE_FOLDER keeps the saved files there and a screenshot of the window.
 TEST_F(SaveWindow, SaveDialogRemembersTheFormatAndStoresTheResultAtItsSize)
 {
     MakeWindow();
+    window->resize(1400, 900);
     LoadPhoto();
     Modal modal;
+    const QString keep = QString::fromLocal8Bit(qgetenv("VELORIN_SAVE_FOLDER"));
+    if (!keep.isEmpty()) dir.setAutoRemove(false);
     const struct
     {
         const char* name;
@@ -194,8 +203,20 @@ TEST_F(SaveWindow, SaveDialogRemembersTheFormatAndStoresTheResultAtItsSize)
         EXPECT_EQ(file.open(QIODevice::ReadOnly) ? file.read(qstrlen(c.format)) : QByteArray(), QByteArray(c.format))
             << c.name;
     }
+    // Saved at the full size, also when the window shows a reduced preview.
+    const CExposure* master = window->exposureSeries()->GetMaster();
     for (const char* name : {"out.jpg", "out.png"})
-        EXPECT_EQ(QImageReader(dir.filePath(name)).size(), QSize(width, height)) << name;
+        EXPECT_EQ(QImageReader(dir.filePath(name)).size(), QSize(master->m_iWidth, master->m_iHeight)) << name;
+    if (!keep.isEmpty())
+    {
+        QApplication::processEvents();
+        window->grab().save(keep + "/window.png");
+        for (const char* name : {"out.jpg", "out.tiff", "out.png", "out.exr"})
+        {
+            QFile::remove(keep + "/" + name);
+            QFile::copy(dir.filePath(name), keep + "/" + name);
+        }
+    }
     EXPECT_FALSE(QFile::exists(dir.filePath("out.bmp"))) << "no format of ours is called .bmp";
     ASSERT_EQ(modal.filters.size(), 5);
     EXPECT_EQ(modal.filters.first(), "Jpeg 8-Bit (*.jpg)") << "the first save ever";
@@ -229,7 +250,7 @@ TEST_F(SaveWindow, SavingWithoutImageDoesNothing)
 TEST_F(SaveWindow, SendToWritesBesideTheSourceAndHandsOneArgument)
 {
     MakeWindow();
-    LoadPhoto();
+    LoadPhoto(false); // written beside the source
     // A program that logs its argument count and arguments.
     const QString log = dir.filePath("args.log");
     const QString program = dir.filePath("editor.sh");
