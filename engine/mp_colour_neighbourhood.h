@@ -81,7 +81,21 @@ struct MP_Neighbourhood
     const int* wrap = nullptr; // panorama mode: the column table, else null
     bool alignRows = true;     // panorama mode: rows on the step grid too (else from max(-r, -y))
     const Params* params = nullptr;
+    // Row half-widths are held to this (0: to the radius); odd half-widths of the disc rows may
+    // reach one beyond the radius, and no table reaches beyond 500.
+    int halfLimit = 0;
+    // Panorama mode: every column of -h..h wraps modulo the width, however many widths it spans
+    // (else the columns are held to -width..width).
+    bool wrapModulo = false;
 };
+
+// The half-width the walk of `n` takes in row ky.
+inline int MP_NeighbourhoodHalf(const MP_Neighbourhood& n, int ky)
+{
+    const int limit = n.halfLimit > 0 ? n.halfLimit : n.radius;
+    const int h = n.params->lx[ky + MP_MAX_KERNEL_HEIGHT];
+    return h < 0 ? 0 : (h > limit ? limit : h);
+}
 
 // Calls visit(ky, kx, column) for every neighbour of (x, y), the pixel itself included. Rows never
 // wrap. Without the wrap table the first row and column are raised by whole steps into the picture
@@ -100,13 +114,23 @@ void MP_WalkNeighbourhood(const MP_Neighbourhood& n, int x, int y, Visit&& visit
     const int ky2 = n.radius < n.height - 1 - y ? n.radius : n.height - 1 - y;
     for (int ky = ky1; ky <= ky2; ky += n.step)
     {
-        int h = n.params->lx[ky + MP_MAX_KERNEL_HEIGHT];
-        h = h < 0 ? 0 : (h > n.radius ? n.radius : h);
+        const int h = MP_NeighbourhoodHalf(n, ky);
         int kx1 = -h, kx2 = h;
         if constexpr (Interior)
         {
             for (int kx = kx1; kx <= kx2; kx += n.step)
                 visit(ky, kx, x + kx);
+            continue;
+        }
+        if (n.wrap && n.wrapModulo)
+        {
+            for (int kx = kx1; kx <= kx2; kx += n.step)
+            {
+                const int c = x + kx;
+                visit(ky, kx,
+                      c >= -n.width && c < 2 * n.width ? n.wrap[c + n.width]
+                                                       : (c % n.width + n.width) % n.width);
+            }
             continue;
         }
         if (n.wrap)
@@ -130,8 +154,7 @@ inline int MP_NeighbourhoodReach(const MP_Neighbourhood& n)
     int reach = 0;
     for (int ky = -n.radius; ky <= n.radius; ++ky)
     {
-        const int h = n.params->lx[ky + MP_MAX_KERNEL_HEIGHT];
-        const int held = h < 0 ? 0 : (h > n.radius ? n.radius : h);
+        const int held = MP_NeighbourhoodHalf(n, ky);
         reach = held > reach ? held : reach;
     }
     return reach;

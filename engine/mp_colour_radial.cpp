@@ -25,11 +25,17 @@ void MP_TaskFillRadialWeightTable(TaskFuncParams tfp)
 
 void MP_FillRadialWeights(int kernelsize, float radialfactor)
 {
+    MP_FillRadialWeights(kernelsize, kernelsize, radialfactor);
+}
+
+void MP_FillRadialWeights(int rows, int columns, float radialfactor)
+{
     static MP_RadialWeightSpec spec;
-    if (kernelsize < 0) kernelsize = 0;
-    if (kernelsize > MP_RADIAL_WEIGHT_RADIUS) kernelsize = MP_RADIAL_WEIGHT_RADIUS;
-    spec = {kernelsize, radialfactor};
+    const auto held = [](int v)
+    { return v < 0 ? 0 : (v > MP_RADIAL_WEIGHT_RADIUS ? MP_RADIAL_WEIGHT_RADIUS : v); };
+    rows = held(rows);
+    spec = {held(columns), radialfactor};
     TaskFuncParams tfp;
     tfp.task_data = &spec;
-    MP_RunStripes(MP_TaskFillRadialWeightTable, tfp, -kernelsize, 2 * kernelsize + 1);
+    MP_RunStripes(MP_TaskFillRadialWeightTable, tfp, -rows, 2 * rows + 1);
 }

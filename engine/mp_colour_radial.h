@@ -27,3 +27,6 @@ void MP_TaskFillRadialWeightTable(TaskFuncParams tfp);
 
 // Fills rows -K..K over the engine threads and waits. K is held to 0..500.
 void MP_FillRadialWeights(int kernelsize, float radialfactor);
+// Rows -rows..rows, each over the columns -columns..columns (both held to 0..500): disc rows may
+// be wider than the radius.
+void MP_FillRadialWeights(int rows, int columns, float radialfactor);

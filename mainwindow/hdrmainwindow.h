@@ -43,6 +43,7 @@ class FileDownloader;
 class HDROptionsWindow;
 class HDRStatistic;
 class HDRStyleSelectWindow;
+class HDRTimelineDockWidget;
 class MainWindowSeams;
 class QAction;
 class QDragEnterEvent;
@@ -166,6 +167,25 @@ public:
                           const QString& text, bool current);
     void initUIAfterLoad(bool hdrStage, bool postProcessing);
 
+    // Undo points (mainwindow_undo.cpp): point N is the per-user folder "temp<N>/" with the
+    // project "undo.velorinProject", the preview "undo.png", the 160 × 120 RGB48 thumbnail
+    // "undo.dat" and its text in "datetime.ini".
+    void saveUndo();
+    void loadUndo(int n);
+    // Result changes since the last undo point.
+    int changeCount() const { return m_iChangeCounter; }
+    HDRTimelineDockWidget* timelineDock() const;
+    // The hover preview's size: a fifth of the default screen's width, three quarters as high.
+    static void undoPreviewSize(int& width, int& height);
+    static void UndoPreviewSizeForScreen(int screenWidth, int& width, int& height);
+    // The size an image of width × height is shrunk to so that it fits the preview; never enlarged.
+    static void FitUndoPreview(int width, int height, int previewWidth, int previewHeight, int& fitWidth,
+                               int& fitHeight);
+    // The icon of "Undopunkt holen" for an undo level.
+    static QString UndoLevelIconName(int level);
+    // Undo folders are "temp" followed by a decimal number, nothing else.
+    static bool IsUndoFolderName(const QString& name);
+
     // Document state the title reads; the project, video and plug-in code sets it.
     QString projectPath() const { return m_sProjectPath; }
     void setProjectPath(const QString& path) { m_sProjectPath = path; }
@@ -214,6 +234,22 @@ public:
     bool isAddonActive(int index) const { return m_addonInfo.isAddonActive(index); }
     QString getAddonPPXml(int index) const { return m_addonInfo.getAddonPPXml(index); }
     QString getAddonPresets(int index) const { return m_addonInfo.getAddonPresets(index); }
+    // The texture collection (tools/textureloader.h). loadTexture fills one slot when some part of
+    // the program marked it as needed; loadSystemTextures loads the collection as far as the active
+    // add-ons declare its sets and sets the loaded flag, unless FreeAllTextures ran meanwhile.
+    void loadTexture(QString fileName, int slot, int width, int height, int bytesPerPixel, int displayKind,
+                     bool halve, bool toRGB24);
+    void loadSystemTextures();
+    bool systemTexturesLoaded() const { return m_bSystemTexturesLoaded; }
+    // Loads the collection unless it is loaded already (the batch window when it is shown).
+    void ensureSystemTextures();
+    // Empties every slot, clears the loaded flag and logs the texture memory still held.
+    void FreeAllTextures();
+    // Picture files into 16-bit buffers of a requested size: 0 done, -1 unreadable, -2 no buffer,
+    // -7 width or height below 1, -8 empty path.
+    int loadImageToRGB48Buffer(QString path, int width, int height, quint16* buffer, int* pictureWidth,
+                               int* pictureHeight, bool showProgress);
+    int loadImageToGrey16Buffer(QString path, int width, int height, quint16* buffer);
     const QStringList& addonsImported() const { return m_addonsImported; }
     const QStringList& addonsRemoved() const { return m_addonsRemoved; }
     // Imports the package described at path, with its boxes; an empty path does nothing. The drop
@@ -836,6 +872,7 @@ private:
     void showLookResult(bool thumbnail);
     void histogramLabelSize(int& width, int& height) const;
 
+    QPointer<HDRTimelineDockWidget> m_pTimelineDock;
     QPointer<HDRExposureDockWidget> m_pExposureSeriesDock;
     QPointer<HDROperatorDockWidget> m_pHDROperatorDock;
     QPointer<HDRPresetsDockWidget> m_pPresetsDockWidget;
@@ -852,6 +889,9 @@ private:
     void removeUnusedAddonFiles();
     void AddonLoadAllInformation();
     SAddonTable m_addonInfo;
+    bool m_bSystemTexturesLoaded = false;
+    // Counts FreeAllTextures calls: a load that sees it change on the way stops and leaves the flag clear.
+    unsigned m_iTextureReleases = 0;
     QStringList m_addonsImported;
     QStringList m_addonsRemoved;
 };

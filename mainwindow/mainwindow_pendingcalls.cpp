@@ -11,16 +11,6 @@
 // on the console and changes nothing; the part that builds one replaces its body here. The dock calls
 // run only while their dock exists, so they stay silent until it does.
 
-void HDRMainWindow::clearUndo()
-{
-    NotBuilt("clearUndo");
-}
-
-void HDRMainWindow::syncTimelineAction()
-{
-    NotBuilt("syncTimelineAction");
-}
-
 void HDRMainWindow::stackImageSequence()
 {
     NotBuilt("stackImageSequence");
@@ -51,11 +41,6 @@ void HDRMainWindow::savePostProcessingSections()
 void HDRMainWindow::resetHDROperators()
 {
     if (m_pHDROperatorDock) NotBuilt("HDROperatorDockWidget::resetAllOperators");
-}
-
-void HDRMainWindow::setTimelineDockDefaultSize()
-{
-    if (namedDock("timeline_window")) NotBuilt("HDRTimelineDockWidget::setDefaultSize");
 }
 
 void HDRMainWindow::resetWelcomeShowAlways()

@@ -10,16 +10,6 @@ void HDRMainWindow::NotBuilt(const char* name)
     std::cout << name << " -> not built" << std::endl;
 }
 
-void HDRMainWindow::setUndo()
-{
-    NotBuilt("setUndo");
-}
-
-void HDRMainWindow::getUndo()
-{
-    NotBuilt("getUndo");
-}
-
 void HDRMainWindow::updateCheckOnMenu()
 {
     NotBuilt("updateCheckOnMenu");

@@ -272,6 +272,7 @@ void HDRMainWindow::initUIAfterLoad(bool hdrStage, bool postProcessingStage)
     for (QAction* action : {saveProjectAsAct, setUndoAct, timelineWindowAct})
         if (action) action->setEnabled(true);
     fillToolBar(true);
+    if (!m_bSystemTexturesLoaded) loadSystemTextures();
 
     if (hdr)
         updateDockWidgets(eEXPOSURE);

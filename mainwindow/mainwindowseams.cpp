@@ -1,6 +1,7 @@
 #include "mainwindow/mainwindowseams.h"
 
 #include "mainwindow/hdrmainwindow.h"
+#include "mainwindow/hdrtimelinedock.h"
 
 #include "docks/comparedockwidget.h"
 #include "docks/hdrdockwidget.h"
@@ -93,6 +94,10 @@ class LookWindow : public ILookHost
 {
 public:
     explicit LookWindow(HDRMainWindow& window) : m_window(window) {}
+    void clearTimelineSelection() override
+    {
+        if (HDRTimelineDockWidget* timeline = m_window.timelineDock()) timeline->clearSelection();
+    }
     void enableSaveProject() override
     {
         if (m_window.saveProjectAct) m_window.saveProjectAct->setEnabled(true);

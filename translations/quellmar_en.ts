@@ -389,6 +389,14 @@
         <translation>Loading images</translation>
     </message>
     <message>
+        <source>Systemtexturen werden geladen...</source>
+        <translation>Loading system textures...</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Loading image</translation>
+    </message>
+    <message>
         <source>Ladevorgang</source>
         <translation>Loading</translation>
     </message>
@@ -415,6 +423,10 @@
     <message>
         <source>Druck wird vorbereitet</source>
         <translation>Preparing print</translation>
+    </message>
+    <message>
+        <source>Undo-Daten bereinigen</source>
+        <translation>Cleaning up undo data</translation>
     </message>
 </context>
 <context>
@@ -863,7 +875,7 @@
         <translation>HDR algorithms</translation>
     </message>
     <message>
-        <source>Presets</source>
+        <source>Voreinstellungen</source>
         <translation>Presets</translation>
     </message>
     <message>
@@ -1137,6 +1149,18 @@
     <message>
         <source>Nicht genug Arbeitsspeicher vorhanden.</source>
         <translation>Not enough memory available.</translation>
+    </message>
+    <message>
+        <source>Timeline Window</source>
+        <translation>Timeline Window</translation>
+    </message>
+    <message>
+        <source>Undo-Speicherplatz</source>
+        <translation>Undo storage</translation>
+    </message>
+    <message>
+        <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
+        <translation>There is little space left for further undo points. Do you want the undo points to be cleaned up automatically?</translation>
     </message>
 </context>
 <context>
@@ -4188,6 +4212,522 @@
         <source>tooltip MP_calcPixelTiltGamma</source>
         <translation>A gamma curve that grows with the distance from a line.</translation>
     </message>
+    <message>
+        <source>Weiche Kontur</source>
+        <translation>Soft contour</translation>
+    </message>
+    <message>
+        <source>Weicher RGB-Kontrast</source>
+        <translation>Soft RGB contrast</translation>
+    </message>
+    <message>
+        <source>Luminanzkontrast</source>
+        <translation>Luminance contrast</translation>
+    </message>
+    <message>
+        <source>Neonlicht</source>
+        <translation>Neon light</translation>
+    </message>
+    <message>
+        <source>Tonwert</source>
+        <translation>Tone</translation>
+    </message>
+    <message>
+        <source>Leuchten</source>
+        <translation>Glow</translation>
+    </message>
+    <message>
+        <source>Neonfarbe</source>
+        <translation>Neon colour</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftContour Glättung</source>
+        <translation>How widely the contour density around each pixel is averaged.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftContour Stärke</source>
+        <translation>How strongly pixels in surroundings rich in contours are lightened or darkened.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftContour Maskierung</source>
+        <translation>Sets which brightness levels the soft contour acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContour</source>
+        <translation>Softly brings out areas with many contours: each pixel is compared with its 7 × 7 surroundings.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftRGBContrast Glättung</source>
+        <translation>How widely each colour channel is blurred for the comparison.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftRGBContrast Stärke</source>
+        <translation>How strongly each colour channel is stretched against its blurred surroundings.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftRGBContrast Maskierung</source>
+        <translation>Sets which brightness levels the RGB contrast acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRGBContrast</source>
+        <translation>Soft local contrast for red, green and blue separately, each channel against its own surroundings.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LuminanceContrast Stärke</source>
+        <translation>How strongly the contrast and the screen lightening act.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LuminanceContrast Glättung</source>
+        <translation>How widely the brightness of the surroundings is averaged.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LuminanceContrast Tonwert</source>
+        <translation>A tone curve that darkens to the left and lightens to the right.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LuminanceContrast Maskierung</source>
+        <translation>Sets which brightness levels the luminance contrast acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLuminanceContrast</source>
+        <translation>Soft contrast against the inverted brightness of the surroundings, then a tone curve and a screen blend with the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Neonlicht Leuchten</source>
+        <translation>How brightly the neon colour glows over the matching areas.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Neonlicht Radius</source>
+        <translation>How far the glow spreads around the matching areas.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Neonlicht Abdunkeln</source>
+        <translation>How strongly the rest of the picture is darkened.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Neonlicht Neonfarbe</source>
+        <translation>The colour of the glow; areas of a similar colour direction light up.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNeonLight</source>
+        <translation>Makes the areas whose colour points the way of the chosen neon colour glow in it and darkens the rest.</translation>
+    </message>
+    <message>
+        <source>Varianz-Entrauschen</source>
+        <translation>Variance noise reduction</translation>
+    </message>
+    <message>
+        <source>Iteratives Entrauschen</source>
+        <translation>Iterative noise reduction</translation>
+    </message>
+    <message>
+        <source>Bild glätten</source>
+        <translation>Smooth image</translation>
+    </message>
+    <message>
+        <source>Kanäle glätten</source>
+        <translation>Smooth channels</translation>
+    </message>
+    <message>
+        <source>Schleierblendung</source>
+        <translation>Veiling glare</translation>
+    </message>
+    <message>
+        <source>Lokale Konturen</source>
+        <translation>Local contours</translation>
+    </message>
+    <message>
+        <source>Farbkontrast</source>
+        <translation>Colour contrast</translation>
+    </message>
+    <message>
+        <source>tooltip NR Varianz Radius</source>
+        <translation>Size of the neighbourhood whose brightness differences steer the noise reduction.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Varianz Glättung</source>
+        <translation>The higher, the more textured areas are smoothed as well.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Varianz Maskierung</source>
+        <translation>Sets which brightness levels the noise reduction acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Iterativ Radius</source>
+        <translation>Size of the neighbourhood of the first, edge-preserving pass.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Iterativ Durchgänge</source>
+        <translation>How often the brightness is then smoothed with a falling strength.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Iterativ Stärke</source>
+        <translation>How strongly smooth areas are evened out.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Iterativ Maskierung</source>
+        <translation>Sets which brightness levels the noise reduction acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bildglätten Radius</source>
+        <translation>Size of the neighbourhood over which the picture is smoothed.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bildglätten Glättung</source>
+        <translation>The higher, the more texture is smoothed; edges are kept.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bildglätten Maskierung</source>
+        <translation>Sets which brightness levels the smoothing acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kanalglätten Radius</source>
+        <translation>Size of the neighbourhood over which the channels are smoothed.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kanalglätten Rot</source>
+        <translation>How strongly the red channel is smoothed.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kanalglätten Grün</source>
+        <translation>How strongly the green channel is smoothed.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kanalglätten Blau</source>
+        <translation>How strongly the blue channel is smoothed.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Schleier Radius</source>
+        <translation>Size of the neighbourhood against which the contrast is raised.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Schleier Stärke</source>
+        <translation>How strongly fine differences are raised against the veil.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Schleier Maskierung</source>
+        <translation>Sets which brightness levels the effect acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Konturen Radius</source>
+        <translation>Size of the neighbourhood from which contours stand out.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Konturen Stärke</source>
+        <translation>Left darkens contours, right brightens them; the middle leaves the picture as it is.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Konturen Maskierung</source>
+        <translation>Sets which brightness levels the effect acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Farbkontrast Radius</source>
+        <translation>Size of the neighbourhood against which every colour is set off.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Farbkontrast Stärke</source>
+        <translation>Left softer, right stronger colour contrast to the surroundings.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Farbkontrast Maskierung</source>
+        <translation>Sets which brightness levels the effect acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseVariance</source>
+        <translation>Smooths noise in calm areas and leaves edges and texture standing.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative</source>
+        <translation>Edge-preserving noise reduction followed by several ever weaker brightness smoothing passes.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageSmooth</source>
+        <translation>Smooths the picture into a soft look without blurring edges.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChannelSmooth</source>
+        <translation>Smooths red, green and blue separately, each channel with its own strength.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVeilingGlare</source>
+        <translation>Removes the veil of stray light by raising small brightness differences.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContour</source>
+        <translation>Brings out contours by brightening or darkening pixels that differ from the brightness around them.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorContrast</source>
+        <translation>Sets every colour off more strongly or more softly against its surroundings.</translation>
+    </message>
+    <message>
+        <source>Wachsrelief</source>
+        <translation>Wax relief</translation>
+    </message>
+    <message>
+        <source>Plastikfolie</source>
+        <translation>Plastic foil</translation>
+    </message>
+    <message>
+        <source>Glanzhärte</source>
+        <translation>Gloss hardness</translation>
+    </message>
+    <message>
+        <source>Bleistiftzeichnung</source>
+        <translation>Pencil drawing</translation>
+    </message>
+    <message>
+        <source>Buntstiftzeichnung</source>
+        <translation>Colour pencil drawing</translation>
+    </message>
+    <message>
+        <source>Comiczeichnung</source>
+        <translation>Comic drawing</translation>
+    </message>
+    <message>
+        <source>Linienhärte</source>
+        <translation>Line hardness</translation>
+    </message>
+    <message>
+        <source>Linienstärke</source>
+        <translation>Line strength</translation>
+    </message>
+    <message>
+        <source>Solarisation</source>
+        <translation>Solarisation</translation>
+    </message>
+    <message>
+        <source>Farbstufen</source>
+        <translation>Colour levels</translation>
+    </message>
+    <message>
+        <source>Linienfarbe</source>
+        <translation>Line colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaxPaint</source>
+        <translation>Shapes the picture as a wax relief lit from one side.</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaxPaint Reliefgröße</source>
+        <translation>Size of the relief structures.</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaxPaint Lichthärte</source>
+        <translation>How hard the light falls on the relief.</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaxPaint Lichtposition</source>
+        <translation>Where the light comes from.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPlastics</source>
+        <translation>Makes the picture look wrapped in shiny plastic foil.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Plastics Reliefgröße</source>
+        <translation>Size of the relief structures.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Plastics Glanzhärte</source>
+        <translation>The harder, the fewer highlights remain: only the strongest.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Plastics Lichtposition</source>
+        <translation>Where the light comes from.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPencilPaint</source>
+        <translation>Draws grey pencil lines on white paper.</translation>
+    </message>
+    <message>
+        <source>tooltip AR PencilPaint Linienhärte</source>
+        <translation>How hard the lines are drawn.</translation>
+    </message>
+    <message>
+        <source>tooltip AR PencilPaint Linienstärke</source>
+        <translation>How strong the lines become.</translation>
+    </message>
+    <message>
+        <source>tooltip AR PencilPaint Maskierung</source>
+        <translation>How much the drawing replaces the photo, by brightness.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPencilPaint</source>
+        <translation>Draws the lines in the picture's own colours.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ColorPencilPaint Linienhärte</source>
+        <translation>How hard the lines are drawn.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ColorPencilPaint Linienstärke</source>
+        <translation>How strong the lines become.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ColorPencilPaint Maskierung</source>
+        <translation>How much the drawing replaces the photo, by brightness.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelComicPaint</source>
+        <translation>Fills areas with bold colours and draws outlines as in a comic.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ComicPaint Radius</source>
+        <translation>Size of the neighbourhood that forms areas and lines.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ComicPaint Linienhärte</source>
+        <translation>How hard the lines are drawn.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ComicPaint Solarisation</source>
+        <translation>How strongly the area colours are solarised.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ComicPaint Farbstufen</source>
+        <translation>How many brightness levels the picture keeps.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ComicPaint Linienfarbe</source>
+        <translation>Colour of the outlines.</translation>
+    </message>
+    <message>
+        <source>Mittelwert-Entrauschen</source>
+        <translation>Mean noise reduction</translation>
+    </message>
+    <message>
+        <source>Lücken füllen</source>
+        <translation>Gap fill</translation>
+    </message>
+    <message>
+        <source>Lichter zurückholen</source>
+        <translation>Highlight recovery</translation>
+    </message>
+    <message>
+        <source>Lichter schützen</source>
+        <translation>Highlight protection</translation>
+    </message>
+    <message>
+        <source>Farbton/Sättigung/Helligkeit</source>
+        <translation>Hue/Saturation/Brightness</translation>
+    </message>
+    <message>
+        <source>Farbbereich anpassen</source>
+        <translation>Adjust colour range</translation>
+    </message>
+    <message>
+        <source>Schwelle</source>
+        <translation>Threshold</translation>
+    </message>
+    <message>
+        <source>Mittelwert</source>
+        <translation>Mean</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>Median</translation>
+    </message>
+    <message>
+        <source>Umgebung</source>
+        <translation>Surroundings</translation>
+    </message>
+    <message>
+        <source>Exponent</source>
+        <translation>Exponent</translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Selektivität</source>
+        <translation>Selectivity</translation>
+    </message>
+    <message>
+        <source>Bezugsfarbe</source>
+        <translation>Reference colour</translation>
+    </message>
+    <message>
+        <source>breit</source>
+        <translation>wide</translation>
+    </message>
+    <message>
+        <source>tooltip NR Mittelwert Stärke</source>
+        <translation>How strongly similar neighbours are averaged; edges are kept.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Mittelwert Maskierung</source>
+        <translation>Sets which brightness levels the noise reduction acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Lücken Schwelle</source>
+        <translation>The largest brightness difference to the neighbours that is still filled; larger ones count as edges.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Lücken Durchgänge</source>
+        <translation>How many passes run, each with a narrower threshold.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Lücken Mittelwert</source>
+        <translation>Fills with the median of the neighbours (left) or their mean (right).</translation>
+    </message>
+    <message>
+        <source>tooltip NR Lücken Maskierung</source>
+        <translation>Sets which brightness levels the noise reduction acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Lichter Stärke</source>
+        <translation>How strongly bright areas are compressed to bring back their detail.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Lichter Umgebung</source>
+        <translation>The size of the surroundings whose brightness is measured.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Lichter Exponent</source>
+        <translation>How much brighter the surroundings must be before they are compressed.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Lichtschutz Durchgänge</source>
+        <translation>How many times the protection is applied.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Lichtschutz Stärke</source>
+        <translation>How strongly the colours of bright pixels are kept.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Lichtschutz Kurve</source>
+        <translation>The shape of the curve that bends bright tones.</translation>
+    </message>
+    <message>
+        <source>tooltip CO HSL Farbton</source>
+        <translation>Turns the hues around the colour wheel.</translation>
+    </message>
+    <message>
+        <source>tooltip CO HSL Sättigung</source>
+        <translation>Lowers or raises the colour saturation.</translation>
+    </message>
+    <message>
+        <source>tooltip CO HSL Helligkeit</source>
+        <translation>Darkens or brightens the colours.</translation>
+    </message>
+    <message>
+        <source>tooltip CO HSL Maskierung</source>
+        <translation>Sets which brightness levels the change acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbbereich Selektivität</source>
+        <translation>How closely a colour must match the reference colour to change.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbbereich Bezugsfarbe</source>
+        <translation>The colour whose range is changed.</translation>
+    </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>
@@ -4413,24 +4953,6 @@
     </message>
 </context>
 <context>
-    <name>HDRPresetGroupBox</name>
-    <message>
-        <source>Reset</source>
-        <translation>Reset</translation>
-    </message>
-    <message>
-        <source>Speichern</source>
-        <translation>Save</translation>
-    </message>
-</context>
-<context>
-    <name>HDRPresetsDockWidget</name>
-    <message>
-        <source>tooltip Presets</source>
-        <translation>Click a preset to apply its look to the picture. The preview pictures show each preset on the current image.</translation>
-    </message>
-</context>
-<context>
     <name>HDRExposureDockWidget</name>
     <message>
         <source>tooltip Belichtungsreihe</source>
@@ -4546,6 +5068,333 @@
     <message>
         <source>tooltip Compare Window Accept</source>
         <translation>Closes the comparison.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetGroupBox</name>
+    <message>
+        <source>Favourit</source>
+        <translation>Favourite</translation>
+    </message>
+    <message>
+        <source>Duplizieren</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation>Save settings</translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Suchfilter setzen</source>
+        <translation>Set search tag</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Kopie</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Voreinstellung kopieren</source>
+        <translation>Copy preset</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Enter a name:</translation>
+    </message>
+    <message>
+        <source>Voreinstellung zurücksetzen</source>
+        <translation>Reset preset</translation>
+    </message>
+    <message>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</source>
+        <translation>Do you really want to reset the preset &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Voreinstellung umbenennen</source>
+        <translation>Rename preset</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen neuen Namen:</source>
+        <translation>Enter a new name:</translation>
+    </message>
+    <message>
+        <source>Vergeben Sie einen Suchfilter für diese Voreinstellung.</source>
+        <translation>Enter a search tag for this preset.</translation>
+    </message>
+    <message>
+        <source>Voreinstellung löschen</source>
+        <translation>Delete preset</translation>
+    </message>
+    <message>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
+        <translation>Do you really want to delete the preset &quot;%1&quot;?</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetsDockWidget</name>
+    <message>
+        <source>Alle</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Natürlich</source>
+        <translation>Natural</translation>
+    </message>
+    <message>
+        <source>Surreal</source>
+        <translation>Surreal</translation>
+    </message>
+    <message>
+        <source>Landschaft</source>
+        <translation>Landscape</translation>
+    </message>
+    <message>
+        <source>Architektur</source>
+        <translation>Architecture</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Künstlerisch</source>
+        <translation>Artistic</translation>
+    </message>
+    <message>
+        <source>Favouriten</source>
+        <translation>Favourites</translation>
+    </message>
+    <message>
+        <source>Critical error</source>
+        <translation>Critical error</translation>
+    </message>
+    <message>
+        <source>No post-processing presets found! Please reinstall...</source>
+        <translation>No post-processing presets found! Please reinstall...</translation>
+    </message>
+    <message>
+        <source>tooltip PresetBrowser erstellen</source>
+        <translation>Shows the presets of the chosen category side by side on the current image</translation>
+    </message>
+    <message>
+        <source>Browser öffnen</source>
+        <translation>Open browser</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Preset Suchfilter</source>
+        <translation>Shows only the presets whose name or search tag contains this text</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Preset SearchTag Combobox</source>
+        <translation>Choose a search tag of the presets</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox</source>
+        <translation>Click the picture to apply this preset to the image</translation>
+    </message>
+    <message>
+        <source>SearchTag Benutzer</source>
+        <translation>Own search text</translation>
+    </message>
+    <message>
+        <source>SearchTag leer</source>
+        <translation>No search tag</translation>
+    </message>
+    <message>
+        <source>HDRPresetsDockWidget velorin</source>
+        <translation>&lt;b&gt;Presets&lt;/b&gt;&lt;br&gt;Every tile shows its look on your image. Click a tile to apply the look; type into the search field or choose a search tag to find presets.</translation>
+    </message>
+</context>
+<context>
+    <name>PPPreset</name>
+    <message>
+        <source>Klare Ferne</source>
+        <translation>Clear Distance</translation>
+    </message>
+    <message>
+        <source>Sanfter Morgen</source>
+        <translation>Gentle Morning</translation>
+    </message>
+    <message>
+        <source>Traumfarben</source>
+        <translation>Dream Colours</translation>
+    </message>
+    <message>
+        <source>Mondnacht</source>
+        <translation>Moonlit Night</translation>
+    </message>
+    <message>
+        <source>Weiter Horizont</source>
+        <translation>Wide Horizon</translation>
+    </message>
+    <message>
+        <source>Sattes Grün</source>
+        <translation>Lush Green</translation>
+    </message>
+    <message>
+        <source>Beton und Glas</source>
+        <translation>Concrete and Glass</translation>
+    </message>
+    <message>
+        <source>Strenge Linien</source>
+        <translation>Strict Lines</translation>
+    </message>
+    <message>
+        <source>Weiche Haut</source>
+        <translation>Soft Skin</translation>
+    </message>
+    <message>
+        <source>Klassisches Porträt</source>
+        <translation>Classic Portrait</translation>
+    </message>
+    <message>
+        <source>Kupferstich</source>
+        <translation>Copper Engraving</translation>
+    </message>
+    <message>
+        <source>Pop-Kontrast</source>
+        <translation>Pop Contrast</translation>
+    </message>
+</context>
+<context>
+    <name>PPPresetCategory</name>
+    <message>
+        <source>Natur, Klarheit</source>
+        <translation>Nature, Clarity</translation>
+    </message>
+    <message>
+        <source>Licht, Morgen</source>
+        <translation>Light, Morning</translation>
+    </message>
+    <message>
+        <source>Farbe, Traum</source>
+        <translation>Colour, Dream</translation>
+    </message>
+    <message>
+        <source>Nacht, Blau</source>
+        <translation>Night, Blue</translation>
+    </message>
+    <message>
+        <source>Himmel, Berge</source>
+        <translation>Sky, Mountains</translation>
+    </message>
+    <message>
+        <source>Wald, Wiese</source>
+        <translation>Forest, Meadow</translation>
+    </message>
+    <message>
+        <source>Stadt, Gebäude</source>
+        <translation>City, Buildings</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß, Stadt</source>
+        <translation>Black and white, City</translation>
+    </message>
+    <message>
+        <source>Haut, Porträt</source>
+        <translation>Skin, Portrait</translation>
+    </message>
+    <message>
+        <source>Porträt, Schwarzweiß</source>
+        <translation>Portrait, Black and white</translation>
+    </message>
+    <message>
+        <source>Alt, Braun</source>
+        <translation>Old, Brown</translation>
+    </message>
+    <message>
+        <source>Farbe, Kontrast</source>
+        <translation>Colour, Contrast</translation>
+    </message>
+</context>
+<context>
+    <name>HDRTimelineDockWidget</name>
+    <message>
+        <source>Undo-Eintrag</source>
+        <translation>undo entry</translation>
+    </message>
+    <message>
+        <source>Undo-Einträge</source>
+        <translation>undo entries</translation>
+    </message>
+    <message>
+        <source>verfügbar</source>
+        <translation>available</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Punkt einladen</source>
+        <translation>Load this undo point again.</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Notiz editieren</source>
+        <translation>Enter a note for this undo point.</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Punkt löschen</source>
+        <translation>Delete this undo point.</translation>
+    </message>
+    <message>
+        <source>Notiz eintragen</source>
+        <translation>Enter note</translation>
+    </message>
+    <message>
+        <source>Geben Sie eine Notiz ein:</source>
+        <translation>Enter a note:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Löschen eines Undo-Punktes</source>
+        <translation>Delete undo point</translation>
+    </message>
+    <message>
+        <source>Soll dieser Undo-Punkt wirklich gelöscht werden?</source>
+        <translation>Do you really want to delete this undo point?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
     </message>
 </context>
 </TS>

@@ -389,6 +389,14 @@
         <translation>Chargement des images</translation>
     </message>
     <message>
+        <source>Systemtexturen werden geladen...</source>
+        <translation>Chargement des textures système...</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Chargement de l&apos;image</translation>
+    </message>
+    <message>
         <source>Ladevorgang</source>
         <translation>Chargement</translation>
     </message>
@@ -415,6 +423,10 @@
     <message>
         <source>Druck wird vorbereitet</source>
         <translation>Préparation de l&apos;impression</translation>
+    </message>
+    <message>
+        <source>Undo-Daten bereinigen</source>
+        <translation>Nettoyage des données d&apos;annulation</translation>
     </message>
 </context>
 <context>
@@ -863,7 +875,7 @@
         <translation>Algorithmes HDR</translation>
     </message>
     <message>
-        <source>Presets</source>
+        <source>Voreinstellungen</source>
         <translation>Préréglages</translation>
     </message>
     <message>
@@ -1137,6 +1149,18 @@
     <message>
         <source>Nicht genug Arbeitsspeicher vorhanden.</source>
         <translation>Mémoire insuffisante.</translation>
+    </message>
+    <message>
+        <source>Timeline Window</source>
+        <translation>Fenêtre de la chronologie</translation>
+    </message>
+    <message>
+        <source>Undo-Speicherplatz</source>
+        <translation>Espace pour l&apos;annulation</translation>
+    </message>
+    <message>
+        <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
+        <translation>Il ne reste que peu d&apos;espace pour d&apos;autres points d&apos;annulation. Voulez-vous que les points d&apos;annulation soient nettoyés automatiquement ?</translation>
     </message>
 </context>
 <context>
@@ -4188,6 +4212,522 @@
         <source>tooltip MP_calcPixelTiltGamma</source>
         <translation>Une courbe gamma qui augmente avec la distance à une ligne.</translation>
     </message>
+    <message>
+        <source>Weiche Kontur</source>
+        <translation>Contour doux</translation>
+    </message>
+    <message>
+        <source>Weicher RGB-Kontrast</source>
+        <translation>Contraste RVB doux</translation>
+    </message>
+    <message>
+        <source>Luminanzkontrast</source>
+        <translation>Contraste de luminance</translation>
+    </message>
+    <message>
+        <source>Neonlicht</source>
+        <translation>Lumière néon</translation>
+    </message>
+    <message>
+        <source>Tonwert</source>
+        <translation>Tonalité</translation>
+    </message>
+    <message>
+        <source>Leuchten</source>
+        <translation>Lueur</translation>
+    </message>
+    <message>
+        <source>Neonfarbe</source>
+        <translation>Couleur néon</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftContour Glättung</source>
+        <translation>Étendue sur laquelle la densité de contours autour de chaque pixel est moyennée.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftContour Stärke</source>
+        <translation>Force avec laquelle les pixels entourés de nombreux contours sont éclaircis ou assombris.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftContour Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels agit le contour doux.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContour</source>
+        <translation>Fait ressortir en douceur les zones riches en contours : chaque pixel est comparé à son voisinage 7 × 7.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftRGBContrast Glättung</source>
+        <translation>Étendue du flou appliqué à chaque canal de couleur pour la comparaison.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftRGBContrast Stärke</source>
+        <translation>Force avec laquelle chaque canal de couleur est étiré par rapport à son entourage flou.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftRGBContrast Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels agit le contraste RVB.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRGBContrast</source>
+        <translation>Contraste local doux pour le rouge, le vert et le bleu séparément, chaque canal par rapport à son propre entourage.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LuminanceContrast Stärke</source>
+        <translation>Force du contraste et de l&apos;éclaircissement par superposition en mode écran.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LuminanceContrast Glättung</source>
+        <translation>Étendue sur laquelle la luminosité de l&apos;entourage est moyennée.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LuminanceContrast Tonwert</source>
+        <translation>Une courbe tonale qui assombrit vers la gauche et éclaircit vers la droite.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LuminanceContrast Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels agit le contraste de luminance.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLuminanceContrast</source>
+        <translation>Contraste doux par rapport à la luminosité inversée de l&apos;entourage, puis une courbe tonale et un mélange en mode écran avec l&apos;image.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Neonlicht Leuchten</source>
+        <translation>Intensité de la lueur de la couleur néon sur les zones correspondantes.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Neonlicht Radius</source>
+        <translation>Distance sur laquelle la lueur se répand autour des zones correspondantes.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Neonlicht Abdunkeln</source>
+        <translation>Force avec laquelle le reste de l&apos;image est assombri.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Neonlicht Neonfarbe</source>
+        <translation>La couleur de la lueur ; les zones de teinte semblable s&apos;illuminent.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNeonLight</source>
+        <translation>Fait briller dans la couleur néon choisie les zones dont la teinte va dans le même sens, et assombrit le reste.</translation>
+    </message>
+    <message>
+        <source>Varianz-Entrauschen</source>
+        <translation>Réduction du bruit par variance</translation>
+    </message>
+    <message>
+        <source>Iteratives Entrauschen</source>
+        <translation>Réduction du bruit itérative</translation>
+    </message>
+    <message>
+        <source>Bild glätten</source>
+        <translation>Lisser l’image</translation>
+    </message>
+    <message>
+        <source>Kanäle glätten</source>
+        <translation>Lisser les canaux</translation>
+    </message>
+    <message>
+        <source>Schleierblendung</source>
+        <translation>Voile lumineux</translation>
+    </message>
+    <message>
+        <source>Lokale Konturen</source>
+        <translation>Contours locaux</translation>
+    </message>
+    <message>
+        <source>Farbkontrast</source>
+        <translation>Contraste des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip NR Varianz Radius</source>
+        <translation>Taille du voisinage dont les écarts de luminosité guident la réduction du bruit.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Varianz Glättung</source>
+        <translation>Plus la valeur est haute, plus les zones texturées sont lissées aussi.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Varianz Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels agit la réduction du bruit.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Iterativ Radius</source>
+        <translation>Taille du voisinage de la première passe, qui préserve les contours.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Iterativ Durchgänge</source>
+        <translation>Combien de fois la luminosité est ensuite lissée avec une force décroissante.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Iterativ Stärke</source>
+        <translation>Intensité du lissage des zones calmes.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Iterativ Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels agit la réduction du bruit.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bildglätten Radius</source>
+        <translation>Taille du voisinage sur lequel l’image est lissée.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bildglätten Glättung</source>
+        <translation>Plus la valeur est haute, plus la texture est lissée ; les contours sont conservés.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bildglätten Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels agit le lissage.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kanalglätten Radius</source>
+        <translation>Taille du voisinage sur lequel les canaux sont lissés.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kanalglätten Rot</source>
+        <translation>Intensité du lissage du canal rouge.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kanalglätten Grün</source>
+        <translation>Intensité du lissage du canal vert.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kanalglätten Blau</source>
+        <translation>Intensité du lissage du canal bleu.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Schleier Radius</source>
+        <translation>Taille du voisinage par rapport auquel le contraste est relevé.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Schleier Stärke</source>
+        <translation>Intensité avec laquelle les faibles écarts sont renforcés contre le voile.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Schleier Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels agit l’effet.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Konturen Radius</source>
+        <translation>Taille du voisinage dont les contours se détachent.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Konturen Stärke</source>
+        <translation>À gauche les contours s’assombrissent, à droite ils s’éclaircissent ; le milieu laisse l’image telle quelle.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Konturen Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels agit l’effet.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Farbkontrast Radius</source>
+        <translation>Taille du voisinage par rapport auquel chaque couleur se détache.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Farbkontrast Stärke</source>
+        <translation>À gauche plus doux, à droite plus fort contraste des couleurs avec l’entourage.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Farbkontrast Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels agit l’effet.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseVariance</source>
+        <translation>Lisse le bruit des zones calmes et laisse les contours et la texture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative</source>
+        <translation>Réduction du bruit qui préserve les contours, suivie de plusieurs lissages de luminosité de plus en plus faibles.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageSmooth</source>
+        <translation>Lisse l’image pour un rendu doux sans estomper les contours.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChannelSmooth</source>
+        <translation>Lisse le rouge, le vert et le bleu séparément, chaque canal avec sa propre force.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVeilingGlare</source>
+        <translation>Supprime le voile de lumière parasite en renforçant les faibles écarts de luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContour</source>
+        <translation>Fait ressortir les contours en éclaircissant ou assombrissant les points qui s’écartent de la luminosité environnante.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorContrast</source>
+        <translation>Détache chaque couleur plus fortement ou plus doucement de son entourage.</translation>
+    </message>
+    <message>
+        <source>Wachsrelief</source>
+        <translation>Relief de cire</translation>
+    </message>
+    <message>
+        <source>Plastikfolie</source>
+        <translation>Film plastique</translation>
+    </message>
+    <message>
+        <source>Glanzhärte</source>
+        <translation>Dureté de la brillance</translation>
+    </message>
+    <message>
+        <source>Bleistiftzeichnung</source>
+        <translation>Dessin au crayon</translation>
+    </message>
+    <message>
+        <source>Buntstiftzeichnung</source>
+        <translation>Dessin aux crayons de couleur</translation>
+    </message>
+    <message>
+        <source>Comiczeichnung</source>
+        <translation>Dessin de bande dessinée</translation>
+    </message>
+    <message>
+        <source>Linienhärte</source>
+        <translation>Dureté des traits</translation>
+    </message>
+    <message>
+        <source>Linienstärke</source>
+        <translation>Force des traits</translation>
+    </message>
+    <message>
+        <source>Solarisation</source>
+        <translation>Solarisation</translation>
+    </message>
+    <message>
+        <source>Farbstufen</source>
+        <translation>Niveaux de couleur</translation>
+    </message>
+    <message>
+        <source>Linienfarbe</source>
+        <translation>Couleur des traits</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaxPaint</source>
+        <translation>Façonne l'image en relief de cire éclairé de côté.</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaxPaint Reliefgröße</source>
+        <translation>Taille des structures du relief.</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaxPaint Lichthärte</source>
+        <translation>Dureté de la lumière sur le relief.</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaxPaint Lichtposition</source>
+        <translation>D'où vient la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPlastics</source>
+        <translation>Donne à l'image l'aspect d'un emballage en film plastique brillant.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Plastics Reliefgröße</source>
+        <translation>Taille des structures du relief.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Plastics Glanzhärte</source>
+        <translation>Plus elle est dure, moins il reste de reflets : seulement les plus forts.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Plastics Lichtposition</source>
+        <translation>D'où vient la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPencilPaint</source>
+        <translation>Dessine des traits de crayon gris sur papier blanc.</translation>
+    </message>
+    <message>
+        <source>tooltip AR PencilPaint Linienhärte</source>
+        <translation>Dureté du tracé des traits.</translation>
+    </message>
+    <message>
+        <source>tooltip AR PencilPaint Linienstärke</source>
+        <translation>Force des traits.</translation>
+    </message>
+    <message>
+        <source>tooltip AR PencilPaint Maskierung</source>
+        <translation>Part du dessin qui remplace la photo, selon la luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPencilPaint</source>
+        <translation>Dessine les traits dans les couleurs de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ColorPencilPaint Linienhärte</source>
+        <translation>Dureté du tracé des traits.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ColorPencilPaint Linienstärke</source>
+        <translation>Force des traits.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ColorPencilPaint Maskierung</source>
+        <translation>Part du dessin qui remplace la photo, selon la luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelComicPaint</source>
+        <translation>Remplit les surfaces de couleurs vives et dessine des contours comme en bande dessinée.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ComicPaint Radius</source>
+        <translation>Taille du voisinage qui forme surfaces et traits.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ComicPaint Linienhärte</source>
+        <translation>Dureté du tracé des traits.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ComicPaint Solarisation</source>
+        <translation>Force de la solarisation des couleurs des surfaces.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ComicPaint Farbstufen</source>
+        <translation>Nombre de niveaux de luminosité conservés.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ComicPaint Linienfarbe</source>
+        <translation>Couleur des contours.</translation>
+    </message>
+    <message>
+        <source>Mittelwert-Entrauschen</source>
+        <translation>Réduction du bruit par moyenne</translation>
+    </message>
+    <message>
+        <source>Lücken füllen</source>
+        <translation>Comblement des lacunes</translation>
+    </message>
+    <message>
+        <source>Lichter zurückholen</source>
+        <translation>Récupération des hautes lumières</translation>
+    </message>
+    <message>
+        <source>Lichter schützen</source>
+        <translation>Protection des hautes lumières</translation>
+    </message>
+    <message>
+        <source>Farbton/Sättigung/Helligkeit</source>
+        <translation>Teinte/Saturation/Luminosité</translation>
+    </message>
+    <message>
+        <source>Farbbereich anpassen</source>
+        <translation>Ajuster une plage de couleurs</translation>
+    </message>
+    <message>
+        <source>Schwelle</source>
+        <translation>Seuil</translation>
+    </message>
+    <message>
+        <source>Mittelwert</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>Médiane</translation>
+    </message>
+    <message>
+        <source>Umgebung</source>
+        <translation>Voisinage</translation>
+    </message>
+    <message>
+        <source>Exponent</source>
+        <translation>Exposant</translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation>Teinte</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Selektivität</source>
+        <translation>Sélectivité</translation>
+    </message>
+    <message>
+        <source>Bezugsfarbe</source>
+        <translation>Couleur de référence</translation>
+    </message>
+    <message>
+        <source>breit</source>
+        <translation>large</translation>
+    </message>
+    <message>
+        <source>tooltip NR Mittelwert Stärke</source>
+        <translation>Force avec laquelle les voisins semblables sont moyennés ; les contours sont préservés.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Mittelwert Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels agit la réduction du bruit.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Lücken Schwelle</source>
+        <translation>Plus grand écart de luminosité avec les voisins encore comblé ; au-delà, il s&apos;agit d&apos;un contour.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Lücken Durchgänge</source>
+        <translation>Nombre de passes, chacune avec un seuil plus étroit.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Lücken Mittelwert</source>
+        <translation>Comble avec la médiane des voisins (à gauche) ou leur moyenne (à droite).</translation>
+    </message>
+    <message>
+        <source>tooltip NR Lücken Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels agit la réduction du bruit.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Lichter Stärke</source>
+        <translation>Force avec laquelle les zones claires sont comprimées pour retrouver leurs détails.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Lichter Umgebung</source>
+        <translation>Taille du voisinage dont la luminosité est mesurée.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Lichter Exponent</source>
+        <translation>De combien le voisinage doit être plus clair avant d&apos;être comprimé.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Lichtschutz Durchgänge</source>
+        <translation>Nombre de fois que la protection est appliquée.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Lichtschutz Stärke</source>
+        <translation>Force avec laquelle les couleurs des pixels clairs sont conservées.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Lichtschutz Kurve</source>
+        <translation>Forme de la courbe qui infléchit les tons clairs.</translation>
+    </message>
+    <message>
+        <source>tooltip CO HSL Farbton</source>
+        <translation>Fait tourner les teintes sur le cercle chromatique.</translation>
+    </message>
+    <message>
+        <source>tooltip CO HSL Sättigung</source>
+        <translation>Diminue ou augmente la saturation des couleurs.</translation>
+    </message>
+    <message>
+        <source>tooltip CO HSL Helligkeit</source>
+        <translation>Assombrit ou éclaircit les couleurs.</translation>
+    </message>
+    <message>
+        <source>tooltip CO HSL Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels agit la modification.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbbereich Selektivität</source>
+        <translation>Degré de ressemblance qu&apos;une couleur doit avoir avec la couleur de référence pour changer.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbbereich Bezugsfarbe</source>
+        <translation>Couleur dont la plage est modifiée.</translation>
+    </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>
@@ -4413,24 +4953,6 @@
     </message>
 </context>
 <context>
-    <name>HDRPresetGroupBox</name>
-    <message>
-        <source>Reset</source>
-        <translation>Réinitialiser</translation>
-    </message>
-    <message>
-        <source>Speichern</source>
-        <translation>Enregistrer</translation>
-    </message>
-</context>
-<context>
-    <name>HDRPresetsDockWidget</name>
-    <message>
-        <source>tooltip Presets</source>
-        <translation>Cliquez sur un préréglage pour appliquer son rendu à l&apos;image. Les vignettes montrent chaque préréglage sur l&apos;image actuelle.</translation>
-    </message>
-</context>
-<context>
     <name>HDRExposureDockWidget</name>
     <message>
         <source>tooltip Belichtungsreihe</source>
@@ -4546,6 +5068,333 @@
     <message>
         <source>tooltip Compare Window Accept</source>
         <translation>Ferme la comparaison.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetGroupBox</name>
+    <message>
+        <source>Favourit</source>
+        <translation>Favori</translation>
+    </message>
+    <message>
+        <source>Duplizieren</source>
+        <translation>Dupliquer</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation>Enregistrer les réglages</translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Suchfilter setzen</source>
+        <translation>Définir le filtre de recherche</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Kopie</source>
+        <translation>Copie</translation>
+    </message>
+    <message>
+        <source>Voreinstellung kopieren</source>
+        <translation>Copier le préréglage</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Saisissez un nom :</translation>
+    </message>
+    <message>
+        <source>Voreinstellung zurücksetzen</source>
+        <translation>Réinitialiser le préréglage</translation>
+    </message>
+    <message>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</source>
+        <translation>Voulez-vous vraiment réinitialiser le préréglage « %1 » ?</translation>
+    </message>
+    <message>
+        <source>Voreinstellung umbenennen</source>
+        <translation>Renommer le préréglage</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen neuen Namen:</source>
+        <translation>Saisissez un nouveau nom :</translation>
+    </message>
+    <message>
+        <source>Vergeben Sie einen Suchfilter für diese Voreinstellung.</source>
+        <translation>Saisissez un filtre de recherche pour ce préréglage.</translation>
+    </message>
+    <message>
+        <source>Voreinstellung löschen</source>
+        <translation>Supprimer le préréglage</translation>
+    </message>
+    <message>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
+        <translation>Voulez-vous vraiment supprimer le préréglage « %1 » ?</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetsDockWidget</name>
+    <message>
+        <source>Alle</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <source>Natürlich</source>
+        <translation>Naturel</translation>
+    </message>
+    <message>
+        <source>Surreal</source>
+        <translation>Surréaliste</translation>
+    </message>
+    <message>
+        <source>Landschaft</source>
+        <translation>Paysage</translation>
+    </message>
+    <message>
+        <source>Architektur</source>
+        <translation>Architecture</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Künstlerisch</source>
+        <translation>Artistique</translation>
+    </message>
+    <message>
+        <source>Favouriten</source>
+        <translation>Favoris</translation>
+    </message>
+    <message>
+        <source>Critical error</source>
+        <translation>Erreur critique</translation>
+    </message>
+    <message>
+        <source>No post-processing presets found! Please reinstall...</source>
+        <translation>Aucun préréglage de post-traitement trouvé ! Veuillez réinstaller...</translation>
+    </message>
+    <message>
+        <source>tooltip PresetBrowser erstellen</source>
+        <translation>Affiche côte à côte les préréglages de la catégorie choisie sur l&apos;image actuelle</translation>
+    </message>
+    <message>
+        <source>Browser öffnen</source>
+        <translation>Ouvrir le navigateur</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Preset Suchfilter</source>
+        <translation>N&apos;affiche que les préréglages dont le nom ou le filtre de recherche contient ce texte</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Preset SearchTag Combobox</source>
+        <translation>Choisissez un filtre de recherche des préréglages</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox</source>
+        <translation>Cliquez sur l&apos;image pour appliquer ce préréglage</translation>
+    </message>
+    <message>
+        <source>SearchTag Benutzer</source>
+        <translation>Recherche libre</translation>
+    </message>
+    <message>
+        <source>SearchTag leer</source>
+        <translation>Aucun filtre</translation>
+    </message>
+    <message>
+        <source>HDRPresetsDockWidget velorin</source>
+        <translation>&lt;b&gt;Préréglages&lt;/b&gt;&lt;br&gt;Chaque vignette montre son rendu sur votre image. Cliquez sur une vignette pour appliquer le rendu ; saisissez un texte ou choisissez un filtre de recherche pour trouver des préréglages.</translation>
+    </message>
+</context>
+<context>
+    <name>PPPreset</name>
+    <message>
+        <source>Klare Ferne</source>
+        <translation>Lointain clair</translation>
+    </message>
+    <message>
+        <source>Sanfter Morgen</source>
+        <translation>Matin doux</translation>
+    </message>
+    <message>
+        <source>Traumfarben</source>
+        <translation>Couleurs de rêve</translation>
+    </message>
+    <message>
+        <source>Mondnacht</source>
+        <translation>Nuit de lune</translation>
+    </message>
+    <message>
+        <source>Weiter Horizont</source>
+        <translation>Vaste horizon</translation>
+    </message>
+    <message>
+        <source>Sattes Grün</source>
+        <translation>Vert intense</translation>
+    </message>
+    <message>
+        <source>Beton und Glas</source>
+        <translation>Béton et verre</translation>
+    </message>
+    <message>
+        <source>Strenge Linien</source>
+        <translation>Lignes strictes</translation>
+    </message>
+    <message>
+        <source>Weiche Haut</source>
+        <translation>Peau douce</translation>
+    </message>
+    <message>
+        <source>Klassisches Porträt</source>
+        <translation>Portrait classique</translation>
+    </message>
+    <message>
+        <source>Kupferstich</source>
+        <translation>Taille-douce</translation>
+    </message>
+    <message>
+        <source>Pop-Kontrast</source>
+        <translation>Contraste pop</translation>
+    </message>
+</context>
+<context>
+    <name>PPPresetCategory</name>
+    <message>
+        <source>Natur, Klarheit</source>
+        <translation>Nature, Clarté</translation>
+    </message>
+    <message>
+        <source>Licht, Morgen</source>
+        <translation>Lumière, Matin</translation>
+    </message>
+    <message>
+        <source>Farbe, Traum</source>
+        <translation>Couleur, Rêve</translation>
+    </message>
+    <message>
+        <source>Nacht, Blau</source>
+        <translation>Nuit, Bleu</translation>
+    </message>
+    <message>
+        <source>Himmel, Berge</source>
+        <translation>Ciel, Montagnes</translation>
+    </message>
+    <message>
+        <source>Wald, Wiese</source>
+        <translation>Forêt, Prairie</translation>
+    </message>
+    <message>
+        <source>Stadt, Gebäude</source>
+        <translation>Ville, Bâtiments</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß, Stadt</source>
+        <translation>Noir et blanc, Ville</translation>
+    </message>
+    <message>
+        <source>Haut, Porträt</source>
+        <translation>Peau, Portrait</translation>
+    </message>
+    <message>
+        <source>Porträt, Schwarzweiß</source>
+        <translation>Portrait, Noir et blanc</translation>
+    </message>
+    <message>
+        <source>Alt, Braun</source>
+        <translation>Ancien, Brun</translation>
+    </message>
+    <message>
+        <source>Farbe, Kontrast</source>
+        <translation>Couleur, Contraste</translation>
+    </message>
+</context>
+<context>
+    <name>HDRTimelineDockWidget</name>
+    <message>
+        <source>Undo-Eintrag</source>
+        <translation>entrée d&apos;annulation</translation>
+    </message>
+    <message>
+        <source>Undo-Einträge</source>
+        <translation>entrées d&apos;annulation</translation>
+    </message>
+    <message>
+        <source>verfügbar</source>
+        <translation>disponibles</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Punkt einladen</source>
+        <translation>Recharger ce point d&apos;annulation.</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Notiz editieren</source>
+        <translation>Saisir une note pour ce point d&apos;annulation.</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Punkt löschen</source>
+        <translation>Supprimer ce point d&apos;annulation.</translation>
+    </message>
+    <message>
+        <source>Notiz eintragen</source>
+        <translation>Saisir une note</translation>
+    </message>
+    <message>
+        <source>Geben Sie eine Notiz ein:</source>
+        <translation>Saisissez une note :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Löschen eines Undo-Punktes</source>
+        <translation>Supprimer un point d&apos;annulation</translation>
+    </message>
+    <message>
+        <source>Soll dieser Undo-Punkt wirklich gelöscht werden?</source>
+        <translation>Voulez-vous vraiment supprimer ce point d&apos;annulation ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
     </message>
 </context>
 </TS>

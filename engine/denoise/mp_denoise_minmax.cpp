@@ -24,19 +24,9 @@ struct MinMax
     // The factor that scales all three channels of (x, y).
     static float Factor(const MP_TaskContext& c, int x, int y, bool wrap)
     {
-        const float gain = c.amount[1], mix = c.amount[2];
         const MP_Window3x3 w = MP_LuminanceWindow3x3(c.luminance, c.width, c.height, x, y, wrap);
-        const int lc = w.centre;
-        float b = 1.0f;
-        if (lc != 0 && w.max != w.min)
-        {
-            float range = static_cast<float>((w.max - w.min) * 0.000015259022 * gain);
-            if (range > 1.0f) range = 1.0f;
-            const float q = MP_WorkLUT[lc] * static_cast<float>(w.sum);
-            b = 1.0f - mix + mix * (range + q * (1.0f - range));
-        }
-        const float v = MP_CurveLUT[lc];
-        return b * v + (1.0f - v);
+        return MP_MinMaxStepFactor(w, {c.amount[1], c.amount[2]},
+                                   MP_WorkLUT[w.centre] * static_cast<float>(w.sum), MP_CurveLUT[w.centre]);
     }
     static void Fast(const MP_TaskContext&, const std::uint16_t* in, std::uint16_t* out, float f)
     {
@@ -47,6 +37,24 @@ struct MinMax
     }
 };
 } // namespace
+
+MP_MinMaxGains MP_MinMaxStepGains(float a)
+{
+    const float a2 = a * a;
+    return {(1.0f - a2 * a2) * 10.0f + 1.0f, std::pow(a, 0.25f)};
+}
+
+float MP_MinMaxStepFactor(const MP_Window3x3& w, MP_MinMaxGains g, float q, float v)
+{
+    float b = 1.0f;
+    if (w.centre != 0 && w.max != w.min)
+    {
+        float range = static_cast<float>((w.max - w.min) * 0.000015259022 * g.gain);
+        if (range > 1.0f) range = 1.0f;
+        b = 1.0f - g.mix + g.mix * (range + q * (1.0f - range));
+    }
+    return b * v + (1.0f - v);
+}
 
 void MP_TaskFillDeNoiseMinMaxLUTs(TaskFuncParams tfp)
 {
@@ -72,10 +80,10 @@ int MP_calcPixelDeNoiseMinMax(int width, int height, const std::uint16_t* source
     MP_TaskContext c;
     MP_BeginHead(c, width, height, source, params, kLayerBlock, kGeometryBlock);
     const float a = static_cast<float>(std::pow(params->p[0][0], 0.25f)) * 0.99f;
-    const float a2 = a * a;
+    const MP_MinMaxGains g = MP_MinMaxStepGains(a);
     c.amount[0] = a;
-    c.amount[1] = (1.0f - a2 * a2) * 10.0f + 1.0f;
-    c.amount[2] = std::pow(a, 0.25f);
+    c.amount[1] = g.gain;
+    c.amount[2] = g.mix;
     c.work = destination;
     c.luminance =
         static_cast<std::uint16_t*>(MP_GetScratchBuffer(static_cast<std::uint64_t>(width) * height * 2));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/mp_task.h"
+#include "engine/mp_tm_blend.h"
 
 #include <cstdint>
 
@@ -18,3 +19,16 @@ int MP_calcPixelDeNoiseMinMax(int width, int height, const std::uint16_t* source
 void MP_TaskFillDeNoiseMinMaxLUTs(TaskFuncParams tfp);
 void MP_TaskDeNoiseMinMax(TaskFuncParams tfp);
 void MP_TaskDeNoiseMinMaxFast(TaskFuncParams tfp);
+
+// The range gain (1 - a^4) 10 + 1 and the mix a^0.25 of the min/max step of amount a.
+struct MP_MinMaxGains
+{
+    float gain;
+    float mix;
+};
+MP_MinMaxGains MP_MinMaxStepGains(float a);
+
+// The pixel factor of the min/max step on the 3 x 3 luminance window w: 1 for a black centre or a
+// flat window, else 1 - mix + mix (c + q (1 - c)) with c = min(1, range x gain) and q the ratio of
+// the window mean to the centre; then faded by the curve value v.
+float MP_MinMaxStepFactor(const MP_Window3x3& w, MP_MinMaxGains g, float q, float v);

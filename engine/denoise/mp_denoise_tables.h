@@ -24,6 +24,9 @@ extern float MP_RangePowerLUT[MP_RANGE_LUT_SIZE];
 
 extern float MP_ContrastShapeLUT[65536];
 
+// The colour contrast's shaping curve s x^(1 + 4x) of a channel's distance x from its mean.
+extern float MP_ContrastCurveLUT[65536];
+
 // Indexed by a signed distance -500..500 at [d + 500].
 constexpr int MP_DISTANCE_TABLE_SIZE = 1001;
 extern float MP_DistanceWeightTable[MP_DISTANCE_TABLE_SIZE];

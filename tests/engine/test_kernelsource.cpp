@@ -1,6 +1,7 @@
 // The device functions of the kernel source against their host twins, on the POCL CPU device.
 #include "engine/denoise/mp_denoise_median.h"
 #include "engine/denoise/mp_denoise_nlm.h"
+#include "engine/denoise/mp_denoise_variance.h"
 #include "engine/denoise/mp_nlm_sharpen.h"
 #include "engine/mp_bwpoint.h"
 #include "engine/mp_colour_exposure.h"
@@ -17,6 +18,7 @@
 #include "engine/mp_spline.h"
 #include "engine/mp_tm_lighttuner.h"
 #include "engine/opencl/openclapi.h"
+#include "engine/smooth/mp_bilateral.h"
 #include "engine/smooth/mp_localcontrast.h"
 #include "test_tm_support.h"
 
@@ -744,7 +746,8 @@ TEST(KernelSource, NonLocalMeansSharpenTwinsAndTheirDocumentedDifferences)
             k[2 * i] = 0.2f * i, k[2 * i + 1] = curve;
         p->p[3][1] = 100.0f;
         p->width = w, p->height = h;
-        MP_SplineCoefficients(k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5], k[7], k[9], k[11], p.get());
+        MP_SplineCoefficients(k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5], k[7], k[9], k[11],
+                              p.get());
         return p;
     };
     auto cpu = [&](Head head, const Image& src, Params* p)
@@ -777,4 +780,80 @@ TEST(KernelSource, NonLocalMeansSharpenTwinsAndTheirDocumentedDifferences)
             << c.name;
         EXPECT_GT(TmTest::MaxDifference(gpu, noisy), 500) << c.name;
     }
+}
+
+// The edge-preserving twins against their heads. A uniform picture comes out within one step
+// (ColorContrast: two, its lambda is the float luminance where the fast head reads the 16-bit
+// plane). Elsewhere the twins weigh a neighbour by exp(-d^2 / k^2) where the heads weigh
+// exp(-d^2 / (2 k^2)), and take float luminances where the heads take the 16-bit plane: the
+// narrower Gaussian moves the mean (and with it the pushes of the glare, contour and contrast
+// members) where the window holds a ramp or an edge, by up to 400 of 65535 (local contour, whose
+// push grows with the square of the channel: 1,500 where the panorama wrap meets the far edge).
+// Each tolerance bounds that shift and stays well below what the effect itself moves the picture
+// (8,000 and more).
+TEST(KernelSource, EdgePreservingTwinsFollowTheirHeads)
+{
+    Device& d = TheDevice();
+    ASSERT_NE(d.program, nullptr) << d.log;
+    TmTest::Engine(3);
+    const int w = 40, h = 30;
+    Image edges(static_cast<std::size_t>(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+        {
+            std::uint16_t* px = &edges[(static_cast<std::size_t>(y) * w + x) * 3];
+            px[0] = static_cast<std::uint16_t>(9000 + 900 * x);
+            px[1] = static_cast<std::uint16_t>(48000 - 1100 * y);
+            px[2] = x < w / 2 ? 14000 : 40000;
+        }
+    const struct
+    {
+        const char* name;
+        TmTest::Head head;
+        float radius; // slider
+        int radiusPixels;
+        float s;
+        int layerBlock;
+        int edgeTolerance;
+    } twins[] = {{"MP_calcPixelDeNoiseVariance", MP_calcPixelDeNoiseVariance, 0.1f, 5, 0.7f, 3, 500},
+                 {"MP_calcPixelImageSmooth", MP_calcPixelImageSmooth, 0.012f, 6, 0.7f, 3, 500},
+                 {"MP_calcPixelChannelSmooth", MP_calcPixelChannelSmooth, 0.012f, 6, 0.8f, 4, 500},
+                 {"MP_calcPixelVeilingGlare", MP_calcPixelVeilingGlare, 0.012f, 6, 0.6f, 3, 600},
+                 {"MP_calcPixelLocalContour", MP_calcPixelLocalContour, 0.012f, 6, 0.9f, 3, 2000},
+                 {"MP_calcPixelColorContrast", MP_calcPixelColorContrast, 0.012f, 6, 0.5f, 3, 500}};
+    for (const auto& t : twins)
+        for (bool uniform : {true, false})
+            for (int panorama : {0, 1})
+            {
+                auto p = TmTest::Record(t.layerBlock);
+                p->p[0][0] = t.radius;
+                p->p[1][0] = t.s;
+                if (t.layerBlock == 4)
+                    p->p[2][0] = 0.5f, p->p[3][0] = 1.0f; // ChannelSmooth's green and blue
+                else
+                {
+                    TmTest::Curve(p.get(), 2, {1, 1, 0.9f, 0.8f, 0.9f, 1});
+                    const float* k = p->p[2];
+                    MP_SplineCoefficients(k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5], k[7], k[9],
+                                          k[11], p.get());
+                }
+                p->gpu_loopstep_mulitplier = p->cpu_loopstep_mulitplier = 100.0f;
+                p->width = w, p->height = h;
+                p->panoramamode = panorama;
+                MP_UI_SetPanoramaMode(panorama);
+                MP_CalcDiscKernel(t.radiusPixels, p.get());
+                const Image src = uniform ? TmTest::Uniform(w, h, 20000, 30000, 40000) : edges;
+                Image cpu(src.size());
+                ASSERT_EQ(t.head(w, h, src.data(), cpu.data(), 6, 6, p.get()), MP_SUCCESS);
+                const Image gpu = RunKernel(d, t.name, w, h, src, p.get());
+                const bool contrast = std::string(t.name) == "MP_calcPixelColorContrast";
+                const int tolerance = uniform ? (contrast ? 2 : 1) : t.edgeTolerance;
+                EXPECT_LE(TmTest::MaxDifference(cpu, gpu), tolerance)
+                    << t.name << " uniform " << uniform << " panorama " << panorama;
+                if (!uniform)
+                {
+                    EXPECT_GT(TmTest::MaxDifference(cpu, src), 2 * tolerance) << t.name;
+                }
+            }
+    MP_UI_SetPanoramaMode(0);
 }

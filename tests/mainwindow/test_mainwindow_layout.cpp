@@ -1,4 +1,5 @@
 #include "mainwindow/hdrmainwindow.h"
+#include "mainwindow/hdrtimelinedock.h"
 
 #include "docks/comparedockwidget.h"
 #include "docks/hdrdockwidget.h"
@@ -143,10 +144,11 @@ TEST(WindowLayout, ClosingWritesEveryKeyAndANewWindowRestoresThem)
 
     auto window = MakeWindow();
     EXPECT_EQ(window->geometry(), geometry);
-    for (QAction* action :
-         {window->showExifAct, window->showHistogramAct, window->showHistogramMenuAct, window->frameColorAct,
-          window->compareWindowAct, window->timelineWindowAct, window->showInfoAct})
+    for (QAction* action : {window->showExifAct, window->showHistogramAct, window->showHistogramMenuAct,
+                            window->frameColorAct, window->compareWindowAct, window->showInfoAct})
         EXPECT_TRUE(action->isChecked()) << action->text().toStdString();
+    // The timeline follows its entries: without undo points it stays closed.
+    EXPECT_FALSE(window->timelineWindowAct->isChecked());
     EXPECT_TRUE(window->imagePreview()->additionalButton()->isChecked());
     // Checked but disabled (no image yet): the start page stays in front of the information dock.
     EXPECT_TRUE(window->infoDock()->isHidden());
@@ -183,7 +185,7 @@ TEST(WindowLayout, DefaultLayoutCountsAResetAndPlacesTheViewDocks)
     auto window = MakeWindow();
     EXPECT_EQ(window->hdrStatistic()->counter("m_iWindowsResetted"), 0);
     QDockWidget* compare = window->compareDock();
-    QDockWidget* timeline = AddDock(*window, "timeline_window");
+    QDockWidget* timeline = window->timelineDock();
     window->compareWindowAct->setChecked(true);
     window->timelineWindowAct->setChecked(true);
     window->restoreDefaultWindowState();
