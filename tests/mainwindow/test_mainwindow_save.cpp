@@ -137,8 +137,16 @@ void ApplyLook(HDRMainWindow& window)
     entry.pfValues[0] = 0.7f;
     op.Parameters.append(entry);
     look->m_vOperators.append(op);
-    HDRPresetGroupBox* tile = window.presetsDock()->addPresetGroupBox(std::move(look), true);
-    window.presetsDock()->selectPresetGroupBox(tile);
+    HDRPresetsDockWidget* dock = window.presetsDock();
+    const QString path = dock->createNewPresetFilePath();
+    look->SetCategory(QStringLiteral("user"));
+    look->SetFilePath(path);
+    ASSERT_TRUE(look->SavePreset(false));
+    HDRPresetGroupBox* tile = dock->createPresetGroupBox(path, true);
+    // The window's effect list may not know the operator: the look is set in place.
+    tile->postProcessing()->m_vOperators = look->m_vOperators;
+    dock->resetLabelHighlights();
+    tile->setSelected(true);
     window.updatePostProcessing(tile->postProcessing(), tile);
 }
 
