@@ -11,7 +11,9 @@
 // of the same radius. SoftContrast, SoftDetail and NeonLight (in place on the 1600 x 1200 picture)
 // beside what their guide costs in OpenCV terms, cv::cvtColor to grey, two cv::blur of the same
 // radius and a cv::multiply of the picture (CV_32F), and beside cv::detailEnhance on the 8-bit
-// picture where OpenCV has its photo module. After the runs a table gives engine time / OpenCV time, engine
+// picture where OpenCV has its photo module. ColorSmooth, DeNoiseRecover and Focus join the
+// bilateral filters beside cv::bilateralFilter; the Doppler look at r = 10 runs beside a 21 x 21
+// cv::filter2D. After the runs a table gives engine time / OpenCV time, engine
 // time / non-local means time and device time / engine time at all threads.
 
 #include "bench/bench_common.h"
@@ -22,6 +24,7 @@
 #include "engine/mp_smooth_bilateral.h"
 #include "engine/mp_smooth_bloom.h"
 #include "engine/mp_smooth_hue.h"
+#include "engine/mp_smooth_neighbour.h"
 #include "engine/mp_smooth_neon.h"
 #include "engine/mp_smooth_sharpen.h"
 #include "engine/mp_smooth_soft.h"
@@ -304,6 +307,40 @@ void FilterOpenCV(benchmark::State& state, Filter f)
 }
 #endif
 
+// The Doppler look at r = 10 (a 21 x 21 window) beside a 21 x 21 cv::filter2D on the 16-bit picture.
+void DopplerEngine(benchmark::State& state, int)
+{
+    SmallFixture& d = SmallData();
+    MP_SetThreadCount(static_cast<int>(state.range(0)));
+    auto p = Bench::Record();
+    p->p[0][0] = 1.0f;
+    p->p[1][0] = 0.5f;
+    Bench::FullCurve(p.get(), 2);
+    p->p[3][1] = 100.0f;
+    std::vector<std::uint16_t> out(d.image.size());
+    for (auto _ : state)
+    {
+        MP_calcPixelDoppler(kSmallWidth, kSmallHeight, d.image.data(), out.data(), 6, 6, p.get());
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+
+#ifdef VELORIN_BENCH_OPENCV
+void DopplerOpenCV(benchmark::State& state, int)
+{
+    SmallFixture& d = SmallData();
+    cv::setNumThreads(static_cast<int>(state.range(0)));
+    const cv::Mat src(kSmallHeight, kSmallWidth, CV_16UC3, d.image.data());
+    const cv::Mat kernel(21, 21, CV_32F, cv::Scalar(1.0f / (21.0f * 21.0f)));
+    cv::Mat dst;
+    for (auto _ : state)
+    {
+        cv::filter2D(src, dst, -1, kernel);
+        benchmark::DoNotOptimize(dst.data);
+    }
+}
+#endif
+
 enum class SoftHead
 {
     SoftContrast,
@@ -440,6 +477,9 @@ int main(int argc, char** argv)
         {"DeNoiseColor", MP_calcPixelDeNoiseColor, 50.0f / 3.0f, 2, 3},
         {"DeNoiseFlatten", MP_calcPixelDeNoiseFlatten, 50.0f, 2, 3},
         {"ImageBloom", MP_calcPixelImageBloom, 500.0f, 3, 4},
+        {"ColorSmooth", MP_calcPixelColorSmooth, 500.0f, 2, 3},
+        {"DeNoiseRecover", MP_calcPixelDeNoiseRecover, 50.0f, 2, 3},
+        {"Focus", MP_calcPixelFocus, 500.0f, 2, 3},
     };
     std::vector<Bench::Ratio> ratios;
     const std::string all = "/Engine/" + std::to_string(Bench::AllThreads());
@@ -468,6 +508,7 @@ int main(int argc, char** argv)
             ratios.push_back({name + " POCL / all threads", name + "/POCL", name + all});
         }
     }
+    Bench::RegisterSideBySide("Doppler/r10", DopplerEngine, BENCH_OPENCV(DopplerOpenCV), 10, 0.2);
     Bench::RatioReporter reporter(std::move(ratios));
     for (const auto& [engine, reference] : pairs)
         reporter.Pair(engine, reference);

@@ -37,6 +37,21 @@ struct SRawDevelopmentValues
     bool alignRepeatedIterations = false; // "genetischen Algorithmus verwenden"
     bool deGhostLocal = true;             // "use local MTB"
     float deGhostStrength = 0.5f;         // relative value of the de-ghost slider "Schärfe"
+    bool deGhost = false;                 // de-ghost group "Geisterbildkorrektur" checked
+    int deGhostLocalMethod = 2;           // index of the local method box, 0 .. 3
+    bool deGhostPanorama = false;         // "panorama checkbox"
+};
+
+// The six de-ghost settings that the RAW development window and the HDR operator dock both show
+// and keep equal.
+struct SDeGhostValues
+{
+    bool group = false;
+    bool local = true;
+    int localMethod = 2;
+    float blend = 0.5f;
+    float strength = 0.5f;
+    bool panorama = false;
 };
 
 class IRawDevelopmentSettings
@@ -47,10 +62,16 @@ public:
     virtual SRawDevelopmentValues Values() const = 0;
     // Hands the options' luminance weights to the engine again after a conversion.
     virtual void ApplyLuminanceWeights() const {}
+    // Takes the de-ghost settings of the HDR operator dock into the window's controls (GUI thread).
+    virtual void SetDeGhostValues(const SDeGhostValues& /*values*/) {}
 };
 
 // The installed provider's values, or the factory values when none is installed.
 SRawDevelopmentValues RawDevelopmentValues();
 void ApplyOptionLuminanceWeights();
+// The de-ghost settings of the installed provider (factory values without one).
+SDeGhostValues RawDeGhostValues();
+// Hands de-ghost settings to the installed provider; without one they go nowhere.
+void SetRawDeGhostValues(const SDeGhostValues& values);
 // Installs a provider (nullptr: factory values); returns the previous one. Not owned.
 IRawDevelopmentSettings* SetRawDevelopmentSettings(IRawDevelopmentSettings* settings);

@@ -23,6 +23,8 @@ public:
     // The exposure dock: whether it exists and the index selected in its weight-preset box.
     virtual bool hasExposureDock() const { return false; }
     virtual int weightPresetIndex() const { return 1; }
+    // The relative value (0..1) of the HDR operator dock's dynamics slider; 0.5 without the dock.
+    virtual float hdrDynamics() const { return 0.5f; }
 
     // A working-image calculation starts: save action, calculation counter, timeline, title.
     virtual void hdrCalculationStarted() {}

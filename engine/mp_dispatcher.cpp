@@ -4,6 +4,7 @@
 #include "engine/denoise/mp_denoise_average.h"
 #include "engine/denoise/mp_denoise_gapfill.h"
 #include "engine/denoise/mp_denoise_median.h"
+#include "engine/denoise/mp_grain.h"
 #include "engine/denoise/mp_denoise_minmax.h"
 #include "engine/denoise/mp_denoise_nlm.h"
 #include "engine/denoise/mp_denoise_variance.h"
@@ -41,6 +42,7 @@
 #include "engine/mp_smooth_bloom.h"
 #include "engine/mp_smooth_hue.h"
 #include "engine/mp_smooth_neon.h"
+#include "engine/mp_smooth_neighbour.h"
 #include "engine/mp_smooth_sharpen.h"
 #include "engine/mp_smooth_soft.h"
 #include "engine/mp_smooth_tilt.h"
@@ -182,9 +184,9 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelDeNoiseBanding", MP_calcPixelDeNoiseBanding, nullptr},
     {"MP_calcPixelDeNoiseColor", MP_calcPixelDeNoiseColor, nullptr},
     {"MP_calcPixelDeNoiseFlatten", MP_calcPixelDeNoiseFlatten, nullptr},
-    {"MP_calcPixelDeNoiseRecover", nullptr, nullptr},
-    {"MP_calcPixelColorSmooth", nullptr, nullptr},
-    {"MP_calcPixelSkySmooth", nullptr, nullptr},
+    {"MP_calcPixelDeNoiseRecover", MP_calcPixelDeNoiseRecover, nullptr},
+    {"MP_calcPixelColorSmooth", MP_calcPixelColorSmooth, nullptr},
+    {"MP_calcPixelSkySmooth", MP_calcPixelSkySmooth, nullptr},
     {"MP_calcPixelImageBloom", MP_calcPixelImageBloom, nullptr},
     {"MP_calcPixelNeonLight", MP_calcPixelNeonLight, nullptr},
     {"MP_calcPixelSharpen", MP_calcPixelSharpen, nullptr},
@@ -197,13 +199,13 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelBasicTools", MP_calcPixelBasicTools, nullptr},
     {"MP_calcPixelHighlightProtect", MP_calcPixelHighlightProtect, nullptr},
     {"MP_calcPixelHighlightRecover", MP_calcPixelHighlightRecover, nullptr},
-    {"MP_calcPixelAddGrain", nullptr, nullptr},
-    {"MP_calcPixelFractalGrain", nullptr, nullptr},
-    {"MP_calcPixelFractalHSVGrain", nullptr, nullptr},
-    {"MP_calcPixelFractalHSLGrain", nullptr, nullptr},
-    {"MP_calcPixelAnalogGrain", nullptr, nullptr},
-    {"MP_calcPixelAnalogHSVGrain", nullptr, nullptr},
-    {"MP_calcPixelAnalogHSLGrain", nullptr, nullptr},
+    {"MP_calcPixelAddGrain", MP_calcPixelAddGrain, nullptr},
+    {"MP_calcPixelFractalGrain", MP_calcPixelFractalGrain, nullptr},
+    {"MP_calcPixelFractalHSVGrain", MP_calcPixelFractalHSVGrain, nullptr},
+    {"MP_calcPixelFractalHSLGrain", MP_calcPixelFractalHSLGrain, nullptr},
+    {"MP_calcPixelAnalogGrain", MP_calcPixelAnalogGrain, nullptr},
+    {"MP_calcPixelAnalogHSVGrain", MP_calcPixelAnalogHSVGrain, nullptr},
+    {"MP_calcPixelAnalogHSLGrain", MP_calcPixelAnalogHSLGrain, nullptr},
     {"MP_calcPixelHSL", MP_calcPixelHSL, nullptr},
     {"MP_calcPixelAdjustHSL", MP_calcPixelAdjustHSL, nullptr},
     {"MP_calcPixelHueShift", MP_calcPixelHueShift, nullptr},
@@ -212,7 +214,7 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelCenterLight", MP_calcPixelCenterLight, nullptr},
     {"MP_calcPixelLensCorrection", nullptr, nullptr},
     {"MP_calcPixelChromaticMove", nullptr, nullptr},
-    {"MP_calcPixelFocus", nullptr, nullptr},
+    {"MP_calcPixelFocus", MP_calcPixelFocus, nullptr},
     {"MP_calcPixelBokehBlur", nullptr, nullptr},
     {"MP_calcPixelBokehLight", nullptr, nullptr},
     {"MP_calcPixelTiltShift", MP_calcPixelTiltShift, nullptr},
@@ -358,7 +360,7 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelpercentbwpoint", MP_calcPixelpercentbwpoint, nullptr},
     {"MP_calcPixelErode", nullptr, nullptr},
     {"MP_calcPixelDilate", nullptr, nullptr},
-    {"MP_calcPixelDoppler", nullptr, nullptr},
+    {"MP_calcPixelDoppler", MP_calcPixelDoppler, nullptr},
     {"MP_calcPixelRedEyes", MP_calcPixelRedEyes, nullptr},
     {"MP_calcPixelStyleIndianSummer", nullptr, nullptr},
     {"MP_calcPixelStyleButtercream", nullptr, nullptr},

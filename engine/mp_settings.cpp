@@ -428,6 +428,8 @@ int MP_RandomAt(int stream)
     s = NextSeed(s);
     return Output(s);
 }
+int MP_GetRandomSeed() { return static_cast<int>(g_randomSeed); }
+int MP_GetRandomSeedAt(int stream) { return static_cast<int>(Stream(stream)); }
 
 // Interface colours
 

@@ -88,6 +88,9 @@ int MP_Random();
 void MP_AdvanceRandomSeed();
 void MP_SetRandomSeedAt(int stream, int seed);
 int MP_RandomAt(int stream);
+// The current seeds, read by tasks that draw from a state the head set (never written by them).
+int MP_GetRandomSeed();
+int MP_GetRandomSeedAt(int stream);
 #define MP_RANDOM_STREAMS 64
 
 // Interface colours (0xRRGGBB)

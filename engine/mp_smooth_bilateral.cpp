@@ -79,7 +79,8 @@ bool MP_RunSmoothPhases(MP_SmoothContext& c, Params* params, const MP_SmoothPhas
     if (phases.columnStrips)
         return MP_RunColumnRounds(generic ? phases.rows.generic : phases.rows.fast, tfp, c.width, c.height,
                                   phases.progressEvery, MP_ColumnSplit::Strips);
-    return MP_RunRowRounds(phases.rows, generic, tfp, c.width, c.height, phases.progressEvery);
+    return MP_RunRowRounds(phases.rows, generic, tfp, c.width, c.height, phases.progressEvery,
+                           phases.rowsPerThread);
 }
 
 namespace

@@ -110,6 +110,7 @@ struct MP_SmoothPhases
     float radialScale = 0.0f;
     int progressEvery = 1;
     bool columnStrips = false;
+    int rowsPerThread = 64; // rows of a round per engine thread
 };
 bool MP_RunSmoothPhases(MP_SmoothContext& c, Params* params, const MP_SmoothPhases& phases);
 

@@ -126,9 +126,11 @@ MP_HeadTexture MP_TextureOf(int slot)
     return t;
 }
 
-void MP_SeedHeadRandom(int seed, int advances)
+void MP_SeedHeadRandom(int seed, int advances, int discards)
 {
     MP_SetRandomSeed(seed);
+    for (int i = 0; i < discards; ++i)
+        MP_Random();
     for (int i = 0; i < advances; ++i)
     {
         const int high = MP_Random() & 0x7FFF;

@@ -242,9 +242,9 @@ struct MP_HeadTexture
 // The pixels and size of a slot; data null when the slot is empty or has no size.
 MP_HeadTexture MP_TextureOf(int slot);
 
-// Seeds the engine generator with a head's fixed value, then advances it `advances` times, each
-// step seed = ((MP_Random() & 0x7FFF) << 16) + (MP_Random() & 0x7FFF).
-void MP_SeedHeadRandom(int seed, int advances);
+// Seeds the engine generator with a head's fixed value, draws and drops `discards` values, then
+// advances it `advances` times, each step seed = ((MP_Random() & 0x7FFF) << 16) + (MP_Random() & 0x7FFF).
+void MP_SeedHeadRandom(int seed, int advances, int discards = 0);
 
 // The per-task table of columns for x = -margin .. width + margin - 1 at entry x + margin: wrapped
 // around the width when `wrap` (however far), else held to the image. width + 2 margin entries.

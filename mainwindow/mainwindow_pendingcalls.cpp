@@ -40,7 +40,7 @@ void HDRMainWindow::savePostProcessingSections()
 
 void HDRMainWindow::resetHDROperators()
 {
-    if (m_pHDROperatorDock) NotBuilt("HDROperatorDockWidget::resetAllOperators");
+    if (m_pHDROperatorDock) m_pHDROperatorDock->resetAllOperators();
 }
 
 void HDRMainWindow::resetWelcomeShowAlways()

@@ -250,9 +250,12 @@ void HDRMainWindow::saveUndo()
                              float(ph), 0.0f, 0.0f, float(pw), float(ph), canvas.get(), thumbnail.get());
             if (!WriteThumbnail(folder + QStringLiteral("undo.dat"), thumbnail.get()))
                 std::cout << "HDRMainWindow::saveUndo -> undo.dat not written" << std::endl;
-            addTimelineEntry(thumbnail.get(), kThumbWidth, kThumbHeight, n, Caption(), true);
+            // One time for the entry and its file, so a second that ticks over between them cannot
+            // make the entry differ from what the point stores.
+            const QString text = Caption();
+            addTimelineEntry(thumbnail.get(), kThumbWidth, kThumbHeight, n, text, true);
             CIniFile caption(folder + QStringLiteral("datetime.ini"), CIniFile::Start::Empty);
-            caption->setValue(QStringLiteral("datetime"), Caption());
+            caption->setValue(QStringLiteral("datetime"), text);
             if (!caption.Commit())
                 std::cout << "HDRMainWindow::saveUndo -> datetime.ini not written" << std::endl;
         }

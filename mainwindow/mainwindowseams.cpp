@@ -6,7 +6,11 @@
 #include "docks/comparedockwidget.h"
 #include "docks/hdrdockwidget.h"
 #include "docks/hdrimagepreview.h"
+#include "docks/hdroperatordock.h"
+#include "docks/hdrexposuredock.h"
 #include "docks/hdrpostprocessingdock.h"
+#include "docks/hdrstagehost.h"
+#include "document/exposureseries.h"
 #include "document/seriesmainwindow.h"
 #include "gui/guiservices.h"
 #include "gui/styletokens.h"
@@ -43,6 +47,17 @@ public:
     }
     void refreshCompareDock() override { m_window.refreshCompareDock(); }
     int projectSaveMode() const override { return m_window.saveMode(); }
+    bool hasExposureDock() const override { return m_window.exposureDock() != nullptr; }
+    int weightPresetIndex() const override
+    {
+        const HDRExposureDockWidget* dock = m_window.exposureDock();
+        return dock ? dock->weightPresetIndex() : 1;
+    }
+    float hdrDynamics() const override
+    {
+        const HDROperatorDockWidget* dock = m_window.operatorDock();
+        return dock ? dock->dynamicsValue() : 0.5f;
+    }
 
 private:
     HDRMainWindow& m_window;
@@ -211,6 +226,34 @@ private:
     HDRMainWindow& m_window;
 };
 
+// The HDR-stage docks' view of the window.
+class StageHost : public IHDRStageHost
+{
+public:
+    explicit StageHost(HDRMainWindow& window) : m_window(window) {}
+    void recalcFusion() override { m_window.recalcFusion(true, false); }
+    void recordStatistic(const QString& counter, int value) override { m_window.recordStatistic(counter, value); }
+    void deGhostSeries(bool announce) override { m_window.deGhostSeries(announce); }
+    void clearDeGhostSeries(bool announce) override { m_window.clearDeGhostSeries(announce); }
+    void operatorUpdatedIfSeries() override { m_window.operatorUpdatedIfSeries(); }
+    const std::uint16_t* seriesResult(int& width, int& height) override
+    {
+        return m_window.getSeriesResult(width, height);
+    }
+    float seriesDynamicRange() const override
+    {
+        const CExposureSeries* series = m_window.exposureSeries();
+        return series ? series->m_fDynamicRange : -1.0f;
+    }
+    HDRImagePreview* imagePreview() const override { return m_window.imagePreview(); }
+    void exitProgram() override { m_window.exit(); }
+    void styleAcceptButton(QWidget* button) override { HDRMainWindow::styleAcceptButton(button); }
+    void styleCancelButton(QWidget* button) override { HDRMainWindow::styleCancelButton(button); }
+
+private:
+    HDRMainWindow& m_window;
+};
+
 class OptionsReader : public GUI::IOptionsReader
 {
 public:
@@ -230,7 +273,7 @@ struct MainWindowSeams::Adapters
 {
     explicit Adapters(HDRMainWindow& window)
         : series(window), look(window), widgets(window), progress(window), options(window), preview(window),
-          compare(window), addons(window)
+          compare(window), addons(window), stage(window)
     {
     }
     SeriesWindow series;
@@ -242,6 +285,7 @@ struct MainWindowSeams::Adapters
     CompareHost compare;
     AddonTable addons;
     BufferFiles buffers;
+    StageHost stage;
 };
 
 MainWindowSeams::MainWindowSeams(HDRMainWindow& window) : m_pAdapters(std::make_unique<Adapters>(window))
@@ -253,10 +297,12 @@ MainWindowSeams::MainWindowSeams(HDRMainWindow& window) : m_pAdapters(std::make_
     // The table is empty until the constructor's scan fills it.
     SetEffectAddonTable(&m_pAdapters->addons);
     SetDataBufferIO(&m_pAdapters->buffers);
+    SetHDRStageHost(&m_pAdapters->stage);
 }
 
 MainWindowSeams::~MainWindowSeams()
 {
+    SetHDRStageHost(nullptr);
     SetDataBufferIO(nullptr);
     SetCompareDockHost(nullptr);
     SetEffectAddonTable(nullptr);

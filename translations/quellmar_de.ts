@@ -2048,6 +2048,44 @@
         <translation>Eine Gammakurve, die mit dem Abstand von einer Linie zunimmt.</translation>
     </message>
     <message>
+        <source>tooltip GR Filmkorn Stärke</source>
+        <translation>Wie stark das Filmkorn über dem Bild liegt.</translation>
+    </message>
+    <message>
+        <source>tooltip GR Filmkorn Korngröße</source>
+        <translation>Wie groß die einzelnen Körner sind.</translation>
+    </message>
+    <message>
+        <source>tooltip GR Korn Maskierung</source>
+        <translation>Legt fest, auf welche Helligkeiten das Korn wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip GR Korn Variation</source>
+        <translation>Wählt ein anderes, wiederholbares Kornmuster.</translation>
+    </message>
+    <message>
+        <source>tooltip GR Fraktal Stärke</source>
+        <translation>Wie stark das fraktale Korn über dem Bild liegt.</translation>
+    </message>
+    <message>
+        <source>tooltip GR Fraktal Oktaven</source>
+        <translation>Wie viele Stufen von grob bis fein das Korn bilden; mehr Stufen machen es klumpiger.</translation>
+    </message>
+    <message>
+        <source>tooltip GR Analog Kornform</source>
+        <translation>Wählt die Kornvorlage, aus der das Korn gestreut wird.</translation>
+    </message>
+    <message>
+        <source>tooltip GR Analog Stärke</source>
+        <translation>Wie stark das analoge Korn über dem Bild liegt.</translation>
+    </message>
+    <message>
+        <source>tooltip GR Analog Korngröße</source>
+        <translation>Wie groß die gestreuten Körner sind.</translation>
+    </message>
+    <message>
+        <source>tooltip GR Analog Kornfarbe</source>
+        <translation>Wie stark das Korn in Rot, Grün und Blau wirkt; Weiß wirkt gleich in allen Kanälen.</translation>
         <source>tooltip LI SoftContour Glättung</source>
         <translation>Wie weit die Konturdichte um jeden Bildpunkt gemittelt wird.</translation>
     </message>
@@ -2240,6 +2278,48 @@
         <translation>Setzt jede Farbe kräftiger oder weicher gegen ihre Umgebung ab.</translation>
     </message>
     <message>
+        <source>tooltip SM Farbglättung Radius</source>
+        <translation>Größe der Umgebung, über die Farben geglättet werden.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Farbglättung Details</source>
+        <translation>Links werden nur ganz ebene Flächen geglättet, rechts alles außer kräftigen Kanten.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Farbglättung Zielfarbe</source>
+        <translation>Geglättet wird nur, wo die Farbe der Umgebung dieser Farbe gleicht.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Details zurückholen Radius</source>
+        <translation>Größe der Umgebung, in der nach Struktur gesucht wird.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Details zurückholen Stärke</source>
+        <translation>Wie stark die Helligkeit des Bildes vor dem Entrauschen zurückgeholt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Fokus Unschärfe</source>
+        <translation>Wie stark der Bereich außerhalb der Schärfe verschwimmt.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Fokus Schärfebereich</source>
+        <translation>Größe des scharfen Bereichs um das Zentrum.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Fokus Zentrum</source>
+        <translation>Mitte des scharfen Bereichs.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Doppler Radius</source>
+        <translation>Wie weit Farben über Kanten hinweg fließen.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Doppler Form</source>
+        <translation>Links zählt die ganze Umgebung gleich, rechts nähere Nachbarn mehr.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Doppler Stärke</source>
+        <translation>Stärke des Effekts abhängig von der Helligkeit.</translation>
         <source>tooltip MP_calcPixelWaxPaint</source>
         <translation>Formt das Bild als seitlich beleuchtetes Wachsrelief.</translation>
     </message>

@@ -4213,6 +4213,116 @@
         <translation>A gamma curve that grows with the distance from a line.</translation>
     </message>
     <message>
+        <source>tooltip GR Filmkorn Stärke</source>
+        <translation>How strongly the film grain lies over the image.</translation>
+    </message>
+    <message>
+        <source>tooltip GR Filmkorn Korngröße</source>
+        <translation>How large the single grains are.</translation>
+    </message>
+    <message>
+        <source>tooltip GR Korn Maskierung</source>
+        <translation>Sets which brightness levels the grain acts on.</translation>
+    </message>
+    <message>
+        <source>tooltip GR Korn Variation</source>
+        <translation>Picks another, repeatable grain pattern.</translation>
+    </message>
+    <message>
+        <source>tooltip GR Fraktal Stärke</source>
+        <translation>How strongly the fractal grain lies over the image.</translation>
+    </message>
+    <message>
+        <source>tooltip GR Fraktal Oktaven</source>
+        <translation>How many levels from coarse to fine make up the grain; more levels make it clumpier.</translation>
+    </message>
+    <message>
+        <source>tooltip GR Analog Kornform</source>
+        <translation>Picks the grain texture the grain is scattered from.</translation>
+    </message>
+    <message>
+        <source>tooltip GR Analog Stärke</source>
+        <translation>How strongly the analog grain lies over the image.</translation>
+    </message>
+    <message>
+        <source>tooltip GR Analog Korngröße</source>
+        <translation>How large the scattered grains are.</translation>
+    </message>
+    <message>
+        <source>tooltip GR Analog Kornfarbe</source>
+        <translation>How strongly the grain acts on red, green and blue; white acts alike on all channels.</translation>
+    </message>
+    <message>
+        <source>Filmkorn</source>
+        <translation>Film grain</translation>
+    </message>
+    <message>
+        <source>Fraktales Korn</source>
+        <translation>Fractal grain</translation>
+    </message>
+    <message>
+        <source>Fraktales Korn HSV</source>
+        <translation>Fractal grain HSV</translation>
+    </message>
+    <message>
+        <source>Fraktales Korn HSL</source>
+        <translation>Fractal grain HSL</translation>
+    </message>
+    <message>
+        <source>Analoges Korn</source>
+        <translation>Analog grain</translation>
+    </message>
+    <message>
+        <source>Analoges Korn HSV</source>
+        <translation>Analog grain HSV</translation>
+    </message>
+    <message>
+        <source>Analoges Korn HSL</source>
+        <translation>Analog grain HSL</translation>
+    </message>
+    <message>
+        <source>Korngröße</source>
+        <translation>Grain size</translation>
+    </message>
+    <message>
+        <source>Variation</source>
+        <translation>Variation</translation>
+    </message>
+    <message>
+        <source>Oktaven</source>
+        <translation>Octaves</translation>
+    </message>
+    <message>
+        <source>Kornform</source>
+        <translation>Grain shape</translation>
+    </message>
+    <message>
+        <source>Kornfarbe</source>
+        <translation>Grain colour</translation>
+    </message>
+    <message>
+        <source>grob</source>
+        <translation>coarse</translation>
+    </message>
+    <message>
+        <source>rund</source>
+        <translation>round</translation>
+    </message>
+    <message>
+        <source>körnig</source>
+        <translation>gritty</translation>
+    </message>
+    <message>
+        <source>Muster A</source>
+        <translation>pattern A</translation>
+    </message>
+    <message>
+        <source>Muster B</source>
+        <translation>pattern B</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation>No.</translation>
         <source>Weiche Kontur</source>
         <translation>Soft contour</translation>
     </message>
@@ -4461,6 +4571,92 @@
         <translation>Sets every colour off more strongly or more softly against its surroundings.</translation>
     </message>
     <message>
+        <source>Farben glätten</source>
+        <translation>Smooth colours</translation>
+    </message>
+    <message>
+        <source>Himmel glätten</source>
+        <translation>Smooth sky</translation>
+    </message>
+    <message>
+        <source>Details zurückholen</source>
+        <translation>Recover detail</translation>
+    </message>
+    <message>
+        <source>Fokus</source>
+        <translation>Focus</translation>
+    </message>
+    <message>
+        <source>Doppler-Look</source>
+        <translation>Doppler look</translation>
+    </message>
+    <message>
+        <source>Unschärfe</source>
+        <translation>Blur</translation>
+    </message>
+    <message>
+        <source>Schärfebereich</source>
+        <translation>Sharp zone</translation>
+    </message>
+    <message>
+        <source>nur Flächen</source>
+        <translation>flat areas only</translation>
+    </message>
+    <message>
+        <source>alles</source>
+        <translation>everything</translation>
+    </message>
+    <message>
+        <source>Kasten</source>
+        <translation>box</translation>
+    </message>
+    <message>
+        <source>Gauß</source>
+        <translation>Gaussian</translation>
+    </message>
+    <message>
+        <source>tooltip SM Farbglättung Radius</source>
+        <translation>Size of the neighbourhood over which colours are smoothed.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Farbglättung Details</source>
+        <translation>To the left only perfectly flat areas are smoothed, to the right everything but strong edges.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Farbglättung Zielfarbe</source>
+        <translation>Only areas whose colour resembles this colour are smoothed.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Details zurückholen Radius</source>
+        <translation>Size of the neighbourhood searched for structure.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Details zurückholen Stärke</source>
+        <translation>How strongly the brightness of the picture before de-noising is brought back.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Fokus Unschärfe</source>
+        <translation>How strongly the area outside the sharp zone is blurred.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Fokus Schärfebereich</source>
+        <translation>Size of the sharp zone around the centre.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Fokus Zentrum</source>
+        <translation>Centre of the sharp zone.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Doppler Radius</source>
+        <translation>How far colours flow across edges.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Doppler Form</source>
+        <translation>To the left the whole neighbourhood counts alike, to the right nearer neighbours count more.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Doppler Stärke</source>
+        <translation>Strength of the effect depending on the brightness.</translation>
         <source>Wachsrelief</source>
         <translation>Wax relief</translation>
     </message>
@@ -4955,12 +5151,727 @@
 <context>
     <name>HDRExposureDockWidget</name>
     <message>
+        <source>Belichtungsreihe</source>
+        <translation>Exposure series</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Congruence</source>
+        <translation>Weighting: congruence</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Luminance</source>
+        <translation>Weighting: luminance</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset LuminanceCongruence</source>
+        <translation>Weighting: luminance and congruence</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset custom</source>
+        <translation>Weighting: custom</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset equal</source>
+        <translation>Weighting: equal</translation>
+    </message>
+    <message>
+        <source>HDR WeightPresets</source>
+        <translation>HDR weighting</translation>
+    </message>
+    <message>
+        <source>HDRExposureDockWidget velorin</source>
+        <translation>&lt;b&gt;Exposure series&lt;/b&gt;&lt;br&gt;The images of the series, whether they take part in the merge and their weights.</translation>
+    </message>
+    <message>
+        <source>tooltip Belichtungsreihenbild an/aus</source>
+        <translation>Switches this image of the series on or off for the merge.</translation>
+    </message>
+    <message>
+        <source>tooltip HDRWeightPreset Groupbox</source>
+        <translation>How the images of the series are weighted in the merge.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Belichtungsreihe mit %n Bild(ern)</source>
+        <translation>
+            <numerusform>Exposure series with %n image</numerusform>
+            <numerusform>Exposure series with %n images</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>tooltip Belichtungsreihe</source>
         <translation>The images of the exposure series and their weights in the merge.</translation>
     </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
+    <message>
+        <source>HDR Preset Detail scharf</source>
+        <translation>HDR preset Detail, sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset Detail sehr weich</source>
+        <translation>HDR preset Detail, very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset Detail weich</source>
+        <translation>HDR preset Detail, soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRemoveMedian normal</source>
+        <translation>HDR preset Remove detail (median), normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRemoveMedian scharf</source>
+        <translation>HDR preset Remove detail (median), sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRemoveMedian weich</source>
+        <translation>HDR preset Remove detail (median), soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRevealLUM normal</source>
+        <translation>HDR preset Reveal detail (luminance), normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRevealLUM scharf</source>
+        <translation>HDR preset Reveal detail (luminance), sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRevealLUM weich</source>
+        <translation>HDR preset Reveal detail (luminance), soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset Durchschintt</source>
+        <translation>HDR preset Average</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie normal</source>
+        <translation>HDR preset Entropy, normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie scharf</source>
+        <translation>HDR preset Entropy, sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie sehr weich</source>
+        <translation>HDR preset Entropy, very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie weich</source>
+        <translation>HDR preset Entropy, soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset Farbmix scharf</source>
+        <translation>HDR preset Colour mix, sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset Farbmix sehr weich</source>
+        <translation>HDR preset Colour mix, very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset Farbmix weich</source>
+        <translation>HDR preset Colour mix, soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLin scharf</source>
+        <translation>HDR preset Focus stack linear, sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLin sehr weich</source>
+        <translation>HDR preset Focus stack linear, very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLin weich</source>
+        <translation>HDR preset Focus stack linear, soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLum scharf</source>
+        <translation>HDR preset Focus stack luminance, sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLum sehr weich</source>
+        <translation>HDR preset Focus stack luminance, very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLum weich</source>
+        <translation>HDR preset Focus stack luminance, soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMCE scharf</source>
+        <translation>HDR preset Focus stack MCE, sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMCE sehr weich</source>
+        <translation>HDR preset Focus stack MCE, very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMCE weich</source>
+        <translation>HDR preset Focus stack MCE, soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMSE scharf</source>
+        <translation>HDR preset Focus stack MSE, sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMSE sehr weich</source>
+        <translation>HDR preset Focus stack MSE, very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMSE weich</source>
+        <translation>HDR preset Focus stack MSE, soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMCE scharf</source>
+        <translation>HDR preset Focus stack PMCE, sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMCE sehr weich</source>
+        <translation>HDR preset Focus stack PMCE, very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMCE weich</source>
+        <translation>HDR preset Focus stack PMCE, soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMSE scharf</source>
+        <translation>HDR preset Focus stack PMSE, sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMSE sehr weich</source>
+        <translation>HDR preset Focus stack PMSE, very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMSE weich</source>
+        <translation>HDR preset Focus stack PMSE, soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackRGB scharf</source>
+        <translation>HDR preset Focus stack RGB, sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackRGB sehr weich</source>
+        <translation>HDR preset Focus stack RGB, very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackRGB weich</source>
+        <translation>HDR preset Focus stack RGB, soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackVar scharf</source>
+        <translation>HDR preset Focus stack variance, sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackVar sehr weich</source>
+        <translation>HDR preset Focus stack variance, very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackVar weich</source>
+        <translation>HDR preset Focus stack variance, soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist normal</source>
+        <translation>HDR preset Luminance distance, normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist scharf</source>
+        <translation>HDR preset Luminance distance, sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist sehr weich</source>
+        <translation>HDR preset Luminance distance, very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist weich</source>
+        <translation>HDR preset Luminance distance, soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumEntr scharf</source>
+        <translation>HDR preset Luminance entropy, sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumEntr sehr weich</source>
+        <translation>HDR preset Luminance entropy, very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumEntr weich</source>
+        <translation>HDR preset Luminance entropy, soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumRGB scharf</source>
+        <translation>HDR preset Luminance RGB, sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumRGB sehr weich</source>
+        <translation>HDR preset Luminance RGB, very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumRGB weich</source>
+        <translation>HDR preset Luminance RGB, soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset MaxEntropie normal</source>
+        <translation>HDR preset Maximum entropy, normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset MaxEntropie scharf</source>
+        <translation>HDR preset Maximum entropy, sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset MaxEntropie sehr weich</source>
+        <translation>HDR preset Maximum entropy, very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset MaxEntropie weich</source>
+        <translation>HDR preset Maximum entropy, soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset RGBabsDist normal</source>
+        <translation>HDR preset RGB absolute distance, normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset RGBabsDist scharf</source>
+        <translation>HDR preset RGB absolute distance, sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset RGBabsDist sehr weich</source>
+        <translation>HDR preset RGB absolute distance, very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset RGBabsDist weich</source>
+        <translation>HDR preset RGB absolute distance, soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset Sat scharf</source>
+        <translation>HDR preset Saturation, sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset Sat sehr weich</source>
+        <translation>HDR preset Saturation, very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset Sat weich</source>
+        <translation>HDR preset Saturation, soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist normal</source>
+        <translation>HDR preset Absolute distance, normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist scharf</source>
+        <translation>HDR preset Absolute distance, sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist sehr weich</source>
+        <translation>HDR preset Absolute distance, very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist weich</source>
+        <translation>HDR preset Absolute distance, soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset linLum scharf</source>
+        <translation>HDR preset Linear luminance, sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset linLum sehr weich</source>
+        <translation>HDR preset Linear luminance, very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset linLum weich</source>
+        <translation>HDR preset Linear luminance, soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset logLum scharf</source>
+        <translation>HDR preset Logarithmic luminance, sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset logLum sehr weich</source>
+        <translation>HDR preset Logarithmic luminance, very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset logLum weich</source>
+        <translation>HDR preset Logarithmic luminance, soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset quadLum scharf</source>
+        <translation>HDR preset Quadratic luminance, sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset quadLum sehr weich</source>
+        <translation>HDR preset Quadratic luminance, very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset quadLum weich</source>
+        <translation>HDR preset Quadratic luminance, soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset rgbDetail scharf</source>
+        <translation>HDR preset RGB detail, sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset rgbDetail sehr weich</source>
+        <translation>HDR preset RGB detail, very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset rgbDetail weich</source>
+        <translation>HDR preset RGB detail, soft</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Depthmap Erode</source>
+        <translation>Erode depth map</translation>
+    </message>
+    <message>
+        <source>Depthmap Glättung</source>
+        <translation>Depth map smoothing</translation>
+    </message>
+    <message>
+        <source>Diskrete Fusion (standard)</source>
+        <translation>Discrete fusion (standard)</translation>
+    </message>
+    <message>
+        <source>Dynamik:</source>
+        <translation>Dynamics:</translation>
+    </message>
+    <message>
+        <source>Dynamik: nur im Vollbild-Modus</source>
+        <translation>Dynamics: full-size mode only</translation>
+    </message>
+    <message>
+        <source>Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?</source>
+        <translation>It is recommended to optimise the HDR dynamics in preview mode. Switch preview mode on meanwhile?</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Lightroom</source>
+        <translation>Export -&gt; Lightroom</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop</source>
+        <translation>Export -&gt; Photoshop</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop Elements</source>
+        <translation>Export -&gt; Photoshop Elements</translation>
+    </message>
+    <message>
+        <source>Fusion Sums Groupbox</source>
+        <translation>Fusion sums</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>Ghost removal</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>smoothing</translation>
+    </message>
+    <message>
+        <source>HDR Dynamik Slider Tooltip</source>
+        <translation>Compresses or expands the dynamic range of the HDR result.</translation>
+    </message>
+    <message>
+        <source>HDR Methode</source>
+        <translation>HDR method</translation>
+    </message>
+    <message>
+        <source>HDR Presets</source>
+        <translation>HDR presets</translation>
+    </message>
+    <message>
+        <source>HDR-Dynamik</source>
+        <translation>HDR dynamics</translation>
+    </message>
+    <message>
+        <source>HDR-Dynamik Optimierung</source>
+        <translation>HDR dynamics optimisation</translation>
+    </message>
+    <message>
+        <source>HDROperatorDockWidget velorin</source>
+        <translation>&lt;b&gt;HDR methods&lt;/b&gt;&lt;br&gt;How the exposure series is merged into the HDR result, and the settings of the method.</translation>
+    </message>
+    <message>
+        <source>Hochkontrast</source>
+        <translation>High contrast</translation>
+    </message>
+    <message>
+        <source>Integrale Fusion (Ultra HDR)</source>
+        <translation>Integral fusion (ultra HDR)</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation>Compression</translation>
+    </message>
+    <message>
+        <source>Komprimiert</source>
+        <translation>Compressed</translation>
+    </message>
+    <message>
+        <source>Landschaft/Himmel</source>
+        <translation>Landscape/sky</translation>
+    </message>
+    <message>
+        <source>LocalMTB Method</source>
+        <translation>The kind of scene the local ghost detection is tuned for.</translation>
+    </message>
+    <message>
+        <source>Menschen/Tiere</source>
+        <translation>People/animals</translation>
+    </message>
+    <message>
+        <source>Metrik: Architektur</source>
+        <translation>Metric: architecture</translation>
+    </message>
+    <message>
+        <source>Metrik: Innen &amp; Außen</source>
+        <translation>Metric: indoor &amp; outdoor</translation>
+    </message>
+    <message>
+        <source>Metrik: Innenraum</source>
+        <translation>Metric: interior</translation>
+    </message>
+    <message>
+        <source>Metrik: Landschaft</source>
+        <translation>Metric: landscape</translation>
+    </message>
+    <message>
+        <source>Metrik: Nachtaufnahme</source>
+        <translation>Metric: night shot</translation>
+    </message>
+    <message>
+        <source>Metrik: Tageslicht</source>
+        <translation>Metric: daylight</translation>
+    </message>
+    <message>
+        <source>Metrik: blaue Stunde</source>
+        <translation>Metric: blue hour</translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <translation>Optimal</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Groupbox</source>
+        <translation>Removes ghosts of things that moved between the exposures.</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Intensität</source>
+        <translation>How strongly ghosts are removed.</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Schärfe</source>
+        <translation>How sharply ghost areas are bounded.</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Sharpness</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und die Geisterbildkorrektur deaktiviert werden?</source>
+        <translation>Really delete the current weights and switch ghost removal off?</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und die automatische Geisterbildkorrektur aktiviert werden?</source>
+        <translation>Really delete the current weights and switch automatic ghost removal on?</translation>
+    </message>
+    <message>
+        <source>Sportwagen/Feuer</source>
+        <translation>Sports cars/fire</translation>
+    </message>
+    <message>
+        <source>Straßen/Gebäude</source>
+        <translation>Streets/buildings</translation>
+    </message>
+    <message>
+        <source>Szenario</source>
+        <translation>Scenario</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte</source>
+        <translation>Depth map</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte invertieren</source>
+        <translation>Invert depth map</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Save depth map</translation>
+    </message>
+    <message>
+        <source>Tooltip Depthmap Erode Slider</source>
+        <translation>Shrinks the near areas of the depth map.</translation>
+    </message>
+    <message>
+        <source>Tooltip Depthmap Smooth Slider</source>
+        <translation>Smooths the depth map.</translation>
+    </message>
+    <message>
+        <source>Tooltip Sigmoid Hochkontrast Button</source>
+        <translation>Sets the HDR dynamics for a high-contrast result.</translation>
+    </message>
+    <message>
+        <source>Tooltip Sigmoid Komprimiert Button</source>
+        <translation>Sets the HDR dynamics for a compressed result.</translation>
+    </message>
+    <message>
+        <source>Tooltip Sigmoid Optimal Button</source>
+        <translation>Sets the HDR dynamics for a balanced result.</translation>
+    </message>
+    <message>
+        <source>automatische Geisterbildkorrektur aktivieren?</source>
+        <translation>Switch automatic ghost removal on?</translation>
+    </message>
+    <message>
+        <source>automatische Geisterbildkorrektur deaktivieren?</source>
+        <translation>Switch automatic ghost removal off?</translation>
+    </message>
+    <message>
+        <source>individuell</source>
+        <translation>custom</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>panorama checkbox</source>
+        <translation>Panorama</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>sharp</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>weak</translation>
+    </message>
+    <message>
+        <source>sehr weich</source>
+        <translation>very soft</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>strong</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>soft</translation>
+    </message>
+    <message>
+        <source>use local MTB</source>
+        <translation>Local detection</translation>
+    </message>
+    <message>
+        <source>tooltip 32-Bit HDR</source>
+        <translation>Discrete fusion with 32-bit precision.</translation>
+    </message>
+    <message>
+        <source>tooltip 64-Bit ultra HDR</source>
+        <translation>Integral fusion with 64-bit precision.</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to LR</source>
+        <translation>Finishes and hands the result back to Lightroom.</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop</source>
+        <translation>Finishes and hands the result back to Photoshop.</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop Elements</source>
+        <translation>Finishes and hands the result back to Photoshop Elements.</translation>
+    </message>
+    <message>
+        <source>tooltip Export Abbrechen</source>
+        <translation>Closes the program without handing a result back.</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Razor Sharp</source>
+        <translation>Keeps the sharpest image at every pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Sums Focus Cubed</source>
+        <translation>Weights sharpness cubed.</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Sums Focus Infinity</source>
+        <translation>Takes only the sharpest image.</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Sums Focus Squared</source>
+        <translation>Weights sharpness squared.</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Sums Groupbox</source>
+        <translation>How the sharpness of the images is summed.</translation>
+    </message>
+    <message>
+        <source>tooltip HDR Dynamik Label Tooltip</source>
+        <translation>The curve of the HDR dynamics.</translation>
+    </message>
+    <message>
+        <source>tooltip HDR Dynamik anzeige</source>
+        <translation>The dynamic range of the series.</translation>
+    </message>
+    <message>
+        <source>tooltip HDRFusion Combobox</source>
+        <translation>The fusion method.</translation>
+    </message>
+    <message>
+        <source>tooltip HDRFusion Groupbox</source>
+        <translation>How the exposures are merged.</translation>
+    </message>
+    <message>
+        <source>tooltip HDRFusion Metric Combobox</source>
+        <translation>The kind of scene the integral fusion is tuned for.</translation>
+    </message>
+    <message>
+        <source>tooltip HDRPreset Groupbox</source>
+        <translation>Ready-made HDR methods and settings.</translation>
+    </message>
+    <message>
+        <source>tooltip HDRSmoothing Groupbox</source>
+        <translation>How smoothly the exposures blend.</translation>
+    </message>
+    <message>
+        <source>tooltip Tiefenkarte invertieren checkbox</source>
+        <translation>Swaps near and far in the depth map.</translation>
+    </message>
+    <message>
+        <source>tooltip Tiefenkarte speichern button</source>
+        <translation>Saves the depth map as an image.</translation>
+    </message>
+    <message>
+        <source>tooltip panorama checkbox</source>
+        <translation>For series shot for a panorama.</translation>
+    </message>
+    <message>
+        <source>tooltip use local MTB</source>
+        <translation>Detects ghosts locally.</translation>
+    </message>
     <message>
         <source>tooltip HDR Algorithmen</source>
         <translation>The HDR operator that builds the result from the exposure series, and its settings.</translation>
@@ -5336,6 +6247,164 @@
     <message>
         <source>Farbe, Kontrast</source>
         <translation>Colour, Contrast</translation>
+    </message>
+</context>
+<context>
+    <name>HDRExposureGroupBox</name>
+    <message>
+        <source>Belichtungswert</source>
+        <translation>Exposure value</translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation>Remove image</translation>
+    </message>
+    <message>
+        <source>Dieses Bild kann nicht gelöscht werden, da es momentan das einzig aktive Bild ist.</source>
+        <translation>This image cannot be deleted because it is currently the only active image.</translation>
+    </message>
+    <message>
+        <source>Globales Gewicht</source>
+        <translation>Global weight</translation>
+    </message>
+    <message>
+        <source>Löschen nicht möglich</source>
+        <translation>Cannot delete</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Synthetisch</source>
+        <translation>Synthetic</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>dark</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>bright</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>weak</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>strong</translation>
+    </message>
+    <message>
+        <source>tooltip Belichtungsreihenbild</source>
+        <translation>Shows this image of the series in the preview.</translation>
+    </message>
+    <message>
+        <source>tooltip EV slider</source>
+        <translation>Brightness of this image relative to its exposure.</translation>
+    </message>
+    <message>
+        <source>tooltip Gewichtungsbild</source>
+        <translation>Shows the weight map of this image in the preview.</translation>
+    </message>
+    <message>
+        <source>tooltip Global weight slider</source>
+        <translation>How strongly this image counts in the merge.</translation>
+    </message>
+</context>
+<context>
+    <name>HDROperators.xml</name>
+    <message>
+        <source>Durchschnitt</source>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <source>Entropie</source>
+        <translation>Entropy</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Halo-Anpassung</source>
+        <translation>Halo adjustment</translation>
+    </message>
+    <message>
+        <source>Entrauschung</source>
+        <translation>Noise reduction</translation>
+    </message>
+    <message>
+        <source>Nacht-Tag</source>
+        <translation>Night-day</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Smoothing</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>sharp</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>soft</translation>
+    </message>
+    <message>
+        <source>Nacht</source>
+        <translation>Night</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>hart</source>
+        <translation>hard</translation>
+    </message>
+    <message>
+        <source>tooltip Radius</source>
+        <translation>Radius of the weighting.</translation>
+    </message>
+    <message>
+        <source>tooltip Halo Anpassung</source>
+        <translation>Reduces halos at edges.</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschung</source>
+        <translation>Reduces noise in the merge.</translation>
+    </message>
+    <message>
+        <source>tooltip Nacht-Tag</source>
+        <translation>Shifts the weighting towards dark or bright images.</translation>
+    </message>
+    <message>
+        <source>tooltip Glättung</source>
+        <translation>How smoothly the exposures blend.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDRaverage</source>
+        <translation>Averages the exposures.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFastHDRentropy</source>
+        <translation>Weights the exposures by their information content.</translation>
     </message>
 </context>
 <context>

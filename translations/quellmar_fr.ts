@@ -4213,6 +4213,116 @@
         <translation>Une courbe gamma qui augmente avec la distance à une ligne.</translation>
     </message>
     <message>
+        <source>tooltip GR Filmkorn Stärke</source>
+        <translation>Intensité du grain argentique posé sur l&apos;image.</translation>
+    </message>
+    <message>
+        <source>tooltip GR Filmkorn Korngröße</source>
+        <translation>Taille des grains.</translation>
+    </message>
+    <message>
+        <source>tooltip GR Korn Maskierung</source>
+        <translation>Définit les luminosités sur lesquelles le grain agit.</translation>
+    </message>
+    <message>
+        <source>tooltip GR Korn Variation</source>
+        <translation>Choisit un autre motif de grain, reproductible.</translation>
+    </message>
+    <message>
+        <source>tooltip GR Fraktal Stärke</source>
+        <translation>Intensité du grain fractal posé sur l&apos;image.</translation>
+    </message>
+    <message>
+        <source>tooltip GR Fraktal Oktaven</source>
+        <translation>Nombre de niveaux, du grossier au fin, qui forment le grain ; plus de niveaux le rendent plus grumeleux.</translation>
+    </message>
+    <message>
+        <source>tooltip GR Analog Kornform</source>
+        <translation>Choisit la texture de grain à partir de laquelle le grain est dispersé.</translation>
+    </message>
+    <message>
+        <source>tooltip GR Analog Stärke</source>
+        <translation>Intensité du grain analogique posé sur l&apos;image.</translation>
+    </message>
+    <message>
+        <source>tooltip GR Analog Korngröße</source>
+        <translation>Taille des grains dispersés.</translation>
+    </message>
+    <message>
+        <source>tooltip GR Analog Kornfarbe</source>
+        <translation>Intensité du grain sur le rouge, le vert et le bleu ; le blanc agit de même sur tous les canaux.</translation>
+    </message>
+    <message>
+        <source>Filmkorn</source>
+        <translation>Grain argentique</translation>
+    </message>
+    <message>
+        <source>Fraktales Korn</source>
+        <translation>Grain fractal</translation>
+    </message>
+    <message>
+        <source>Fraktales Korn HSV</source>
+        <translation>Grain fractal TSV</translation>
+    </message>
+    <message>
+        <source>Fraktales Korn HSL</source>
+        <translation>Grain fractal TSL</translation>
+    </message>
+    <message>
+        <source>Analoges Korn</source>
+        <translation>Grain analogique</translation>
+    </message>
+    <message>
+        <source>Analoges Korn HSV</source>
+        <translation>Grain analogique TSV</translation>
+    </message>
+    <message>
+        <source>Analoges Korn HSL</source>
+        <translation>Grain analogique TSL</translation>
+    </message>
+    <message>
+        <source>Korngröße</source>
+        <translation>Taille du grain</translation>
+    </message>
+    <message>
+        <source>Variation</source>
+        <translation>Variation</translation>
+    </message>
+    <message>
+        <source>Oktaven</source>
+        <translation>Octaves</translation>
+    </message>
+    <message>
+        <source>Kornform</source>
+        <translation>Forme du grain</translation>
+    </message>
+    <message>
+        <source>Kornfarbe</source>
+        <translation>Couleur du grain</translation>
+    </message>
+    <message>
+        <source>grob</source>
+        <translation>grossier</translation>
+    </message>
+    <message>
+        <source>rund</source>
+        <translation>rond</translation>
+    </message>
+    <message>
+        <source>körnig</source>
+        <translation>granuleux</translation>
+    </message>
+    <message>
+        <source>Muster A</source>
+        <translation>motif A</translation>
+    </message>
+    <message>
+        <source>Muster B</source>
+        <translation>motif B</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation>n°</translation>
         <source>Weiche Kontur</source>
         <translation>Contour doux</translation>
     </message>
@@ -4461,6 +4571,92 @@
         <translation>Détache chaque couleur plus fortement ou plus doucement de son entourage.</translation>
     </message>
     <message>
+        <source>Farben glätten</source>
+        <translation>Lisser les couleurs</translation>
+    </message>
+    <message>
+        <source>Himmel glätten</source>
+        <translation>Lisser le ciel</translation>
+    </message>
+    <message>
+        <source>Details zurückholen</source>
+        <translation>Récupérer les détails</translation>
+    </message>
+    <message>
+        <source>Fokus</source>
+        <translation>Mise au point</translation>
+    </message>
+    <message>
+        <source>Doppler-Look</source>
+        <translation>Effet Doppler</translation>
+    </message>
+    <message>
+        <source>Unschärfe</source>
+        <translation>Flou</translation>
+    </message>
+    <message>
+        <source>Schärfebereich</source>
+        <translation>Zone nette</translation>
+    </message>
+    <message>
+        <source>nur Flächen</source>
+        <translation>zones planes seules</translation>
+    </message>
+    <message>
+        <source>alles</source>
+        <translation>tout</translation>
+    </message>
+    <message>
+        <source>Kasten</source>
+        <translation>boîte</translation>
+    </message>
+    <message>
+        <source>Gauß</source>
+        <translation>gaussienne</translation>
+    </message>
+    <message>
+        <source>tooltip SM Farbglättung Radius</source>
+        <translation>Taille du voisinage sur lequel les couleurs sont lissées.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Farbglättung Details</source>
+        <translation>À gauche seules les zones parfaitement planes sont lissées, à droite tout sauf les bords marqués.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Farbglättung Zielfarbe</source>
+        <translation>Seules les zones dont la couleur ressemble à celle-ci sont lissées.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Details zurückholen Radius</source>
+        <translation>Taille du voisinage dans lequel la structure est recherchée.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Details zurückholen Stärke</source>
+        <translation>Dans quelle mesure la luminosité de l&apos;image avant le débruitage est rétablie.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Fokus Unschärfe</source>
+        <translation>Intensité du flou en dehors de la zone nette.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Fokus Schärfebereich</source>
+        <translation>Taille de la zone nette autour du centre.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Fokus Zentrum</source>
+        <translation>Centre de la zone nette.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Doppler Radius</source>
+        <translation>Jusqu&apos;où les couleurs débordent au-delà des bords.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Doppler Form</source>
+        <translation>À gauche tout le voisinage compte autant, à droite les voisins proches comptent davantage.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Doppler Stärke</source>
+        <translation>Intensité de l&apos;effet selon la luminosité.</translation>
         <source>Wachsrelief</source>
         <translation>Relief de cire</translation>
     </message>
@@ -4955,12 +5151,727 @@
 <context>
     <name>HDRExposureDockWidget</name>
     <message>
+        <source>Belichtungsreihe</source>
+        <translation>Série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Congruence</source>
+        <translation>Pondération : congruence</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Luminance</source>
+        <translation>Pondération : luminance</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset LuminanceCongruence</source>
+        <translation>Pondération : luminance et congruence</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset custom</source>
+        <translation>Pondération : personnalisée</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset equal</source>
+        <translation>Pondération : égale</translation>
+    </message>
+    <message>
+        <source>HDR WeightPresets</source>
+        <translation>Pondération HDR</translation>
+    </message>
+    <message>
+        <source>HDRExposureDockWidget velorin</source>
+        <translation>&lt;b&gt;Série d&apos;expositions&lt;/b&gt;&lt;br&gt;Les images de la série, leur participation à la fusion et leurs poids.</translation>
+    </message>
+    <message>
+        <source>tooltip Belichtungsreihenbild an/aus</source>
+        <translation>Active ou désactive cette image de la série pour la fusion.</translation>
+    </message>
+    <message>
+        <source>tooltip HDRWeightPreset Groupbox</source>
+        <translation>Comment les images de la série sont pondérées dans la fusion.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Belichtungsreihe mit %n Bild(ern)</source>
+        <translation>
+            <numerusform>Série d&apos;expositions avec %n image</numerusform>
+            <numerusform>Série d&apos;expositions avec %n images</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>tooltip Belichtungsreihe</source>
         <translation>Les images de la série d&apos;expositions et leur poids dans la fusion.</translation>
     </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
+    <message>
+        <source>HDR Preset Detail scharf</source>
+        <translation>Préréglage HDR Détail, net</translation>
+    </message>
+    <message>
+        <source>HDR Preset Detail sehr weich</source>
+        <translation>Préréglage HDR Détail, très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset Detail weich</source>
+        <translation>Préréglage HDR Détail, doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRemoveMedian normal</source>
+        <translation>Préréglage HDR Retirer les détails (médiane), normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRemoveMedian scharf</source>
+        <translation>Préréglage HDR Retirer les détails (médiane), net</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRemoveMedian weich</source>
+        <translation>Préréglage HDR Retirer les détails (médiane), doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRevealLUM normal</source>
+        <translation>Préréglage HDR Révéler les détails (luminance), normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRevealLUM scharf</source>
+        <translation>Préréglage HDR Révéler les détails (luminance), net</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRevealLUM weich</source>
+        <translation>Préréglage HDR Révéler les détails (luminance), doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset Durchschintt</source>
+        <translation>Préréglage HDR Moyenne</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie normal</source>
+        <translation>Préréglage HDR Entropie, normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie scharf</source>
+        <translation>Préréglage HDR Entropie, net</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie sehr weich</source>
+        <translation>Préréglage HDR Entropie, très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie weich</source>
+        <translation>Préréglage HDR Entropie, doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset Farbmix scharf</source>
+        <translation>Préréglage HDR Mélange de couleurs, net</translation>
+    </message>
+    <message>
+        <source>HDR Preset Farbmix sehr weich</source>
+        <translation>Préréglage HDR Mélange de couleurs, très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset Farbmix weich</source>
+        <translation>Préréglage HDR Mélange de couleurs, doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLin scharf</source>
+        <translation>Préréglage HDR Empilement de mise au point linéaire, net</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLin sehr weich</source>
+        <translation>Préréglage HDR Empilement de mise au point linéaire, très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLin weich</source>
+        <translation>Préréglage HDR Empilement de mise au point linéaire, doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLum scharf</source>
+        <translation>Préréglage HDR Empilement de mise au point luminance, net</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLum sehr weich</source>
+        <translation>Préréglage HDR Empilement de mise au point luminance, très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLum weich</source>
+        <translation>Préréglage HDR Empilement de mise au point luminance, doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMCE scharf</source>
+        <translation>Préréglage HDR Empilement de mise au point MCE, net</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMCE sehr weich</source>
+        <translation>Préréglage HDR Empilement de mise au point MCE, très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMCE weich</source>
+        <translation>Préréglage HDR Empilement de mise au point MCE, doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMSE scharf</source>
+        <translation>Préréglage HDR Empilement de mise au point MSE, net</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMSE sehr weich</source>
+        <translation>Préréglage HDR Empilement de mise au point MSE, très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMSE weich</source>
+        <translation>Préréglage HDR Empilement de mise au point MSE, doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMCE scharf</source>
+        <translation>Préréglage HDR Empilement de mise au point PMCE, net</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMCE sehr weich</source>
+        <translation>Préréglage HDR Empilement de mise au point PMCE, très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMCE weich</source>
+        <translation>Préréglage HDR Empilement de mise au point PMCE, doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMSE scharf</source>
+        <translation>Préréglage HDR Empilement de mise au point PMSE, net</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMSE sehr weich</source>
+        <translation>Préréglage HDR Empilement de mise au point PMSE, très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMSE weich</source>
+        <translation>Préréglage HDR Empilement de mise au point PMSE, doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackRGB scharf</source>
+        <translation>Préréglage HDR Empilement de mise au point RVB, net</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackRGB sehr weich</source>
+        <translation>Préréglage HDR Empilement de mise au point RVB, très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackRGB weich</source>
+        <translation>Préréglage HDR Empilement de mise au point RVB, doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackVar scharf</source>
+        <translation>Préréglage HDR Empilement de mise au point variance, net</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackVar sehr weich</source>
+        <translation>Préréglage HDR Empilement de mise au point variance, très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackVar weich</source>
+        <translation>Préréglage HDR Empilement de mise au point variance, doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist normal</source>
+        <translation>Préréglage HDR Distance de luminance, normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist scharf</source>
+        <translation>Préréglage HDR Distance de luminance, net</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist sehr weich</source>
+        <translation>Préréglage HDR Distance de luminance, très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist weich</source>
+        <translation>Préréglage HDR Distance de luminance, doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumEntr scharf</source>
+        <translation>Préréglage HDR Entropie de luminance, net</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumEntr sehr weich</source>
+        <translation>Préréglage HDR Entropie de luminance, très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumEntr weich</source>
+        <translation>Préréglage HDR Entropie de luminance, doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumRGB scharf</source>
+        <translation>Préréglage HDR Luminance RVB, net</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumRGB sehr weich</source>
+        <translation>Préréglage HDR Luminance RVB, très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumRGB weich</source>
+        <translation>Préréglage HDR Luminance RVB, doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset MaxEntropie normal</source>
+        <translation>Préréglage HDR Entropie maximale, normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset MaxEntropie scharf</source>
+        <translation>Préréglage HDR Entropie maximale, net</translation>
+    </message>
+    <message>
+        <source>HDR Preset MaxEntropie sehr weich</source>
+        <translation>Préréglage HDR Entropie maximale, très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset MaxEntropie weich</source>
+        <translation>Préréglage HDR Entropie maximale, doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset RGBabsDist normal</source>
+        <translation>Préréglage HDR Distance absolue RVB, normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset RGBabsDist scharf</source>
+        <translation>Préréglage HDR Distance absolue RVB, net</translation>
+    </message>
+    <message>
+        <source>HDR Preset RGBabsDist sehr weich</source>
+        <translation>Préréglage HDR Distance absolue RVB, très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset RGBabsDist weich</source>
+        <translation>Préréglage HDR Distance absolue RVB, doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset Sat scharf</source>
+        <translation>Préréglage HDR Saturation, net</translation>
+    </message>
+    <message>
+        <source>HDR Preset Sat sehr weich</source>
+        <translation>Préréglage HDR Saturation, très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset Sat weich</source>
+        <translation>Préréglage HDR Saturation, doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist normal</source>
+        <translation>Préréglage HDR Distance absolue, normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist scharf</source>
+        <translation>Préréglage HDR Distance absolue, net</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist sehr weich</source>
+        <translation>Préréglage HDR Distance absolue, très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist weich</source>
+        <translation>Préréglage HDR Distance absolue, doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset linLum scharf</source>
+        <translation>Préréglage HDR Luminance linéaire, net</translation>
+    </message>
+    <message>
+        <source>HDR Preset linLum sehr weich</source>
+        <translation>Préréglage HDR Luminance linéaire, très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset linLum weich</source>
+        <translation>Préréglage HDR Luminance linéaire, doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset logLum scharf</source>
+        <translation>Préréglage HDR Luminance logarithmique, net</translation>
+    </message>
+    <message>
+        <source>HDR Preset logLum sehr weich</source>
+        <translation>Préréglage HDR Luminance logarithmique, très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset logLum weich</source>
+        <translation>Préréglage HDR Luminance logarithmique, doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset quadLum scharf</source>
+        <translation>Préréglage HDR Luminance quadratique, net</translation>
+    </message>
+    <message>
+        <source>HDR Preset quadLum sehr weich</source>
+        <translation>Préréglage HDR Luminance quadratique, très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset quadLum weich</source>
+        <translation>Préréglage HDR Luminance quadratique, doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset rgbDetail scharf</source>
+        <translation>Préréglage HDR Détail RVB, net</translation>
+    </message>
+    <message>
+        <source>HDR Preset rgbDetail sehr weich</source>
+        <translation>Préréglage HDR Détail RVB, très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset rgbDetail weich</source>
+        <translation>Préréglage HDR Détail RVB, doux</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Depthmap Erode</source>
+        <translation>Éroder la carte de profondeur</translation>
+    </message>
+    <message>
+        <source>Depthmap Glättung</source>
+        <translation>Lissage de la carte de profondeur</translation>
+    </message>
+    <message>
+        <source>Diskrete Fusion (standard)</source>
+        <translation>Fusion discrète (standard)</translation>
+    </message>
+    <message>
+        <source>Dynamik:</source>
+        <translation>Dynamique :</translation>
+    </message>
+    <message>
+        <source>Dynamik: nur im Vollbild-Modus</source>
+        <translation>Dynamique : en mode pleine taille uniquement</translation>
+    </message>
+    <message>
+        <source>Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?</source>
+        <translation>Il est recommandé d&apos;optimiser la dynamique HDR en mode aperçu. Activer ce mode pendant l&apos;optimisation ?</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Lightroom</source>
+        <translation>Exporter -&gt; Lightroom</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop</source>
+        <translation>Exporter -&gt; Photoshop</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop Elements</source>
+        <translation>Exporter -&gt; Photoshop Elements</translation>
+    </message>
+    <message>
+        <source>Fusion Sums Groupbox</source>
+        <translation>Sommes de fusion</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>Suppression des fantômes</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>lissage</translation>
+    </message>
+    <message>
+        <source>HDR Dynamik Slider Tooltip</source>
+        <translation>Compresse ou étend la plage dynamique du résultat HDR.</translation>
+    </message>
+    <message>
+        <source>HDR Methode</source>
+        <translation>Méthode HDR</translation>
+    </message>
+    <message>
+        <source>HDR Presets</source>
+        <translation>Préréglages HDR</translation>
+    </message>
+    <message>
+        <source>HDR-Dynamik</source>
+        <translation>Dynamique HDR</translation>
+    </message>
+    <message>
+        <source>HDR-Dynamik Optimierung</source>
+        <translation>Optimisation de la dynamique HDR</translation>
+    </message>
+    <message>
+        <source>HDROperatorDockWidget velorin</source>
+        <translation>&lt;b&gt;Méthodes HDR&lt;/b&gt;&lt;br&gt;Comment la série d&apos;expositions est fusionnée en résultat HDR, et les réglages de la méthode.</translation>
+    </message>
+    <message>
+        <source>Hochkontrast</source>
+        <translation>Contraste élevé</translation>
+    </message>
+    <message>
+        <source>Integrale Fusion (Ultra HDR)</source>
+        <translation>Fusion intégrale (ultra HDR)</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation>Compression</translation>
+    </message>
+    <message>
+        <source>Komprimiert</source>
+        <translation>Compressé</translation>
+    </message>
+    <message>
+        <source>Landschaft/Himmel</source>
+        <translation>Paysage/ciel</translation>
+    </message>
+    <message>
+        <source>LocalMTB Method</source>
+        <translation>Le type de scène pour lequel la détection locale des fantômes est réglée.</translation>
+    </message>
+    <message>
+        <source>Menschen/Tiere</source>
+        <translation>Personnes/animaux</translation>
+    </message>
+    <message>
+        <source>Metrik: Architektur</source>
+        <translation>Métrique : architecture</translation>
+    </message>
+    <message>
+        <source>Metrik: Innen &amp; Außen</source>
+        <translation>Métrique : intérieur et extérieur</translation>
+    </message>
+    <message>
+        <source>Metrik: Innenraum</source>
+        <translation>Métrique : intérieur</translation>
+    </message>
+    <message>
+        <source>Metrik: Landschaft</source>
+        <translation>Métrique : paysage</translation>
+    </message>
+    <message>
+        <source>Metrik: Nachtaufnahme</source>
+        <translation>Métrique : prise de nuit</translation>
+    </message>
+    <message>
+        <source>Metrik: Tageslicht</source>
+        <translation>Métrique : lumière du jour</translation>
+    </message>
+    <message>
+        <source>Metrik: blaue Stunde</source>
+        <translation>Métrique : heure bleue</translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <translation>Optimal</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Groupbox</source>
+        <translation>Supprime les fantômes des objets qui ont bougé entre les expositions.</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Intensität</source>
+        <translation>Force de la suppression des fantômes.</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Schärfe</source>
+        <translation>Netteté des limites des zones de fantômes.</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und die Geisterbildkorrektur deaktiviert werden?</source>
+        <translation>Supprimer vraiment les poids actuels et désactiver la suppression des fantômes ?</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und die automatische Geisterbildkorrektur aktiviert werden?</source>
+        <translation>Supprimer vraiment les poids actuels et activer la suppression automatique des fantômes ?</translation>
+    </message>
+    <message>
+        <source>Sportwagen/Feuer</source>
+        <translation>Voitures de sport/feu</translation>
+    </message>
+    <message>
+        <source>Straßen/Gebäude</source>
+        <translation>Rues/bâtiments</translation>
+    </message>
+    <message>
+        <source>Szenario</source>
+        <translation>Scénario</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte</source>
+        <translation>Carte de profondeur</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte invertieren</source>
+        <translation>Inverser la carte de profondeur</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Enregistrer la carte de profondeur</translation>
+    </message>
+    <message>
+        <source>Tooltip Depthmap Erode Slider</source>
+        <translation>Réduit les zones proches de la carte de profondeur.</translation>
+    </message>
+    <message>
+        <source>Tooltip Depthmap Smooth Slider</source>
+        <translation>Lisse la carte de profondeur.</translation>
+    </message>
+    <message>
+        <source>Tooltip Sigmoid Hochkontrast Button</source>
+        <translation>Règle la dynamique HDR pour un résultat très contrasté.</translation>
+    </message>
+    <message>
+        <source>Tooltip Sigmoid Komprimiert Button</source>
+        <translation>Règle la dynamique HDR pour un résultat compressé.</translation>
+    </message>
+    <message>
+        <source>Tooltip Sigmoid Optimal Button</source>
+        <translation>Règle la dynamique HDR pour un résultat équilibré.</translation>
+    </message>
+    <message>
+        <source>automatische Geisterbildkorrektur aktivieren?</source>
+        <translation>Activer la suppression automatique des fantômes ?</translation>
+    </message>
+    <message>
+        <source>automatische Geisterbildkorrektur deaktivieren?</source>
+        <translation>Désactiver la suppression automatique des fantômes ?</translation>
+    </message>
+    <message>
+        <source>individuell</source>
+        <translation>personnalisé</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>panorama checkbox</source>
+        <translation>Panorama</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>net</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>sehr weich</source>
+        <translation>très doux</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>fort</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>doux</translation>
+    </message>
+    <message>
+        <source>use local MTB</source>
+        <translation>Détection locale</translation>
+    </message>
+    <message>
+        <source>tooltip 32-Bit HDR</source>
+        <translation>Fusion discrète en précision 32 bits.</translation>
+    </message>
+    <message>
+        <source>tooltip 64-Bit ultra HDR</source>
+        <translation>Fusion intégrale en précision 64 bits.</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to LR</source>
+        <translation>Termine et renvoie le résultat à Lightroom.</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop</source>
+        <translation>Termine et renvoie le résultat à Photoshop.</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop Elements</source>
+        <translation>Termine et renvoie le résultat à Photoshop Elements.</translation>
+    </message>
+    <message>
+        <source>tooltip Export Abbrechen</source>
+        <translation>Ferme le programme sans renvoyer de résultat.</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Razor Sharp</source>
+        <translation>Garde l&apos;image la plus nette pour chaque pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Sums Focus Cubed</source>
+        <translation>Pondère la netteté au cube.</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Sums Focus Infinity</source>
+        <translation>Ne prend que l&apos;image la plus nette.</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Sums Focus Squared</source>
+        <translation>Pondère la netteté au carré.</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Sums Groupbox</source>
+        <translation>Comment la netteté des images est additionnée.</translation>
+    </message>
+    <message>
+        <source>tooltip HDR Dynamik Label Tooltip</source>
+        <translation>La courbe de la dynamique HDR.</translation>
+    </message>
+    <message>
+        <source>tooltip HDR Dynamik anzeige</source>
+        <translation>La plage dynamique de la série.</translation>
+    </message>
+    <message>
+        <source>tooltip HDRFusion Combobox</source>
+        <translation>La méthode de fusion.</translation>
+    </message>
+    <message>
+        <source>tooltip HDRFusion Groupbox</source>
+        <translation>Comment les expositions sont fusionnées.</translation>
+    </message>
+    <message>
+        <source>tooltip HDRFusion Metric Combobox</source>
+        <translation>Le type de scène pour lequel la fusion intégrale est réglée.</translation>
+    </message>
+    <message>
+        <source>tooltip HDRPreset Groupbox</source>
+        <translation>Méthodes et réglages HDR prêts à l&apos;emploi.</translation>
+    </message>
+    <message>
+        <source>tooltip HDRSmoothing Groupbox</source>
+        <translation>Douceur du mélange des expositions.</translation>
+    </message>
+    <message>
+        <source>tooltip Tiefenkarte invertieren checkbox</source>
+        <translation>Inverse le proche et le lointain dans la carte de profondeur.</translation>
+    </message>
+    <message>
+        <source>tooltip Tiefenkarte speichern button</source>
+        <translation>Enregistre la carte de profondeur comme image.</translation>
+    </message>
+    <message>
+        <source>tooltip panorama checkbox</source>
+        <translation>Pour les séries prises pour un panorama.</translation>
+    </message>
+    <message>
+        <source>tooltip use local MTB</source>
+        <translation>Détecte les fantômes localement.</translation>
+    </message>
     <message>
         <source>tooltip HDR Algorithmen</source>
         <translation>L&apos;opérateur HDR qui construit le résultat à partir de la série d&apos;expositions, et ses réglages.</translation>
@@ -5336,6 +6247,164 @@
     <message>
         <source>Farbe, Kontrast</source>
         <translation>Couleur, Contraste</translation>
+    </message>
+</context>
+<context>
+    <name>HDRExposureGroupBox</name>
+    <message>
+        <source>Belichtungswert</source>
+        <translation>Valeur d&apos;exposition</translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation>Retirer l&apos;image</translation>
+    </message>
+    <message>
+        <source>Dieses Bild kann nicht gelöscht werden, da es momentan das einzig aktive Bild ist.</source>
+        <translation>Cette image ne peut pas être supprimée car c&apos;est actuellement la seule image active.</translation>
+    </message>
+    <message>
+        <source>Globales Gewicht</source>
+        <translation>Poids global</translation>
+    </message>
+    <message>
+        <source>Löschen nicht möglich</source>
+        <translation>Suppression impossible</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Référence</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Synthetisch</source>
+        <translation>Synthétique</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>sombre</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>clair</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>fort</translation>
+    </message>
+    <message>
+        <source>tooltip Belichtungsreihenbild</source>
+        <translation>Affiche cette image de la série dans l&apos;aperçu.</translation>
+    </message>
+    <message>
+        <source>tooltip EV slider</source>
+        <translation>Luminosité de cette image par rapport à son exposition.</translation>
+    </message>
+    <message>
+        <source>tooltip Gewichtungsbild</source>
+        <translation>Affiche la carte de pondération de cette image dans l&apos;aperçu.</translation>
+    </message>
+    <message>
+        <source>tooltip Global weight slider</source>
+        <translation>Importance de cette image dans la fusion.</translation>
+    </message>
+</context>
+<context>
+    <name>HDROperators.xml</name>
+    <message>
+        <source>Durchschnitt</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Entropie</source>
+        <translation>Entropie</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Rayon</translation>
+    </message>
+    <message>
+        <source>Halo-Anpassung</source>
+        <translation>Ajustement des halos</translation>
+    </message>
+    <message>
+        <source>Entrauschung</source>
+        <translation>Réduction du bruit</translation>
+    </message>
+    <message>
+        <source>Nacht-Tag</source>
+        <translation>Nuit-jour</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Lissage</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>bas</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>haut</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>net</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>doux</translation>
+    </message>
+    <message>
+        <source>Nacht</source>
+        <translation>Nuit</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>hart</source>
+        <translation>dur</translation>
+    </message>
+    <message>
+        <source>tooltip Radius</source>
+        <translation>Rayon de la pondération.</translation>
+    </message>
+    <message>
+        <source>tooltip Halo Anpassung</source>
+        <translation>Réduit les halos aux bords.</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschung</source>
+        <translation>Réduit le bruit dans la fusion.</translation>
+    </message>
+    <message>
+        <source>tooltip Nacht-Tag</source>
+        <translation>Déplace la pondération vers les images sombres ou claires.</translation>
+    </message>
+    <message>
+        <source>tooltip Glättung</source>
+        <translation>Douceur du mélange des expositions.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDRaverage</source>
+        <translation>Fait la moyenne des expositions.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFastHDRentropy</source>
+        <translation>Pondère les expositions selon leur contenu d&apos;information.</translation>
     </message>
 </context>
 <context>

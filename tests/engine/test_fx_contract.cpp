@@ -7,6 +7,7 @@
 #include "engine/mp_kernels.h"
 #include "engine/mp_params.h"
 #include "test_contract.h"
+#include "test_grain_textures.h"
 
 #include <gtest/gtest.h>
 
@@ -223,6 +224,63 @@ std::vector<ContractRow> Keys()
                         p->p[2][0] = 0.1f;
                     },
                     true, 1});
+    // The grain heads; the analog ones read slots 900..917, filled here with small textures.
+    rows.push_back({"AddGrain", nullptr, 3, 4,
+                    [](Params* p)
+                    {
+                        p->p[0][0] = 0.5f;
+                        p->p[1][0] = 0.1f;
+                        Curve(p, 2, {1.0f, 1.0f, 0.9f, 0.8f, 0.7f, 0.6f});
+                    },
+                    false, 8});
+    for (const char* name : {"FractalGrain", "FractalHSVGrain", "FractalHSLGrain"})
+        rows.push_back({name, nullptr, 4, 5,
+                        [](Params* p)
+                        {
+                            p->p[0][0] = 0.5f;
+                            p->p[1][0] = 0.3f;
+                            p->p[2][0] = 0.02f;
+                            Curve(p, 3, {1.0f, 1.0f, 0.9f, 0.8f, 0.7f, 0.6f});
+                        },
+                        false, -1});
+    for (const char* name : {"AnalogGrain", "AnalogHSVGrain", "AnalogHSLGrain"})
+        rows.push_back({name, nullptr, 6, 7,
+                        [](Params* p)
+                        {
+                            FillGrainSlots();
+                            p->p[0][0] = 0.4f;
+                            p->p[1][0] = 0.5f;
+                            p->p[2][0] = 0.1f;
+                            p->p[3][0] = 0.2f;
+                            Curve(p, 4, {1.0f, 1.0f, 0.9f, 0.8f, 0.7f, 0.6f});
+                            p->p[5][2] = 1.0f;
+                            p->p[5][3] = 0.7f;
+                            p->p[5][4] = 0.4f;
+                        },
+                        true, 8});
+    // Smoothing toward a target colour (radius 5), focus and the Doppler look; de-noise recovery
+    // reads the destination as its second picture, so it is left out of the in-place check.
+    auto neighbour = [](Params* p)
+    {
+        SmoothSliders(p, 0.01f, 2);
+        p->p[2][2] = 0.7f;
+        p->p[2][3] = 0.5f;
+        p->p[2][4] = 0.3f;
+    };
+    rows.push_back({"ColorSmooth", nullptr, 3, 4, neighbour, true, 1});
+    rows.push_back({"SkySmooth", nullptr, 3, 4, neighbour, true, 1});
+    rows.push_back({"DeNoiseRecover", nullptr, 3, 4, [](Params* p) { SmoothSliders(p, 0.1f, 2); }, true, 1});
+    rows.push_back({"Focus", nullptr, 3, 4,
+                    [](Params* p)
+                    {
+                        SmoothSliders(p, 0.01f, 2);
+                        p->p[1][0] = 0.3f;
+                        p->p[2][0] = 0.4f;
+                        p->p[2][1] = 0.6f;
+                    },
+                    true, 1});
+    // Rounds of 16 rows: its progress is checked beside its other tests.
+    rows.push_back({"Doppler", nullptr, 3, 4, [](Params* p) { SmoothSliders(p, 0.5f, 2); }, true, -1});
     // The soft family works in place on the destination; the contrast and detail heads send a
     // closing report, so their progress is not counted here.
     rows.push_back({"SoftContrast", nullptr, 3, 4, [](Params* p) { SoftSliders(p, 2); }, false, -1, true});
@@ -322,7 +380,10 @@ std::vector<ContractRow> Keys()
 
 TEST(FxContract, InPlaceEqualsTwoBuffersAndThreadsDoNotMatter)
 {
-    ExpectInPlaceAndThreadsDoNotMatter(Keys());
+    std::vector<ContractRow> rows;
+    for (const ContractRow& row : Keys())
+        if (std::string(row.name) != "DeNoiseRecover") rows.push_back(row);
+    ExpectInPlaceAndThreadsDoNotMatter(rows);
 }
 
 TEST(FxContract, MissingBuffersAndAbortLeaveTheDestination)
@@ -340,11 +401,17 @@ TEST(FxContract, FactoryDefinitionsMatchTheHeads)
     ExpectDefinitionsMatch("smooth_sharpen.xml", Keys(), 1);
     ExpectDefinitionsMatch("smooth_bilateral.xml", Keys(), 5);
     ExpectDefinitionsMatch("bilateral.xml", Keys(), 7);
+    ExpectDefinitionsMatch("smooth_neighbour.xml", Keys(), 5);
 }
 
 TEST(FxContract, OpticsDefinitionsMatchTheHeads)
 {
     ExpectDefinitionsMatch("smooth_optics.xml", Keys(), 7);
+}
+
+TEST(FxContract, GrainDefinitionsMatchTheHeads)
+{
+    ExpectDefinitionsMatch("grain.xml", Keys(), 7);
 }
 
 TEST(FxContract, ReliefAndDrawingDefinitionsMatchTheHeads)

@@ -9,6 +9,9 @@
 #include "docks/hdrpresetsdock.h"
 #include "document/exposure.h"
 #include "document/exposureseries.h"
+#include "document/seriesmainwindow.h"
+#include "gui/combobox.h"
+#include "gui/hdrslider.h"
 #include "engine/mp_params.h"
 #include "engine/mp_settings.h"
 #include "gui/hdrexposurelabel.h"
@@ -33,6 +36,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -617,4 +621,40 @@ TEST(InfoDock, FollowsTheInformationActionOnlyWhileItIsEnabled)
     window.setInfoVisible(false);
     EXPECT_TRUE(window.infoDock()->isHidden());
     EXPECT_EQ(toggles, 0);
+}
+
+TEST(HDRStageDocks, TheSeriesReadsTheWeightPresetAndTheOperatorOfTheDocks)
+{
+    TestSupport::FreshHome home;
+    HDRMainWindow window(-1, QString(), QStringLiteral("Test system"));
+    CExposureSeries* series = LoadSeries(window, 64, 48);
+    EXPECT_TRUE(SeriesMainWindow().hasExposureDock());
+    window.exposureDock()->ResetPresetToIndex(3);
+    EXPECT_EQ(SeriesMainWindow().weightPresetIndex(), 3);
+
+    // A weight that came from a preset keeps the preset; a hand-set one selects "custom" silently.
+    CExposure* exposure = series->GetExposure(0);
+    exposure->m_fGlobalWeight = -1.0f;
+    window.globalWeightChanged(exposure, 0.4f);
+    EXPECT_EQ(window.exposureDock()->weightPresetIndex(), 3);
+    window.globalWeightChanged(exposure, 0.6f);
+    EXPECT_EQ(window.exposureDock()->weightPresetIndex(), 0);
+
+    // The series takes the operator's kernel and parameter block before a fusion.
+    window.operatorDock()->presetComboBox()->setCurrentIndex(4);
+    window.prepareExposureSeries();
+    EXPECT_EQ(series->m_sHDRState, QStringLiteral("MP_calcPixelFastHDRentropy"));
+    float expected[HDROperatorDockWidget::ParameterBlocks][HDROperatorDockWidget::ParameterBlockSize];
+    window.operatorDock()->getOperatorParameters(expected);
+    EXPECT_EQ(std::memcmp(series->m_afHDRParams, expected, sizeof(expected)), 0);
+    EXPECT_FLOAT_EQ(series->m_afHDRParams[4][0], 0.5f);
+
+    window.operatorDock()->dynamicsSlider()->setValueRel(0.75f);
+    EXPECT_FLOAT_EQ(SeriesMainWindow().hdrDynamics(), 0.75f);
+    // Raising the docks for a new project puts the operators back to their defaults.
+    window.raiseMainDocks();
+    EXPECT_FLOAT_EQ(SeriesMainWindow().hdrDynamics(), 0.5f);
+    window.operatorDock()->getOperatorParameters(expected);
+    EXPECT_EQ(window.operatorDock()->currentOperatorKernel(), QStringLiteral("MP_calcPixelFastHDRentropy"));
+    EXPECT_FLOAT_EQ(expected[2][0], 0.0f); // "Entrauschung" back from the preset's 0.1
 }
