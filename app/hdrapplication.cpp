@@ -5,13 +5,11 @@
 #include "platform/osversion.h"
 #include "platform/process.h"
 #include "platform/userfolder.h"
+#include "services/argumenttext.h"
 
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QFileOpenEvent>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonValue>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QProcess>
@@ -202,22 +200,12 @@ void HDRApplication::checkForMessage()
 
 QString HDRApplication::joinArgumentText(const QStringList& arguments)
 {
-    // A JSON array of strings: every argument comes back whole, empty ones and those holding line
-    // breaks or any kind of space included.
-    return QString::fromUtf8(
-        QJsonDocument(QJsonArray::fromStringList(arguments)).toJson(QJsonDocument::Compact));
+    return JoinArgumentText(arguments);
 }
 
 QStringList HDRApplication::splitArgumentText(const QString& text)
 {
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError || !document.isArray())
-        return QProcess::splitCommand(text); // a blank-separated text as earlier versions send it
-    QStringList arguments;
-    for (const QJsonValue& value : document.array())
-        arguments << value.toString();
-    return arguments;
+    return SplitArgumentText(text);
 }
 
 void HDRApplication::setRecoveryWriter(RecoveryWriter writer)

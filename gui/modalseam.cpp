@@ -81,9 +81,11 @@ QStringList GetOpenFileNames(QWidget* parent, const QString& caption, const QStr
                          selectedFilter);
 }
 
-QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter)
+QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
+                        QString* selectedFilter)
 {
-    return First(RunFileDialog(parent, caption, dir, filter, QFileDialog::AnyFile, QFileDialog::AcceptSave));
+    return First(RunFileDialog(parent, caption, dir, filter, QFileDialog::AnyFile, QFileDialog::AcceptSave,
+                               selectedFilter));
 }
 
 QString GetExistingDirectory(QWidget* parent, const QString& caption, const QString& dir)

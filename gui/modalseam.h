@@ -71,6 +71,6 @@ QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& 
 QStringList GetOpenFileNames(QWidget* parent, const QString& caption, const QString& dir = QString(),
                              const QString& filter = QString(), QString* selectedFilter = nullptr);
 QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& dir = QString(),
-                        const QString& filter = QString());
+                        const QString& filter = QString(), QString* selectedFilter = nullptr);
 QString GetExistingDirectory(QWidget* parent, const QString& caption, const QString& dir = QString());
 } // namespace GUI

@@ -352,13 +352,8 @@ void HDRMainWindow::setArgumentLoader(ArgumentLoader loader)
 bool HDRMainWindow::processArguments(const QString& argumentText, bool startup)
 {
     if (argumentText.isEmpty()) return true;
-    if (!g_argumentLoader)
-    {
-        std::cout << "HDRMainWindow::processArguments -> no loader for: "
-                  << argumentText.toLocal8Bit().constData() << std::endl;
-        return false;
-    }
-    return g_argumentLoader(*this, argumentText, startup);
+    if (g_argumentLoader) return g_argumentLoader(*this, argumentText, startup);
+    return interpretArguments(argumentText, startup);
 }
 
 void HDRMainWindow::receiveMessage(QString text)

@@ -46,6 +46,8 @@ class HDRStyleSelectWindow;
 class HDRTimelineDockWidget;
 class MainWindowSeams;
 class QAction;
+class QDragEnterEvent;
+class QDropEvent;
 class QDialog;
 class QDockWidget;
 class QMenu;
@@ -119,11 +121,13 @@ public:
     QString startPageHtml() const { return m_sStartPageHtml; }
     QString welcomeText() const { return m_sWelcomeText; }
 
-    // Hands the argument text to the loader; true when everything named was loaded (an empty text
-    // loads nothing and succeeds).
+    // Opens what the argument text names (see mainwindow_arguments.cpp): a project, a plug-in job,
+    // one image or a list of images. startup: the text of the first start. True when something was
+    // opened (an empty text opens nothing and succeeds).
     bool processArguments(const QString& argumentText, bool startup);
-    // The loader of images, projects and plug-in jobs; tests and the input code install it. Without
-    // one a non-empty argument text is not loaded.
+    // Position of the path's ending in the list of image extensions (any letter case), -1 for none.
+    static int ImageExtensionIndex(const QString& path);
+    // A loader that tests install in place of the reader; none in the program.
     using ArgumentLoader =
         std::function<bool(HDRMainWindow& window, const QString& argumentText, bool startup)>;
     static void setArgumentLoader(ArgumentLoader loader);
@@ -189,6 +193,13 @@ public:
     void setStartMode(const QString& mode) { m_sStartMode = mode; }
     // The image was handed over by the host's filter plug-in.
     bool isFilterMode() const { return m_sStartMode == QLatin1String("FILTER"); }
+    // The host that handed the image over and the plug-in type; the docks' send-back buttons follow.
+    void setImportApplication(const QString& application, const QString& pluginType);
+    QString GetSourceApplication() const { return m_sSourceApplication; }
+    // The plug-in job's values: the host document's folder ("" or ending in "/") and the checked
+    // result file of a filter job.
+    QString jobSourcePath() const { return m_sSourcePath; }
+    QString pluginResultPath() const { return m_sPluginResultPath; }
     void setVideo(bool loaded, const QString& path)
     {
         m_bVideoLoaded = loaded;
@@ -360,12 +371,41 @@ public:
 
     // The display names of the installed sibling programs, in the order the combo box lists them.
     QStringList siblingNames() const { return m_vSiblingNames; }
-    // The scan of installed sibling programs; the send-to code installs it, tests too. Without one
-    // no sibling is listed.
+    // A list of sibling names that tests install in place of the scan of the registration folder;
+    // its siblings have no program.
     using SiblingScan = std::function<QStringList()>;
     static void setSiblingScan(SiblingScan scan);
     // Selects the sibling remembered in selectedexternal.ini in the combo box.
     void readSelectedExternal();
+    // Stores the sibling chosen in the combo box.
+    void writeSelectedExternal();
+    QStringList siblingPrograms() const { return m_vSiblingPrograms; }
+    // The sibling programs registered in the folder's ini files whose program file exists: by
+    // ascending family, then descending edition, then file name; this program's own registration
+    // and editions outside 0..4 are left out.
+    static void LoadAllDorvanesSeriesIniInformation(const QString& folder, QStringList& names,
+                                                    QStringList& programs);
+
+    // Saving and sending the result (mainwindow_save.cpp).
+    // Saves the result to fileName, asking for it when it is empty; sendTo: a send-to save, which
+    // leaves the dialog memory alone. True when the file was written.
+    bool saveResultImage(const QString& fileName, bool sendTo);
+    // Filter of the save dialog for a remembered format index ("" for none) and the index a file
+    // name stores (-1 for none).
+    static QString SaveFormatFilter(int index);
+    static int SaveFormatIndex(const QString& fileName);
+    // The extension of the options' export format.
+    static QString ExportExtension(int saveFormat);
+    // Writes the result for the program and starts it with the file, or in filter mode writes the
+    // plug-in's result file and closes. True when the file was written.
+    bool saveResultImageAndSendTo(const QString& program, bool useSourceFolder, const QString& extension);
+    // Sends to the current external program slot.
+    void sendResultImageTo();
+    // Selects external slot `slot` (0..11) and sends to it.
+    void sendResultImageToNo(int slot);
+    // Sends back to the host the image came from; nothing for other sources.
+    void sendResultImageToSourceApplication();
+    void bringToFront();
 
     // The interface style kept in stylecode.ini of the per-user folder; each reader opens the file
     // anew. A missing file gives the first-start style, a missing key its type's default.
@@ -650,6 +690,8 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private slots:
     void getDownloadedWelcomeText();
@@ -713,6 +755,14 @@ private:
     void publishStyle() const;
     // The series the input and output work on: the window's own, else the program's current one.
     const CExposureSeries* currentSeries() const;
+    // The argument reader and its three kinds of input (mainwindow_arguments.cpp).
+    bool interpretArguments(const QString& argumentText, bool startup);
+    bool openImageArguments(const QStringList& arguments);
+    bool openPluginJob(const QString& jobFile, bool startup);
+    // Forgets the plug-in job (project reset).
+    void clearPluginJob();
+    // The example-project box of the send commands.
+    void showExampleExportRefusal();
 
     int m_iOpenCLErrorFlag = 0;
     QString m_sSystemText;
@@ -726,6 +776,13 @@ private:
     double m_dConstructionStamp = 0.0;
 
     QString m_sStartMode;
+    // The plug-in job: host, host document folder, result name, folders, checked result file.
+    QString m_sSourceApplication = QStringLiteral("none");
+    QString m_sSourcePath;
+    QString m_sExportImage;
+    QString m_sImportPath;
+    QString m_sExportPath;
+    QString m_sPluginResultPath;
     QString m_sProjectPath;
     QString m_sCaptionPart;
     QString m_sHomepageUrl;
@@ -776,6 +833,7 @@ private:
     HDRStyleSelectWindow* m_pStyleSelectWindow = nullptr;
 
     QStringList m_vSiblingNames;
+    QStringList m_vSiblingPrograms;
     // The tool bar shows the logo and the sibling list through these; clearing the bar keeps both.
     QWidgetAction* m_pLogoEntry = nullptr;
     QWidgetAction* m_pSiblingEntry = nullptr;

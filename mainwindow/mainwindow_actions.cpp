@@ -4,6 +4,7 @@
 #include "gui/hdrdialogs.h"
 
 #include <QAction>
+#include <QDir>
 #include <QIcon>
 #include <QMenu>
 #include <QProcess>
@@ -46,7 +47,13 @@ QAction* HDRMainWindow::createAction(const char* iconName, const QString& text, 
 
 void HDRMainWindow::createActions()
 {
-    m_vSiblingNames = g_siblingScan ? g_siblingScan() : QStringList();
+    m_vSiblingNames.clear();
+    m_vSiblingPrograms.clear();
+    if (g_siblingScan)
+        m_vSiblingNames = g_siblingScan();
+    else
+        LoadAllDorvanesSeriesIniInformation(QDir::homePath() + QStringLiteral("/Dorvanes Series/"),
+                                            m_vSiblingNames, m_vSiblingPrograms);
 
     orvantaLogoButton = new QPushButton(ThemeIcon("Orvanta"), QString(), this);
     orvantaLogoButton->setCheckable(false);

@@ -562,6 +562,7 @@ bool HDRMainWindow::resetProject()
     if (postProcessingAct && postProcessingAct->isChecked() && m_pPresetsDockWidget)
         m_pPresetsDockWidget->stopPreviews();
     m_bExampleProject = false;
+    clearPluginJob();
     log.step("Reset Areas");
     m_bFitPending = true;
     FreeAllTextures();

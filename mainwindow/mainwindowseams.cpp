@@ -29,6 +29,7 @@ class SeriesWindow : public ISeriesMainWindow
 public:
     explicit SeriesWindow(HDRMainWindow& window) : m_window(window) {}
     bool isFilterMode() const override { return m_window.isFilterMode(); }
+    QString GetSourceApplication() const override { return m_window.GetSourceApplication(); }
     QSize imageViewSize() const override
     {
         const HDRImagePreview* preview = m_window.imagePreview();

@@ -118,6 +118,11 @@ void SetProgressWindowTitle(const QString& text)
     emit run->repaintWindow();
 }
 
+bool IsProgressRunActive()
+{
+    return g_pProgressThread.load() != nullptr;
+}
+
 void FinishProgress()
 {
     if (ProgressDisplayNever()) return;

@@ -36,6 +36,9 @@ void SetProgressWindowTitle(const QString& text);
 void FinishProgress();
 float GetProgressStepWeight(unsigned int stepId);
 
+// True while a progress run is active, that is while a calculation is under way.
+bool IsProgressRunActive();
+
 // True when the options say the progress display is never shown.
 bool ProgressDisplayNever();
 

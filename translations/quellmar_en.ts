@@ -373,6 +373,10 @@
 <context>
     <name>ProgressWindowTitle</name>
     <message>
+        <source>Bild speichern</source>
+        <translation>Save image</translation>
+    </message>
+    <message>
         <source>Projekt speichern</source>
         <translation>Saving project</translation>
     </message>
@@ -442,6 +446,54 @@
 </context>
 <context>
     <name>HDRMainWindow</name>
+    <message>
+        <source>Ladevorgang abgelehnt</source>
+        <translation>Loading refused</translation>
+    </message>
+    <message>
+        <source>Während einer Berechnung können keine neue Bilddaten geladen werden.</source>
+        <translation>No new image data can be loaded during a calculation.</translation>
+    </message>
+    <message>
+        <source>Der Auftrag des Filter-Plugins nennt eine ungültige Ergebnisdatei:</source>
+        <translation>The filter plug-in&apos;s job names an invalid result file:</translation>
+    </message>
+    <message>
+        <source>Bitte nur eine Datei einladen.</source>
+        <translation>Please load only one file.</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild speichern</source>
+        <translation>Save result image</translation>
+    </message>
+    <message>
+        <source>Preview-Modus! Neu berechnen für SendTo?</source>
+        <translation>Preview mode! Recalculate for sending?</translation>
+    </message>
+    <message>
+        <source>Preview-Modus! Neu berechnen?</source>
+        <translation>Preview mode! Recalculate?</translation>
+    </message>
+    <message>
+        <source>Speichern wird vorbereitet.</source>
+        <translation>Preparing to save.</translation>
+    </message>
+    <message>
+        <source>Export nicht möglich</source>
+        <translation>Export not possible</translation>
+    </message>
+    <message>
+        <source>Beispielprojekte können nicht exportiert werden.</source>
+        <translation>Example projects cannot be exported.</translation>
+    </message>
+    <message>
+        <source>Der Exportordner kann nicht sicher verwendet werden:</source>
+        <translation>The export folder cannot be used safely:</translation>
+    </message>
+    <message>
+        <source>Programm auswählen</source>
+        <translation>Choose program</translation>
+    </message>
     <message>
         <source>Das Projekt konnte nicht gespeichert werden; die vorige Projektdatei bleibt erhalten.</source>
         <translation>The project could not be saved; the previous project file is kept.</translation>

@@ -373,6 +373,10 @@
 <context>
     <name>ProgressWindowTitle</name>
     <message>
+        <source>Bild speichern</source>
+        <translation>Enregistrer l&apos;image</translation>
+    </message>
+    <message>
         <source>Projekt speichern</source>
         <translation>Enregistrement du projet</translation>
     </message>
@@ -442,6 +446,54 @@
 </context>
 <context>
     <name>HDRMainWindow</name>
+    <message>
+        <source>Ladevorgang abgelehnt</source>
+        <translation>Chargement refusé</translation>
+    </message>
+    <message>
+        <source>Während einer Berechnung können keine neue Bilddaten geladen werden.</source>
+        <translation>Aucune nouvelle image ne peut être chargée pendant un calcul.</translation>
+    </message>
+    <message>
+        <source>Der Auftrag des Filter-Plugins nennt eine ungültige Ergebnisdatei:</source>
+        <translation>La tâche du plug-in de filtre indique un fichier de résultat non valide :</translation>
+    </message>
+    <message>
+        <source>Bitte nur eine Datei einladen.</source>
+        <translation>Veuillez ne charger qu&apos;un seul fichier.</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild speichern</source>
+        <translation>Enregistrer l&apos;image résultat</translation>
+    </message>
+    <message>
+        <source>Preview-Modus! Neu berechnen für SendTo?</source>
+        <translation>Mode aperçu ! Recalculer pour l&apos;envoi ?</translation>
+    </message>
+    <message>
+        <source>Preview-Modus! Neu berechnen?</source>
+        <translation>Mode aperçu ! Recalculer ?</translation>
+    </message>
+    <message>
+        <source>Speichern wird vorbereitet.</source>
+        <translation>Préparation de l&apos;enregistrement.</translation>
+    </message>
+    <message>
+        <source>Export nicht möglich</source>
+        <translation>Exportation impossible</translation>
+    </message>
+    <message>
+        <source>Beispielprojekte können nicht exportiert werden.</source>
+        <translation>Les projets d&apos;exemple ne peuvent pas être exportés.</translation>
+    </message>
+    <message>
+        <source>Der Exportordner kann nicht sicher verwendet werden:</source>
+        <translation>Le dossier d&apos;exportation ne peut pas être utilisé en toute sécurité :</translation>
+    </message>
+    <message>
+        <source>Programm auswählen</source>
+        <translation>Choisir un programme</translation>
+    </message>
     <message>
         <source>Das Projekt konnte nicht gespeichert werden; die vorige Projektdatei bleibt erhalten.</source>
         <translation>Le projet n'a pas pu être enregistré ; le fichier de projet précédent est conservé.</translation>

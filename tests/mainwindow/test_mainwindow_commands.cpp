@@ -139,11 +139,17 @@ TEST(MainWindowActions, SendToEntriesNameTheEditorsAndReachTheirOwnSlot)
         QAction* entry = window->sendResultImageToNoAct[i];
         EXPECT_EQ(window->sendResultImageToMenu->actions().at(i), entry);
         EXPECT_EQ(entry->text(), window->optionsWindow()->getExternalEditorName(i));
-        testing::internal::CaptureStdout();
+        // No program stored: the program chooser comes up for the entry's slot and is cancelled.
+        int choosers = 0;
+        GUI::ScopedModalHook cancel(
+            [&choosers](QDialog&)
+            {
+                ++choosers;
+                return int(QDialog::Rejected);
+            });
         entry->trigger();
-        const std::string out = testing::internal::GetCapturedStdout();
-        EXPECT_NE(out.find("sendResultImageToNo" + std::to_string(i + 1) + "Action ->"), std::string::npos)
-            << out;
+        EXPECT_EQ(choosers, 1);
+        EXPECT_EQ(window->optionsWindow()->options().values().externalIndex, i);
     }
 }
 
@@ -153,18 +159,16 @@ TEST(MainWindowActions, RestoringTheRememberedSiblingIsNoChoiceOfTheUser)
     QSettings(Platform::UserFolder() + "/selectedexternal.ini", QSettings::IniFormat)
         .setValue("Selected", "Beta");
     ScopedSiblings siblings({"Alpha", "Beta", "Gamma"});
-    testing::internal::CaptureStdout();
     auto window = MakeWindow();
-    const std::string construction = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(construction.find("SelectedDorvanesComboBoxChanged"), std::string::npos);
     ASSERT_EQ(window->dorvanesComboBox->count(), 3);
     EXPECT_EQ(window->dorvanesComboBox->currentText(), "Beta");
     EXPECT_EQ(window->dorvanesComboBox->maxVisibleItems(), 30);
 
-    testing::internal::CaptureStdout();
     window->dorvanesComboBox->setCurrentIndex(2);
-    EXPECT_NE(testing::internal::GetCapturedStdout().find("SelectedDorvanesComboBoxChanged"),
-              std::string::npos);
+    EXPECT_EQ(QSettings(Platform::UserFolder() + "/selectedexternal.ini", QSettings::IniFormat)
+                  .value("Selected")
+                  .toString(),
+              "Gamma");
 
     window->fillToolBar(true);
     const QStringList bar = Entries(*window, window->toolBar->actions());

@@ -121,8 +121,9 @@ TEST_F(ProgramRun, MessagesOfQuickSecondStartsAreAllDelivered)
     auto first = start({});
     ASSERT_TRUE(waitForLog("Starting..."));
     std::vector<std::unique_ptr<QProcess>> others;
+    // Names of no image: the running program reads each message and has nothing to load.
     for (int i = 0; i < 4; ++i)
-        others.push_back(start({QString("/tmp/image %1.jpg").arg(i)}));
+        others.push_back(start({QString("/tmp/image %1.txt").arg(i)}));
     for (auto& other : others)
     {
         ASSERT_TRUE(other->waitForFinished(60000));
@@ -130,9 +131,9 @@ TEST_F(ProgramRun, MessagesOfQuickSecondStartsAreAllDelivered)
     }
     QString output;
     for (int i = 0; i < 4; ++i)
-        waitForOutput(*first, QString("image %1.jpg").arg(i), output);
+        waitForOutput(*first, QString("image %1.txt").arg(i), output);
     for (int i = 0; i < 4; ++i)
-        EXPECT_TRUE(output.contains(QString("Message received: [\"/tmp/image %1.jpg\"]").arg(i))) << i;
+        EXPECT_TRUE(output.contains(QString("Message received: [\"/tmp/image %1.txt\"]").arg(i))) << i;
     stop(*first);
 }
 
@@ -229,7 +230,8 @@ TEST_F(ProgramRun, HostPluginIsCopiedOnlyIntoAnExistingHostFolder)
 
     // A start with a file does not copy; a start without arguments does, creating Modules.
     ASSERT_TRUE(QDir(modules).removeRecursively());
-    run = start({"/tmp/picture.jpg"}, program);
+    // (a name the program does not load, so no missing image holds the start up)
+    run = start({"/tmp/picture.txt"}, program);
     ASSERT_TRUE(waitForLog("Starting..."));
     EXPECT_FALSE(QFileInfo::exists(modules));
     stop(*run);

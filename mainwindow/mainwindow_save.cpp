@@ -1,0 +1,442 @@
+#include "mainwindow/hdrmainwindow.h"
+
+#include "docks/hdrexposuredock.h"
+#include "docks/hdrimagepreview.h"
+#include "docks/hdrpresetsdock.h"
+#include "document/cameradescription.h"
+#include "document/exposure.h"
+#include "document/exposureseries.h"
+#include "engine/mp_settings.h"
+#include "gui/combobox.h"
+#include "gui/hdrdialogs.h"
+#include "gui/modalseam.h"
+#include "platform/executable.h"
+#include "platform/privatefolder.h"
+#include "services/dialogmemory.h"
+#include "services/progress.h"
+#include "tools/options_window.h"
+#include "tools/progress_thread.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QSettings>
+
+#include <algorithm>
+#include <iostream>
+
+// The result leaves the program: saved through the save dialog, handed to an external program or a
+// sibling program of the family, or written back for the filter plug-in.
+
+namespace
+{
+struct SSaveFormat
+{
+    const char* filter;
+    const char* extension;
+};
+
+// Index order is what "lastSavedFormat" stores.
+constexpr SSaveFormat kSaveFormats[] = {
+    {"TIF 8-Bit (*.tif)", ".tif"},
+    {"Jpeg 8-Bit (*.jpg)", ".jpg"},
+    {"TIFF 16-Bit (*.tiff)", ".tiff"},
+    {"Radiance RGBE (*.hdr)", ".hdr"},
+    {"Open EXR (*.exr)", ".exr"},
+    {"TIFF 32-Bit (*.tif32 *.tif)", ".tif32"},
+    {"Portable Floatmap 32-Bit (*.pfm)", ".pfm"},
+    {"PNG 16-Bit (*.png)", ".png"},
+    {"Jpeg 16-Bit (*.jp2)", ".jp2"},
+    {"PPM 16-Bit (*.ppm)", ".ppm"},
+};
+
+const QString kExportFolderName = QStringLiteral("VELORINDorvanesExport");
+
+void Log(const QString& text)
+{
+    std::cout << text.toLocal8Bit().constData() << std::endl;
+}
+
+QString BaseNameOf(const CExposureSeries& series)
+{
+    const QString name = GetCombinedFileName(series.m_vecExposures, 30, false);
+    return name.isEmpty() ? HDRMainWindow::tr("MyImage") : name;
+}
+
+QString TimeStamp()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDate d = now.date();
+    const QTime t = now.time();
+    return QString::asprintf("_%04d%02d%02d_%02d%02d%02d", d.year(), d.month(), d.day(), t.hour(), t.minute(),
+                             t.second());
+}
+} // namespace
+
+QString HDRMainWindow::SaveFormatFilter(int index)
+{
+    if (index < 0 || index >= int(std::size(kSaveFormats))) return QString();
+    return QLatin1String(kSaveFormats[index].filter);
+}
+
+int HDRMainWindow::SaveFormatIndex(const QString& fileName)
+{
+    const QString lower = fileName.toLower();
+    for (int i = 0; i < int(std::size(kSaveFormats)); ++i)
+        if (lower.endsWith(QLatin1String(kSaveFormats[i].extension))) return i;
+    return -1;
+}
+
+QString HDRMainWindow::ExportExtension(int saveFormat)
+{
+    if (saveFormat == 0) return QStringLiteral(".tif");
+    if (saveFormat == 1) return QStringLiteral(".jpg");
+    return QStringLiteral(".tiff");
+}
+
+void HDRMainWindow::bringToFront()
+{
+    activateWindow();
+    raise();
+}
+
+void HDRMainWindow::saveResultImage()
+{
+    saveResultImage(QString(), false);
+}
+
+bool HDRMainWindow::saveResultImage(const QString& givenFileName, bool sendTo)
+{
+    const bool lookStage = postProcessingAct && postProcessingAct->isChecked() && m_pPresetsDockWidget;
+    const auto restartPreviews = [&]
+    {
+        if (lookStage && m_pPresetsDockWidget) m_pPresetsDockWidget->refreshPreviews(true);
+    };
+    if (lookStage) m_pPresetsDockWidget->stopPreviews();
+
+    const CExposure* master = m_pExposureSeries ? m_pExposureSeries->GetMaster() : nullptr;
+    if (!master)
+    {
+        restartPreviews();
+        return false;
+    }
+
+    const QString stored = GetLastSaveFormatValue(QStringLiteral("lastSavedFormat"));
+    const int rememberedIndex = stored.isEmpty() ? 1 : int(stored.toUInt());
+
+    QString fileName = givenFileName;
+    if (fileName.isEmpty())
+    {
+        // The crop step before saving comes with the crop window.
+        QString filter = SaveFormatFilter(rememberedIndex);
+        const QString resultsFolder = m_pOptionsWindow ? m_pOptionsWindow->getResultsPath() : QString();
+        const QString folder =
+            resultsFolder.isEmpty() ? GetLastSaveFormatValue(QStringLiteral("lastDialogPath")) : resultsFolder;
+        fileName = GUI::GetSaveFileName(this, tr("Ergebnisbild speichern"),
+                                        folder + QLatin1Char('/') + BaseNameOf(*m_pExposureSeries),
+                                        m_sImageSaveFilter, &filter);
+        if (!fileName.isEmpty() && resultsFolder.isEmpty() && !sendTo)
+            SetLastSaveFormatValue(fileName, QStringLiteral("lastDialogPath"), true);
+        if (fileName.isEmpty())
+        {
+            restartPreviews();
+            return false;
+        }
+    }
+    if (!sendTo)
+        if (const int index = SaveFormatIndex(fileName); index >= 0)
+            SetLastSaveFormatValue(QString::number(index), QStringLiteral("lastSavedFormat"), false);
+
+    // A file holds the full image: leave the preview mode for the save.
+    QPushButton* previewButton = m_pImagePreview ? m_pImagePreview->previewModeButton() : nullptr;
+    bool previewLeft = false;
+    if (previewButton && previewButton->isChecked() && MP_UI_GetSeriesScaling() < 1.0f)
+    {
+        bool leave = m_pOptionsWindow && m_pOptionsWindow->options().values().autoSaveImagePreviewMode;
+        if (!leave)
+        {
+            HDRMessageBox box(this, QMessageBox::Question, tr("Warnung"),
+                              sendTo ? tr("Preview-Modus! Neu berechnen für SendTo?")
+                                     : tr("Preview-Modus! Neu berechnen?"),
+                              tr("Ja"), tr("Nein"));
+            box.setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
+            box.setDefaultYes();
+            box.exec();
+            leave = box.isYes();
+        }
+        if (leave)
+        {
+            previewButton->toggle();
+            previewLeft = true;
+        }
+    }
+    if (lookStage) m_pPresetsDockWidget->stopPreviews();
+
+    int width = 0;
+    int height = 0;
+    const bool hdrStage = m_pExposureSeriesDock && !m_pExposureSeriesDock->isHidden();
+    // The look result has its own size, which need not be the series' one.
+    const std::uint16_t* data = hdrStage ? getSeriesResult(width, height) : getResultImage(width, height);
+
+    bool written = false;
+    if (data && width > 0 && height > 0)
+    {
+        recordStatistic(QStringLiteral("m_iImagesSaved"), 1);
+        HDRProgressThread run(1, 0);
+        AddProgressStep(4, 0);
+        SetProgressText(4, tr("Speichern wird vorbereitet."), 0);
+        SetProgressWindowTitle(QCoreApplication::translate("ProgressWindowTitle", "Bild speichern"));
+        written = writeImageFile(fileName, data, 100, hdrStage, nullptr, width, height, master->GetFilePath(),
+                                 nullptr);
+    }
+    if (previewLeft) previewButton->toggle();
+    restartPreviews();
+    return written;
+}
+
+void HDRMainWindow::showExampleExportRefusal()
+{
+    HDRMessageBox box(this, QMessageBox::Information, tr("Export nicht möglich"),
+                      tr("Beispielprojekte können nicht exportiert werden."), QString(), tr("Ok"));
+    box.setStyleSheet(QStringLiteral("QPushButton {min-width:60px; min-height: 25px}"));
+    box.exec();
+}
+
+bool HDRMainWindow::saveResultImageAndSendTo(const QString& program, bool useSourceFolder,
+                                             const QString& extensionIn)
+{
+    const CExposure* master = m_pExposureSeries ? m_pExposureSeries->GetMaster() : nullptr;
+    if (!master) return false;
+
+    QString baseName = BaseNameOf(*m_pExposureSeries);
+    QString extension = extensionIn;
+    QString folder = Platform::PrivateTempFolder(kExportFolderName);
+    if (useSourceFolder && !isFilterMode())
+    {
+        const QString masterPath = m_sSourcePath.isEmpty() ? master->GetFilePath() : m_sSourcePath;
+        folder = masterPath.left(masterPath.lastIndexOf(QLatin1Char('/')) + 1);
+        Log(QStringLiteral("MasterPath: ") + folder);
+        if (m_pOptionsWindow)
+        {
+            const QString prefix = m_pOptionsWindow->getExportPrefix();
+            const QString suffix = m_pOptionsWindow->getExportSuffix();
+            if (!prefix.isEmpty()) baseName = prefix + QLatin1Char('_') + baseName;
+            if (!suffix.isEmpty()) baseName = baseName + QLatin1Char('_') + suffix;
+        }
+        Log(QStringLiteral("MasterName: ") + baseName);
+    }
+    else if (!isFilterMode())
+    {
+        // The folder sits in the shared temporary folder: only a folder of this user's own is used,
+        // never one that someone else prepared.
+        if (!Platform::EnsurePrivateFolder(folder))
+        {
+            HDRMessageBox box(this, QMessageBox::Warning, tr("Export nicht möglich"),
+                              tr("Der Exportordner kann nicht sicher verwendet werden:") + QStringLiteral("\n") +
+                                  folder,
+                              QString(), tr("Ok"));
+            box.exec();
+            return false;
+        }
+        QDir dir(folder);
+        const QStringList old =
+            dir.entryList({QStringLiteral("*.ti*"), QStringLiteral("*.jp*")}, QDir::Files | QDir::System, QDir::Name);
+        for (const QString& name : old)
+            if (dir.remove(name)) Log(QStringLiteral("Remove File: ") + dir.filePath(name));
+    }
+
+    QString target;
+    if (isFilterMode())
+    {
+        // Checked when the job was read; a job without a valid result file wrote nothing.
+        if (m_sPluginResultPath.isEmpty()) return false;
+        target = m_sPluginResultPath;
+    }
+    else
+    {
+        QString check = folder + baseName + extension;
+        check.replace(QLatin1String(".tif32"), QLatin1String(".tif"));
+        target = QFileInfo::exists(check) ? folder + baseName + TimeStamp() + extension
+                                          : folder + baseName + extension;
+    }
+
+    const bool written = saveResultImage(target, true);
+    target.replace(QLatin1String(".tif32"), QLatin1String(".tif"));
+    // Nothing written, nothing to hand on: the plug-in keeps waiting and the user keeps the result.
+    if (!written) return false;
+    recordStatistic(QStringLiteral("m_iImagesExported"), 1);
+
+    if (isFilterMode())
+    {
+        MP_UI_SetResultModified(0);
+        Log(QStringLiteral("HDRMainWindow::exit()"));
+        close();
+        return true;
+    }
+    StartDetachedProcess(QDir::toNativeSeparators(program), {QDir::toNativeSeparators(target)});
+    return true;
+}
+
+void HDRMainWindow::sendResultImageTo()
+{
+    if (m_bExampleProject)
+    {
+        showExampleExportRefusal();
+        return;
+    }
+    if (!m_pOptionsWindow) return;
+    QString program = m_pOptionsWindow->getExternalProgramPath();
+    if (program.isEmpty() && !isFilterMode())
+    {
+        // Programs on this system carry no suffix: then every file may be chosen.
+        const QString filter = Platform::ExecutableSuffix().isEmpty() ? QString() : QStringLiteral("EXE (*.exe)");
+        const QString chosen = GUI::GetOpenFileName(this, tr("Programm auswählen"), QString(), filter);
+        if (!chosen.isEmpty())
+        {
+            m_pOptionsWindow->options().update([&chosen](OptionValues& v)
+                                               { v.externalPaths[v.externalIndex] = chosen; });
+            m_pOptionsWindow->applyClicked();
+        }
+        program = m_pOptionsWindow->getExternalProgramPath();
+        if (program.isEmpty()) return;
+    }
+    const OptionValues values = m_pOptionsWindow->options().values();
+    saveResultImageAndSendTo(program, values.useOriginalPath, ExportExtension(values.saveFormat));
+}
+
+void HDRMainWindow::sendResultImageToNo(int slot)
+{
+    if (m_pOptionsWindow) m_pOptionsWindow->setExternalIndex(slot);
+    sendResultImageTo();
+}
+
+void HDRMainWindow::sendResultImageToAction()
+{
+    if (isFilterMode())
+    {
+        showFilterPluginModeInfo(5);
+        return;
+    }
+    sendResultImageTo();
+}
+
+#define VELORIN_SEND_TO_ACTION(n)                                                                             \
+    void HDRMainWindow::sendResultImageToNo##n##Action()                                                    \
+    {                                                                                                       \
+        if (isFilterMode())                                                                                 \
+        {                                                                                                   \
+            showFilterPluginModeInfo(5);                                                                    \
+            return;                                                                                         \
+        }                                                                                                   \
+        sendResultImageToNo(n - 1);                                                                         \
+    }
+VELORIN_SEND_TO_ACTION(1)
+VELORIN_SEND_TO_ACTION(2)
+VELORIN_SEND_TO_ACTION(3)
+VELORIN_SEND_TO_ACTION(4)
+VELORIN_SEND_TO_ACTION(5)
+VELORIN_SEND_TO_ACTION(6)
+VELORIN_SEND_TO_ACTION(7)
+VELORIN_SEND_TO_ACTION(8)
+VELORIN_SEND_TO_ACTION(9)
+VELORIN_SEND_TO_ACTION(10)
+VELORIN_SEND_TO_ACTION(11)
+VELORIN_SEND_TO_ACTION(12)
+#undef VELORIN_SEND_TO_ACTION
+
+void HDRMainWindow::sendResultImageToSourceApplication()
+{
+    int slot = -1;
+    if (m_sSourceApplication == QLatin1String("Photoshop"))
+        slot = 1;
+    else if (m_sSourceApplication == QLatin1String("Lightroom"))
+        slot = 2;
+    else if (m_sSourceApplication == QLatin1String("Photoshop Elements"))
+        slot = 3;
+    if (slot < 0) return;
+
+    QPushButton* previewButton = m_pImagePreview ? m_pImagePreview->previewModeButton() : nullptr;
+    const bool previewOn = previewButton && previewButton->isChecked();
+    if (m_pImagePreview) m_pImagePreview->saveViewState();
+    if (previewOn) previewButton->toggle();
+    sendResultImageToNo(slot);
+    // A filter-mode send closed the window; the view is restored all the same.
+    if (previewButton && previewButton->isChecked() != previewOn) previewButton->toggle();
+    if (m_pImagePreview) m_pImagePreview->restoreViewState();
+}
+
+void HDRMainWindow::sendResultImageToDorvanes()
+{
+    if (isFilterMode())
+    {
+        showFilterPluginModeInfo(5);
+        return;
+    }
+    if (m_bExampleProject)
+    {
+        showExampleExportRefusal();
+        return;
+    }
+    if (!dorvanesComboBox) return;
+    const int index = dorvanesComboBox->currentIndex();
+    if (index < 0 || index >= m_vSiblingPrograms.size()) return;
+    const OptionValues values = m_pOptionsWindow ? m_pOptionsWindow->options().values() : OptionValues();
+    saveResultImageAndSendTo(m_vSiblingPrograms[index], values.useOriginalPath,
+                             ExportExtension(values.saveFormat));
+}
+
+void HDRMainWindow::SelectedDorvanesComboBoxChanged(int)
+{
+    writeSelectedExternal();
+}
+
+void HDRMainWindow::writeSelectedExternal()
+{
+    if (!dorvanesComboBox || m_vSiblingNames.isEmpty()) return;
+    const int index = dorvanesComboBox->currentIndex();
+    if (index < 0 || index >= m_vSiblingNames.size()) return;
+    QSettings settings(m_sUserDataPath + QStringLiteral("selectedexternal.ini"), QSettings::IniFormat);
+    settings.setValue(QStringLiteral("Selected"), m_vSiblingNames[index]);
+}
+
+void HDRMainWindow::LoadAllDorvanesSeriesIniInformation(const QString& folder, QStringList& names,
+                                                        QStringList& programs)
+{
+    struct SRecord
+    {
+        int family;
+        int version;
+        QString name;
+        QString application;
+    };
+    std::vector<SRecord> records;
+    const QDir dir(folder);
+    for (const QString& file : dir.entryList({QStringLiteral("*.ini")}, QDir::Files, QDir::Name))
+    {
+        const QSettings ini(dir.filePath(file), QSettings::IniFormat);
+        records.push_back({ini.value(QStringLiteral("Version_Family")).toInt(),
+                           ini.value(QStringLiteral("Version_Version")).toInt(),
+                           ini.value(QStringLiteral("Display_Name")).toString(),
+                           ini.value(QStringLiteral("Application")).toString()});
+    }
+    // Ascending family, descending edition, file name order kept among equals.
+    std::stable_sort(records.begin(), records.end(), [](const SRecord& a, const SRecord& b)
+                     { return a.family != b.family ? a.family < b.family : a.version > b.version; });
+    Log(QString(61, QLatin1Char('_')));
+    Log(QStringLiteral("Looking for installed Dorvanes products"));
+    for (const SRecord& record : records)
+    {
+        if (record.family < 0 || record.version < 0 || record.version > 4) continue;
+        if (record.family == 7 && record.version == 3) continue; // this program
+        // The file tested is the file started.
+        const QFileInfo program(record.application);
+        if (!program.isFile() || !program.isExecutable()) continue;
+        names << record.name;
+        programs << record.application;
+        Log(record.name);
+    }
+    Log(QString(61, QLatin1Char('_')));
+}

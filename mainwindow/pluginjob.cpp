@@ -1,0 +1,97 @@
+#include "mainwindow/pluginjob.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QRegularExpression>
+#include <QTextDocumentFragment>
+#include <QTextStream>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <iostream>
+
+namespace
+{
+// Element texts may carry HTML entities and markup; the plug-in means plain text.
+QString PlainValue(QXmlStreamReader& reader)
+{
+    const QString text = reader.readElementText(QXmlStreamReader::IncludeChildElements);
+    QString plain = QTextDocumentFragment::fromHtml(text).toPlainText();
+    plain.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return plain;
+}
+
+// Image names are file names inside ImportPath, never a way out of it.
+bool IsInsideName(const QString& name)
+{
+    if (name.isEmpty() || QDir::isAbsolutePath(name)) return false;
+    const QStringList parts = name.split(QLatin1Char('/'));
+    return !parts.contains(QStringLiteral("..")) && !name.contains(QLatin1Char(':'));
+}
+} // namespace
+
+SPluginJob ReadPluginJob(const QString& jobFilePath)
+{
+    SPluginJob job;
+    QString text;
+    QFile file(jobFilePath);
+    if (file.open(QIODevice::ReadOnly | QIODevice::Text)) text = QTextStream(&file).readAll();
+
+    static const QRegularExpression imageName(QStringLiteral("^Image(\\d{4})$"));
+    QMap<int, QString> images;
+    QXmlStreamReader reader(text);
+    while (!reader.atEnd() && !reader.hasError())
+    {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::Invalid)
+        {
+            std::cout << "Invalid token found" << std::endl;
+            continue;
+        }
+        if (token != QXmlStreamReader::StartElement) continue;
+        const QString name = reader.name().toString();
+        if (name == QLatin1String("SourceApplication"))
+            job.sourceApplication = PlainValue(reader);
+        else if (name == QLatin1String("ImageCount"))
+            job.imageCount = std::clamp(PlainValue(reader).trimmed().toInt(), 0, kPluginJobMaxImages);
+        else if (name == QLatin1String("ImportPath"))
+            job.importPath = PlainValue(reader);
+        else if (name == QLatin1String("ExportPath"))
+            job.exportPath = PlainValue(reader);
+        else if (name == QLatin1String("PluginType"))
+            job.pluginType = PlainValue(reader);
+        else if (name == QLatin1String("ExportImage"))
+            job.exportImage = PlainValue(reader);
+        else if (name == QLatin1String("SourcePath"))
+        {
+            const QString value = PlainValue(reader);
+            job.sourcePath = value == QLatin1String("NA") ? QString() : value + QLatin1Char('/');
+        }
+        else if (const QRegularExpressionMatch match = imageName.match(name); match.hasMatch())
+        {
+            // The number comes from the element's name; ImageCount only bounds it.
+            const int index = match.captured(1).toInt();
+            const QString value = PlainValue(reader);
+            if (index < job.imageCount && IsInsideName(value))
+                images.insert(index, job.importPath + QLatin1Char('/') + value);
+        }
+    }
+    job.imagePaths = images.values();
+    return job;
+}
+
+QString PluginJobResultPath(const SPluginJob& job, const QString& jobFilePath)
+{
+    const QString& name = job.exportImage;
+    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name == QLatin1String("..") ||
+        !(name.endsWith(QLatin1String(".ppm")) || name.endsWith(QLatin1String(".pfm"))) ||
+        name.size() <= 4)
+        return QString();
+    const QFileInfo jobFolder(QFileInfo(jobFilePath).absolutePath());
+    const QFileInfo exportFolder(job.exportPath);
+    if (job.exportPath.isEmpty() || !exportFolder.isDir()) return QString();
+    if (exportFolder.canonicalFilePath() != jobFolder.canonicalFilePath()) return QString();
+    return exportFolder.canonicalFilePath() + QLatin1Char('/') + name;
+}

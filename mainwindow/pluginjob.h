@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// A job file ("Data.lif") of the filter plug-in or a host's export: which images to open and, for
+// the filter plug-in, where the result is expected.
+struct SPluginJob
+{
+    QString sourceApplication;
+    int imageCount = 1;
+    QString importPath;
+    QString exportPath;
+    QString pluginType;
+    QString exportImage;
+    // The host document's folder with a trailing "/"; empty for "NA".
+    QString sourcePath;
+    // ImportPath + "/" + the name of each image element, in the order of their numbers.
+    QStringList imagePaths;
+};
+
+// Reads the job; a file that cannot be opened or parsed gives the defaults (no images). Every
+// value has "\" turned into "/", the job's own separator.
+SPluginJob ReadPluginJob(const QString& jobFilePath);
+
+// The result file a filter job may ask for: a bare name ending in ".ppm" or ".pfm" inside the job
+// file's own folder. Anything else could make the program write wherever the job file says, so it
+// is refused: empty.
+QString PluginJobResultPath(const SPluginJob& job, const QString& jobFilePath);
+
+// The highest image number a job may name.
+constexpr int kPluginJobMaxImages = 10000;

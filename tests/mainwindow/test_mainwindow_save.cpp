@@ -1,0 +1,511 @@
+// The result out of the program (save dialog, send-to, the filter plug-in's result file, sibling
+// programs) and paths into it without a dialog (arguments, plug-in jobs, drops).
+#include "mainwindow/hdrmainwindow.h"
+
+#include "docks/hdrpresetsdock.h"
+#include "document/exposure.h"
+#include "document/exposureseries.h"
+#include "engine/mp_settings.h"
+#include "gui/modalseam.h"
+#include "looks/postprocessing.h"
+#include "mainwindow/pluginjob.h"
+#include "platform/privatefolder.h"
+#include "platform/userfolder.h"
+#include "services/argumenttext.h"
+#include "services/dialogmemory.h"
+#include "support/test_support.h"
+#include "tools/options_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QUrl>
+
+#include <sys/stat.h>
+
+#include <memory>
+
+namespace
+{
+// Message boxes are answered with their only button and their texts kept; a file dialog notes its
+// preselected filter and folder and selects `chosen` (cancelled when empty).
+struct Modal
+{
+    Modal()
+        : hook(
+              [this](QDialog& dialog)
+              {
+                  if (auto* box = qobject_cast<QMessageBox*>(&dialog))
+                  {
+                      boxes << box->text();
+                      return GUI::ClickMessageBoxButton(dialog, QMessageBox::NoRole);
+                  }
+                  if (auto* files = qobject_cast<QFileDialog*>(&dialog))
+                  {
+                      filters << files->selectedNameFilter();
+                      folders << files->directory().absolutePath();
+                      if (chosen.isEmpty()) return int(QDialog::Rejected);
+                      files->selectFile(chosen);
+                      return int(QDialog::Accepted);
+                  }
+                  return int(QDialog::Rejected);
+              })
+    {
+    }
+    QStringList boxes;
+    QStringList filters;
+    QStringList folders;
+    QString chosen;
+    GUI::ScopedModalHook hook;
+};
+
+QString WritePhoto(const QString& path, int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB888);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgb(x * 255 / width, y * 255 / height, 90));
+    EXPECT_TRUE(image.save(path, "JPEG", 90));
+    return path;
+}
+
+void WritePpm16(const QString& path, int width, int height)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("P6\n%1 %2\n65535\n").arg(width).arg(height).toLatin1());
+    QByteArray pixels;
+    for (int i = 0; i < width * height * 3; ++i)
+    {
+        const int v = (i * 977) % 65536;
+        pixels.append(char(v >> 8)).append(char(v & 0xff));
+    }
+    file.write(pixels);
+}
+
+void WriteText(const QString& path, const QByteArray& text)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+// A job as the plug-in writes it, next to its exported image "in.ppm".
+QString WriteJob(const QString& folder, const QString& type, const QString& exportImage,
+                 const QString& exportPath)
+{
+    WritePpm16(folder + "/in.ppm", 64, 48);
+    const QString job = folder + "/Data.lif";
+    WriteText(job, QStringLiteral("<General><SourceApplication>Photoshop</SourceApplication>"
+                                  "<ImageCount>1</ImageCount><ImportPath>%1</ImportPath>"
+                                  "<ExportPath>%2</ExportPath><PluginType>%3</PluginType>"
+                                  "<ExportImage>%4</ExportImage><SourcePath>NA</SourcePath>"
+                                  "<ImageList><Image0000>in.ppm</Image0000></ImageList></General>")
+                       .arg(folder, exportPath, type, exportImage)
+                       .toUtf8());
+    return job;
+}
+
+QStringList HeaderFields(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QString::fromLatin1(file.read(32)).simplified().split(' ').mid(0, 4);
+}
+
+// Makes a one-operator look current, as a preset tile does when it is clicked.
+void ApplyLook(HDRMainWindow& window)
+{
+    auto look = std::make_unique<CPostProcessing>();
+    look->SetDisplayName("Look");
+    SPostProcessingOperator op;
+    op.Kernel = QStringLiteral("MP_calcPixelExposureValue");
+    op.sName = op.Kernel;
+    SPostProcessingParameter entry;
+    entry.pfValues[0] = 0.7f;
+    op.Parameters.append(entry);
+    look->m_vOperators.append(op);
+    HDRPresetsDockWidget* dock = window.presetsDock();
+    const QString path = dock->createNewPresetFilePath();
+    look->SetCategory(QStringLiteral("user"));
+    look->SetFilePath(path);
+    ASSERT_TRUE(look->SavePreset(false));
+    HDRPresetGroupBox* tile = dock->createPresetGroupBox(path, true);
+    // The window's effect list may not know the operator: the look is set in place.
+    tile->postProcessing()->m_vOperators = look->m_vOperators;
+    dock->resetLabelHighlights();
+    tile->setSelected(true);
+    window.updatePostProcessing(tile->postProcessing(), tile);
+}
+
+class SaveWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override { m_oldScaling = MP_UI_GetSeriesScaling(); }
+    void TearDown() override
+    {
+        window.reset();
+        MP_UI_SetSeriesScaling(m_oldScaling);
+    }
+    void MakeWindow(const QString& startArgument = QString())
+    {
+        window = std::make_unique<HDRMainWindow>(-1, startArgument, QStringLiteral("Test system"));
+        window->optionsWindow()->options().update([](OptionValues& v) { v.progressBar = 0; });
+        window->show();
+    }
+    // The photo VELORIN_SCREENSHOT_PHOTO names (when a given photo will do), else a drawn one.
+    void LoadPhoto(bool anyPhoto = true)
+    {
+        const QByteArray photo = anyPhoto ? qgetenv("VELORIN_SCREENSHOT_PHOTO") : QByteArray();
+        const QString path = photo.isEmpty() ? WritePhoto(dir.filePath("IMG_1.jpg"), 120, 80)
+                                             : QString::fromLocal8Bit(photo);
+        window->processArguments(JoinArgumentText({path}), false);
+        ASSERT_NE(window->exposureSeries(), nullptr);
+        ApplyLook(*window);
+        ASSERT_NE(window->getResultImage(width, height), nullptr);
+    }
+
+    TestSupport::FreshHome home;
+    QTemporaryDir dir;
+    std::unique_ptr<HDRMainWindow> window;
+    int width = 0;
+    int height = 0;
+    float m_oldScaling = 1.0f;
+};
+} // namespace
+
+// VELORIN_SAVE_FOLDER keeps the saved files there and a screenshot of the window.
+TEST_F(SaveWindow, SaveDialogRemembersTheFormatAndStoresTheResultAtItsSize)
+{
+    MakeWindow();
+    window->resize(1400, 900);
+    LoadPhoto();
+    Modal modal;
+    const QString keep = QString::fromLocal8Bit(qgetenv("VELORIN_SAVE_FOLDER"));
+    if (!keep.isEmpty()) dir.setAutoRemove(false);
+    const struct
+    {
+        const char* name;
+        const char* format; // what the file starts with, "" for none written
+        const char* stored; // "lastSavedFormat" afterwards
+    } cases[] = {{"out.jpg", "\xff\xd8", "1"}, {"out.tiff", "II*", "2"}, {"out.png", "\x89PNG", "7"},
+                 {"out.exr", "\x76\x2f\x31\x01", "4"}, {"out.bmp", "", "4"}};
+    for (const auto& c : cases)
+    {
+        modal.chosen = dir.filePath(c.name);
+        window->saveResultImageAct->trigger();
+        EXPECT_EQ(GetLastSaveFormatValue("lastSavedFormat"), QString(c.stored)) << c.name;
+        QFile file(modal.chosen);
+        EXPECT_EQ(file.open(QIODevice::ReadOnly) ? file.read(qstrlen(c.format)) : QByteArray(), QByteArray(c.format))
+            << c.name;
+    }
+    // Saved at the full size, also when the window shows a reduced preview.
+    const CExposure* master = window->exposureSeries()->GetMaster();
+    for (const char* name : {"out.jpg", "out.png"})
+        EXPECT_EQ(QImageReader(dir.filePath(name)).size(), QSize(master->m_iWidth, master->m_iHeight)) << name;
+    if (!keep.isEmpty())
+    {
+        QApplication::processEvents();
+        window->grab().save(keep + "/window.png");
+        for (const char* name : {"out.jpg", "out.tiff", "out.png", "out.exr"})
+        {
+            QFile::remove(keep + "/" + name);
+            QFile::copy(dir.filePath(name), keep + "/" + name);
+        }
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath("out.bmp"))) << "no format of ours is called .bmp";
+    ASSERT_EQ(modal.filters.size(), 5);
+    EXPECT_EQ(modal.filters.first(), "Jpeg 8-Bit (*.jpg)") << "the first save ever";
+    EXPECT_EQ(modal.filters.at(1), "Jpeg 8-Bit (*.jpg)");
+    EXPECT_EQ(modal.filters.at(2), "TIFF 16-Bit (*.tiff)");
+    EXPECT_EQ(GetLastSaveFormatValue("lastDialogPath"), QDir(dir.path()).absolutePath());
+
+    // A results folder wins and leaves the remembered folder alone.
+    QTemporaryDir results;
+    window->optionsWindow()->options().update([&](OptionValues& v) { v.paths[3] = results.path(); });
+    modal.chosen = results.filePath("r.jpg");
+    window->saveResultImageAct->trigger();
+    EXPECT_EQ(modal.folders.last(), QDir(results.path()).absolutePath());
+    EXPECT_EQ(GetLastSaveFormatValue("lastDialogPath"), QDir(dir.path()).absolutePath());
+
+    // Cancelled: nothing written, nothing stored.
+    modal.chosen.clear();
+    window->saveResultImageAct->trigger();
+    EXPECT_EQ(GetLastSaveFormatValue("lastSavedFormat"), "1");
+}
+
+TEST_F(SaveWindow, SavingWithoutImageDoesNothing)
+{
+    MakeWindow();
+    Modal modal;
+    EXPECT_FALSE(window->saveResultImage(dir.filePath("x.jpg"), false));
+    EXPECT_TRUE(modal.filters.isEmpty());
+    EXPECT_FALSE(QFile::exists(dir.filePath("x.jpg")));
+}
+
+TEST_F(SaveWindow, SendToWritesBesideTheSourceAndHandsOneArgument)
+{
+    MakeWindow();
+    LoadPhoto(false); // written beside the source
+    // A program that logs its argument count and arguments.
+    const QString log = dir.filePath("args.log");
+    const QString program = dir.filePath("editor.sh");
+    WriteText(program, QStringLiteral("#!/bin/sh\necho \"$#|$1\" >> '%1'\n").arg(log).toUtf8());
+    QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner);
+    window->optionsWindow()->options().update(
+        [&](OptionValues& v)
+        {
+            v.externalPaths[4] = program;
+            v.useOriginalPath = true;
+            v.exportPrefix = "Export";
+            v.exportSuffix.clear();
+            v.saveFormat = 2;
+        });
+    SetLastSaveFormatValue("1", "lastSavedFormat", false);
+    SetLastSaveFormatValue("/nowhere/x", "lastDialogPath", true);
+
+    Modal modal;
+    window->sendResultImageToNo5Action();
+    window->sendResultImageToNo5Action();
+    const QString first = dir.filePath("Export_IMG_1.tiff");
+    EXPECT_TRUE(QFile::exists(first));
+    const QStringList stamped =
+        QDir(dir.path()).entryList({"Export_IMG_1_????????_??????.tiff"}, QDir::Files);
+    EXPECT_EQ(stamped.size(), 1) << QDir(dir.path()).entryList().join(' ').toStdString();
+    EXPECT_EQ(GetLastSaveFormatValue("lastSavedFormat"), "1");
+    EXPECT_EQ(GetLastSaveFormatValue("lastDialogPath"), "/nowhere");
+
+    QStringList lines;
+    for (int i = 0; i < 100 && lines.size() < 2; ++i)
+    {
+        QThread::msleep(50);
+        QFile file(log);
+        if (file.open(QIODevice::ReadOnly)) lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    }
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines.contains("1|" + first)) << lines.join(';').toStdString();
+    EXPECT_TRUE(modal.boxes.isEmpty()) << modal.boxes.join(';').toStdString();
+}
+
+TEST_F(SaveWindow, FilterJobAtFirstStartIsSentBackAndEndsTheRun)
+{
+    const QString job = WriteJob(dir.path(), "FILTER", "in_Processed.ppm", dir.path());
+    Modal modal;
+    MakeWindow(JoinArgumentText({job}));
+    ASSERT_TRUE(window->isFilterMode()) << modal.boxes.join(';').toStdString();
+    EXPECT_EQ(window->GetSourceApplication(), "Photoshop");
+    ApplyLook(*window);
+    ASSERT_NE(window->getResultImage(width, height), nullptr);
+
+    // Outside input cannot load anything now.
+    EXPECT_FALSE(window->processArguments(JoinArgumentText({dir.filePath("in.ppm")}), false));
+    ASSERT_EQ(modal.boxes.size(), 1);
+    EXPECT_TRUE(modal.boxes.first().contains("nicht eingeladen")) << modal.boxes.first().toStdString();
+    // The menu send refuses with notice 5 and changes nothing.
+    window->sendResultImageToNo3Action();
+    EXPECT_EQ(modal.boxes.size(), 2);
+    EXPECT_FALSE(QFile::exists(dir.filePath("in_Processed.ppm")));
+
+    MP_UI_SetResultModified(1);
+    window->sendResultImageToSourceApplication();
+    EXPECT_EQ(HeaderFields(dir.filePath("in_Processed.ppm")),
+              QStringList({"P6", QString::number(width), QString::number(height), "65535"}));
+    EXPECT_EQ(MP_UI_GetResultModified(), 0);
+    EXPECT_FALSE(window->isVisible()) << "the plug-in waits for the program to end";
+}
+
+TEST_F(SaveWindow, FilterJobNamingAnotherPlaceIsRefused)
+{
+    QTemporaryDir elsewhere;
+    const struct
+    {
+        const char* image;
+        QString path;
+    } cases[] = {{"../x.ppm", dir.path()}, {"x.tif", dir.path()}, {"x.ppm", elsewhere.path()}, {"x.ppm", ""}};
+    for (const auto& c : cases)
+    {
+        const QString job = WriteJob(dir.path(), "FILTER", c.image, c.path);
+        Modal modal;
+        MakeWindow(JoinArgumentText({job}));
+        EXPECT_FALSE(window->isFilterMode()) << c.image;
+        EXPECT_EQ(window->exposureSeries(), nullptr) << c.image;
+        EXPECT_EQ(modal.boxes.size(), 1) << c.image;
+        window->sendResultImageToSourceApplication();
+        window.reset();
+    }
+    EXPECT_FALSE(QFile::exists(QFileInfo(dir.path() + "/../x.ppm").absoluteFilePath()));
+    EXPECT_FALSE(QFile::exists(elsewhere.filePath("x.ppm")));
+}
+
+TEST_F(SaveWindow, FilterModeKeepsTheResultWhenTheWriteFails)
+{
+    const QString job = WriteJob(dir.path(), "FILTER", "in_Processed.ppm", dir.path());
+    Modal modal;
+    MakeWindow(JoinArgumentText({job}));
+    ASSERT_TRUE(window->isFilterMode());
+    // The result name is taken by a folder: the write fails.
+    ASSERT_TRUE(QDir(dir.path()).mkdir("in_Processed.ppm"));
+    MP_UI_SetResultModified(1);
+    EXPECT_FALSE(window->saveResultImageAndSendTo(QString(), false, ".tiff"));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(MP_UI_GetResultModified(), 1);
+}
+
+TEST_F(SaveWindow, DropsAndLaterJobs)
+{
+    MakeWindow();
+    const auto drop = [this](const QList<QUrl>& urls)
+    {
+        QMimeData data;
+        data.setUrls(urls);
+        QDropEvent event(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        // Offscreen there is no drag manager to deliver the event; the handler is called as it would.
+        struct Access : HDRMainWindow
+        {
+            using HDRMainWindow::dropEvent;
+        };
+        (window.get()->*&Access::dropEvent)(&event);
+    };
+    Modal modal;
+    drop({QUrl::fromLocalFile("/a.jpg"), QUrl::fromLocalFile("/b.jpg")});
+    ASSERT_EQ(modal.boxes, QStringList({"Bitte nur eine Datei einladen."}));
+    EXPECT_EQ(window->exposureSeries(), nullptr);
+
+    // A filter job that comes later belongs to another run of the plug-in.
+    const QString filterJob = WriteJob(dir.path(), "FILTER", "in_Processed.ppm", dir.path());
+    drop({QUrl::fromLocalFile(filterJob)});
+    ASSERT_EQ(modal.boxes.size(), 2);
+    EXPECT_TRUE(modal.boxes.last().contains("Stand-Alone")) << modal.boxes.last().toStdString();
+    EXPECT_FALSE(window->isFilterMode());
+
+    QTemporaryDir other;
+    const QString exportJob = WriteJob(other.path(), "EXPORT", "ignored.ppm", "/");
+    drop({QUrl::fromLocalFile(exportJob)});
+    ASSERT_NE(window->exposureSeries(), nullptr);
+    EXPECT_EQ(window->exposureSeries()->GetCount(), 1);
+    EXPECT_FALSE(window->isFilterMode());
+    EXPECT_EQ(window->GetSourceApplication(), "Photoshop");
+    EXPECT_TRUE(window->pluginResultPath().isEmpty());
+    EXPECT_EQ(modal.boxes.size(), 2);
+
+    // A filter window refuses every drop.
+    window.reset();
+    MakeWindow(JoinArgumentText({filterJob}));
+    ASSERT_TRUE(window->isFilterMode());
+    drop({QUrl::fromLocalFile(exportJob)});
+    EXPECT_TRUE(modal.boxes.last().contains("nicht eingeladen")) << modal.boxes.last().toStdString();
+}
+
+TEST_F(SaveWindow, ArgumentsAreClassifiedOneByOne)
+{
+    MakeWindow();
+    MP_UI_SetRawLoaded(0);
+    const QString upper = WritePhoto(dir.filePath("a b.JPG"), 40, 30);
+    // The marker is its own argument; the name with a blank stays whole.
+    EXPECT_TRUE(window->processArguments(JoinArgumentText({"-rawdevelopment", upper}), false));
+    ASSERT_NE(window->exposureSeries(), nullptr);
+    EXPECT_EQ(window->exposureSeries()->GetCount(), 1);
+    EXPECT_EQ(MP_UI_GetRawLoaded(), 0) << "the mark is restored after the load";
+
+    WritePhoto(dir.filePath("c.jpg"), 40, 30);
+    WritePhoto(dir.filePath("d.jpeg"), 40, 30);
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(window->processArguments(JoinArgumentText({dir.filePath("c.jpg"), dir.filePath("d.jpeg")}), false));
+    const std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_NE(log.find("Load: " + dir.filePath("c.jpg").toStdString()), std::string::npos);
+    EXPECT_NE(log.find("Load: " + dir.filePath("d.jpeg").toStdString()), std::string::npos);
+
+    const struct
+    {
+        const char* path;
+        int index;
+    } cases[] = {{"a.jpeg", 4}, {"a.jpe", 3}, {"a.JPG", 2}, {"x.tif32", 8}, {"x.tiff", 6},
+                 {"x.tif", 7},  {"x.pfm", 1}, {"x.txt", -1}, {"x.jpg.txt", -1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(HDRMainWindow::ImageExtensionIndex(c.path), c.index) << c.path;
+}
+
+TEST(PluginJob, ImagesComeByTheirNumberAndValuesArePlainText)
+{
+    QTemporaryDir dir;
+    WriteText(dir.filePath("Data.lif"),
+              "<General><ImageCount>3</ImageCount><ImportPath>C:\\in</ImportPath>"
+              "<SourcePath>C:\\doc</SourcePath><SourceApplication>Light&amp;room</SourceApplication>"
+              "<Image0002>c.ppm</Image0002><Image0000>a.ppm</Image0000><Image0003>d.ppm</Image0003>"
+              "<Image0001>../up.ppm</Image0001><Image00001>e.ppm</Image00001></General>");
+    const SPluginJob job = ReadPluginJob(dir.filePath("Data.lif"));
+    EXPECT_EQ(job.imagePaths, QStringList({"C:/in/a.ppm", "C:/in/c.ppm"}));
+    EXPECT_EQ(job.sourcePath, "C:/doc/");
+    EXPECT_EQ(job.sourceApplication, "Light&room");
+
+    WriteText(dir.filePath("Data.lif"), "<General><ImageCount>999999</ImageCount><SourcePath>NA</SourcePath>"
+                                        "<Image9999>z.ppm</Image9999></General>");
+    const SPluginJob capped = ReadPluginJob(dir.filePath("Data.lif"));
+    EXPECT_EQ(capped.imageCount, kPluginJobMaxImages);
+    EXPECT_EQ(capped.imagePaths.size(), 1);
+    EXPECT_TRUE(capped.sourcePath.isEmpty());
+
+    const SPluginJob missing = ReadPluginJob(dir.filePath("none.lif"));
+    EXPECT_TRUE(missing.imagePaths.isEmpty());
+    EXPECT_TRUE(missing.pluginType.isEmpty());
+}
+
+TEST(SiblingPrograms, ListedByFamilyThenEditionAndOnlyWhenTheProgramExists)
+{
+    QTemporaryDir dir;
+    const auto reg = [&](const QString& file, const QString& name, int family, int version, bool installed)
+    {
+        const QString program = dir.filePath(name);
+        if (installed)
+        {
+            WriteText(program, "#!/bin/sh\n");
+            QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner);
+        }
+        QSettings ini(dir.filePath(file), QSettings::IniFormat);
+        ini.setValue("Application", program);
+        ini.setValue("Path", dir.path());
+        ini.setValue("Display_Name", name);
+        ini.setValue("Version_Family", family);
+        ini.setValue("Version_Version", version);
+    };
+    reg("a.ini", "Five", 5, 1, true);
+    reg("b.ini", "SevenFour", 7, 4, true);
+    reg("c.ini", "Self", 7, 3, true);
+    reg("d.ini", "Six", 6, 0, true);
+    reg("e.ini", "SixToo", 6, 0, true);
+    reg("f.ini", "Edition5", 1, 5, true);
+    reg("g.ini", "Gone", 2, 2, false);
+    reg("h.ini", "Far", 100000, 0, true);
+    QStringList names;
+    QStringList programs;
+    HDRMainWindow::LoadAllDorvanesSeriesIniInformation(dir.path(), names, programs);
+    EXPECT_EQ(names, QStringList({"Five", "Six", "SixToo", "SevenFour", "Far"}));
+    ASSERT_EQ(programs.size(), names.size());
+    EXPECT_EQ(programs.first(), dir.filePath("Five"));
+}
+
+TEST(PrivateFolder, RefusesFoldersThatOthersCouldReach)
+{
+    QTemporaryDir dir;
+    EXPECT_TRUE(Platform::EnsurePrivateFolder(dir.filePath("new")));
+    EXPECT_EQ(QFileInfo(dir.filePath("new")).permissions() & (QFile::ReadOther | QFile::WriteGroup), 0);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("open"));
+    ::chmod(QFile::encodeName(dir.filePath("open")).constData(), 0777);
+    EXPECT_FALSE(Platform::EnsurePrivateFolder(dir.filePath("open")));
+    ASSERT_TRUE(QFile::link(dir.filePath("new"), dir.filePath("link")));
+    EXPECT_FALSE(Platform::EnsurePrivateFolder(dir.filePath("link")));
+    WriteText(dir.filePath("file"), "x");
+    EXPECT_FALSE(Platform::EnsurePrivateFolder(dir.filePath("file")));
+}
