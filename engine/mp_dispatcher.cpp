@@ -36,6 +36,7 @@
 #include "engine/mp_smooth_sharpen.h"
 #include "engine/mp_smooth_tilt.h"
 #include "engine/mp_smooth_vignette.h"
+#include "engine/smooth/mp_glow.h"
 #include "engine/mp_tm_bleach.h"
 #include "engine/mp_tm_bwpoint.h"
 #include "engine/mp_tm_colorgradation.h"
@@ -232,11 +233,11 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelWaxPaint", nullptr, nullptr},
     {"MP_calcPixelGradientHDSharpen", nullptr, nullptr},
     {"MP_calcPixelGradientSoften", nullptr, nullptr},
-    {"MP_calcPixelKirlian", nullptr, nullptr},
-    {"MP_calcPixelFire", nullptr, nullptr},
-    {"MP_calcPixelSmoke", nullptr, nullptr},
-    {"MP_calcPixelSoftKirlian", nullptr, nullptr},
-    {"MP_calcPixelFluidKirlian", nullptr, nullptr},
+    {"MP_calcPixelKirlian", MP_calcPixelKirlian, nullptr},
+    {"MP_calcPixelFire", MP_calcPixelFire, nullptr},
+    {"MP_calcPixelSmoke", MP_calcPixelSmoke, nullptr},
+    {"MP_calcPixelSoftKirlian", MP_calcPixelSoftKirlian, nullptr},
+    {"MP_calcPixelFluidKirlian", MP_calcPixelFluidKirlian, nullptr},
     {"MP_calcPixelSoftRelief", MP_calcPixelSoftRelief, nullptr},
     {"MP_calcPixelOelbild", nullptr, nullptr},
     {"MP_calcPixelPaintbrush", nullptr, nullptr},
