@@ -835,7 +835,9 @@ void MP_TaskSmokeStreaks(TaskFuncParams tfp)
     const int M = c.startWeight < 0.0001f ? 0 : MaxLength(c.startWeight, c.decay, W);
     const float Z = std::sqrt(std::sqrt(static_cast<float>(W) * static_cast<float>(H)));
     const bool local = p->geometry_needed != 0;
-    for (int x = tfp.y_start; x < tfp.y_end; x += 2)
+    // Every second row: the even ones, so the rows that start particles do not depend on where
+    // the rounds of this thread count begin.
+    for (int x = tfp.y_start + (tfp.y_start & 1); x < tfp.y_end; x += 2)
         for (int y = tfp.int_arg1; y < H; y += tfp.int_arg2)
         {
             const std::size_t i = static_cast<std::size_t>(x) * H + y;

@@ -465,7 +465,7 @@ TEST(SoftKirlian, OneSamplePathsGiveTheSourceThroughTheLayerMethod)
 
 TEST(Glow, EveryThreadCountGivesTheSameBytes)
 {
-    const int w = 33, h = 70;
+    const int w = 37, h = 70; // rounds that begin on odd columns at one thread
     const Image src = Edges(w, h);
     for (const GlowHead& g : kHeads)
     {
