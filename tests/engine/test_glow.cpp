@@ -451,28 +451,34 @@ TEST(SoftKirlian, WithoutFlowTheFieldIsTheFixedDriftAndFluidRises)
 
 TEST(SoftKirlian, OneSamplePathsGiveTheSourceThroughTheLayerMethod)
 {
-    const int w = 20, h = 14;
-    const Image src = Edges(w, h);
-    for (const GlowHead& g : {kHeads[3], kHeads[4]})
-        for (const float opacity : {100.0f, 60.0f})
-        {
-            auto p = GlowRecord(g);
-            p->p[1][0] = 0.0f;
-            p->p[3][1] = opacity;
-            EXPECT_LE(MaxDifference(RunGlow(g, src, w, h, p.get()), src), 1) << g.name << " " << opacity;
-        }
+    for (const auto& [w, h] : {std::pair{20, 14}, std::pair{32768, 1}}) // fixed point and floats
+    {
+        const Image src = Edges(w, h);
+        for (const GlowHead& g : {kHeads[3], kHeads[4]})
+            for (const float opacity : {100.0f, 60.0f})
+            {
+                auto p = GlowRecord(g);
+                p->p[1][0] = 0.0f;
+                p->p[3][1] = opacity;
+                EXPECT_LE(MaxDifference(RunGlow(g, src, w, h, p.get()), src), 1) << g.name << " " << opacity;
+            }
+    }
 }
 
 TEST(Glow, EveryThreadCountGivesTheSameBytes)
 {
-    const int w = 37, h = 70; // rounds that begin on odd columns at one thread
-    const Image src = Edges(w, h);
-    for (const GlowHead& g : kHeads)
+    // 37 columns: rounds that begin on odd columns at one thread; 32768 columns: the walks in floats.
+    for (const auto& [w, h] : {std::pair{37, 70}, std::pair{32768, 4}})
     {
-        const Image one = RunGlow(g, src, w, h, GlowRecord(g).get(), 1);
-        EXPECT_NE(one, src) << g.name;
-        for (int threads : {3, 8})
-            EXPECT_EQ(RunGlow(g, src, w, h, GlowRecord(g).get(), threads), one) << g.name << " " << threads;
+        const Image src = Edges(w, h);
+        for (const GlowHead& g : kHeads)
+        {
+            const Image one = RunGlow(g, src, w, h, GlowRecord(g).get(), 1);
+            EXPECT_NE(one, src) << g.name << " " << w;
+            for (int threads : {3, 8})
+                EXPECT_EQ(RunGlow(g, src, w, h, GlowRecord(g).get(), threads), one)
+                    << g.name << " " << w << " threads " << threads;
+        }
     }
 }
 
