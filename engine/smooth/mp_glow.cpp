@@ -49,11 +49,41 @@ std::int64_t Trunc64(double v)
     return v < 1e15 ? static_cast<std::int64_t>(v) : 1000000000000000LL;
 }
 
-void Deposit(std::int64_t* cell, float value)
+std::int64_t Fixed(float value)
 {
-    std::atomic_ref<std::int64_t>(*cell).fetch_add(Trunc64(static_cast<double>(value) * DEPOSIT_SCALE),
-                                                    std::memory_order_relaxed);
+    return Trunc64(static_cast<double>(value) * DEPOSIT_SCALE);
 }
+
+// The deposits of one walk: consecutive steps on one cell are summed here (as the same integers)
+// and added to the shared cells once, when the walk moves on or ends.
+template <int N> struct Deposits
+{
+    std::int64_t* base;
+    std::int64_t* cell = nullptr;
+    std::int64_t sum[N] = {};
+    explicit Deposits(std::int64_t* b) : base(b) {}
+    ~Deposits() { Flush(); }
+    void Flush()
+    {
+        if (!cell) return;
+        for (int k = 0; k < N; ++k)
+            std::atomic_ref<std::int64_t>(cell[k]).fetch_add(sum[k], std::memory_order_relaxed);
+        cell = nullptr;
+    }
+    void Add(std::size_t index, const float (&v)[N])
+    {
+        std::int64_t* at = base + N * index;
+        if (at != cell)
+        {
+            Flush();
+            cell = at;
+            for (int k = 0; k < N; ++k)
+                sum[k] = 0;
+        }
+        for (int k = 0; k < N; ++k)
+            sum[k] += Fixed(v[k]);
+    }
+};
 
 // Steps from w0 by the decay until the weight falls below 0.0001, at most `cap`.
 int MaxLength(float w0, float d, int cap)
@@ -378,12 +408,10 @@ void MP_TaskKirlianStreaks(TaskFuncParams tfp)
             const MP_RGBf dc{(c.target[0] - col.r) * inv, (c.target[1] - col.g) * inv, (c.target[2] - col.b) * inv};
             const float vx = (f[0] * K - 0.5f) * c.direction, vy = (f[2] * K - 0.5f) * c.direction;
             float w = c.startWeight;
+            Deposits<3> out(c.deposits);
             const auto deposit = [&](std::size_t cell)
             {
-                std::int64_t* a = c.deposits + 3 * cell;
-                Deposit(a, w * col.r);
-                Deposit(a + 1, w * col.g);
-                Deposit(a + 2, w * col.b);
+                out.Add(cell, {w * col.r, w * col.g, w * col.b});
                 w *= c.decay;
                 col = {col.r + dc.r, col.g + dc.g, col.b + dc.b};
             };
@@ -629,13 +657,8 @@ void MP_TaskFireStreaks(TaskFuncParams tfp)
             const MP_RGBf dc{(c.target[0] - col.r) * inv, (c.target[1] - col.g) * inv, (c.target[2] - col.b) * inv};
             const float vx = (f[0] * K - 0.5f) + c.direction;
             float w = c.startWeight;
-            const auto deposit = [&](std::size_t cell)
-            {
-                std::int64_t* a = c.deposits + 3 * cell;
-                Deposit(a, w * col.r);
-                Deposit(a + 1, w * col.g);
-                Deposit(a + 2, w * col.b);
-            };
+            Deposits<3> out(c.deposits);
+            const auto deposit = [&](std::size_t cell) { out.Add(cell, {w * col.r, w * col.g, w * col.b}); };
             const auto next = [&]
             {
                 w *= c.decay;
@@ -851,11 +874,12 @@ void MP_TaskSmokeStreaks(TaskFuncParams tfp)
             const float u = 1.0f / l;
             float px = x + 0.5f, py = y + 0.5f, vx = (f[0] * K - 0.5f) + c.direction, vy = -0.8f;
             float w = c.startWeight, age = 0.0f;
+            Deposits<1> out(c.deposits);
             for (int s = 0; s < n; ++s)
             {
                 if (!(px >= 0.0f && py >= 0.0f && px < static_cast<float>(W) && py < static_cast<float>(H))) break;
                 const std::size_t j = static_cast<std::size_t>(px) * H + static_cast<std::size_t>(py);
-                Deposit(c.deposits + j, age * w);
+                out.Add(j, {age * w});
                 const float k = age * age;
                 const float* m = c.motion + 4 * j;
                 vx = ((vx + m[0]) + k * (m[2] * k)) * 0.998f;
