@@ -160,6 +160,30 @@ inline OpenCLManager* PoclManager()
     return manager;
 }
 
+// A noisy 16-bit ramp with its float copy (0..1), result images of both kinds, its luminance plane
+// with the engine's 14-bit Rec. 601-like weights (for OpenCV counterparts of heads that work on
+// it) and three spare planes of that size.
+struct RampPictures
+{
+    std::vector<std::uint16_t> source;
+    std::vector<std::uint16_t> result;
+    std::vector<std::uint16_t> luminance;
+    std::vector<std::uint16_t> plane[3];
+    std::vector<float> sourceF;
+    std::vector<float> resultF;
+    RampPictures(int width, int height)
+        : source(NoisyRamp(width, height, 11, 7, 5, 9000, 52000, 4096)), result(source.size()),
+          sourceF(Floats(source)), resultF(source.size())
+    {
+        luminance.reserve(source.size() / 3);
+        for (std::size_t i = 0; i < source.size(); i += 3)
+            luminance.push_back(static_cast<std::uint16_t>(
+                (4915 * source[i] + 9666 * source[i + 1] + 1802 * source[i + 2]) >> 14));
+        for (auto& p : plane)
+            p.resize(luminance.size());
+    }
+};
+
 // The program's fixture, made on first use and kept for every run.
 template <typename Fixture> Fixture& Shared()
 {

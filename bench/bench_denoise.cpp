@@ -25,25 +25,9 @@ namespace
 constexpr int kWidth = 6000;
 constexpr int kHeight = 4000;
 
-struct Images
+struct Images : Bench::RampPictures
 {
-    std::vector<std::uint16_t> source;
-    std::vector<std::uint16_t> result;
-    std::vector<std::uint16_t> luminance; // the min/max step's plane, for its OpenCV counterpart
-    std::vector<std::uint16_t> plane[3];
-    std::vector<float> sourceF;
-    std::vector<float> resultF;
-    Images()
-        : source(Bench::NoisyRamp(kWidth, kHeight, 11, 7, 5, 9000, 52000, 4096)), result(source.size()),
-          sourceF(Bench::Floats(source)), resultF(source.size())
-    {
-        luminance.reserve(source.size() / 3);
-        for (std::size_t i = 0; i < source.size(); i += 3)
-            luminance.push_back(static_cast<std::uint16_t>(
-                (4915 * source[i] + 9666 * source[i + 1] + 1802 * source[i + 2]) >> 14));
-        for (auto& p : plane)
-            p.resize(luminance.size());
-    }
+    Images() : Bench::RampPictures(kWidth, kHeight) {}
 };
 
 Images& Shared()

@@ -29,8 +29,8 @@ constexpr int kRadius = 25; // R0 at preview scale 1
 struct Fixture
 {
     std::vector<std::uint16_t> image;
-    std::vector<float> luminance;     // 0..1, for the OpenCV field
-    std::vector<unsigned char> rgb8;  // for the stylization
+    std::vector<float> luminance;    // 0..1, for the OpenCV field
+    std::vector<unsigned char> rgb8; // for the stylization
     Fixture()
     {
         MP_InitEngine("", 1);
@@ -38,7 +38,8 @@ struct Fixture
         luminance.resize(static_cast<std::size_t>(kWidth) * kHeight);
         rgb8.resize(image.size());
         for (std::size_t i = 0; i < luminance.size(); ++i)
-            luminance[i] = (0.3f * image[3 * i] + 0.59f * image[3 * i + 1] + 0.11f * image[3 * i + 2]) / 65535.0f;
+            luminance[i] =
+                (0.3f * image[3 * i] + 0.59f * image[3 * i + 1] + 0.11f * image[3 * i + 2]) / 65535.0f;
         for (std::size_t i = 0; i < image.size(); ++i)
             rgb8[i] = static_cast<unsigned char>(image[i] >> 8);
     }
@@ -159,8 +160,8 @@ void Stylization(benchmark::State& state, Case)
 int main(int argc, char** argv)
 {
     Bench::RatioReporter reporter;
-    Bench::RegisterSideBySide("GlowField", Field, BENCH_OPENCV(SobelBlur), Case{"MP_calcPixelSoftKirlian", nullptr},
-                              0.1);
+    Bench::RegisterSideBySide("GlowField", Field, BENCH_OPENCV(SobelBlur),
+                              Case{"MP_calcPixelSoftKirlian", nullptr}, 0.1);
     const Case heads[] = {{"MP_calcPixelKirlian", MP_calcPixelKirlian},
                           {"MP_calcPixelFire", MP_calcPixelFire},
                           {"MP_calcPixelSmoke", MP_calcPixelSmoke},

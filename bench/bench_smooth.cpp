@@ -8,8 +8,11 @@
 // through the OpenCL manager. The optics heads beside what they do in OpenCV terms: Vignette and
 // CenterLight beside cv::pow of a mask and cv::multiply by it (CV_32FC3); HueShift (768 x 768 in
 // place) and HueExpose beside cv::cvtColor RGB -> HSV -> RGB (CV_32FC3); TiltShift beside cv::blur
-// of the same radius. After the runs a table gives engine time / OpenCV time, engine time /
-// non-local means time and device time / engine time at all threads.
+// of the same radius. SoftContrast, SoftDetail and NeonLight (in place on the 1600 x 1200 picture)
+// beside what their guide costs in OpenCV terms, cv::cvtColor to grey, two cv::blur of the same
+// radius and a cv::multiply of the picture (CV_32F), and beside cv::detailEnhance on the 8-bit
+// picture where OpenCV has its photo module. After the runs a table gives engine time / OpenCV time, engine
+// time / non-local means time and device time / engine time at all threads.
 
 #include "bench/bench_common.h"
 #include "engine/mp_defs.h"
@@ -19,7 +22,9 @@
 #include "engine/mp_smooth_bilateral.h"
 #include "engine/mp_smooth_bloom.h"
 #include "engine/mp_smooth_hue.h"
+#include "engine/mp_smooth_neon.h"
 #include "engine/mp_smooth_sharpen.h"
+#include "engine/mp_smooth_soft.h"
 #include "engine/mp_smooth_tilt.h"
 #include "engine/mp_smooth_vignette.h"
 #include "engine/opencl/openclmanager.h"
@@ -144,7 +149,7 @@ void OpticsEngine(benchmark::State& state, Optics o)
                 p->p[k][0] = 0.2f + 0.1f * static_cast<float>(k);
             p->p[6][1] = 100.0f;
             (o == Optics::HueShift ? MP_calcPixelHueShift : MP_calcPixelHueExpose)(w, h, in, out.data(), 6, 6,
-                                                                                    p.get());
+                                                                                   p.get());
             break;
         case Optics::TiltShift:
             p->p[0][0] = kTiltRadius / 500.0f + 0.0001f;
@@ -299,6 +304,83 @@ void FilterOpenCV(benchmark::State& state, Filter f)
 }
 #endif
 
+enum class SoftHead
+{
+    SoftContrast,
+    SoftDetail,
+    NeonLight,
+};
+
+// The heads' default-like sliders; the soft pair at smoothing 0.75 (radius 150 at this size).
+void SoftEngine(benchmark::State& state, SoftHead s)
+{
+    Fixture& f = Data();
+    MP_SetThreadCount(static_cast<int>(state.range(0)));
+    std::vector<std::uint16_t> work(f.image.size());
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        work = f.image;
+        auto p = Bench::Record();
+        p->p[0][0] = 0.75f;
+        p->p[1][0] = 0.375f;
+        Bench::FullCurve(p.get(), 2);
+        p->p[3][1] = 100.0f;
+        if (s == SoftHead::NeonLight)
+        {
+            p->p[0][0] = 0.4f;
+            p->p[1][0] = 0.3f;
+            p->p[2][0] = 0.3f;
+            p->p[3][2] = 1.0f;
+            p->p[3][3] = 0.1f;
+            p->p[3][4] = 0.8f;
+            p->p[4][1] = 100.0f;
+        }
+        state.ResumeTiming();
+        const auto head = s == SoftHead::SoftContrast ? MP_calcPixelSoftContrast
+                          : s == SoftHead::SoftDetail ? MP_calcPixelSoftDetail
+                                                      : MP_calcPixelNeonLight;
+        head(kWidth, kHeight, work.data(), work.data(), 6, 6, p.get());
+        benchmark::DoNotOptimize(work.data());
+    }
+}
+
+#ifdef VELORIN_BENCH_OPENCV
+void SoftOpenCV(benchmark::State& state, SoftHead)
+{
+    Fixture& f = Data();
+    cv::setNumThreads(static_cast<int>(state.range(0)));
+    const cv::Mat src(kHeight, kWidth, CV_32FC3, f.floats.data());
+    const int r = static_cast<int>(kWidth * 0.1875f * 0.5f);
+    cv::Mat grey, blurred, gain, out;
+    for (auto _ : state)
+    {
+        cv::cvtColor(src, grey, cv::COLOR_RGB2GRAY);
+        cv::blur(grey, blurred, cv::Size(2 * r + 1, 2 * r + 1));
+        cv::blur(blurred, blurred, cv::Size(2 * r + 1, 2 * r + 1));
+        cv::cvtColor(blurred, gain, cv::COLOR_GRAY2RGB);
+        cv::multiply(src, gain, out);
+        benchmark::DoNotOptimize(out.data);
+    }
+}
+#endif
+
+#ifdef VELORIN_BENCH_OPENCV_PHOTO
+void DetailEnhance(benchmark::State& state)
+{
+    Fixture& f = Data();
+    cv::setNumThreads(static_cast<int>(state.range(0)));
+    cv::Mat src8;
+    cv::Mat(kHeight, kWidth, CV_16UC3, f.image.data()).convertTo(src8, CV_8UC3, 1.0 / 257.0);
+    cv::Mat dst;
+    for (auto _ : state)
+    {
+        cv::detailEnhance(src8, dst, 10.0f, 0.15f);
+        benchmark::DoNotOptimize(dst.data);
+    }
+}
+#endif
+
 #ifdef VELORIN_BENCH_OPENCV_PHOTO
 void NonLocalMeans(benchmark::State& state, int radius)
 {
@@ -320,10 +402,29 @@ int main(int argc, char** argv)
     Bench::RegisterSideBySide("Sharpen/Fast", Engine, BENCH_OPENCV(OpenCV), Case{false}, 0.5);
     Bench::RegisterSideBySide("Sharpen/Generic", Engine, BENCH_OPENCV(OpenCV), Case{true}, 0.5);
     Bench::RegisterSideBySide("Vignette", OpticsEngine, BENCH_OPENCV(OpticsOpenCV), Optics::Vignette, 0.5);
-    Bench::RegisterSideBySide("CenterLight", OpticsEngine, BENCH_OPENCV(OpticsOpenCV), Optics::CenterLight, 0.5);
+    Bench::RegisterSideBySide("CenterLight", OpticsEngine, BENCH_OPENCV(OpticsOpenCV), Optics::CenterLight,
+                              0.5);
     Bench::RegisterSideBySide("HueShift", OpticsEngine, BENCH_OPENCV(OpticsOpenCV), Optics::HueShift, 0.5);
     Bench::RegisterSideBySide("HueExpose", OpticsEngine, BENCH_OPENCV(OpticsOpenCV), Optics::HueExpose, 0.5);
     Bench::RegisterSideBySide("TiltShift", OpticsEngine, BENCH_OPENCV(OpticsOpenCV), Optics::TiltShift, 0.5);
+
+    std::vector<std::pair<std::string, std::string>> pairs;
+    const std::pair<const char*, SoftHead> softHeads[] = {{"SoftContrast", SoftHead::SoftContrast},
+                                                          {"SoftDetail", SoftHead::SoftDetail},
+                                                          {"NeonLight", SoftHead::NeonLight}};
+    for (const auto& [name, head] : softHeads)
+    {
+        Bench::RegisterSideBySide(name, SoftEngine, BENCH_OPENCV(SoftOpenCV), head, 0.5);
+        pairs.emplace_back(std::string(name) + "/Engine", "DetailEnhance");
+    }
+#ifdef VELORIN_BENCH_OPENCV_PHOTO
+    for (int threads : {1, Bench::AllThreads()})
+        benchmark::RegisterBenchmark("DetailEnhance", DetailEnhance)
+            ->Arg(threads)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->MinTime(0.5);
+#endif
 
     struct Named
     {
@@ -341,7 +442,6 @@ int main(int argc, char** argv)
         {"ImageBloom", MP_calcPixelImageBloom, 500.0f, 3, 4},
     };
     std::vector<Bench::Ratio> ratios;
-    std::vector<std::pair<std::string, std::string>> pairs;
     const std::string all = "/Engine/" + std::to_string(Bench::AllThreads());
     for (int radius : {5, 50})
     {

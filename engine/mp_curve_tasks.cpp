@@ -37,3 +37,7 @@ void MP_TaskFillGradationLUT3(TaskFuncParams tfp)
 {
     FillGradation<3>(tfp);
 }
+void MP_TaskFillGradationLUT6(TaskFuncParams tfp)
+{
+    FillGradation<6>(tfp);
+}

@@ -9,9 +9,10 @@
 // MP_ColourContext; with b = 1 / ln(2)^p the curve rises from 0 to 1.
 void MP_TaskFillLogPowerLUT(TaskFuncParams tfp);
 
-// MP_CurveLUT from the six-point curve of block 1, 2 or 3 of the run's Params (x at the even,
+// MP_CurveLUT from the six-point curve of block 1, 2, 3 or 6 of the run's Params (x at the even,
 // y at the odd places; the first and last x are not read), clamped to 0..1. They read nothing of
 // the per-call block.
 void MP_TaskFillGradationLUT1(TaskFuncParams tfp);
 void MP_TaskFillGradationLUT2(TaskFuncParams tfp);
 void MP_TaskFillGradationLUT3(TaskFuncParams tfp);
+void MP_TaskFillGradationLUT6(TaskFuncParams tfp);

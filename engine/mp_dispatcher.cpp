@@ -1,12 +1,19 @@
 #include "engine/mp_dispatcher.h"
 
 #include "engine/denoise/mp_basictools.h"
+#include "engine/denoise/mp_denoise_average.h"
+#include "engine/denoise/mp_denoise_gapfill.h"
 #include "engine/denoise/mp_denoise_median.h"
 #include "engine/denoise/mp_denoise_minmax.h"
 #include "engine/denoise/mp_denoise_nlm.h"
 #include "engine/denoise/mp_denoise_variance.h"
+#include "engine/denoise/mp_highlight.h"
+#include "engine/denoise/mp_hsl.h"
 #include "engine/denoise/mp_nlm_masked.h"
 #include "engine/denoise/mp_nlm_sharpen.h"
+#include "engine/denoise/mp_subsharpen.h"
+#include "engine/mp_art_pencil.h"
+#include "engine/mp_art_relief.h"
 #include "engine/mp_bwpoint.h"
 #include "engine/mp_colorspace.h"
 #include "engine/mp_colour_balance.h"
@@ -33,10 +40,11 @@
 #include "engine/mp_smooth_bilateral.h"
 #include "engine/mp_smooth_bloom.h"
 #include "engine/mp_smooth_hue.h"
+#include "engine/mp_smooth_neon.h"
 #include "engine/mp_smooth_sharpen.h"
+#include "engine/mp_smooth_soft.h"
 #include "engine/mp_smooth_tilt.h"
 #include "engine/mp_smooth_vignette.h"
-#include "engine/smooth/mp_glow.h"
 #include "engine/mp_tm_bleach.h"
 #include "engine/mp_tm_bwpoint.h"
 #include "engine/mp_tm_colorgradation.h"
@@ -53,6 +61,7 @@
 #include "engine/mp_tm_retinex.h"
 #include "engine/mp_tm_sigmoid.h"
 #include "engine/smooth/mp_bilateral.h"
+#include "engine/smooth/mp_glow.h"
 #include "engine/smooth/mp_localcontrast.h"
 
 #include <cstdio>
@@ -112,10 +121,10 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelMaskProtectSkin", nullptr, nullptr},
     {"MP_calcPixelMaskSky", nullptr, nullptr},
     {"MP_calcPixelMaskGrass", MP_calcPixelMaskGrass, nullptr},
-    {"MP_calcPixelDeNoiseAverage", nullptr, nullptr},
-    {"MP_calcPixelSubDeNoiseAverage", nullptr, nullptr},
+    {"MP_calcPixelDeNoiseAverage", MP_calcPixelDeNoiseAverage, nullptr},
+    {"MP_calcPixelSubDeNoiseAverage", MP_calcPixelSubDeNoiseAverage, nullptr},
     {"MP_calcPixelDeNoiseMedian", MP_calcPixelDeNoiseMedian, nullptr},
-    {"MP_calcPixelDeNoiseGapfill", nullptr, nullptr},
+    {"MP_calcPixelDeNoiseGapfill", MP_calcPixelDeNoiseGapfill, nullptr},
     {"MP_calcPixelDeNoiseVariance", MP_calcPixelDeNoiseVariance, nullptr},
     {"MP_calcPixelDeNoiseMinMax", MP_calcPixelDeNoiseMinMax, nullptr},
     {"MP_calcPixelDeNoiseIterative", MP_calcPixelDeNoiseIterative, nullptr},
@@ -157,9 +166,9 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelColorHarmonic", nullptr, nullptr},
     {"MP_calcPixelChromaticAberration", MP_calcPixelChromaticAberration, nullptr},
     {"MP_calcPixelLightPaint", nullptr, nullptr},
-    {"MP_calcPixelComicPaint", nullptr, nullptr},
-    {"MP_calcPixelPencilPaint", nullptr, nullptr},
-    {"MP_calcPixelColorPencilPaint", nullptr, nullptr},
+    {"MP_calcPixelComicPaint", MP_calcPixelComicPaint, nullptr},
+    {"MP_calcPixelPencilPaint", MP_calcPixelPencilPaint, nullptr},
+    {"MP_calcPixelColorPencilPaint", MP_calcPixelColorPencilPaint, nullptr},
     {"MP_calcPixelChannelSmooth", MP_calcPixelChannelSmooth, nullptr},
     {"MP_calcPixelImageSmooth", MP_calcPixelImageSmooth, nullptr},
     {"MP_calcPixelGaussSmooth", nullptr, nullptr},
@@ -178,17 +187,17 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelColorSmooth", nullptr, nullptr},
     {"MP_calcPixelSkySmooth", nullptr, nullptr},
     {"MP_calcPixelImageBloom", MP_calcPixelImageBloom, nullptr},
-    {"MP_calcPixelNeonLight", nullptr, nullptr},
+    {"MP_calcPixelNeonLight", MP_calcPixelNeonLight, nullptr},
     {"MP_calcPixelSharpen", MP_calcPixelSharpen, nullptr},
     {"MP_calcPixelHDSharpen", MP_calcPixelHDSharpen, nullptr},
     {"MP_calcPixelHDLumSharpen", MP_calcPixelHDLumSharpen, nullptr},
     {"MP_calcPixelMaskHDLumSharpen", MP_calcPixelMaskHDLumSharpen, nullptr},
     {"MP_calcPixelUHDLumSharpen", MP_calcPixelUHDLumSharpen, nullptr},
     {"MP_calcPixelU2HDLumSharpen", MP_calcPixelU2HDLumSharpen, nullptr},
-    {"MP_calcPixelSubSharpen", nullptr, nullptr},
+    {"MP_calcPixelSubSharpen", MP_calcPixelSubSharpen, nullptr},
     {"MP_calcPixelBasicTools", MP_calcPixelBasicTools, nullptr},
-    {"MP_calcPixelHighlightProtect", nullptr, nullptr},
-    {"MP_calcPixelHighlightRecover", nullptr, nullptr},
+    {"MP_calcPixelHighlightProtect", MP_calcPixelHighlightProtect, nullptr},
+    {"MP_calcPixelHighlightRecover", MP_calcPixelHighlightRecover, nullptr},
     {"MP_calcPixelAddGrain", nullptr, nullptr},
     {"MP_calcPixelFractalGrain", nullptr, nullptr},
     {"MP_calcPixelFractalHSVGrain", nullptr, nullptr},
@@ -196,8 +205,8 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelAnalogGrain", nullptr, nullptr},
     {"MP_calcPixelAnalogHSVGrain", nullptr, nullptr},
     {"MP_calcPixelAnalogHSLGrain", nullptr, nullptr},
-    {"MP_calcPixelHSL", nullptr, nullptr},
-    {"MP_calcPixelAdjustHSL", nullptr, nullptr},
+    {"MP_calcPixelHSL", MP_calcPixelHSL, nullptr},
+    {"MP_calcPixelAdjustHSL", MP_calcPixelAdjustHSL, nullptr},
     {"MP_calcPixelHueShift", MP_calcPixelHueShift, nullptr},
     {"MP_calcPixelHueExpose", MP_calcPixelHueExpose, nullptr},
     {"MP_calcPixelVignette", MP_calcPixelVignette, nullptr},
@@ -230,7 +239,7 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelBleachBypass", MP_calcPixelBleachBypass, nullptr},
     {"MP_calcPixelPosterize", nullptr, nullptr},
     {"MP_calcPixelLightTuner", MP_calcPixelLightTuner, nullptr},
-    {"MP_calcPixelWaxPaint", nullptr, nullptr},
+    {"MP_calcPixelWaxPaint", MP_calcPixelWaxPaint, nullptr},
     {"MP_calcPixelGradientHDSharpen", nullptr, nullptr},
     {"MP_calcPixelGradientSoften", nullptr, nullptr},
     {"MP_calcPixelKirlian", MP_calcPixelKirlian, nullptr},
@@ -243,7 +252,7 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelPaintbrush", nullptr, nullptr},
     {"MP_calcPixelAquaPaintbrush", nullptr, nullptr},
     {"MP_calcPixelChalkPaint", nullptr, nullptr},
-    {"MP_calcPixelPlastics", nullptr, nullptr},
+    {"MP_calcPixelPlastics", MP_calcPixelPlastics, nullptr},
     {"MP_calcPixelAddReflector", MP_calcPixelAddReflector, nullptr},
     {"MP_calcPixelUnderWater", nullptr, nullptr},
     {"MP_calcPixelColorSolarize", nullptr, nullptr},
@@ -338,12 +347,12 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelPolarLight", nullptr, nullptr},
     {"MP_calcPixelPopart", nullptr, nullptr},
     {"MP_calcPixelPsycho", nullptr, nullptr},
-    {"MP_calcPixelSoftContrast", nullptr, nullptr},
-    {"MP_calcPixelLuminanceContrast", nullptr, nullptr},
-    {"MP_calcPixelSoftDetail", nullptr, nullptr},
-    {"MP_calcPixelSoftContour", nullptr, nullptr},
-    {"MP_calcPixelSoftRGBContrast", nullptr, nullptr},
-    {"MP_calcPixelSoftBorderlight", nullptr, nullptr},
+    {"MP_calcPixelSoftContrast", MP_calcPixelSoftContrast, nullptr},
+    {"MP_calcPixelLuminanceContrast", MP_calcPixelLuminanceContrast, nullptr},
+    {"MP_calcPixelSoftDetail", MP_calcPixelSoftDetail, nullptr},
+    {"MP_calcPixelSoftContour", MP_calcPixelSoftContour, nullptr},
+    {"MP_calcPixelSoftRGBContrast", MP_calcPixelSoftRGBContrast, nullptr},
+    {"MP_calcPixelSoftBorderlight", MP_calcPixelSoftBorderlight, nullptr},
     {"MP_calcPixelRemoveArtifacts", nullptr, nullptr},
     {"MP_calcPixelDitherFS", nullptr, nullptr},
     {"MP_calcPixelPolygonize", nullptr, nullptr},

@@ -197,7 +197,7 @@ void MP_BeginHead(MP_TaskContext& context, int width, int height, const std::uin
     context.height = height;
     context.source = source;
     context.geometryBlock = geometryBlock;
-    MP_ReadLayerBlock(context, params, layerBlock);
+    if (layerBlock >= 0) MP_ReadLayerBlock(context, params, layerBlock);
 }
 
 TaskFuncParams MP_PrepareHeadTasks(MP_TaskContext& context, Params* params)

@@ -120,7 +120,8 @@ int MP_SliderInt(float v, int lo, int hi);
 // the context.
 void MP_ReadLayerBlock(MP_TaskContext& context, const Params* params, int block);
 
-// The start of a head: the context's size and source, its layer block and geometry block.
+// The start of a head: the context's size and source, its layer block (-1: none, no layer method
+// and full opacity) and geometry block.
 void MP_BeginHead(MP_TaskContext& context, int width, int height, const std::uint16_t* source,
                   const Params* params, int layerBlock, int geometryBlock);
 // After the work buffers: prepares the local adjustments of the context's geometry block and

@@ -5,13 +5,13 @@
 #include "engine/mp_geometry.h"
 #include "engine/mp_params.h"
 #include "engine/mp_settings.h"
+#include "engine/mp_smooth_soft.h"
 #include "engine/mp_spline.h"
 #include "engine/mp_tm_blend.h"
 #include "engine/mp_tm_frame.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -57,24 +57,8 @@ constexpr MP_TaskFunc MP_TaskTMIterCoreGeneral = MP_TMRowTask<CoreFormula, MP_TM
 constexpr MP_TaskFunc MP_TaskTMIterCoreFast = MP_TMRowTask<CoreFormula, MP_TMVariant::Fast>;
 constexpr MP_TaskFunc MP_TaskTMIterCore3x3 = MP_TMRowTask<CoreFormula, MP_TMVariant::Cross3x3>;
 
-int SoftDetailNotBuilt(int, int, const std::uint16_t*, std::uint16_t*, int, int, Params*, std::uint16_t*,
-                       std::uint16_t*, std::uint16_t*)
-{
-    std::printf("MP_SoftDetailIter -> not built\n");
-    std::fflush(stdout);
-    return MP_SUCCESS;
-}
-
-int SoftContrastNotBuilt(int, int, const std::uint16_t*, std::uint16_t*, int, int, Params*, std::uint16_t*,
-                         std::uint16_t*, std::uint16_t*)
-{
-    std::printf("MP_SoftContrastIter -> not built\n");
-    std::fflush(stdout);
-    return MP_SUCCESS;
-}
-
-MP_SoftIterStep g_softDetail = SoftDetailNotBuilt;
-MP_SoftIterStep g_softContrast = SoftContrastNotBuilt;
+MP_SoftIterStep g_softDetail = MP_SoftDetailIter;
+MP_SoftIterStep g_softContrast = MP_SoftContrastIter;
 
 MP_SoftIterStep Install(MP_SoftIterStep& slot, MP_SoftIterStep step, MP_SoftIterStep standIn)
 {
@@ -154,12 +138,12 @@ int MP_IterativeTMCore(int width, int height, const std::uint16_t* source, std::
 
 MP_SoftIterStep MP_SetSoftDetailIter(MP_SoftIterStep step)
 {
-    return Install(g_softDetail, step, SoftDetailNotBuilt);
+    return Install(g_softDetail, step, MP_SoftDetailIter);
 }
 
 MP_SoftIterStep MP_SetSoftContrastIter(MP_SoftIterStep step)
 {
-    return Install(g_softContrast, step, SoftContrastNotBuilt);
+    return Install(g_softContrast, step, MP_SoftContrastIter);
 }
 
 void MP_IterativeTMIntensityBlend(int width, int height, const std::uint16_t* source, std::uint16_t* work,

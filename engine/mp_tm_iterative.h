@@ -18,12 +18,12 @@ int MP_IterativeTMCore(int width, int height, const std::uint16_t* source, std::
                        int b, Params* params, std::uint16_t* luminance, std::uint16_t* prefilter);
 
 // The soft steps of the passes: (width, height, unused, image changed in place, a, b, params,
-// luminance, prefilter, scratch) -> MP_SUCCESS or a failure. They belong to the smoothing family;
-// until it installs them, stand-ins say "<name> -> not built" and leave the image as it is.
+// luminance, prefilter, scratch) -> MP_SUCCESS or a failure: the soft detail and soft contrast
+// steps of the smoothing family, replaceable so that a test can watch what the passes hand them.
 using MP_SoftIterStep = int (*)(int width, int height, const std::uint16_t* unused, std::uint16_t* image,
                                 int a, int b, Params* params, std::uint16_t* luminance,
                                 std::uint16_t* prefilter, std::uint16_t* scratch);
-// Install a step; the previous one is returned (nullptr restores the stand-in).
+// Install a step; the previous one is returned (nullptr restores the family's own).
 MP_SoftIterStep MP_SetSoftDetailIter(MP_SoftIterStep step);
 MP_SoftIterStep MP_SetSoftContrastIter(MP_SoftIterStep step);
 

@@ -151,6 +151,11 @@ void MP_UI_SetTexture(int index, int width, int height, void* data, int bytesPer
     slot.bytesPerPixel = bytesPerPixel;
 }
 
+void MP_UI_SetTextureTag(int index, int tag)
+{
+    if (ValidTexture(index)) g_textures[index].tag = tag;
+}
+
 void MP_AllocTextureSlot(int index, int width, int height, int bytesPerPixel, int tag)
 {
     if (!ValidTexture(index)) return;

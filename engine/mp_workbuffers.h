@@ -24,6 +24,8 @@ std::uint64_t MP_GetScratchBufferSize();
 // Texture table. Pixel blocks are allocated with std::malloc; a slot frees its block with std::free.
 #define MP_MAX_TEXTURES 1280
 void MP_UI_SetTexture(int index, int width, int height, void* data, int bytesPerPixel);
+// The display kind kept with a slot (read by the thumbnail drawing).
+void MP_UI_SetTextureTag(int index, int tag);
 void MP_AllocTextureSlot(int index, int width, int height, int bytesPerPixel, int tag);
 void MP_UI_FreeTexture(int index);
 void MP_UI_FreeAllTextures();

@@ -52,3 +52,15 @@ void HDRExposureLabel::mouseDoubleClickEvent(QMouseEvent* event)
     QLabel::mouseDoubleClickEvent(event);
     emit doubleClicked();
 }
+
+void HDRExposureLabel::enterEvent(QEnterEvent* event)
+{
+    QLabel::enterEvent(event);
+    emit entered();
+}
+
+void HDRExposureLabel::leaveEvent(QEvent* event)
+{
+    QLabel::leaveEvent(event);
+    emit left();
+}

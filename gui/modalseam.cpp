@@ -11,13 +11,18 @@ namespace
 ModalHook g_hook;
 
 QStringList RunFileDialog(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
-                          QFileDialog::FileMode mode, QFileDialog::AcceptMode acceptMode)
+                          QFileDialog::FileMode mode, QFileDialog::AcceptMode acceptMode,
+                          QString* selectedFilter = nullptr)
 {
     QFileDialog dialog(parent, caption, dir, filter);
     dialog.setFileMode(mode);
     dialog.setAcceptMode(acceptMode);
     if (mode == QFileDialog::Directory) dialog.setOption(QFileDialog::ShowDirsOnly, true);
-    if (ExecModal(dialog) != QDialog::Accepted) return {};
+    if (selectedFilter && !selectedFilter->isEmpty()) dialog.selectNameFilter(*selectedFilter);
+    const bool accepted = ExecModal(dialog) == QDialog::Accepted;
+    // The filter the user left selected counts also when the dialog was cancelled.
+    if (selectedFilter) *selectedFilter = dialog.selectedNameFilter();
+    if (!accepted) return {};
     return dialog.selectedFiles();
 }
 
@@ -62,16 +67,18 @@ int ClickMessageBoxButton(QDialog& messageBox, QMessageBox::ButtonRole role)
     return messageBox.result();
 }
 
-QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter)
+QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
+                        QString* selectedFilter)
 {
-    return First(
-        RunFileDialog(parent, caption, dir, filter, QFileDialog::ExistingFile, QFileDialog::AcceptOpen));
+    return First(RunFileDialog(parent, caption, dir, filter, QFileDialog::ExistingFile,
+                               QFileDialog::AcceptOpen, selectedFilter));
 }
 
 QStringList GetOpenFileNames(QWidget* parent, const QString& caption, const QString& dir,
-                             const QString& filter)
+                             const QString& filter, QString* selectedFilter)
 {
-    return RunFileDialog(parent, caption, dir, filter, QFileDialog::ExistingFiles, QFileDialog::AcceptOpen);
+    return RunFileDialog(parent, caption, dir, filter, QFileDialog::ExistingFiles, QFileDialog::AcceptOpen,
+                         selectedFilter);
 }
 
 QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter)

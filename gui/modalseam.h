@@ -64,10 +64,12 @@ int ExecModal(QDialog& dialog, const std::function<int()>& runExec = {});
 int ClickMessageBoxButton(QDialog& messageBox, QMessageBox::ButtonRole role);
 
 // File dialogs through the seam (Qt's own dialog, so a hook can answer it). Empty when cancelled.
+// selectedFilter, when given, preselects that filter and receives the one left selected, also when
+// the dialog was cancelled.
 QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& dir = QString(),
-                        const QString& filter = QString());
+                        const QString& filter = QString(), QString* selectedFilter = nullptr);
 QStringList GetOpenFileNames(QWidget* parent, const QString& caption, const QString& dir = QString(),
-                             const QString& filter = QString());
+                             const QString& filter = QString(), QString* selectedFilter = nullptr);
 QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& dir = QString(),
                         const QString& filter = QString());
 QString GetExistingDirectory(QWidget* parent, const QString& caption, const QString& dir = QString());

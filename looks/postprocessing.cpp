@@ -36,7 +36,7 @@ void CPostProcessing::SetSearchTag(const QString& tag)
 QString CPostProcessing::GetDisplayName() const
 {
     if (m_sCategory == QLatin1String("user")) return m_sDisplayName;
-    return QCoreApplication::translate("PPPreset", m_sDisplayName.toLatin1().constData());
+    return QCoreApplication::translate("PPPreset", m_sDisplayName.toUtf8().constData());
 }
 
 QString CPostProcessing::GetParameterGroupName(int index)

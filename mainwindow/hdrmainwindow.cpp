@@ -1,5 +1,6 @@
 #include "mainwindow/hdrmainwindow.h"
 
+#include "mainwindow/hdrtimelinedock.h"
 #include "mainwindow/mainwindowseams.h"
 #include "mainwindow/styleselectwindow.h"
 
@@ -151,6 +152,13 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, const QString& startArgument, cons
     m_pCompareDock->hide();
     connect(m_pCompareDock, &CCompareDockWidget::SigClosed, this, &HDRMainWindow::OnCompareWindowClosed);
     LogStep(start, "createCompareDock");
+    start = MP_GetTimerCount();
+    m_pTimelineDock = new HDRTimelineDockWidget(tr("Timeline Window"), this, Qt::WindowFlags());
+    m_pTimelineDock->setObjectName(QStringLiteral("timeline_window"));
+    addDockWidget(Qt::BottomDockWidgetArea, m_pTimelineDock);
+    m_pTimelineDock->hide();
+    connect(m_pTimelineDock, &HDRTimelineDockWidget::SigClosed, this, &HDRMainWindow::OnTimelineWindowClosed);
+    LogStep(start, "createTimelineDock");
     m_pSRCompareWindow = new CSRCompareWindow(this);
     m_pSRCompareWindow->setObjectName(QStringLiteral("super_resolution_compare_window"));
     m_pSeams->installCompareDockHost();

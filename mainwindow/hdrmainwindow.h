@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <QWaitCondition>
 
 #include <array>
@@ -42,6 +43,7 @@ class FileDownloader;
 class HDROptionsWindow;
 class HDRStatistic;
 class HDRStyleSelectWindow;
+class HDRTimelineDockWidget;
 class MainWindowSeams;
 class QAction;
 class QDialog;
@@ -51,6 +53,8 @@ class QPushButton;
 class QShortcut;
 class QToolBar;
 class QWidgetAction;
+struct SExp;
+using VecSExp = QVector<SExp>;
 class ShortcutManager;
 namespace GUI
 {
@@ -69,6 +73,31 @@ public:
     // with single spaces; systemText: the operating system as start-up describes it.
     HDRMainWindow(int siErrorFlag, const QString& startArgument, const QString& systemText);
     ~HDRMainWindow() override;
+
+    // The file dialogs' memory (services/dialogmemory.h).
+    QString getLastSaveFormatValue(const QString& key) const;
+    void setLastSaveFormatValue(const QString& value, const QString& key, bool folderOnly);
+    QString readLastFileFilter() const;
+    void writeLastFileFilter(const QString& filter);
+    QString readLastVideoFileFilter() const;
+    void writeLastVideoFileFilter(const QString& filter);
+
+    // Shows the box that refuses action `number` (0 to 5) while the filter plug-in's image is
+    // open; other numbers show nothing. Returns the number.
+    int showFilterPluginModeInfo(int number);
+    // Whether history entry n ("hist_%09d.ini" of the history folder) still names existing files.
+    bool isHistoryEntryValid(int n) const;
+    // The history folder of the per-user folder, ending in a slash.
+    QString historyFolder() const;
+    // True when the history entry's project file or one of its image files still exists.
+    bool isHistoryFileValid(const QString& iniPath) const;
+
+    // One record (path only) for each path that FreeImage can read, in list order; each other
+    // path is reported in the progress window by its check thread.
+    static VecSExp CheckImagePaths(const QStringList& paths);
+
+    // Crop rectangle of the crop record on the series in pixels; see the transforms file.
+    void getCropRect(const SCropData* cropData, int* cropWidth, int* cropHeight) const;
 
     // The per-user folder, ending in a slash, and the user's home folder.
     QString getUserDataPath() const { return m_sUserDataPath; }
@@ -134,6 +163,25 @@ public:
                           const QString& text, bool current);
     void initUIAfterLoad(bool hdrStage, bool postProcessing);
 
+    // Undo points (mainwindow_undo.cpp): point N is the per-user folder "temp<N>/" with the
+    // project "undo.velorinProject", the preview "undo.png", the 160 × 120 RGB48 thumbnail
+    // "undo.dat" and its text in "datetime.ini".
+    void saveUndo();
+    void loadUndo(int n);
+    // Result changes since the last undo point.
+    int changeCount() const { return m_iChangeCounter; }
+    HDRTimelineDockWidget* timelineDock() const;
+    // The hover preview's size: a fifth of the default screen's width, three quarters as high.
+    static void undoPreviewSize(int& width, int& height);
+    static void UndoPreviewSizeForScreen(int screenWidth, int& width, int& height);
+    // The size an image of width × height is shrunk to so that it fits the preview; never enlarged.
+    static void FitUndoPreview(int width, int height, int previewWidth, int previewHeight, int& fitWidth,
+                               int& fitHeight);
+    // The icon of "Undopunkt holen" for an undo level.
+    static QString UndoLevelIconName(int level);
+    // Undo folders are "temp" followed by a decimal number, nothing else.
+    static bool IsUndoFolderName(const QString& name);
+
     // Document state the title reads; the project, video and plug-in code sets it.
     QString projectPath() const { return m_sProjectPath; }
     void setProjectPath(const QString& path) { m_sProjectPath = path; }
@@ -175,6 +223,22 @@ public:
     bool isAddonActive(int index) const { return m_addonInfo.isAddonActive(index); }
     QString getAddonPPXml(int index) const { return m_addonInfo.getAddonPPXml(index); }
     QString getAddonPresets(int index) const { return m_addonInfo.getAddonPresets(index); }
+    // The texture collection (tools/textureloader.h). loadTexture fills one slot when some part of
+    // the program marked it as needed; loadSystemTextures loads the collection as far as the active
+    // add-ons declare its sets and sets the loaded flag, unless FreeAllTextures ran meanwhile.
+    void loadTexture(QString fileName, int slot, int width, int height, int bytesPerPixel, int displayKind,
+                     bool halve, bool toRGB24);
+    void loadSystemTextures();
+    bool systemTexturesLoaded() const { return m_bSystemTexturesLoaded; }
+    // Loads the collection unless it is loaded already (the batch window when it is shown).
+    void ensureSystemTextures();
+    // Empties every slot, clears the loaded flag and logs the texture memory still held.
+    void FreeAllTextures();
+    // Picture files into 16-bit buffers of a requested size: 0 done, -1 unreadable, -2 no buffer,
+    // -7 width or height below 1, -8 empty path.
+    int loadImageToRGB48Buffer(QString path, int width, int height, quint16* buffer, int* pictureWidth,
+                               int* pictureHeight, bool showProgress);
+    int loadImageToGrey16Buffer(QString path, int width, int height, quint16* buffer);
     const QStringList& addonsImported() const { return m_addonsImported; }
     const QStringList& addonsRemoved() const { return m_addonsRemoved; }
     // Imports the package described at path, with its boxes; an empty path does nothing. The drop
@@ -350,10 +414,19 @@ public:
     int askSaveProject(bool withCancel);
     void clearUndo();
     void syncTimelineAction();
-    int showFilterPluginModeInfo(int number);
+    // The frame stacking of the series tools: asks for the frame kind and the frames itself.
+    void stackImageSequence();
+    // The history browser, run modally: the chosen entry, empty when none was chosen.
+    QString runHistoryBrowser();
+    // Opens the project or loads the images of a history entry.
+    void loadHistoryEntry(const QString& entry);
 
     // Converts a pixmap request on the GUI thread and returns when done, from any thread.
     void CreatePixmapThreadSafe(SThreadSafePixmap* request) override;
+
+    // Where a printed image of imageSize goes on a page whose painter viewport is `viewport`: the
+    // largest centred rectangle of the image's aspect ratio, reduced to 90 % about its centre.
+    static QRect PrintImageRect(const QRect& viewport, const QSize& imageSize);
 
     // Pure rules of construction, kept apart so they can be checked without a window.
     // Seconds since the last start; 0 on a first start or when the clock was set back.
@@ -445,6 +518,16 @@ public slots:
     void saveProjectAs();
     void saveProjectUndo();
     void loadImageFromAction();
+    void loadImageFromAction(const QString& path, bool newProject = true);
+    void loadImage();
+    void loadImage(const QString& path, bool newProject = true);
+    void loadExposureLatitudeFromAction();
+    void loadExposureLatitudeFromAction(const QStringList& paths, bool newProject = true);
+    void loadExposureLatitude();
+    void loadExposureLatitude(const QStringList& paths, bool newProject = true);
+    void loadExposureLatitudeVecSExp(VecSExp& records, bool newProject = true);
+    void loadAndStackImages();
+    void loadVideo(const QString& path, bool newProject = true);
     void exposureSeriesBrowse();
     void historyShow();
     void saveResultImage();
@@ -546,6 +629,17 @@ public slots:
     void editWeightMaps(bool);
     void showLimitsClicked();
     void geometryClicked();
+    // Series transforms and crop; the image preview's buttons call them.
+    void Mirror();
+    void Flip();
+    void RotateLeft();
+    void RotateRight();
+    void OnImageCrop();
+    // The crop record as a pixel rectangle of the series, widened to 500 pixels a side: 0, -9 when
+    // it was widened, -2 (and 0, 500, 0, 500) without record or series. Null outputs are skipped.
+    qint32 CalcCropRectCoordsFromCropData(SCropData* cropData, qint32* x1, qint32* x2, qint32* y1,
+                                          qint32* y2);
+    void CropExposureSeriesFromCropData(SCropData* cropData);
     void rawDevelopment();
     void presetCombineClicked();
 
@@ -720,6 +814,7 @@ private:
     void showLookResult(bool thumbnail);
     void histogramLabelSize(int& width, int& height) const;
 
+    QPointer<HDRTimelineDockWidget> m_pTimelineDock;
     QPointer<HDRExposureDockWidget> m_pExposureSeriesDock;
     QPointer<HDROperatorDockWidget> m_pHDROperatorDock;
     QPointer<HDRPresetsDockWidget> m_pPresetsDockWidget;
@@ -736,6 +831,9 @@ private:
     void removeUnusedAddonFiles();
     void AddonLoadAllInformation();
     SAddonTable m_addonInfo;
+    bool m_bSystemTexturesLoaded = false;
+    // Counts FreeAllTextures calls: a load that sees it change on the way stops and leaves the flag clear.
+    unsigned m_iTextureReleases = 0;
     QStringList m_addonsImported;
     QStringList m_addonsRemoved;
 };

@@ -7,8 +7,6 @@
 #include "tools/options_window.h"
 
 #include <QDir>
-#include <QFileInfo>
-#include <QSettings>
 
 #include <iostream>
 
@@ -20,14 +18,6 @@ void ShowAddonBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
 {
     HDRMessageBox box(parent, icon, title, text, QString(), HDRMainWindow::tr("Ok"));
     box.exec();
-}
-
-// The remembered dialog folder of lastsaveformat.ini; empty when the file or key is missing.
-QString LastDialogPath(const QString& userPath)
-{
-    const QString path = userPath + QStringLiteral("lastsaveformat.ini");
-    if (!QFileInfo::exists(path)) return {};
-    return QSettings(path, QSettings::IniFormat).value(QStringLiteral("lastDialogPath")).toString();
 }
 } // namespace
 
@@ -48,7 +38,7 @@ void HDRMainWindow::AddonLoadAllInformation()
 
 void HDRMainWindow::importAddonClicked()
 {
-    QString folder = LastDialogPath(m_sUserDataPath);
+    QString folder = getLastSaveFormatValue(QStringLiteral("lastDialogPath"));
     if (m_pOptionsWindow && !m_pOptionsWindow->getResultsPath().isEmpty())
         folder = m_pOptionsWindow->getPresetsPath();
     importAddon(GUI::GetOpenFileName(this, tr("Addon importieren"), folder, AddonPackageFilter()));

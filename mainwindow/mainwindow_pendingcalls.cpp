@@ -11,20 +11,26 @@
 // on the console and changes nothing; the part that builds one replaces its body here. The dock calls
 // run only while their dock exists, so they stay silent until it does.
 
-void HDRMainWindow::clearUndo()
+void HDRMainWindow::stackImageSequence()
 {
-    NotBuilt("clearUndo");
+    NotBuilt("stackImageSequence");
 }
 
-void HDRMainWindow::syncTimelineAction()
+QString HDRMainWindow::runHistoryBrowser()
 {
-    NotBuilt("syncTimelineAction");
+    NotBuilt("HDRHistoryView");
+    return QString();
 }
 
-int HDRMainWindow::showFilterPluginModeInfo(int number)
+void HDRMainWindow::loadHistoryEntry(const QString&)
 {
-    std::cout << "showFilterPluginModeInfo(" << number << ") -> not built" << std::endl;
-    return number;
+    NotBuilt("loadHistoryEntry");
+}
+
+bool HDRMainWindow::isHistoryFileValid(const QString&) const
+{
+    NotBuilt("isHistoryFileValid");
+    return false;
 }
 
 void HDRMainWindow::savePostProcessingSections()
@@ -35,11 +41,6 @@ void HDRMainWindow::savePostProcessingSections()
 void HDRMainWindow::resetHDROperators()
 {
     if (m_pHDROperatorDock) NotBuilt("HDROperatorDockWidget::resetAllOperators");
-}
-
-void HDRMainWindow::setTimelineDockDefaultSize()
-{
-    if (namedDock("timeline_window")) NotBuilt("HDRTimelineDockWidget::setDefaultSize");
 }
 
 void HDRMainWindow::resetWelcomeShowAlways()

@@ -10,29 +10,9 @@ void HDRMainWindow::NotBuilt(const char* name)
     std::cout << name << " -> not built" << std::endl;
 }
 
-void HDRMainWindow::loadImageFromAction()
-{
-    NotBuilt("loadImageFromAction");
-}
-
-void HDRMainWindow::historyShow()
-{
-    NotBuilt("historyShow");
-}
-
 void HDRMainWindow::saveResultImage()
 {
     NotBuilt("saveResultImage");
-}
-
-void HDRMainWindow::printResultImage()
-{
-    NotBuilt("printResultImage");
-}
-
-void HDRMainWindow::clipboardResultImage()
-{
-    NotBuilt("clipboardResultImage");
 }
 
 void HDRMainWindow::sendResultImageToDorvanes()
@@ -103,16 +83,6 @@ void HDRMainWindow::sendResultImageToNo11Action()
 void HDRMainWindow::sendResultImageToNo12Action()
 {
     NotBuilt("sendResultImageToNo12Action");
-}
-
-void HDRMainWindow::setUndo()
-{
-    NotBuilt("setUndo");
-}
-
-void HDRMainWindow::getUndo()
-{
-    NotBuilt("getUndo");
 }
 
 void HDRMainWindow::updateCheckOnMenu()

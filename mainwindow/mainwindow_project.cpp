@@ -16,6 +16,7 @@
 #include "gui/modalseam.h"
 #include "helper/exceptions.h"
 #include "helper/inifile.h"
+#include "mainwindow/hdrtimelinedock.h"
 #include "services/iproject.h"
 #include "services/progress.h"
 #include "tools/options_window.h"
@@ -46,7 +47,6 @@ const QString kProjectExtension = QStringLiteral(".velorinProject");
 const QString kDataExtension = QStringLiteral(".velorindata");
 constexpr int kProjectVersion = 300;
 constexpr int kUndoFolderLimit = 50000;
-constexpr int kThumbnailBytes = 160 * 120 * 6;
 
 struct SProjectPaths
 {
@@ -509,18 +509,13 @@ bool HDRMainWindow::readProject()
             timelineWindowAct->trigger();
 
         clearTimelineEntries();
-        std::vector<std::uint16_t> thumbnail(kThumbnailBytes / 2);
+        std::vector<std::uint16_t> thumbnail;
+        QString caption;
         for (int i = 0; i <= m_iUndoLevel; ++i)
         {
-            const QString folder = paths.dataFolder + QLatin1Char('/') + UndoFolderName(i) + QLatin1Char('/');
             // A missing or short thumbnail shows black, not the previous point's picture.
-            std::fill(thumbnail.begin(), thumbnail.end(), std::uint16_t(0));
-            QFile data(folder + QStringLiteral("undo.dat"));
-            if (data.open(QIODevice::ReadOnly))
-                data.read(reinterpret_cast<char*>(thumbnail.data()), kThumbnailBytes);
-            const QString caption = QSettings(folder + QStringLiteral("datetime.ini"), QSettings::IniFormat)
-                                        .value(QStringLiteral("datetime"))
-                                        .toString();
+            HDRTimelineDockWidget::ReadPoint(
+                paths.dataFolder + QLatin1Char('/') + UndoFolderName(i) + QLatin1Char('/'), thumbnail, caption);
             addTimelineEntry(thumbnail.data(), 160, 120, i, caption, i == m_iUndoLevel);
             SetProgressFraction(16, 0.8f + 0.2f * float(i + 1) / float(m_iUndoLevel + 1));
         }
@@ -569,7 +564,7 @@ bool HDRMainWindow::resetProject()
     m_bExampleProject = false;
     log.step("Reset Areas");
     m_bFitPending = true;
-    MP_UI_FreeAllTextures();
+    FreeAllTextures();
     log.step("FreeAllTextures()");
     if (m_pExposureSeriesDock) m_pExposureSeriesDock->resetDisplayToggle();
     log.step("ClearAllSelectedExposureDockStates()");

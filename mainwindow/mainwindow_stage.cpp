@@ -71,7 +71,7 @@ void HDRMainWindow::createStageDocks()
     m_pExposureSeriesDock->setObjectName(QStringLiteral("m_pExposureSeriesDock"));
     m_pHDROperatorDock = new HDROperatorDockWidget(tr("HDR Algorithmen"), this, Qt::WindowFlags());
     m_pHDROperatorDock->setObjectName(QStringLiteral("m_pHDROperatorDock"));
-    m_pPresetsDockWidget = new HDRPresetsDockWidget(tr("Presets"), this, Qt::WindowFlags());
+    m_pPresetsDockWidget = new HDRPresetsDockWidget(tr("Voreinstellungen"), this, Qt::WindowFlags());
     m_pPresetsDockWidget->setObjectName(QStringLiteral("m_pPresetsDockWidget"));
     m_pPostProcessingDockWidget =
         new HDRPostProcessingDockWidget(tr("Expertenmodus"), this, Qt::WindowFlags());

@@ -1,6 +1,7 @@
 #include "mainwindow/mainwindowseams.h"
 
 #include "mainwindow/hdrmainwindow.h"
+#include "mainwindow/hdrtimelinedock.h"
 
 #include "docks/comparedockwidget.h"
 #include "docks/hdrdockwidget.h"
@@ -92,6 +93,10 @@ class LookWindow : public ILookHost
 {
 public:
     explicit LookWindow(HDRMainWindow& window) : m_window(window) {}
+    void clearTimelineSelection() override
+    {
+        if (HDRTimelineDockWidget* timeline = m_window.timelineDock()) timeline->clearSelection();
+    }
     void enableSaveProject() override
     {
         if (m_window.saveProjectAct) m_window.saveProjectAct->setEnabled(true);
@@ -169,6 +174,11 @@ public:
     QPixmap getBeforePixmap() override { return m_window.getBeforePixmap(); }
     QPixmap getAfterPixmap() override { return m_window.getAfterPixmap(); }
     void previewModeToggled(bool on) override { m_window.previewModeToggled(on); }
+    void OnImageCrop() override { m_window.OnImageCrop(); }
+    void Mirror() override { m_window.Mirror(); }
+    void Flip() override { m_window.Flip(); }
+    void RotateLeft() override { m_window.RotateLeft(); }
+    void RotateRight() override { m_window.RotateRight(); }
     void updateRadar(float x, float y) override
     {
         if (HDRPostProcessingDockWidget* dock = m_window.postProcessingDock()) dock->updateRadar(x, y);

@@ -183,7 +183,7 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing* pPostProcessing, HDRPr
                 runLook(pPostProcessing, source, width, height, width, height, bThumbnailOnly))
                 showLookResult(bThumbnailOnly);
             if (m_pPresetsDockWidget) m_pPresetsDockWidget->resetCalculatedStates();
-            if (pPresetGroupBox) pPresetGroupBox->setCalculated(true);
+            if (pPresetGroupBox) pPresetGroupBox->m_bCurrentLook = true;
             m_pPostProcessing = pPostProcessing;
         }
         refreshCompareDock();

@@ -2048,6 +2048,78 @@
         <translation>Eine Gammakurve, die mit dem Abstand von einer Linie zunimmt.</translation>
     </message>
     <message>
+        <source>tooltip LI SoftContour Glättung</source>
+        <translation>Wie weit die Konturdichte um jeden Bildpunkt gemittelt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftContour Stärke</source>
+        <translation>Wie stark Bildpunkte in konturreicher Umgebung aufgehellt oder abgedunkelt werden.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftContour Maskierung</source>
+        <translation>Legt fest, auf welche Helligkeiten die weiche Kontur wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContour</source>
+        <translation>Hebt Bereiche mit vielen Konturen weich hervor: Jeder Bildpunkt wird mit seiner 7 × 7-Umgebung verglichen.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftRGBContrast Glättung</source>
+        <translation>Wie weit jeder Farbkanal für den Vergleich weichgezeichnet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftRGBContrast Stärke</source>
+        <translation>Wie stark jeder Farbkanal gegen seine weichgezeichnete Umgebung gespreizt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftRGBContrast Maskierung</source>
+        <translation>Legt fest, auf welche Helligkeiten der RGB-Kontrast wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRGBContrast</source>
+        <translation>Weicher lokaler Kontrast für Rot, Grün und Blau getrennt, jeder Kanal gegen seine eigene Umgebung.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LuminanceContrast Stärke</source>
+        <translation>Wie stark der Kontrast und die Aufhellung durch Negativ-Multiplizieren wirken.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LuminanceContrast Glättung</source>
+        <translation>Wie weit die Helligkeit der Umgebung gemittelt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LuminanceContrast Tonwert</source>
+        <translation>Eine Tonwertkurve, die nach links abdunkelt und nach rechts aufhellt.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LuminanceContrast Maskierung</source>
+        <translation>Legt fest, auf welche Helligkeiten der Luminanzkontrast wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLuminanceContrast</source>
+        <translation>Weicher Kontrast gegen die umgekehrte Helligkeit der Umgebung, dann eine Tonwertkurve und Negativ-Multiplizieren mit dem Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Neonlicht Leuchten</source>
+        <translation>Wie hell die Neonfarbe über den passenden Bereichen leuchtet.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Neonlicht Radius</source>
+        <translation>Wie weit das Leuchten um die passenden Bereiche streut.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Neonlicht Abdunkeln</source>
+        <translation>Wie stark das übrige Bild abgedunkelt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Neonlicht Neonfarbe</source>
+        <translation>Die Farbe des Leuchtens; Bereiche ähnlicher Farbrichtung leuchten auf.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNeonLight</source>
+        <translation>Lässt die Bereiche in der gewählten Neonfarbe leuchten, deren Farbe in dieselbe Richtung weist, und dunkelt den Rest ab.</translation>
+    </message>
+    <message>
         <source>tooltip NR Varianz Radius</source>
         <translation>Größe der Umgebung, deren Helligkeitsunterschiede das Entrauschen steuern.</translation>
     </message>
@@ -2286,6 +2358,164 @@
     <message>
         <source>tooltip GL FluidKirlian Fluss</source>
         <translation>Wie stark und in welche Richtung die Farben von den Kanten wegfließen.</translation>
+        <source>tooltip MP_calcPixelWaxPaint</source>
+        <translation>Formt das Bild als seitlich beleuchtetes Wachsrelief.</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaxPaint Reliefgröße</source>
+        <translation>Größe der Reliefstrukturen.</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaxPaint Lichthärte</source>
+        <translation>Wie hart das Licht auf das Relief fällt.</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaxPaint Lichtposition</source>
+        <translation>Woher das Licht kommt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPlastics</source>
+        <translation>Lässt das Bild wie in glänzende Plastikfolie gehüllt wirken.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Plastics Reliefgröße</source>
+        <translation>Größe der Reliefstrukturen.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Plastics Glanzhärte</source>
+        <translation>Je härter, desto weniger Glanzlichter bleiben: nur die stärksten.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Plastics Lichtposition</source>
+        <translation>Woher das Licht kommt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPencilPaint</source>
+        <translation>Zeichnet graue Bleistiftlinien auf weißes Papier.</translation>
+    </message>
+    <message>
+        <source>tooltip AR PencilPaint Linienhärte</source>
+        <translation>Wie hart die Linien gezeichnet werden.</translation>
+    </message>
+    <message>
+        <source>tooltip AR PencilPaint Linienstärke</source>
+        <translation>Wie kräftig die Linien werden.</translation>
+    </message>
+    <message>
+        <source>tooltip AR PencilPaint Maskierung</source>
+        <translation>Wie stark die Zeichnung das Foto je nach Helligkeit ersetzt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPencilPaint</source>
+        <translation>Zeichnet die Linien in den Farben des Bildes.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ColorPencilPaint Linienhärte</source>
+        <translation>Wie hart die Linien gezeichnet werden.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ColorPencilPaint Linienstärke</source>
+        <translation>Wie kräftig die Linien werden.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ColorPencilPaint Maskierung</source>
+        <translation>Wie stark die Zeichnung das Foto je nach Helligkeit ersetzt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelComicPaint</source>
+        <translation>Füllt Flächen mit kräftigen Farben und zeichnet Konturlinien wie im Comic.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ComicPaint Radius</source>
+        <translation>Größe der Umgebung, aus der Flächen und Linien entstehen.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ComicPaint Linienhärte</source>
+        <translation>Wie hart die Linien gezeichnet werden.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ComicPaint Solarisation</source>
+        <translation>Wie stark die Flächenfarben solarisiert werden.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ComicPaint Farbstufen</source>
+        <translation>Wie viele Helligkeitsstufen das Bild behält.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ComicPaint Linienfarbe</source>
+        <translation>Farbe der Konturlinien.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Mittelwert Stärke</source>
+        <translation>Wie stark ähnliche Nachbarn gemittelt werden; Kanten bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Mittelwert Maskierung</source>
+        <translation>Legt fest, auf welche Helligkeiten das Entrauschen wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Lücken Schwelle</source>
+        <translation>Der größte Helligkeitsunterschied zu den Nachbarn, der noch gefüllt wird; größere gelten als Kanten.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Lücken Durchgänge</source>
+        <translation>Wie viele Durchgänge laufen, jeder mit engerer Schwelle.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Lücken Mittelwert</source>
+        <translation>Füllt mit dem Median der Nachbarn (links) oder ihrem Mittelwert (rechts).</translation>
+    </message>
+    <message>
+        <source>tooltip NR Lücken Maskierung</source>
+        <translation>Legt fest, auf welche Helligkeiten das Entrauschen wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Lichter Stärke</source>
+        <translation>Wie stark helle Bereiche verdichtet werden, um ihre Zeichnung zurückzuholen.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Lichter Umgebung</source>
+        <translation>Die Größe der Umgebung, deren Helligkeit gemessen wird.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Lichter Exponent</source>
+        <translation>Wie viel heller die Umgebung sein muss, bevor sie verdichtet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Lichtschutz Durchgänge</source>
+        <translation>Wie oft der Schutz angewendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Lichtschutz Stärke</source>
+        <translation>Wie stark die Farben heller Bildpunkte erhalten bleiben.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Lichtschutz Kurve</source>
+        <translation>Die Form der Kurve, die helle Töne biegt.</translation>
+    </message>
+    <message>
+        <source>tooltip CO HSL Farbton</source>
+        <translation>Dreht die Farbtöne um den Farbkreis.</translation>
+    </message>
+    <message>
+        <source>tooltip CO HSL Sättigung</source>
+        <translation>Senkt oder hebt die Farbsättigung.</translation>
+    </message>
+    <message>
+        <source>tooltip CO HSL Helligkeit</source>
+        <translation>Dunkelt die Farben ab oder hellt sie auf.</translation>
+    </message>
+    <message>
+        <source>tooltip CO HSL Maskierung</source>
+        <translation>Legt fest, auf welche Helligkeiten die Änderung wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbbereich Selektivität</source>
+        <translation>Wie genau eine Farbe der Bezugsfarbe gleichen muss, damit sie sich ändert.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbbereich Bezugsfarbe</source>
+        <translation>Die Farbe, deren Bereich geändert wird.</translation>
     </message>
 </context>
 <context>
@@ -2474,6 +2704,60 @@
     <message>
         <source>tooltip Compare Window Accept</source>
         <translation>Schließt den Vergleich.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetsDockWidget</name>
+    <message>
+        <source>Critical error</source>
+        <translation>Kritischer Fehler</translation>
+    </message>
+    <message>
+        <source>No post-processing presets found! Please reinstall...</source>
+        <translation>Keine Voreinstellungen für die Nachbearbeitung gefunden! Bitte neu installieren...</translation>
+    </message>
+    <message>
+        <source>tooltip PresetBrowser erstellen</source>
+        <translation>Zeigt die Voreinstellungen der gewählten Kategorie nebeneinander auf dem aktuellen Bild</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Preset Suchfilter</source>
+        <translation>Zeigt nur die Voreinstellungen, deren Name oder Suchfilter diesen Text enthält</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Preset SearchTag Combobox</source>
+        <translation>Wählen Sie einen Suchfilter der Voreinstellungen</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox</source>
+        <translation>Klicken Sie auf das Bild, um diese Voreinstellung anzuwenden</translation>
+    </message>
+    <message>
+        <source>SearchTag Benutzer</source>
+        <translation>Eigener Suchtext</translation>
+    </message>
+    <message>
+        <source>SearchTag leer</source>
+        <translation>Kein Suchfilter</translation>
+    </message>
+    <message>
+        <source>HDRPresetsDockWidget velorin</source>
+        <translation>&lt;b&gt;Voreinstellungen&lt;/b&gt;&lt;br&gt;Jede Kachel zeigt ihren Look auf Ihrem Bild. Ein Klick auf eine Kachel wendet den Look an; mit dem Suchfeld oder einem Suchfilter finden Sie Voreinstellungen.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRTimelineDockWidget</name>
+    <message>
+        <source>tooltip Timeline-Punkt einladen</source>
+        <translation>Diesen Undo-Punkt wieder einladen.</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Notiz editieren</source>
+        <translation>Eine Notiz zu diesem Undo-Punkt eingeben.</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Punkt löschen</source>
+        <translation>Diesen Undo-Punkt löschen.</translation>
     </message>
 </context>
 </TS>

@@ -385,6 +385,14 @@
         <translation>Chargement des images</translation>
     </message>
     <message>
+        <source>Systemtexturen werden geladen...</source>
+        <translation>Chargement des textures système...</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Chargement de l&apos;image</translation>
+    </message>
+    <message>
         <source>Ladevorgang</source>
         <translation>Chargement</translation>
     </message>
@@ -407,6 +415,14 @@
     <message>
         <source>Belichtungsreihe exportieren</source>
         <translation>Exporter la série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>Druck wird vorbereitet</source>
+        <translation>Préparation de l&apos;impression</translation>
+    </message>
+    <message>
+        <source>Undo-Daten bereinigen</source>
+        <translation>Nettoyage des données d&apos;annulation</translation>
     </message>
 </context>
 <context>
@@ -807,7 +823,7 @@
         <translation>Algorithmes HDR</translation>
     </message>
     <message>
-        <source>Presets</source>
+        <source>Voreinstellungen</source>
         <translation>Préréglages</translation>
     </message>
     <message>
@@ -1025,6 +1041,74 @@
     <message>
         <source>Abbrechen</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</source>
+        <translation>Les modifications de la taille de l&apos;image ne sont pas possibles en mode plug-in de filtre.</translation>
+    </message>
+    <message>
+        <source>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</source>
+        <translation>Impossible de charger de nouvelles images en mode plug-in de filtre.</translation>
+    </message>
+    <message>
+        <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
+        <translation>Le traitement par lots ne peut pas être lancé en mode plug-in de filtre.</translation>
+    </message>
+    <message>
+        <source>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</source>
+        <translation>Les navigateurs d&apos;images ne sont pas disponibles en mode plug-in de filtre.</translation>
+    </message>
+    <message>
+        <source>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</source>
+        <translation>Les images du plug-in de filtre ne peuvent pas être chargées en mode autonome. Veuillez fermer le mode autonome.</translation>
+    </message>
+    <message>
+        <source>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</source>
+        <translation>En mode plug-in de filtre, les images ne peuvent être envoyées qu&apos;au plug-in de filtre.</translation>
+    </message>
+    <message>
+        <source>velorin dorvanes Einzelbild laden</source>
+        <translation>Charger une image dans velorin dorvanes</translation>
+    </message>
+    <message>
+        <source>Bildsequenz laden</source>
+        <translation>Charger une séquence d&apos;images</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gespiegelt</source>
+        <translation>Mise en miroir de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gedreht</source>
+        <translation>Rotation de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
+        <translation>Le cadrage choisi est inférieur à la taille minimale. Le cadrage est ajusté</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden zugeschnitten</source>
+        <translation>Recadrage de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher vorhanden.</source>
+        <translation>Mémoire insuffisante.</translation>
+    </message>
+    <message>
+        <source>Timeline Window</source>
+        <translation>Fenêtre de la chronologie</translation>
+    </message>
+    <message>
+        <source>Undo-Speicherplatz</source>
+        <translation>Espace pour l&apos;annulation</translation>
+    </message>
+    <message>
+        <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
+        <translation>Il ne reste que peu d&apos;espace pour d&apos;autres points d&apos;annulation. Voulez-vous que les points d&apos;annulation soient nettoyés automatiquement ?</translation>
     </message>
 </context>
 <context>
@@ -4077,6 +4161,102 @@
         <translation>Une courbe gamma qui augmente avec la distance à une ligne.</translation>
     </message>
     <message>
+        <source>Weiche Kontur</source>
+        <translation>Contour doux</translation>
+    </message>
+    <message>
+        <source>Weicher RGB-Kontrast</source>
+        <translation>Contraste RVB doux</translation>
+    </message>
+    <message>
+        <source>Luminanzkontrast</source>
+        <translation>Contraste de luminance</translation>
+    </message>
+    <message>
+        <source>Neonlicht</source>
+        <translation>Lumière néon</translation>
+    </message>
+    <message>
+        <source>Tonwert</source>
+        <translation>Tonalité</translation>
+    </message>
+    <message>
+        <source>Neonfarbe</source>
+        <translation>Couleur néon</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftContour Glättung</source>
+        <translation>Étendue sur laquelle la densité de contours autour de chaque pixel est moyennée.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftContour Stärke</source>
+        <translation>Force avec laquelle les pixels entourés de nombreux contours sont éclaircis ou assombris.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftContour Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels agit le contour doux.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContour</source>
+        <translation>Fait ressortir en douceur les zones riches en contours : chaque pixel est comparé à son voisinage 7 × 7.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftRGBContrast Glättung</source>
+        <translation>Étendue du flou appliqué à chaque canal de couleur pour la comparaison.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftRGBContrast Stärke</source>
+        <translation>Force avec laquelle chaque canal de couleur est étiré par rapport à son entourage flou.</translation>
+    </message>
+    <message>
+        <source>tooltip LI SoftRGBContrast Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels agit le contraste RVB.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRGBContrast</source>
+        <translation>Contraste local doux pour le rouge, le vert et le bleu séparément, chaque canal par rapport à son propre entourage.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LuminanceContrast Stärke</source>
+        <translation>Force du contraste et de l&apos;éclaircissement par superposition en mode écran.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LuminanceContrast Glättung</source>
+        <translation>Étendue sur laquelle la luminosité de l&apos;entourage est moyennée.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LuminanceContrast Tonwert</source>
+        <translation>Une courbe tonale qui assombrit vers la gauche et éclaircit vers la droite.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LuminanceContrast Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels agit le contraste de luminance.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLuminanceContrast</source>
+        <translation>Contraste doux par rapport à la luminosité inversée de l&apos;entourage, puis une courbe tonale et un mélange en mode écran avec l&apos;image.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Neonlicht Leuchten</source>
+        <translation>Intensité de la lueur de la couleur néon sur les zones correspondantes.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Neonlicht Radius</source>
+        <translation>Distance sur laquelle la lueur se répand autour des zones correspondantes.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Neonlicht Abdunkeln</source>
+        <translation>Force avec laquelle le reste de l&apos;image est assombri.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Neonlicht Neonfarbe</source>
+        <translation>La couleur de la lueur ; les zones de teinte semblable s&apos;illuminent.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNeonLight</source>
+        <translation>Fait briller dans la couleur néon choisie les zones dont la teinte va dans le même sens, et assombrit le reste.</translation>
+    </message>
+    <message>
         <source>Varianz-Entrauschen</source>
         <translation>Réduction du bruit par variance</translation>
     </message>
@@ -4467,6 +4647,272 @@
     <message>
         <source>tooltip GL FluidKirlian Fluss</source>
         <translation>Intensité et sens de l&apos;écoulement des couleurs depuis les contours.</translation>
+        <source>Wachsrelief</source>
+        <translation>Relief de cire</translation>
+    </message>
+    <message>
+        <source>Plastikfolie</source>
+        <translation>Film plastique</translation>
+    </message>
+    <message>
+        <source>Glanzhärte</source>
+        <translation>Dureté de la brillance</translation>
+    </message>
+    <message>
+        <source>Bleistiftzeichnung</source>
+        <translation>Dessin au crayon</translation>
+    </message>
+    <message>
+        <source>Buntstiftzeichnung</source>
+        <translation>Dessin aux crayons de couleur</translation>
+    </message>
+    <message>
+        <source>Comiczeichnung</source>
+        <translation>Dessin de bande dessinée</translation>
+    </message>
+    <message>
+        <source>Linienhärte</source>
+        <translation>Dureté des traits</translation>
+    </message>
+    <message>
+        <source>Linienstärke</source>
+        <translation>Force des traits</translation>
+    </message>
+    <message>
+        <source>Solarisation</source>
+        <translation>Solarisation</translation>
+    </message>
+    <message>
+        <source>Farbstufen</source>
+        <translation>Niveaux de couleur</translation>
+    </message>
+    <message>
+        <source>Linienfarbe</source>
+        <translation>Couleur des traits</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaxPaint</source>
+        <translation>Façonne l'image en relief de cire éclairé de côté.</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaxPaint Reliefgröße</source>
+        <translation>Taille des structures du relief.</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaxPaint Lichthärte</source>
+        <translation>Dureté de la lumière sur le relief.</translation>
+    </message>
+    <message>
+        <source>tooltip AR WaxPaint Lichtposition</source>
+        <translation>D'où vient la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPlastics</source>
+        <translation>Donne à l'image l'aspect d'un emballage en film plastique brillant.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Plastics Reliefgröße</source>
+        <translation>Taille des structures du relief.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Plastics Glanzhärte</source>
+        <translation>Plus elle est dure, moins il reste de reflets : seulement les plus forts.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Plastics Lichtposition</source>
+        <translation>D'où vient la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPencilPaint</source>
+        <translation>Dessine des traits de crayon gris sur papier blanc.</translation>
+    </message>
+    <message>
+        <source>tooltip AR PencilPaint Linienhärte</source>
+        <translation>Dureté du tracé des traits.</translation>
+    </message>
+    <message>
+        <source>tooltip AR PencilPaint Linienstärke</source>
+        <translation>Force des traits.</translation>
+    </message>
+    <message>
+        <source>tooltip AR PencilPaint Maskierung</source>
+        <translation>Part du dessin qui remplace la photo, selon la luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPencilPaint</source>
+        <translation>Dessine les traits dans les couleurs de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ColorPencilPaint Linienhärte</source>
+        <translation>Dureté du tracé des traits.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ColorPencilPaint Linienstärke</source>
+        <translation>Force des traits.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ColorPencilPaint Maskierung</source>
+        <translation>Part du dessin qui remplace la photo, selon la luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelComicPaint</source>
+        <translation>Remplit les surfaces de couleurs vives et dessine des contours comme en bande dessinée.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ComicPaint Radius</source>
+        <translation>Taille du voisinage qui forme surfaces et traits.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ComicPaint Linienhärte</source>
+        <translation>Dureté du tracé des traits.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ComicPaint Solarisation</source>
+        <translation>Force de la solarisation des couleurs des surfaces.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ComicPaint Farbstufen</source>
+        <translation>Nombre de niveaux de luminosité conservés.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ComicPaint Linienfarbe</source>
+        <translation>Couleur des contours.</translation>
+    </message>
+    <message>
+        <source>Mittelwert-Entrauschen</source>
+        <translation>Réduction du bruit par moyenne</translation>
+    </message>
+    <message>
+        <source>Lücken füllen</source>
+        <translation>Comblement des lacunes</translation>
+    </message>
+    <message>
+        <source>Lichter zurückholen</source>
+        <translation>Récupération des hautes lumières</translation>
+    </message>
+    <message>
+        <source>Lichter schützen</source>
+        <translation>Protection des hautes lumières</translation>
+    </message>
+    <message>
+        <source>Farbton/Sättigung/Helligkeit</source>
+        <translation>Teinte/Saturation/Luminosité</translation>
+    </message>
+    <message>
+        <source>Farbbereich anpassen</source>
+        <translation>Ajuster une plage de couleurs</translation>
+    </message>
+    <message>
+        <source>Schwelle</source>
+        <translation>Seuil</translation>
+    </message>
+    <message>
+        <source>Mittelwert</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>Médiane</translation>
+    </message>
+    <message>
+        <source>Umgebung</source>
+        <translation>Voisinage</translation>
+    </message>
+    <message>
+        <source>Exponent</source>
+        <translation>Exposant</translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation>Teinte</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Selektivität</source>
+        <translation>Sélectivité</translation>
+    </message>
+    <message>
+        <source>Bezugsfarbe</source>
+        <translation>Couleur de référence</translation>
+    </message>
+    <message>
+        <source>breit</source>
+        <translation>large</translation>
+    </message>
+    <message>
+        <source>tooltip NR Mittelwert Stärke</source>
+        <translation>Force avec laquelle les voisins semblables sont moyennés ; les contours sont préservés.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Mittelwert Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels agit la réduction du bruit.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Lücken Schwelle</source>
+        <translation>Plus grand écart de luminosité avec les voisins encore comblé ; au-delà, il s&apos;agit d&apos;un contour.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Lücken Durchgänge</source>
+        <translation>Nombre de passes, chacune avec un seuil plus étroit.</translation>
+    </message>
+    <message>
+        <source>tooltip NR Lücken Mittelwert</source>
+        <translation>Comble avec la médiane des voisins (à gauche) ou leur moyenne (à droite).</translation>
+    </message>
+    <message>
+        <source>tooltip NR Lücken Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels agit la réduction du bruit.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Lichter Stärke</source>
+        <translation>Force avec laquelle les zones claires sont comprimées pour retrouver leurs détails.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Lichter Umgebung</source>
+        <translation>Taille du voisinage dont la luminosité est mesurée.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Lichter Exponent</source>
+        <translation>De combien le voisinage doit être plus clair avant d&apos;être comprimé.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Lichtschutz Durchgänge</source>
+        <translation>Nombre de fois que la protection est appliquée.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Lichtschutz Stärke</source>
+        <translation>Force avec laquelle les couleurs des pixels clairs sont conservées.</translation>
+    </message>
+    <message>
+        <source>tooltip EX Lichtschutz Kurve</source>
+        <translation>Forme de la courbe qui infléchit les tons clairs.</translation>
+    </message>
+    <message>
+        <source>tooltip CO HSL Farbton</source>
+        <translation>Fait tourner les teintes sur le cercle chromatique.</translation>
+    </message>
+    <message>
+        <source>tooltip CO HSL Sättigung</source>
+        <translation>Diminue ou augmente la saturation des couleurs.</translation>
+    </message>
+    <message>
+        <source>tooltip CO HSL Helligkeit</source>
+        <translation>Assombrit ou éclaircit les couleurs.</translation>
+    </message>
+    <message>
+        <source>tooltip CO HSL Maskierung</source>
+        <translation>Définit les niveaux de luminosité sur lesquels agit la modification.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbbereich Selektivität</source>
+        <translation>Degré de ressemblance qu&apos;une couleur doit avoir avec la couleur de référence pour changer.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Farbbereich Bezugsfarbe</source>
+        <translation>Couleur dont la plage est modifiée.</translation>
     </message>
 </context>
 <context>
@@ -4693,24 +5139,6 @@
     </message>
 </context>
 <context>
-    <name>HDRPresetGroupBox</name>
-    <message>
-        <source>Reset</source>
-        <translation>Réinitialiser</translation>
-    </message>
-    <message>
-        <source>Speichern</source>
-        <translation>Enregistrer</translation>
-    </message>
-</context>
-<context>
-    <name>HDRPresetsDockWidget</name>
-    <message>
-        <source>tooltip Presets</source>
-        <translation>Cliquez sur un préréglage pour appliquer son rendu à l&apos;image. Les vignettes montrent chaque préréglage sur l&apos;image actuelle.</translation>
-    </message>
-</context>
-<context>
     <name>HDRExposureDockWidget</name>
     <message>
         <source>tooltip Belichtungsreihe</source>
@@ -4826,6 +5254,333 @@
     <message>
         <source>tooltip Compare Window Accept</source>
         <translation>Ferme la comparaison.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetGroupBox</name>
+    <message>
+        <source>Favourit</source>
+        <translation>Favori</translation>
+    </message>
+    <message>
+        <source>Duplizieren</source>
+        <translation>Dupliquer</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation>Enregistrer les réglages</translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Suchfilter setzen</source>
+        <translation>Définir le filtre de recherche</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Kopie</source>
+        <translation>Copie</translation>
+    </message>
+    <message>
+        <source>Voreinstellung kopieren</source>
+        <translation>Copier le préréglage</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Saisissez un nom :</translation>
+    </message>
+    <message>
+        <source>Voreinstellung zurücksetzen</source>
+        <translation>Réinitialiser le préréglage</translation>
+    </message>
+    <message>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</source>
+        <translation>Voulez-vous vraiment réinitialiser le préréglage « %1 » ?</translation>
+    </message>
+    <message>
+        <source>Voreinstellung umbenennen</source>
+        <translation>Renommer le préréglage</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen neuen Namen:</source>
+        <translation>Saisissez un nouveau nom :</translation>
+    </message>
+    <message>
+        <source>Vergeben Sie einen Suchfilter für diese Voreinstellung.</source>
+        <translation>Saisissez un filtre de recherche pour ce préréglage.</translation>
+    </message>
+    <message>
+        <source>Voreinstellung löschen</source>
+        <translation>Supprimer le préréglage</translation>
+    </message>
+    <message>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
+        <translation>Voulez-vous vraiment supprimer le préréglage « %1 » ?</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetsDockWidget</name>
+    <message>
+        <source>Alle</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <source>Natürlich</source>
+        <translation>Naturel</translation>
+    </message>
+    <message>
+        <source>Surreal</source>
+        <translation>Surréaliste</translation>
+    </message>
+    <message>
+        <source>Landschaft</source>
+        <translation>Paysage</translation>
+    </message>
+    <message>
+        <source>Architektur</source>
+        <translation>Architecture</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Künstlerisch</source>
+        <translation>Artistique</translation>
+    </message>
+    <message>
+        <source>Favouriten</source>
+        <translation>Favoris</translation>
+    </message>
+    <message>
+        <source>Critical error</source>
+        <translation>Erreur critique</translation>
+    </message>
+    <message>
+        <source>No post-processing presets found! Please reinstall...</source>
+        <translation>Aucun préréglage de post-traitement trouvé ! Veuillez réinstaller...</translation>
+    </message>
+    <message>
+        <source>tooltip PresetBrowser erstellen</source>
+        <translation>Affiche côte à côte les préréglages de la catégorie choisie sur l&apos;image actuelle</translation>
+    </message>
+    <message>
+        <source>Browser öffnen</source>
+        <translation>Ouvrir le navigateur</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Preset Suchfilter</source>
+        <translation>N&apos;affiche que les préréglages dont le nom ou le filtre de recherche contient ce texte</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Preset SearchTag Combobox</source>
+        <translation>Choisissez un filtre de recherche des préréglages</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox</source>
+        <translation>Cliquez sur l&apos;image pour appliquer ce préréglage</translation>
+    </message>
+    <message>
+        <source>SearchTag Benutzer</source>
+        <translation>Recherche libre</translation>
+    </message>
+    <message>
+        <source>SearchTag leer</source>
+        <translation>Aucun filtre</translation>
+    </message>
+    <message>
+        <source>HDRPresetsDockWidget velorin</source>
+        <translation>&lt;b&gt;Préréglages&lt;/b&gt;&lt;br&gt;Chaque vignette montre son rendu sur votre image. Cliquez sur une vignette pour appliquer le rendu ; saisissez un texte ou choisissez un filtre de recherche pour trouver des préréglages.</translation>
+    </message>
+</context>
+<context>
+    <name>PPPreset</name>
+    <message>
+        <source>Klare Ferne</source>
+        <translation>Lointain clair</translation>
+    </message>
+    <message>
+        <source>Sanfter Morgen</source>
+        <translation>Matin doux</translation>
+    </message>
+    <message>
+        <source>Traumfarben</source>
+        <translation>Couleurs de rêve</translation>
+    </message>
+    <message>
+        <source>Mondnacht</source>
+        <translation>Nuit de lune</translation>
+    </message>
+    <message>
+        <source>Weiter Horizont</source>
+        <translation>Vaste horizon</translation>
+    </message>
+    <message>
+        <source>Sattes Grün</source>
+        <translation>Vert intense</translation>
+    </message>
+    <message>
+        <source>Beton und Glas</source>
+        <translation>Béton et verre</translation>
+    </message>
+    <message>
+        <source>Strenge Linien</source>
+        <translation>Lignes strictes</translation>
+    </message>
+    <message>
+        <source>Weiche Haut</source>
+        <translation>Peau douce</translation>
+    </message>
+    <message>
+        <source>Klassisches Porträt</source>
+        <translation>Portrait classique</translation>
+    </message>
+    <message>
+        <source>Kupferstich</source>
+        <translation>Taille-douce</translation>
+    </message>
+    <message>
+        <source>Pop-Kontrast</source>
+        <translation>Contraste pop</translation>
+    </message>
+</context>
+<context>
+    <name>PPPresetCategory</name>
+    <message>
+        <source>Natur, Klarheit</source>
+        <translation>Nature, Clarté</translation>
+    </message>
+    <message>
+        <source>Licht, Morgen</source>
+        <translation>Lumière, Matin</translation>
+    </message>
+    <message>
+        <source>Farbe, Traum</source>
+        <translation>Couleur, Rêve</translation>
+    </message>
+    <message>
+        <source>Nacht, Blau</source>
+        <translation>Nuit, Bleu</translation>
+    </message>
+    <message>
+        <source>Himmel, Berge</source>
+        <translation>Ciel, Montagnes</translation>
+    </message>
+    <message>
+        <source>Wald, Wiese</source>
+        <translation>Forêt, Prairie</translation>
+    </message>
+    <message>
+        <source>Stadt, Gebäude</source>
+        <translation>Ville, Bâtiments</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß, Stadt</source>
+        <translation>Noir et blanc, Ville</translation>
+    </message>
+    <message>
+        <source>Haut, Porträt</source>
+        <translation>Peau, Portrait</translation>
+    </message>
+    <message>
+        <source>Porträt, Schwarzweiß</source>
+        <translation>Portrait, Noir et blanc</translation>
+    </message>
+    <message>
+        <source>Alt, Braun</source>
+        <translation>Ancien, Brun</translation>
+    </message>
+    <message>
+        <source>Farbe, Kontrast</source>
+        <translation>Couleur, Contraste</translation>
+    </message>
+</context>
+<context>
+    <name>HDRTimelineDockWidget</name>
+    <message>
+        <source>Undo-Eintrag</source>
+        <translation>entrée d&apos;annulation</translation>
+    </message>
+    <message>
+        <source>Undo-Einträge</source>
+        <translation>entrées d&apos;annulation</translation>
+    </message>
+    <message>
+        <source>verfügbar</source>
+        <translation>disponibles</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Punkt einladen</source>
+        <translation>Recharger ce point d&apos;annulation.</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Notiz editieren</source>
+        <translation>Saisir une note pour ce point d&apos;annulation.</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Punkt löschen</source>
+        <translation>Supprimer ce point d&apos;annulation.</translation>
+    </message>
+    <message>
+        <source>Notiz eintragen</source>
+        <translation>Saisir une note</translation>
+    </message>
+    <message>
+        <source>Geben Sie eine Notiz ein:</source>
+        <translation>Saisissez une note :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Löschen eines Undo-Punktes</source>
+        <translation>Supprimer un point d&apos;annulation</translation>
+    </message>
+    <message>
+        <source>Soll dieser Undo-Punkt wirklich gelöscht werden?</source>
+        <translation>Voulez-vous vraiment supprimer ce point d&apos;annulation ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
     </message>
 </context>
 </TS>

@@ -1380,3 +1380,207 @@ __kernel void MP_calcPixelColorContrast(uint width, uint rows, __global const us
     MP_storePixel(dst, width, x, y, MP_blendNeighbourhood(c0, r, x, y, (int)width, 3, 4, params));
 }
 #endif
+
+// ---------------------------------------------------------------------------------------
+// Relief light and pencil lines
+// ---------------------------------------------------------------------------------------
+// The odd distance weight sign(d) r / (|d| + 1) of the relief slope.
+float MP_reliefWeight(int d, float r)
+{
+    return d == 0 ? 0.0f : sign((float)d) * r / (float)(abs(d) + 1);
+}
+
+// The cosine between the light and the normal of the luminance relief at (x, y): slope sums over
+// the disc rows (rows cut, columns cut or wrapped), the vertical weight once per row.
+float MP_reliefCosine(__global const ushort* src, uint width, int x, int y, int h, float4 c0,
+                      __global const Params* params)
+{
+    const int w = (int)width;
+    const int r = max(1, MP_neighbourhoodRadius(params->p[0][0] * 50.0f * params->previewscalingfactor *
+                                                params->unit_kernel_multiplier));
+    const float fr = (float)r;
+    const float4 light = (float4)(params->p[2][0] - 0.5f, params->p[2][1] - 0.5f, 0.1f, 0.0f);
+    const float4 weights = (float4)(params->lumr, params->lumg, params->lumb, 0.0f);
+    const int panorama = params->panoramamode;
+    const float l0 = dot(c0, weights);
+    float sx = 0.0f, ax = 0.0f, sy = 0.0f, ay = 0.0f;
+    for (int ky = max(-r, -y); ky <= min(r, h - 1 - y); ++ky)
+    {
+        const int2 span = MP_neighbourhoodColumns(x, w, clamp((int)params->lx[MP_MAX_KERNEL_HEIGHT + ky], 0, r), 1,
+                                                  panorama);
+        float rowSum = 0.0f;
+        for (int kx = span.x; kx <= span.y; ++kx)
+        {
+            const int xx = panorama ? ((x + kx) % w + w) % w : x + kx;
+            const float d = l0 - dot(MP_fetchPixel(src, width, xx, y + ky), weights);
+            const float wx = MP_reliefWeight(kx, fr);
+            sx += wx * d;
+            ax += fabs(wx);
+            rowSum += d;
+        }
+        const float wy = MP_reliefWeight(ky, fr);
+        sy += wy * rowSum;
+        ay += (float)(span.y - span.x + 1) * fabs(wy);
+    }
+    const float gx = ax > 0.0f ? sx * 10.0f / ax : sx;
+    const float gy = ay > 0.0f ? sy * 10.0f / ay : sy;
+    return (light.z + gy * light.y + gx * light.x) / (sqrt(gx * gx + gy * gy + 1.0f) * length(light));
+}
+
+// (e / 2 + 1) |c|^e with e = 2 p[1][0] + 0.001.
+float MP_reliefShade(float c, __global const Params* params)
+{
+    const float e = params->p[1][0] * 2.0f + 0.001f;
+    return (e * 0.5f + 1.0f) * pow(fabs(c), e);
+}
+
+#ifndef CL_DISABLE_PixelPlastics
+// Plastic foil: every channel raised to the gloss of the relief light. Unlike the host: float
+// luminance dot(colour, weights), the gloss computed directly, the blend (layer block 3, local
+// adjustments of block 4) on every pixel and the clamp after it.
+__kernel void MP_calcPixelPlastics(uint width, uint rows, __global const ushort* src, __global ushort* dst,
+                                   __global const Params* params)
+{
+    const int x = get_global_id(0), y = get_global_id(1);
+    if (x >= (int)width || y >= (int)rows)
+        return;
+    const float4 c0 = MP_fetchPixel(src, width, x, y);
+    const float m = MP_reliefShade(MP_reliefCosine(src, width, x, y, (int)rows, c0, params), params);
+    MP_storePixel(dst, width, x, y, MP_blendNeighbourhood(c0, fmax(c0, (float4)(m, m, m, 0.0f)), x, y, (int)width, 3, 4,
+                                                          params));
+}
+#endif
+
+#ifndef CL_DISABLE_PixelWaxPaint
+// Wax relief: every channel multiplied by the shade of the relief light; as the plastic foil.
+__kernel void MP_calcPixelWaxPaint(uint width, uint rows, __global const ushort* src, __global ushort* dst,
+                                   __global const Params* params)
+{
+    const int x = get_global_id(0), y = get_global_id(1);
+    if (x >= (int)width || y >= (int)rows)
+        return;
+    const float4 c0 = MP_fetchPixel(src, width, x, y);
+    const float f = MP_reliefShade(MP_reliefCosine(src, width, x, y, (int)rows, c0, params), params);
+    MP_storePixel(dst, width, x, y, MP_blendNeighbourhood(c0, c0 * f, x, y, (int)width, 3, 4, params));
+}
+#endif
+
+// The pencil line weight w (x) and the drawing share A (y) at (x, y): the mean of
+// |L1 - L0|^(power + 0.001) over the disc of radius max(2, trunc(25 s u)), through
+// ((m - 0.4) 1.66666)^strength, and the curve of block 2 at L0.
+float2 MP_pencilLine(__global const ushort* src, uint width, int x, int y, int h, float4 c0,
+                     __global const Params* params)
+{
+    const int w = (int)width;
+    const int o = max(2, MP_neighbourhoodRadius(0.5f * 50.0f * params->previewscalingfactor *
+                                                params->unit_kernel_multiplier));
+    const float power = 1.0f - (params->p[0][0] * 0.16f + 0.74f) + 0.001f;
+    const float strength = (1.0f - params->p[1][0]) * 0.5f + 0.4f;
+    const float4 weights = (float4)(params->lumr, params->lumg, params->lumb, 0.0f);
+    const int panorama = params->panoramamode;
+    const float l0 = dot(c0, weights);
+    float sum = 0.0f;
+    int n = 0;
+    for (int ky = max(-o, -y); ky <= min(o, h - 1 - y); ++ky)
+    {
+        const int2 span = MP_neighbourhoodColumns(x, w, clamp((int)params->lx[MP_MAX_KERNEL_HEIGHT + ky], 0, o), 1,
+                                                  panorama);
+        for (int kx = span.x; kx <= span.y; ++kx)
+        {
+            const int xx = panorama ? ((x + kx) % w + w) % w : x + kx;
+            const float d = fabs(dot(MP_fetchPixel(src, width, xx, y + ky), weights) - l0);
+            sum += d > 0.0f ? native_powr(d, power) : 0.0f;
+            ++n;
+        }
+    }
+    const float t = (sum / (float)n - 0.4f) * 1.66666f;
+    return (float2)(t > 0.0f ? native_powr(t, strength) : 0.0f, SPLINECALL(l0, params));
+}
+
+#ifndef CL_DISABLE_PixelPencilPaint
+// Pencil drawing: grey lines on paper mixed in by the curve. Unlike the host: float luminance
+// dot(colour, weights), the powers computed directly (fast native functions), the curve from
+// the spline coefficients at the pixel's luminance.
+__kernel void MP_calcPixelPencilPaint(uint width, uint rows, __global const ushort* src, __global ushort* dst,
+                                      __global const Params* params)
+{
+    const int x = get_global_id(0), y = get_global_id(1);
+    if (x >= (int)width || y >= (int)rows)
+        return;
+    const float4 c0 = MP_fetchPixel(src, width, x, y);
+    const float2 q = MP_pencilLine(src, width, x, y, (int)rows, c0, params);
+    const float4 e = (1.0f - q.y) * c0 + q.y * (1.0f - q.x);
+    MP_storePixel(dst, width, x, y, MP_blendNeighbourhood(c0, e, x, y, (int)width, 3, 4, params));
+}
+#endif
+
+#ifndef CL_DISABLE_PixelColorPencilPaint
+// Colour pencil drawing: the lines in the pixel's colour; as the pencil drawing.
+__kernel void MP_calcPixelColorPencilPaint(uint width, uint rows, __global const ushort* src, __global ushort* dst,
+                                           __global const Params* params)
+{
+    const int x = get_global_id(0), y = get_global_id(1);
+    if (x >= (int)width || y >= (int)rows)
+        return;
+    const float4 c0 = MP_fetchPixel(src, width, x, y);
+    const float2 q = MP_pencilLine(src, width, x, y, (int)rows, c0, params);
+    const float4 e = q.y * ((1.0f - q.x) + q.x * c0) + c0 * (1.0f - q.y);
+    MP_storePixel(dst, width, x, y, MP_blendNeighbourhood(c0, e, x, y, (int)width, 3, 4, params));
+}
+#endif
+
+#ifndef CL_DISABLE_PixelComicPaint
+// Comic drawing: every second pixel of the disc gives the mean colour, solarised to the pixel's
+// luminance, and the line weight; the result is posterised by the luminance. Layer block 5, local
+// adjustments of block 6; the powers, logarithm and fourth root computed directly.
+__kernel void MP_calcPixelComicPaint(uint width, uint rows, __global const ushort* src, __global ushort* dst,
+                                     __global const Params* params)
+{
+    const int x = get_global_id(0), y = get_global_id(1);
+    if (x >= (int)width || y >= (int)rows)
+        return;
+    const int w = (int)width, h = (int)rows;
+    const int o = max(1, MP_neighbourhoodRadius(params->p[0][0] * 50.0f * params->previewscalingfactor *
+                                                params->unit_kernel_multiplier));
+    const float power = 1.0f - (params->p[1][0] * 0.08f + 0.82f) + 0.001f;
+    const float f = params->p[2][0] * 2.0f + 1.0f;
+    const float step = (0.3f - params->p[3][0] * 0.3f) * 0.99f + 0.005f;
+    const float4 line = (float4)(params->p[4][2], params->p[4][3], params->p[4][4], 0.0f);
+    const float4 weights = (float4)(params->lumr, params->lumg, params->lumb, 0.0f);
+    const int panorama = params->panoramamode;
+    const float4 c0 = MP_fetchPixel(src, width, x, y);
+    const float l0 = dot(c0, weights);
+    float sum = 0.0f;
+    float4 mean = (float4)(0.0f);
+    int n = 0;
+    for (int ky = max(-o, -y); ky <= min(o, h - 1 - y); ky += 2)
+    {
+        const int reach = clamp((int)params->lx[MP_MAX_KERNEL_HEIGHT + ky], 0, o);
+        const int first = panorama ? -min(reach, w) : max(-reach, -x);
+        const int last = panorama ? min(reach, w) : min(reach, w - 1 - x);
+        for (int kx = first; kx <= last; kx += 2)
+        {
+            const int xx = panorama ? ((x + kx) % w + w) % w : x + kx;
+            const float4 c1 = MP_fetchPixel(src, width, xx, y + ky);
+            const float d = fabs(dot(c1, weights) - l0);
+            sum += d > 0.0f ? native_powr(d, power) : 0.0f;
+            mean += c1;
+            ++n;
+        }
+    }
+    float4 a = mean / (float)n;
+    float z = fmod(f * l0, 2.0f);
+    z = z <= 1.0f ? z : 2.0f - z;
+    if (z > 0.0f && l0 > 0.0f)
+    {
+        a = length(a) > 0.0f ? normalize(a) : (float4)(0.57735f, 0.57735f, 0.57735f, 0.0f);
+        a *= z / fmax(a.x, fmax(a.y, a.z));
+    }
+    const float e = (sum / (float)n - 0.5f) * 2.0f;
+    const float lineWeight = e < 0.0f ? 0.0f : sqrt(sqrt(e));
+    const float keep = (1.0f - lineWeight) * (1.0f - lineWeight);
+    const float q = fmax(0.001f, l0 - fmod(l0, step)) / fmax(0.001f, l0);
+    const float4 r = clamp(q * (keep * native_log2(a + 1.0f) + (1.0f - keep) * line), 0.0f, 1.0f);
+    MP_storePixel(dst, width, x, y, MP_blendNeighbourhood(c0, r, x, y, w, 5, 6, params));
+}
+#endif

@@ -288,8 +288,9 @@ int LocalContrastBase(int width, int height, const std::uint16_t* source, std::u
     copy->p[0][0] = 0.2f;
     copy->p[1][0] = 0.0f;
     FlatPrePassBlocks(copy.get());
-    MP_CalcDiscKernel(MP_KernelRadius(0.2f * 500.0f * params->previewscalingfactor * params->unit_kernel_multiplier),
-                      copy.get());
+    MP_CalcDiscKernel(
+        MP_KernelRadius(0.2f * 500.0f * params->previewscalingfactor * params->unit_kernel_multiplier),
+        copy.get());
     const PrePassProgress progress;
     progress.Before();
     const int r = MP_calcPixelLocalContrast(width, height, source, base, a, b, copy.get());
@@ -405,7 +406,8 @@ void MP_TaskKirlianStreaks(TaskFuncParams tfp)
             if (n <= 0) continue;
             MP_RGBf col = Pixel(c.source, i);
             const float inv = 1.0f / l;
-            const MP_RGBf dc{(c.target[0] - col.r) * inv, (c.target[1] - col.g) * inv, (c.target[2] - col.b) * inv};
+            const MP_RGBf dc{(c.target[0] - col.r) * inv, (c.target[1] - col.g) * inv,
+                             (c.target[2] - col.b) * inv};
             const float vx = (f[0] * K - 0.5f) * c.direction, vy = (f[2] * K - 0.5f) * c.direction;
             float w = c.startWeight;
             Deposits<3> out(c.deposits);
@@ -417,7 +419,8 @@ void MP_TaskKirlianStreaks(TaskFuncParams tfp)
             };
             if (fixed)
             {
-                std::int64_t px = static_cast<std::int64_t>(x) * FIXED, py = static_cast<std::int64_t>(y) * FIXED;
+                std::int64_t px = static_cast<std::int64_t>(x) * FIXED,
+                             py = static_cast<std::int64_t>(y) * FIXED;
                 std::int64_t qx = Trunc64(vx * 32767.0f), qy = Trunc64(vy * 32767.0f);
                 const auto inside = [&](std::int64_t ax, std::int64_t ay)
                 { return ax >= 0 && ay >= 0 && (ax >> 15) < W && (ay >> 15) < H; };
@@ -431,7 +434,8 @@ void MP_TaskKirlianStreaks(TaskFuncParams tfp)
                 for (int s = 0; s < n; ++s)
                 {
                     if (!inside(px, py)) break;
-                    const std::size_t cell = static_cast<std::size_t>(py >> 15) * W + static_cast<std::size_t>(px >> 15);
+                    const std::size_t cell =
+                        static_cast<std::size_t>(py >> 15) * W + static_cast<std::size_t>(px >> 15);
                     if (noise)
                     {
                         qx += static_cast<std::int32_t>(noiseQ * c.noiseField[2 * cell]) >> 14;
@@ -451,7 +455,8 @@ void MP_TaskKirlianStreaks(TaskFuncParams tfp)
             float fx = static_cast<float>(x), fy = static_cast<float>(y), ux = vx, uy = vy;
             for (int s = 0; s < n; ++s)
             {
-                if (!(fx >= 0.0f && fy >= 0.0f && fx < static_cast<float>(W) && fy < static_cast<float>(H))) break;
+                if (!(fx >= 0.0f && fy >= 0.0f && fx < static_cast<float>(W) && fy < static_cast<float>(H)))
+                    break;
                 const std::size_t cell = static_cast<std::size_t>(fy) * W + static_cast<std::size_t>(fx);
                 if (noise)
                 {
@@ -529,7 +534,8 @@ void MP_TaskKirlianFinishFast(TaskFuncParams tfp)
 
 void MP_TaskKirlianFinish(TaskFuncParams tfp)
 {
-    GenericFinish(tfp, [](const MP_GlowContext& c, int, int, std::size_t i, MP_RGBf) { return KirlianEffect(c, i); });
+    GenericFinish(tfp, [](const MP_GlowContext& c, int, int, std::size_t i, MP_RGBf)
+                  { return KirlianEffect(c, i); });
 }
 
 int MP_calcPixelKirlian(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int a,
@@ -550,7 +556,8 @@ int MP_calcPixelKirlian(int width, int height, const std::uint16_t* source, std:
         MP_CalcDiscKernel(MP_KernelRadius(0.1f * 500.0f * psf * params->unit_kernel_multiplier), copy.get());
         const PrePassProgress progress;
         progress.Before();
-        const int r = MP_calcPixelImageSmooth(width, height, source, smoothed.As<std::uint16_t>(), a, b, copy.get());
+        const int r =
+            MP_calcPixelImageSmooth(width, height, source, smoothed.As<std::uint16_t>(), a, b, copy.get());
         progress.After();
         if (r != MP_SUCCESS) return r;
     }
@@ -614,7 +621,8 @@ void MP_TaskScaleGlowField(TaskFuncParams tfp)
         for (int ch : {0, 2})
         {
             const float v = static_cast<float>(c.field[3 * i + ch] - 32767);
-            c.field[3 * i + ch] = static_cast<std::uint16_t>((32769 - Trunc64(c.curl * K * v * -32767.0f)) & 0xffff);
+            c.field[3 * i + ch] =
+                static_cast<std::uint16_t>((32769 - Trunc64(c.curl * K * v * -32767.0f)) & 0xffff);
         }
 }
 
@@ -654,7 +662,8 @@ void MP_TaskFireStreaks(TaskFuncParams tfp)
             if (n <= 0) continue;
             MP_RGBf col = Pixel(c.source, i);
             const float inv = 1.0f / l;
-            const MP_RGBf dc{(c.target[0] - col.r) * inv, (c.target[1] - col.g) * inv, (c.target[2] - col.b) * inv};
+            const MP_RGBf dc{(c.target[0] - col.r) * inv, (c.target[1] - col.g) * inv,
+                             (c.target[2] - col.b) * inv};
             const float vx = (f[0] * K - 0.5f) + c.direction;
             float w = c.startWeight;
             Deposits<3> out(c.deposits);
@@ -666,12 +675,14 @@ void MP_TaskFireStreaks(TaskFuncParams tfp)
             };
             if (fixed)
             {
-                std::int64_t px = static_cast<std::int64_t>(x) * FIXED, py = static_cast<std::int64_t>(y) * FIXED;
+                std::int64_t px = static_cast<std::int64_t>(x) * FIXED,
+                             py = static_cast<std::int64_t>(y) * FIXED;
                 std::int64_t qx = Trunc64(vx * 32767.0f), qy = -26213;
                 for (int s = 0; s < n; ++s)
                 {
                     if (px < 0 || py < 0 || (px >> 15) >= W || (py >> 15) >= H) break;
-                    const std::size_t cell = static_cast<std::size_t>(px >> 15) * H + static_cast<std::size_t>(py >> 15);
+                    const std::size_t cell =
+                        static_cast<std::size_t>(px >> 15) * H + static_cast<std::size_t>(py >> 15);
                     deposit(cell);
                     qx += c.field[3 * cell] - 32767;
                     qy += c.field[3 * cell + 2] - 32767;
@@ -684,7 +695,8 @@ void MP_TaskFireStreaks(TaskFuncParams tfp)
             float fx = static_cast<float>(x), fy = static_cast<float>(y), ux = vx, uy = -0.8f;
             for (int s = 0; s < n; ++s)
             {
-                if (!(fx >= 0.0f && fy >= 0.0f && fx < static_cast<float>(W) && fy < static_cast<float>(H))) break;
+                if (!(fx >= 0.0f && fy >= 0.0f && fx < static_cast<float>(W) && fy < static_cast<float>(H)))
+                    break;
                 const std::size_t cell = static_cast<std::size_t>(fx) * H + static_cast<std::size_t>(fy);
                 deposit(cell);
                 ux += (c.field[3 * cell] - 32767) * gain;
@@ -750,8 +762,8 @@ struct RisingHead
     int result = MP_SUCCESS;
     MP_GlowContext c;
 
-    RisingHead(int w, int h, const std::uint16_t* source, int a, int b, Params* params, std::size_t depositBytes,
-               bool blurField)
+    RisingHead(int w, int h, const std::uint16_t* source, int a, int b, Params* params,
+               std::size_t depositBytes, bool blurField)
         : width(w), height(h), pixels(Pixels(w, h)), field(0), deposits(0)
     {
         field.Release();
@@ -783,8 +795,8 @@ struct RisingHead
 };
 } // namespace
 
-int MP_calcPixelFire(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int a, int b,
-                     Params* params)
+int MP_calcPixelFire(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int a,
+                     int b, Params* params)
 {
     if (!source || !destination || !params) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
@@ -877,7 +889,8 @@ void MP_TaskSmokeStreaks(TaskFuncParams tfp)
             Deposits<1> out(c.deposits);
             for (int s = 0; s < n; ++s)
             {
-                if (!(px >= 0.0f && py >= 0.0f && px < static_cast<float>(W) && py < static_cast<float>(H))) break;
+                if (!(px >= 0.0f && py >= 0.0f && px < static_cast<float>(W) && py < static_cast<float>(H)))
+                    break;
                 const std::size_t j = static_cast<std::size_t>(px) * H + static_cast<std::size_t>(py);
                 out.Add(j, {age * w});
                 const float k = age * age;
@@ -920,12 +933,18 @@ struct SmokeWaves
         if (table) return table[8 * static_cast<std::size_t>(arg) + (k < 3 ? k : k + 1)];
         switch (k)
         {
-        case 0: return std::cos(f[1] * arg);
-        case 1: return std::sin(f[2] * arg);
-        case 2: return std::sin(f[0] * arg);
-        case 3: return std::cos(f[3] * arg);
-        case 4: return std::sin(f[4] * arg);
-        default: return std::cos(f[5] * arg);
+        case 0:
+            return std::cos(f[1] * arg);
+        case 1:
+            return std::sin(f[2] * arg);
+        case 2:
+            return std::sin(f[0] * arg);
+        case 3:
+            return std::cos(f[3] * arg);
+        case 4:
+            return std::sin(f[4] * arg);
+        default:
+            return std::cos(f[5] * arg);
         }
     }
 };
@@ -1001,7 +1020,8 @@ int MP_calcPixelSmoke(int width, int height, const std::uint16_t* source, std::u
         waves.f[k] = (static_cast<float>(MP_Random() % 32767) / 32767.0f + 1.5f) * factors[k] * nu;
     {
         // The waves tabulated once per integer argument; computed per pixel without the table.
-        std::unique_ptr<float[]> table(new (std::nothrow) float[8 * static_cast<std::size_t>(width + height)]);
+        std::unique_ptr<float[]> table(
+            new (std::nothrow) float[8 * static_cast<std::size_t>(width + height)]);
         TaskFuncParams t;
         t.params = params;
         t.task_data = &waves;
@@ -1081,7 +1101,8 @@ template <bool Fluid> void KirlianPath(const MP_GlowContext& c, const Params* p,
         for (int s = 0; s < n; ++s)
         {
             if (px < 0 || py < 0 || (px >> 15) >= W || (py >> 15) >= H) break;
-            const std::size_t i = index(static_cast<std::size_t>(px >> 15), static_cast<std::size_t>(py >> 15));
+            const std::size_t i =
+                index(static_cast<std::size_t>(px >> 15), static_cast<std::size_t>(py >> 15));
             const std::uint16_t* s0 = c.source + 3 * i;
             sum[0] += s0[0], sum[1] += s0[1], sum[2] += s0[2];
             ++count;
@@ -1097,7 +1118,8 @@ template <bool Fluid> void KirlianPath(const MP_GlowContext& c, const Params* p,
         float fx = x + 0.5f, fy = y + 0.5f, vx = 0.0f, vy = 0.0f;
         for (int s = 0; s < n; ++s)
         {
-            if (!(fx >= 0.0f && fy >= 0.0f && fx < static_cast<float>(W) && fy < static_cast<float>(H))) break;
+            if (!(fx >= 0.0f && fy >= 0.0f && fx < static_cast<float>(W) && fy < static_cast<float>(H)))
+                break;
             const std::size_t i = index(static_cast<std::size_t>(fx), static_cast<std::size_t>(fy));
             const std::uint16_t* s0 = c.source + 3 * i;
             sum[0] += s0[0], sum[1] += s0[1], sum[2] += s0[2];
@@ -1142,7 +1164,8 @@ MP_RGBf PathColour(const MP_GlowContext& c, std::size_t i)
 
 void MP_TaskSoftKirlianFinish(TaskFuncParams tfp)
 {
-    LayerFinish(tfp, [](const MP_GlowContext& c, int, int, std::size_t i, MP_RGBf) { return PathColour(c, i); });
+    LayerFinish(tfp,
+                [](const MP_GlowContext& c, int, int, std::size_t i, MP_RGBf) { return PathColour(c, i); });
 }
 
 void MP_TaskFluidKirlianFinish(TaskFuncParams tfp)
@@ -1210,14 +1233,14 @@ int KirlianPathsHead(int width, int height, const std::uint16_t* source, std::ui
 }
 } // namespace
 
-int MP_calcPixelSoftKirlian(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
-                            int, Params* params)
+int MP_calcPixelSoftKirlian(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                            int, int, Params* params)
 {
     return KirlianPathsHead<false>(width, height, source, destination, params);
 }
 
-int MP_calcPixelFluidKirlian(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
-                             int, Params* params)
+int MP_calcPixelFluidKirlian(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                             int, int, Params* params)
 {
     return KirlianPathsHead<true>(width, height, source, destination, params);
 }

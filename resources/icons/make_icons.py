@@ -455,6 +455,35 @@ LARGE_ICONS["SRCompare_DisplayType_1"] = (32, 16, display_type(BEFORE, AFTER, Fa
 LARGE_ICONS["SRCompare_DisplayType_2"] = (32, 16, display_type(AFTER, BEFORE, True))
 LARGE_ICONS["SRCompare_DisplayType_3"] = (32, 16, display_type(BEFORE, AFTER, True))
 
+# "Undopunkt holen" counts the undo points: a turning-back arrow with the count in seven-segment
+# digits (01 to 10), and a plus beside the 10 for more.
+UNDO_ARROW = (50, 100, 190, 255)
+DIGIT = (40, 40, 40, 255)
+SEGMENTS = {"0": "abcdef", "1": "bc", "2": "abged", "3": "abgcd", "4": "fgbc", "5": "afgcd", "6": "afgedc",
+            "7": "abc", "8": "abcdefg", "9": "abcdfg"}
+
+
+def digit(ch, x, y, w=2.6, h=5.0, width=1.1):
+    ends = {"a": ((x, y), (x + w, y)), "b": ((x + w, y), (x + w, y + h / 2)),
+            "c": ((x + w, y + h / 2), (x + w, y + h)), "d": ((x, y + h), (x + w, y + h)),
+            "e": ((x, y + h / 2), (x, y + h)), "f": ((x, y), (x, y + h / 2)),
+            "g": ((x, y + h / 2), (x + w, y + h / 2))}
+    return [(segment(a[0], a[1], b[0], b[1], width), DIGIT) for a, b in (ends[s] for s in SEGMENTS[ch])]
+
+
+def undo_count(text, plus=False):
+    layers = [(ring(7.5, 7.5, 4.3, 1.9, 0, 180), UNDO_ARROW),
+              (triangle((0.6, 6.8), (5.8, 6.8), (3.2, 10.2)), UNDO_ARROW)]
+    layers += [(rect(7.4, 9.2, 15.6, 15.6, 1.0), WHITE)]
+    layers += digit(text[0], 8.6, 10.0) + digit(text[1], 12.3, 10.0)
+    if plus:
+        layers += [(segment(12.5, 1.2, 12.5, 5.2, 1.3), DIGIT), (segment(10.5, 3.2, 14.5, 3.2, 1.3), DIGIT)]
+    return layers
+
+
+ICONS.update({"UndoLaden%02d" % n: undo_count("%02d" % n) for n in range(1, 11)})
+ICONS["UndoLaden10p"] = undo_count("10", plus=True)
+
 SILK_FOLDER = "/usr/share/icons/silk/16x16"
 
 

@@ -31,6 +31,7 @@ struct ContractRow
     void (*set)(Params*);      // sliders and curve that make the effect show
     bool needsScratch = false; // fails without the scratch buffer
     int progressEvery = -1;    // progress after rounds 0, every, 2 every ...; 0 none, -1 not checked
+    bool inPlace = false;      // works on the image the destination holds and never reads the source
 };
 
 // The plain record of a row, or with blend mode, opacity and a local adjustment (generic rows).
@@ -50,7 +51,7 @@ inline std::unique_ptr<Params> ContractRecord(const ContractRow& row, bool gener
 inline Image RunContractRow(const ContractRow& row, bool generic, int threads, const Image& src, int w, int h)
 {
     Engine(threads);
-    Image out(src.size(), 3);
+    Image out = row.inPlace ? src : Image(src.size(), 3);
     EXPECT_EQ(row.head(w, h, src.data(), out.data(), 6, 6, ContractRecord(row, generic).get()), MP_SUCCESS)
         << row.name;
     return out;

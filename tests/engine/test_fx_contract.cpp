@@ -53,6 +53,14 @@ void KirlianPathSliders(Params* p)
     p->p[2][0] = 0.9f;
 }
 
+// Smoothing 0.3, strength 0.8 and a falling curve in `curveBlock` for the soft family.
+void SoftSliders(Params* p, int curveBlock)
+{
+    p->p[0][0] = 0.3f;
+    p->p[1][0] = 0.8f;
+    Curve(p, curveBlock, {1.0f, 1.0f, 0.9f, 0.8f, 0.7f, 0.6f});
+}
+
 std::vector<ContractRow> Keys()
 {
     std::vector<ContractRow> rows = {
@@ -160,6 +168,75 @@ std::vector<ContractRow> Keys()
          },
          false, 8},
     };
+    // The light de-noisers and tone heads. Gap-fill and highlight recovery report per pass:
+    // their progress is tested with the heads.
+    rows.push_back({"DeNoiseAverage", nullptr, 2, 3,
+                    [](Params* p)
+                    {
+                        p->p[0][0] = 0.8f;
+                        Curve(p, 1, {1.0f, 1.0f, 0.9f, 0.8f, 0.7f, 0.6f});
+                    },
+                    true, 4});
+    rows.push_back({"SubDeNoiseAverage", nullptr, -1, 2,
+                    [](Params* p)
+                    {
+                        p->p[0][0] = 0.9f;
+                        p->p[1][0] = 0.6f;
+                    },
+                    true, 8});
+    rows.push_back({"DeNoiseGapfill", nullptr, 4, 5,
+                    [](Params* p)
+                    {
+                        p->p[0][0] = 0.5f;
+                        p->p[1][0] = 0.3f;
+                        p->p[2][0] = 0.6f;
+                        Curve(p, 3, {1.0f, 1.0f, 0.9f, 0.8f, 0.7f, 0.6f});
+                    },
+                    true, -1});
+    rows.push_back({"HighlightRecover", nullptr, 3, 4,
+                    [](Params* p)
+                    {
+                        p->p[0][0] = 0.9f;
+                        p->p[1][0] = 0.2f;
+                        p->p[2][0] = 0.5f;
+                    },
+                    true, -1});
+    rows.push_back({"HighlightProtect", nullptr, 3, 4,
+                    [](Params* p)
+                    {
+                        p->p[0][0] = 0.3f;
+                        p->p[1][0] = 0.8f;
+                        p->p[2][0] = 0.6f;
+                    },
+                    false, 0});
+    rows.push_back({"SubSharpen", nullptr, -1, 2,
+                    [](Params* p)
+                    {
+                        p->p[0][0] = 0.8f;
+                        p->p[1][0] = 0.6f;
+                    },
+                    true, 8});
+    rows.push_back({"HSL", nullptr, 4, 5,
+                    [](Params* p)
+                    {
+                        p->p[0][0] = 0.6f;
+                        p->p[1][0] = 0.7f;
+                        p->p[2][0] = 0.45f;
+                        Curve(p, 3, {1.0f, 1.0f, 0.9f, 0.8f, 0.7f, 0.6f});
+                    },
+                    false, 8});
+    rows.push_back({"AdjustHSL", nullptr, 5, 6,
+                    [](Params* p)
+                    {
+                        p->p[0][0] = 0.7f;
+                        p->p[1][0] = 0.3f;
+                        p->p[2][0] = 0.6f;
+                        p->p[3][0] = 0.2f;
+                        p->p[4][2] = 0.8f;
+                        p->p[4][3] = 0.4f;
+                        p->p[4][4] = 0.2f;
+                    },
+                    false, 8});
     // The neighbourhood heads with a disc of radius 5 (DeNoiseColor: 8 at step 4).
     rows.push_back({"ColorClouds", nullptr, 3, 4, [](Params* p) { SmoothSliders(p, 0.01f, 2); }, true, 1});
     rows.push_back({"DeNoiseBanding", nullptr, 3, 4, [](Params* p) { SmoothSliders(p, 0.01f, 2); }, true, 1});
@@ -172,6 +249,38 @@ std::vector<ContractRow> Keys()
                         p->p[2][0] = 0.1f;
                     },
                     true, 1});
+    // The soft family works in place on the destination; the contrast and detail heads send a
+    // closing report, so their progress is not counted here.
+    rows.push_back({"SoftContrast", nullptr, 3, 4, [](Params* p) { SoftSliders(p, 2); }, false, -1, true});
+    rows.push_back({"SoftDetail", nullptr, 3, 4, [](Params* p) { SoftSliders(p, 2); }, false, -1, true});
+    rows.push_back({"SoftContour", nullptr, 3, 4, [](Params* p) { SoftSliders(p, 2); }, false, 8, true});
+    rows.push_back({"SoftRGBContrast", nullptr, 3, 4, [](Params* p) { SoftSliders(p, 2); }, false, 8, true});
+    rows.push_back({"SoftBorderlight", nullptr, 7, 8,
+                    [](Params* p)
+                    {
+                        SoftSliders(p, 6);
+                        p->p[1][0] = 0.3f;
+                        p->p[2][0] = p->p[5][0] = 0.2f;
+                    },
+                    true, 8, true});
+    rows.push_back({"LuminanceContrast", nullptr, 4, 5,
+                    [](Params* p)
+                    {
+                        SoftSliders(p, 3);
+                        p->p[2][0] = 0.3f;
+                    },
+                    false, 8, true});
+    rows.push_back({"NeonLight", nullptr, 4, 5,
+                    [](Params* p)
+                    {
+                        p->p[0][0] = 0.6f;
+                        p->p[1][0] = 0.2f;
+                        p->p[2][0] = 0.4f;
+                        p->p[3][2] = 0.9f;
+                        p->p[3][3] = 0.3f;
+                        p->p[3][4] = 0.1f;
+                    },
+                    true, 8});
     // The edge-preserving smoothing heads, radius 5 (the variance disc: 0.1 x 50).
     rows.push_back({"DeNoiseVariance", nullptr, 3, 4, [](Params* p) { SmoothSliders(p, 0.1f, 2); }, true, 1});
     rows.push_back({"DeNoiseIterative", nullptr, 4, 5,
@@ -200,6 +309,39 @@ std::vector<ContractRow> Keys()
     rows.push_back({"Smoke", nullptr, 8, 9, GlowSliders, true, -1});
     rows.push_back({"SoftKirlian", nullptr, 3, 4, KirlianPathSliders, true, -1});
     rows.push_back({"FluidKirlian", nullptr, 3, 4, KirlianPathSliders, true, -1});
+    // The relief and drawing heads with a disc of radius 5.
+    const auto relief = [](Params* p)
+    {
+        p->p[0][0] = 0.1f;
+        p->p[1][0] = 0.4f;
+        p->p[2][0] = 0.8f;
+        p->p[2][1] = 0.3f;
+        MP_CalcDiscKernel(5, p);
+    };
+    rows.push_back({"WaxPaint", nullptr, 3, 4, relief, true, 1});
+    rows.push_back({"Plastics", nullptr, 3, 4, relief, true, 1});
+    const auto pencil = [](Params* p)
+    {
+        p->p[0][0] = 0.6f;
+        p->p[1][0] = 0.3f;
+        Curve(p, 2, {1.0f, 0.9f, 0.8f, 0.8f, 0.7f, 0.6f});
+        p->previewscalingfactor = 0.2f;
+        MP_CalcDiscKernel(5, p);
+    };
+    rows.push_back({"PencilPaint", nullptr, 3, 4, pencil, true, 1});
+    rows.push_back({"ColorPencilPaint", nullptr, 3, 4, pencil, true, 1});
+    rows.push_back({"ComicPaint", nullptr, 5, 6,
+                    [](Params* p)
+                    {
+                        p->p[0][0] = 0.1f;
+                        p->p[1][0] = 0.5f;
+                        p->p[2][0] = 0.3f;
+                        p->p[3][0] = 0.5f;
+                        p->p[4][2] = 0.1f;
+                        p->p[4][4] = 0.4f;
+                        MP_CalcDiscKernel(5, p);
+                    },
+                    true, 1});
     for (ContractRow& row : rows)
     {
         const std::string key = std::string("MP_calcPixel") + row.name;
@@ -236,4 +378,20 @@ TEST(FxContract, FactoryDefinitionsMatchTheHeads)
 TEST(FxContract, OpticsDefinitionsMatchTheHeads)
 {
     ExpectDefinitionsMatch("smooth_optics.xml", Keys(), 7);
+}
+
+TEST(FxContract, ReliefAndDrawingDefinitionsMatchTheHeads)
+{
+    ExpectDefinitionsMatch("art_relief.xml", Keys(), 2);
+    ExpectDefinitionsMatch("art_pencil.xml", Keys(), 3);
+}
+
+TEST(FxContract, SoftDefinitionsMatchTheHeads)
+{
+    ExpectDefinitionsMatch("smooth_soft.xml", Keys(), 4);
+}
+
+TEST(FxContract, ToneDenoiseDefinitionsMatchTheHeads)
+{
+    ExpectDefinitionsMatch("tone_denoise.xml", Keys(), 6);
 }

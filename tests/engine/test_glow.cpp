@@ -86,9 +86,9 @@ struct WalkFixture
     std::vector<std::int64_t> deposits;
     std::vector<std::int16_t> noise;
     MP_GlowContext c;
-    WalkFixture(int w_, int h_) : w(w_), h(h_), field(Uniform(w_, h_, 32767, 32767, 32767)),
-        colour(Uniform(w_, h_, 65535, 32767, 0)), deposits(static_cast<std::size_t>(w_) * h_ * 3, 0),
-        noise(static_cast<std::size_t>(w_) * h_ * 2, 1)
+    WalkFixture(int w_, int h_)
+        : w(w_), h(h_), field(Uniform(w_, h_, 32767, 32767, 32767)), colour(Uniform(w_, h_, 65535, 32767, 0)),
+          deposits(static_cast<std::size_t>(w_) * h_ * 3, 0), noise(static_cast<std::size_t>(w_) * h_ * 2, 1)
     {
         c.width = c.imageWidth = w;
         c.height = c.imageHeight = h;
@@ -161,7 +161,7 @@ TEST(GlowField, FlatPictureIsNeutralAndAnEdgeTiltsTheGradient)
                 EXPECT_EQ(field[i], 32767) << i;
             continue;
         }
-        EXPECT_GT(field[left], 32767);  // the left side brighter than the right: above 0.5
+        EXPECT_GT(field[left], 32767); // the left side brighter than the right: above 0.5
         EXPECT_GT(field[right], 32767);
         EXPECT_GT(field[left + 1], 32767);  // brighter than its neighbourhood
         EXPECT_LT(field[right + 1], 32767); // darker than its neighbourhood
@@ -201,7 +201,7 @@ TEST(Kirlian, AStreakLeavingThePictureEndsAndItsColourFadesToTheTarget)
     WalkFixture f(10, 4);
     f.c.direction = 2.0f;
     f.c.startWeight = 0.5f;
-    f.c.decay = 0.99f; // 848 steps before the weight falls below 0.0001
+    f.c.decay = 0.99f;           // 848 steps before the weight falls below 0.0001
     f.Start(5, 2, 65535, 32767); // vx = 0.5 x 2 = 1 pixel per step to the right
     f.Walk(MP_TaskKirlianStreaks, 4);
     // Fixed point: the first deposit is at x - 1, one pixel per step, until the right edge.
@@ -291,7 +291,8 @@ TEST(Fire, TheCallersSourceStaysAsItWasAlsoWhenMemoryRunsOut)
         MP_FreeScratchBuffer();
         MP_SetScratchBufferLimit(static_cast<std::uint64_t>(w) * h * 6 - 1);
         Image untouched(src.size(), 7);
-        EXPECT_EQ(g.head(w, h, copy.data(), untouched.data(), 6, 6, GlowRecord(g).get()), MP_OUTOFMEMORY) << n;
+        EXPECT_EQ(g.head(w, h, copy.data(), untouched.data(), 6, 6, GlowRecord(g).get()), MP_OUTOFMEMORY)
+            << n;
         EXPECT_EQ(copy, src) << n;
         EXPECT_EQ(untouched, Image(src.size(), 7)) << n;
         MP_SetScratchBufferLimit(static_cast<std::uint64_t>(w) * h * 6); // just enough
@@ -313,9 +314,9 @@ TEST(Fire, HaloBuildsOnTheFirstPassAndASmallPictureHasOnlyTheFirst)
         return RunGlow(g, src, w, h, p.get());
     };
     // psf 0.04: rh = trunc(0.2 x 54 x 0.2) = 2; psf 0.003: rh = 0.
-    EXPECT_NE(with(2.0f, 0.04f), src);  // first pass off (1 - 2 / 2), the halo alone shows
+    EXPECT_NE(with(2.0f, 0.04f), src);                    // first pass off (1 - 2 / 2), the halo alone shows
     EXPECT_LE(MaxDifference(with(2.0f, 0.003f), src), 1); // no halo: strength 0 is the source
-    const Image first = with(0.0f, 0.04f);                 // halo strength 0: the first pass stays
+    const Image first = with(0.0f, 0.04f);                // halo strength 0: the first pass stays
     EXPECT_GT(MaxDifference(first, src), 1000);
 }
 
@@ -345,8 +346,8 @@ TEST(Fire, TheLastWalkReportIsTheEndOfTheRange)
             reports.clear();
             const Image src = Edges(w, h);
             Image out(src.size());
-            MP_RunPixelOperation((std::string("MP_calcPixel") + g.name).c_str(), w, h, src.data(), out.data(), 6, 6,
-                                 GlowRecord(g).get(), 1, 0.2f, 0.5f);
+            MP_RunPixelOperation((std::string("MP_calcPixel") + g.name).c_str(), w, h, src.data(), out.data(),
+                                 6, 6, GlowRecord(g).get(), 1, 0.2f, 0.5f);
             ASSERT_FALSE(reports.empty()) << g.name;
             EXPECT_FLOAT_EQ(reports.back(), 0.7f) << g.name << " " << w << "x" << h;
         }

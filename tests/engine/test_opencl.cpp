@@ -86,14 +86,15 @@ int MaxDifference(const Image& a, const Image& b)
     return worst;
 }
 
-// Stands for an effect whose kernel the built program does not hold: inverts the picture.
+// Stands for an effect whose kernel the built program does not hold (a key that may use the
+// device but has no kernel in the source yet): inverts the picture.
 int Invert(int w, int h, const std::uint16_t* src, std::uint16_t* dst, int, int, Params*)
 {
     for (std::size_t i = 0; i < static_cast<std::size_t>(w) * h * 3; ++i)
         dst[i] = static_cast<std::uint16_t>(65535 - src[i]);
     return MP_SUCCESS;
 }
-const char* const kNoKernel = "MP_calcPixelPlastics";
+const char* const kNoKernel = "MP_calcPixelHDRfocusstackmce";
 
 struct InvertHead
 {

@@ -197,6 +197,7 @@ TEST(TmIterative, CurveOfOnesSkipsTheBlendAndCurveOfZerosGivesTheSource)
         auto ones = LocalRecord(0.01f, 0.7f, 1.0f), zeros = LocalRecord(0.01f, 0.7f, 0.0f);
         MP_CurveLUT[1234] = -5.0f;
         Image out(src.size());
+        const Recorder steps(out); // the soft steps fill the curve table of their own
         ASSERT_EQ(head(w, h, src.data(), out.data(), 6, 6, ones.get()), MP_SUCCESS);
         EXPECT_EQ(MP_CurveLUT[1234], -5.0f) << "the curve table is not even filled";
         EXPECT_NE(out, src);

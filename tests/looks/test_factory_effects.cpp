@@ -52,6 +52,8 @@ const QSet<QString> kRunByTheProgram = {
     "MP_calcPixelReExposePicture",        // matches the exposures of a series
     "MP_calcPixelColorSpaceConversion",   // converts pictures into the working colour space
     "MP_calcPixelColorBalance",           // its callers fill its blocks and run it by name
+    "MP_calcPixelSubSharpen",             // steps of the look's detail passes, without a layer block
+    "MP_calcPixelSubDeNoiseAverage",
 };
 
 // The engine's curve-block table names block 2 for this head, which reads its masking curve from

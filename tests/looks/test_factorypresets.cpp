@@ -5,8 +5,10 @@
 #include "engine/mp_kernels.h"
 #include "engine/mp_params.h"
 #include "engine/test_tm_support.h"
+#include "support/test_support.h"
 
 #include <QDir>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +53,34 @@ TEST(FactoryPresets, LoadAndRunEveryOperator)
                       MP_SUCCESS)
                 << key.constData();
             EXPECT_NE(out, picture) << key.constData();
+        }
+    }
+}
+
+// The presets dock shows a factory preset's name and search tag translated: every one has its
+// English and French text.
+TEST(FactoryPresets, NamesAndTagsAreTranslated)
+{
+    const QDir folder(QDir::cleanPath(QStringLiteral(VELORIN_TEST_DATA_DIR "/../../data/settings")));
+    const QStringList files = folder.entryList({QStringLiteral("ziderezev_v3_*.ini")}, QDir::Files, QDir::Name);
+    for (const char* language : {"en", "fr"})
+    {
+        QTranslator catalogue;
+        ASSERT_TRUE(catalogue.load(TestSupport::ProgramDir() + "/translations/quellmar_" + language + ".qm"));
+        for (const QString& file : files)
+        {
+            CPostProcessing look;
+            look.SetFilePath(folder.filePath(file));
+            ASSERT_TRUE(look.LoadPreset());
+            const QByteArray name = look.m_sDisplayName.toUtf8();
+            EXPECT_FALSE(catalogue.translate("PPPreset", name.constData()).isEmpty())
+                << language << ": " << name.constData();
+            const QByteArray tag = look.GetSearchTag().toUtf8();
+            if (!tag.isEmpty())
+            {
+                EXPECT_FALSE(catalogue.translate("PPPresetCategory", tag.constData()).isEmpty())
+                    << language << ": " << tag.constData();
+            }
         }
     }
 }

@@ -43,10 +43,15 @@ struct ScopedSiblings
 };
 
 // Runs with the given folder as working folder, where the window looks for settings/shortcuts.ini.
+// The folder gets the factory presets, without which no window starts.
 struct ScopedWorkingFolder
 {
     explicit ScopedWorkingFolder(const QString& folder) : previous(QDir::currentPath())
     {
+        QDir(folder).mkpath("settings");
+        const QDir factory(TestSupport::ProgramDir() + "/settings");
+        for (const QString& name : factory.entryList({"ziderezev_v3_*.ini"}, QDir::Files))
+            QFile::copy(factory.filePath(name), folder + "/settings/" + name);
         QDir::setCurrent(folder);
     }
     ~ScopedWorkingFolder() { QDir::setCurrent(previous); }

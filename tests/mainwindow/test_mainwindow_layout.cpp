@@ -1,4 +1,5 @@
 #include "mainwindow/hdrmainwindow.h"
+#include "mainwindow/hdrtimelinedock.h"
 
 #include "docks/comparedockwidget.h"
 #include "docks/hdrdockwidget.h"
@@ -143,10 +144,11 @@ TEST(WindowLayout, ClosingWritesEveryKeyAndANewWindowRestoresThem)
 
     auto window = MakeWindow();
     EXPECT_EQ(window->geometry(), geometry);
-    for (QAction* action :
-         {window->showExifAct, window->showHistogramAct, window->showHistogramMenuAct, window->frameColorAct,
-          window->compareWindowAct, window->timelineWindowAct, window->showInfoAct})
+    for (QAction* action : {window->showExifAct, window->showHistogramAct, window->showHistogramMenuAct,
+                            window->frameColorAct, window->compareWindowAct, window->showInfoAct})
         EXPECT_TRUE(action->isChecked()) << action->text().toStdString();
+    // The timeline follows its entries: without undo points it stays closed.
+    EXPECT_FALSE(window->timelineWindowAct->isChecked());
     EXPECT_TRUE(window->imagePreview()->additionalButton()->isChecked());
     // Checked but disabled (no image yet): the start page stays in front of the information dock.
     EXPECT_TRUE(window->infoDock()->isHidden());
@@ -183,7 +185,7 @@ TEST(WindowLayout, DefaultLayoutCountsAResetAndPlacesTheViewDocks)
     auto window = MakeWindow();
     EXPECT_EQ(window->hdrStatistic()->counter("m_iWindowsResetted"), 0);
     QDockWidget* compare = window->compareDock();
-    QDockWidget* timeline = AddDock(*window, "timeline_window");
+    QDockWidget* timeline = window->timelineDock();
     window->compareWindowAct->setChecked(true);
     window->timelineWindowAct->setChecked(true);
     window->restoreDefaultWindowState();
@@ -563,13 +565,21 @@ TEST(Launchers, FilterModeShowsOnlyTheNoticeAndMissingWindowsSaySo)
     TestSupport::FreshHome home;
     auto window = MakeWindow();
     window->setStartMode("FILTER");
+    QStringList notices;
+    GUI::ScopedModalHook answer(
+        [&](QDialog& box)
+        {
+            if (auto* message = qobject_cast<QMessageBox*>(&box)) notices << message->text();
+            return GUI::ClickMessageBoxButton(box, QMessageBox::NoRole);
+        });
     testing::internal::CaptureStdout();
     window->batchProcessingAct->trigger();
     window->exposureSeriesBrowseAct->trigger();
     QString out = QString::fromStdString(testing::internal::GetCapturedStdout());
-    EXPECT_EQ(Count(out, "showFilterPluginModeInfo(2)"), 1);
-    EXPECT_EQ(Count(out, "showFilterPluginModeInfo(3)"), 1);
-    EXPECT_EQ(Count(out, "not built\n"), 2) << "only the notices";
+    ASSERT_EQ(notices.size(), 2);
+    EXPECT_TRUE(notices[0].startsWith("Die Stapelverarbeitung kann im Filter-Plugin-Modus"));
+    EXPECT_TRUE(notices[1].startsWith("Bildbrowser können im Filter-Plugin-Modus"));
+    EXPECT_EQ(Count(out, "not built\n"), 0) << "only the notices";
 
     testing::internal::CaptureStdout();
     window->aboutAct->trigger();

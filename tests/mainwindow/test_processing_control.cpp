@@ -68,12 +68,12 @@ public:
     {
         return CalcPixel(key, width, height, nullptr, params, step, start, span, upload, download);
     }
-    // Tile pictures are drawn at the size of the tile's 104 × 60 label.
+    // Tile pictures are drawn at the size of the tile's 234 × 170 label.
     int tileRuns() const
     {
         int n = 0;
         for (const Run& r : runs)
-            n += r.width <= 104 && r.height <= 60;
+            n += r.width <= 234 && r.height <= 170;
         return n;
     }
     int mainRuns() const { return static_cast<int>(runs.size()) - tileRuns(); }
@@ -81,6 +81,28 @@ public:
     std::vector<Run> runs;
     QTimer* timer = nullptr;
 };
+
+std::unique_ptr<CPostProcessing> MakeLook(const QString& name);
+
+// A user preset tile whose look runs the recorded operator.
+HDRPresetGroupBox* AddTile(HDRPresetsDockWidget* dock, const QString& name, bool editable)
+{
+    const QString path = dock->createNewPresetFilePath();
+    std::unique_ptr<CPostProcessing> look = MakeLook(name);
+    look->SetCategory(QStringLiteral("user"));
+    look->SetFilePath(path);
+    EXPECT_TRUE(look->SavePreset(false));
+    HDRPresetGroupBox* tile = dock->createPresetGroupBox(path, editable);
+    // The effect list of the window may not know the recorded operator: the look is set in place.
+    tile->postProcessing()->m_vOperators = look->m_vOperators;
+    return tile;
+}
+
+void Select(HDRPresetsDockWidget* dock, HDRPresetGroupBox* tile)
+{
+    dock->resetLabelHighlights();
+    tile->setSelected(true);
+}
 
 std::unique_ptr<CPostProcessing> MakeLook(const QString& name)
 {
@@ -144,11 +166,11 @@ protected:
         window = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Test system"));
         series = LoadSeries(*window, 320, 240);
         presets = window->presetsDock();
-        tileA = presets->addPresetGroupBox(MakeLook("A"), true);
-        tileB = presets->addPresetGroupBox(MakeLook("B"), false);
+        tileA = AddTile(presets, "A", true);
+        tileB = AddTile(presets, "B", false);
         lookA = tileA->postProcessing();
         lookB = tileB->postProcessing();
-        presets->selectPresetGroupBox(tileA);
+        Select(presets, tileA);
         runner.timer = presets->previewTimer();
         window->updatePostProcessing(lookA, tileA);
         ASSERT_EQ(window->currentPostProcessing(), lookA);
@@ -227,7 +249,7 @@ TEST_F(LookWindowTest, AClickOnTheCurrentTileRunsNothingUnlessRealTimeIsOff)
     window->updatePostProcessing(lookA, tileA);
     EXPECT_TRUE(runner.runs.empty());
     EXPECT_EQ(window->postProcessingDock()->postProcessing(), lookA);
-    EXPECT_TRUE(tileA->isCalculated());
+    EXPECT_TRUE(tileA->m_bCurrentLook);
 
     ProgramSettings::instance()->m_bRealTimeMode = false;
     window->updatePostProcessing(lookA, tileA);
@@ -245,16 +267,16 @@ TEST_F(LookWindowTest, AnotherTilesPictureChangesOnlyThatTile)
     EXPECT_EQ(runner.mainRuns(), 0);
     EXPECT_FALSE(tileB->pictureLabel()->pixmap().isNull());
     EXPECT_EQ(window->currentPostProcessing(), lookA);
-    EXPECT_TRUE(tileA->isCalculated());
-    EXPECT_FALSE(tileB->isCalculated());
+    EXPECT_TRUE(tileA->m_bCurrentLook);
+    EXPECT_FALSE(tileB->m_bCurrentLook);
     EXPECT_EQ(window->imagePreview()->label()->pixmap().cacheKey(), shown);
 
     // Choosing the tile makes its look current and recalculates the main result.
     window->updatePostProcessing(lookB, tileB);
     EXPECT_EQ(runner.mainRuns(), 1);
     EXPECT_EQ(window->currentPostProcessing(), lookB);
-    EXPECT_FALSE(tileA->isCalculated());
-    EXPECT_TRUE(tileB->isCalculated());
+    EXPECT_FALSE(tileA->m_bCurrentLook);
+    EXPECT_TRUE(tileB->m_bCurrentLook);
 }
 
 TEST_F(LookWindowTest, TheTileTimerStopsDuringCalculationsAndRestartsAtTheOutermostRelease)
@@ -519,16 +541,17 @@ TEST(LookWindow, EnteringThePostProcessingStageShowsTheSelectedPresetAndItsHisto
     ProgramSettings::instance()->m_bPreviewMode = true;
     HDRMainWindow window(-1, QString(), QStringLiteral("Test system"));
     CExposureSeries* series = LoadPhoto(window, Photo());
-    const QString presetFolder = TestSupport::ProgramDir() + "/settings/";
+    // The factory tiles of the program folder.
     std::vector<HDRPresetGroupBox*> tiles;
     for (const char* name : {"ziderezev_v3_sincityred.ini", "ziderezev_v3_bleachbypass.ini"})
-    {
-        auto look = std::make_unique<CPostProcessing>();
-        look->SetFilePath(presetFolder + name);
-        ASSERT_TRUE(look->LoadPreset()) << name;
-        tiles.push_back(window.presetsDock()->addPresetGroupBox(std::move(look), true));
-    }
-    window.presetsDock()->selectPresetGroupBox(tiles[0]);
+        for (HDRPresetGroupBox* tile : window.presetsDock()->presetGroupBoxes())
+            if (tile->postProcessing()->GetFilePath().endsWith(name))
+            {
+                EXPECT_FALSE(tile->m_bLoadFailed) << name;
+                tiles.push_back(tile);
+            }
+    ASSERT_EQ(tiles.size(), 2u);
+    tiles[0]->m_bCurrentLook = true;
     window.startInfoDock()->hide();
     window.imagePreview()->show();
     window.histogramDock()->setFloating(false);
@@ -540,7 +563,7 @@ TEST(LookWindow, EnteringThePostProcessingStageShowsTheSelectedPresetAndItsHisto
     const QImage seriesHistogram = window.histogramDock()->histogramLabel()->pixmap().toImage();
     window.postProcessing();
     EXPECT_EQ(window.currentPostProcessing(), tiles[0]->postProcessing());
-    EXPECT_TRUE(tiles[0]->isCalculated());
+    EXPECT_TRUE(tiles[0]->m_bCurrentLook);
     EXPECT_TRUE(window.postProcessingAct->isChecked());
     // The preview shows the look's result, not the series image it was made from.
     const QImage shown = window.imagePreview()->label()->pixmap().toImage();
@@ -556,6 +579,24 @@ TEST(LookWindow, EnteringThePostProcessingStageShowsTheSelectedPresetAndItsHisto
     QApplication::processEvents();
     if (const QByteArray path = qgetenv("VELORIN_SCREENSHOT"); !path.isEmpty())
         window.grab().save(QString::fromLocal8Bit(path));
+    // VELORIN_PRESETS_SCREENSHOT names a file for the floating presets dock with every tile drawn.
+    if (const QByteArray path = qgetenv("VELORIN_PRESETS_SCREENSHOT"); !path.isEmpty())
+    {
+        HDRPresetsDockWidget* dock = window.presetsDock();
+        dock->setFloating(true);
+        dock->resize(1010, 1000);
+        dock->layoutPresetGroupBoxes();
+        for (int i = 0; i < 500; ++i)
+        {
+            bool done = true;
+            for (const HDRPresetGroupBox* tile : dock->presetGroupBoxes())
+                done = done && tile->m_bPreviewCalculated;
+            if (done) break;
+            QTest::qWait(20);
+        }
+        QApplication::processEvents();
+        dock->grab().save(QString::fromLocal8Bit(path));
+    }
     ProgramSettings::instance()->m_bPreviewMode = true;
 }
 

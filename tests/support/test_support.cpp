@@ -34,6 +34,16 @@ QString ProgramDir()
     return QStringLiteral(VELORIN_PROGRAM_DIR);
 }
 
+bool CopyFactoryPresets(const QString& folder)
+{
+    const QDir factory(ProgramDir() + "/settings");
+    const QStringList presets = factory.entryList({"ziderezev_v3_*.ini"}, QDir::Files);
+    if (presets.isEmpty() || !QDir(folder).mkpath("settings")) return false;
+    for (const QString& name : presets)
+        if (!QFile::copy(factory.filePath(name), folder + "/settings/" + name)) return false;
+    return true;
+}
+
 bool WriteFile(const QString& path, const QByteArray& bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());

@@ -32,6 +32,9 @@ QString DataDir();
 QString ProgramDir();
 // Writes the bytes into the file, creating its folders; false when that fails.
 bool WriteFile(const QString& path, const QByteArray& bytes);
+// Copies the built factory presets into `folder`/settings, without which no main window starts;
+// false when there are none or a copy fails.
+bool CopyFactoryPresets(const QString& folder);
 
 // Runs `write` over and over in a child process and kills the child at a random moment, `rounds`
 // times; after every kill `check` looks at what the interrupted write left. The child runs without

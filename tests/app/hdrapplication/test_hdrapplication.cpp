@@ -12,6 +12,7 @@
 
 #include <QElapsedTimer>
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFileOpenEvent>
@@ -255,6 +256,13 @@ int main(int argc, char** argv)
     QTemporaryDir tmp;
     qputenv("HOME", QFile::encodeName(home.path()));
     qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+    // A main window needs the factory presets of the working folder's "settings".
+    QTemporaryDir program;
+    QDir(program.path()).mkpath("settings");
+    const QDir factory(QStringLiteral(VELORIN_PROGRAM_DIR "/settings"));
+    for (const QString& name : factory.entryList({"ziderezev_v3_*.ini"}, QDir::Files))
+        QFile::copy(factory.filePath(name), program.path() + "/settings/" + name);
+    QDir::setCurrent(program.path());
     HDRApplication application(argc, argv, QUuid::createUuid().toString(QUuid::WithoutBraces));
     return RUN_ALL_TESTS();
 }

@@ -204,6 +204,11 @@ TEST_F(ProgramRun, HostPluginIsCopiedOnlyIntoAnExistingHostFolder)
     ASSERT_TRUE(QFile::copy(TestSupport::ProgramDir() + "/velorin-dorvanes", program));
     WriteText(programFolder.filePath("LightroomPlugin/Info.lua"), "new info");
     WriteText(programFolder.filePath("LightroomPlugin/resources/export.lua"), "export");
+    // Without a factory preset the window does not start.
+    const QDir factory(TestSupport::ProgramDir() + "/settings");
+    QDir(programFolder.path()).mkpath("settings");
+    for (const QString& name : factory.entryList({"ziderezev_v3_*.ini"}, QDir::Files))
+        ASSERT_TRUE(QFile::copy(factory.filePath(name), programFolder.filePath("settings/" + name)));
     const QString host = dataFolder() + "/Adobe/Lightroom";
     const QString modules = host + "/Modules";
 

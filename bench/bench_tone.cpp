@@ -1,0 +1,186 @@
+// The averaging and gap-fill de-noisers, highlight recovery, sub-sharpen and the HSV shift side by
+// side with the nearest OpenCV operations on one 24-megapixel picture, at one thread and at all
+// threads, then a table of engine time / OpenCV time: the average against cv::blur (3 x 3, 16-bit
+// RGB); one gap-fill pass against cv::medianBlur (3 x 3); highlight recovery against cv::pow and
+// cv::boxFilter of its neighbourhood size on the float picture; sub-sharpen against cv::erode and
+// cv::dilate (3 x 3) of the 16-bit luminance plane it works on; the HSV shift against
+// cv::cvtColor RGB to HSV and back on the float picture.
+
+#include "bench/bench_common.h"
+#include "engine/denoise/mp_denoise_average.h"
+#include "engine/denoise/mp_denoise_gapfill.h"
+#include "engine/denoise/mp_highlight.h"
+#include "engine/denoise/mp_hsl.h"
+#include "engine/denoise/mp_subsharpen.h"
+#include "engine/mp_engine.h"
+#include "engine/mp_params.h"
+#include "engine/mp_settings.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr int kWidth = 6000;
+constexpr int kHeight = 4000;
+// Highlight recovery's neighbourhood slider and the box it gives: trunc(6000 x t / 2) x 2 with
+// t = 0.3² x 0.15 + 0.001.
+constexpr float kRecoverSize = 0.3f;
+constexpr int kRecoverRadius = 86;
+
+struct Images : Bench::RampPictures
+{
+    Images() : Bench::RampPictures(kWidth, kHeight) {}
+};
+
+Images& Shared()
+{
+    return Bench::Shared<Images>();
+}
+
+enum class Op
+{
+    Average,
+    Gapfill,
+    Recover,
+    SubSharpen,
+    HSL,
+};
+
+struct Case
+{
+    const char* name;
+    Op op;
+};
+constexpr Case kCases[] = {{"DeNoiseAverage", Op::Average},
+                           {"DeNoiseGapfillPass", Op::Gapfill},
+                           {"HighlightRecover", Op::Recover},
+                           {"SubSharpen", Op::SubSharpen},
+                           {"HSL", Op::HSL}};
+
+std::unique_ptr<Params> Record(Op op)
+{
+    auto p = Bench::Record();
+    switch (op)
+    {
+    case Op::Average:
+        p->p[0][0] = 0.8f;
+        Bench::FullCurve(p.get(), 1);
+        p->p[2][1] = 100.0f;
+        break;
+    case Op::Gapfill:
+        p->p[0][0] = 0.3f; // one pass: pass setting 0
+        p->p[2][0] = 0.5f;
+        Bench::FullCurve(p.get(), 3);
+        p->p[4][1] = 100.0f;
+        break;
+    case Op::Recover:
+        p->p[0][0] = 0.8f;
+        p->p[1][0] = kRecoverSize;
+        p->p[2][0] = 0.5f;
+        p->p[3][1] = 100.0f;
+        break;
+    case Op::SubSharpen:
+        p->p[0][0] = 0.8f;
+        p->p[1][0] = 0.6f;
+        break;
+    case Op::HSL:
+        p->p[0][0] = 0.6f;
+        p->p[1][0] = 0.55f;
+        p->p[2][0] = 0.5f;
+        Bench::FullCurve(p.get(), 3);
+        p->p[4][1] = 100.0f;
+        break;
+    }
+    return p;
+}
+
+using Head = int (*)(int, int, const std::uint16_t*, std::uint16_t*, int, int, Params*);
+Head HeadOf(Op op)
+{
+    switch (op)
+    {
+    case Op::Average:
+        return MP_calcPixelDeNoiseAverage;
+    case Op::Gapfill:
+        return MP_calcPixelDeNoiseGapfill;
+    case Op::Recover:
+        return MP_calcPixelHighlightRecover;
+    case Op::SubSharpen:
+        return MP_calcPixelSubSharpen;
+    case Op::HSL:
+        return MP_calcPixelHSL;
+    }
+    return nullptr;
+}
+
+void Engine(benchmark::State& state, Case c)
+{
+    Images& im = Shared();
+    MP_SetThreadCount(static_cast<int>(state.range(0)));
+    const Head head = HeadOf(c.op);
+    for (auto _ : state)
+    {
+        // The record is refilled every run: the heads prepare their local adjustments in place.
+        auto p = Record(c.op);
+        head(kWidth, kHeight, im.source.data(), im.result.data(), 6, 6, p.get());
+        benchmark::DoNotOptimize(im.result.data());
+    }
+}
+
+#ifdef VELORIN_BENCH_OPENCV
+void OpenCV(benchmark::State& state, Case c)
+{
+    Images& im = Shared();
+    cv::setNumThreads(static_cast<int>(state.range(0)));
+    const cv::Mat src(kHeight, kWidth, CV_16UC3, im.source.data());
+    cv::Mat dst(kHeight, kWidth, CV_16UC3, im.result.data());
+    const cv::Mat lum(kHeight, kWidth, CV_16UC1, im.luminance.data());
+    cv::Mat lo(kHeight, kWidth, CV_16UC1, im.plane[0].data()),
+        hi(kHeight, kWidth, CV_16UC1, im.plane[1].data());
+    const cv::Mat srcF(kHeight, kWidth, CV_32FC3, im.sourceF.data());
+    cv::Mat dstF(kHeight, kWidth, CV_32FC3, im.resultF.data());
+    cv::Mat hsv(kHeight, kWidth, CV_32FC3);
+    const cv::Mat kernel = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3));
+    const cv::Size box(2 * kRecoverRadius + 1, 2 * kRecoverRadius + 1);
+    for (auto _ : state)
+    {
+        switch (c.op)
+        {
+        case Op::Average:
+            cv::blur(src, dst, cv::Size(3, 3));
+            break;
+        case Op::Gapfill:
+            cv::medianBlur(src, dst, 3);
+            break;
+        case Op::Recover:
+            cv::pow(srcF, 2.0, dstF);
+            cv::boxFilter(dstF, dstF, -1, box);
+            break;
+        case Op::SubSharpen:
+            cv::erode(lum, lo, kernel);
+            cv::dilate(lum, hi, kernel);
+            break;
+        case Op::HSL:
+            cv::cvtColor(srcF, hsv, cv::COLOR_RGB2HSV);
+            cv::cvtColor(hsv, dstF, cv::COLOR_HSV2RGB);
+            break;
+        }
+        benchmark::DoNotOptimize(dst.data);
+        benchmark::DoNotOptimize(dstF.data);
+    }
+}
+#endif
+} // namespace
+
+int main(int argc, char** argv)
+{
+    MP_InitEngine("", Bench::AllThreads());
+    Shared(); // the pictures are made before any timing starts
+    for (Case c : kCases)
+        Bench::RegisterSideBySide(std::string(c.name), Engine, BENCH_OPENCV(OpenCV), c, 1.0);
+    return Bench::RunWithRatios(argc, argv, Bench::RatioReporter{});
+}

@@ -1,0 +1,72 @@
+#include "services/dialogmemory.h"
+
+#include "platform/userfolder.h"
+
+#include <QFileInfo>
+#include <QSettings>
+
+namespace
+{
+QString MemoryFile(const char* name)
+{
+    return Platform::UserFolder() + QLatin1Char('/') + QLatin1String(name);
+}
+
+QString ReadValue(const char* file, const QString& key)
+{
+    const QString path = MemoryFile(file);
+    // QSettings would create the file on the first sync; a read must leave no trace.
+    if (!QFileInfo::exists(path)) return {};
+    return QSettings(path, QSettings::IniFormat).value(key).toString();
+}
+
+void WriteValue(const char* file, const QString& key, const QString& value)
+{
+    Platform::EnsureUserFolder();
+    QSettings settings(MemoryFile(file), QSettings::IniFormat);
+    settings.setValue(key, value);
+    settings.sync();
+}
+
+const char* const kSaveFormatFile = "lastsaveformat.ini";
+const char* const kFileFilterFile = "lastfilefilter.ini";
+const char* const kVideoFilterFile = "lastvideofilefilter.ini";
+const QString kFilterKey = QStringLiteral("FileFilter");
+} // namespace
+
+QString GetLastSaveFormatValue(const QString& key)
+{
+    return ReadValue(kSaveFormatFile, key);
+}
+
+void SetLastSaveFormatValue(const QString& value, const QString& key, bool folderOnly)
+{
+    QString stored = value;
+    stored.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (folderOnly)
+    {
+        const qsizetype slash = stored.lastIndexOf(QLatin1Char('/'));
+        if (slash >= 0) stored.truncate(slash);
+    }
+    WriteValue(kSaveFormatFile, key, stored);
+}
+
+QString ReadLastFileFilter()
+{
+    return ReadValue(kFileFilterFile, kFilterKey);
+}
+
+void WriteLastFileFilter(const QString& filter)
+{
+    WriteValue(kFileFilterFile, kFilterKey, filter);
+}
+
+QString ReadLastVideoFileFilter()
+{
+    return ReadValue(kVideoFilterFile, kFilterKey);
+}
+
+void WriteLastVideoFileFilter(const QString& filter)
+{
+    WriteValue(kVideoFilterFile, kFilterKey, filter);
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// What the file dialogs remember between runs, kept in three ini files of the per-user folder:
+// lastsaveformat.ini (the last save format and "lastDialogPath", the start folder of most file
+// dialogs), lastfilefilter.ini (the image open dialogs' filter) and lastvideofilefilter.ini (the
+// video save dialog's filter). The path is built anew at each call, so a changed home folder
+// (tests) is followed. Reading never creates a file; a missing file or key reads as "".
+
+QString GetLastSaveFormatValue(const QString& key);
+// Stores the value with "/" separators; folderOnly keeps the text before the last "/" (a value
+// without one stays whole).
+void SetLastSaveFormatValue(const QString& value, const QString& key, bool folderOnly);
+
+QString ReadLastFileFilter();
+void WriteLastFileFilter(const QString& filter);
+QString ReadLastVideoFileFilter();
+void WriteLastVideoFileFilter(const QString& filter);

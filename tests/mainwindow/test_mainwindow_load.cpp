@@ -1,0 +1,420 @@
+// Images into the series (open dialogs, checks, filter plug-in guard), the series transforms and
+// crop with the painter in step, and the result to the clipboard and a printer.
+#include "mainwindow/hdrmainwindow.h"
+
+#include "docks/hdrexposuredock.h"
+#include "docks/hdrimagepreview.h"
+#include "docks/hdrpresetsdock.h"
+#include "document/cropdata.h"
+#include "document/exposure.h"
+#include "document/exposureseries.h"
+#include "engine/mp_settings.h"
+#include "gui/modalseam.h"
+#include "platform/userfolder.h"
+#include "services/dialogmemory.h"
+#include "support/test_support.h"
+#include "tools/geometrytools.h"
+#include "tools/options_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QFileDialog>
+#include <QImage>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <vector>
+
+namespace
+{
+// Records what the series transforms ask of the crop window and the painter.
+class RecordingTools : public IGeometryTools
+{
+public:
+    RecordingTools() { SetGeometryTools(this); }
+    ~RecordingTools() override { SetGeometryTools(nullptr); }
+    SCropWindowResult ShowCropWindow(bool) override { return answer; }
+    void MirrorBuffers() override { calls.push_back("mirror"); }
+    void FlipBuffers() override { calls.push_back("flip"); }
+    void RotateBuffersLeft() override { calls.push_back("left"); }
+    void RotateBuffersRight() override { calls.push_back("right"); }
+    void CropBuffers(int x1, int y1, int x2, int y2) override
+    {
+        calls.push_back(QString::asprintf("crop %d %d %d %d", x1, y1, x2, y2).toStdString());
+    }
+    SCropWindowResult answer;
+    std::vector<std::string> calls;
+};
+
+// Answers every message box with its only button and keeps the texts; file dialogs are cancelled
+// after their folder was noted, unless `chosen` names files to select; the print dialog prints
+// into `pdf`.
+struct ModalRecorder
+{
+    ModalRecorder()
+        : hook(
+              [this](QDialog& dialog)
+              {
+                  if (auto* box = qobject_cast<QMessageBox*>(&dialog))
+                  {
+                      boxes << box->text();
+                      return GUI::ClickMessageBoxButton(dialog, QMessageBox::NoRole);
+                  }
+                  if (auto* files = qobject_cast<QFileDialog*>(&dialog))
+                  {
+                      folders << files->directory().absolutePath();
+                      if (chosen.isEmpty()) return int(QDialog::Rejected);
+                      for (const QString& path : chosen)
+                          files->selectFile(path);
+                      return int(QDialog::Accepted);
+                  }
+                  if (auto* print = qobject_cast<QPrintDialog*>(&dialog))
+                  {
+                      printOrientation = print->printer()->pageLayout().orientation();
+                      if (pdf.isEmpty()) return int(QDialog::Rejected);
+                      print->printer()->setOutputFormat(QPrinter::PdfFormat);
+                      print->printer()->setOutputFileName(pdf);
+                      return int(QDialog::Accepted);
+                  }
+                  return int(QDialog::Rejected);
+              })
+    {
+    }
+    QStringList boxes;
+    QStringList folders;
+    QStringList chosen;
+    QString pdf;
+    QPageLayout::Orientation printOrientation = QPageLayout::Portrait;
+    GUI::ScopedModalHook hook;
+};
+
+// A one-image series of the given size whose pixels tell their position.
+CExposureSeries* MakeSeries(HDRMainWindow& window, int width, int height)
+{
+    window.prepareExposureSeries();
+    CExposureSeries* series = window.exposureSeries();
+    auto* exposure = new CExposure;
+    exposure->m_iWidth = exposure->m_iPreviewWidth = width;
+    exposure->m_iHeight = exposure->m_iPreviewHeight = height;
+    EXPECT_TRUE(exposure->AllocateBuffers());
+    for (int i = 0; i < width * height * 3; ++i)
+        exposure->m_pImage[i] = exposure->m_pPreviewImage[i] = static_cast<std::uint16_t>((i * 37) % 60000);
+    series->SetSize(width, height, width, height);
+    series->AppendExposure(exposure);
+    series->SetMaster(exposure);
+    EXPECT_TRUE(series->CalcHDR(true, true));
+    return series;
+}
+
+std::vector<std::uint16_t> MasterPixels(const CExposureSeries& series)
+{
+    const CExposure* master = series.GetMaster();
+    return std::vector<std::uint16_t>(master->m_pImage,
+                                      master->m_pImage + master->m_iWidth * master->m_iHeight * 3);
+}
+
+QString WriteJpeg(const QString& path, int width, int height)
+{
+    const std::vector<std::uint16_t> rgb = TestSupport::LandscapeRGB48(width, height, false);
+    QImage image(width, height, QImage::Format_RGB888);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+        {
+            const std::uint16_t* p = &rgb[(std::size_t(y) * width + x) * 3];
+            image.setPixel(x, y, qRgb(p[0] >> 8, p[1] >> 8, p[2] >> 8));
+        }
+    EXPECT_TRUE(image.save(path, "JPEG", 90));
+    return path;
+}
+
+class LoadWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_oldScaling = MP_UI_GetSeriesScaling();
+        window = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Test system"));
+        // Damaged files end their progress run with an error pause that waits for a click.
+        window->optionsWindow()->options().update([](OptionValues& v) { v.progressBar = 0; });
+    }
+    void TearDown() override
+    {
+        window.reset();
+        MP_UI_SetSeriesScaling(m_oldScaling);
+    }
+    void SetOptionsFolder(int index, const QString& folder)
+    {
+        window->optionsWindow()->options().update([&](OptionValues& v) { v.paths[index] = folder; });
+    }
+
+    TestSupport::FreshHome home;
+    QTemporaryDir dir;
+    std::unique_ptr<HDRMainWindow> window;
+    float m_oldScaling = 1.0f;
+};
+} // namespace
+
+TEST_F(LoadWindow, OpenDialogStartsInTheOptionsFolderAndLeavesTheMemoryAlone)
+{
+    ModalRecorder modal;
+    SetOptionsFolder(2, dir.path());
+    window->loadImage();
+    ASSERT_EQ(modal.folders.size(), 1);
+    EXPECT_EQ(modal.folders[0], dir.path());
+
+    // Without the options folder a chosen file's folder is remembered; the filter is remembered
+    // also for a cancelled dialog.
+    SetOptionsFolder(2, QString());
+    modal.chosen = {WriteJpeg(dir.filePath("a.jpg"), 640, 480)};
+    window->loadImage();
+    EXPECT_EQ(GetLastSaveFormatValue(QStringLiteral("lastDialogPath")), dir.path());
+    EXPECT_FALSE(ReadLastFileFilter().isEmpty());
+    ASSERT_NE(window->exposureSeries(), nullptr);
+
+    // The next dialog starts in the remembered folder.
+    modal.chosen.clear();
+    window->loadImage(QString(), false);
+    EXPECT_EQ(modal.folders.last(), dir.path());
+}
+
+TEST_F(LoadWindow, OnlyReadableFilesBecomeRecords)
+{
+    const QString first = WriteJpeg(dir.filePath("1.jpg"), 600, 500);
+    const QString text = dir.filePath("2.txt");
+    ASSERT_TRUE(TestSupport::WriteFile(text, "no picture"));
+    const QString third = WriteJpeg(dir.filePath("3.jpg"), 600, 500);
+    const VecSExp records = HDRMainWindow::CheckImagePaths({first, text, third});
+    ASSERT_EQ(records.size(), 2);
+    EXPECT_EQ(records[0].m_sPath, first);
+    EXPECT_EQ(records[1].m_sPath, third);
+}
+
+// The File menu's open command with a JPEG photo (VELORIN_SCREENSHOT_PHOTO, else a drawn
+// landscape): the image opens in the post-processing stage and the view's picture goes to the
+// clipboard. VELORIN_SCREENSHOT names a file for the window's picture (run under xvfb-run).
+TEST_F(LoadWindow, OpenedPhotoEntersThePostProcessingStageAndGoesToTheClipboard)
+{
+    ModalRecorder modal;
+    const QByteArray photo = qgetenv("VELORIN_SCREENSHOT_PHOTO");
+    modal.chosen = {photo.isEmpty() ? WriteJpeg(dir.filePath("photo.jpg"), 900, 600)
+                                    : QString::fromLocal8Bit(photo)};
+    window->resize(1400, 900);
+    window->show();
+    window->loadImageAct->trigger();
+    ASSERT_NE(window->exposureSeries(), nullptr);
+    EXPECT_EQ(window->exposureSeries()->GetCount(), 1);
+    EXPECT_TRUE(window->postProcessingAct->isChecked());
+    EXPECT_FALSE(window->presetsDock()->isHidden());
+    EXPECT_TRUE(window->exposureDock()->isHidden());
+    EXPECT_TRUE(window->startInfoDock()->isHidden());
+    EXPECT_TRUE(window->saveProjectAsAct->isEnabled());
+
+    window->clipboardResultImage();
+    const QPixmap shown = window->imagePreview()->label()->pixmap();
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(QApplication::clipboard()->pixmap().toImage(), shown.toImage());
+    QApplication::processEvents();
+    if (const QByteArray path = qgetenv("VELORIN_SCREENSHOT"); !path.isEmpty())
+        window->grab().save(QString::fromLocal8Bit(path));
+}
+
+TEST_F(LoadWindow, LoadWithoutImageLeavesNoSeries)
+{
+    ModalRecorder modal;
+    const QString fake = dir.filePath("fake.jpg");
+    ASSERT_TRUE(TestSupport::WriteFile(fake, "not a jpeg at all"));
+    VecSExp records{SExp(fake, nullptr, 0.0f)};
+    window->loadExposureLatitudeVecSExp(records);
+    EXPECT_EQ(window->exposureSeries(), nullptr);
+}
+
+TEST_F(LoadWindow, FilterModeRefusesLoadingBrowsingAndTurns)
+{
+    ModalRecorder modal;
+    window->setStartMode(QStringLiteral("FILTER"));
+    struct Case
+    {
+        std::function<void()> action;
+        const char* text;
+    };
+    const Case cases[] = {
+        {[&] { window->loadImageFromAction(); },
+         "Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen"},
+        {[&] { window->loadImage(); }, "Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen"},
+        {[&] { window->loadAndStackImages(); },
+         "Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen"},
+        {[&] { window->historyShow(); }, "Bildbrowser können im Filter-Plugin-Modus nicht verwendet"},
+        {[&] { window->RotateLeft(); }, "Veränderungen an der Bildgröße können im Filter-Plugin-Modus"},
+        {[&] { window->OnImageCrop(); }, "Veränderungen an der Bildgröße können im Filter-Plugin-Modus"},
+    };
+    for (const Case& c : cases)
+    {
+        modal.boxes.clear();
+        c.action();
+        ASSERT_EQ(modal.boxes.size(), 1) << c.text;
+        EXPECT_TRUE(modal.boxes[0].startsWith(QString::fromUtf8(c.text))) << modal.boxes[0].toStdString();
+        EXPECT_TRUE(modal.folders.isEmpty());
+    }
+    EXPECT_EQ(window->exposureSeries(), nullptr);
+
+    modal.boxes.clear();
+    EXPECT_EQ(window->showFilterPluginModeInfo(6), 6);
+    EXPECT_EQ(window->showFilterPluginModeInfo(-1), -1);
+    EXPECT_TRUE(modal.boxes.isEmpty());
+}
+
+TEST_F(LoadWindow, TransformsTurnTheSeriesAndThePainterTogether)
+{
+    ModalRecorder modal;
+    RecordingTools tools;
+    CExposureSeries* series = MakeSeries(*window, 60, 40);
+    const std::vector<std::uint16_t> before = MasterPixels(*series);
+
+    window->setStartMode(QStringLiteral("FILTER"));
+    window->RotateLeft();
+    EXPECT_EQ(series->m_iWidth, 60);
+    EXPECT_TRUE(tools.calls.empty());
+    window->Mirror();
+    EXPECT_EQ(tools.calls, std::vector<std::string>{"mirror"});
+    EXPECT_NE(MasterPixels(*series), before);
+    window->Mirror();
+    EXPECT_EQ(MasterPixels(*series), before);
+
+    window->setStartMode(QString());
+    tools.calls.clear();
+    window->RotateLeft();
+    EXPECT_EQ(series->m_iWidth, 40);
+    EXPECT_EQ(series->m_iHeight, 60);
+    for (int i = 0; i < 3; ++i)
+        window->RotateLeft();
+    EXPECT_EQ(tools.calls, std::vector<std::string>(4, "left"));
+    EXPECT_EQ(series->m_iWidth, 60);
+    EXPECT_EQ(MasterPixels(*series), before);
+}
+
+namespace
+{
+SCropData Crop(float left, float top, float right, float bottom, float ratio)
+{
+    SCropData crop;
+    crop.rectCrop.SetEdges(left, top, right, bottom);
+    crop.fRatio = ratio;
+    return crop;
+}
+} // namespace
+
+TEST_F(LoadWindow, CropRectangleIsFittedAndWidenedToTheMinimum)
+{
+    // Only the size matters to the geometry; no pixels are needed.
+    window->prepareExposureSeries();
+    window->exposureSeries()->m_iWidth = 4000;
+    window->exposureSeries()->m_iHeight = 3000;
+    struct Case
+    {
+        SCropData crop;
+        int result, x1, x2, y1, y2;
+    };
+    const Case cases[] = {
+        {Crop(0, 0, 1, 1, -1), 0, 0, 4000, 0, 3000},
+        {Crop(0, 0, 1, 1, 1.0f), 0, 500, 3500, 0, 3000},
+        {Crop(0, 0, 1, 1, 1.0005f), 0, 500, 3500, 0, 3000},
+        // Narrow at the left edge: only the right edge moves.
+        {Crop(0, 0, 0.05f, 1, -1), -9, 0, 500, 0, 3000},
+    };
+    for (const Case& c : cases)
+    {
+        SCropData crop = c.crop;
+        qint32 x1 = -1, x2 = -1, y1 = -1, y2 = -1;
+        EXPECT_EQ(window->CalcCropRectCoordsFromCropData(&crop, &x1, &x2, &y1, &y2), c.result);
+        EXPECT_EQ((std::vector<int>{x1, x2, y1, y2}), (std::vector<int>{c.x1, c.x2, c.y1, c.y2}));
+    }
+
+    // Just off square is fitted by the general rule.
+    SCropData almost = Crop(0, 0, 1, 1, 1.002f);
+    qint32 x1 = 0, x2 = 0;
+    window->CalcCropRectCoordsFromCropData(&almost, &x1, &x2, nullptr, nullptr);
+    EXPECT_GT(x2 - x1, 3000);
+
+    // 300 × 2000 is widened to 500 × 2000 about its centre.
+    SCropData narrow = Crop(0.25f, 0.25f, 0.325f, 0.25f + 2000.0f / 3000.0f, -1);
+    qint32 y1 = 0, y2 = 0;
+    EXPECT_EQ(window->CalcCropRectCoordsFromCropData(&narrow, &x1, &x2, &y1, &y2), -9);
+    EXPECT_EQ(x2 - x1, 500);
+    EXPECT_NEAR((x1 + x2) / 2.0, 1150.0, 1.0);
+    EXPECT_NEAR(y2 - y1, 2000, 1);
+
+    qint32 n[4] = {-1, -1, -1, -1};
+    EXPECT_EQ(window->CalcCropRectCoordsFromCropData(nullptr, &n[0], &n[1], &n[2], &n[3]), -2);
+    EXPECT_EQ((std::vector<int>(n, n + 4)), (std::vector<int>{0, 500, 0, 500}));
+}
+
+TEST_F(LoadWindow, CropCutsSeriesAndPainterOrNeither)
+{
+    ModalRecorder modal;
+    RecordingTools tools;
+    // A series the crop cannot be applied to (it holds no image) keeps the painter's masks as they
+    // are, so they still fit the image.
+    window->prepareExposureSeries();
+    tools.answer.bCancelled = false;
+    tools.answer.CropData = Crop(0.0f, 0.0f, 0.25f, 0.75f, -1);
+    window->OnImageCrop();
+    EXPECT_TRUE(tools.calls.empty());
+
+    // Cancelled: nothing happens.
+    CExposureSeries* series = MakeSeries(*window, 1000, 800);
+    tools.answer.bCancelled = true;
+    window->OnImageCrop();
+    EXPECT_TRUE(tools.calls.empty());
+    EXPECT_EQ(series->m_iWidth, 1000);
+
+    // A crop below the minimum is widened, the user told, and both follow.
+    modal.boxes.clear();
+    tools.answer.bCancelled = false;
+    window->OnImageCrop();
+    EXPECT_EQ(modal.boxes.size(), 1);
+    EXPECT_EQ(series->m_iWidth, 500);
+    EXPECT_EQ(series->m_iHeight, 600);
+    EXPECT_EQ(tools.calls, std::vector<std::string>{"crop 0 0 500 600"});
+}
+
+TEST(PrintPlacement, FitsCentresAndKeepsAFivePercentMargin)
+{
+    EXPECT_EQ(HDRMainWindow::PrintImageRect(QRect(3, 4, 22, 16), QSize(3000, 2000)), QRect(4, 5, 19, 12));
+    // Portrait on a portrait page: fitted to the height.
+    EXPECT_EQ(HDRMainWindow::PrintImageRect(QRect(0, 0, 16, 23), QSize(1000, 2000)), QRect(2, 1, 9, 20));
+}
+
+TEST_F(LoadWindow, PrintWritesOnePageAndRestoresThePreviewMode)
+{
+    ModalRecorder modal;
+    modal.pdf = dir.filePath("print.pdf");
+    // Without a displayed image the accepted dialog ends in the memory warning.
+    window->printResultImage();
+    EXPECT_EQ(modal.boxes.size(), 1);
+    EXPECT_FALSE(QFile::exists(modal.pdf));
+
+    modal.boxes.clear();
+    MakeSeries(*window, 300, 200);
+    window->updateDockWidgets(HDRMainWindow::eEXPOSURE);
+    QPushButton* previewButton = window->imagePreview()->previewModeButton();
+    previewButton->setChecked(true);
+    window->printResultImage();
+    EXPECT_EQ(modal.printOrientation, QPageLayout::Landscape);
+    EXPECT_TRUE(modal.boxes.isEmpty());
+    EXPECT_TRUE(previewButton->isChecked());
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {modal.pdf});
+    ASSERT_TRUE(info.waitForFinished(10000));
+    EXPECT_TRUE(
+        QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+1\\n")));
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "document/cropdata.h"
+
+// The crop window and the selective painter as the series transforms reach them. The windows
+// install their own object when they exist; until then the crop window answers "cancelled" and
+// the painter has no masks to turn or crop, and both say so on the console.
+class IGeometryTools
+{
+public:
+    virtual ~IGeometryTools() = default;
+
+    // Runs the crop window in crop mode (true) or scale mode; cancelled with a reset record.
+    virtual SCropWindowResult ShowCropWindow(bool cropMode);
+
+    // The painter's masks and images follow the series, so painted masks stay in register.
+    virtual void MirrorBuffers();
+    virtual void FlipBuffers();
+    virtual void RotateBuffersLeft();
+    virtual void RotateBuffersRight();
+    // x2 and y2 exclusive, as the series is cropped.
+    virtual void CropBuffers(int x1, int y1, int x2, int y2);
+};
+
+IGeometryTools& GeometryTools();
+// Installs the tools (nullptr: the neutral ones); not owned.
+void SetGeometryTools(IGeometryTools* tools);
