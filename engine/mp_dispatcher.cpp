@@ -65,6 +65,7 @@
 #include "engine/mp_tm_retinex.h"
 #include "engine/mp_tm_sigmoid.h"
 #include "engine/smooth/mp_bilateral.h"
+#include "engine/smooth/mp_glow.h"
 #include "engine/smooth/mp_localcontrast.h"
 
 #include <cstdio>
@@ -245,11 +246,11 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelWaxPaint", MP_calcPixelWaxPaint, nullptr},
     {"MP_calcPixelGradientHDSharpen", nullptr, nullptr},
     {"MP_calcPixelGradientSoften", nullptr, nullptr},
-    {"MP_calcPixelKirlian", nullptr, nullptr},
-    {"MP_calcPixelFire", nullptr, nullptr},
-    {"MP_calcPixelSmoke", nullptr, nullptr},
-    {"MP_calcPixelSoftKirlian", nullptr, nullptr},
-    {"MP_calcPixelFluidKirlian", nullptr, nullptr},
+    {"MP_calcPixelKirlian", MP_calcPixelKirlian, nullptr},
+    {"MP_calcPixelFire", MP_calcPixelFire, nullptr},
+    {"MP_calcPixelSmoke", MP_calcPixelSmoke, nullptr},
+    {"MP_calcPixelSoftKirlian", MP_calcPixelSoftKirlian, nullptr},
+    {"MP_calcPixelFluidKirlian", MP_calcPixelFluidKirlian, nullptr},
     {"MP_calcPixelSoftRelief", MP_calcPixelSoftRelief, nullptr},
     {"MP_calcPixelOelbild", MP_calcPixelOelbild, nullptr},
     {"MP_calcPixelPaintbrush", nullptr, nullptr},

@@ -2086,6 +2086,8 @@
     <message>
         <source>tooltip GR Analog Kornfarbe</source>
         <translation>Wie stark das Korn in Rot, Grün und Blau wirkt; Weiß wirkt gleich in allen Kanälen.</translation>
+    </message>
+    <message>
         <source>tooltip LI SoftContour Glättung</source>
         <translation>Wie weit die Konturdichte um jeden Bildpunkt gemittelt wird.</translation>
     </message>
@@ -2320,6 +2322,128 @@
     <message>
         <source>tooltip SM Doppler Stärke</source>
         <translation>Stärke des Effekts abhängig von der Helligkeit.</translation>
+    </message>
+    <message>
+        <source>tooltip GL Kirlian Glättung</source>
+        <translation>Wie stark das Bild geglättet wird, aus dem das Leuchten entsteht; glättet auch die Strömungsrichtung.</translation>
+    </message>
+    <message>
+        <source>tooltip GL Kirlian Länge</source>
+        <translation>Wie weit die Lichtstreifen reichen.</translation>
+    </message>
+    <message>
+        <source>tooltip GL Kirlian Leuchten</source>
+        <translation>Wie hell die Lichtstreifen leuchten.</translation>
+    </message>
+    <message>
+        <source>tooltip GL Kirlian Grundbild</source>
+        <translation>Wie stark das geglättete Bild unter dem Leuchten zu sehen ist.</translation>
+    </message>
+    <message>
+        <source>tooltip GL Kirlian Richtung</source>
+        <translation>Ob das Licht von den Kanten nach außen oder nach innen strömt; in der Mitte bleibt es am Ort.</translation>
+    </message>
+    <message>
+        <source>tooltip GL Kirlian Wirbel</source>
+        <translation>Wie stark und in welche Richtung sich die Lichtstreifen einrollen.</translation>
+    </message>
+    <message>
+        <source>tooltip GL Kirlian Rauschen</source>
+        <translation>Wie unruhig die Lichtstreifen verlaufen.</translation>
+    </message>
+    <message>
+        <source>tooltip GL Kirlian Zielfarbe</source>
+        <translation>Die Farbe, in die das Leuchten zu seinem Ende hin übergeht.</translation>
+    </message>
+    <message>
+        <source>tooltip GL Feuer Weichheit</source>
+        <translation>Wie weich die Flammen der Helligkeit folgen.</translation>
+    </message>
+    <message>
+        <source>tooltip GL Feuer Länge</source>
+        <translation>Wie hoch die Flammen steigen.</translation>
+    </message>
+    <message>
+        <source>tooltip GL Feuer Leuchten</source>
+        <translation>Wie hell die Flammen leuchten.</translation>
+    </message>
+    <message>
+        <source>tooltip GL Feuer Glühen</source>
+        <translation>Wie stark ein weicher Schein um die Flammen glüht.</translation>
+    </message>
+    <message>
+        <source>tooltip GL Feuer Wind</source>
+        <translation>Treibt die Flammen nach links oder rechts.</translation>
+    </message>
+    <message>
+        <source>tooltip GL Feuer Bewegung</source>
+        <translation>Wie stark die Kanten des Bildes die Flammen ablenken.</translation>
+    </message>
+    <message>
+        <source>tooltip GL Feuer Variation</source>
+        <translation>Ohne Wirkung.</translation>
+    </message>
+    <message>
+        <source>tooltip GL Feuer Zielfarbe</source>
+        <translation>Die Farbe, in die die Flammen nach oben hin übergehen.</translation>
+    </message>
+    <message>
+        <source>tooltip GL Rauch Weichheit</source>
+        <translation>Wie weich der Rauch verläuft.</translation>
+    </message>
+    <message>
+        <source>tooltip GL Rauch Länge</source>
+        <translation>Ohne Wirkung.</translation>
+    </message>
+    <message>
+        <source>tooltip GL Rauch Menge</source>
+        <translation>Wie dicht der Rauch ist.</translation>
+    </message>
+    <message>
+        <source>tooltip GL Rauch Wind</source>
+        <translation>Treibt den Rauch nach links oder rechts.</translation>
+    </message>
+    <message>
+        <source>tooltip GL Rauch Auftrieb</source>
+        <translation>Wie stark die Kanten des Bildes den aufsteigenden Rauch schieben.</translation>
+    </message>
+    <message>
+        <source>tooltip GL Rauch Turbulenz</source>
+        <translation>Wie stark der Rauch wirbelt.</translation>
+    </message>
+    <message>
+        <source>tooltip GL Rauch Variation</source>
+        <translation>Wählt ein anderes Wirbelmuster.</translation>
+    </message>
+    <message>
+        <source>tooltip GL Rauch Rauchfarbe</source>
+        <translation>Die Farbe des Rauchs.</translation>
+    </message>
+    <message>
+        <source>tooltip GL SanftKirlian Weichheit</source>
+        <translation>Wie weich die Strömung den Kanten folgt.</translation>
+    </message>
+    <message>
+        <source>tooltip GL SanftKirlian Länge</source>
+        <translation>Wie weit die Farben verlaufen.</translation>
+    </message>
+    <message>
+        <source>tooltip GL SanftKirlian Fluss</source>
+        <translation>Wie stark und in welche Richtung die Farben von den Kanten wegfließen.</translation>
+    </message>
+    <message>
+        <source>tooltip GL FluidKirlian Weichheit</source>
+        <translation>Wie weich die Strömung den Kanten folgt.</translation>
+    </message>
+    <message>
+        <source>tooltip GL FluidKirlian Länge</source>
+        <translation>Wie weit die Farben aufsteigen.</translation>
+    </message>
+    <message>
+        <source>tooltip GL FluidKirlian Fluss</source>
+        <translation>Wie stark und in welche Richtung die Farben von den Kanten wegfließen.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelWaxPaint</source>
         <translation>Formt das Bild als seitlich beleuchtetes Wachsrelief.</translation>
     </message>
@@ -2474,6 +2598,8 @@
     <message>
         <source>tooltip AR Polygonize Linienfarbe</source>
         <translation>Farbe der Polygonkanten.</translation>
+    </message>
+    <message>
         <source>tooltip NR Mittelwert Stärke</source>
         <translation>Wie stark ähnliche Nachbarn gemittelt werden; Kanten bleiben erhalten.</translation>
     </message>

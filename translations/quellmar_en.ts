@@ -4323,6 +4323,8 @@
     <message>
         <source>Nr.</source>
         <translation>No.</translation>
+    </message>
+    <message>
         <source>Weiche Kontur</source>
         <translation>Soft contour</translation>
     </message>
@@ -4341,10 +4343,6 @@
     <message>
         <source>Tonwert</source>
         <translation>Tone</translation>
-    </message>
-    <message>
-        <source>Leuchten</source>
-        <translation>Glow</translation>
     </message>
     <message>
         <source>Neonfarbe</source>
@@ -4657,6 +4655,248 @@
     <message>
         <source>tooltip SM Doppler Stärke</source>
         <translation>Strength of the effect depending on the brightness.</translation>
+    </message>
+    <message>
+        <source>Kirlian</source>
+        <translation>Kirlian glow</translation>
+    </message>
+    <message>
+        <source>Feuer</source>
+        <translation>Fire</translation>
+    </message>
+    <message>
+        <source>Rauch</source>
+        <translation>Smoke</translation>
+    </message>
+    <message>
+        <source>Sanftes Kirlian</source>
+        <translation>Soft Kirlian</translation>
+    </message>
+    <message>
+        <source>Fließendes Kirlian</source>
+        <translation>Fluid Kirlian</translation>
+    </message>
+    <message>
+        <source>Länge</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Leuchten</source>
+        <translation>Glow</translation>
+    </message>
+    <message>
+        <source>Grundbild</source>
+        <translation>Base picture</translation>
+    </message>
+    <message>
+        <source>Richtung</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>Wirbel</source>
+        <translation>Swirl</translation>
+    </message>
+    <message>
+        <source>Rauschen</source>
+        <translation>Noise</translation>
+    </message>
+    <message>
+        <source>Weichheit</source>
+        <translation>Softness</translation>
+    </message>
+    <message>
+        <source>Glühen</source>
+        <translation>Glowing</translation>
+    </message>
+    <message>
+        <source>Wind</source>
+        <translation>Wind</translation>
+    </message>
+    <message>
+        <source>Bewegung</source>
+        <translation>Motion</translation>
+    </message>
+    <message>
+        <source>Menge</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Auftrieb</source>
+        <translation>Lift</translation>
+    </message>
+    <message>
+        <source>Turbulenz</source>
+        <translation>Turbulence</translation>
+    </message>
+    <message>
+        <source>Rauchfarbe</source>
+        <translation>Smoke colour</translation>
+    </message>
+    <message>
+        <source>Fluss</source>
+        <translation>Flow</translation>
+    </message>
+    <message>
+        <source>kurz</source>
+        <translation>short</translation>
+    </message>
+    <message>
+        <source>lang</source>
+        <translation>long</translation>
+    </message>
+    <message>
+        <source>ruhig</source>
+        <translation>calm</translation>
+    </message>
+    <message>
+        <source>bewegt</source>
+        <translation>lively</translation>
+    </message>
+    <message>
+        <source>nach außen</source>
+        <translation>outwards</translation>
+    </message>
+    <message>
+        <source>nach innen</source>
+        <translation>inwards</translation>
+    </message>
+    <message>
+        <source>wenig</source>
+        <translation>little</translation>
+    </message>
+    <message>
+        <source>viel</source>
+        <translation>much</translation>
+    </message>
+    <message>
+        <source>links</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>rechts</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>tooltip GL Kirlian Glättung</source>
+        <translation>How strongly the picture the glow grows from is smoothed; also smooths the direction of the flow.</translation>
+    </message>
+    <message>
+        <source>tooltip GL Kirlian Länge</source>
+        <translation>How far the streaks of light reach.</translation>
+    </message>
+    <message>
+        <source>tooltip GL Kirlian Leuchten</source>
+        <translation>How brightly the streaks of light shine.</translation>
+    </message>
+    <message>
+        <source>tooltip GL Kirlian Grundbild</source>
+        <translation>How much of the smoothed picture shows beneath the glow.</translation>
+    </message>
+    <message>
+        <source>tooltip GL Kirlian Richtung</source>
+        <translation>Whether the light flows outwards or inwards from the edges; in the middle it stays in place.</translation>
+    </message>
+    <message>
+        <source>tooltip GL Kirlian Wirbel</source>
+        <translation>How strongly and which way the streaks of light curl.</translation>
+    </message>
+    <message>
+        <source>tooltip GL Kirlian Rauschen</source>
+        <translation>How unsteadily the streaks of light run.</translation>
+    </message>
+    <message>
+        <source>tooltip GL Kirlian Zielfarbe</source>
+        <translation>The colour the glow turns into towards its end.</translation>
+    </message>
+    <message>
+        <source>tooltip GL Feuer Weichheit</source>
+        <translation>How softly the flames follow the brightness.</translation>
+    </message>
+    <message>
+        <source>tooltip GL Feuer Länge</source>
+        <translation>How high the flames rise.</translation>
+    </message>
+    <message>
+        <source>tooltip GL Feuer Leuchten</source>
+        <translation>How brightly the flames shine.</translation>
+    </message>
+    <message>
+        <source>tooltip GL Feuer Glühen</source>
+        <translation>How strongly a soft halo glows around the flames.</translation>
+    </message>
+    <message>
+        <source>tooltip GL Feuer Wind</source>
+        <translation>Drives the flames to the left or right.</translation>
+    </message>
+    <message>
+        <source>tooltip GL Feuer Bewegung</source>
+        <translation>How strongly the edges of the picture bend the flames.</translation>
+    </message>
+    <message>
+        <source>tooltip GL Feuer Variation</source>
+        <translation>No effect.</translation>
+    </message>
+    <message>
+        <source>tooltip GL Feuer Zielfarbe</source>
+        <translation>The colour the flames turn into as they rise.</translation>
+    </message>
+    <message>
+        <source>tooltip GL Rauch Weichheit</source>
+        <translation>How softly the smoke spreads.</translation>
+    </message>
+    <message>
+        <source>tooltip GL Rauch Länge</source>
+        <translation>No effect.</translation>
+    </message>
+    <message>
+        <source>tooltip GL Rauch Menge</source>
+        <translation>How dense the smoke is.</translation>
+    </message>
+    <message>
+        <source>tooltip GL Rauch Wind</source>
+        <translation>Drives the smoke to the left or right.</translation>
+    </message>
+    <message>
+        <source>tooltip GL Rauch Auftrieb</source>
+        <translation>How strongly the edges of the picture push the rising smoke.</translation>
+    </message>
+    <message>
+        <source>tooltip GL Rauch Turbulenz</source>
+        <translation>How strongly the smoke swirls.</translation>
+    </message>
+    <message>
+        <source>tooltip GL Rauch Variation</source>
+        <translation>Picks another pattern of swirls.</translation>
+    </message>
+    <message>
+        <source>tooltip GL Rauch Rauchfarbe</source>
+        <translation>The colour of the smoke.</translation>
+    </message>
+    <message>
+        <source>tooltip GL SanftKirlian Weichheit</source>
+        <translation>How softly the flow follows the edges.</translation>
+    </message>
+    <message>
+        <source>tooltip GL SanftKirlian Länge</source>
+        <translation>How far the colours run.</translation>
+    </message>
+    <message>
+        <source>tooltip GL SanftKirlian Fluss</source>
+        <translation>How strongly and which way the colours flow away from the edges.</translation>
+    </message>
+    <message>
+        <source>tooltip GL FluidKirlian Weichheit</source>
+        <translation>How softly the flow follows the edges.</translation>
+    </message>
+    <message>
+        <source>tooltip GL FluidKirlian Länge</source>
+        <translation>How far the colours rise.</translation>
+    </message>
+    <message>
+        <source>tooltip GL FluidKirlian Fluss</source>
+        <translation>How strongly and which way the colours flow away from the edges.</translation>
+    </message>
+    <message>
         <source>Wachsrelief</source>
         <translation>Wax relief</translation>
     </message>
@@ -4915,6 +5155,8 @@
     <message>
         <source>tooltip AR Polygonize Linienfarbe</source>
         <translation>Colour of the polygon borders.</translation>
+    </message>
+    <message>
         <source>Mittelwert-Entrauschen</source>
         <translation>Mean noise reduction</translation>
     </message>

@@ -4323,6 +4323,8 @@
     <message>
         <source>Nr.</source>
         <translation>n°</translation>
+    </message>
+    <message>
         <source>Weiche Kontur</source>
         <translation>Contour doux</translation>
     </message>
@@ -4341,10 +4343,6 @@
     <message>
         <source>Tonwert</source>
         <translation>Tonalité</translation>
-    </message>
-    <message>
-        <source>Leuchten</source>
-        <translation>Lueur</translation>
     </message>
     <message>
         <source>Neonfarbe</source>
@@ -4657,6 +4655,248 @@
     <message>
         <source>tooltip SM Doppler Stärke</source>
         <translation>Intensité de l&apos;effet selon la luminosité.</translation>
+    </message>
+    <message>
+        <source>Kirlian</source>
+        <translation>Lueur Kirlian</translation>
+    </message>
+    <message>
+        <source>Feuer</source>
+        <translation>Feu</translation>
+    </message>
+    <message>
+        <source>Rauch</source>
+        <translation>Fumée</translation>
+    </message>
+    <message>
+        <source>Sanftes Kirlian</source>
+        <translation>Kirlian doux</translation>
+    </message>
+    <message>
+        <source>Fließendes Kirlian</source>
+        <translation>Kirlian fluide</translation>
+    </message>
+    <message>
+        <source>Länge</source>
+        <translation>Longueur</translation>
+    </message>
+    <message>
+        <source>Leuchten</source>
+        <translation>Lueur</translation>
+    </message>
+    <message>
+        <source>Grundbild</source>
+        <translation>Image de base</translation>
+    </message>
+    <message>
+        <source>Richtung</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>Wirbel</source>
+        <translation>Tourbillon</translation>
+    </message>
+    <message>
+        <source>Rauschen</source>
+        <translation>Bruit</translation>
+    </message>
+    <message>
+        <source>Weichheit</source>
+        <translation>Douceur</translation>
+    </message>
+    <message>
+        <source>Glühen</source>
+        <translation>Rayonnement</translation>
+    </message>
+    <message>
+        <source>Wind</source>
+        <translation>Vent</translation>
+    </message>
+    <message>
+        <source>Bewegung</source>
+        <translation>Mouvement</translation>
+    </message>
+    <message>
+        <source>Menge</source>
+        <translation>Quantité</translation>
+    </message>
+    <message>
+        <source>Auftrieb</source>
+        <translation>Poussée</translation>
+    </message>
+    <message>
+        <source>Turbulenz</source>
+        <translation>Turbulence</translation>
+    </message>
+    <message>
+        <source>Rauchfarbe</source>
+        <translation>Couleur de la fumée</translation>
+    </message>
+    <message>
+        <source>Fluss</source>
+        <translation>Flux</translation>
+    </message>
+    <message>
+        <source>kurz</source>
+        <translation>court</translation>
+    </message>
+    <message>
+        <source>lang</source>
+        <translation>long</translation>
+    </message>
+    <message>
+        <source>ruhig</source>
+        <translation>calme</translation>
+    </message>
+    <message>
+        <source>bewegt</source>
+        <translation>agité</translation>
+    </message>
+    <message>
+        <source>nach außen</source>
+        <translation>vers l&apos;extérieur</translation>
+    </message>
+    <message>
+        <source>nach innen</source>
+        <translation>vers l&apos;intérieur</translation>
+    </message>
+    <message>
+        <source>wenig</source>
+        <translation>peu</translation>
+    </message>
+    <message>
+        <source>viel</source>
+        <translation>beaucoup</translation>
+    </message>
+    <message>
+        <source>links</source>
+        <translation>gauche</translation>
+    </message>
+    <message>
+        <source>rechts</source>
+        <translation>droite</translation>
+    </message>
+    <message>
+        <source>tooltip GL Kirlian Glättung</source>
+        <translation>Intensité du lissage de l&apos;image dont naît la lueur ; lisse aussi la direction du flux.</translation>
+    </message>
+    <message>
+        <source>tooltip GL Kirlian Länge</source>
+        <translation>Portée des traînées de lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip GL Kirlian Leuchten</source>
+        <translation>Luminosité des traînées de lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip GL Kirlian Grundbild</source>
+        <translation>Part de l&apos;image lissée visible sous la lueur.</translation>
+    </message>
+    <message>
+        <source>tooltip GL Kirlian Richtung</source>
+        <translation>La lumière s&apos;écoule des contours vers l&apos;extérieur ou vers l&apos;intérieur ; au milieu elle reste sur place.</translation>
+    </message>
+    <message>
+        <source>tooltip GL Kirlian Wirbel</source>
+        <translation>Intensité et sens de l&apos;enroulement des traînées de lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip GL Kirlian Rauschen</source>
+        <translation>Irrégularité du tracé des traînées de lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip GL Kirlian Zielfarbe</source>
+        <translation>La couleur que prend la lueur vers sa fin.</translation>
+    </message>
+    <message>
+        <source>tooltip GL Feuer Weichheit</source>
+        <translation>Douceur avec laquelle les flammes suivent la luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip GL Feuer Länge</source>
+        <translation>Hauteur des flammes.</translation>
+    </message>
+    <message>
+        <source>tooltip GL Feuer Leuchten</source>
+        <translation>Luminosité des flammes.</translation>
+    </message>
+    <message>
+        <source>tooltip GL Feuer Glühen</source>
+        <translation>Intensité du halo doux autour des flammes.</translation>
+    </message>
+    <message>
+        <source>tooltip GL Feuer Wind</source>
+        <translation>Pousse les flammes vers la gauche ou la droite.</translation>
+    </message>
+    <message>
+        <source>tooltip GL Feuer Bewegung</source>
+        <translation>Intensité avec laquelle les contours de l&apos;image dévient les flammes.</translation>
+    </message>
+    <message>
+        <source>tooltip GL Feuer Variation</source>
+        <translation>Sans effet.</translation>
+    </message>
+    <message>
+        <source>tooltip GL Feuer Zielfarbe</source>
+        <translation>La couleur que prennent les flammes en montant.</translation>
+    </message>
+    <message>
+        <source>tooltip GL Rauch Weichheit</source>
+        <translation>Douceur de la diffusion de la fumée.</translation>
+    </message>
+    <message>
+        <source>tooltip GL Rauch Länge</source>
+        <translation>Sans effet.</translation>
+    </message>
+    <message>
+        <source>tooltip GL Rauch Menge</source>
+        <translation>Densité de la fumée.</translation>
+    </message>
+    <message>
+        <source>tooltip GL Rauch Wind</source>
+        <translation>Pousse la fumée vers la gauche ou la droite.</translation>
+    </message>
+    <message>
+        <source>tooltip GL Rauch Auftrieb</source>
+        <translation>Intensité avec laquelle les contours de l&apos;image poussent la fumée qui monte.</translation>
+    </message>
+    <message>
+        <source>tooltip GL Rauch Turbulenz</source>
+        <translation>Intensité des tourbillons de la fumée.</translation>
+    </message>
+    <message>
+        <source>tooltip GL Rauch Variation</source>
+        <translation>Choisit un autre motif de tourbillons.</translation>
+    </message>
+    <message>
+        <source>tooltip GL Rauch Rauchfarbe</source>
+        <translation>La couleur de la fumée.</translation>
+    </message>
+    <message>
+        <source>tooltip GL SanftKirlian Weichheit</source>
+        <translation>Douceur avec laquelle le flux suit les contours.</translation>
+    </message>
+    <message>
+        <source>tooltip GL SanftKirlian Länge</source>
+        <translation>Distance sur laquelle les couleurs s&apos;étalent.</translation>
+    </message>
+    <message>
+        <source>tooltip GL SanftKirlian Fluss</source>
+        <translation>Intensité et sens de l&apos;écoulement des couleurs depuis les contours.</translation>
+    </message>
+    <message>
+        <source>tooltip GL FluidKirlian Weichheit</source>
+        <translation>Douceur avec laquelle le flux suit les contours.</translation>
+    </message>
+    <message>
+        <source>tooltip GL FluidKirlian Länge</source>
+        <translation>Hauteur à laquelle les couleurs montent.</translation>
+    </message>
+    <message>
+        <source>tooltip GL FluidKirlian Fluss</source>
+        <translation>Intensité et sens de l&apos;écoulement des couleurs depuis les contours.</translation>
+    </message>
+    <message>
         <source>Wachsrelief</source>
         <translation>Relief de cire</translation>
     </message>
@@ -4915,6 +5155,8 @@
     <message>
         <source>tooltip AR Polygonize Linienfarbe</source>
         <translation>Couleur des bords des polygones.</translation>
+    </message>
+    <message>
         <source>Mittelwert-Entrauschen</source>
         <translation>Réduction du bruit par moyenne</translation>
     </message>

@@ -28,6 +28,32 @@ void SmoothSliders(Params* p, float radius, int curveBlock)
     MP_CalcDiscKernel(5, p);
 }
 
+// The glow heads at preview scale 0.2 (field radius 5) with sliders that make them show.
+void GlowSliders(Params* p)
+{
+    p->previewscalingfactor = 0.2f;
+    MP_CalcDiscKernel(5, p);
+    p->p[0][0] = 0.2f;
+    p->p[1][0] = 0.5f;
+    p->p[2][0] = 0.7f;
+    p->p[3][0] = 0.6f;
+    p->p[4][0] = 0.3f;
+    p->p[5][0] = 0.6f;
+    p->p[6][0] = 0.4f;
+    p->p[7][2] = 1.0f;
+    p->p[7][3] = 0.5f;
+    p->p[7][4] = 0.1f;
+}
+
+void KirlianPathSliders(Params* p)
+{
+    p->previewscalingfactor = 0.2f;
+    MP_CalcDiscKernel(5, p);
+    p->p[0][0] = 0.2f;
+    p->p[1][0] = 1.0f;
+    p->p[2][0] = 0.9f;
+}
+
 // Smoothing 0.3, strength 0.8 and a falling curve in `curveBlock` for the soft family.
 void SoftSliders(Params* p, int curveBlock)
 {
@@ -335,6 +361,12 @@ std::vector<ContractRow> Keys()
     rows.push_back({"VeilingGlare", nullptr, 3, 4, [](Params* p) { SmoothSliders(p, 0.01f, 2); }, true, 1});
     rows.push_back({"LocalContour", nullptr, 3, 4, [](Params* p) { SmoothSliders(p, 0.01f, 2); }, true, 1});
     rows.push_back({"ColorContrast", nullptr, 3, 4, [](Params* p) { SmoothSliders(p, 0.01f, 2); }, true, 1});
+    // The glow heads: walks in rounds of their own, so their progress is checked with them.
+    rows.push_back({"Kirlian", nullptr, 8, 9, GlowSliders, true, -1});
+    rows.push_back({"Fire", nullptr, 8, 9, GlowSliders, true, -1});
+    rows.push_back({"Smoke", nullptr, 8, 9, GlowSliders, true, -1});
+    rows.push_back({"SoftKirlian", nullptr, 3, 4, KirlianPathSliders, true, -1});
+    rows.push_back({"FluidKirlian", nullptr, 3, 4, KirlianPathSliders, true, -1});
     // The relief and drawing heads with a disc of radius 5.
     const auto relief = [](Params* p)
     {
@@ -433,6 +465,7 @@ TEST(FxContract, FactoryDefinitionsMatchTheHeads)
     ExpectDefinitionsMatch("smooth_bilateral.xml", Keys(), 5);
     ExpectDefinitionsMatch("bilateral.xml", Keys(), 7);
     ExpectDefinitionsMatch("smooth_neighbour.xml", Keys(), 5);
+    ExpectDefinitionsMatch("glow.xml", Keys(), 5);
 }
 
 TEST(FxContract, OpticsDefinitionsMatchTheHeads)
