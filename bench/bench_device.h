@@ -118,6 +118,23 @@ public:
         }
     }
 
+    // The timed loop of a twin run as the manager runs it: per iteration the upload, the run and
+    // the download into `out`.
+    void TimeWithUpload(benchmark::State& state, int width, int height, const std::vector<std::uint16_t>& source,
+                        std::vector<std::uint16_t>& out, Params* p)
+    {
+        if (!Prepare(width, height, source, p))
+        {
+            state.SkipWithError("no OpenCL CPU device");
+            return;
+        }
+        for (auto _ : state)
+        {
+            Run(source, out, true);
+            benchmark::DoNotOptimize(out.data());
+        }
+    }
+
 private:
     void Release()
     {

@@ -93,17 +93,7 @@ void Pocl(benchmark::State& state, float radius)
     Fixture& f = Data();
     auto p = Record(radius);
     std::vector<std::uint16_t> out(f.image.size());
-    if (!device.Prepare(kWidth, kHeight, f.image, p.get()))
-    {
-        state.SkipWithError("no OpenCL CPU device");
-        return;
-    }
-    for (auto _ : state)
-    {
-        // Upload, run and download, as a run through the manager does.
-        device.Run(f.image, out, true);
-        benchmark::DoNotOptimize(out.data());
-    }
+    device.TimeWithUpload(state, kWidth, kHeight, f.image, out, p.get());
 }
 
 #ifdef VELORIN_BENCH_OPENCV
