@@ -120,8 +120,8 @@ public:
 
     // The timed loop of a twin run as the manager runs it: per iteration the upload, the run and
     // the download into `out`.
-    void TimeWithUpload(benchmark::State& state, int width, int height, const std::vector<std::uint16_t>& source,
-                        std::vector<std::uint16_t>& out, Params* p)
+    void TimeWithUpload(benchmark::State& state, int width, int height,
+                        const std::vector<std::uint16_t>& source, std::vector<std::uint16_t>& out, Params* p)
     {
         if (!Prepare(width, height, source, p))
         {
