@@ -117,19 +117,7 @@ float Gloss(const MP_ReliefContext& c, const Params* p, int x, int y)
 // by layer method, opacity and local weight; a pixel without local weight keeps its source.
 template <class Effect> void BlendRows(TaskFuncParams tfp, Effect effect)
 {
-    const MP_ReliefContext& c = Relief(tfp);
-    const Params* p = tfp.params;
-    const bool local = p->geometry_needed != 0;
-    for (int y = tfp.y_start; y < tfp.y_end; ++y)
-        for (int x = 0; x < c.width; ++x)
-        {
-            const std::size_t i = (static_cast<std::size_t>(y) * c.width + x) * 3;
-            const MP_RGBf c0 = MP_LoadSamples(c.source + i);
-            const float g = local ? MP_GeometryOpacity(x, y, c.width, c.height, c.geometryBlock, p) : 1.0f;
-            MP_StoreSamples(
-                c.work + i,
-                g > 0.0f ? MP_BlendWithWeight(c0, effect(c, p, x, y, c0), g, c.layerMethod, c.opacity) : c0);
-        }
+    MP_BlendEffectRows(Relief(tfp), tfp.params, tfp.y_start, tfp.y_end, effect);
 }
 
 using RowTask = void (*)(TaskFuncParams);

@@ -120,6 +120,26 @@ inline MP_RGBf MP_BlendWithWeight(MP_RGBf s, MP_RGBf e, float w, int blendMode, 
     return w < 1.0f ? MP_LerpRGB(s, c, w) : c;
 }
 
+// The blend step of a neighbourhood head's rows: the effect colour effect(c, p, x, y, c0) of each
+// source pixel mixed into c.work by layer method, opacity and local weight; a pixel without local
+// weight keeps its source. The context names source, work, width, height, geometryBlock,
+// layerMethod and opacity.
+template <class Context, class Effect>
+void MP_BlendEffectRows(const Context& c, const Params* p, int yStart, int yEnd, Effect effect)
+{
+    const bool local = p->geometry_needed != 0;
+    for (int y = yStart; y < yEnd; ++y)
+        for (int x = 0; x < c.width; ++x)
+        {
+            const std::size_t i = (static_cast<std::size_t>(y) * c.width + x) * 3;
+            const MP_RGBf c0 = MP_LoadSamples(c.source + i);
+            const float g = local ? MP_GeometryOpacity(x, y, c.width, c.height, c.geometryBlock, p) : 1.0f;
+            MP_StoreSamples(
+                c.work + i,
+                g > 0.0f ? MP_BlendWithWeight(c0, effect(c, p, x, y, c0), g, c.layerMethod, c.opacity) : c0);
+        }
+}
+
 // The generic row task of an effect E, whose static Colour(context, s, samples) gives the effect
 // colour from the source pixel as floats and as its three 16-bit samples. An effect that blends
 // over a base other than the source pixel gives it by a static Base(s); where the local weight is

@@ -83,6 +83,22 @@ template <class H, bool Generic> void MP_SmoothRows(TaskFuncParams tfp)
             });
 }
 
+// The fast pixel of a head H whose fast variant is its generic effect in unit range, stored
+// without the blend step; a pixel without a neighbour is copied. Heads derive from it.
+template <class H> struct MP_SmoothFastFromGeneric
+{
+    template <bool Interior>
+    static void Fast(const MP_SmoothContext& c, const Params* p, int x, int y, const std::uint16_t* in,
+                     std::uint16_t* out)
+    {
+        MP_RGBf e;
+        if (H::template Generic<Interior>(c, p, x, y, MP_LoadSamples(in), &e))
+            MP_StoreSamples(out, e);
+        else
+            out[0] = in[0], out[1] = in[1], out[2] = in[2];
+    }
+};
+
 // The buffers of a head, taken before any task starts so that a failure leaves the destination
 // alone: the panorama column table (when the switch is on) and the luminance image. False when
 // either cannot be had.

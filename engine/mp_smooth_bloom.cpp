@@ -26,7 +26,7 @@ constexpr int kGeometryBlock = 5;
 
 // The bloom of a pixel: b_c = g_c m (1 - r + q C0_c) from the neighbourhood's mean luminance m,
 // squared and mixed in by A, then by the curve. False when the walk finds no neighbour.
-struct Bloom
+struct Bloom : MP_SmoothFastFromGeneric<Bloom>
 {
     template <bool Interior>
     static bool Generic(const MP_SmoothContext& c, const Params*, int x, int y, MP_RGBf c0, MP_RGBf* out)
@@ -60,18 +60,6 @@ struct Bloom
         }
         *out = {o[0], o[1], o[2]};
         return true;
-    }
-
-    // The same in unit range, held to at most 1 and stored; a pixel without a neighbour is copied.
-    template <bool Interior>
-    static void Fast(const MP_SmoothContext& c, const Params* p, int x, int y, const std::uint16_t* in,
-                     std::uint16_t* out)
-    {
-        MP_RGBf e;
-        if (Generic<Interior>(c, p, x, y, MP_LoadSamples(in), &e))
-            MP_StoreSamples(out, e);
-        else
-            out[0] = in[0], out[1] = in[1], out[2] = in[2];
     }
 };
 

@@ -24,7 +24,7 @@ struct RecoverContext : MP_SmoothContext
     const std::uint16_t* before = nullptr;
 };
 
-struct Recover
+struct Recover : MP_SmoothFastFromGeneric<Recover>
 {
     template <bool Interior>
     static bool Generic(const MP_SmoothContext& base, const Params* p, int x, int y, MP_RGBf pc, MP_RGBf* out)
@@ -62,18 +62,6 @@ struct Recover
         }
         *out = {o[0], o[1], o[2]};
         return true;
-    }
-
-    // The same rule in unit range, stored truncated; a pixel without a neighbour keeps P.
-    template <bool Interior>
-    static void Fast(const MP_SmoothContext& c, const Params* p, int x, int y, const std::uint16_t* in,
-                     std::uint16_t* out)
-    {
-        MP_RGBf e;
-        if (Generic<Interior>(c, p, x, y, MP_LoadSamples(in), &e))
-            MP_StoreSamples(out, e);
-        else
-            out[0] = in[0], out[1] = in[1], out[2] = in[2];
     }
 };
 } // namespace
