@@ -10,6 +10,7 @@
 #include "helper/exceptions.h"
 #include "platform/userfolder.h"
 #include "services/iproject.h"
+#include "small_document.h"
 #include "tools/options_window.h"
 #include "tools/progress_thread.h"
 
@@ -96,29 +97,7 @@ protected:
         m_window->optionsWindow()->options().update([choice](OptionValues& v) { v.progressBar = choice; });
     }
     // Gives the window a series of one small exposure whose correction map holds `value`.
-    void LoadDocument(std::int16_t value)
-    {
-        if (!m_window->exposureSeries()) m_window->prepareExposureSeries();
-        CExposureSeries* series = m_window->exposureSeries();
-        series->DeleteExposures();
-        auto* e = new CExposure;
-        e->m_iWidth = 24;
-        e->m_iHeight = 16;
-        e->m_iPreviewWidth = 12;
-        e->m_iPreviewHeight = 8;
-        ASSERT_TRUE(e->AllocateBuffers());
-        for (int i = 0; i < 24 * 16 * 3; ++i)
-            e->m_pImage[i] = std::uint16_t(i * 37);
-        for (int i = 0; i < 24 * 16; ++i)
-            e->m_pCorrectionMap[i] = value;
-        e->m_bMaster = true;
-        e->m_bActive = true;
-        series->SetSize(24, 16, 12, 8);
-        series->AppendExposure(e);
-        series->SetMaster(e);
-        m_window->saveProjectAsAct->setEnabled(true);
-        m_window->saveProjectAct->setEnabled(true);
-    }
+    void LoadDocument(std::int16_t value) { TestSupport::LoadSmallDocument(*m_window, value); }
     // The correction value of the project's exposure as a fresh series reads it; -1 when it fails.
     static int LoadedValue(const QString& project)
     {

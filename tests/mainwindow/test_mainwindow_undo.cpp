@@ -12,6 +12,7 @@
 #include "looks/processing.h"
 #include "platform/userfolder.h"
 #include "services/iproject.h"
+#include "small_document.h"
 #include "tools/options_window.h"
 
 #include <gtest/gtest.h>
@@ -80,26 +81,9 @@ protected:
     // the series' current size.
     void LoadDocument(std::int16_t value)
     {
-        if (!m_window->exposureSeries()) m_window->prepareExposureSeries();
+        TestSupport::LoadSmallDocument(*m_window, value);
+        if (HasFatalFailure()) return;
         CExposureSeries* series = m_window->exposureSeries();
-        series->DeleteExposures();
-        auto* e = new CExposure;
-        e->m_iWidth = 24;
-        e->m_iHeight = 16;
-        e->m_iPreviewWidth = 12;
-        e->m_iPreviewHeight = 8;
-        ASSERT_TRUE(e->AllocateBuffers());
-        for (int i = 0; i < 24 * 16 * 3; ++i)
-            e->m_pImage[i] = std::uint16_t(i * 37);
-        for (int i = 0; i < 24 * 16; ++i)
-            e->m_pCorrectionMap[i] = value;
-        e->m_bMaster = true;
-        e->m_bActive = true;
-        series->SetSize(24, 16, 12, 8);
-        series->AppendExposure(e);
-        series->SetMaster(e);
-        m_window->saveProjectAsAct->setEnabled(true);
-        m_window->saveProjectAct->setEnabled(true);
         const int w = series->CurrentWidth();
         const int h = series->CurrentHeight();
         std::vector<std::uint16_t> picture(std::size_t(w) * h * 3, std::uint16_t(0xC000));
