@@ -12,6 +12,7 @@
 #include "gui/hdrslider.h"
 #include "gui/modalseam.h"
 #include "services/programsettings.h"
+#include "support/safety_queries.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -31,17 +32,6 @@
 
 namespace
 {
-class SafetyQueries : public GUI::IOptionsReader
-{
-public:
-    explicit SafetyQueries(bool on) : m_on(on) { GUI::SetOptionsReader(this); }
-    ~SafetyQueries() override { GUI::SetOptionsReader(nullptr); }
-    bool SafetyQueriesEnabled() const override { return m_on; }
-
-private:
-    bool m_on;
-};
-
 // The window as the HDR-stage docks see it: counts what they ask and serves a series result whose
 // brightness it changes at every forced recalculation.
 class FakeStageHost : public IHDRStageHost
@@ -115,7 +105,8 @@ std::unique_ptr<CExposureSeries> OneImageSeries()
 
 std::vector<float> Parameters(const HDROperatorDockWidget& dock)
 {
-    std::vector<float> block(HDROperatorDockWidget::ParameterBlocks * HDROperatorDockWidget::ParameterBlockSize, -1.0f);
+    std::vector<float> block(
+        HDROperatorDockWidget::ParameterBlocks * HDROperatorDockWidget::ParameterBlockSize, -1.0f);
     dock.getOperatorParameters(block.data());
     return block;
 }
@@ -132,7 +123,8 @@ std::vector<int> Filled(const std::vector<float>& block)
 QStringList Items(const QComboBox* box)
 {
     QStringList items;
-    for (int i = 0; i < box->count(); ++i) items << box->itemText(i);
+    for (int i = 0; i < box->count(); ++i)
+        items << box->itemText(i);
     return items;
 }
 
@@ -147,12 +139,14 @@ protected:
         const QString path = folder.filePath("ops.xml");
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        const QString slider = QStringLiteral(
-            "<parameter visible=\"1\" order=\"0\" type=\"slider\" style=\" \" tooltip=\"t\" name=\"n\" low=\"l\" "
-            "high=\"h\" unit=\"%\" min=\"0\" max=\"100\" default=\"0.5\" grating=\"0\"/>");
-        file.write(QStringLiteral("<operators><operator %1 name=\"A\" kernel=\"MP_a\" whiteopacity=\"0\">%2</operator>"
-                                  "<operator visible=\"1\" version=\"0\" name=\"B\" kernel=\"MP_b\" "
-                                  "whiteopacity=\"0\">%2</operator></operators>")
+        const QString slider =
+            QStringLiteral("<parameter visible=\"1\" order=\"0\" type=\"slider\" style=\" \" tooltip=\"t\" "
+                           "name=\"n\" low=\"l\" "
+                           "high=\"h\" unit=\"%\" min=\"0\" max=\"100\" default=\"0.5\" grating=\"0\"/>");
+        file.write(QStringLiteral(
+                       "<operators><operator %1 name=\"A\" kernel=\"MP_a\" whiteopacity=\"0\">%2</operator>"
+                       "<operator visible=\"1\" version=\"0\" name=\"B\" kernel=\"MP_b\" "
+                       "whiteopacity=\"0\">%2</operator></operators>")
                        .arg(firstOperator, slider)
                        .toUtf8());
         return path;
@@ -253,9 +247,10 @@ TEST_F(OperatorDockTest, ShippedDefinitionsGiveTwoOperatorsAndFivePresets)
     ASSERT_EQ(dock->operatorCount(), 2u);
     EXPECT_EQ(dock->operatorList()->item(0)->text(), "Durchschnitt");
     EXPECT_EQ(dock->operatorList()->item(1)->text(), "Entropie");
-    EXPECT_EQ(Items(dock->presetComboBox()),
-              QStringList({"HDR Preset Durchschintt", "HDR Preset Entropie scharf", "HDR Preset Entropie normal",
-                           "HDR Preset Entropie weich", "HDR Preset Entropie sehr weich"}));
+    EXPECT_EQ(
+        Items(dock->presetComboBox()),
+        QStringList({"HDR Preset Durchschintt", "HDR Preset Entropie scharf", "HDR Preset Entropie normal",
+                     "HDR Preset Entropie weich", "HDR Preset Entropie sehr weich"}));
     // Construction falls back from entry 3 to entry 0, as the defaults of "Entropie" differ from it.
     EXPECT_EQ(dock->presetComboBox()->currentIndex(), 0);
     EXPECT_EQ(dock->operatorList()->currentRow(), 0);
@@ -272,7 +267,8 @@ TEST_F(OperatorDockTest, ShippedDefinitionsGiveTwoOperatorsAndFivePresets)
     // Only the export buttons of the host program show.
     dock->setExportHost("Photoshop", "FILTER");
     const bool shown[] = {false, true, false, true};
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(!dock->exportButton(i)->isHidden(), shown[i]) << i;
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(!dock->exportButton(i)->isHidden(), shown[i]) << i;
 }
 
 TEST_F(OperatorDockTest, PresetsAndSmoothingSetTheControlsOfTheirOperator)
@@ -316,7 +312,8 @@ TEST_F(OperatorDockTest, PresetsAndSmoothingSetTheControlsOfTheirOperator)
 
 TEST_F(OperatorDockTest, HiddenOrNewerOperatorsShiftThePresetRows)
 {
-    for (const QString& first : {QStringLiteral("visible=\"1\" version=\"301\""), QStringLiteral("visible=\"0\"")})
+    for (const QString& first :
+         {QStringLiteral("visible=\"1\" version=\"301\""), QStringLiteral("visible=\"0\"")})
     {
         HDROperatorDockWidget other("HDR", nullptr, Qt::WindowFlags(), Definitions(first));
         ASSERT_EQ(other.operatorCount(), 1u) << first.toStdString();
@@ -349,12 +346,14 @@ TEST_F(OperatorDockTest, ASliderWithoutRangeGetsOneStep)
 {
     QFile file(folder.filePath("flat.xml"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("<operators><operator visible=\"1\" version=\"0\" name=\"A\" kernel=\"MP_a\" whiteopacity=\"0\">"
-               "<parameter visible=\"1\" order=\"0\" type=\"slider\" style=\" \" tooltip=\"t\" name=\"n\" low=\"l\" "
-               "high=\"h\" unit=\"%\" min=\"5\" max=\"5\" default=\"0.5\" grating=\"0\"/></operator></operators>");
+    file.write(
+        "<operators><operator visible=\"1\" version=\"0\" name=\"A\" kernel=\"MP_a\" whiteopacity=\"0\">"
+        "<parameter visible=\"1\" order=\"0\" type=\"slider\" style=\" \" tooltip=\"t\" name=\"n\" low=\"l\" "
+        "high=\"h\" unit=\"%\" min=\"5\" max=\"5\" default=\"0.5\" grating=\"0\"/></operator></operators>");
     file.close();
     HDROperatorDockWidget flat("HDR", nullptr, Qt::WindowFlags(), file.fileName());
-    for (float value : Parameters(flat)) EXPECT_FALSE(std::isnan(value));
+    for (float value : Parameters(flat))
+        EXPECT_FALSE(std::isnan(value));
 }
 
 TEST_F(OperatorDockTest, FusionSumButtonsExcludeEachOther)
@@ -366,7 +365,8 @@ TEST_F(OperatorDockTest, FusionSumButtonsExcludeEachOther)
     EXPECT_TRUE(dock->fusionSumButton(1)->isChecked());
     EXPECT_FALSE(dock->fusionSumButton(2)->isChecked());
     dock->fusionSumButton(1)->click();
-    for (int i = 0; i < 3; ++i) EXPECT_FALSE(dock->fusionSumButton(i)->isChecked());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(dock->fusionSumButton(i)->isChecked());
     EXPECT_EQ(forced.count(), 3);
 }
 
@@ -386,10 +386,12 @@ TEST_F(OperatorDockTest, DynamicsSliderRangeLabelAndOptimisation)
     // Every recalculation brightens the result a little; the loop ends once the mean stops moving.
     host.fill(30000);
     int passes = 0;
-    QObject::connect(dock.get(), &HDROperatorDockWidget::operatorUpdatedForced, [&] {
-        ++passes;
-        if (passes < 3) host.fill(static_cast<std::uint16_t>(30000 + passes * 3000));
-    });
+    QObject::connect(dock.get(), &HDROperatorDockWidget::operatorUpdatedForced,
+                     [&]
+                     {
+                         ++passes;
+                         if (passes < 3) host.fill(static_cast<std::uint16_t>(30000 + passes * 3000));
+                     });
     dock->optimizeDynamics(6.0f);
     EXPECT_EQ(passes, 4);
     int w = 0;
@@ -400,10 +402,12 @@ TEST_F(OperatorDockTest, DynamicsSliderRangeLabelAndOptimisation)
     // A result that never settles stops after ten passes.
     passes = 0;
     QObject::disconnect(dock.get(), &HDROperatorDockWidget::operatorUpdatedForced, nullptr, nullptr);
-    QObject::connect(dock.get(), &HDROperatorDockWidget::operatorUpdatedForced, [&] {
-        ++passes;
-        host.fill(passes % 2 ? 10000 : 50000);
-    });
+    QObject::connect(dock.get(), &HDROperatorDockWidget::operatorUpdatedForced,
+                     [&]
+                     {
+                         ++passes;
+                         host.fill(passes % 2 ? 10000 : 50000);
+                     });
     dock->optimizeDynamics(2.2f);
     EXPECT_EQ(passes, 10);
 }
@@ -430,15 +434,16 @@ TEST_F(OperatorDockTest, DeGhostSettingsTravelBothWaysAndTheQuestionCanRefuse)
     dock->show();
     dock->m_pDeGhostGroupBox->show();
     {
-        SafetyQueries on(true);
-        GUI::ScopedModalHook no([](QDialog& box) { return GUI::ClickMessageBoxButton(box, QMessageBox::NoRole); });
+        TestSupport::SafetyQueries on(true);
+        GUI::ScopedModalHook no([](QDialog& box)
+                                { return GUI::ClickMessageBoxButton(box, QMessageBox::NoRole); });
         dock->m_pDeGhostGroupBox->setChecked(true);
         dock->deGhostGroupBoxClicked();
         EXPECT_FALSE(dock->m_pDeGhostGroupBox->isChecked());
         EXPECT_TRUE(host.deGhosts.empty());
     }
     {
-        SafetyQueries off(false);
+        TestSupport::SafetyQueries off(false);
         dock->m_pDeGhostGroupBox->setChecked(true);
         dock->deGhostGroupBoxClicked();
         EXPECT_EQ(host.deGhosts, std::vector<bool>({true}));
@@ -469,7 +474,7 @@ TEST_F(OperatorDockTest, ProjectStateRoundTripsAndAnEmptyProjectResets)
     dock->LoadProject(&empty, folder.path());
     EXPECT_EQ(dock->operatorList()->currentRow(), 0);
     EXPECT_EQ(dock->presetComboBox()->currentIndex(), 0);
-    EXPECT_EQ(dock->control(1, 4)->value(), 0); // range start
+    EXPECT_EQ(dock->control(1, 4)->value(), 0);             // range start
     EXPECT_FLOAT_EQ(dock->control(0, 2)->valueRel(), 0.2f); // entry 0 applied
     EXPECT_FLOAT_EQ(dock->dynamicsValue(), 0.5f);
     EXPECT_FALSE(dock->depthInvertButton()->isChecked());

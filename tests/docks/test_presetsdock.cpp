@@ -13,6 +13,7 @@
 #include "looks/postprocessing.h"
 #include "platform/userfolder.h"
 #include "services/programsettings.h"
+#include "support/safety_queries.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -55,17 +56,6 @@ public:
     {
         return 0;
     }
-};
-
-class SafetyQueries : public GUI::IOptionsReader
-{
-public:
-    explicit SafetyQueries(bool on) : m_on(on) { GUI::SetOptionsReader(this); }
-    ~SafetyQueries() override { GUI::SetOptionsReader(nullptr); }
-    bool SafetyQueriesEnabled() const override { return m_on; }
-
-private:
-    bool m_on;
 };
 
 struct ScopedWorkingFolder
@@ -401,7 +391,7 @@ TEST_F(PresetsDockTest, FavouritesKeepOneLinePerPresetAndRemoveExactly)
     EXPECT_FALSE(dock->getPresetGroupBox(1)->m_bVisible);
 
     // Deleting removes the preset's line although its favourite button is off, and its file.
-    SafetyQueries off(false);
+    TestSupport::SafetyQueries off(false);
     int questions = 0;
     GUI::ScopedModalHook hook([&questions](QDialog&) { return ++questions, int(QDialog::Rejected); });
     mine->favouriteButton()->setChecked(false);
@@ -422,7 +412,7 @@ TEST_F(PresetsDockTest, ResetAsksOnlyWithSafetyQueriesAndRecalculatesTheCurrentL
     beta->setResetEnabled(true);
     int questions = 0;
     {
-        SafetyQueries on(true);
+        TestSupport::SafetyQueries on(true);
         GUI::ScopedModalHook hook(
             [&questions](QDialog& box)
             {
@@ -435,7 +425,7 @@ TEST_F(PresetsDockTest, ResetAsksOnlyWithSafetyQueriesAndRecalculatesTheCurrentL
     EXPECT_FLOAT_EQ(beta->postProcessing()->Operators()[0].Parameters[0].pfValues[0], 0.9f);
     EXPECT_TRUE(clicks.empty());
     {
-        SafetyQueries off(false);
+        TestSupport::SafetyQueries off(false);
         GUI::ScopedModalHook hook([&questions](QDialog&) { return ++questions, int(QDialog::Rejected); });
         beta->reloadButtonClicked();
     }

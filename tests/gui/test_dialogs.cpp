@@ -2,6 +2,7 @@
 #include "gui/guiservices.h"
 #include "gui/hdrdialogs.h"
 #include "gui/modalseam.h"
+#include "support/safety_queries.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -18,17 +19,6 @@ using ::testing::Not;
 
 namespace
 {
-class SafetySwitch : public IOptionsReader
-{
-public:
-    explicit SafetySwitch(bool on) : m_on(on) { SetOptionsReader(this); }
-    ~SafetySwitch() override { SetOptionsReader(nullptr); }
-    bool SafetyQueriesEnabled() const override { return m_on; }
-
-private:
-    bool m_on;
-};
-
 // Answers every modal run with the given function and counts the runs.
 struct CountingHook
 {
@@ -123,7 +113,7 @@ TEST(CDialog, ControlledCloseOnlyAffectsTheRunningShow)
 
 TEST(SecurityQuery, SuppressedQueryLogsAndAnswersYes)
 {
-    SafetySwitch off(false);
+    TestSupport::SafetyQueries off(false);
     CountingHook hook(Click(QMessageBox::NoRole));
     testing::internal::CaptureStdout();
     EXPECT_TRUE(SecurityQuery(nullptr, "T", "Wirklich?", "Ja", "Nein", true, true));
@@ -137,7 +127,7 @@ TEST(SecurityQuery, SuppressedQueryLogsAndAnswersYes)
 
 TEST(SecurityQuery, AskFalseGoesAheadSilently)
 {
-    SafetySwitch on(true);
+    TestSupport::SafetyQueries on(true);
     CountingHook hook(Click(QMessageBox::NoRole));
     testing::internal::CaptureStdout();
     EXPECT_TRUE(SecurityQuery(nullptr, "T", "Wirklich?", "Ja", "Nein", false, true));
@@ -147,7 +137,7 @@ TEST(SecurityQuery, AskFalseGoesAheadSilently)
 
 TEST(SecurityQuery, OnlyTheYesButtonLetsTheActionGoAhead)
 {
-    SafetySwitch on(true);
+    TestSupport::SafetyQueries on(true);
     const struct
     {
         const char* what;
