@@ -56,7 +56,7 @@ Fixture& Data()
     return Bench::Shared<Fixture>();
 }
 
-using Head = int (*)(int, int, const std::uint16_t*, std::uint16_t*, int, int, Params*);
+using Bench::Head;
 
 struct Case
 {
@@ -85,15 +85,8 @@ std::unique_ptr<Params> Record(const Case& c)
 
 void Engine(benchmark::State& state, Case c)
 {
-    Fixture& f = Data();
-    MP_SetThreadCount(static_cast<int>(state.range(0)));
     auto p = Record(c);
-    std::vector<std::uint16_t> out(f.image.size());
-    for (auto _ : state)
-    {
-        c.head(kWidth, kHeight, f.image.data(), out.data(), 6, 6, p.get());
-        benchmark::DoNotOptimize(out.data());
-    }
+    Bench::TimeHead(state, c.head, kWidth, kHeight, Data().image, p.get());
 }
 
 void Pocl(benchmark::State& state, Case c)

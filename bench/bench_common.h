@@ -128,6 +128,23 @@ inline void FullCurve(Params* p, int block)
     Curve(p, block, {1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f});
 }
 
+// An engine head as the dispatcher calls it.
+using Head = int (*)(int, int, const std::uint16_t*, std::uint16_t*, int, int, Params*);
+
+// The timed loop of an engine head on `image` into a buffer of its own, at the thread count of
+// the run's first argument; blocks 6 and 6 as the look run passes them.
+inline void TimeHead(benchmark::State& state, Head head, int width, int height,
+                     const std::vector<std::uint16_t>& image, Params* p)
+{
+    MP_SetThreadCount(static_cast<int>(state.range(0)));
+    std::vector<std::uint16_t> out(image.size());
+    for (auto _ : state)
+    {
+        head(width, height, image.data(), out.data(), 6, 6, p);
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+
 // Registers name/Engine and, when given, name/OpenCV for the case, at one thread and at all threads.
 template <typename Case>
 void RegisterSideBySide(const std::string& name, void (*engine)(benchmark::State&, Case),
