@@ -35,46 +35,55 @@ float BandWidth(float slider, float top)
     return s >= lo ? (s <= hi ? s : hi) : lo;
 }
 
-int Weight14(float w)
+// The 14-bit luminance weights trunc(w 16384) of the record, taken once per task.
+struct Weights14
 {
-    return MP_SliderInt(w * 16384.0f, -65536, 65536);
-}
-
-// The 14-bit luminance of three samples as a table index (weights summing above 1 are held to it).
-int Luminance14(const Params* p, const std::uint16_t* s)
-{
-    const std::int64_t l = (static_cast<std::int64_t>(Weight14(p->lumr)) * s[0] +
-                            static_cast<std::int64_t>(Weight14(p->lumg)) * s[1] +
-                            static_cast<std::int64_t>(Weight14(p->lumb)) * s[2]) >>
-                           14;
-    return MP_LevelIndex(l);
-}
-
-struct Posterize
-{
-    static MP_RGBf Effect(const MP_TaskContext& c, const Params* p, int x, int y, bool, MP_RGBf)
+    std::int64_t r, g, b;
+    explicit Weights14(const Params* p)
+        : r(MP_SliderInt(p->lumr * 16384.0f, -65536, 65536)),
+          g(MP_SliderInt(p->lumg * 16384.0f, -65536, 65536)),
+          b(MP_SliderInt(p->lumb * 16384.0f, -65536, 65536))
     {
-        const std::uint16_t* s = c.source + (static_cast<std::size_t>(y) * c.width + x) * 3;
-        const float m = MP_SharedPowerTable[Luminance14(p, s)] * MP_SAMPLE_UNIT;
-        auto band = [m](std::uint16_t v)
-        {
-            const float e = static_cast<float>(v) * m;
-            return e < 1.0f ? e : 1.0f;
-        };
-        return {band(s[0]), band(s[1]), band(s[2])};
     }
-
-    static void Fast(const MP_TaskContext&, const Params* p, int, int, bool, const std::uint16_t* in,
-                     std::uint16_t* out)
-    {
-        const float f = MP_SharedPowerTable[Luminance14(p, in)];
-        const float r = static_cast<float>(in[0]) * f, g = static_cast<float>(in[1]) * f,
-                    b = static_cast<float>(in[2]) * f;
-        out[0] = MP_ClampToSample(r);
-        out[1] = MP_ClampToSample(g);
-        out[2] = MP_ClampToSample(b);
-    }
+    // The luminance of three samples as a table index (weights summing above 1 are held to it).
+    int Level(const std::uint16_t* s) const { return MP_LevelIndex((r * s[0] + g * s[1] + b * s[2]) >> 14); }
 };
+
+template <bool Generic> void PosterizeRows(TaskFuncParams tfp)
+{
+    const MP_TaskContext& c = MP_HeadContext(tfp);
+    const Weights14 w(tfp.params);
+    if constexpr (Generic)
+        MP_BlendEffectRows(c, tfp.params, tfp.y_start, tfp.y_end,
+                           [&w](const MP_TaskContext& cc, const Params*, int x, int y, MP_RGBf)
+                           {
+                               const std::uint16_t* s =
+                                   cc.source + (static_cast<std::size_t>(y) * cc.width + x) * 3;
+                               const float m = MP_SharedPowerTable[w.Level(s)] * MP_SAMPLE_UNIT;
+                               auto band = [m](std::uint16_t v)
+                               {
+                                   const float e = static_cast<float>(v) * m;
+                                   return e < 1.0f ? e : 1.0f;
+                               };
+                               return MP_RGBf{band(s[0]), band(s[1]), band(s[2])};
+                           });
+    else
+    {
+        const std::size_t first = static_cast<std::size_t>(tfp.y_start) * c.width * 3;
+        const std::size_t last = static_cast<std::size_t>(tfp.y_end) * c.width * 3;
+        for (std::size_t i = first; i < last; i += 3)
+        {
+            const std::uint16_t* in = c.source + i;
+            const float f = MP_SharedPowerTable[w.Level(in)];
+            const float r = static_cast<float>(in[0]) * f, g = static_cast<float>(in[1]) * f,
+                        b = static_cast<float>(in[2]) * f;
+            std::uint16_t* out = c.work + i;
+            out[0] = MP_ClampToSample(r);
+            out[1] = MP_ClampToSample(g);
+            out[2] = MP_ClampToSample(b);
+        }
+    }
+}
 
 struct Popart
 {
@@ -148,12 +157,12 @@ void MP_TaskFillPosterizeLUT(TaskFuncParams tfp)
 
 void MP_TaskPosterizeFast(TaskFuncParams tfp)
 {
-    MP_PointRows<Posterize, false>(tfp);
+    PosterizeRows<false>(tfp);
 }
 
 void MP_TaskPosterizeBlend(TaskFuncParams tfp)
 {
-    MP_PointRows<Posterize, true>(tfp);
+    PosterizeRows<true>(tfp);
 }
 
 void MP_TaskPopartFast(TaskFuncParams tfp)
