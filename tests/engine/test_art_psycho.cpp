@@ -70,27 +70,30 @@ TEST(Psycho, MixingCurveAndNeutralRoundTrip)
 }
 
 // Cycle slider 1 turns the hue by (l - 0.5) 3600 degrees: ten full turns from black to white, so
-// luminances 0.1 apart share a hue and those halfway between show the opposite one.
+// luminances 0.1 apart share a hue, those halfway between show the opposite one, and a quarter
+// turn either side of 0.5 tells the direction.
 TEST(Psycho, TenHueCyclesFromBlackToWhite)
 {
     Engine(2);
     // (1, 0.8, 0.6) scaled: hue 30 degrees, luminance 0.838 of the scale.
-    const float levels[] = {0.2f, 0.25f, 0.3f, 0.4f, 0.45f, 0.6f, 0.65f, 0.7f};
-    const int n = static_cast<int>(std::size(levels));
+    const struct
+    {
+        float level;
+        float hue;
+    } cases[] = {{0.2f, 30.0f}, {0.25f, 210.0f}, {0.3f, 30.0f}, {0.4f, 30.0f},    {0.45f, 210.0f},
+                 {0.6f, 30.0f}, {0.65f, 210.0f}, {0.7f, 30.0f}, {0.525f, 120.0f}, {0.475f, 300.0f}};
+    const int n = static_cast<int>(std::size(cases));
     Image src(3 * n);
     for (int i = 0; i < n; ++i)
     {
-        const float k = levels[i] / (0.3f + 0.59f * 0.8f + 0.11f * 0.6f);
+        const float k = cases[i].level / (0.3f + 0.59f * 0.8f + 0.11f * 0.6f);
         src[3 * i] = static_cast<std::uint16_t>(k * 65535.0f);
         src[3 * i + 1] = static_cast<std::uint16_t>(k * 0.8f * 65535.0f);
         src[3 * i + 2] = static_cast<std::uint16_t>(k * 0.6f * 65535.0f);
     }
     const Image out = ApplyHead(MP_calcPixelPsycho, src, n, 1, PsychoRecord(0.5f, 0.5f, 1.0f, 1.0f).get());
     for (int i = 0; i < n; ++i)
-    {
-        const bool half = std::fmod(levels[i] * 100.0f + 0.5f, 10.0f) > 4.0f; // 0.25, 0.45, 0.65
-        EXPECT_LT(AngleBetween(HueOf(&out[3 * i]), half ? 210.0f : 30.0f), 0.5f) << levels[i];
-    }
+        EXPECT_LT(AngleBetween(HueOf(&out[3 * i]), cases[i].hue), 0.5f) << cases[i].level;
 }
 
 // A turn far beyond any slider's reach ends at once inside 0..1; one that is not a number keeps
