@@ -5444,6 +5444,198 @@
         <source>tooltip AR Border Rahmenfarbe</source>
         <translation>Colour of the border.</translation>
     </message>
+    <message>
+        <source>Flagge</source>
+        <translation>Flag</translation>
+    </message>
+    <message>
+        <source>Motiv</source>
+        <translation>Motif</translation>
+    </message>
+    <message>
+        <source>Zeichnungsmotiv</source>
+        <translation>Drawn motif</translation>
+    </message>
+    <message>
+        <source>Warp</source>
+        <translation>Warp</translation>
+    </message>
+    <message>
+        <source>Würfel</source>
+        <translation>Cubes</translation>
+    </message>
+    <message>
+        <source>Fotomosaik</source>
+        <translation>Photo mosaic</translation>
+    </message>
+    <message>
+        <source>Themenmosaik</source>
+        <translation>Theme mosaic</translation>
+    </message>
+    <message>
+        <source>Streifenlänge</source>
+        <translation>Streak length</translation>
+    </message>
+    <message>
+        <source>Würfelgröße</source>
+        <translation>Cube size</translation>
+    </message>
+    <message>
+        <source>Bildfarbe</source>
+        <translation>Picture colour</translation>
+    </message>
+    <message>
+        <source>Blockfarbe</source>
+        <translation>Block colour</translation>
+    </message>
+    <message>
+        <source>Abstand</source>
+        <translation>Spacing</translation>
+    </message>
+    <message>
+        <source>Kachelgröße</source>
+        <translation>Tile size</translation>
+    </message>
+    <message>
+        <source>Teilungen</source>
+        <translation>Divisions</translation>
+    </message>
+    <message>
+        <source>Farbanpassung</source>
+        <translation>Colour adaptation</translation>
+    </message>
+    <message>
+        <source>Thema</source>
+        <translation>Theme</translation>
+    </message>
+    <message>
+        <source>erste</source>
+        <translation>first</translation>
+    </message>
+    <message>
+        <source>letzte</source>
+        <translation>last</translation>
+    </message>
+    <message>
+        <source>erstes</source>
+        <translation>first</translation>
+    </message>
+    <message>
+        <source>letztes</source>
+        <translation>last</translation>
+    </message>
+    <message>
+        <source>dicht</source>
+        <translation>close</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlags</source>
+        <translation>Blends a flag over the whole picture.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Flags Flagge</source>
+        <translation>Which flag is blended in.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Flags Stärke</source>
+        <translation>How strongly the flag covers the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotiv</source>
+        <translation>Prints a motif into the picture, tinting and darkening it.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Motiv Motiv</source>
+        <translation>Which motif is printed in.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Motiv Stärke</source>
+        <translation>How strongly the motif shows.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHWMotiv</source>
+        <translation>Prints a drawn motif into the picture, tinting and darkening it.</translation>
+    </message>
+    <message>
+        <source>tooltip AR HWMotiv Motiv</source>
+        <translation>Which motif is printed in.</translation>
+    </message>
+    <message>
+        <source>tooltip AR HWMotiv Stärke</source>
+        <translation>How strongly the motif shows.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWarp</source>
+        <translation>Smears the picture in streaks towards the centre, like a jump to warp speed.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Warp Streifenlänge</source>
+        <translation>Length of the streaks at the picture's edge.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Warp Leuchten</source>
+        <translation>How brightly the streaks glow.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Warp Zentrum</source>
+        <translation>The point the streaks run towards.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Warp Mischung</source>
+        <translation>How much each brightness takes part in the streaks.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCubify</source>
+        <translation>Rebuilds the picture from cubes.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Cubify Würfelgröße</source>
+        <translation>Size of the cubes.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Cubify Bildfarbe</source>
+        <translation>Colours the cubes by the block's colour or by the picture beneath.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Cubify Abstand</source>
+        <translation>Spacing between the cubes.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Cubify Mischung</source>
+        <translation>How strongly the cubes show at each brightness.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFotoMosaik</source>
+        <translation>Rebuilds the picture from small tiles of itself.</translation>
+    </message>
+    <message>
+        <source>tooltip AR FotoMosaik Kachelgröße</source>
+        <translation>Size of the tiles.</translation>
+    </message>
+    <message>
+        <source>tooltip AR FotoMosaik Teilungen</source>
+        <translation>Into how many parts the picture is cut for the tiles.</translation>
+    </message>
+    <message>
+        <source>tooltip AR FotoMosaik Farbanpassung</source>
+        <translation>How much the tiles take on the colour of their part of the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelThemeMosaik</source>
+        <translation>Rebuilds the picture from the tiles of a theme picture.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ThemeMosaik Thema</source>
+        <translation>The theme picture the tiles come from.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ThemeMosaik Kachelgröße</source>
+        <translation>Size of the tiles.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ThemeMosaik Farbanpassung</source>
+        <translation>How much the tiles take on the colour of their part of the picture.</translation>
+    </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>

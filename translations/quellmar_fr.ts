@@ -5444,6 +5444,198 @@
         <source>tooltip AR Border Rahmenfarbe</source>
         <translation>Couleur du cadre.</translation>
     </message>
+    <message>
+        <source>Flagge</source>
+        <translation>Drapeau</translation>
+    </message>
+    <message>
+        <source>Motiv</source>
+        <translation>Motif</translation>
+    </message>
+    <message>
+        <source>Zeichnungsmotiv</source>
+        <translation>Motif dessiné</translation>
+    </message>
+    <message>
+        <source>Warp</source>
+        <translation>Distorsion</translation>
+    </message>
+    <message>
+        <source>Würfel</source>
+        <translation>Cubes</translation>
+    </message>
+    <message>
+        <source>Fotomosaik</source>
+        <translation>Mosaïque de photos</translation>
+    </message>
+    <message>
+        <source>Themenmosaik</source>
+        <translation>Mosaïque à thème</translation>
+    </message>
+    <message>
+        <source>Streifenlänge</source>
+        <translation>Longueur des traînées</translation>
+    </message>
+    <message>
+        <source>Würfelgröße</source>
+        <translation>Taille des cubes</translation>
+    </message>
+    <message>
+        <source>Bildfarbe</source>
+        <translation>Couleur de l'image</translation>
+    </message>
+    <message>
+        <source>Blockfarbe</source>
+        <translation>Couleur du bloc</translation>
+    </message>
+    <message>
+        <source>Abstand</source>
+        <translation>Espacement</translation>
+    </message>
+    <message>
+        <source>Kachelgröße</source>
+        <translation>Taille des carreaux</translation>
+    </message>
+    <message>
+        <source>Teilungen</source>
+        <translation>Divisions</translation>
+    </message>
+    <message>
+        <source>Farbanpassung</source>
+        <translation>Adaptation des couleurs</translation>
+    </message>
+    <message>
+        <source>Thema</source>
+        <translation>Thème</translation>
+    </message>
+    <message>
+        <source>erste</source>
+        <translation>premier</translation>
+    </message>
+    <message>
+        <source>letzte</source>
+        <translation>dernier</translation>
+    </message>
+    <message>
+        <source>erstes</source>
+        <translation>premier</translation>
+    </message>
+    <message>
+        <source>letztes</source>
+        <translation>dernier</translation>
+    </message>
+    <message>
+        <source>dicht</source>
+        <translation>serré</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlags</source>
+        <translation>Superpose un drapeau à toute l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Flags Flagge</source>
+        <translation>Le drapeau superposé.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Flags Stärke</source>
+        <translation>Dans quelle mesure le drapeau recouvre l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotiv</source>
+        <translation>Imprime un motif dans l'image, qu'il teinte et assombrit.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Motiv Motiv</source>
+        <translation>Le motif imprimé.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Motiv Stärke</source>
+        <translation>Intensité du motif.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHWMotiv</source>
+        <translation>Imprime un motif dessiné dans l'image, qu'il teinte et assombrit.</translation>
+    </message>
+    <message>
+        <source>tooltip AR HWMotiv Motiv</source>
+        <translation>Le motif imprimé.</translation>
+    </message>
+    <message>
+        <source>tooltip AR HWMotiv Stärke</source>
+        <translation>Intensité du motif.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWarp</source>
+        <translation>Étire l'image en traînées vers le centre, comme un saut en hyperespace.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Warp Streifenlänge</source>
+        <translation>Longueur des traînées au bord de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Warp Leuchten</source>
+        <translation>Luminosité des traînées.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Warp Zentrum</source>
+        <translation>Le point vers lequel courent les traînées.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Warp Mischung</source>
+        <translation>Dans quelle mesure chaque luminosité prend part aux traînées.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCubify</source>
+        <translation>Reconstruit l'image à partir de cubes.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Cubify Würfelgröße</source>
+        <translation>Taille des cubes.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Cubify Bildfarbe</source>
+        <translation>Colore les cubes selon la couleur du bloc ou l'image en dessous.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Cubify Abstand</source>
+        <translation>Espacement entre les cubes.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Cubify Mischung</source>
+        <translation>Intensité des cubes selon la luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFotoMosaik</source>
+        <translation>Reconstruit l'image à partir de petits carreaux d'elle-même.</translation>
+    </message>
+    <message>
+        <source>tooltip AR FotoMosaik Kachelgröße</source>
+        <translation>Taille des carreaux.</translation>
+    </message>
+    <message>
+        <source>tooltip AR FotoMosaik Teilungen</source>
+        <translation>En combien de parties l'image est découpée pour les carreaux.</translation>
+    </message>
+    <message>
+        <source>tooltip AR FotoMosaik Farbanpassung</source>
+        <translation>Dans quelle mesure les carreaux prennent la couleur de leur zone.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelThemeMosaik</source>
+        <translation>Reconstruit l'image à partir des carreaux d'une image à thème.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ThemeMosaik Thema</source>
+        <translation>L'image à thème dont viennent les carreaux.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ThemeMosaik Kachelgröße</source>
+        <translation>Taille des carreaux.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ThemeMosaik Farbanpassung</source>
+        <translation>Dans quelle mesure les carreaux prennent la couleur de leur zone.</translation>
+    </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>
