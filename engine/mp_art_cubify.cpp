@@ -18,8 +18,8 @@ constexpr int kCubeSlot = 3;
 constexpr int kBandRows = 64;
 
 // The cube pass: every block of the staggered grid from the sprite at its top-left corner.
-void DrawCubes(const std::uint16_t* source, std::uint16_t* cubes, int width, int height, const std::uint16_t* sprite,
-               int spriteWidth, int s, int c, float m)
+void DrawCubes(const std::uint16_t* source, std::uint16_t* cubes, int width, int height,
+               const std::uint16_t* sprite, int spriteWidth, int s, int c, float m)
 {
     const int bandTop = kBandRows * (s - 1);
     auto block = [&](int X, int Y)
@@ -28,9 +28,7 @@ void DrawCubes(const std::uint16_t* source, std::uint16_t* cubes, int width, int
         const int y0 = Y - c > 0 ? Y - c : 0, y1 = Y + c < height ? Y + c : height;
         if (x0 >= x1 || y0 >= y1) return;
         auto texel = [&](int x, int y)
-        {
-            return sprite + (static_cast<std::size_t>(y - Y + c + bandTop) * spriteWidth + (x - X + c)) * 3;
-        };
+        { return sprite + (static_cast<std::size_t>(y - Y + c + bandTop) * spriteWidth + (x - X + c)) * 3; };
         std::int64_t sum[3] = {0, 0, 0}, count = 0;
         for (int y = y0; y < y1; ++y)
             for (int x = x0; x < x1; ++x)
@@ -74,8 +72,7 @@ struct Mix
         const std::size_t i = (static_cast<std::size_t>(y) * c.width + x) * 3;
         const std::uint16_t* s = c.source + i;
         const std::uint16_t* e = c.effect + i;
-        const int level =
-            MP_LevelOf(static_cast<float>(static_cast<int>(s[0]) + s[1] + s[2]) * 0.33333f);
+        const int level = MP_LevelOf(static_cast<float>(static_cast<int>(s[0]) + s[1] + s[2]) * 0.33333f);
         const float w = MP_SharedPowerTable[level];
         auto channel = [w](std::uint16_t cube, std::uint16_t v)
         {
@@ -102,8 +99,8 @@ void MP_TaskCubifyMixFast(TaskFuncParams tfp)
     MP_PointRows<Mix, false>(tfp);
 }
 
-int MP_calcPixelCubify(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int, int,
-                       Params* params)
+int MP_calcPixelCubify(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
+                       int, Params* params)
 {
     if (!source || !destination || !params) return MP_ZEROPOINTER;
     MP_TaskContext c;
@@ -126,9 +123,10 @@ int MP_calcPixelCubify(int width, int height, const std::uint16_t* source, std::
     const TaskFuncParams tfp = MP_PrepareHeadTasks(c, params);
     if (!MP_RunTablePhase(MP_TaskFillGradationLUT3_Warp, tfp)) return MP_ABORTED;
     std::memset(cubes, 0, pixels * 6);
-    DrawCubes(source, cubes, width, height, static_cast<const std::uint16_t*>(sprite.data), sprite.width, s, half,
-              m);
-    const MP_RowVariants tasks{MP_TaskCubifyMixFast, MP_TaskCubifyMixFast, MP_TaskCubifyMix, MP_TaskCubifyMix};
+    DrawCubes(source, cubes, width, height, static_cast<const std::uint16_t*>(sprite.data), sprite.width, s,
+              half, m);
+    const MP_RowVariants tasks{MP_TaskCubifyMixFast, MP_TaskCubifyMixFast, MP_TaskCubifyMix,
+                               MP_TaskCubifyMix};
     if (!MP_RunRowRounds(tasks, MP_HeadIsGeneric(c, params), tfp, width, height, 8)) return MP_ABORTED;
     return MP_SUCCESS;
 }

@@ -61,8 +61,8 @@ const std::uint16_t* PowerTable(float q)
     auto& entry = cache[next];
     next = (next + 1) % 5;
     for (int v = 0; v < 65536; ++v)
-        entry.table[v] = static_cast<std::uint16_t>(static_cast<float>(std::pow(v / 65535.0, static_cast<double>(q))) *
-                                                    65535.0f);
+        entry.table[v] = static_cast<std::uint16_t>(
+            static_cast<float>(std::pow(v / 65535.0, static_cast<double>(q))) * 65535.0f);
     entry.q = q;
     return entry.table;
 }
@@ -127,7 +127,8 @@ int MatchAndFinish(MosaicContext& c, Params* params, std::uint16_t* mosaic, cons
         // Blended into the mosaic itself (the finish reads and writes only the pixel it is at), so a
         // run stopped on the way leaves the destination as it was.
         c.work = mosaic;
-        if (!MP_RunFinishRounds(MP_TaskLayerGeometryBlend4_Halftone, tfp, c.width, c.height, 0)) return MP_ABORTED;
+        if (!MP_RunFinishRounds(MP_TaskLayerGeometryBlend4_Halftone, tfp, c.width, c.height, 0))
+            return MP_ABORTED;
     }
     std::memcpy(destination, mosaic, bytes);
     MP_ReportRangeEnd();
@@ -155,9 +156,9 @@ void MP_PowerCopyTileRotate180(const std::uint16_t* tile, std::uint16_t* destina
     PowerCopy(tile, destination, tw, th, q, true, true);
 }
 
-int MP_AddMosaicTiles(int count, int tw, int th, int sw, int sh, float x0, float y0, float x1, float y1, int stride,
-                      const std::uint16_t* source, std::uint16_t* scratchTile, std::uint16_t* store,
-                      bool orientations)
+int MP_AddMosaicTiles(int count, int tw, int th, int sw, int sh, float x0, float y0, float x1, float y1,
+                      int stride, const std::uint16_t* source, std::uint16_t* scratchTile,
+                      std::uint16_t* store, bool orientations)
 {
     const float w = static_cast<float>(sw), h = static_cast<float>(sh);
     if (MP_MT_ScaleImage(static_cast<float>(tw), static_cast<float>(th), static_cast<float>(tw), w, h, w * x0,
@@ -184,7 +185,8 @@ void MP_TaskMosaicTiles(TaskFuncParams tfp)
     for (int bx = 0; bx < c.width; bx += c.tileW)
     {
         const int w = c.tileW < c.width - bx ? c.tileW : c.width - bx;
-        auto pixel = [&](int x, int r) { return c.source + (static_cast<std::size_t>(y + r) * c.width + bx + x) * 3; };
+        auto pixel = [&](int x, int r)
+        { return c.source + (static_cast<std::size_t>(y + r) * c.width + bx + x) * 3; };
         std::int64_t best = 2147483647;
         int chosen = 0;
         for (int k = 0; k < c.count; ++k)
@@ -246,8 +248,8 @@ int MP_MosaicDivisions(float slider)
     return MP_SliderInt((slider + 0.001f) * 9.0f + 1.0f, 1, 10);
 }
 
-int MP_calcPixelFotoMosaik(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
-                           int, Params* params)
+int MP_calcPixelFotoMosaik(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                           int, int, Params* params)
 {
     if (!source || !destination || !params) return MP_ZEROPOINTER;
     MosaicContext c;
@@ -280,8 +282,8 @@ int MP_calcPixelFotoMosaik(int width, int height, const std::uint16_t* source, s
     return MatchAndFinish(c, params, mosaic.get(), source, destination);
 }
 
-int MP_calcPixelThemeMosaik(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
-                            int, Params* params)
+int MP_calcPixelThemeMosaik(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                            int, int, Params* params)
 {
     if (!source || !destination || !params) return MP_ZEROPOINTER;
     MosaicContext c;
@@ -312,8 +314,9 @@ int MP_calcPixelThemeMosaik(int width, int height, const std::uint16_t* source, 
                 std::memcpy(cell.get() + static_cast<std::size_t>(y) * cw * 3,
                             texels + (static_cast<std::size_t>(r * ch + y) * theme.width + k * cw) * 3,
                             static_cast<std::size_t>(cw) * 6);
-            count = MP_AddMosaicTiles(count, c.tileW, c.tileH, cw, ch, 0.0f, 0.0f, 1.0f, 1.0f,
-                                      static_cast<int>(c.stride), cell.get(), scratch.get(), store.get(), false);
+            count =
+                MP_AddMosaicTiles(count, c.tileW, c.tileH, cw, ch, 0.0f, 0.0f, 1.0f, 1.0f,
+                                  static_cast<int>(c.stride), cell.get(), scratch.get(), store.get(), false);
         }
     if (count < 0) return MP_OUTOFMEMORY;
     c.store = store.get();

@@ -28,15 +28,16 @@ int MP_calcPixelThemeMosaik(int width, int height, const std::uint16_t* source, 
 // 0.5, 1, 2, 4 the tile as it is and, with `orientations`, upside down, mirrored and turned. Gives
 // the new count (count + 20 or count + 5), or -1 when the scaler could not run.
 int MP_AddMosaicTiles(int count, int tw, int th, int sw, int sh, float x0, float y0, float x1, float y1,
-                      int stride, const std::uint16_t* source, std::uint16_t* scratchTile, std::uint16_t* store,
-                      bool orientations);
+                      int stride, const std::uint16_t* source, std::uint16_t* scratchTile,
+                      std::uint16_t* store, bool orientations);
 
 // A tile of tw x th pixels copied with the tone power q: each sample v becomes
 // trunc(float(pow(v / 65535, q)) x 65535); as it is, rows reversed, each row reversed, or both.
 void MP_PowerCopyTile(const std::uint16_t* tile, std::uint16_t* destination, int tw, int th, float q);
 void MP_PowerCopyTileFlipV(const std::uint16_t* tile, std::uint16_t* destination, int tw, int th, float q);
 void MP_PowerCopyTileMirrorH(const std::uint16_t* tile, std::uint16_t* destination, int tw, int th, float q);
-void MP_PowerCopyTileRotate180(const std::uint16_t* tile, std::uint16_t* destination, int tw, int th, float q);
+void MP_PowerCopyTileRotate180(const std::uint16_t* tile, std::uint16_t* destination, int tw, int th,
+                               float q);
 
 // The matching of one tile row: the tile height rows from y_start (fewer at the bottom edge).
 void MP_TaskMosaicTiles(TaskFuncParams tfp);

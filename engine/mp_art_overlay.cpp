@@ -42,8 +42,8 @@ struct Flag
         const float m = c.mix;
         return {m * t.r + (1.0f - m) * c0.r, m * t.g + (1.0f - m) * c0.g, m * t.b + (1.0f - m) * c0.b};
     }
-    static void Fast(const MP_TaskContext& c, const Params* p, int x, int y, bool wrap, const std::uint16_t* in,
-                     std::uint16_t* out)
+    static void Fast(const MP_TaskContext& c, const Params* p, int x, int y, bool wrap,
+                     const std::uint16_t* in, std::uint16_t* out)
     {
         MP_StoreSamples(out, Effect(c, p, x, y, wrap, MP_LoadSamples(in)));
     }
@@ -71,8 +71,8 @@ struct Motif
         };
         return {channel(t.r, c0.r), channel(t.g, c0.g), channel(t.b, c0.b)};
     }
-    static void Fast(const MP_TaskContext& c, const Params* p, int x, int y, bool wrap, const std::uint16_t* in,
-                     std::uint16_t* out)
+    static void Fast(const MP_TaskContext& c, const Params* p, int x, int y, bool wrap,
+                     const std::uint16_t* in, std::uint16_t* out)
     {
         MP_StoreSamples(out, Effect(c, p, x, y, wrap, MP_LoadSamples(in)));
     }
@@ -125,14 +125,14 @@ void MP_TaskMotivBlend(TaskFuncParams tfp)
     MP_PointRows<Motif, true>(tfp);
 }
 
-int MP_calcPixelFlags(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int, int,
-                      Params* params)
+int MP_calcPixelFlags(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
+                      int, Params* params)
 {
     return OverlayHead(360, 31, kFlagTasks, width, height, source, destination, params);
 }
 
-int MP_calcPixelMotiv(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int, int,
-                      Params* params)
+int MP_calcPixelMotiv(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
+                      int, Params* params)
 {
     return OverlayHead(420, 9, kMotifTasks, width, height, source, destination, params);
 }

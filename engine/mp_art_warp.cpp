@@ -63,7 +63,8 @@ struct Warp
             ys = ys + a * (s.yc - ys);
             xs = xs + a * (s.xc - xs);
             const std::uint16_t* q =
-                c.source + (static_cast<std::size_t>(static_cast<int>(ys)) * c.width + static_cast<int>(xs)) * 3;
+                c.source +
+                (static_cast<std::size_t>(static_cast<int>(ys)) * c.width + static_cast<int>(xs)) * 3;
             sum[0] += q[0];
             sum[1] += q[1];
             sum[2] += q[2];
@@ -100,7 +101,8 @@ template <bool Generic> void WarpRows(TaskFuncParams tfp)
             for (int x = 0; x < c.width; ++x)
             {
                 const std::size_t i = (static_cast<std::size_t>(y) * c.width + x) * 3;
-                MP_StoreSamples(c.work + i, Warp::Colour(c, s, tfp.params, x, y, MP_LoadSamples(c.source + i)));
+                MP_StoreSamples(c.work + i,
+                                Warp::Colour(c, s, tfp.params, x, y, MP_LoadSamples(c.source + i)));
             }
     }
 }

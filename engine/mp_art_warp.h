@@ -13,8 +13,8 @@ struct Params;
 // luminance. Layer block 4, geometry block 5. Rows go into the scratch block and are copied back,
 // so source and destination may be one buffer. MP_SUCCESS; MP_OUTOFMEMORY without the scratch
 // block (destination untouched); MP_ABORTED when the abort switch stopped it.
-int MP_calcPixelWarp(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int sourceBpp,
-                     int destinationBpp, Params* params);
+int MP_calcPixelWarp(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                     int sourceBpp, int destinationBpp, Params* params);
 
 // The curve of block 3 into the shared power table for the entries [y_start, y_end); the warp
 // and the cube mosaic read it as the weight of a level.

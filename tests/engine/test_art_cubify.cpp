@@ -77,11 +77,14 @@ TEST(Cubify, NeutralSpriteAndCurve)
     const int w = 31, h = 23;
     const Image src = Picture(w, h);
     FillRGB48Slot(3, 64, 512, [](int, int, int) { return std::uint16_t(43690); });
-    EXPECT_LE(MaxDifference(ApplyHead(MP_calcPixelCubify, src, w, h, Cubes(0.4f, 1.0f, 0.3f, 1.0f).get()), src), 1);
-    EXPECT_GT(MaxDifference(ApplyHead(MP_calcPixelCubify, src, w, h, Cubes(0.4f, 0.0f, 0.3f, 1.0f).get()), src),
-              1000);
+    EXPECT_LE(
+        MaxDifference(ApplyHead(MP_calcPixelCubify, src, w, h, Cubes(0.4f, 1.0f, 0.3f, 1.0f).get()), src), 1);
+    EXPECT_GT(
+        MaxDifference(ApplyHead(MP_calcPixelCubify, src, w, h, Cubes(0.4f, 0.0f, 0.3f, 1.0f).get()), src),
+        1000);
     FillCubeSprite();
-    EXPECT_LE(MaxDifference(ApplyHead(MP_calcPixelCubify, src, w, h, Cubes(0.4f, 0.5f, 0.3f, 0.0f).get()), src), 1);
+    EXPECT_LE(
+        MaxDifference(ApplyHead(MP_calcPixelCubify, src, w, h, Cubes(0.4f, 0.5f, 0.3f, 0.0f).get()), src), 1);
 }
 
 // With the curve at 1 the cube image shows: where a block's sprite is zero and no other block

@@ -62,7 +62,8 @@ TEST(MosaicTiles, PowerCopiesTurnAndToneTheTile)
             c.copy(tile.data(), out.data(), tw, th, q);
             for (int y = 0; y < th; ++y)
                 for (int x = 0; x < tw; ++x)
-                    EXPECT_EQ(at(out, x, y), Power(at(tile, c.mirror ? tw - 1 - x : x, c.flipRows ? th - 1 - y : y), q))
+                    EXPECT_EQ(at(out, x, y),
+                              Power(at(tile, c.mirror ? tw - 1 - x : x, c.flipRows ? th - 1 - y : y), q))
                         << c.name << " q " << q;
         }
 }
@@ -84,10 +85,11 @@ TEST(MosaicTiles, StoreHoldsTheVariantsInOrder)
     for (int i = 0; i < 5; ++i)
     {
         MP_PowerCopyTileRotate180(scaled.data(), expected.data(), tw, th, powers[i]);
-        EXPECT_TRUE(std::equal(expected.begin(), expected.end(), store.begin() + (1 + 4 * i + 3) * stride)) << i;
+        EXPECT_TRUE(std::equal(expected.begin(), expected.end(), store.begin() + (1 + 4 * i + 3) * stride))
+            << i;
     }
-    EXPECT_EQ(MP_AddMosaicTiles(21, tw, th, 10, 10, 0.0f, 0.0f, 1.0f, 1.0f, stride, src.data(), scratch.data(),
-                                store.data(), false),
+    EXPECT_EQ(MP_AddMosaicTiles(21, tw, th, 10, 10, 0.0f, 0.0f, 1.0f, 1.0f, stride, src.data(),
+                                scratch.data(), store.data(), false),
               26);
     MP_PowerCopyTile(scratch.data(), expected.data(), tw, th, 4.0f);
     EXPECT_TRUE(std::equal(expected.begin(), expected.end(), store.begin() + 25 * stride));
@@ -123,7 +125,8 @@ TEST(ThemeMosaik, SliderPicksTheThemeAndThePlainRunCopiesTheMosaic)
     FillFlatTheme(541, 12, 30000);
     auto p = Mosaic(0.5f, 0.5f, 0.0f);
     p->p[3][1] = 99.0f;
-    const Image blended = ApplyHead(MP_calcPixelThemeMosaik, Uniform(w, h, 40000, 40000, 40000), w, h, p.get());
+    const Image blended =
+        ApplyHead(MP_calcPixelThemeMosaik, Uniform(w, h, 40000, 40000, 40000), w, h, p.get());
     EXPECT_NE(blended, Uniform(w, h, Power(30000, 1.0), Power(30000, 1.0), Power(30000, 1.0)));
 }
 
@@ -135,8 +138,11 @@ TEST(ThemeMosaik, CellsAndUnreadableThemes)
     Engine(3);
     const int w = 30, h = 20;
     const Image src = Picture(w, h);
-    FillRGB48Slot(540, 100, 100, [](int x, int y, int c)
-                  { return x >= 96 || y >= 96 ? std::uint16_t(c == 0 ? 65535 : 0) : std::uint16_t(20000 + 300 * x); });
+    FillRGB48Slot(540, 100, 100,
+                  [](int x, int y, int c) {
+                      return x >= 96 || y >= 96 ? std::uint16_t(c == 0 ? 65535 : 0)
+                                                : std::uint16_t(20000 + 300 * x);
+                  });
     // A red picture would pick any tile that held red.
     const Image out =
         ApplyHead(MP_calcPixelThemeMosaik, Uniform(w, h, 65535, 0, 0), w, h, Mosaic(0.0f, 0.8f, 0.0f).get());
@@ -157,8 +163,9 @@ TEST(ThemeMosaik, CellsAndUnreadableThemes)
         else
             FillRGB24Slot(540, b.size, b.size, [](int, int, int) { return std::uint8_t(100); });
         Image dest(src.size(), 9);
-        EXPECT_EQ(MP_calcPixelThemeMosaik(w, h, src.data(), dest.data(), 6, 6, Mosaic(0.0f, 0.8f, 0.0f).get()),
-                  MP_OUTOFMEMORY)
+        EXPECT_EQ(
+            MP_calcPixelThemeMosaik(w, h, src.data(), dest.data(), 6, 6, Mosaic(0.0f, 0.8f, 0.0f).get()),
+            MP_OUTOFMEMORY)
             << b.name;
         EXPECT_EQ(dest, Image(src.size(), 9)) << b.name;
     }
@@ -206,7 +213,8 @@ TEST(FotoMosaik, PartialBlocksStayInsideThePicture)
             const Image src = Picture(s.w, s.h);
             const std::size_t n = src.size();
             Image out(n + 30, 7);
-            ASSERT_EQ(head(s.w, s.h, src.data(), out.data(), 6, 6, Mosaic(0.0f, 0.0f, 0.5f).get()), MP_SUCCESS);
+            ASSERT_EQ(head(s.w, s.h, src.data(), out.data(), 6, 6, Mosaic(0.0f, 0.0f, 0.5f).get()),
+                      MP_SUCCESS);
             EXPECT_EQ(Image(out.begin() + n, out.end()), Image(30, 7)) << s.w << " x " << s.h;
             EXPECT_EQ(std::count(out.begin(), out.begin() + n, 7), 0) << s.w << " x " << s.h;
         }

@@ -74,10 +74,12 @@ TEST(Overlay, UnreadableSlotLeavesTheDestination)
     {
         MP_UI_FreeTexture(f.base);
         Image out(src.size(), 9);
-        EXPECT_EQ(f.head(w, h, src.data(), out.data(), 6, 6, Overlay(0.0f, 1.0f).get()), MP_OUTOFMEMORY) << f.name;
+        EXPECT_EQ(f.head(w, h, src.data(), out.data(), 6, 6, Overlay(0.0f, 1.0f).get()), MP_OUTOFMEMORY)
+            << f.name;
         EXPECT_EQ(out, Image(src.size(), 9)) << f.name;
         FillRGB48Slot(f.base, 4, 3, [](int, int, int) { return std::uint16_t(30000); });
-        EXPECT_EQ(f.head(w, h, src.data(), out.data(), 6, 6, Overlay(0.0f, 1.0f).get()), MP_OUTOFMEMORY) << f.name;
+        EXPECT_EQ(f.head(w, h, src.data(), out.data(), 6, 6, Overlay(0.0f, 1.0f).get()), MP_OUTOFMEMORY)
+            << f.name;
         EXPECT_EQ(out, Image(src.size(), 9)) << f.name;
     }
 }
@@ -113,8 +115,8 @@ TEST(Overlay, MotifCoversThePictureWithItsAspect)
     } cases[] = {{40, 20, 0}, {80, 20, 1}};
     for (const auto& c : cases)
     {
-        const Image out =
-            ApplyHead(MP_calcPixelMotiv, Uniform(c.w, c.h, 65535, 65535, 65535), c.w, c.h, Overlay(0.0f, 1.0f).get());
+        const Image out = ApplyHead(MP_calcPixelMotiv, Uniform(c.w, c.h, 65535, 65535, 65535), c.w, c.h,
+                                    Overlay(0.0f, 1.0f).get());
         EXPECT_NEAR(out[PixelAt(c.w, c.w / 2, 0)], 80 * 256 * c.row, 1) << c.w;
     }
 }

@@ -51,9 +51,10 @@ TEST(Warp, NeutralCasesKeepThePicture)
         float length, glow, curve;
     } cases[] = {{"shortest streak", 0.0f, 0.0f, 1.0f}, {"curve at 0", 1.0f, 1.0f, 0.0f}};
     for (const auto& c : cases)
-        EXPECT_LE(MaxDifference(ApplyHead(MP_calcPixelWarp, src, w, h, Warp(c.length, 0.0f, 0.5f, 0.5f, c.curve).get()),
-                                src),
-                  1)
+        EXPECT_LE(
+            MaxDifference(
+                ApplyHead(MP_calcPixelWarp, src, w, h, Warp(c.length, 0.0f, 0.5f, 0.5f, c.curve).get()), src),
+            1)
             << c.name;
 
     // Centre (1, 1) is the bottom-right pixel: it keeps itself while the far corner is smeared.
@@ -114,12 +115,12 @@ TEST(Warp, KernelFollowsTheHead)
         Image cpu(src.size()), gpu(src.size());
         MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);
         auto q = std::make_unique<Params>(*p);
-        ASSERT_EQ(m.CalcPixel("MP_calcPixelWarp", w, h, src.data(), cpu.data(), 6, 6, q.get(), -1, 0.0f, 1.0f, true,
-                              true),
+        ASSERT_EQ(m.CalcPixel("MP_calcPixelWarp", w, h, src.data(), cpu.data(), 6, 6, q.get(), -1, 0.0f, 1.0f,
+                              true, true),
                   0);
         MP_UI_SetCalcForceMode(MP_CALCMODE_OPENCL_CPU);
-        ASSERT_EQ(m.CalcPixel("MP_calcPixelWarp", w, h, src.data(), gpu.data(), 6, 6, p.get(), -1, 0.0f, 1.0f, true,
-                              true),
+        ASSERT_EQ(m.CalcPixel("MP_calcPixelWarp", w, h, src.data(), gpu.data(), 6, 6, p.get(), -1, 0.0f, 1.0f,
+                              true, true),
                   0);
         EXPECT_EQ(MP_UI_GetCalcMode(), MP_CALCMODE_OPENCL_CPU);
         EXPECT_LE(MaxDifference(cpu, gpu), 2) << "layer " << layer;

@@ -36,7 +36,8 @@ inline void FillRGB48Slot(int slot, int w, int h, const std::function<std::uint1
 inline void FillOverlaySlots(int base, int count)
 {
     for (int slot = base; slot <= base + count; ++slot)
-        FillRGB24Slot(slot, 8, 6, [slot](int x, int y, int c)
+        FillRGB24Slot(slot, 8, 6,
+                      [slot](int x, int y, int c)
                       { return static_cast<std::uint8_t>((slot * 7 + x * 29 + y * 13 + c * 50) % 256); });
 }
 
@@ -44,7 +45,8 @@ inline void FillOverlaySlots(int base, int count)
 // brightest in its middle, zero outside it.
 inline void FillCubeSprite()
 {
-    FillRGB48Slot(3, 64, 512, [](int x, int y, int c)
+    FillRGB48Slot(3, 64, 512,
+                  [](int x, int y, int c)
                   {
                       const int r = y % 64;
                       const int d = (x > 10 ? x - 10 : 10 - x) + (r > 10 ? r - 10 : 10 - r);
@@ -56,7 +58,9 @@ inline void FillCubeSprite()
 inline void FillThemeSlots()
 {
     for (int slot = 540; slot <= 542; ++slot)
-        FillRGB48Slot(slot, 30, 24, [slot](int x, int y, int c)
-                      { return static_cast<std::uint16_t>((slot * 311 + x * 2100 + y * 1700 + c * 9000) % 65536); });
+        FillRGB48Slot(
+            slot, 30, 24,
+            [slot](int x, int y, int c)
+            { return static_cast<std::uint16_t>((slot * 311 + x * 2100 + y * 1700 + c * 9000) % 65536); });
 }
 } // namespace TmTest
