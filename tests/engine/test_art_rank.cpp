@@ -231,6 +231,36 @@ TEST(RankHeads, PanoramaStripsAreClosed)
         "Oilpaint", MP_calcPixelOilpaint, [] { return OilRecord(3); }, 26, 12);
 }
 
+// A radius slider far above its range is held to the 500 disc rows: the head neither reads past
+// them nor differs from the slider's end.
+TEST(RankHeads, OversizedRadiusSlidersAreHeld)
+{
+    Engine(4);
+    const int w = 23, h = 9;
+    const Image src = Picture(w, h);
+    const struct
+    {
+        const char* name;
+        Head head;
+        int layerBlock;
+    } heads[] = {{"BlackWhite", MP_calcPixelBlackWhite, 3}, {"Oilpaint", MP_calcPixelOilpaint, 1}};
+    for (const auto& c : heads)
+    {
+        auto record = [&](float radius)
+        {
+            auto p = Record(c.layerBlock);
+            p->p[0][0] = radius;
+            p->p[1][0] = 0.5f;
+            Curve(p.get(), 2, {1, 1, 1, 1, 1, 1});
+            MP_CalcDiscKernel(500, p.get());
+            return p;
+        };
+        EXPECT_EQ(ApplyHead(c.head, src, w, h, record(40.0f).get()),
+                  ApplyHead(c.head, src, w, h, record(1.0f).get()))
+            << c.name;
+    }
+}
+
 // The pass count trunc(scale^2 p 49 + 1), held to 1..50: on the key ramp every pixel's winner is
 // its upper right neighbour, so every pass moves the colours one column to the left and (far
 // enough from the top border) column 1 ends with the colour of column 1 + n.
