@@ -75,7 +75,9 @@ QGroupBox* Group(const char* title, QBoxLayout* layout)
 QLabel* Label(const char* text, int width = 160)
 {
     auto* label = new QLabel(Tr(text));
-    if (width > 0) label->setFixedWidth(width);
+    // A minimum, not a fixed width: translated texts and larger style fonts must not be cut off.
+    if (width > 0) label->setMinimumWidth(width);
+    label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     return label;
 }
 
@@ -511,6 +513,9 @@ QWidget* HDROptionsWindow::buildExportPage()
     const char* const extensions[3] = {".tif", ".jpg", ".tiff"};
     for (int i = 0; i < 3; ++i)
         m_pExportFormatComboBox->setItemData(i, QLatin1String(extensions[i]));
+    // The format names are longer than the box in most styles.
+    m_pExportFormatComboBox->setMinimumWidth(130);
+    m_pExportFormatComboBox->setMaximumWidth(QWIDGETSIZE_MAX);
     m_pExternalOriginalPathCheckBox =
         optionCheckBox(QT_TR_NOOP("Exportdateien im Originalpfad speichern"),
                        QT_TR_NOOP("Tooltip im Originalpfad speichern"), &OptionValues::useOriginalPath);
@@ -937,11 +942,14 @@ void HDROptionsWindow::buildButtonRow(QLayout* layout)
     auto button = [](const QString& text, const char* tooltip, int width)
     {
         auto* b = new QPushButton(text);
-        b->setFixedSize(width, 34);
+        b->setMinimumSize(width, 34);
+        b->setMaximumHeight(34);
+        b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         b->setToolTip(Tip(tooltip));
         return b;
     };
     m_pDefaultButton = button(QString(), QT_TR_NOOP("Einstellungen auf Standardwerte zurücksetzen"), 34);
+    m_pDefaultButton->setFixedSize(34, 34);
     m_pDefaultButton->setIcon(QIcon::fromTheme(QStringLiteral("SetDefault")));
     m_pOkButton = button(tr("OK"), QT_TR_NOOP("Einstellungen Bestätigen"), 76);
     m_pCancelButton = button(tr("Abbrechen"), QT_TR_NOOP("Einstellungen Abbrechen"), 76);
@@ -957,6 +965,7 @@ void HDROptionsWindow::buildButtonRow(QLayout* layout)
     connect(m_pApplyButton, &QPushButton::clicked, this, &HDROptionsWindow::applyClicked);
     auto* row = new QHBoxLayout;
     row->addWidget(m_pDefaultButton, 0, Qt::AlignLeft | Qt::AlignBottom);
+    row->addStretch();
     row->addWidget(m_pOkButton);
     row->addWidget(m_pCancelButton);
     row->addWidget(m_pApplyButton);
