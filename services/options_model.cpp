@@ -490,7 +490,8 @@ bool OptionsModel::apply()
 void OptionsModel::setCompressionValue(int value)
 {
     QMutexLocker lock(&m_mutex);
-    m_values.compression.value = std::clamp(value, m_values.compression.minimum, m_values.compression.maximum);
+    m_values.compression.value =
+        std::clamp(value, m_values.compression.minimum, m_values.compression.maximum);
     MP_UI_SetCompressionLevel(int(m_values.compression.valueRel() * 5.0f));
 }
 

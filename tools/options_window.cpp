@@ -110,7 +110,8 @@ QLabel* PreviewLabel(int width, int height)
 }
 
 // Index of the widget that sent a signal within a row of widgets; -1 when none of them did.
-template <typename Widget, std::size_t N> int SenderIndex(const std::array<Widget*, N>& widgets, const QObject* sender)
+template <typename Widget, std::size_t N>
+int SenderIndex(const std::array<Widget*, N>& widgets, const QObject* sender)
 {
     for (std::size_t i = 0; i < N; ++i)
     {
@@ -154,7 +155,8 @@ HDROptionsWindow::HDROptionsWindow(QWidget* parent) : HDRInfoDialog(parent)
 
     // The narrower groups line up with the folder group.
     const int width = m_pPathGroup->sizeHint().width();
-    for (QGroupBox* group : {m_pLanguageGroup, m_pOpenCLGroup, m_pQualityGroup, m_pHDRGroup, m_pLuminanceGroup})
+    for (QGroupBox* group :
+         {m_pLanguageGroup, m_pOpenCLGroup, m_pQualityGroup, m_pHDRGroup, m_pLuminanceGroup})
         group->setFixedWidth(width);
 
     g_pOptionsWindow = this;
@@ -215,12 +217,14 @@ GUI::CComboBox* HDROptionsWindow::optionComboBox(int width, std::initializer_lis
 
 HDRSlider* HDROptionsWindow::optionSlider(int width, const char* caption, const char* left, const char* right,
                                           const QString& unit, const char* gradient, const char* tooltip,
-                                          OptionSlider OptionValues::*member, void (HDROptionsWindow::*changed)())
+                                          OptionSlider OptionValues::*member,
+                                          void (HDROptionsWindow::*changed)())
 {
     const OptionSlider range = m_options.values().*member;
     // The slider snaps to its step like the stored option, so both always show the same value.
-    auto* slider = new HDRSlider(nullptr, tr(caption), tr(left), tr(right), unit, range.minimum, range.maximum,
-                                 range.step, unsigned(range.step), true, QLatin1String(gradient), false, 1);
+    auto* slider =
+        new HDRSlider(nullptr, tr(caption), tr(left), tr(right), unit, range.minimum, range.maximum,
+                      range.step, unsigned(range.step), true, QLatin1String(gradient), false, 1);
     slider->setFixedWidth(width);
     slider->setDefaultValue(range.defaultValue);
     if (tooltip) slider->setToolTip(Tip(tooltip));
@@ -257,7 +261,8 @@ GUI::CLineEdit* HDROptionsWindow::optionLineEdit(const std::function<QString&(Op
 }
 
 GUI::CDoubleSpinBox* HDROptionsWindow::optionSpinBox(int width, int decimals, double minimum, double maximum,
-                                                     double step, const char* tooltip, double OptionValues::*member)
+                                                     double step, const char* tooltip,
+                                                     double OptionValues::*member)
 {
     auto* spin = new GUI::CDoubleSpinBox(nullptr);
     spin->setFixedSize(width, 24);
@@ -286,12 +291,12 @@ QWidget* HDROptionsWindow::buildProgramPage()
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     // Standardpfade: the series and presets rows are hidden but still serve their readers.
-    const char* const pathLabels[OptionValues::PathCount] = {QT_TR_NOOP("Projekte"), QT_TR_NOOP("Belichtungsreihen"),
-                                                             QT_TR_NOOP("Einzelbilder"), QT_TR_NOOP("Ergebnisbilder"),
-                                                             QT_TR_NOOP("Voreinstellungen")};
-    const char* const pathTips[OptionValues::PathCount] = {QT_TR_NOOP("PATH_PROJECTS"), QT_TR_NOOP("PATH_SERIES"),
-                                                           QT_TR_NOOP("PATH_SINGLE"), QT_TR_NOOP("PATH_RESULTS"),
-                                                           QT_TR_NOOP("PATH_PRESETS")};
+    const char* const pathLabels[OptionValues::PathCount] = {
+        QT_TR_NOOP("Projekte"), QT_TR_NOOP("Belichtungsreihen"), QT_TR_NOOP("Einzelbilder"),
+        QT_TR_NOOP("Ergebnisbilder"), QT_TR_NOOP("Voreinstellungen")};
+    const char* const pathTips[OptionValues::PathCount] = {
+        QT_TR_NOOP("PATH_PROJECTS"), QT_TR_NOOP("PATH_SERIES"), QT_TR_NOOP("PATH_SINGLE"),
+        QT_TR_NOOP("PATH_RESULTS"), QT_TR_NOOP("PATH_PRESETS")};
     auto* rows = new QVBoxLayout;
     rows->setSpacing(10);
     rows->setContentsMargins(0, 0, 0, 0);
@@ -320,7 +325,8 @@ QWidget* HDROptionsWindow::buildProgramPage()
     layout->addWidget(m_pPathGroup);
 
     // Gamma (hidden)
-    m_pGammaSpinBox = optionSpinBox(65, 1, 0.1, 9.9, 0.1, QT_TR_NOOP("Tooltip HDR Gamma Wert"), &OptionValues::gamma);
+    m_pGammaSpinBox =
+        optionSpinBox(65, 1, 0.1, 9.9, 0.1, QT_TR_NOOP("Tooltip HDR Gamma Wert"), &OptionValues::gamma);
     m_pGammaViewCheckBox = optionCheckBox(QT_TR_NOOP("HDR-Gamma in der Bildanzeige"),
                                           QT_TR_NOOP("Tooltip HDR Gamma View"), &OptionValues::gammaView);
     m_pGammaViewCheckBox->hide();
@@ -347,45 +353,47 @@ QWidget* HDROptionsWindow::buildProgramPage()
     buildLanguageList();
 
     // GPU Beschleunigung
-    m_pOpenCLCheckBox = optionCheckBox(QT_TR_NOOP("OpenCL verwenden"), QT_TR_NOOP("OpenCL aktivieren/deaktivieren"),
-                                       &OptionValues::openCL);
+    m_pOpenCLCheckBox = optionCheckBox(QT_TR_NOOP("OpenCL verwenden"),
+                                       QT_TR_NOOP("OpenCL aktivieren/deaktivieren"), &OptionValues::openCL);
     bind([this](const OptionValues& v) { m_pOpenCLCheckBox->setEnabled(v.openCLAvailable); });
     auto* openCL = new QHBoxLayout;
     openCL->addWidget(m_pOpenCLCheckBox);
     m_pOpenCLGroup = Group(QT_TR_NOOP("GPU Beschleunigung"), openCL);
     if (!m_options.values().openCLAvailable)
     {
-        m_pOpenCLGroup->setTitle(m_pOpenCLGroup->title() + QStringLiteral(" (") + tr("OpenCL nicht verfügbar") +
-                                 QStringLiteral(")"));
+        m_pOpenCLGroup->setTitle(m_pOpenCLGroup->title() + QStringLiteral(" (") +
+                                 tr("OpenCL nicht verfügbar") + QStringLiteral(")"));
         m_pOpenCLGroup->hide();
     }
     layout->addWidget(m_pOpenCLGroup);
 
     // ToolTips
-    m_pToolTipsCheckBox = optionCheckBox(QT_TR_NOOP("ToolTips Aktivieren"), QT_TR_NOOP("ToolTips aktivieren/deaktivieren"),
-                                         &OptionValues::toolTips);
+    m_pToolTipsCheckBox =
+        optionCheckBox(QT_TR_NOOP("ToolTips Aktivieren"), QT_TR_NOOP("ToolTips aktivieren/deaktivieren"),
+                       &OptionValues::toolTips);
     auto* toolTips = new QHBoxLayout;
     toolTips->addWidget(m_pToolTipsCheckBox);
     layout->addWidget(Group(QT_TR_NOOP("Groupbox ToolTips"), toolTips));
 
     // Fortschrittsanzeige
-    m_pProgressBarComboBox = optionComboBox(250,
-                                            {QT_TR_NOOP("ProgressBar Nie"), QT_TR_NOOP("ProgressBar nach 1/2 Sekunden"),
-                                             QT_TR_NOOP("ProgressBar nach 1 Sekunden"), QT_TR_NOOP("ProgressBar Immer")},
-                                            QT_TR_NOOP("tooltip ProgressBar ComboBox"), &OptionValues::progressBar);
+    m_pProgressBarComboBox =
+        optionComboBox(250,
+                       {QT_TR_NOOP("ProgressBar Nie"), QT_TR_NOOP("ProgressBar nach 1/2 Sekunden"),
+                        QT_TR_NOOP("ProgressBar nach 1 Sekunden"), QT_TR_NOOP("ProgressBar Immer")},
+                       QT_TR_NOOP("tooltip ProgressBar ComboBox"), &OptionValues::progressBar);
     auto* progress = new QHBoxLayout;
     progress->addWidget(Label(QT_TR_NOOP("Fortschrittsbalken:")));
     progress->addWidget(m_pProgressBarComboBox);
     layout->addWidget(Group(QT_TR_NOOP("Fortschrittsanzeige"), progress));
 
     // Projekte
-    m_pCompressionSlider = optionSlider(220, QT_TR_NOOP("Stufe"), QT_TR_NOOP("aus"), QT_TR_NOOP("hoch"),
-                                        QStringLiteral(" "), "stop:0 #2f2f2f, stop:0.5 #7f7f7f, stop:1 #dfdfdf",
-                                        QT_TR_NOOP("Tooltip Projektkompression"), &OptionValues::compression,
-                                        &HDROptionsWindow::CompressionLevelChanged);
-    m_pMultithreadCompressionCheckBox =
-        optionCheckBox(QT_TR_NOOP("alle Prozessorkerne nutzen"), QT_TR_NOOP("Tooltip MultithreadCompressionCheckBox"),
-                       &OptionValues::multithreadCompression);
+    m_pCompressionSlider = optionSlider(
+        220, QT_TR_NOOP("Stufe"), QT_TR_NOOP("aus"), QT_TR_NOOP("hoch"), QStringLiteral(" "),
+        "stop:0 #2f2f2f, stop:0.5 #7f7f7f, stop:1 #dfdfdf", QT_TR_NOOP("Tooltip Projektkompression"),
+        &OptionValues::compression, &HDROptionsWindow::CompressionLevelChanged);
+    m_pMultithreadCompressionCheckBox = optionCheckBox(QT_TR_NOOP("alle Prozessorkerne nutzen"),
+                                                       QT_TR_NOOP("Tooltip MultithreadCompressionCheckBox"),
+                                                       &OptionValues::multithreadCompression);
     auto* projects = new QHBoxLayout;
     projects->addWidget(Label(QT_TR_NOOP("Kompression")));
     projects->addWidget(m_pCompressionSlider);
@@ -508,7 +516,9 @@ QWidget* HDROptionsWindow::buildExportPage()
 
     m_pExportFormatLabel = Label(QT_TR_NOOP("Exportformat:"), 164);
     m_pExportFormatComboBox =
-        optionComboBox(130, {QT_TR_NOOP("TIF 8-Bit (*.tif)"), QT_TR_NOOP("Jpeg 8-Bit (*.jpg)"), QT_TR_NOOP("TIFF 16-Bit (*.tiff)")},
+        optionComboBox(130,
+                       {QT_TR_NOOP("TIF 8-Bit (*.tif)"), QT_TR_NOOP("Jpeg 8-Bit (*.jpg)"),
+                        QT_TR_NOOP("TIFF 16-Bit (*.tiff)")},
                        QT_TR_NOOP("tooltip Exportformat"), &OptionValues::saveFormat);
     const char* const extensions[3] = {".tif", ".jpg", ".tiff"};
     for (int i = 0; i < 3; ++i)
@@ -540,8 +550,8 @@ QWidget* HDROptionsWindow::buildExportPage()
         [this](const OptionValues& v)
         {
             m_pExampleNameLabel->setText(v.exportExampleName(tr("Dateiname")));
-            for (QWidget* widget : std::initializer_list<QWidget*>{m_pPrefixLabel, m_pPrefixEdit, m_pSuffixLabel,
-                                                                   m_pSuffixEdit, m_pExampleNameLabel})
+            for (QWidget* widget : std::initializer_list<QWidget*>{
+                     m_pPrefixLabel, m_pPrefixEdit, m_pSuffixLabel, m_pSuffixEdit, m_pExampleNameLabel})
                 widget->setVisible(v.useOriginalPath);
         });
     auto* nameRow = new QHBoxLayout;
@@ -560,23 +570,27 @@ QWidget* HDROptionsWindow::buildExportPage()
     {
         m_pExternalCheckBox[k] = new QCheckBox;
         m_pExternalCheckBox[k]->setFixedWidth(160);
-        connect(m_pExternalCheckBox[k], &QCheckBox::clicked, this, &HDROptionsWindow::selectExternalCheckboxClicked);
+        connect(m_pExternalCheckBox[k], &QCheckBox::clicked, this,
+                &HDROptionsWindow::selectExternalCheckboxClicked);
         // Slots 1 to 3 belong to the editors that hand images over; their names are fixed.
         const bool fixed = k >= 1 && k <= 3;
         m_pExternalRenameButton[k] = new QPushButton;
         m_pExternalRenameButton[k]->setFixedSize(24, 24);
-        m_pExternalRenameButton[k]->setIcon(
-            QIcon::fromTheme(fixed ? QStringLiteral("RenameExternalEditorNo") : QStringLiteral("RenameExternalEditor")));
+        m_pExternalRenameButton[k]->setIcon(QIcon::fromTheme(fixed ? QStringLiteral("RenameExternalEditorNo")
+                                                                   : QStringLiteral("RenameExternalEditor")));
         m_pExternalRenameButton[k]->setEnabled(!fixed);
         m_pExternalRenameButton[k]->setToolTip(
             fixed ? Tip(QT_TR_NOOP("tooltip Externe Anwendung kann nicht umbenannt werden"))
                   : Tip(QT_TR_NOOP("tooltip Externe Anwendung umbenennen")));
-        connect(m_pExternalRenameButton[k], &QPushButton::clicked, this, &HDROptionsWindow::selectRenameExternalClicked);
-        m_pExternalPathEdit[k] = optionLineEdit([k](OptionValues& v) -> QString& { return v.externalPaths[k]; });
+        connect(m_pExternalRenameButton[k], &QPushButton::clicked, this,
+                &HDROptionsWindow::selectRenameExternalClicked);
+        m_pExternalPathEdit[k] =
+            optionLineEdit([k](OptionValues& v) -> QString& { return v.externalPaths[k]; });
         m_pExternalPathEdit[k]->setFixedSize(376, 24);
         if (k == 0) m_pExternalPathEdit[k]->setToolTip(Tip(QT_TR_NOOP("EXTERNAL_EDITOR")));
         m_pExternalSelectButton[k] = DotsButton(QT_TR_NOOP("Programm auswählen"));
-        connect(m_pExternalSelectButton[k], &QPushButton::clicked, this, &HDROptionsWindow::selectExternalClicked);
+        connect(m_pExternalSelectButton[k], &QPushButton::clicked, this,
+                &HDROptionsWindow::selectExternalClicked);
         auto* row = new QHBoxLayout;
         row->addWidget(m_pExternalCheckBox[k]);
         row->addWidget(m_pExternalRenameButton[k], 0, kRowAlignment);
@@ -616,19 +630,19 @@ QWidget* HDROptionsWindow::buildCalcPage()
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     // Qualität
-    m_pQualitySlider = optionSlider(320, QT_TR_NOOP("Berechnungsqualität"), QT_TR_NOOP("minimal"),
-                                    QT_TR_NOOP("maximal"), QStringLiteral("%"), "stop:0 #3f3f3f, stop:1 #bfbfbf",
-                                    QT_TR_NOOP("m_pQualitySlider"), &OptionValues::quality,
-                                    &HDROptionsWindow::qualityChanged);
-    m_pSuperquadricSlider = optionSlider(320, QT_TR_NOOP("Superquadrik"), QT_TR_NOOP("klein"), QT_TR_NOOP("groß"),
-                                         QStringLiteral("%"), "stop:0 #3f3f3f, stop:1 #bfbfbf",
-                                         QT_TR_NOOP("m_pSuperquadricSlider"), &OptionValues::superquadric,
-                                         &HDROptionsWindow::qualityChanged);
+    m_pQualitySlider =
+        optionSlider(320, QT_TR_NOOP("Berechnungsqualität"), QT_TR_NOOP("minimal"), QT_TR_NOOP("maximal"),
+                     QStringLiteral("%"), "stop:0 #3f3f3f, stop:1 #bfbfbf", QT_TR_NOOP("m_pQualitySlider"),
+                     &OptionValues::quality, &HDROptionsWindow::qualityChanged);
+    m_pSuperquadricSlider = optionSlider(
+        320, QT_TR_NOOP("Superquadrik"), QT_TR_NOOP("klein"), QT_TR_NOOP("groß"), QStringLiteral("%"),
+        "stop:0 #3f3f3f, stop:1 #bfbfbf", QT_TR_NOOP("m_pSuperquadricSlider"), &OptionValues::superquadric,
+        &HDROptionsWindow::qualityChanged);
     m_pQualityLabel = PreviewLabel(101, 101);
     m_pQualityLabel->setToolTip(Tip(QT_TR_NOOP("m_pQualityLabel")));
-    const char* const rateTexts[OptionValues::SampleRateCount] = {QT_TR_NOOP("niedrig"), QT_TR_NOOP("normal"),
-                                                                  QT_TR_NOOP("hoch"),    QT_TR_NOOP("ultra"),
-                                                                  QT_TR_NOOP("extrem"),  QT_TR_NOOP("ultimativ")};
+    const char* const rateTexts[OptionValues::SampleRateCount] = {
+        QT_TR_NOOP("niedrig"), QT_TR_NOOP("normal"), QT_TR_NOOP("hoch"),
+        QT_TR_NOOP("ultra"),   QT_TR_NOOP("extrem"), QT_TR_NOOP("ultimativ")};
     auto* rates = new QVBoxLayout;
     rates->setSpacing(1);
     auto* rateLabel = Label(QT_TR_NOOP("Abtastrate"));
@@ -677,15 +691,16 @@ QWidget* HDROptionsWindow::buildCalcPage()
     layout->addWidget(m_pQualityGroup);
 
     // HDR Optionen (hidden)
-    m_pBlurModeComboBox = optionComboBox(150, {QT_TR_NOOP("Linear"), QT_TR_NOOP("Bilinear"), QT_TR_NOOP("Trilinear"),
-                                               QT_TR_NOOP("Quadlinear")},
-                                         QT_TR_NOOP("m_pBlurModeComboBox"), &OptionValues::blurMode);
+    m_pBlurModeComboBox = optionComboBox(
+        150,
+        {QT_TR_NOOP("Linear"), QT_TR_NOOP("Bilinear"), QT_TR_NOOP("Trilinear"), QT_TR_NOOP("Quadlinear")},
+        QT_TR_NOOP("m_pBlurModeComboBox"), &OptionValues::blurMode);
     for (int i = 0; i < 4; ++i)
         m_pBlurModeComboBox->setItemData(i, i);
-    m_pOptimizeSlider = optionSlider(320, QT_TR_NOOP("Belichtungskurve"), QT_TR_NOOP("dunkel"), QT_TR_NOOP("hell"),
-                                     QStringLiteral("%"), "stop:0 #0f0f0f, stop:1 #efefef",
-                                     QT_TR_NOOP("m_pOptimizeSlider"), &OptionValues::optimize,
-                                     &HDROptionsWindow::optimizeChanged);
+    m_pOptimizeSlider =
+        optionSlider(320, QT_TR_NOOP("Belichtungskurve"), QT_TR_NOOP("dunkel"), QT_TR_NOOP("hell"),
+                     QStringLiteral("%"), "stop:0 #0f0f0f, stop:1 #efefef", QT_TR_NOOP("m_pOptimizeSlider"),
+                     &OptionValues::optimize, &HDROptionsWindow::optimizeChanged);
     m_pOptimizeLabel = PreviewLabel(101, 51);
     m_pOptimizeLabel->setToolTip(Tip(QT_TR_NOOP("m_pOptimizeLabel")));
     auto* blurRow = new QHBoxLayout;
@@ -722,7 +737,8 @@ QWidget* HDROptionsWindow::buildCalcPage()
     // Luminanzkonvertierung
     m_pLuminancePresetsComboBox = new GUI::CComboBox(nullptr, false);
     m_pLuminancePresetsComboBox->setFixedWidth(150);
-    const char* const presets[4] = {QT_TR_NOOP("Benutzer"), QT_TR_NOOP("Linear"), QT_TR_NOOP("SDTV"), QT_TR_NOOP("HDTV")};
+    const char* const presets[4] = {QT_TR_NOOP("Benutzer"), QT_TR_NOOP("Linear"), QT_TR_NOOP("SDTV"),
+                                    QT_TR_NOOP("HDTV")};
     const int presetData[4] = {-1, 1, 3, 2};
     for (int i = 0; i < 4; ++i)
         m_pLuminancePresetsComboBox->addItem(tr(presets[i]), presetData[i]);
@@ -735,13 +751,13 @@ QWidget* HDROptionsWindow::buildCalcPage()
                                       "stop:0 #000008, stop:1 #0000f8"};
     const char* const tips[3] = {QT_TR_NOOP("m_pLuminanceRSlider"), QT_TR_NOOP("m_pLuminanceGSlider"),
                                  QT_TR_NOOP("m_pLuminanceBSlider")};
-    OptionSlider OptionValues::* const members[3] = {&OptionValues::luminanceR, &OptionValues::luminanceG,
-                                                     &OptionValues::luminanceB};
+    OptionSlider OptionValues::*const members[3] = {&OptionValues::luminanceR, &OptionValues::luminanceG,
+                                                    &OptionValues::luminanceB};
     HDRSlider* luminance[3] = {};
     for (int c = 0; c < 3; ++c)
     {
-        luminance[c] = optionSlider(320, captions[c], "", "", QStringLiteral("%"), gradients[c], tips[c], members[c],
-                                    &HDROptionsWindow::luminanceSliderUpdated);
+        luminance[c] = optionSlider(320, captions[c], "", "", QStringLiteral("%"), gradients[c], tips[c],
+                                    members[c], &HDROptionsWindow::luminanceSliderUpdated);
     }
     m_pLuminanceRSlider = luminance[0];
     m_pLuminanceGSlider = luminance[1];
@@ -786,14 +802,15 @@ QWidget* HDROptionsWindow::buildFileFormatPage()
     layout->setContentsMargins(1, 1, 1, 1);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    m_pFFjpgQualitySlider = optionSlider(250, QT_TR_NOOP("Qualität"), QT_TR_NOOP("kleine Datei"), QT_TR_NOOP("hoch"),
-                                         QStringLiteral("%"), "stop:0 #bf3f3f, stop:1 #3fbf3f",
-                                         QT_TR_NOOP("Tooltip jpg qualität"), &OptionValues::jpgQuality,
-                                         &HDROptionsWindow::anythingChanged);
-    m_pFFjpgOptimizeCheckBox = optionCheckBox(QT_TR_NOOP("Optimiertes Jpeg"), QT_TR_NOOP("Tooltip Jpeg optimize"),
-                                              &OptionValues::jpgOptimize);
-    m_pFFjpgProgressiveCheckBox = optionCheckBox(QT_TR_NOOP("Progressive Jpeg speichern"),
-                                                 QT_TR_NOOP("Tooltip Jpeg progressive"), &OptionValues::jpgProgressive);
+    m_pFFjpgQualitySlider = optionSlider(250, QT_TR_NOOP("Qualität"), QT_TR_NOOP("kleine Datei"),
+                                         QT_TR_NOOP("hoch"), QStringLiteral("%"),
+                                         "stop:0 #bf3f3f, stop:1 #3fbf3f", QT_TR_NOOP("Tooltip jpg qualität"),
+                                         &OptionValues::jpgQuality, &HDROptionsWindow::anythingChanged);
+    m_pFFjpgOptimizeCheckBox = optionCheckBox(
+        QT_TR_NOOP("Optimiertes Jpeg"), QT_TR_NOOP("Tooltip Jpeg optimize"), &OptionValues::jpgOptimize);
+    m_pFFjpgProgressiveCheckBox =
+        optionCheckBox(QT_TR_NOOP("Progressive Jpeg speichern"), QT_TR_NOOP("Tooltip Jpeg progressive"),
+                       &OptionValues::jpgProgressive);
     auto* jpg = new QHBoxLayout;
     jpg->addWidget(m_pFFjpgQualitySlider);
     jpg->addStretch();
@@ -802,23 +819,22 @@ QWidget* HDROptionsWindow::buildFileFormatPage()
     jpg->addWidget(m_pFFjpgProgressiveCheckBox);
     jpg->addStretch();
 
-    const std::initializer_list<const char*> tifItems = {QT_TR_NOOP("nicht komprimiert"), QT_TR_NOOP("Packbits"),
-                                                         QT_TR_NOOP("Deflate"), QT_TR_NOOP("LZW")};
-    m_pFFtifCompressionComboBox = optionComboBox(200, tifItems, QT_TR_NOOP("Tooltip Fileformat Tif Compression Type"),
-                                                 &OptionValues::tifCompression);
+    const std::initializer_list<const char*> tifItems = {
+        QT_TR_NOOP("nicht komprimiert"), QT_TR_NOOP("Packbits"), QT_TR_NOOP("Deflate"), QT_TR_NOOP("LZW")};
+    m_pFFtifCompressionComboBox = optionComboBox(
+        200, tifItems, QT_TR_NOOP("Tooltip Fileformat Tif Compression Type"), &OptionValues::tifCompression);
     auto* tif = new QHBoxLayout;
     tif->addWidget(Label(QT_TR_NOOP("Kompression"), 120));
     tif->addWidget(m_pFFtifCompressionComboBox);
     tif->addStretch();
 
-    const std::initializer_list<const char*> pngItems = {QT_TR_NOOP("nicht komprimiert"),
-                                                         QT_TR_NOOP("png compress schnell"),
-                                                         QT_TR_NOOP("png compress normal"),
-                                                         QT_TR_NOOP("png compress maximal")};
-    m_pFFpngCompressionComboBox = optionComboBox(200, pngItems, QT_TR_NOOP("Tooltip Fileformat Png Compression Type"),
-                                                 &OptionValues::pngCompression);
-    m_pFFpngInterlaceCheckBox =
-        optionCheckBox(QT_TR_NOOP("Interlaced"), QT_TR_NOOP("Tooltip png interlace"), &OptionValues::pngInterlace);
+    const std::initializer_list<const char*> pngItems = {
+        QT_TR_NOOP("nicht komprimiert"), QT_TR_NOOP("png compress schnell"),
+        QT_TR_NOOP("png compress normal"), QT_TR_NOOP("png compress maximal")};
+    m_pFFpngCompressionComboBox = optionComboBox(
+        200, pngItems, QT_TR_NOOP("Tooltip Fileformat Png Compression Type"), &OptionValues::pngCompression);
+    m_pFFpngInterlaceCheckBox = optionCheckBox(QT_TR_NOOP("Interlaced"), QT_TR_NOOP("Tooltip png interlace"),
+                                               &OptionValues::pngInterlace);
     auto* png = new QHBoxLayout;
     png->addWidget(Label(QT_TR_NOOP("Kompression"), 120));
     png->addWidget(m_pFFpngCompressionComboBox);
@@ -879,7 +895,8 @@ QWidget* HDROptionsWindow::buildAutomaticsPage()
             {
                 m_options.update([checked](OptionValues& v) { v.autoSafeBox = checked; });
                 // While the window is hidden (loading at start) nobody is there to read a warning.
-                if (!checked && isVisible()) warn(QT_TR_NOOP("Das Abschalten der Sicherheitsabfragen ist gefährlich."));
+                if (!checked && isVisible())
+                    warn(QT_TR_NOOP("Das Abschalten der Sicherheitsabfragen ist gefährlich."));
                 anythingChanged();
             });
     bind([this](const OptionValues& v) { m_pAutoSafeBoxCheckBox->setChecked(v.autoSafeBox); });
@@ -888,29 +905,30 @@ QWidget* HDROptionsWindow::buildAutomaticsPage()
                        QT_TR_NOOP("Tooltip Informationsdialoge CheckBox"), &OptionValues::autoInfoBox);
     addGroup(QT_TR_NOOP("Sicherheitsabfragen"), {m_pAutoSafeBoxCheckBox, m_pAutoInfoBoxCheckBox});
 
-    m_pAutoUndoRAWCheckBox = optionCheckBox(QT_TR_NOOP("automatischen Undo-Punkt vor der RAW-Entwicklung"),
-                                            QT_TR_NOOP("Tooltip AutoUndoRAW CheckBox"), &OptionValues::autoUndoRAW);
+    m_pAutoUndoRAWCheckBox =
+        optionCheckBox(QT_TR_NOOP("automatischen Undo-Punkt vor der RAW-Entwicklung"),
+                       QT_TR_NOOP("Tooltip AutoUndoRAW CheckBox"), &OptionValues::autoUndoRAW);
     m_pAutoUndoHDRpaintCheckBox =
         optionCheckBox(QT_TR_NOOP("automatischen Undo-Punkt vor dem HDR-Painter"),
                        QT_TR_NOOP("Tooltip AutoUndoHDRpaint CheckBox"), &OptionValues::autoUndoHDRpaint);
     m_pAutoUndoStencilCheckBox =
         optionCheckBox(QT_TR_NOOP("automatischen Undo-Punkt vor der Sensorfehlerkorrektur"),
                        QT_TR_NOOP("Tooltip AutoUndoStencil CheckBox"), &OptionValues::autoUndoStencil);
-    m_pAutoUndoSelectivePaintCheckBox =
-        optionCheckBox(QT_TR_NOOP("automatischen Undo-Punkt vor dem selektiven Zeichnen"),
-                       QT_TR_NOOP("Tooltip AutoUndoSelectivePaint CheckBox"), &OptionValues::autoUndoSelectivePaint);
-    m_pAutoUndoColorModuleCheckBox =
-        optionCheckBox(QT_TR_NOOP("automatischen Undo-Punkt vor dem Farbmodul"),
-                       QT_TR_NOOP("Tooltip AutoUndoColorModule CheckBox"), &OptionValues::autoUndoColorModule);
+    m_pAutoUndoSelectivePaintCheckBox = optionCheckBox(
+        QT_TR_NOOP("automatischen Undo-Punkt vor dem selektiven Zeichnen"),
+        QT_TR_NOOP("Tooltip AutoUndoSelectivePaint CheckBox"), &OptionValues::autoUndoSelectivePaint);
+    m_pAutoUndoColorModuleCheckBox = optionCheckBox(QT_TR_NOOP("automatischen Undo-Punkt vor dem Farbmodul"),
+                                                    QT_TR_NOOP("Tooltip AutoUndoColorModule CheckBox"),
+                                                    &OptionValues::autoUndoColorModule);
     m_pAutoUndoHDRpaintCheckBox->hide();
     m_pAutoUndoColorModuleCheckBox->hide();
     addGroup(QT_TR_NOOP("automatische Undo-Punkte"),
              {m_pAutoUndoRAWCheckBox, m_pAutoUndoHDRpaintCheckBox, m_pAutoUndoStencilCheckBox,
               m_pAutoUndoSelectivePaintCheckBox, m_pAutoUndoColorModuleCheckBox});
 
-    m_pAutoRawDevOnImportCheckBox =
-        optionCheckBox(QT_TR_NOOP("Bildvorbereitung bei Import anzeigen"),
-                       QT_TR_NOOP("Tooltip BildvorbereitungImport CheckBox"), &OptionValues::autoRawDevOnImport);
+    m_pAutoRawDevOnImportCheckBox = optionCheckBox(QT_TR_NOOP("Bildvorbereitung bei Import anzeigen"),
+                                                   QT_TR_NOOP("Tooltip BildvorbereitungImport CheckBox"),
+                                                   &OptionValues::autoRawDevOnImport);
     addGroup(QT_TR_NOOP("Bildvorbereitung"), {m_pAutoRawDevOnImportCheckBox});
 
     m_pAutoSaveImagePreviewModeCheckBox =
@@ -921,14 +939,15 @@ QWidget* HDROptionsWindow::buildAutomaticsPage()
         optionCheckBox(QT_TR_NOOP("Beim Speichern CropWindow anzeigen"),
                        QT_TR_NOOP("Tooltip AutoSaveImageCropWindowCheckBox CheckBox"),
                        &OptionValues::autoSaveImageCropWindow);
-    addGroup(QT_TR_NOOP("Bildspeicherung"), {m_pAutoSaveImagePreviewModeCheckBox, m_pAutoSaveImageCropWindowCheckBox});
+    addGroup(QT_TR_NOOP("Bildspeicherung"),
+             {m_pAutoSaveImagePreviewModeCheckBox, m_pAutoSaveImageCropWindowCheckBox});
 
-    m_pBatchAutoLoadCheckBox =
-        optionCheckBox(QT_TR_NOOP("den Bilddatenbrowser automatisch mit dem zuletzt genutzten Verzeichnis starten"),
-                       QT_TR_NOOP("Tooltip BatchAutoLoad CheckBox"), &OptionValues::batchAutoLoad);
-    m_pBatchRecsursiveCheckBox =
-        optionCheckBox(QT_TR_NOOP("im Bilddatenbrowser / Stapelverarbeitung 'Unterordner einbeziehen'' aktivieren"),
-                       QT_TR_NOOP("Tooltip BatchRecursive CheckBox"), &OptionValues::batchRecursive);
+    m_pBatchAutoLoadCheckBox = optionCheckBox(
+        QT_TR_NOOP("den Bilddatenbrowser automatisch mit dem zuletzt genutzten Verzeichnis starten"),
+        QT_TR_NOOP("Tooltip BatchAutoLoad CheckBox"), &OptionValues::batchAutoLoad);
+    m_pBatchRecsursiveCheckBox = optionCheckBox(
+        QT_TR_NOOP("im Bilddatenbrowser / Stapelverarbeitung 'Unterordner einbeziehen'' aktivieren"),
+        QT_TR_NOOP("Tooltip BatchRecursive CheckBox"), &OptionValues::batchRecursive);
     m_pBatchAutoAddExtensionCheckBox =
         optionCheckBox(QT_TR_NOOP("automatisch die Datenextension hinzufügen"),
                        QT_TR_NOOP("Tooltip AutoAddExtension CheckBox"), &OptionValues::batchAutoAddExtension);
@@ -1119,7 +1138,8 @@ void HDROptionsWindow::tabChanged(int index)
     case 0:
     case 1:
         text = tr("HDROptionsWindow Programm velorin") + tr("HDROptionsWindow ToolTips") +
-               tr("HDROptionsWindow Compression") + tr("HDROptionsWindow Undo") + tr("HDROptionsWindow Previewsize");
+               tr("HDROptionsWindow Compression") + tr("HDROptionsWindow Undo") +
+               tr("HDROptionsWindow Previewsize");
         break;
     case 2:
         text = tr("HDROptionsWindow Berechnung velorin");
@@ -1189,8 +1209,8 @@ void HDROptionsWindow::selectExternalClicked()
 {
     int slot = SenderIndex(m_pExternalSelectButton, sender());
     if (slot < 0) slot = m_options.values().externalIndex;
-    const QString chosen = GUI::GetOpenFileName(this, tr("Programm auswählen"), m_pExternalPathEdit[slot]->text(),
-                                                Platform::ExecutableFileFilter());
+    const QString chosen = GUI::GetOpenFileName(
+        this, tr("Programm auswählen"), m_pExternalPathEdit[slot]->text(), Platform::ExecutableFileFilter());
     if (!chosen.isEmpty()) m_pExternalPathEdit[slot]->setText(QDir::toNativeSeparators(chosen));
 }
 
@@ -1283,18 +1303,20 @@ void HDROptionsWindow::drawQualityPreview()
     const OptionValues v = m_options.values();
     const QSize size = v.qualityPreviewSize(m_pQualityLabel->size());
     const float exponent = v.kernelExponent();
-    showPreview(m_pQualityLabel, size,
-                [&](std::uint32_t* pixels)
-                { return MP_UI_DrawQualityPreview(pixels, size.width(), size.height(), size.width(), exponent); });
+    showPreview(
+        m_pQualityLabel, size,
+        [&](std::uint32_t* pixels)
+        { return MP_UI_DrawQualityPreview(pixels, size.width(), size.height(), size.width(), exponent); });
 }
 
 void HDROptionsWindow::drawOptimizePreview()
 {
     const float power = (1.0f - m_options.values().optimize.valueRel()) * 3.75f + 0.25f;
     const QSize size = m_pOptimizeLabel->size();
-    showPreview(m_pOptimizeLabel, size,
-                [&](std::uint32_t* pixels)
-                { return MP_UI_DrawOptimizePreview(pixels, size.width(), size.height(), size.width(), power); });
+    showPreview(
+        m_pOptimizeLabel, size,
+        [&](std::uint32_t* pixels)
+        { return MP_UI_DrawOptimizePreview(pixels, size.width(), size.height(), size.width(), power); });
 }
 
 void HDROptionsWindow::drawLuminanceWheels()

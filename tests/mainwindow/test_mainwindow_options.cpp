@@ -80,7 +80,8 @@ TEST(MainWindowOptions, PropertiesShowsTheOptionsWindowWithItsHelpInTheInformati
                     const QImage shot = options->grab().toImage();
                     EXPECT_FALSE(shot.isNull());
                     if (!folder.isEmpty())
-                        shot.save(QString::fromLocal8Bit(folder) + QStringLiteral("/options_tab%1.png").arg(tab));
+                        shot.save(QString::fromLocal8Bit(folder) +
+                                  QStringLiteral("/options_tab%1.png").arg(tab));
                 }
                 options->m_pOkButton->click();
                 return int(QDialog::Accepted);

@@ -263,12 +263,9 @@ TEST(OptionValuesTest, LuminancePresetsAndSliderMovesKeepTheWeightsAtOneHundredP
         int r, g, b;
     };
     const Case cases[] = {
-        {"SDTV", 2, -1, 0, 30, 60, 10},
-        {"HDTV", 3, -1, 0, 20, 70, 5},
-        {"Linear", 1, -1, 0, 35, 35, 35},
-        {"red to 50 from SDTV", 2, 0, 50, 50, 45, 5},
-        {"green to 100", 2, 1, 100, 0, 100, 0},
-        {"blue to 0 from HDTV", 3, 2, 0, 20, 80, 0},
+        {"SDTV", 2, -1, 0, 30, 60, 10},         {"HDTV", 3, -1, 0, 20, 70, 5},
+        {"Linear", 1, -1, 0, 35, 35, 35},       {"red to 50 from SDTV", 2, 0, 50, 50, 45, 5},
+        {"green to 100", 2, 1, 100, 0, 100, 0}, {"blue to 0 from HDTV", 3, 2, 0, 20, 80, 0},
     };
     for (const Case& c : cases)
     {

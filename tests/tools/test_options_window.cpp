@@ -21,6 +21,7 @@
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QGroupBox>
 #include <QTest>
 
 #include <memory>
@@ -369,4 +370,16 @@ TEST_F(OptionsWindowTest, IterationsReachTheEngineAtOnce)
     HDROptionsWindow& w = window();
     w.m_pTM3dRSlider->spinBox()->setValue(7);
     EXPECT_EQ(MP_UI_GetTM3dStrength(), 7);
+}
+
+TEST_F(OptionsWindowTest, ForcedCalculationModeHidesTheOpenCLGroup)
+{
+    MP_UI_SetCalcForceMode(1);
+    HDROptionsWindow& w = window();
+    EXPECT_TRUE(w.m_pOpenCLGroup->isHidden());
+    EXPECT_FALSE(w.m_pOpenCLCheckBox->isEnabled());
+    EXPECT_FALSE(w.m_pOpenCLCheckBox->isChecked());
+    EXPECT_TRUE(w.m_pOpenCLGroup->title().contains(QStringLiteral("OpenCL nicht verfügbar")));
+    EXPECT_EQ(MP_UI_GetCalcForceMode(), 1) << "every apply keeps the engine on the processor";
+    MP_UI_SetCalcForceMode(0);
 }
