@@ -107,6 +107,7 @@ public:
     float displayedPosition(EKind kind) const { return m_fPosition[kind]; }
     float targetPosition(EKind kind) const { return m_fTarget[kind]; }
     void setDisplayedPosition(EKind kind, float position) { m_fPosition[kind] = position; }
+    void setTargetPosition(EKind kind, float position) { m_fTarget[kind] = position; }
     QString hoveredEntry() const { return m_sHoveredEntry; }
 
     GUI::CLineEdit* searchField() const { return m_pSearch; }
