@@ -90,7 +90,8 @@ void FillBackground(std::uint32_t* pixels, int width, int height)
             g = g1 + t * (g2 - g1) / h2;
             b = b1 + t * (b2 - b1) / h2;
         }
-        const std::uint32_t pixel = 0xFF000000u | std::uint32_t(r) << 16 | std::uint32_t(g) << 8 | std::uint32_t(b);
+        const std::uint32_t pixel =
+            0xFF000000u | std::uint32_t(r) << 16 | std::uint32_t(g) << 8 | std::uint32_t(b);
         std::fill_n(pixels + std::size_t(y) * std::size_t(width), width, pixel);
     }
 }
@@ -239,9 +240,12 @@ void HDRHistoryView::createShortcuts(ShortcutManager* manager)
     if (!manager) return;
     manager->SetCategory(QStringLiteral("HistoryViewer"));
     const std::pair<const char*, void (HDRHistoryView::*)()> keys[] = {
-        {"previousPage", &HDRHistoryView::previousPage}, {"nextPage", &HDRHistoryView::nextPage},
-        {"toStart", &HDRHistoryView::toStart},           {"toEnd", &HDRHistoryView::toEnd},
-        {"toPrev", &HDRHistoryView::toPrev},             {"toNext", &HDRHistoryView::toNext},
+        {"previousPage", &HDRHistoryView::previousPage},
+        {"nextPage", &HDRHistoryView::nextPage},
+        {"toStart", &HDRHistoryView::toStart},
+        {"toEnd", &HDRHistoryView::toEnd},
+        {"toPrev", &HDRHistoryView::toPrev},
+        {"toNext", &HDRHistoryView::toNext},
     };
     for (std::size_t i = 0; i < m_shortcuts.size(); ++i)
     {
@@ -355,8 +359,9 @@ void HDRHistoryView::filterEntryLists()
     m_filtered[ePROJECTS].clear();
     const qint64 today = QDate::currentDate().toJulianDay();
     const int index = m_pDaysBack->currentIndex();
-    const int maximumAge = (index >= 0 && index < int(std::size(kDaysBack))) ? kDaysBack[index].days
-                                                                           : HDRMainWindow::kHistoryNoDayNumber;
+    const int maximumAge = (index >= 0 && index < int(std::size(kDaysBack)))
+                               ? kDaysBack[index].days
+                               : HDRMainWindow::kHistoryNoDayNumber;
     const QString search = m_pSearch->text();
     for (const EKind kind : {eIMAGES, ePROJECTS})
     {
@@ -599,7 +604,8 @@ void HDRHistoryView::drawThumbnails(QImage& frame, double p, const QStringList& 
         {
             painter.setOpacity(F(0.09f) - F(0.085f) * (1.0 - s));
             const QImage reflection =
-                scaled.scaled(sw, int(sh * F(0.5f)), Qt::IgnoreAspectRatio, Qt::FastTransformation).mirrored(false, true);
+                scaled.scaled(sw, int(sh * F(0.5f)), Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                    .mirrored(false, true);
             painter.drawImage(left, int(y + 40.0 * s), reflection);
         }
     }
@@ -640,8 +646,8 @@ void HDRHistoryView::drawCaption(QImage& frame, int hoveredIndex, int n, const Q
         m_caption.added = HDRMainWindow::readHistoryDateTime(hovered);
     }
     if (m_caption.name == m_sLastCaption)
-        m_fCaptionOpacity = MP_ClampF(float(double(m_fCaptionOpacity) + F(0.005f) * m_pCanvas->m_fFrameDuration),
-                                      0.0f, 1.0f);
+        m_fCaptionOpacity =
+            MP_ClampF(float(double(m_fCaptionOpacity) + F(0.005f) * m_pCanvas->m_fFrameDuration), 0.0f, 1.0f);
     else
     {
         m_sLastCaption = m_caption.name;
@@ -653,16 +659,16 @@ void HDRHistoryView::drawCaption(QImage& frame, int hoveredIndex, int n, const Q
     painter.setRenderHint(QPainter::TextAntialiasing, false);
     painter.setFont(QFont(QStringLiteral("Arial"), W / 240 + 12));
     painter.setPen(WhitePen());
-    const auto row = [&](float f, const QString& text) {
-        painter.drawText(QRect(0, int(H * F(f)), W, int(H * F(0.05f))), Qt::AlignCenter, text);
-    };
+    const auto row = [&](float f, const QString& text)
+    { painter.drawText(QRect(0, int(H * F(f)), W, int(H * F(0.05f))), Qt::AlignCenter, text); };
     row(0.03f, tr("Eintrag") + QString::asprintf(" %d / %d", hoveredIndex + 1, n));
     row(0.08f, m_caption.name);
     if (m_caption.width > 0 && m_caption.height > 0)
         row(0.13f, tr("Auflösung") + QString::asprintf(": %d x %d ", m_caption.width, m_caption.height) +
                        QString::asprintf(" - %.2f ", double(m_caption.width) * m_caption.height / 1000000.0) +
                        tr("Megapixel"));
-    if (!m_caption.camera.isEmpty() && !m_caption.camera.contains(QLatin1String("unknown"), Qt::CaseInsensitive))
+    if (!m_caption.camera.isEmpty() &&
+        !m_caption.camera.contains(QLatin1String("unknown"), Qt::CaseInsensitive))
         row(0.85f, tr("Kameradaten") + QStringLiteral(": ") + m_caption.camera);
     row(0.9f, tr("Hinzugefügt") + QStringLiteral(": ") + m_caption.added);
 }

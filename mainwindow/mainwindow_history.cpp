@@ -102,7 +102,8 @@ QString HDRMainWindow::HistoryEntryFileName(int n)
 
 QString HDRMainWindow::HistoryThumbnailPath(const QString& entryFile)
 {
-    const int slash = int(std::max(entryFile.lastIndexOf(QLatin1Char('/')), entryFile.lastIndexOf(QLatin1Char('\\'))));
+    const int slash =
+        int(std::max(entryFile.lastIndexOf(QLatin1Char('/')), entryFile.lastIndexOf(QLatin1Char('\\'))));
     const QString folder = entryFile.left(slash + 1);
     QString name = entryFile.mid(slash + 1);
     if (name.startsWith(QLatin1String("hist_"))) name.replace(0, 5, QStringLiteral("image_"));
@@ -139,7 +140,8 @@ bool HDRMainWindow::isHistoryFileValid(const QString& iniPath) const
     if (settings.value(QStringLiteral("IsProject")).toBool())
     {
         const QString project = settings.value(QStringLiteral("ProjectPath")).toString();
-        return settings.contains(QStringLiteral("ProjectPath")) && !project.isEmpty() && QFile::exists(project);
+        return settings.contains(QStringLiteral("ProjectPath")) && !project.isEmpty() &&
+               QFile::exists(project);
     }
     if (!IniContains(settings, QStringLiteral("Images"))) return false;
     const int images = IntValue(settings, QStringLiteral("Images"), 0);
@@ -278,7 +280,8 @@ void HDRMainWindow::CleanupHistoryEntries()
               << std::endl;
     std::cout << "Image entries found: " << images.size() << " - " << kHistoryImageLimit << " allowed"
               << std::endl;
-    const auto trim = [](const QStringList& list, int limit) {
+    const auto trim = [](const QStringList& list, int limit)
+    {
         for (int i = 0; i < int(list.size()) - limit; ++i)
         {
             const QString thumbnail = HistoryThumbnailPath(list[i]);
@@ -323,11 +326,13 @@ void HDRMainWindow::addHistoryEntry(bool project)
         {
             int k = 0;
             for (const CExposure* exposure : m_pExposureSeries->m_vecExposures)
-                if (exposure && !exposure->m_bSynthetic) entry->setValue(ImagePathKey(k++), exposure->GetFilePath());
+                if (exposure && !exposure->m_bSynthetic)
+                    entry->setValue(ImagePathKey(k++), exposure->GetFilePath());
             entry->setValue(QStringLiteral("Images"), k);
             if (const CExposure* master = m_pExposureSeries->GetMaster())
             {
-                entry->setValue(QStringLiteral("CameraData"), GetCameraName(m_pExposureSeries->m_vecExposures, false));
+                entry->setValue(QStringLiteral("CameraData"),
+                                GetCameraName(m_pExposureSeries->m_vecExposures, false));
                 entry->setValue(QStringLiteral("Width"), master->m_iWidth);
                 entry->setValue(QStringLiteral("Height"), master->m_iHeight);
             }
@@ -350,10 +355,10 @@ void HDRMainWindow::addHistoryEntry(bool project)
             thumbnail.reset(new (std::nothrow) std::uint16_t[std::size_t(tw) * std::size_t(th) * 3]);
         if (thumbnail)
         {
-            MP_MT_ScaleImage(float(tw), float(th), float(tw), float(w), float(h), 0.0f, 0.0f, float(w), float(h),
-                             image, thumbnail.get());
-            writeImageFile(folder + QString::asprintf("image_%09d.pn8", n), thumbnail.get(), 100, false, nullptr,
-                           tw, th, QString(), nullptr);
+            MP_MT_ScaleImage(float(tw), float(th), float(tw), float(w), float(h), 0.0f, 0.0f, float(w),
+                             float(h), image, thumbnail.get());
+            writeImageFile(folder + QString::asprintf("image_%09d.pn8", n), thumbnail.get(), 100, false,
+                           nullptr, tw, th, QString(), nullptr);
         }
     }
 

@@ -31,9 +31,9 @@ TEST(Canvas, IsNeverHigherThanTheScreen)
 
 TEST(Canvas, FrameIntervalRoundsUpToADisplayRate)
 {
-    const std::pair<float, float> cases[] = {{0.0f, 16.66f},  {15.9f, 16.66f}, {16.0f, 33.33f}, {31.9f, 33.33f},
-                                             {32.0f, 50.0f},  {48.9f, 50.0f},  {49.0f, 66.66f}, {64.9f, 66.66f},
-                                             {65.0f, 100.0f}, {900.0f, 100.0f}};
+    const std::pair<float, float> cases[] = {
+        {0.0f, 16.66f}, {15.9f, 16.66f}, {16.0f, 33.33f}, {31.9f, 33.33f}, {32.0f, 50.0f},
+        {48.9f, 50.0f}, {49.0f, 66.66f}, {64.9f, 66.66f}, {65.0f, 100.0f}, {900.0f, 100.0f}};
     for (const auto& [measured, interval] : cases)
         EXPECT_FLOAT_EQ(GUI::SnapFrameInterval(measured), interval) << measured;
 }

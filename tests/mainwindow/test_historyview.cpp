@@ -9,11 +9,11 @@
 #include "gui/lineedit.h"
 #include "gui/modalseam.h"
 #include "mainwindow/hdrmainwindow.h"
-#include "support/safety_queries.h"
 #include "small_document.h"
+#include "support/safety_queries.h"
 #include "support/test_support.h"
-#include "tools/shortcutmanager.h"
 #include "tools/options_window.h"
+#include "tools/shortcutmanager.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLocale>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -71,6 +72,9 @@ protected:
         if (day) settings.setValue("NumberOfDay", day);
         settings.setValue("Images", 1);
         settings.setValue("ImagePath_00000", image);
+        settings.setValue("Date", QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat));
+        settings.setValue("Time", "10:15:00");
+        settings.setValue("CameraData", "Nikon D800 - ISO 200");
         settings.setValue("Width", 300);
         settings.setValue("Height", 200);
         settings.sync();
@@ -170,7 +174,8 @@ TEST_F(HistoryView, SearchIgnoresCaseAndFindsProjectsByTheirImages)
 TEST_F(HistoryView, ANewProjectStandsInTheMiddleAndADoubleClickChoosesIt)
 {
     for (int i = 0; i < 4; ++i)
-        AddEntry(true, QString("old%1.jpg").arg(i), Today(), Qt::darkBlue, QString("old%1.velorinProject").arg(i));
+        AddEntry(true, QString("old%1.jpg").arg(i), Today(), Qt::darkBlue,
+                 QString("old%1.velorinProject").arg(i));
     view->projectButton()->click();
     view->show();
     view->setTargetPosition(HDRHistoryView::ePROJECTS, 0.0f);
@@ -311,9 +316,9 @@ TEST_F(HistoryView, ClearingAsksThenEmptiesTheFolder)
     AddEntry(false, "a.jpg", Today());
     TestSupport::SafetyQueries on(true);
     bool yes = false;
-    GUI::ScopedModalHook answer([&](QDialog& box) {
-        return GUI::ClickMessageBoxButton(box, yes ? QMessageBox::YesRole : QMessageBox::NoRole);
-    });
+    GUI::ScopedModalHook answer(
+        [&](QDialog& box)
+        { return GUI::ClickMessageBoxButton(box, yes ? QMessageBox::YesRole : QMessageBox::NoRole); });
     view->show();
     view->clearButton()->click();
     EXPECT_TRUE(view->isVisible());
@@ -330,7 +335,7 @@ TEST_F(HistoryView, ClearingAsksThenEmptiesTheFolder)
 // xvfb-run).
 TEST_F(HistoryView, CarouselOfSixEntries)
 {
-    const QColor colours[] = {QColor(200, 90, 60), QColor(90, 160, 70), QColor(60, 110, 200),
+    const QColor colours[] = {QColor(200, 90, 60),  QColor(90, 160, 70),  QColor(60, 110, 200),
                               QColor(210, 180, 60), QColor(150, 80, 170), QColor(70, 170, 170)};
     for (int i = 0; i < 6; ++i)
         AddEntry(false, QString("photo_%1.jpg").arg(i), Today() - i, colours[i]);

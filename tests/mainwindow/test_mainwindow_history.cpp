@@ -42,15 +42,17 @@ QString WriteJpeg(const QString& path, int width, int height)
 struct ModalAnswers
 {
     int fileDialogs = 0;
-    GUI::ScopedModalHook hook{[this](QDialog& dialog) {
-        if (qobject_cast<QFileDialog*>(&dialog))
-        {
-            ++fileDialogs;
-            return int(QDialog::Rejected);
-        }
-        if (qobject_cast<QMessageBox*>(&dialog)) return GUI::ClickMessageBoxButton(dialog, QMessageBox::NoRole);
-        return int(QDialog::Rejected);
-    }};
+    GUI::ScopedModalHook hook{[this](QDialog& dialog)
+                              {
+                                  if (qobject_cast<QFileDialog*>(&dialog))
+                                  {
+                                      ++fileDialogs;
+                                      return int(QDialog::Rejected);
+                                  }
+                                  if (qobject_cast<QMessageBox*>(&dialog))
+                                      return GUI::ClickMessageBoxButton(dialog, QMessageBox::NoRole);
+                                  return int(QDialog::Rejected);
+                              }};
 };
 
 class History : public ::testing::Test
@@ -67,10 +69,12 @@ protected:
     {
         window.reset();
         window = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Test system"));
-        window->optionsWindow()->options().update([](OptionValues& v) {
-            v.progressBar = 0;
-            v.autoSafeBox = false;
-        });
+        window->optionsWindow()->options().update(
+            [](OptionValues& v)
+            {
+                v.progressBar = 0;
+                v.autoSafeBox = false;
+            });
         folder = window->historyFolder();
     }
     QString Entry(int n) const { return folder + HDRMainWindow::HistoryEntryFileName(n); }
@@ -89,7 +93,10 @@ protected:
         QDir().mkpath(folder);
         QSettings(folder + "index.ini", QSettings::IniFormat).setValue("Index", index);
     }
-    int Index() const { return QSettings(folder + "index.ini", QSettings::IniFormat).value("Index", 0).toInt(); }
+    int Index() const
+    {
+        return QSettings(folder + "index.ini", QSettings::IniFormat).value("Index", 0).toInt();
+    }
     QStringList EntryFiles() const { return QDir(folder).entryList({"hist_*.ini"}, QDir::Files, QDir::Name); }
     QString ExistingFile(const QString& name)
     {
@@ -165,7 +172,8 @@ TEST_F(History, ImageEntriesAreNumberedReopenedAndReplaced)
     EXPECT_EQ(entry.value("Images").toInt(), 1);
     EXPECT_EQ(entry.value("ImagePath_00000").toString(), photo);
     EXPECT_EQ(entry.value("NumberOfDay").toLongLong(), QDate::currentDate().toJulianDay());
-    EXPECT_EQ(entry.value("Date").toString(), QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat));
+    EXPECT_EQ(entry.value("Date").toString(),
+              QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat));
     EXPECT_EQ(entry.value("CameraData").toString(), "Unknown");
     EXPECT_EQ(entry.value("Width").toInt(), 900);
     EXPECT_EQ(entry.value("Height").toInt(), 600);
