@@ -25,6 +25,37 @@
     </message>
 </context>
 <context>
+    <name>HDRHistoryView</name>
+    <message>
+        <source>Tooltip Historyview Suchfilter</source>
+        <translation>Zeigt nur Einträge, deren Bildpfade den Suchtext enthalten, gleich ob groß oder klein geschrieben.</translation>
+    </message>
+    <message>
+        <source>tooltip Histoyview ImageButton</source>
+        <translation>Zeigt die geladenen Bilder.</translation>
+    </message>
+    <message>
+        <source>tooltip Histoyview ProjectButton</source>
+        <translation>Zeigt die gespeicherten Projekte.</translation>
+    </message>
+    <message>
+        <source>Tooltip History Daysback</source>
+        <translation>Zeigt nur Einträge aus dem gewählten Zeitraum.</translation>
+    </message>
+    <message>
+        <source>tooltip History löschen</source>
+        <translation>Löscht alle Einträge der History endgültig.</translation>
+    </message>
+    <message>
+        <source>tooltip History automatisch</source>
+        <translation>Lässt die Einträge von selbst vorbeiziehen.</translation>
+    </message>
+    <message>
+        <source>tooltip Historyview verlassen</source>
+        <translation>Schließt die History, ohne einen Eintrag zu öffnen.</translation>
+    </message>
+</context>
+<context>
     <name>HDROptionsWindow</name>
     <message>
         <source>Einstellungen</source>

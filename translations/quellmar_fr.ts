@@ -195,6 +195,125 @@
     </message>
 </context>
 <context>
+    <name>HDRHistoryView</name>
+    <message>
+        <source>History Viewer</source>
+        <translation>Visionneuse d&apos;historique</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Projekte</source>
+        <translation>Projets</translation>
+    </message>
+    <message>
+        <source>heute</source>
+        <translation>aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>1 Woche</source>
+        <translation>1 semaine</translation>
+    </message>
+    <message>
+        <source>1 Monat</source>
+        <translation>1 mois</translation>
+    </message>
+    <message>
+        <source>3 Monate</source>
+        <translation>3 mois</translation>
+    </message>
+    <message>
+        <source>1 Jahr</source>
+        <translation>1 an</translation>
+    </message>
+    <message>
+        <source>alle</source>
+        <translation>tous</translation>
+    </message>
+    <message>
+        <source>History löschen</source>
+        <translation>Effacer l&apos;historique</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>History Exit</source>
+        <translation>Quitter l&apos;historique</translation>
+    </message>
+    <message>
+        <source>History löschen?</source>
+        <translation>Effacer l&apos;historique ?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie alle History Einträge endgültig löschen?</source>
+        <translation>Voulez-vous supprimer définitivement toutes les entrées de l&apos;historique ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>keine Einträge gefunden</source>
+        <translation>aucune entrée trouvée</translation>
+    </message>
+    <message>
+        <source>Eintrag</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>Auflösung</source>
+        <translation>Résolution</translation>
+    </message>
+    <message>
+        <source>Megapixel</source>
+        <translation>mégapixels</translation>
+    </message>
+    <message>
+        <source>Kameradaten</source>
+        <translation>Données de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Hinzugefügt</source>
+        <translation>Ajouté</translation>
+    </message>
+    <message>
+        <source>Tooltip Historyview Suchfilter</source>
+        <translation>N&apos;affiche que les entrées dont les chemins d&apos;images contiennent le texte recherché, sans distinction de casse.</translation>
+    </message>
+    <message>
+        <source>tooltip Histoyview ImageButton</source>
+        <translation>Affiche les images chargées.</translation>
+    </message>
+    <message>
+        <source>tooltip Histoyview ProjectButton</source>
+        <translation>Affiche les projets enregistrés.</translation>
+    </message>
+    <message>
+        <source>Tooltip History Daysback</source>
+        <translation>N&apos;affiche que les entrées de la période choisie.</translation>
+    </message>
+    <message>
+        <source>tooltip History löschen</source>
+        <translation>Supprime définitivement toutes les entrées de l&apos;historique.</translation>
+    </message>
+    <message>
+        <source>tooltip History automatisch</source>
+        <translation>Fait défiler les entrées d&apos;elles-mêmes.</translation>
+    </message>
+    <message>
+        <source>tooltip Historyview verlassen</source>
+        <translation>Ferme l&apos;historique sans ouvrir d&apos;entrée.</translation>
+    </message>
+</context>
+<context>
     <name>HDRInfoDialog</name>
     <message>
         <source>Informationen</source>
@@ -1252,6 +1371,10 @@
 </context>
 <context>
     <name>ProgressWindowTitle</name>
+    <message>
+        <source>Verlauf aktualisieren</source>
+        <translation>Mise à jour de l&apos;historique</translation>
+    </message>
     <message>
         <source>Bild speichern</source>
         <translation>Enregistrer l&apos;image</translation>
