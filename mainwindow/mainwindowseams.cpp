@@ -8,6 +8,7 @@
 #include "docks/hdrimagepreview.h"
 #include "docks/hdroperatordock.h"
 #include "docks/hdrexposuredock.h"
+#include "docks/hdrpositionpicker.h"
 #include "docks/hdrpostprocessingdock.h"
 #include "docks/hdrstagehost.h"
 #include "document/exposureseries.h"
@@ -246,9 +247,22 @@ public:
         return series ? series->m_fDynamicRange : -1.0f;
     }
     HDRImagePreview* imagePreview() const override { return m_window.imagePreview(); }
+    void saveDepthMap() override { m_window.saveDepthMap(); }
     void exitProgram() override { m_window.exit(); }
     void styleAcceptButton(QWidget* button) override { HDRMainWindow::styleAcceptButton(button); }
     void styleCancelButton(QWidget* button) override { HDRMainWindow::styleCancelButton(button); }
+
+private:
+    HDRMainWindow& m_window;
+};
+
+// The curve buttons of the position pickers ask the window for their files.
+class CurveDialogs : public ICurveFileDialogs
+{
+public:
+    explicit CurveDialogs(HDRMainWindow& window) : m_window(window) {}
+    QString loadCurveFile() override { return m_window.loadCurveFile(); }
+    QString saveCurveFile() override { return m_window.saveCurveFile(); }
 
 private:
     HDRMainWindow& m_window;
@@ -273,7 +287,7 @@ struct MainWindowSeams::Adapters
 {
     explicit Adapters(HDRMainWindow& window)
         : series(window), look(window), widgets(window), progress(window), options(window), preview(window),
-          compare(window), addons(window), stage(window)
+          compare(window), addons(window), stage(window), curves(window)
     {
     }
     SeriesWindow series;
@@ -286,6 +300,7 @@ struct MainWindowSeams::Adapters
     AddonTable addons;
     BufferFiles buffers;
     StageHost stage;
+    CurveDialogs curves;
 };
 
 MainWindowSeams::MainWindowSeams(HDRMainWindow& window) : m_pAdapters(std::make_unique<Adapters>(window))
@@ -298,10 +313,12 @@ MainWindowSeams::MainWindowSeams(HDRMainWindow& window) : m_pAdapters(std::make_
     SetEffectAddonTable(&m_pAdapters->addons);
     SetDataBufferIO(&m_pAdapters->buffers);
     SetHDRStageHost(&m_pAdapters->stage);
+    SetCurveFileDialogs(&m_pAdapters->curves);
 }
 
 MainWindowSeams::~MainWindowSeams()
 {
+    SetCurveFileDialogs(nullptr);
     SetHDRStageHost(nullptr);
     SetDataBufferIO(nullptr);
     SetCompareDockHost(nullptr);

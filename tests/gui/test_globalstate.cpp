@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
 #include <QTimerEvent>
 
 #include <vector>
@@ -107,4 +108,16 @@ TEST_F(GlobalState, SecondStartAbandonsFirstCaptureSilently)
     CGlobalState::Release();
     CGlobalState::Release();
     EXPECT_EQ(CGlobalState::Instance(), nullptr);
+}
+
+TEST_F(GlobalState, WindowDeliveriesPassToTheWidget)
+{
+    // A real click reaches the button's window before the button: only the button's delivery counts.
+    Receiver receiver;
+    receiver.endOn = QEvent::MouseButtonPress;
+    CGlobalState::Start(&receiver);
+    QTest::mouseClick(&button, Qt::LeftButton);
+    EXPECT_EQ(receiver.events, (std::vector<QEvent::Type>{QEvent::MouseButtonPress}));
+    EXPECT_EQ(receiver.log, (std::vector<std::string>{"start", "end"}));
+    EXPECT_EQ(clicks, 1);
 }
