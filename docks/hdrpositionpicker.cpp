@@ -132,8 +132,9 @@ HDRPositionPicker::HDRPositionPicker(int mode, const QString& caption, QWidget* 
     if (mode != eSPLINE && mode != eGEOMETRY)
     {
         m_pPipetteButton = makeButton("Pipette", QT_TR_NOOP("Pipette"), QSize(22, 22), true);
-        m_pPositionButton = makeButton("PositionPicker", QT_TR_NOOP("tooltip Position Picker Position Pick Button"),
-                                       QSize(22, 22), true);
+        m_pPositionButton =
+            makeButton("PositionPicker", QT_TR_NOOP("tooltip Position Picker Position Pick Button"),
+                       QSize(22, 22), true);
         for (QPushButton* button : {m_pPipetteButton, m_pPositionButton})
         {
             button->setParent(m_pSpinPage);
@@ -154,7 +155,8 @@ HDRPositionPicker::HDRPositionPicker(int mode, const QString& caption, QWidget* 
             m_apSpinBoxes[i]->setFixedWidth(40);
             spinLayout->addWidget(m_apSpinLabels[i]);
             spinLayout->addWidget(m_apSpinBoxes[i]);
-            connect(m_apSpinBoxes[i], &QSpinBox::valueChanged, this, &HDRPositionPicker::spinboxEditingFinished);
+            connect(m_apSpinBoxes[i], &QSpinBox::valueChanged, this,
+                    &HDRPositionPicker::spinboxEditingFinished);
         }
     }
     if (mode == eSPLINE) buildPresetCombo(category);
@@ -167,7 +169,8 @@ HDRPositionPicker::HDRPositionPicker(int mode, const QString& caption, QWidget* 
         connect(m_pPickerLabel, &HDRPositionPickerLabel::mouseMove, this, &HDRPositionPicker::mouseMove);
         connect(m_pPickerLabel, &HDRPositionPickerLabel::mouseDrag, this, &HDRPositionPicker::mouseDrag);
         connect(m_pPickerLabel, &HDRPositionPickerLabel::mousePress, this, &HDRPositionPicker::mousePress);
-        connect(m_pPickerLabel, &HDRPositionPickerLabel::mouseRelease, this, &HDRPositionPicker::mouseRelease);
+        connect(m_pPickerLabel, &HDRPositionPickerLabel::mouseRelease, this,
+                &HDRPositionPicker::mouseRelease);
     }
     if (mode == eSPLINE) buildCurveButtons(mainLayout);
 
@@ -329,8 +332,8 @@ void HDRPositionPicker::setGeometryQuad(f32 x0, f32 y0, f32 x1, f32 y1, f32 x2, 
     setPoint(x3, y3, 4 * n + 3);
 }
 
-void HDRPositionPicker::getGeometryValues(f32* x0, f32* y0, f32* x1, f32* y1, f32* x2, f32* y2, f32* x3, f32* y3,
-                                          int n) const
+void HDRPositionPicker::getGeometryValues(f32* x0, f32* y0, f32* x1, f32* y1, f32* x2, f32* y2, f32* x3,
+                                          f32* y3, int n) const
 {
     if (n < 0 || n >= kGeometries) return;
     f32* const out[8] = {x0, y0, x1, y1, x2, y2, x3, y3};
@@ -513,8 +516,10 @@ void HDRPositionPicker::mouseMove(f32 x, f32 y)
 {
     m_iHoverPoint = -1;
     const int s = MP_UI_GetPickerGrid();
-    const f32 tx = m_pPickerLabel && m_pPickerLabel->width() > 0 ? 2.0f * s / f32(m_pPickerLabel->width()) : 1.0f;
-    const f32 ty = m_pPickerLabel && m_pPickerLabel->height() > 0 ? 2.0f * s / f32(m_pPickerLabel->height()) : 1.0f;
+    const f32 tx =
+        m_pPickerLabel && m_pPickerLabel->width() > 0 ? 2.0f * s / f32(m_pPickerLabel->width()) : 1.0f;
+    const f32 ty =
+        m_pPickerLabel && m_pPickerLabel->height() > 0 ? 2.0f * s / f32(m_pPickerLabel->height()) : 1.0f;
     for (int i = 0; i < hitCandidates(); ++i)
     {
         const f32 px = m_aPoints[i].x;
@@ -663,8 +668,8 @@ bool HDRPositionPicker::eventFilter(QObject* target, QEvent* event)
             {
                 if (view->width() > 0 && view->height() > 0)
                 {
-                    movePoint(Clamp01(f32(at.x()) / f32(view->width())), Clamp01(f32(at.y()) / f32(view->height())),
-                              0);
+                    movePoint(Clamp01(f32(at.x()) / f32(view->width())),
+                              Clamp01(f32(at.y()) / f32(view->height())), 0);
                     emit valueUpdated();
                 }
             }

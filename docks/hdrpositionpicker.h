@@ -94,7 +94,8 @@ public:
 
     void getPoints(f32 out[256]) const;
     void getStoredPoints(f32 out[256]) const;
-    void getGeometryValues(f32* x0, f32* y0, f32* x1, f32* y1, f32* x2, f32* y2, f32* x3, f32* y3, int n) const;
+    void getGeometryValues(f32* x0, f32* y0, f32* x1, f32* y1, f32* x2, f32* y2, f32* x3, f32* y3,
+                           int n) const;
 
     void setPositionType(int type) { m_iPositionType = type; }
     void setCurveColor(int channel) { m_iCurveColor = channel; }

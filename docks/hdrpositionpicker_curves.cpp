@@ -51,7 +51,10 @@ const char* const kEffectKeys[] = {
 };
 
 // Six points x, y each; x 0, 0.2 .. 1 unless a row says otherwise.
-#define VD_EVEN_X(y0, y1, y2, y3, y4, y5) {0.0f, y0, 0.2f, y1, 0.4f, y2, 0.6f, y3, 0.8f, y4, 1.0f, y5}
+#define VD_EVEN_X(y0, y1, y2, y3, y4, y5)                                                                    \
+    {                                                                                                        \
+        0.0f, y0, 0.2f, y1, 0.4f, y2, 0.6f, y3, 0.8f, y4, 1.0f, y5                                           \
+    }
 constexpr f32 kPresetCurves[2][HDRPositionPicker::kPresets][12] = {
     {
         VD_EVEN_X(0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f),
@@ -129,12 +132,15 @@ void HDRPositionPicker::buildCurveButtons(QVBoxLayout* layout)
         makeButton("Spline_toClipboard", QT_TR_NOOP("tooltip SplineToClipboard"), QSize(30, 24), false);
     m_pFromClipboardButton =
         makeButton("Spline_fromClipboard", QT_TR_NOOP("tooltip SplineFromClipboard"), QSize(30, 24), false);
-    m_pHorMirrorButton = makeButton("Spline_MirrorHir", QT_TR_NOOP("tooltip HorMirror Button"), QSize(30, 24), false);
-    m_pVerMirrorButton = makeButton("Spline_MirrorVer", QT_TR_NOOP("tooltip VerMirror Button"), QSize(30, 24), false);
+    m_pHorMirrorButton =
+        makeButton("Spline_MirrorHir", QT_TR_NOOP("tooltip HorMirror Button"), QSize(30, 24), false);
+    m_pVerMirrorButton =
+        makeButton("Spline_MirrorVer", QT_TR_NOOP("tooltip VerMirror Button"), QSize(30, 24), false);
     m_pSaveButton = makeButton("Spline_save", QT_TR_NOOP("tooltip SaveSpline"), QSize(30, 24), false);
     m_pLoadButton = makeButton("Spline_load", QT_TR_NOOP("tooltip LoadSpline"), QSize(30, 24), false);
     connect(m_pToClipboardButton, &QPushButton::clicked, this, &HDRPositionPicker::toClipboardButtonClicked);
-    connect(m_pFromClipboardButton, &QPushButton::clicked, this, &HDRPositionPicker::fromClipboardButtonClicked);
+    connect(m_pFromClipboardButton, &QPushButton::clicked, this,
+            &HDRPositionPicker::fromClipboardButtonClicked);
     connect(m_pHorMirrorButton, &QPushButton::clicked, this, &HDRPositionPicker::horMirrorButtonClicked);
     connect(m_pVerMirrorButton, &QPushButton::clicked, this, &HDRPositionPicker::verMirrorButtonClicked);
     connect(m_pSaveButton, &QPushButton::clicked, this, &HDRPositionPicker::saveButtonClicked);
@@ -202,7 +208,9 @@ void HDRPositionPicker::setSplinePreset(int category, int preset)
 void HDRPositionPicker::syncPresetCombo()
 {
     if (m_iMode != eSPLINE) return;
-    GUI::CComboBox* combo = m_iCategory == 0 ? m_pGradationCombo : m_iCategory == 1 ? m_pEffectCombo : nullptr;
+    GUI::CComboBox* combo = m_iCategory == 0   ? m_pGradationCombo
+                            : m_iCategory == 1 ? m_pEffectCombo
+                                               : nullptr;
     if (!combo) return;
     int match = 0;
     for (int entry = 1; entry <= kPresets && match == 0; ++entry)
@@ -213,7 +221,8 @@ void HDRPositionPicker::syncPresetCombo()
         {
             const f32 px = i < kCurvePoints ? curve[2 * i] : 0.0f;
             const f32 py = i < kCurvePoints ? curve[2 * i + 1] : 0.0f;
-            same = std::fabs(m_aPoints[i].x - px) <= kMatchTolerance && std::fabs(m_aPoints[i].y - py) <= kMatchTolerance;
+            same = std::fabs(m_aPoints[i].x - px) <= kMatchTolerance &&
+                   std::fabs(m_aPoints[i].y - py) <= kMatchTolerance;
         }
         if (same) match = entry;
     }
@@ -268,7 +277,8 @@ void HDRPositionPicker::readSplineFile(const QString& path)
     {
         f32 x = 0.0f;
         f32 y = 0.0f;
-        if (ReadValue(settings, QStringLiteral("x%1").arg(k), &x) && ReadValue(settings, QStringLiteral("y%1").arg(k), &y))
+        if (ReadValue(settings, QStringLiteral("x%1").arg(k), &x) &&
+            ReadValue(settings, QStringLiteral("y%1").arg(k), &y))
             setPoint(x, y, k - 1);
     }
     selectCustomCurve();

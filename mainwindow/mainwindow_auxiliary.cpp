@@ -99,7 +99,8 @@ void HDRMainWindow::saveDepthMap()
     const std::uint16_t* depth = series ? series->m_pDepthMap : nullptr;
     const int width = depth ? series->m_iDepthMapWidth : 0;
     const int height = depth ? series->m_iDepthMapHeight : 0;
-    saveGreyImage(tr("Tiefenkarte speichern"), QStringLiteral("_depthmap"), tr("Tiefenkarte wird gespeichert"),
+    saveGreyImage(tr("Tiefenkarte speichern"), QStringLiteral("_depthmap"),
+                  tr("Tiefenkarte wird gespeichert"),
                   QT_TRANSLATE_NOOP("ProgressWindowTitle", "Tiefenkarte speichern"), width, height,
                   [depth](std::size_t i) { return depth[3 * i + 1]; });
 }
@@ -168,9 +169,9 @@ QString HDRMainWindow::loadCurveFile()
 
 QString HDRMainWindow::saveCurveFile()
 {
-    const QString fileName =
-        GUI::GetSaveFileName(this, tr("Kurvendatei speichern"), curveDialogFolder() + QLatin1Char('/') + tr("My Curve"),
-                             tr("Kuvendatei") + QStringLiteral(" (*.ini)"));
+    const QString fileName = GUI::GetSaveFileName(this, tr("Kurvendatei speichern"),
+                                                  curveDialogFolder() + QLatin1Char('/') + tr("My Curve"),
+                                                  tr("Kuvendatei") + QStringLiteral(" (*.ini)"));
     rememberCurveDialogFolder(fileName);
     return fileName;
 }

@@ -5,9 +5,9 @@
 
 #include "docks/comparedockwidget.h"
 #include "docks/hdrdockwidget.h"
+#include "docks/hdrexposuredock.h"
 #include "docks/hdrimagepreview.h"
 #include "docks/hdroperatordock.h"
-#include "docks/hdrexposuredock.h"
 #include "docks/hdrpositionpicker.h"
 #include "docks/hdrpostprocessingdock.h"
 #include "docks/hdrstagehost.h"
@@ -233,7 +233,10 @@ class StageHost : public IHDRStageHost
 public:
     explicit StageHost(HDRMainWindow& window) : m_window(window) {}
     void recalcFusion() override { m_window.recalcFusion(true, false); }
-    void recordStatistic(const QString& counter, int value) override { m_window.recordStatistic(counter, value); }
+    void recordStatistic(const QString& counter, int value) override
+    {
+        m_window.recordStatistic(counter, value);
+    }
     void deGhostSeries(bool announce) override { m_window.deGhostSeries(announce); }
     void clearDeGhostSeries(bool announce) override { m_window.clearDeGhostSeries(announce); }
     void operatorUpdatedIfSeries() override { m_window.operatorUpdatedIfSeries(); }

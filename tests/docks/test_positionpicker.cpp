@@ -2,17 +2,21 @@
 
 #include "docks/hdrimagepreview.h"
 #include "document/exposureseries.h"
+#include "engine/mp_engine.h"
 #include "gui/combobox.h"
 #include "gui/cursors.h"
 #include "gui/globalstate.h"
+#include "gui/icontheme.h"
 #include "gui/spinbox.h"
 #include "platform/userfolder.h"
+#include "support/test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QHBoxLayout>
 #include <QImage>
 #include <QProcess>
 #include <QPushButton>
@@ -21,10 +25,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include <QTranslator>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -83,8 +90,11 @@ TEST(PositionPicker, ConstraintsOfEachMode)
         {Picker::eTHREEPOINTS, 2, {0.88f, 0.1f}, {0.5f, 0.9f}, "corner near the second corner"},
         {Picker::eTHREEPOINTS, 0, {0.5f, 0.5f}, {0.5f, 0.5f}, "corner elsewhere"},
         {Picker::eCOLOR, 0, {1.5f, 0.5f}, {1.0f, 0.5f}, "wheel position pulled onto the circle"},
-        {Picker::eCOLOR, 0, {0.9f, 0.9f}, {0.5f + 0.5f * 0.4f / std::hypot(0.4f, 0.4f),
-                                            0.5f + 0.5f * 0.4f / std::hypot(0.4f, 0.4f)}, "diagonal"},
+        {Picker::eCOLOR,
+         0,
+         {0.9f, 0.9f},
+         {0.5f + 0.5f * 0.4f / std::hypot(0.4f, 0.4f), 0.5f + 0.5f * 0.4f / std::hypot(0.4f, 0.4f)},
+         "diagonal"},
         {Picker::eCOLOR, 0, {0.7f, 0.4f}, {0.7f, 0.4f}, "inside the wheel"},
         {Picker::ePOSITION, 0, {2.0f, -1.0f}, {2.0f, -1.0f}, "positions are free"},
     };
@@ -440,10 +450,11 @@ TEST(PositionPickerCurves, CurveFilesHoldTheTwelveKeysAndMissingValuesKeepPoints
     if (!python.isEmpty())
     {
         QProcess parser;
-        parser.start(python, {"-c", "import configparser,sys\n"
-                                    "c=configparser.RawConfigParser()\n"
-                                    "c.read(sys.argv[1])\n"
-                                    "print(' '.join(s+':'+','.join(sorted(c[s])) for s in c.sections()))",
+        parser.start(python, {"-c",
+                              "import configparser,sys\n"
+                              "c=configparser.RawConfigParser()\n"
+                              "c.read(sys.argv[1])\n"
+                              "print(' '.join(s+':'+','.join(sorted(c[s])) for s in c.sections()))",
                               path});
         ASSERT_TRUE(parser.waitForFinished(30000));
         EXPECT_EQ(QString::fromUtf8(parser.readAllStandardOutput()).trimmed(),
@@ -512,4 +523,70 @@ TEST(PositionPickerCurves, ClipboardAndFileButtonsGoThroughTheFile)
     SetCurveFileDialogs(nullptr);
     ExpectCurve(loaded, Picker::SplinePreset(0, 7), "file");
     EXPECT_EQ(loadedSpy.count(), 1);
+}
+
+// A page of the four kinds of pickers over a photograph. VELORIN_PICKER_SCREENSHOT names a PNG file
+// that receives a picture of it (run under Xvfb to see it as the user does).
+TEST(PositionPickerPage, PickersShowThePhotoAndTheirPoints)
+{
+    // As in the program: the engine's wheel picture, the icons and the German texts.
+    MP_InitEngine("", 2);
+    GUI::UseProgramIconTheme();
+    QTranslator german;
+    ASSERT_TRUE(german.load(TestSupport::ProgramDir() + "/translations/quellmar_de.qm"));
+    QCoreApplication::installTranslator(&german);
+    const int width = 300;
+    const int height = 200;
+    std::vector<std::uint16_t> photo = TestSupport::LandscapeRGB48(width, height, false);
+    auto series = SeriesOfSize(3000, 2000);
+    series->m_iPreviewWidth = width;
+    series->m_iPreviewHeight = height;
+    series->m_pPreviewImage = photo.data();
+    // The photo belongs to the test, not to the series.
+    struct SDetach
+    {
+        CExposureSeries* series;
+        ~SDetach() { series->m_pPreviewImage = nullptr; }
+    } detach{series.get()};
+
+    QWidget page;
+    page.setStyleSheet("background-color: #3a3a3a; color: #e0e0e0;");
+    auto* layout = new QVBoxLayout(&page);
+    auto* position = new Picker(Picker::ePOSITION, "Position", &page, 0);
+    auto* line = new Picker(Picker::eLINE, "Verlauf", &page, 0);
+    auto* curve = new Picker(Picker::eSPLINE, "Gradation", &page, 0);
+    auto* colour = new Picker(Picker::eCOLOR, "Farbe", &page, 0);
+    auto* row = new QHBoxLayout;
+    row->addWidget(position);
+    row->addWidget(line);
+    layout->addLayout(row);
+    auto* row2 = new QHBoxLayout;
+    row2->addWidget(curve);
+    row2->addWidget(colour);
+    layout->addLayout(row2);
+
+    for (Picker* picker : {position, line, curve})
+        picker->applyImageSize();
+    position->setPoint(0.3f, 0.4f, 0);
+    line->setPoint(0.2f, 0.7f, 0);
+    line->setPoint(0.8f, 0.3f, 1);
+    curve->setSplinePreset(0, 2);
+    colour->setColor(230, 120, 40);
+    for (Picker* picker : {position, line, curve, colour})
+        picker->redraw();
+    page.show();
+    QApplication::processEvents();
+
+    EXPECT_EQ(position->pickerLabel()->size(), QSize(233, 174));
+    EXPECT_EQ(colour->pickerLabel()->size(), QSize(233, 233));
+    // The position area shows the photo: its sky and its hills differ.
+    const QImage shown = position->pickerLabel()->pixmap().toImage();
+    ASSERT_EQ(shown.size(), QSize(233, 174));
+    EXPECT_NE(shown.pixel(200, 10), shown.pixel(200, 165));
+
+    const QByteArray target = qgetenv("VELORIN_PICKER_SCREENSHOT");
+    if (!target.isEmpty()) EXPECT_TRUE(page.grab().save(QString::fromLocal8Bit(target)));
+    EXPECT_EQ(curve->presetCombo()->currentText(), "Überbelichtet");
+    QCoreApplication::removeTranslator(&german);
+    MP_ExitEngine();
 }

@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QWindow>
 #include <QTimerEvent>
+#include <QWindow>
 
 #include <vector>
 
@@ -122,8 +122,8 @@ TEST_F(GlobalState, WindowDeliveriesPassToTheWidget)
     const QPointF pos(button.width() / 2.0, button.height() / 2.0);
     QMouseEvent press(QEvent::MouseButtonPress, pos, button.mapToGlobal(pos), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, pos, button.mapToGlobal(pos), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, pos, button.mapToGlobal(pos), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(window, &press);
     QApplication::sendEvent(window, &release);
     EXPECT_EQ(receiver.events, (std::vector<QEvent::Type>{QEvent::MouseButtonPress}));

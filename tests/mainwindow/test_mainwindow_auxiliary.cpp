@@ -35,8 +35,9 @@ struct Dialogs
                   if (!files) return int(QDialog::Rejected);
                   titles << files->windowTitle();
                   folders << files->directory().absolutePath();
-                  proposed << (files->selectedFiles().isEmpty() ? QString()
-                                                                : QFileInfo(files->selectedFiles().first()).fileName());
+                  proposed << (files->selectedFiles().isEmpty()
+                                   ? QString()
+                                   : QFileInfo(files->selectedFiles().first()).fileName());
                   filters << files->selectedNameFilter();
                   if (chosen.isEmpty()) return int(QDialog::Rejected);
                   files->selectFile(chosen);
