@@ -385,6 +385,17 @@ TEST(PositionPickerCurves, PresetsApplyAndEntryZeroKeepsTheCurve)
     ExpectCurve(picker, Picker::SplinePreset(1, 1), "no entry");
     EXPECT_EQ(Picker::SplinePreset(1, 12), nullptr);
     EXPECT_EQ(Picker::SplinePreset(2, 1), nullptr);
+
+    // Another category has no presets: the curve is only stored.
+    Picker other(Picker::eSPLINE, "Kurve", nullptr, 2);
+    EXPECT_EQ(other.presetCombo(), nullptr);
+    other.setPoint(0.0f, 0.3f, 0);
+    other.setSplinePreset(2, 3);
+    other.syncPresetCombo();
+    other.refreshPoints(true);
+    EXPECT_FLOAT_EQ(Point(other, 0).y, 0.3f);
+    other.getStoredPoints(stored);
+    EXPECT_FLOAT_EQ(stored[1], 0.3f);
 }
 
 TEST(PositionPickerCurves, ADragChoosesTheOwnCurveAndSyncFindsThePresetAgain)
