@@ -514,6 +514,10 @@
         <source>Orderpage URL</source>
         <translation>https://shop.velorin.example/de/dorvanes/CODE_ORDERPAGEURL</translation>
     </message>
+    <message>
+        <source>My Curve</source>
+        <translation>Meine Kurve</translation>
+    </message>
 </context>
 <context>
     <name>HDRPostProcessListWidget</name>
@@ -3453,6 +3457,133 @@
     <message>
         <source>tooltip Timeline-Punkt löschen</source>
         <translation>Diesen Undo-Punkt löschen.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPositionPicker</name>
+    <message>
+        <source>tooltip Position Picker Position Pick Button</source>
+        <translation>Position im Bild wählen</translation>
+    </message>
+    <message>
+        <source>eSplGradation custom</source>
+        <translation>Eigene Kurve</translation>
+    </message>
+    <message>
+        <source>eSplGradation linear</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <source>eSplGradation over exposed</source>
+        <translation>Überbelichtet</translation>
+    </message>
+    <message>
+        <source>eSplGradation under exposed</source>
+        <translation>Unterbelichtet</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress</source>
+        <translation>Komprimieren</translation>
+    </message>
+    <message>
+        <source>eSplGradation expand</source>
+        <translation>Spreizen</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress intense</source>
+        <translation>Stark komprimieren</translation>
+    </message>
+    <message>
+        <source>eSplGradation overexpand</source>
+        <translation>Überspreizen</translation>
+    </message>
+    <message>
+        <source>eSplGradation bright light</source>
+        <translation>Helles Licht</translation>
+    </message>
+    <message>
+        <source>eSplGradation deep shadow</source>
+        <translation>Tiefe Schatten</translation>
+    </message>
+    <message>
+        <source>eSplGradation Artwork</source>
+        <translation>Kunstwerk</translation>
+    </message>
+    <message>
+        <source>eSplGradation inverted</source>
+        <translation>Invertiert</translation>
+    </message>
+    <message>
+        <source>eSplEffect custom</source>
+        <translation>Eigene Kurve</translation>
+    </message>
+    <message>
+        <source>eSplEffect flat</source>
+        <translation>Gleichmäßig</translation>
+    </message>
+    <message>
+        <source>eSplEffect lights</source>
+        <translation>Lichter</translation>
+    </message>
+    <message>
+        <source>eSplEffect midtones</source>
+        <translation>Mitteltöne</translation>
+    </message>
+    <message>
+        <source>eSplEffect shadows</source>
+        <translation>Schatten</translation>
+    </message>
+    <message>
+        <source>eSplEffect extremes</source>
+        <translation>Extreme</translation>
+    </message>
+    <message>
+        <source>eSplEffect constant low</source>
+        <translation>Konstant tief</translation>
+    </message>
+    <message>
+        <source>eSplEffect cut extremes</source>
+        <translation>Extreme abschneiden</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light</source>
+        <translation>Lichter schützen</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect shadow</source>
+        <translation>Schatten schützen</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light&amp;shadow</source>
+        <translation>Lichter und Schatten schützen</translation>
+    </message>
+    <message>
+        <source>eSplEffect centered</source>
+        <translation>Zentriert</translation>
+    </message>
+    <message>
+        <source>tooltip SplineToClipboard</source>
+        <translation>Kurve in die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>tooltip SplineFromClipboard</source>
+        <translation>Kurve aus der Zwischenablage einfügen</translation>
+    </message>
+    <message>
+        <source>tooltip HorMirror Button</source>
+        <translation>Kurve horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>tooltip VerMirror Button</source>
+        <translation>Kurve vertikal spiegeln</translation>
+    </message>
+    <message>
+        <source>tooltip SaveSpline</source>
+        <translation>Kurve in einer Datei speichern</translation>
+    </message>
+    <message>
+        <source>tooltip LoadSpline</source>
+        <translation>Kurve aus einer Datei laden</translation>
     </message>
 </context>
 </TS>

@@ -1431,6 +1431,14 @@
         <source>Undo-Daten bereinigen</source>
         <translation>Cleaning up undo data</translation>
     </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Save depth map</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Save mask</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>
@@ -2164,6 +2172,46 @@
     <message>
         <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
         <translation>There is little space left for further undo points. Do you want the undo points to be cleaned up automatically?</translation>
+    </message>
+    <message>
+        <source>Nicht genug RAM zum Speichern verfügbar.</source>
+        <translation>Not enough memory available for saving.</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Save depth map</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte wird gespeichert</source>
+        <translation>Saving depth map</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Save mask</translation>
+    </message>
+    <message>
+        <source>Maske wird gespeichert</source>
+        <translation>Saving mask</translation>
+    </message>
+    <message>
+        <source>Textur als Bilddatei speichern</source>
+        <translation>Save texture as image file</translation>
+    </message>
+    <message>
+        <source>Kurvendatei einladen</source>
+        <translation>Load curve file</translation>
+    </message>
+    <message>
+        <source>Kuvendatei</source>
+        <translation>Curve file</translation>
+    </message>
+    <message>
+        <source>Kurvendatei speichern</source>
+        <translation>Save curve file</translation>
+    </message>
+    <message>
+        <source>My Curve</source>
+        <translation>My Curve</translation>
     </message>
 </context>
 <context>
@@ -8089,6 +8137,137 @@
     <message>
         <source>Nein</source>
         <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPositionPicker</name>
+    <message>
+        <source>Pipette</source>
+        <translation>Pick a colour in the image</translation>
+    </message>
+    <message>
+        <source>tooltip Position Picker Position Pick Button</source>
+        <translation>Pick the position in the image</translation>
+    </message>
+    <message>
+        <source>eSplGradation custom</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>eSplGradation linear</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <source>eSplGradation over exposed</source>
+        <translation>Overexposed</translation>
+    </message>
+    <message>
+        <source>eSplGradation under exposed</source>
+        <translation>Underexposed</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress</source>
+        <translation>Compress</translation>
+    </message>
+    <message>
+        <source>eSplGradation expand</source>
+        <translation>Expand</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress intense</source>
+        <translation>Compress strongly</translation>
+    </message>
+    <message>
+        <source>eSplGradation overexpand</source>
+        <translation>Overexpand</translation>
+    </message>
+    <message>
+        <source>eSplGradation bright light</source>
+        <translation>Bright light</translation>
+    </message>
+    <message>
+        <source>eSplGradation deep shadow</source>
+        <translation>Deep shadows</translation>
+    </message>
+    <message>
+        <source>eSplGradation Artwork</source>
+        <translation>Artwork</translation>
+    </message>
+    <message>
+        <source>eSplGradation inverted</source>
+        <translation>Inverted</translation>
+    </message>
+    <message>
+        <source>eSplEffect custom</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>eSplEffect flat</source>
+        <translation>Flat</translation>
+    </message>
+    <message>
+        <source>eSplEffect lights</source>
+        <translation>Highlights</translation>
+    </message>
+    <message>
+        <source>eSplEffect midtones</source>
+        <translation>Midtones</translation>
+    </message>
+    <message>
+        <source>eSplEffect shadows</source>
+        <translation>Shadows</translation>
+    </message>
+    <message>
+        <source>eSplEffect extremes</source>
+        <translation>Extremes</translation>
+    </message>
+    <message>
+        <source>eSplEffect constant low</source>
+        <translation>Constant low</translation>
+    </message>
+    <message>
+        <source>eSplEffect cut extremes</source>
+        <translation>Cut extremes</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light</source>
+        <translation>Protect highlights</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect shadow</source>
+        <translation>Protect shadows</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light&amp;shadow</source>
+        <translation>Protect highlights and shadows</translation>
+    </message>
+    <message>
+        <source>eSplEffect centered</source>
+        <translation>Centred</translation>
+    </message>
+    <message>
+        <source>tooltip SplineToClipboard</source>
+        <translation>Copy the curve to the clipboard</translation>
+    </message>
+    <message>
+        <source>tooltip SplineFromClipboard</source>
+        <translation>Paste the curve from the clipboard</translation>
+    </message>
+    <message>
+        <source>tooltip HorMirror Button</source>
+        <translation>Mirror the curve horizontally</translation>
+    </message>
+    <message>
+        <source>tooltip VerMirror Button</source>
+        <translation>Mirror the curve vertically</translation>
+    </message>
+    <message>
+        <source>tooltip SaveSpline</source>
+        <translation>Save the curve to a file</translation>
+    </message>
+    <message>
+        <source>tooltip LoadSpline</source>
+        <translation>Load a curve from a file</translation>
     </message>
 </context>
 </TS>
