@@ -2,7 +2,9 @@
 // the colour adaptation at its ends, partial blocks at the edges and the plain copy of the mosaic.
 #include "engine/mp_art_mosaic.h"
 #include "engine/mp_defs.h"
+#include "engine/mp_dispatcher.h"
 #include "engine/mp_params.h"
+#include "engine/mp_progress.h"
 #include "engine/mp_workbuffers.h"
 #include "test_overlay_textures.h"
 #include "test_tm_support.h"
@@ -218,4 +220,23 @@ TEST(FotoMosaik, PartialBlocksStayInsideThePicture)
             EXPECT_EQ(Image(out.begin() + n, out.end()), Image(30, 7)) << s.w << " x " << s.h;
             EXPECT_EQ(std::count(out.begin(), out.begin() + n, 7), 0) << s.w << " x " << s.h;
         }
+}
+
+// Progress after every thread count of tile rows, at the top of the last row started, then the
+// whole range: 40 rows of 5-pixel tiles on 3 threads report after rows 2, 5, 8 (tops 10, 25, 40)
+// and at the end.
+TEST(FotoMosaik, ProgressAfterEachBatchOfTileRowsAndAtTheEnd)
+{
+    static std::vector<float> reports;
+    MP_SetProgressSink([](int, float f) { reports.push_back(f); });
+    Engine(3);
+    MP_RunPixelOperation("", 0, 0, nullptr, nullptr, 6, 6, nullptr, 1, 0.0f, 1.0f); // the progress step
+    reports.clear();
+    const int w = 30, h = 48;
+    ApplyHead(MP_calcPixelFotoMosaik, Picture(w, h), w, h, Mosaic(1.0f, 0.0f, 0.5f).get());
+    MP_SetProgressSink(nullptr);
+    const std::vector<float> expected = {10.0f / h, 25.0f / h, 40.0f / h, 1.0f};
+    ASSERT_EQ(reports.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_FLOAT_EQ(reports[i], expected[i]) << i;
 }
