@@ -35,7 +35,7 @@ bool HDRMainWindow::isHistoryFileValid(const QString&) const
 
 void HDRMainWindow::savePostProcessingSections()
 {
-    if (m_pPostProcessingDockWidget) NotBuilt("HDRPostProcessingDockWidget::saveSectionStates");
+    if (m_pPostProcessingDockWidget) m_pPostProcessingDockWidget->saveSectionStates();
 }
 
 void HDRMainWindow::resetHDROperators()

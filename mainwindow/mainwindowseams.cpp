@@ -5,11 +5,12 @@
 
 #include "docks/comparedockwidget.h"
 #include "docks/hdrdockwidget.h"
+#include "docks/hdrexposuredock.h"
 #include "docks/hdrimagepreview.h"
 #include "docks/hdroperatordock.h"
-#include "docks/hdrexposuredock.h"
 #include "docks/hdrpostprocessingdock.h"
 #include "docks/hdrstagehost.h"
+#include "docks/postprocessingdockhost.h"
 #include "document/exposureseries.h"
 #include "document/seriesmainwindow.h"
 #include "gui/guiservices.h"
@@ -232,7 +233,10 @@ class StageHost : public IHDRStageHost
 public:
     explicit StageHost(HDRMainWindow& window) : m_window(window) {}
     void recalcFusion() override { m_window.recalcFusion(true, false); }
-    void recordStatistic(const QString& counter, int value) override { m_window.recordStatistic(counter, value); }
+    void recordStatistic(const QString& counter, int value) override
+    {
+        m_window.recordStatistic(counter, value);
+    }
     void deGhostSeries(bool announce) override { m_window.deGhostSeries(announce); }
     void clearDeGhostSeries(bool announce) override { m_window.clearDeGhostSeries(announce); }
     void operatorUpdatedIfSeries() override { m_window.operatorUpdatedIfSeries(); }
@@ -249,6 +253,30 @@ public:
     void exitProgram() override { m_window.exit(); }
     void styleAcceptButton(QWidget* button) override { HDRMainWindow::styleAcceptButton(button); }
     void styleCancelButton(QWidget* button) override { HDRMainWindow::styleCancelButton(button); }
+
+private:
+    HDRMainWindow& m_window;
+};
+
+// The post-processing dock's view of the window.
+class PostProcessingHost : public IPostProcessingDockHost
+{
+public:
+    explicit PostProcessingHost(HDRMainWindow& window) : m_window(window) {}
+    bool hasMainWindow() const override { return true; }
+    void updateCurrentPostProcessing() override { m_window.updateCurrentPostProcessing(); }
+    void highlightPostProcessingDockWidget() override { m_window.highlightPostProcessingDockWidget(); }
+    void styleAcceptButton(QWidget* button) override { HDRMainWindow::styleAcceptButton(button); }
+    void styleCancelButton(QWidget* button) override { HDRMainWindow::styleCancelButton(button); }
+    void saveCollapsibleState(const QString& key, bool open) override
+    {
+        m_window.saveCollapsibleState(key, open);
+    }
+    bool loadCollapsibleState(const QString& key) const override
+    {
+        return m_window.loadCollapsibleState(key);
+    }
+    bool hasCollapsibleState(const QString& key) const override { return m_window.hasCollapsibleState(key); }
 
 private:
     HDRMainWindow& m_window;
@@ -273,7 +301,7 @@ struct MainWindowSeams::Adapters
 {
     explicit Adapters(HDRMainWindow& window)
         : series(window), look(window), widgets(window), progress(window), options(window), preview(window),
-          compare(window), addons(window), stage(window)
+          compare(window), addons(window), stage(window), postProcessing(window)
     {
     }
     SeriesWindow series;
@@ -286,6 +314,7 @@ struct MainWindowSeams::Adapters
     AddonTable addons;
     BufferFiles buffers;
     StageHost stage;
+    PostProcessingHost postProcessing;
 };
 
 MainWindowSeams::MainWindowSeams(HDRMainWindow& window) : m_pAdapters(std::make_unique<Adapters>(window))
@@ -298,10 +327,12 @@ MainWindowSeams::MainWindowSeams(HDRMainWindow& window) : m_pAdapters(std::make_
     SetEffectAddonTable(&m_pAdapters->addons);
     SetDataBufferIO(&m_pAdapters->buffers);
     SetHDRStageHost(&m_pAdapters->stage);
+    SetPostProcessingDockHost(&m_pAdapters->postProcessing);
 }
 
 MainWindowSeams::~MainWindowSeams()
 {
+    SetPostProcessingDockHost(nullptr);
     SetHDRStageHost(nullptr);
     SetDataBufferIO(nullptr);
     SetCompareDockHost(nullptr);
