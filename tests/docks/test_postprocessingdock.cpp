@@ -424,6 +424,10 @@ TEST(PostProcessingDockFrame, FreshDockShowsFinishModeAndExpertModeShowsTheLists
     EXPECT_FALSE(dock->expertModeButton()->isChecked());
     EXPECT_TRUE(dock->expertModeButton()->isHidden());
     EXPECT_FALSE(dock->finishModeButton()->isHidden());
+    // The mode buttons stand in the title bar.
+    ASSERT_NE(dock->titleBarWidget(), nullptr);
+    EXPECT_EQ(dock->titleBarWidget()->maximumWidth(), 272);
+    EXPECT_TRUE(dock->titleBarWidget()->isAncestorOf(dock->finishModeButton()));
     for (QWidget* w :
          {static_cast<QWidget*>(dock->tonemappingCollapsible()),
           static_cast<QWidget*>(dock->postProcessCollapsible()),
