@@ -10,6 +10,7 @@
 #include "gui/lineedit.h"
 #include "gui/spinbox.h"
 #include "looks/postprocessing.h"
+#include "looks/processing.h"
 #include "platform/userfolder.h"
 #include "support/test_support.h"
 
@@ -592,4 +593,43 @@ TEST(PostProcessingDockFrame, TheDockServesTheLookPipeline)
     }
     EXPECT_FALSE(HasLookAssistants());
     EXPECT_EQ(g_pPostProcessingDockWidget, nullptr);
+}
+
+// End to end: the look pipeline reads the dock's intensity slider. 100 % leaves the stack's result,
+// one step more blends it with the unprocessed picture.
+TEST(PostProcessingDockFrame, TheIntensitySliderDrivesTheLooksBlend)
+{
+    TestSupport::FreshHome home;
+    std::vector<std::uint16_t> source(16 * 8 * 3);
+    for (std::size_t i = 0; i < source.size(); ++i)
+        source[i] = static_cast<std::uint16_t>(4000 + 397 * i);
+    SPostProcessingOperator op;
+    op.Kernel = QStringLiteral("MP_calcPixelGradationLagrange");
+    op.Parameters.resize(2);
+    const float curve[12] = {0, 0, 0.2f, 0.35f, 0.4f, 0.6f, 0.6f, 0.78f, 0.8f, 0.9f, 1, 1};
+    std::copy(curve, curve + 12, op.Parameters[0].pfValues);
+    op.Parameters[1].pfValues[1] = 100.0f;
+    CPostProcessing look;
+    look.m_vOperators.append(op);
+    auto run = [&]
+    {
+        EXPECT_TRUE(PrepareProcessingBuffer(source.data(), 16, 8, 16, 8, false));
+        look.Process(16, 8, false);
+        const std::uint16_t* p = GetProcessingBuffer();
+        return std::vector<std::uint16_t>(p, p + source.size());
+    };
+
+    std::vector<std::uint16_t> neutral;
+    {
+        auto dock = MakeDock();
+        const std::vector<std::uint16_t> atDefault = run();
+        ASSERT_NE(atDefault, source) << "the curve changes the picture";
+        dock->intensitySlider()->setValueRel(0.505f);
+        EXPECT_NE(run(), atDefault) << "101 % blends";
+        dock->intensitySlider()->resetToDefault();
+        EXPECT_EQ(run(), atDefault);
+        neutral = atDefault;
+    }
+    EXPECT_EQ(run(), neutral) << "100 % is what the look gives without a dock";
+    FreeProcessingBuffers();
 }
