@@ -2902,6 +2902,72 @@
     <message>
         <source>tooltip AR Border Rahmenfarbe</source>
         <translation>Farbe des Rahmens.</translation>
+        <source>tooltip MP_calcPixelBlackWhite</source>
+        <translation>Wandelt das Bild in reines Schwarz und Weiß; die Schwelle passt sich der Helligkeit der Umgebung jedes Bildpunkts an.</translation>
+    </message>
+    <message>
+        <source>tooltip AR BlackWhite Radius</source>
+        <translation>Größe der Umgebung, an deren Helligkeit sich die Schwelle richtet.</translation>
+    </message>
+    <message>
+        <source>tooltip AR BlackWhite Schwelle</source>
+        <translation>Welcher Anteil der Umgebung dunkler sein muss, damit ein Bildpunkt weiß wird.</translation>
+    </message>
+    <message>
+        <source>tooltip AR BlackWhite Stärke</source>
+        <translation>Wie stark jeder Helligkeitsbereich zu Schwarz oder Weiß wird.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOilpaint</source>
+        <translation>Glättet das Bild zu Farbflächen wie mit Ölfarbe und lässt die Kanten scharf.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Oilpaint Pinselgröße</source>
+        <translation>Größe der Fläche, über die die Farben gemittelt werden.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelErode</source>
+        <translation>Lässt dunkle Strukturen weich in ihre Umgebung wachsen.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Erode Durchgänge</source>
+        <translation>Wie oft die dunklen Strukturen wachsen.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Erode Gewichtung</source>
+        <translation>Wie stark die direkten Nachbarn gegenüber den diagonalen zählen.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Erode Stärke</source>
+        <translation>Wie stark jeder Helligkeitsbereich nachgibt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDilate</source>
+        <translation>Lässt helle Strukturen weich in ihre Umgebung wachsen.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Dilate Durchgänge</source>
+        <translation>Wie oft die hellen Strukturen wachsen.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Dilate Gewichtung</source>
+        <translation>Wie stark die direkten Nachbarn gegenüber den diagonalen zählen.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Dilate Stärke</source>
+        <translation>Wie stark jeder Helligkeitsbereich nachgibt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPointilize</source>
+        <translation>Löst das Bild in Farbtupfer auf, die von den hellsten und buntesten Stellen ausgehen.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Pointilize Punktgröße</source>
+        <translation>Wie weit sich die Farbe jedes Tupfers ausbreitet.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Pointilize Eigenfarbe</source>
+        <translation>Wie viel jeder Bildpunkt von seiner eigenen Farbe behält.</translation>
     </message>
 </context>
 <context>

@@ -5707,6 +5707,108 @@
     <message>
         <source>tooltip AR Border Rahmenfarbe</source>
         <translation>Colour of the border.</translation>
+        <source>Schwarzweiß adaptiv</source>
+        <translation>Adaptive black and white</translation>
+    </message>
+    <message>
+        <source>Ölfarben</source>
+        <translation>Oil colours</translation>
+    </message>
+    <message>
+        <source>Erodieren</source>
+        <translation>Erode</translation>
+    </message>
+    <message>
+        <source>Dilatieren</source>
+        <translation>Dilate</translation>
+    </message>
+    <message>
+        <source>Pointillismus</source>
+        <translation>Pointillism</translation>
+    </message>
+    <message>
+        <source>Pinselgröße</source>
+        <translation>Brush size</translation>
+    </message>
+    <message>
+        <source>Gewichtung</source>
+        <translation>Weighting</translation>
+    </message>
+    <message>
+        <source>Punktgröße</source>
+        <translation>Dot size</translation>
+    </message>
+    <message>
+        <source>Eigenfarbe</source>
+        <translation>Own colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBlackWhite</source>
+        <translation>Turns the picture into pure black and white; the threshold follows the brightness around each pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip AR BlackWhite Radius</source>
+        <translation>Size of the surroundings whose brightness sets the threshold.</translation>
+    </message>
+    <message>
+        <source>tooltip AR BlackWhite Schwelle</source>
+        <translation>How much of the surroundings must be darker for a pixel to turn white.</translation>
+    </message>
+    <message>
+        <source>tooltip AR BlackWhite Stärke</source>
+        <translation>How strongly each tonal range turns black or white.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOilpaint</source>
+        <translation>Smooths the picture into patches as if painted in oils and keeps the edges sharp.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Oilpaint Pinselgröße</source>
+        <translation>Size of the area over which the colours are averaged.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelErode</source>
+        <translation>Lets dark structures grow softly into their surroundings.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Erode Durchgänge</source>
+        <translation>How many times the dark structures grow.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Erode Gewichtung</source>
+        <translation>How much the direct neighbours count against the diagonal ones.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Erode Stärke</source>
+        <translation>How strongly each tonal range gives way.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDilate</source>
+        <translation>Lets bright structures grow softly into their surroundings.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Dilate Durchgänge</source>
+        <translation>How many times the bright structures grow.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Dilate Gewichtung</source>
+        <translation>How much the direct neighbours count against the diagonal ones.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Dilate Stärke</source>
+        <translation>How strongly each tonal range gives way.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPointilize</source>
+        <translation>Breaks the picture into dots of colour that spread from its brightest and most colourful spots.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Pointilize Punktgröße</source>
+        <translation>How far the colour of each dot spreads.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Pointilize Eigenfarbe</source>
+        <translation>How much of its own colour each pixel keeps.</translation>
     </message>
 </context>
 <context>

@@ -5707,6 +5707,108 @@
     <message>
         <source>tooltip AR Border Rahmenfarbe</source>
         <translation>Couleur du cadre.</translation>
+        <source>Schwarzweiß adaptiv</source>
+        <translation>Noir et blanc adaptatif</translation>
+    </message>
+    <message>
+        <source>Ölfarben</source>
+        <translation>Couleurs à l&apos;huile</translation>
+    </message>
+    <message>
+        <source>Erodieren</source>
+        <translation>Éroder</translation>
+    </message>
+    <message>
+        <source>Dilatieren</source>
+        <translation>Dilater</translation>
+    </message>
+    <message>
+        <source>Pointillismus</source>
+        <translation>Pointillisme</translation>
+    </message>
+    <message>
+        <source>Pinselgröße</source>
+        <translation>Taille du pinceau</translation>
+    </message>
+    <message>
+        <source>Gewichtung</source>
+        <translation>Pondération</translation>
+    </message>
+    <message>
+        <source>Punktgröße</source>
+        <translation>Taille des points</translation>
+    </message>
+    <message>
+        <source>Eigenfarbe</source>
+        <translation>Couleur propre</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBlackWhite</source>
+        <translation>Convertit l&apos;image en noir et blanc purs ; le seuil suit la luminosité autour de chaque pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip AR BlackWhite Radius</source>
+        <translation>Taille du voisinage dont la luminosité fixe le seuil.</translation>
+    </message>
+    <message>
+        <source>tooltip AR BlackWhite Schwelle</source>
+        <translation>Quelle part du voisinage doit être plus sombre pour qu&apos;un pixel devienne blanc.</translation>
+    </message>
+    <message>
+        <source>tooltip AR BlackWhite Stärke</source>
+        <translation>Dans quelle mesure chaque plage de tons devient noire ou blanche.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOilpaint</source>
+        <translation>Lisse l&apos;image en aplats comme peints à l&apos;huile et garde les contours nets.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Oilpaint Pinselgröße</source>
+        <translation>Taille de la zone sur laquelle les couleurs sont moyennées.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelErode</source>
+        <translation>Fait croître doucement les structures sombres dans leur voisinage.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Erode Durchgänge</source>
+        <translation>Combien de fois les structures sombres croissent.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Erode Gewichtung</source>
+        <translation>Poids des voisins directs par rapport aux voisins diagonaux.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Erode Stärke</source>
+        <translation>Dans quelle mesure chaque plage de tons cède.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDilate</source>
+        <translation>Fait croître doucement les structures claires dans leur voisinage.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Dilate Durchgänge</source>
+        <translation>Combien de fois les structures claires croissent.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Dilate Gewichtung</source>
+        <translation>Poids des voisins directs par rapport aux voisins diagonaux.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Dilate Stärke</source>
+        <translation>Dans quelle mesure chaque plage de tons cède.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPointilize</source>
+        <translation>Décompose l&apos;image en touches de couleur issues de ses points les plus clairs et les plus colorés.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Pointilize Punktgröße</source>
+        <translation>Jusqu&apos;où la couleur de chaque touche s&apos;étend.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Pointilize Eigenfarbe</source>
+        <translation>Quelle part de sa propre couleur chaque pixel garde.</translation>
     </message>
 </context>
 <context>
