@@ -53,12 +53,21 @@ int MP_calcPixelC64(int width, int height, const std::uint16_t* source, std::uin
     MP_PrepareGeometrySets(width, height, kGeometryBlock, params);
     const bool generic = MP_HeadIsGeneric(c, params);
     const bool local = params->geometry_needed != 0;
-    // Each entry as the effect colour: level x 256 in the sample conversion.
+    // Each entry as the effect colour, level x 256 in the sample conversion, and as the fast
+    // variant writes it: that float times 65535 in double precision, truncated, which is
+    // level x 256 - 1 for every level above 0.
     MP_RGBf colour[16];
+    std::uint16_t fast[16][3];
     for (int e = 0; e < 16; ++e)
-        colour[e] = {static_cast<float>(MP_C64Palette[e][0] * 256) * MP_SAMPLE_UNIT,
-                     static_cast<float>(MP_C64Palette[e][1] * 256) * MP_SAMPLE_UNIT,
-                     static_cast<float>(MP_C64Palette[e][2] * 256) * MP_SAMPLE_UNIT};
+    {
+        float v[3];
+        for (int k = 0; k < 3; ++k)
+        {
+            v[k] = static_cast<float>(MP_C64Palette[e][k] * 256) * MP_SAMPLE_UNIT;
+            fast[e][k] = static_cast<std::uint16_t>(static_cast<double>(v[k]) * 65535.0);
+        }
+        colour[e] = {v[0], v[1], v[2]};
+    }
     const std::size_t row = static_cast<std::size_t>(width > 0 ? width : 0) * 3;
     for (int y0 = 0; y0 < height; y0 += d)
     {
@@ -72,16 +81,17 @@ int MP_calcPixelC64(int width, int height, const std::uint16_t* source, std::uin
                     for (int k = 0; k < 3; ++k)
                         sum[k] += source[y * row + 3 * static_cast<std::size_t>(x) + k];
             const std::uint64_t count = static_cast<std::uint64_t>(y1 - y0) * static_cast<std::uint64_t>(x1 - x0);
-            const MP_RGBf ce = colour[NearestEntry(static_cast<int>(sum[0] / count) >> 8,
-                                                   static_cast<int>(sum[1] / count) >> 8,
-                                                   static_cast<int>(sum[2] / count) >> 8)];
+            const int entry = NearestEntry(static_cast<int>(sum[0] / count) >> 8, static_cast<int>(sum[1] / count) >> 8,
+                                           static_cast<int>(sum[2] / count) >> 8);
+            const MP_RGBf ce = colour[entry];
             for (int y = y0; y < y1; ++y)
                 for (int x = x0; x < x1; ++x)
                 {
                     const std::size_t i = y * row + 3 * static_cast<std::size_t>(x);
                     if (!generic)
                     {
-                        MP_StoreSamples(destination + i, ce);
+                        for (int k = 0; k < 3; ++k)
+                            destination[i + k] = fast[entry][k];
                         continue;
                     }
                     const MP_RGBf c0 = MP_LoadSamples(source + i);
