@@ -80,7 +80,7 @@ struct Case
 {
     const char* key;
     Head head;
-    int radius; // relief radius in pixels; 0 for the drawings
+    int radius;                   // relief radius in pixels; 0 for the drawings
     bool fromDestination = false; // the head reads the picture from its destination
 };
 
@@ -277,12 +277,14 @@ void OpenCV(benchmark::State& state, Case c)
             for (int cy = -2 * u; cy < kSide + 2 * u; cy += 2 * u, ++row)
                 for (int cx = row % 2 == 0 ? -u : -2 * u; cx < kSide + 2 * u; cx += 2 * u)
                 {
-                    const cv::Rect box = cv::Rect(cx - u, cy - u, 2 * u + 1, 2 * u + 1) & cv::Rect(0, 0, kSide, kSide);
+                    const cv::Rect box =
+                        cv::Rect(cx - u, cy - u, 2 * u + 1, 2 * u + 1) & cv::Rect(0, 0, kSide, kSide);
                     if (box.empty()) continue;
                     const cv::Scalar m = cv::mean(src(box));
                     const double a = (m[0] + 2.0 * m[1] + m[2]) / (4.0 * 255.0);
                     const int radius = static_cast<int>((1.0 - a) * e * 1.414);
-                    if (radius > 1) cv::circle(out, cv::Point(cx, cy), radius, cv::Scalar(0, 0, 0), cv::FILLED);
+                    if (radius > 1)
+                        cv::circle(out, cv::Point(cx, cy), radius, cv::Scalar(0, 0, 0), cv::FILLED);
                 }
             benchmark::DoNotOptimize(out.data);
         }

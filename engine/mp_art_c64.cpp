@@ -13,8 +13,8 @@
 #include <cstdint>
 
 const std::uint8_t MP_C64Palette[16][3] = {
-    {0, 0, 0},       {255, 255, 255}, {104, 55, 43},  {112, 164, 178}, {111, 61, 134},  {88, 141, 67},
-    {53, 40, 121},   {184, 199, 111}, {111, 79, 37},  {67, 57, 0},     {154, 103, 89},  {68, 68, 68},
+    {0, 0, 0},       {255, 255, 255}, {104, 55, 43},  {112, 164, 178}, {111, 61, 134}, {88, 141, 67},
+    {53, 40, 121},   {184, 199, 111}, {111, 79, 37},  {67, 57, 0},     {154, 103, 89}, {68, 68, 68},
     {108, 108, 108}, {154, 210, 132}, {108, 94, 181}, {149, 149, 149},
 };
 
@@ -80,9 +80,11 @@ int MP_calcPixelC64(int width, int height, const std::uint16_t* source, std::uin
                 for (int x = x0; x < x1; ++x)
                     for (int k = 0; k < 3; ++k)
                         sum[k] += source[y * row + 3 * static_cast<std::size_t>(x) + k];
-            const std::uint64_t count = static_cast<std::uint64_t>(y1 - y0) * static_cast<std::uint64_t>(x1 - x0);
-            const int entry = NearestEntry(static_cast<int>(sum[0] / count) >> 8, static_cast<int>(sum[1] / count) >> 8,
-                                           static_cast<int>(sum[2] / count) >> 8);
+            const std::uint64_t count =
+                static_cast<std::uint64_t>(y1 - y0) * static_cast<std::uint64_t>(x1 - x0);
+            const int entry =
+                NearestEntry(static_cast<int>(sum[0] / count) >> 8, static_cast<int>(sum[1] / count) >> 8,
+                             static_cast<int>(sum[2] / count) >> 8);
             const MP_RGBf ce = colour[entry];
             for (int y = y0; y < y1; ++y)
                 for (int x = x0; x < x1; ++x)
@@ -95,7 +97,8 @@ int MP_calcPixelC64(int width, int height, const std::uint16_t* source, std::uin
                         continue;
                     }
                     const MP_RGBf c0 = MP_LoadSamples(source + i);
-                    const float g = local ? MP_GeometryOpacity(x, y, width, height, kGeometryBlock, params) : 1.0f;
+                    const float g =
+                        local ? MP_GeometryOpacity(x, y, width, height, kGeometryBlock, params) : 1.0f;
                     MP_StoreSamples(destination + i,
                                     g > 0.0f ? MP_BlendWithWeight(c0, ce, g, c.layerMethod, c.opacity) : c0);
                 }

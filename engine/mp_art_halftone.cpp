@@ -49,10 +49,12 @@ void DrawCell(const Raster& r, int cx, int cy)
             const std::uint16_t* s = r.source + y * row + 3 * static_cast<std::size_t>(x);
             sum += static_cast<unsigned>(s[0] + 2 * s[1] + s[2]) >> 2;
         }
-    const std::uint64_t a = sum / (static_cast<std::uint64_t>(y1 - y0 + 1) * static_cast<std::uint64_t>(x1 - x0 + 1));
+    const std::uint64_t a =
+        sum / (static_cast<std::uint64_t>(y1 - y0 + 1) * static_cast<std::uint64_t>(x1 - x0 + 1));
     const float darkness = static_cast<float>(65535 - static_cast<int>(a)) * MP_SAMPLE_UNIT;
-    const float K = static_cast<float>(std::pow(static_cast<double>(darkness), static_cast<double>(r.growth))) *
-                    (r.e * 1.414f);
+    const float K =
+        static_cast<float>(std::pow(static_cast<double>(darkness), static_cast<double>(r.growth))) *
+        (r.e * 1.414f);
     if (!(K > r.minimum)) return;
     const int R = static_cast<int>(K);
     const int P = static_cast<int>(K * K);
@@ -113,5 +115,5 @@ int MP_calcPixelHalftone(int width, int height, const std::uint16_t* source, std
     c.effect = scratch;
     c.work = destination;
     return MP_RunFinishRounds(MP_TaskLayerGeometryBlend4_Halftone, tfp, width, height, 8) ? MP_SUCCESS
-                                                                                           : MP_ABORTED;
+                                                                                          : MP_ABORTED;
 }

@@ -186,8 +186,7 @@ void MP_TaskRemoveArtifactsSmooth(TaskFuncParams tfp)
             const float t = MP_MinF(1.0f, 1.5f * std::sqrt(v));
             const float smooth[3] = {I / S, J / S, K / S};
             for (int k = 0; k < 3; ++k)
-                c.work[i + k] =
-                    MP_ClampToSample(t * static_cast<float>(centre[k]) + (1.0f - t) * smooth[k]);
+                c.work[i + k] = MP_ClampToSample(t * static_cast<float>(centre[k]) + (1.0f - t) * smooth[k]);
         }
 }
 
@@ -219,8 +218,7 @@ int MP_calcPixelRemoveArtifacts(int width, int height, const std::uint16_t*, std
         columns[static_cast<std::size_t>(j)] = 3 * (x < 0 ? 0 : (x > width - 1 ? width - 1 : x));
     }
     for (int j = 0; j <= c.depth; ++j)
-        c.ringWeight[j] =
-            std::pow(1.0f - static_cast<float>(j) / static_cast<float>(2 * c.depth + 1), g);
+        c.ringWeight[j] = std::pow(1.0f - static_cast<float>(j) / static_cast<float>(2 * c.depth + 1), g);
     c.width = width;
     c.height = height;
     c.picture = destination;
@@ -268,6 +266,7 @@ int MP_calcPixelDitherFS(int width, int height, const std::uint16_t*, std::uint1
     d.picture = destination;
     d.work = work;
     // A neighbour's share grows with its own input value, read before it is written.
-    DiffuseRows(d, params, [destination](std::size_t n, int k) { return static_cast<int>(destination[n + k]); });
+    DiffuseRows(d, params,
+                [destination](std::size_t n, int k) { return static_cast<int>(destination[n + k]); });
     return MP_SUCCESS;
 }

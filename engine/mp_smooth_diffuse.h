@@ -17,8 +17,9 @@ struct Params;
 // then quantises to L levels with Floyd-Steinberg error weighted by the neighbour's flatness.
 // g = 1 + 8 (1 - p[0][0]), d = trunc(8 p[1][0] + 1), L = (1 - p[2][0]^0.001) 65521 + 14; the
 // sliders are held to 0..1. Layer block 3, geometry block 4.
-int MP_calcPixelRemoveArtifacts(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                                int sourceBpp, int destinationBpp, Params* params);
+int MP_calcPixelRemoveArtifacts(int width, int height, const std::uint16_t* source,
+                                std::uint16_t* destination, int sourceBpp, int destinationBpp,
+                                Params* params);
 
 // Quantises every channel to L = (1 - p[0][0]^0.001) 65503 + 32 levels (slider held to 0..1) with
 // Floyd-Steinberg error, each neighbour's share scaled by its own input value (a quarter of full

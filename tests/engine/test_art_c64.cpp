@@ -59,10 +59,12 @@ TEST(C64, NearestEntryWithTiesToTheLowerOne)
     };
     Engine(2);
     // 88 lies halfway between the greys 68 (entry 11) and 108 (entry 12).
-    for (const Case& c : {Case{65535, 65535, 65535, 1}, Case{0, 0, 0, 0}, Case{88 * 256, 88 * 256, 88 * 256, 11},
-                          Case{112 * 256 + 255, 164 * 256, 178 * 256, 3}})
+    for (const Case& c :
+         {Case{65535, 65535, 65535, 1}, Case{0, 0, 0, 0}, Case{88 * 256, 88 * 256, 88 * 256, 11},
+          Case{112 * 256 + 255, 164 * 256, 178 * 256, 3}})
     {
-        const Image out = ApplyHead(MP_calcPixelC64, Uniform(5, 3, c.r, c.g, c.b), 5, 3, C64Record(0.3f).get());
+        const Image out =
+            ApplyHead(MP_calcPixelC64, Uniform(5, 3, c.r, c.g, c.b), 5, 3, C64Record(0.3f).get());
         const Image expected =
             Uniform(5, 3, Written(MP_C64Palette[c.entry][0]), Written(MP_C64Palette[c.entry][1]),
                     Written(MP_C64Palette[c.entry][2]));

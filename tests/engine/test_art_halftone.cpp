@@ -73,8 +73,10 @@ TEST(Halftone, ABlackCellDrawsADotOfRadiusOnePointFourTimesItsSize)
     EXPECT_EQ(ApplyHead(MP_calcPixelHalftone, src, w, h, HalftoneRecord(kStepTen, 0.0f, 0.0f).get()), src);
     // Growth slows the dot of a grey cell: the darkening reaches less far at growth 1.
     const Image grey = Uniform(w, h, 30000, 30000, 30000);
-    const Image early = ApplyHead(MP_calcPixelHalftone, grey, w, h, HalftoneRecord(kStepTen, 1.0f, 0.0f).get());
-    const Image late = ApplyHead(MP_calcPixelHalftone, grey, w, h, HalftoneRecord(kStepTen, 1.0f, 1.0f).get());
+    const Image early =
+        ApplyHead(MP_calcPixelHalftone, grey, w, h, HalftoneRecord(kStepTen, 1.0f, 0.0f).get());
+    const Image late =
+        ApplyHead(MP_calcPixelHalftone, grey, w, h, HalftoneRecord(kStepTen, 1.0f, 1.0f).get());
     int darkerEarly = 0;
     for (std::size_t i = 0; i < grey.size(); ++i)
         darkerEarly += early[i] < late[i];
@@ -88,7 +90,8 @@ TEST(Halftone, CentresOnAndOutsideTheBordersDrawPartialDots)
     // Black column 0: the centres at x = -u of the rows y = 20, 60 ... measure it alone and
     // reach 4 columns into the picture, (x + 10)^2 + (y - 20)^2 < 199.
     const Image left = WhiteWithBlack(w, h, 0, h / 2, 0, h);
-    const Image fromLeft = ApplyHead(MP_calcPixelHalftone, left, w, h, HalftoneRecord(kStepTen, 1.0f, 0.0f).get());
+    const Image fromLeft =
+        ApplyHead(MP_calcPixelHalftone, left, w, h, HalftoneRecord(kStepTen, 1.0f, 0.0f).get());
     EXPECT_TRUE(Darkened(fromLeft, w, 4, 20));
     EXPECT_TRUE(Darkened(fromLeft, w, 1, 28));
     EXPECT_FALSE(Darkened(fromLeft, w, 5, 20));
@@ -97,7 +100,8 @@ TEST(Halftone, CentresOnAndOutsideTheBordersDrawPartialDots)
     // Black rows 0..10: the centres of the row y = 0 measure black and draw half dots down to
     // row 14 below them, none between them.
     const Image top = WhiteWithBlack(w, h, w / 2, 0, w, 10);
-    const Image fromTop = ApplyHead(MP_calcPixelHalftone, top, w, h, HalftoneRecord(kStepTen, 1.0f, 0.0f).get());
+    const Image fromTop =
+        ApplyHead(MP_calcPixelHalftone, top, w, h, HalftoneRecord(kStepTen, 1.0f, 0.0f).get());
     EXPECT_TRUE(Darkened(fromTop, w, 0, 14));
     EXPECT_TRUE(Darkened(fromTop, w, 20, 14));
     EXPECT_FALSE(Darkened(fromTop, w, 20, 15));

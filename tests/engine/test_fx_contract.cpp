@@ -463,7 +463,8 @@ TEST(FxContract, InPlaceEqualsTwoBuffersAndThreadsDoNotMatter)
 {
     std::vector<ContractRow> rows;
     for (const ContractRow& row : Keys())
-        if (std::string(row.name) != "DeNoiseRecover" && std::string(row.name) != "Halftone") rows.push_back(row);
+        if (std::string(row.name) != "DeNoiseRecover" && std::string(row.name) != "Halftone")
+            rows.push_back(row);
     ExpectInPlaceAndThreadsDoNotMatter(rows);
 }
 

@@ -58,7 +58,8 @@ TEST(RemoveArtifacts, FlatAreasAreSmoothedAndStrongEdgesKept)
     Image speck = Uniform(w, h, 30000, 30000, 30000);
     for (int c = 0; c < 3; ++c)
         speck[PixelAt(w, 20, 20) + c] = 33000;
-    const Image smoothed = InPlace(MP_calcPixelRemoveArtifacts, speck, w, h, ArtifactsRecord(1.0f, 1.0f, 0.0f).get());
+    const Image smoothed =
+        InPlace(MP_calcPixelRemoveArtifacts, speck, w, h, ArtifactsRecord(1.0f, 1.0f, 0.0f).get());
     for (int c = 0; c < 3; ++c)
         EXPECT_LT(Sample(smoothed, w, 20, 20, c), 31000) << c;
     EXPECT_LE(std::abs(Sample(smoothed, w, 2, 2, 0) - 30000), 1);
@@ -98,8 +99,9 @@ TEST(RemoveArtifacts, UniformPicturesAndSingleColumnsKeepTheirValues)
             column[3 * y + c] = y % 2 ? 50000 : 10000;
             twoColumns[6 * y + c] = twoColumns[6 * y + 3 + c] = column[3 * y + c];
         }
-    EXPECT_LE(MaxDifference(InPlace(MP_calcPixelRemoveArtifacts, column, 1, h, ArtifactsRecord(1.0f, 1.0f, 0.0f).get()),
-                            column),
+    EXPECT_LE(MaxDifference(
+                  InPlace(MP_calcPixelRemoveArtifacts, column, 1, h, ArtifactsRecord(1.0f, 1.0f, 0.0f).get()),
+                  column),
               1);
     EXPECT_GT(MaxDifference(InPlace(MP_calcPixelRemoveArtifacts, twoColumns, 2, h,
                                     ArtifactsRecord(1.0f, 1.0f, 0.0f).get()),
@@ -118,7 +120,8 @@ TEST(RemoveArtifacts, DiffusedErrorOnlyRaisesAndStopsAtWhite)
     // neighbours it would wrap around to black without the cap at 65535.
     const int w = 31, h = 19;
     const Image bright = Uniform(w, h, 65000, 65000, 65000);
-    const Image out = InPlace(MP_calcPixelRemoveArtifacts, bright, w, h, ArtifactsRecord(0.5f, 0.5f, 1.0f).get());
+    const Image out =
+        InPlace(MP_calcPixelRemoveArtifacts, bright, w, h, ArtifactsRecord(0.5f, 0.5f, 1.0f).get());
     const int low = static_cast<int>(13.0f / 14.0f * 65535.0f) - 1;
     std::set<int> values(out.begin(), out.end());
     EXPECT_GE(*values.begin(), low);
@@ -153,7 +156,8 @@ TEST(DitherFS, WhiteTakesTheLevelBelowItAndBlackTakesNoError)
     // L = 77.39 at 0.5: white becomes 77 / L everywhere, its error capped at white.
     const float L = (1.0f - std::pow(0.5f, 0.001f)) * 65503.0f + 32.0f;
     ASSERT_NEAR(L, 77.39f, 0.01f);
-    const Image white = InPlace(MP_calcPixelDitherFS, Uniform(w, h, 65535, 65535, 65535), w, h, DitherRecord(0.5f).get());
+    const Image white =
+        InPlace(MP_calcPixelDitherFS, Uniform(w, h, 65535, 65535, 65535), w, h, DitherRecord(0.5f).get());
     for (std::uint16_t v : white)
         ASSERT_NEAR(v, 77.0 / L * 65535.0, 2.0);
     // Bright grey beside black: the grey's error reaches the black pixels scaled by their value 0.
