@@ -17,8 +17,11 @@
 #include "engine/mp_art_halftone.h"
 #include "engine/mp_art_pencil.h"
 #include "engine/mp_art_polygon.h"
+#include "engine/mp_art_poster.h"
+#include "engine/mp_art_psycho.h"
 #include "engine/mp_art_region.h"
 #include "engine/mp_art_relief.h"
+#include "engine/mp_art_tone.h"
 #include "engine/mp_bwpoint.h"
 #include "engine/mp_colorspace.h"
 #include "engine/mp_colour_balance.h"
@@ -244,7 +247,7 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelDynamicLuminance", MP_calcPixelDynamicLuminance, nullptr},
     {"MP_calcPixelDoubleDynamicLuminance", MP_calcPixelDoubleDynamicLuminance, nullptr},
     {"MP_calcPixelBleachBypass", MP_calcPixelBleachBypass, nullptr},
-    {"MP_calcPixelPosterize", nullptr, nullptr},
+    {"MP_calcPixelPosterize", MP_calcPixelPosterize, nullptr},
     {"MP_calcPixelLightTuner", MP_calcPixelLightTuner, nullptr},
     {"MP_calcPixelWaxPaint", MP_calcPixelWaxPaint, nullptr},
     {"MP_calcPixelGradientHDSharpen", nullptr, nullptr},
@@ -261,8 +264,8 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelChalkPaint", nullptr, nullptr},
     {"MP_calcPixelPlastics", MP_calcPixelPlastics, nullptr},
     {"MP_calcPixelAddReflector", MP_calcPixelAddReflector, nullptr},
-    {"MP_calcPixelUnderWater", nullptr, nullptr},
-    {"MP_calcPixelColorSolarize", nullptr, nullptr},
+    {"MP_calcPixelUnderWater", MP_calcPixelUnderWater, nullptr},
+    {"MP_calcPixelColorSolarize", MP_calcPixelColorSolarize, nullptr},
     {"MP_calcPixelGreyscale", MP_calcPixelGreyscale, nullptr},
     {"MP_calcPixelColorFilter", MP_calcPixelColorFilter, nullptr},
     {"MP_calcPixelNegative", MP_calcPixelNegative, nullptr},
@@ -306,7 +309,7 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelLocalKernelSharpen", nullptr, nullptr},
     {"MP_calcPixelRadialBlur", nullptr, nullptr},
     {"MP_calcPixelWaveDistort", nullptr, nullptr},
-    {"MP_calcPixelBorder", nullptr, nullptr},
+    {"MP_calcPixelBorder", MP_calcPixelBorder, nullptr},
     {"MP_calcPixelColorSpaceConversion", MP_calcPixelColorSpaceConversion, nullptr},
     {"MP_calcPixelSinCity", MP_calcPixelSinCity, nullptr},
     {"MP_calcPixelInvSinCity", MP_calcPixelInvSinCity, nullptr},
@@ -352,8 +355,8 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelSoapBubbles", nullptr, nullptr},
     {"MP_calcPixelRegenbogen", nullptr, nullptr},
     {"MP_calcPixelPolarLight", nullptr, nullptr},
-    {"MP_calcPixelPopart", nullptr, nullptr},
-    {"MP_calcPixelPsycho", nullptr, nullptr},
+    {"MP_calcPixelPopart", MP_calcPixelPopart, nullptr},
+    {"MP_calcPixelPsycho", MP_calcPixelPsycho, nullptr},
     {"MP_calcPixelSoftContrast", MP_calcPixelSoftContrast, nullptr},
     {"MP_calcPixelLuminanceContrast", MP_calcPixelLuminanceContrast, nullptr},
     {"MP_calcPixelSoftDetail", MP_calcPixelSoftDetail, nullptr},

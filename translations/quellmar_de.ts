@@ -2672,6 +2672,88 @@
         <translation>Die Farbe, deren Bereich geändert wird.</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPosterize</source>
+        <translation>Reduziert die Helligkeit auf wenige Stufen und behält die Farbtöne.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Posterize Tonstufen</source>
+        <translation>Anzahl der Helligkeitsstufen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPopart</source>
+        <translation>Setzt das Bild aus verkleinerten, verschieden gefärbten Kopien zusammen.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Popart Kacheln</source>
+        <translation>Anzahl der Kopien je Bildseite.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Popart Farbton</source>
+        <translation>Drehung der Farbtöne.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Popart Sättigung</source>
+        <translation>Mehr oder weniger Farbsättigung.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Popart Farbstreuung</source>
+        <translation>Wie stark sich die Farben der Kopien unterscheiden.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Popart Tonstufen</source>
+        <translation>Anzahl der Helligkeitsstufen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPsycho</source>
+        <translation>Färbt das Bild psychedelisch: Helligkeitsstufen werden zu Farbbändern.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Psycho Farbton</source>
+        <translation>Drehung der Farbtöne.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Psycho Sättigung</source>
+        <translation>Mehr oder weniger Farbsättigung.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Psycho Farbzyklen</source>
+        <translation>Wie oft die Farben zwischen Schwarz und Weiß wechseln.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Psycho Mischung</source>
+        <translation>Welche Helligkeiten eingefärbt werden und welche ihre Farbe behalten.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSolarize</source>
+        <translation>Solarisiert das Bild farbig: Die Helligkeit steigt, kehrt um und steigt wieder.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ColorSolarize Frequenz</source>
+        <translation>Wie oft die Helligkeit umkehrt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelUnderWater</source>
+        <translation>Tönt das Bild, als läge es unter Wasser.</translation>
+    </message>
+    <message>
+        <source>tooltip AR UnderWater Tiefe</source>
+        <translation>Wie tief der obere Bildrand unter Wasser liegt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBorder</source>
+        <translation>Legt einen einfarbigen Rahmen um das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Border Weichheit</source>
+        <translation>Weicher Übergang und runde Ecken an der Innenkante.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Border Rahmenbreite</source>
+        <translation>Breite des Rahmens im Verhältnis zur längeren Bildseite.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Border Rahmenfarbe</source>
+        <translation>Farbe des Rahmens.</translation>
         <source>tooltip MP_calcPixelRemoveArtifacts</source>
         <translation>Glättet flache Flächen, lässt Kanten und Strukturen stehen und bildet Verläufe mit einem feinen Raster statt sichtbarer Stufen ab.</translation>
     </message>

@@ -5293,6 +5293,156 @@
         <translation>The colour whose range is changed.</translation>
     </message>
     <message>
+        <source>Posterisierung</source>
+        <translation>Posterisation</translation>
+    </message>
+    <message>
+        <source>Pop-Art</source>
+        <translation>Pop art</translation>
+    </message>
+    <message>
+        <source>Psychedelisch</source>
+        <translation>Psychedelic</translation>
+    </message>
+    <message>
+        <source>Farbsolarisation</source>
+        <translation>Colour solarisation</translation>
+    </message>
+    <message>
+        <source>Unterwasser</source>
+        <translation>Under water</translation>
+    </message>
+    <message>
+        <source>Rahmen</source>
+        <translation>Border</translation>
+    </message>
+    <message>
+        <source>Tonstufen</source>
+        <translation>Tone levels</translation>
+    </message>
+    <message>
+        <source>Kacheln</source>
+        <translation>Tiles</translation>
+    </message>
+    <message>
+        <source>Farbstreuung</source>
+        <translation>Colour spread</translation>
+    </message>
+    <message>
+        <source>Farbzyklen</source>
+        <translation>Colour cycles</translation>
+    </message>
+    <message>
+        <source>Mischung</source>
+        <translation>Mix</translation>
+    </message>
+    <message>
+        <source>Frequenz</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>Tiefe</source>
+        <translation>Depth</translation>
+    </message>
+    <message>
+        <source>Rahmenbreite</source>
+        <translation>Border width</translation>
+    </message>
+    <message>
+        <source>Rahmenfarbe</source>
+        <translation>Border colour</translation>
+    </message>
+    <message>
+        <source>tief</source>
+        <translation>deep</translation>
+    </message>
+    <message>
+        <source>schmal</source>
+        <translation>narrow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPosterize</source>
+        <translation>Reduces the brightness to a few levels and keeps the hues.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Posterize Tonstufen</source>
+        <translation>Number of brightness levels.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPopart</source>
+        <translation>Builds the picture from shrunken copies in different colours.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Popart Kacheln</source>
+        <translation>Number of copies along each side.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Popart Farbton</source>
+        <translation>Turn of the hues.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Popart Sättigung</source>
+        <translation>More or less colour saturation.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Popart Farbstreuung</source>
+        <translation>How much the colours of the copies differ.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Popart Tonstufen</source>
+        <translation>Number of brightness levels.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPsycho</source>
+        <translation>Colours the picture psychedelically: brightness steps become colour bands.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Psycho Farbton</source>
+        <translation>Turn of the hues.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Psycho Sättigung</source>
+        <translation>More or less colour saturation.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Psycho Farbzyklen</source>
+        <translation>How often the colours cycle between black and white.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Psycho Mischung</source>
+        <translation>Which brightness levels are recoloured and which keep their colour.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSolarize</source>
+        <translation>Solarises the picture in colour: the brightness rises, folds back and rises again.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ColorSolarize Frequenz</source>
+        <translation>How often the brightness folds back.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelUnderWater</source>
+        <translation>Tints the picture as if seen under water.</translation>
+    </message>
+    <message>
+        <source>tooltip AR UnderWater Tiefe</source>
+        <translation>How deep the top of the picture lies under water.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBorder</source>
+        <translation>Lays a solid-coloured border around the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Border Weichheit</source>
+        <translation>Soft transition and rounded corners at the inner edge.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Border Rahmenbreite</source>
+        <translation>Width of the border relative to the longer side of the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Border Rahmenfarbe</source>
+        <translation>Colour of the border.</translation>
         <source>Artefakte entfernen</source>
         <translation>Remove artifacts</translation>
     </message>

@@ -5293,6 +5293,156 @@
         <translation>Couleur dont la plage est modifiée.</translation>
     </message>
     <message>
+        <source>Posterisierung</source>
+        <translation>Postérisation</translation>
+    </message>
+    <message>
+        <source>Pop-Art</source>
+        <translation>Pop art</translation>
+    </message>
+    <message>
+        <source>Psychedelisch</source>
+        <translation>Psychédélique</translation>
+    </message>
+    <message>
+        <source>Farbsolarisation</source>
+        <translation>Solarisation des couleurs</translation>
+    </message>
+    <message>
+        <source>Unterwasser</source>
+        <translation>Sous l&apos;eau</translation>
+    </message>
+    <message>
+        <source>Rahmen</source>
+        <translation>Cadre</translation>
+    </message>
+    <message>
+        <source>Tonstufen</source>
+        <translation>Niveaux de tons</translation>
+    </message>
+    <message>
+        <source>Kacheln</source>
+        <translation>Tuiles</translation>
+    </message>
+    <message>
+        <source>Farbstreuung</source>
+        <translation>Dispersion des couleurs</translation>
+    </message>
+    <message>
+        <source>Farbzyklen</source>
+        <translation>Cycles de couleurs</translation>
+    </message>
+    <message>
+        <source>Mischung</source>
+        <translation>Mélange</translation>
+    </message>
+    <message>
+        <source>Frequenz</source>
+        <translation>Fréquence</translation>
+    </message>
+    <message>
+        <source>Tiefe</source>
+        <translation>Profondeur</translation>
+    </message>
+    <message>
+        <source>Rahmenbreite</source>
+        <translation>Largeur du cadre</translation>
+    </message>
+    <message>
+        <source>Rahmenfarbe</source>
+        <translation>Couleur du cadre</translation>
+    </message>
+    <message>
+        <source>tief</source>
+        <translation>profond</translation>
+    </message>
+    <message>
+        <source>schmal</source>
+        <translation>étroit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPosterize</source>
+        <translation>Réduit la luminosité à quelques niveaux en gardant les teintes.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Posterize Tonstufen</source>
+        <translation>Nombre de niveaux de luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPopart</source>
+        <translation>Compose l&apos;image de copies réduites aux couleurs différentes.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Popart Kacheln</source>
+        <translation>Nombre de copies sur chaque côté.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Popart Farbton</source>
+        <translation>Rotation des teintes.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Popart Sättigung</source>
+        <translation>Plus ou moins de saturation des couleurs.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Popart Farbstreuung</source>
+        <translation>À quel point les couleurs des copies diffèrent.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Popart Tonstufen</source>
+        <translation>Nombre de niveaux de luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPsycho</source>
+        <translation>Colore l&apos;image de façon psychédélique : les niveaux de luminosité deviennent des bandes de couleur.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Psycho Farbton</source>
+        <translation>Rotation des teintes.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Psycho Sättigung</source>
+        <translation>Plus ou moins de saturation des couleurs.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Psycho Farbzyklen</source>
+        <translation>Combien de fois les couleurs changent entre le noir et le blanc.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Psycho Mischung</source>
+        <translation>Quelles luminosités sont recolorées et lesquelles gardent leur couleur.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSolarize</source>
+        <translation>Solarise l&apos;image en couleur : la luminosité monte, se replie et remonte.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ColorSolarize Frequenz</source>
+        <translation>Combien de fois la luminosité se replie.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelUnderWater</source>
+        <translation>Teinte l&apos;image comme vue sous l&apos;eau.</translation>
+    </message>
+    <message>
+        <source>tooltip AR UnderWater Tiefe</source>
+        <translation>À quelle profondeur se trouve le haut de l&apos;image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBorder</source>
+        <translation>Pose un cadre uni autour de l&apos;image.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Border Weichheit</source>
+        <translation>Transition douce et coins arrondis au bord intérieur.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Border Rahmenbreite</source>
+        <translation>Largeur du cadre par rapport au plus long côté de l&apos;image.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Border Rahmenfarbe</source>
+        <translation>Couleur du cadre.</translation>
         <source>Artefakte entfernen</source>
         <translation>Supprimer les artefacts</translation>
     </message>

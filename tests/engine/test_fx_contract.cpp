@@ -431,6 +431,39 @@ std::vector<ContractRow> Keys()
                         MP_CalcDiscKernel(5, p);
                     },
                     false, -1});
+    // The creative colour heads.
+    rows.push_back({"Posterize", nullptr, 1, 2, [](Params* p) { p->p[0][0] = 0.5f; }, false, 4});
+    rows.push_back({"Popart", nullptr, 5, 6,
+                    [](Params* p)
+                    {
+                        p->p[0][0] = 0.2f;
+                        p->p[1][0] = 0.7f;
+                        p->p[2][0] = 0.6f;
+                        p->p[3][0] = 0.3f;
+                        p->p[4][0] = 0.5f;
+                    },
+                    true, 8});
+    rows.push_back({"Psycho", nullptr, 4, 5,
+                    [](Params* p)
+                    {
+                        p->p[0][0] = 0.3f;
+                        p->p[1][0] = 0.6f;
+                        p->p[2][0] = 0.4f;
+                        Curve(p, 3, {1.0f, 1.0f, 0.8f, 0.6f, 0.9f, 1.0f});
+                    },
+                    true, 8});
+    rows.push_back({"ColorSolarize", nullptr, 1, 2, [](Params* p) { p->p[0][0] = 0.4f; }, false, 8});
+    rows.push_back({"UnderWater", nullptr, 1, 2, [](Params* p) { p->p[0][0] = 0.3f; }, false, 8});
+    rows.push_back({"Border", nullptr, 3, 4,
+                    [](Params* p)
+                    {
+                        p->p[0][0] = 0.5f;
+                        p->p[1][0] = 0.1f;
+                        p->p[2][2] = 0.9f;
+                        p->p[2][3] = 0.3f;
+                        p->p[2][4] = 0.1f;
+                    },
+                    false, 8});
     rows.push_back({"RemoveArtifacts", nullptr, 3, 4,
                     [](Params* p)
                     {
@@ -512,6 +545,11 @@ TEST(FxContract, SoftDefinitionsMatchTheHeads)
 TEST(FxContract, ToneDenoiseDefinitionsMatchTheHeads)
 {
     ExpectDefinitionsMatch("tone_denoise.xml", Keys(), 6);
+}
+
+TEST(FxContract, CreativeColourDefinitionsMatchTheHeads)
+{
+    ExpectDefinitionsMatch("art_tone.xml", Keys(), 6);
 }
 
 TEST(FxContract, RasterDefinitionsMatchTheHeads)
