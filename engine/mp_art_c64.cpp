@@ -46,8 +46,7 @@ int MP_calcPixelC64(int width, int height, const std::uint16_t* source, std::uin
 {
     if (!source || !destination || !params) return MP_ZEROPOINTER;
     if (MP_UI_GetAbort()) return MP_ABORTED;
-    const float slider = params->p[0][0] > 0.0f ? (params->p[0][0] < 1.0f ? params->p[0][0] : 1.0f) : 0.0f;
-    const int d = static_cast<int>(static_cast<float>(slider * 9.0f + 1.0f) + 0.05f);
+    const int d = static_cast<int>(static_cast<float>(MP_UnitSlider(params->p[0][0]) * 9.0f + 1.0f) + 0.05f);
     MP_TaskContext c;
     MP_BeginHead(c, width, height, source, params, kLayerBlock, kGeometryBlock);
     MP_PrepareGeometrySets(width, height, kGeometryBlock, params);

@@ -16,11 +16,6 @@ namespace
 constexpr int kLayerBlock = 3;
 constexpr int kGeometryBlock = 4;
 
-float HeldSlider(float v)
-{
-    return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f;
-}
-
 struct Raster
 {
     int width = 0;
@@ -83,10 +78,10 @@ int MP_calcPixelHalftone(int width, int height, const std::uint16_t* source, std
     Raster r;
     r.width = width;
     r.height = height;
-    r.e = HeldSlider(params->p[0][0]) * 48.0f * params->previewscalingfactor + 2.0f;
+    r.e = MP_UnitSlider(params->p[0][0]) * 48.0f * params->previewscalingfactor + 2.0f;
     r.u = MP_SliderInt(r.e + 0.05f, 1, 1 << 20);
-    r.softness = HeldSlider(params->p[1][0]);
-    const float g = HeldSlider(params->p[2][0]) + 1.0f;
+    r.softness = MP_UnitSlider(params->p[1][0]);
+    const float g = MP_UnitSlider(params->p[2][0]) + 1.0f;
     r.growth = g * g;
     r.minimum = params->previewscalingfactor;
     MP_TaskContext c;

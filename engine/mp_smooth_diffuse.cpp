@@ -23,13 +23,6 @@ namespace
 // 65535), so that white gives 0.9999.
 constexpr float kMeanScale = 5.0858321e-6f;
 
-// Sliders that set a level count or a ring count are held to 0..1 (a NaN to 0): outside that a
-// preset could make the level count zero or negative and the quantisation divide by it.
-float HeldSlider(float v)
-{
-    return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f;
-}
-
 // The first share of the running operation's progress range, for a phase that reports as if it
 // had the whole range.
 class ProgressShare
@@ -195,11 +188,11 @@ int MP_calcPixelRemoveArtifacts(int width, int height, const std::uint16_t*, std
 {
     if (!destination || !params) return MP_ZEROPOINTER;
     if (MP_UI_GetAbort()) return MP_ABORTED;
-    const float g = 1.0f + 8.0f * (1.0f - HeldSlider(params->p[0][0]));
+    const float g = 1.0f + 8.0f * (1.0f - MP_UnitSlider(params->p[0][0]));
     MP_ArtifactsContext c;
-    c.depth = MP_SliderInt(8.0f * HeldSlider(params->p[1][0]) + 1.0f, 1, 9);
+    c.depth = MP_SliderInt(8.0f * MP_UnitSlider(params->p[1][0]) + 1.0f, 1, 9);
     Diffusion d;
-    d.levels = (1.0f - std::pow(HeldSlider(params->p[2][0]), 0.001f)) * 65521.0f + 14.0f;
+    d.levels = (1.0f - std::pow(MP_UnitSlider(params->p[2][0]), 0.001f)) * 65521.0f + 14.0f;
     d.errorScale = 128.0f;
     d.geometryBlock = 4;
     ReadLayer(d, params, 3);
@@ -250,7 +243,7 @@ int MP_calcPixelDitherFS(int width, int height, const std::uint16_t*, std::uint1
     if (!destination || !params) return MP_ZEROPOINTER;
     if (MP_UI_GetAbort()) return MP_ABORTED;
     Diffusion d;
-    d.levels = (1.0f - std::pow(HeldSlider(params->p[0][0]), 0.001f)) * 65503.0f + 32.0f;
+    d.levels = (1.0f - std::pow(MP_UnitSlider(params->p[0][0]), 0.001f)) * 65503.0f + 32.0f;
     d.errorScale = 512.0f;
     d.geometryBlock = 2;
     ReadLayer(d, params, 1);
