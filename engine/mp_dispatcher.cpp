@@ -4,10 +4,10 @@
 #include "engine/denoise/mp_denoise_average.h"
 #include "engine/denoise/mp_denoise_gapfill.h"
 #include "engine/denoise/mp_denoise_median.h"
-#include "engine/denoise/mp_grain.h"
 #include "engine/denoise/mp_denoise_minmax.h"
 #include "engine/denoise/mp_denoise_nlm.h"
 #include "engine/denoise/mp_denoise_variance.h"
+#include "engine/denoise/mp_grain.h"
 #include "engine/denoise/mp_highlight.h"
 #include "engine/denoise/mp_hsl.h"
 #include "engine/denoise/mp_nlm_masked.h"
@@ -19,6 +19,7 @@
 #include "engine/mp_art_polygon.h"
 #include "engine/mp_art_poster.h"
 #include "engine/mp_art_psycho.h"
+#include "engine/mp_art_rank.h"
 #include "engine/mp_art_region.h"
 #include "engine/mp_art_relief.h"
 #include "engine/mp_art_tone.h"
@@ -49,8 +50,9 @@
 #include "engine/mp_smooth_bloom.h"
 #include "engine/mp_smooth_diffuse.h"
 #include "engine/mp_smooth_hue.h"
-#include "engine/mp_smooth_neon.h"
+#include "engine/mp_smooth_morph.h"
 #include "engine/mp_smooth_neighbour.h"
+#include "engine/mp_smooth_neon.h"
 #include "engine/mp_smooth_sharpen.h"
 #include "engine/mp_smooth_soft.h"
 #include "engine/mp_smooth_tilt.h"
@@ -98,7 +100,7 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelEnhance", nullptr, nullptr},
     {"MP_calcPixelColorEnhance", nullptr, nullptr},
     {"MP_calcPixelArtworkEnhance", nullptr, nullptr},
-    {"MP_calcPixelOilpaint", nullptr, nullptr},
+    {"MP_calcPixelOilpaint", MP_calcPixelOilpaint, nullptr},
     {"MP_calcPixelTMmeandiff", MP_calcPixelTMmeandiff, nullptr},
     {"MP_calcPixelTMmeanlog", MP_calcPixelTMmeanlog, nullptr},
     {"MP_calcPixelTMmeanlin", MP_calcPixelTMmeanlin, nullptr},
@@ -292,7 +294,7 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelScissor", nullptr, nullptr},
     {"MP_calcPixelStretch", nullptr, nullptr},
     {"MP_calcPixelHorizon", nullptr, nullptr},
-    {"MP_calcPixelPointilize", nullptr, nullptr},
+    {"MP_calcPixelPointilize", MP_calcPixelPointilize, nullptr},
     {"MP_calcPixelDissolve", nullptr, nullptr},
     {"MP_calcPixelHorMirror", nullptr, nullptr},
     {"MP_calcPixelVerMirror", nullptr, nullptr},
@@ -345,7 +347,7 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelFlags", nullptr, nullptr},
     {"MP_calcPixelMotiv", nullptr, nullptr},
     {"MP_calcPixelHWMotiv", nullptr, nullptr},
-    {"MP_calcPixelBlackWhite", nullptr, nullptr},
+    {"MP_calcPixelBlackWhite", MP_calcPixelBlackWhite, nullptr},
     {"MP_calcPixelLensFlare", nullptr, nullptr},
     {"MP_calcPixelLensGlow", nullptr, nullptr},
     {"MP_calcPixelRain", nullptr, nullptr},
@@ -367,8 +369,8 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelDitherFS", MP_calcPixelDitherFS, nullptr},
     {"MP_calcPixelPolygonize", MP_calcPixelPolygonize, nullptr},
     {"MP_calcPixelpercentbwpoint", MP_calcPixelpercentbwpoint, nullptr},
-    {"MP_calcPixelErode", nullptr, nullptr},
-    {"MP_calcPixelDilate", nullptr, nullptr},
+    {"MP_calcPixelErode", MP_calcPixelErode, nullptr},
+    {"MP_calcPixelDilate", MP_calcPixelDilate, nullptr},
     {"MP_calcPixelDoppler", MP_calcPixelDoppler, nullptr},
     {"MP_calcPixelRedEyes", MP_calcPixelRedEyes, nullptr},
     {"MP_calcPixelStyleIndianSummer", nullptr, nullptr},

@@ -464,6 +464,32 @@ std::vector<ContractRow> Keys()
                         p->p[2][4] = 0.1f;
                     },
                     false, 8});
+    // The rank heads: discs of radius 5 (black and white at loop step 2); the morphology passes
+    // and the pointillist phases report on schedules of their own.
+    rows.push_back({"BlackWhite", nullptr, 3, 4,
+                    [](Params* p)
+                    {
+                        SmoothSliders(p, 0.01f, 2);
+                        p->p[1][0] = 0.4f;
+                        p->loopstep = 2;
+                    },
+                    true, 4});
+    rows.push_back({"Oilpaint", nullptr, 1, 2,
+                    [](Params* p)
+                    {
+                        p->p[0][0] = 0.01f;
+                        MP_CalcDiscKernel(5, p);
+                    },
+                    true, 1});
+    rows.push_back({"Erode", nullptr, 3, 4, [](Params* p) { SmoothSliders(p, 0.25f, 2); }, true, -1});
+    rows.push_back({"Dilate", nullptr, 3, 4, [](Params* p) { SmoothSliders(p, 0.25f, 2); }, true, -1});
+    rows.push_back({"Pointilize", nullptr, 2, 3,
+                    [](Params* p)
+                    {
+                        p->p[0][0] = 0.1f;
+                        p->p[1][0] = 0.3f;
+                    },
+                    false, -1});
     rows.push_back({"RemoveArtifacts", nullptr, 3, 4,
                     [](Params* p)
                     {
@@ -550,6 +576,11 @@ TEST(FxContract, ToneDenoiseDefinitionsMatchTheHeads)
 TEST(FxContract, CreativeColourDefinitionsMatchTheHeads)
 {
     ExpectDefinitionsMatch("art_tone.xml", Keys(), 6);
+}
+
+TEST(FxContract, RankDefinitionsMatchTheHeads)
+{
+    ExpectDefinitionsMatch("art_rank.xml", Keys(), 5);
 }
 
 TEST(FxContract, RasterDefinitionsMatchTheHeads)
