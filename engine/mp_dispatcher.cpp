@@ -13,7 +13,9 @@
 #include "engine/denoise/mp_nlm_masked.h"
 #include "engine/denoise/mp_nlm_sharpen.h"
 #include "engine/denoise/mp_subsharpen.h"
+#include "engine/mp_art_c64.h"
 #include "engine/mp_art_cubify.h"
+#include "engine/mp_art_halftone.h"
 #include "engine/mp_art_mosaic.h"
 #include "engine/mp_art_overlay.h"
 #include "engine/mp_art_pencil.h"
@@ -50,6 +52,7 @@
 #include "engine/mp_progress.h"
 #include "engine/mp_smooth_bilateral.h"
 #include "engine/mp_smooth_bloom.h"
+#include "engine/mp_smooth_diffuse.h"
 #include "engine/mp_smooth_hue.h"
 #include "engine/mp_smooth_morph.h"
 #include "engine/mp_smooth_neighbour.h"
@@ -280,8 +283,8 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelColorPalette", MP_calcPixelColorPalette, nullptr},
     {"MP_calcPixelColorSpectrum", MP_calcPixelColorSpectrum, nullptr},
     {"MP_calcPixelMandelbrot", MP_calcPixelMandelbrot, nullptr},
-    {"MP_calcPixelC64", nullptr, nullptr},
-    {"MP_calcPixelHalftone", nullptr, nullptr},
+    {"MP_calcPixelC64", MP_calcPixelC64, nullptr},
+    {"MP_calcPixelHalftone", MP_calcPixelHalftone, nullptr},
     {"MP_calcPixelPainting", MP_calcPixelPainting, nullptr},
     {"MP_calcPixelBubble", nullptr, nullptr},
     {"MP_calcPixelAirbag", nullptr, nullptr},
@@ -366,8 +369,8 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelSoftContour", MP_calcPixelSoftContour, nullptr},
     {"MP_calcPixelSoftRGBContrast", MP_calcPixelSoftRGBContrast, nullptr},
     {"MP_calcPixelSoftBorderlight", MP_calcPixelSoftBorderlight, nullptr},
-    {"MP_calcPixelRemoveArtifacts", nullptr, nullptr},
-    {"MP_calcPixelDitherFS", nullptr, nullptr},
+    {"MP_calcPixelRemoveArtifacts", MP_calcPixelRemoveArtifacts, nullptr},
+    {"MP_calcPixelDitherFS", MP_calcPixelDitherFS, nullptr},
     {"MP_calcPixelPolygonize", MP_calcPixelPolygonize, nullptr},
     {"MP_calcPixelpercentbwpoint", MP_calcPixelpercentbwpoint, nullptr},
     {"MP_calcPixelErode", MP_calcPixelErode, nullptr},
