@@ -163,6 +163,18 @@
         <source>Glätte Geisterbildbereiche</source>
         <translation>Lissage des zones fantômes</translation>
     </message>
+    <message>
+        <source>Berechne Belichtungsreihen Optimierung</source>
+        <translation>Calcul de l'optimisation de la série d'expositions</translation>
+    </message>
+    <message>
+        <source>Belichtungen werden ermittelt</source>
+        <translation>Mesure des expositions</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen Optimierung abgeschlossen</source>
+        <translation>Optimisation de la série d'expositions terminée</translation>
+    </message>
 </context>
 <context>
     <name>GUI::CLineEdit</name>
@@ -427,6 +439,14 @@
     <message>
         <source>Undo-Daten bereinigen</source>
         <translation>Nettoyage des données d&apos;annulation</translation>
+    </message>
+    <message>
+        <source>Belichtungsoptimierung</source>
+        <translation>Optimisation de l'exposition</translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung</source>
+        <translation>Développement RAW</translation>
     </message>
 </context>
 <context>
