@@ -4,6 +4,7 @@
 #include "document/rawadjust.h"
 #include "document/rawdevelopment.h"
 #include "document/seriesproject.h"
+#include "engine/mp_hdrmerge.h"
 #include "services/iproject.h"
 
 #include <FreeImage.h>
@@ -115,6 +116,10 @@ public:
     bool IsHDRStateChanged(bool reset);
     void ReleaseScratchBuffer();
     void CalcGlobalHDRWeights(int preset);
+
+    // The merge record of the working image's exposure at the current mode's size (zero-filled;
+    // without an active exposure it holds only the size, the sigmoid value and the bitmap).
+    SHDRMergeData MergeData(FIBITMAP* bitmap, float sigmoid) const;
 
     // The working image: true when it was computed, false when nothing had changed and when it
     // cannot be computed (no active exposure, no memory); then the document stays as it was.
