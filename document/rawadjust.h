@@ -17,8 +17,9 @@ public:
     virtual bool HasActiveMaskAdjustments(const SRawModuleData* data) const = 0;
     // Develops one RGB48 image (in place when source and destination are one buffer).
     virtual void CalcRAWAdjustOnBuffer(const SRawModuleData* data, int width, int height,
-                                       const std::uint16_t* source, std::uint16_t* destination, int progressStep,
-                                       float progressStart, float progressSpan, float total) = 0;
+                                       const std::uint16_t* source, std::uint16_t* destination,
+                                       int progressStep, float progressStart, float progressSpan,
+                                       float total) = 0;
     // Moves the selective painter's masks through the same lens geometry.
     virtual void CalcRAWAdjustSelectivePainterMasks(const SRawModuleData* data) = 0;
 };

@@ -46,8 +46,8 @@ float AlignmentSliderValue(float v)
 SSeriesPreparation PlanSeriesPreparation(const SRawDevelopmentValues& raw, bool exposureGiven)
 {
     SSeriesPreparation plan;
-    plan.align = raw.alignment && (raw.alignDisplacement || raw.alignRotate || raw.alignZoom || raw.alignDetail ||
-                                   raw.alignMicroDetails);
+    plan.align = raw.alignment && (raw.alignDisplacement || raw.alignRotate || raw.alignZoom ||
+                                   raw.alignDetail || raw.alignMicroDetails);
     plan.radius = AlignmentSliderValue(raw.alignSearchRadius);
     plan.accuracy = AlignmentSliderValue(raw.alignAccuracy);
     plan.optimizeLatitude = raw.optimizeGroup && raw.optimizeExposure;
@@ -86,9 +86,9 @@ void CExposureSeries::PrepareSeries(CExposure* exposure, bool loading)
     const SRawDevelopmentValues raw = RawDevelopmentValues();
     const SSeriesPreparation plan = PlanSeriesPreparation(raw, exposure != nullptr);
     if (plan.align)
-        Align(2, raw.alignDisplacement, raw.alignRotate, raw.alignZoom, raw.alignDetail, raw.alignMicroDetails,
-              plan.radius, plan.accuracy, raw.alignAutoCrop, raw.alignInterpolation, raw.alignRepeatedIterations,
-              exposure, loading);
+        Align(2, raw.alignDisplacement, raw.alignRotate, raw.alignZoom, raw.alignDetail,
+              raw.alignMicroDetails, plan.radius, plan.accuracy, raw.alignAutoCrop, raw.alignInterpolation,
+              raw.alignRepeatedIterations, exposure, loading);
     if (plan.optimizeLatitude) OptimizeLatitude();
     if (plan.updateSynthetic) UpdateSyntheticExposures();
     if (plan.deGhost) DeGhost(raw.deGhostStrength);
@@ -108,8 +108,10 @@ void CExposureSeries::OptimizeLatitude()
 
     const int n = GetCount();
     auto measured = [](const CExposure* e) { return !e->m_bSynthetic && e->m_pPreviewImage; };
-    auto luminance = [w, h](const CExposure* e)
-    { return MP_GetMidtoneWeightedLuminance(static_cast<float>(w), static_cast<float>(h), e->m_pPreviewImage); };
+    auto luminance = [w, h](const CExposure* e) {
+        return MP_GetMidtoneWeightedLuminance(static_cast<float>(w), static_cast<float>(h),
+                                              e->m_pPreviewImage);
+    };
     std::vector<float> levels;
     for (int i = 0; i < n; ++i)
     {
@@ -121,7 +123,8 @@ void CExposureSeries::OptimizeLatitude()
     SLatitude raw;
     raw.lo = levels.empty() ? 1.0f : *std::min_element(levels.begin(), levels.end());
     raw.hi = levels.empty() ? 0.0f : *std::max_element(levels.begin(), levels.end());
-    std::printf("Bilder: %d Min: %f Max:%f\n", count, static_cast<double>(raw.lo), static_cast<double>(raw.hi));
+    std::printf("Bilder: %d Min: %f Max:%f\n", count, static_cast<double>(raw.lo),
+                static_cast<double>(raw.hi));
     if (latitude.widened)
         std::printf("Belichtungsdistanz vergrößern Min: %f Max:%f\n", static_cast<double>(latitude.lo),
                     static_cast<double>(latitude.hi));
@@ -140,8 +143,8 @@ void CExposureSeries::OptimizeLatitude()
                 if (latitude.lo <= level && level <= latitude.hi)
                 {
                     const float target = LatitudeTarget(latitude, k, count, MP_UI_GetOptimizeExponent());
-                    std::printf("%s: %6.4f dlum: %6.4f\n", FileName(e).constData(), static_cast<double>(level),
-                                static_cast<double>(target));
+                    std::printf("%s: %6.4f dlum: %6.4f\n", FileName(e).constData(),
+                                static_cast<double>(level), static_cast<double>(target));
                     CAlignmentThread* job = pool.AddJob(11);
                     job->m_pExposure = e;
                     job->m_iWidth = W;
@@ -195,13 +198,15 @@ void CExposureSeries::DevelopRAW(RawModuleDataPtr data)
         const float fn = static_cast<float>(n);
         if (e->m_pImage)
         {
-            RawAdjustOnBuffer(values, W, H, e->m_pImage, e->m_pImage, 22, f * static_cast<float>(k - 1) / fn, f / fn,
-                              fn * f);
+            RawAdjustOnBuffer(values, W, H, e->m_pImage, e->m_pImage, 22, f * static_cast<float>(k - 1) / fn,
+                              f / fn, fn * f);
             if (e->m_pPreviewImage)
             {
-                const float pw = static_cast<float>(m_iPreviewWidth), ph = static_cast<float>(m_iPreviewHeight);
+                const float pw = static_cast<float>(m_iPreviewWidth),
+                            ph = static_cast<float>(m_iPreviewHeight);
                 MP_MT_ScaleImage(pw, ph, pw, static_cast<float>(W), static_cast<float>(H), 0.0f, 0.0f,
-                                 static_cast<float>(W), static_cast<float>(H), e->m_pImage, e->m_pPreviewImage);
+                                 static_cast<float>(W), static_cast<float>(H), e->m_pImage,
+                                 e->m_pPreviewImage);
             }
         }
         SeriesProgressTitle(numbered);

@@ -201,7 +201,8 @@ bool MapAtScale(Measure m, int w, int h, const std::uint16_t* src, std::uint16_t
     TaskFuncParams t;
     t.params = const_cast<Params*>(p);
     t.task_data = &c;
-    return MP_HDRRunPlane(IsLuminance(m) ? LuminanceRows : ContrastRows, t, h) && MP_HDRRunRows(MapRows, t, w, h);
+    return MP_HDRRunPlane(IsLuminance(m) ? LuminanceRows : ContrastRows, t, h) &&
+           MP_HDRRunRows(MapRows, t, w, h);
 }
 
 struct ThresholdRow
@@ -272,8 +273,8 @@ int Pyramid(Measure m, int w, int h, const std::uint16_t* src, std::uint16_t* ds
                                  float(h), src, image.get()) != MP_SUCCESS)
                 return MP_OUTOFMEMORY;
             done = MapAtScale(m, rw, rh, image.get(), map, p, v, threshold, scratch);
-            if (done && MP_MT_ScaleRegionGrey16(float(w), float(h), float(w), float(rw), float(rh), 0.0f, 0.0f,
-                                                float(rw), float(rh), map, dst) != MP_SUCCESS)
+            if (done && MP_MT_ScaleRegionGrey16(float(w), float(h), float(w), float(rw), float(rh), 0.0f,
+                                                0.0f, float(rw), float(rh), map, dst) != MP_SUCCESS)
                 return MP_OUTOFMEMORY;
         }
         if (!done) return MP_ABORTED;
@@ -314,10 +315,10 @@ float MP_FocusThreshold(float a, float e, int width, int height)
     return mp > 1.0f ? a / std::pow(mp, e) : a;
 }
 
-#define MP_FOCUS_RUN(name, kind, form)                                                                         \
-    MP_HDR_MAP_HEAD(name)                                                                                      \
-    {                                                                                                          \
-        return form(Measure::kind, width, height, source, destination, params);                                \
+#define MP_FOCUS_RUN(name, kind, form)                                                                       \
+    MP_HDR_MAP_HEAD(name)                                                                                    \
+    {                                                                                                        \
+        return form(Measure::kind, width, height, source, destination, params);                              \
     }
 
 MP_FOCUS_RUN(MP_calcPixelHDRfocusstacklin, Lin, Single)
@@ -331,8 +332,8 @@ MP_FOCUS_RUN(MP_calcPixelHDRfocusstackpyramidmse, Square, Pyramid)
 MP_FOCUS_RUN(MP_calcPixelHDRfocusstackpyramidvar, Mean, Pyramid)
 MP_FOCUS_RUN(MP_calcPixelHDRfocusstackpyramidrgb, Luma, Pyramid)
 
-int MP_calcPixelHDRlinBlurHorVer(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                                 int, int, Params* params)
+int MP_calcPixelHDRlinBlurHorVer(int width, int height, const std::uint16_t* source,
+                                 std::uint16_t* destination, int, int, Params* params)
 {
     if (!source || !destination || !params) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0 || !(params->p[1][0] >= 1.0f)) return MP_SUCCESS;
@@ -348,8 +349,8 @@ int MP_calcPixelHDRlinBlurHorVer(int width, int height, const std::uint16_t* sou
     for (int pass = 0; pass < passes; ++pass)
     {
         for (int y = 0; y < height; ++y)
-            BlurLine(source + static_cast<std::size_t>(y) * width, temporary.get() + static_cast<std::size_t>(y) * width,
-                     width, 1, r, wrap);
+            BlurLine(source + static_cast<std::size_t>(y) * width,
+                     temporary.get() + static_cast<std::size_t>(y) * width, width, 1, r, wrap);
         for (int x = 0; x < width; ++x)
             BlurLine(temporary.get() + x, destination + x, height, width, r, false);
     }

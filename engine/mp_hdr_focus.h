@@ -21,8 +21,8 @@ MP_HDR_MAP_HEAD(MP_calcPixelHDRfocusstackpyramidrgb);
 // temporary plane, then along columns. Edges repeat; along rows they wrap while the panorama
 // switch is on. Every pass reads the source again. The last integer is the byte size of a sample
 // of the temporary plane (at least 2 is used).
-int MP_calcPixelHDRlinBlurHorVer(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                                 int unused, int sampleBytes, Params* params);
+int MP_calcPixelHDRlinBlurHorVer(int width, int height, const std::uint16_t* source,
+                                 std::uint16_t* destination, int unused, int sampleBytes, Params* params);
 
 // The threshold of a sharpness map for a slider value and image size: a / P^e for P megapixels
 // above 1, else a.

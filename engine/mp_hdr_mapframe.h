@@ -7,8 +7,8 @@
 struct Params;
 
 // The effect signature of every map head; the two integers are ignored unless a head says so.
-#define MP_HDR_MAP_HEAD(name)                                                                                 \
-    int name(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int, int,     \
+#define MP_HDR_MAP_HEAD(name)                                                                                \
+    int name(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int, int,       \
              Params* params)
 
 // The shared frame of the HDR weight maps and the focus-stacking maps: RGB48 in, Grey16 out

@@ -111,8 +111,8 @@ template <class H, bool One> void RowTask(TaskFuncParams t)
 // The run structure every head shares: derived values, scratch planes, tables, planes, rows.
 // H gives kPlaneBytes (scratch bytes per pixel, 0 none), kTable (table entries, 0 none),
 // kSpatial (Gaussian weights wanted) and the member functions the phases call.
-template <class H> int Run(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
-                           Params* params)
+template <class H>
+int Run(int width, int height, const std::uint16_t* source, std::uint16_t* destination, Params* params)
 {
     if (!source || !destination || !params) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
@@ -268,7 +268,8 @@ struct Linear : HeadBase
         g_diffI[kDiffCentre + a] = tb;
         g_diffI[kDiffCentre - a] = tb;
         g_levelI[a] = MP_HDRLevel(65535.0f * std::pow(Frac(a), c.v.exponent));
-        g_levelA[a] = c.v.weight * (1.0f - std::fabs(c.v.dayNight - static_cast<float>(g_levelI[a]) / 65535.0f));
+        g_levelA[a] =
+            c.v.weight * (1.0f - std::fabs(c.v.dayNight - static_cast<float>(g_levelI[a]) / 65535.0f));
     }
     static void PlaneRow(const Ctx& c, int y)
     {
@@ -348,7 +349,10 @@ struct DetailRows : HeadBase
             sum += c.fa[n];
         return Result(c, i, sum);
     }
-    static void T2(const Ctx& c, int a) { g_levelB[a] = c.v.weight * 0.2f * (1.0f - std::fabs(c.v.dayNight - Frac(a))); }
+    static void T2(const Ctx& c, int a)
+    {
+        g_levelB[a] = c.v.weight * 0.2f * (1.0f - std::fabs(c.v.dayNight - Frac(a)));
+    }
 };
 
 struct Detail : DetailRows
@@ -435,7 +439,8 @@ struct LumRgb : HeadBase
             const std::uint16_t* s = c.Rgb(i);
             const int l = c.lum4(s);
             c.a16[i] = static_cast<std::uint16_t>(l);
-            c.b16[i] = static_cast<std::uint16_t>((std::abs(s[0] - l) + std::abs(s[1] - l) + std::abs(s[2] - l)) >> 2);
+            c.b16[i] = static_cast<std::uint16_t>(
+                (std::abs(s[0] - l) + std::abs(s[1] - l) + std::abs(s[2] - l)) >> 2);
         }
     }
     static float Colour(const Ctx& c, float q, std::size_t n) { return g_levelA[MP_HDRLevel(q * c.b16[n])]; }
@@ -693,7 +698,10 @@ struct LumEntropy : HeadBase
         const float e = entropy < 0.0f ? 0.0f : (entropy > 2.0f ? 2.0f : entropy);
         return g_levelB[static_cast<int>(e * 32767.5f) & 0xFFFF];
     }
-    static float Neighbour(const Ctx& c, int e0, std::size_t n) { return Term(g_levelA[c.a16[n]] + DA(e0 - c.a16[n])); }
+    static float Neighbour(const Ctx& c, int e0, std::size_t n)
+    {
+        return Term(g_levelA[c.a16[n]] + DA(e0 - c.a16[n]));
+    }
     static std::uint16_t Pixel(const Ctx& c, int x, int y)
     {
         const int e0 = c.a16[Index(c, x, y)];
@@ -734,9 +742,9 @@ using Distance = Mapped<DistanceValue, false>;
 } // namespace
 
 #define MP_HDR_WEIGHT_RUN(name, H)                                                                           \
-    MP_HDR_WEIGHT_HEAD(name)                                                                                  \
-    {                                                                                                          \
-        return Run<H>(width, height, source, destination, params);                                            \
+    MP_HDR_WEIGHT_HEAD(name)                                                                                 \
+    {                                                                                                        \
+        return Run<H>(width, height, source, destination, params);                                           \
     }
 
 MP_HDR_WEIGHT_RUN(MP_calcPixelHDRaverage, Average)

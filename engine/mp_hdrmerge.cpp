@@ -53,16 +53,17 @@ int MP_MergeHDR(const SHDRMergeData* data, int first, int end, int step)
             const std::size_t row = static_cast<std::size_t>(y) * width;
             for (int x = 0; x < width; ++x)
             {
-                const float v =
-                    static_cast<float>(data->weightMap[row + x] + 2 * MP_ContrastLUT[data->correctionMap[row + x] + 32768]) /
-                    65535.0f;
+                const float v = static_cast<float>(data->weightMap[row + x] +
+                                                   2 * MP_ContrastLUT[data->correctionMap[row + x] + 32768]) /
+                                65535.0f;
                 w[x] = std::max(v, 1.0f / 65535.0f);
                 sum[x] = w[x];
                 if (sum[x] > 0.0f) sum[x] = 1.0f / sum[x];
             }
             for (int x = 0; x < width; ++x)
                 for (int c = 0; c < 3; ++c)
-                    colour[3 * x + c] = w[x] * sum[x] * static_cast<float>(data->image[(row + x) * 3 + c]) / 65535.0f;
+                    colour[3 * x + c] =
+                        w[x] * sum[x] * static_cast<float>(data->image[(row + x) * 3 + c]) / 65535.0f;
         }
         FIRGBF* line = Row(bitmap, height, y);
         for (int x = 0; x < width; ++x)
@@ -108,8 +109,10 @@ int MP_DrawHDRWeightCurve(std::uint32_t* canvas, int width, int height, int stri
 {
     if (!canvas) return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0 || stride < width) return MP_SUCCESS;
-    auto at = [&](int px, int py) -> std::uint32_t& { return canvas[static_cast<std::size_t>(py) * stride + px]; };
-    const std::uint32_t background = 0xFF000000u | (static_cast<std::uint32_t>(MP_UI_GetBackgroundColor()) & 0xFFFFFFu);
+    auto at = [&](int px, int py) -> std::uint32_t&
+    { return canvas[static_cast<std::size_t>(py) * stride + px]; };
+    const std::uint32_t background =
+        0xFF000000u | (static_cast<std::uint32_t>(MP_UI_GetBackgroundColor()) & 0xFFFFFFu);
     for (int y = 0; y < height; ++y)
         std::fill_n(&at(0, y), width, background);
     // The curve's columns are spread over width - 1 steps; one column has no step.
@@ -136,7 +139,8 @@ int MP_DrawHDRWeightCurve(std::uint32_t* canvas, int width, int height, int stri
         int u = static_cast<int>(static_cast<float>(height) * rel);
         u = std::min(u, height);
         if (u <= 0) continue;
-        const std::uint32_t v = static_cast<std::uint32_t>(static_cast<float>(i) / static_cast<float>(width) * 255.0f);
+        const std::uint32_t v =
+            static_cast<std::uint32_t>(static_cast<float>(i) / static_cast<float>(width) * 255.0f);
         for (int py = height - u; py < height; ++py)
             at(i, py) = 0xFF000000u + v * 0x010101u;
     }

@@ -9,19 +9,19 @@ struct SHDRMergeData
 {
     int width;
     int height;
-    const std::uint16_t* image;         // RGB48
-    const std::uint16_t* weightMap;     // one value per pixel
-    const std::int16_t* correctionMap;  // one value per pixel
+    const std::uint16_t* image;        // RGB48
+    const std::uint16_t* weightMap;    // one value per pixel
+    const std::int16_t* correctionMap; // one value per pixel
     int synthetic;
     float globalWeight;
     float averageLuminance;
-    const std::uint16_t* masterImage;   // RGB48, not read by the merge
-    std::uint16_t* outputImage;         // not read by the merge
-    std::uint16_t* outputMap;           // not read by the merge
-    float reserved[8];                  // room for further fields, cleared by the caller
+    const std::uint16_t* masterImage; // RGB48, not read by the merge
+    std::uint16_t* outputImage;       // not read by the merge
+    std::uint16_t* outputMap;         // not read by the merge
+    float reserved[8];                // room for further fields, cleared by the caller
     float scale;
-    float sigmoid;                      // relative value of the dynamics slider
-    FIBITMAP* bitmap;                   // FreeImage RGBF target of the same size
+    float sigmoid;    // relative value of the dynamics slider
+    FIBITMAP* bitmap; // FreeImage RGBF target of the same size
 };
 
 // Fills rows first .. end - 1 of the record's RGBF bitmap with the exposure's image weighted by its

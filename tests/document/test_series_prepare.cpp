@@ -13,7 +13,8 @@ using namespace SeriesTest;
 
 TEST(SeriesPreparation, SliderRemapOfRadiusAndAccuracy)
 {
-    for (const auto& [v, expected] : {std::pair{0.25f, 0.35f}, {0.0f, 0.2f}, {0.5f, 0.5f}, {0.75f, 0.75f}, {1.0f, 1.0f}})
+    for (const auto& [v, expected] :
+         {std::pair{0.25f, 0.35f}, {0.0f, 0.2f}, {0.5f, 0.5f}, {0.75f, 0.75f}, {1.0f, 1.0f}})
         EXPECT_NEAR(AlignmentSliderValue(v), expected, 1e-6f) << v;
     SRawDevelopmentValues raw;
     raw.alignSearchRadius = 0.25f;
@@ -33,15 +34,21 @@ TEST(SeriesPreparation, WhatTheWindowsGroupsSwitchOn)
     };
     const Case cases[] = {
         {"nothing", false, false, false, false, false, false, false, false, false, false, false},
-        {"alignment without passes", true, false, false, false, false, false, false, false, false, false, false},
+        {"alignment without passes", true, false, false, false, false, false, false, false, false, false,
+         false},
         {"alignment with a pass", true, true, false, false, false, false, false, true, false, true, false},
         {"micro details alone", true, false, true, false, false, false, false, true, false, true, false},
-        {"passes without the group", false, true, true, false, false, false, false, false, false, false, false},
-        {"optimisation group only", false, false, false, true, false, false, false, false, false, true, false},
-        {"optimisation with exposure", true, false, false, true, true, false, false, false, true, true, false},
-        {"exposure box without group", false, false, false, false, true, false, false, false, false, false, false},
+        {"passes without the group", false, true, true, false, false, false, false, false, false, false,
+         false},
+        {"optimisation group only", false, false, false, true, false, false, false, false, false, true,
+         false},
+        {"optimisation with exposure", true, false, false, true, true, false, false, false, true, true,
+         false},
+        {"exposure box without group", false, false, false, false, true, false, false, false, false, false,
+         false},
         {"de-ghosting a series", false, false, false, false, false, true, false, false, false, false, true},
-        {"de-ghosting one new exposure", false, false, false, false, false, true, true, false, false, false, false},
+        {"de-ghosting one new exposure", false, false, false, false, false, true, true, false, false, false,
+         false},
     };
     for (const Case& c : cases)
     {
@@ -89,8 +96,9 @@ std::vector<SJob> g_jobs;
 void RecordLatitudeJob(CAlignmentThread& job)
 {
     std::lock_guard<std::mutex> lock(g_mutex);
-    g_jobs.push_back({job.m_pExposure, job.m_fLevel1, job.m_fLevel2, job.m_pBufferA, job.m_pBufferB, job.m_pBufferC,
-                      job.m_pBufferD, job.m_iWidth, job.m_iHeight, job.m_iWidth2, job.m_iHeight2});
+    g_jobs.push_back({job.m_pExposure, job.m_fLevel1, job.m_fLevel2, job.m_pBufferA, job.m_pBufferB,
+                      job.m_pBufferC, job.m_pBufferD, job.m_iWidth, job.m_iHeight, job.m_iWidth2,
+                      job.m_iHeight2});
 }
 
 std::vector<QString>& Titles()
@@ -160,7 +168,8 @@ TEST_F(SeriesPrepare, LatitudeJobsGetTheirMeasuredLevelAndTarget)
     ASSERT_EQ(g_jobs.size(), 3u);
     const CExposure* order[3] = {dark, bright, middle};
     // Jobs run in parallel: put them back into the order they were given.
-    std::sort(g_jobs.begin(), g_jobs.end(), [&](const SJob& a, const SJob& b)
+    std::sort(g_jobs.begin(), g_jobs.end(),
+              [&](const SJob& a, const SJob& b)
               { return std::find(order, order + 3, a.exposure) < std::find(order, order + 3, b.exposure); });
     const SLatitude latitude = MeasureLatitude({g_jobs[0].level, g_jobs[1].level, g_jobs[2].level});
     for (int k = 0; k < 3; ++k)
@@ -230,8 +239,8 @@ struct SRecordingPass : IRawAdjustPass
     std::vector<SRawCall> calls;
     int maskCalls = 0;
     bool HasActiveMaskAdjustments(const SRawModuleData*) const override { return masks; }
-    void CalcRAWAdjustOnBuffer(const SRawModuleData* data, int w, int h, const std::uint16_t* s, std::uint16_t* d,
-                               int step, float start, float span, float total) override
+    void CalcRAWAdjustOnBuffer(const SRawModuleData* data, int w, int h, const std::uint16_t* s,
+                               std::uint16_t* d, int step, float start, float span, float total) override
     {
         calls.push_back({data, w, h, s, d, step, start, span, total});
         for (int i = 0; i < w * h * 3; ++i)
@@ -280,10 +289,10 @@ TEST_F(SeriesPrepare, DevelopRAWDevelopsEveryRealExposureAndRebuildsTheSynthetic
         EXPECT_EQ(master->m_pImage[0], masterSample + 1000);
         EXPECT_NE(master->m_pPreviewImage[0], previewSample); // scaled again from the developed image
         EXPECT_EQ(pass.maskCalls, 1);
-        EXPECT_EQ(Titles(), (std::vector<QString>{"RAW-Entwicklung 1/2", "RAW-Entwicklung 1/2", "RAW-Entwicklung 2/2",
-                                                  "RAW-Entwicklung 2/2"}));
+        EXPECT_EQ(Titles(), (std::vector<QString>{"RAW-Entwicklung 1/2", "RAW-Entwicklung 1/2",
+                                                  "RAW-Entwicklung 2/2", "RAW-Entwicklung 2/2"}));
         EXPECT_GT(CountOperations("MP_calcPixelReExposePicture"), 0); // the synthetic one, from the master
-        EXPECT_EQ(MP_UI_GetVerbose(), 0);                                // restored
+        EXPECT_EQ(MP_UI_GetVerbose(), 0);                             // restored
     }
 }
 

@@ -15,11 +15,11 @@ namespace
 using Map = std::vector<std::uint16_t>;
 
 const char* const kWeightKeys[] = {
-    "MP_calcPixelHDRaverage",        "MP_calcPixelFastHDRentropy",   "MP_calcPixelFastHDRmaxentropy",
-    "MP_calcPixelFastHDRabsdist",    "MP_calcPixelFastHDRrgbabsdist", "MP_calcPixelFastHDRrgrbgb",
-    "MP_calcPixelFastHDRdistance",   "MP_calcPixelHDRlinear",         "MP_calcPixelHDRdetail",
-    "MP_calcPixelHDRrgbdetail",      "MP_calcPixelHDRlumrgb",         "MP_calcPixelHDRloglinear",
-    "MP_calcPixelHDRquadriclinear",  "MP_calcPixelHDRsatlig",         "MP_calcPixelHDRlumentropy",
+    "MP_calcPixelHDRaverage",       "MP_calcPixelFastHDRentropy",    "MP_calcPixelFastHDRmaxentropy",
+    "MP_calcPixelFastHDRabsdist",   "MP_calcPixelFastHDRrgbabsdist", "MP_calcPixelFastHDRrgrbgb",
+    "MP_calcPixelFastHDRdistance",  "MP_calcPixelHDRlinear",         "MP_calcPixelHDRdetail",
+    "MP_calcPixelHDRrgbdetail",     "MP_calcPixelHDRlumrgb",         "MP_calcPixelHDRloglinear",
+    "MP_calcPixelHDRquadriclinear", "MP_calcPixelHDRsatlig",         "MP_calcPixelHDRlumentropy",
 };
 const char* const kSharpnessKeys[] = {
     "MP_calcPixelHDRfocusstacklin",        "MP_calcPixelHDRfocusstacklum",
@@ -53,7 +53,8 @@ std::unique_ptr<Params> MapRecord(float size, float weight = 0.5f)
 Map RunMap(const std::string& key, const Image& src, int w, int h, Params* p)
 {
     Map out(static_cast<std::size_t>(w) * h, 7);
-    EXPECT_EQ(MP_RunPixelOperation(key.c_str(), w, h, src.data(), out.data(), 6, 2, p, -1, 0.0f, 1.0f), MP_SUCCESS)
+    EXPECT_EQ(MP_RunPixelOperation(key.c_str(), w, h, src.data(), out.data(), 6, 2, p, -1, 0.0f, 1.0f),
+              MP_SUCCESS)
         << key;
     return out;
 }
@@ -102,8 +103,8 @@ TEST_F(HDRMaps, UniformImageGivesNoWeightForDifferenceAndSharpnessMembers)
 {
     // All differences vanish; the pyramid averages three maps of 1. A 3 x 3 image reduces to levels
     // of one pixel, which still have a size.
-    std::vector<std::string> keys = {"MP_calcPixelHDRlinear", "MP_calcPixelHDRdetail", "MP_calcPixelHDRrgbdetail",
-                                     "MP_calcPixelHDRloglinear"};
+    std::vector<std::string> keys = {"MP_calcPixelHDRlinear", "MP_calcPixelHDRdetail",
+                                     "MP_calcPixelHDRrgbdetail", "MP_calcPixelHDRloglinear"};
     keys.insert(keys.end(), std::begin(kSharpnessKeys), std::end(kSharpnessKeys));
     for (const auto& [w, h] : {std::pair{21, 17}, {3, 3}})
         for (const std::uint16_t level : {std::uint16_t(0), std::uint16_t(30000)})
@@ -134,13 +135,14 @@ TEST_F(HDRMaps, KernelSizeZeroUsesTheFourNeighbours)
     const Map map = RunMap("MP_calcPixelHDRlinear", src, w, h, p.get());
 
     const float bp = 1.0f * 1.99f + 0.001f;
-    auto lum = [&](int i) { return static_cast<int>((4914LL * levels[i] + 9665LL * levels[i] + 1802LL * levels[i]) >> 14); };
+    auto lum = [&](int i)
+    { return static_cast<int>((4914LL * levels[i] + 9665LL * levels[i] + 1802LL * levels[i]) >> 14); };
     auto tb = [&](int d) { return static_cast<int>(65535.0f * std::pow(std::abs(d) / 65535.0f, bp)); };
     for (const auto& [x, y] : {std::pair{1, 1}, {0, 0}, {2, 1}})
     {
         const int c = lum(y * w + x);
-        const int nb[4] = {y * w + std::max(0, x - 1), y * w + std::min(w - 1, x + 1), std::max(0, y - 1) * w + x,
-                           std::min(h - 1, y + 1) * w + x};
+        const int nb[4] = {y * w + std::max(0, x - 1), y * w + std::min(w - 1, x + 1),
+                           std::max(0, y - 1) * w + x, std::min(h - 1, y + 1) * w + x};
         int j = 0;
         for (const int n : nb)
             j += tb(lum(n) - c);
@@ -224,7 +226,8 @@ TEST_F(HDRMaps, MissingScratchMemoryLeavesTheDestination)
                             "MP_calcPixelHDRfocusstackpyramidvar"})
     {
         Map out(16 * 12, 7);
-        EXPECT_EQ(MP_FindEffectHead(key)(16, 12, src.data(), out.data(), 6, 2, p.get()), MP_OUTOFMEMORY) << key;
+        EXPECT_EQ(MP_FindEffectHead(key)(16, 12, src.data(), out.data(), 6, 2, p.get()), MP_OUTOFMEMORY)
+            << key;
         EXPECT_TRUE(AllEqual(out, 7)) << key;
     }
     MP_SetScratchBufferLimit(~std::uint64_t(0));
@@ -262,7 +265,8 @@ TEST_F(HDRMaps, BoxBlurOfRadiusOneAveragesWindowsOfTwo)
             rows[y * w + x] = Pair(src[y * w + x], src[y * w + std::min(w - 1, x + 1)]);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            EXPECT_EQ(out[y * w + x], Pair(rows[y * w + x], rows[std::min(h - 1, y + 1) * w + x])) << x << "," << y;
+            EXPECT_EQ(out[y * w + x], Pair(rows[y * w + x], rows[std::min(h - 1, y + 1) * w + x]))
+                << x << "," << y;
 }
 
 TEST_F(HDRMaps, BoxBlurPassesCompoundOnlyInPlace)

@@ -88,7 +88,7 @@ TEST_F(HDRMerge, StretchesThePixelMeansToZeroOneAndAppliesTheGamma)
             e.Set(x, y, 0.35f, 0.35f, 0.35f);
     e.Set(0, 0, 0.1f, 0.1f, 0.1f);
     e.Set(3, 1, 0.6f, 0.6f, 0.6f);
-    e.Set(1, 1, 0.02f, 0.3f, 0.4f); // mean 0.24, red below the smallest mean
+    e.Set(1, 1, 0.02f, 0.3f, 0.4f);   // mean 0.24, red below the smallest mean
     e.Set(2, 0, 0.25f, 0.55f, 0.85f); // mean 0.55, blue above the largest mean
     ASSERT_EQ(e.Merge(), MP_SUCCESS);
     EXPECT_NEAR(e.At(0, 0).red, 0.0f, 1e-4f);
@@ -193,11 +193,11 @@ TEST(HDRSigmoid, CurveCanvas)
     EXPECT_EQ(MP_DrawHDRWeightCurve(canvas.data(), w, h, stride, 0.5f), MP_SUCCESS);
     auto at = [&](int x, int y) { return canvas[std::size_t(y) * stride + x]; };
     EXPECT_EQ(at(w - 1, 0), 0xFF000000u + 253u * 0x010101u); // the right end reaches the top
-    EXPECT_EQ(at(2, 0), 0xFF808080u);                          // dotted top grid line
+    EXPECT_EQ(at(2, 0), 0xFF808080u);                        // dotted top grid line
     EXPECT_EQ(at(1, 0), background);
-    EXPECT_EQ(at(0, 1), background);                           // dotted left grid line
+    EXPECT_EQ(at(0, 1), background); // dotted left grid line
     EXPECT_EQ(at(0, 2), 0xFF808080u);
     EXPECT_EQ(at(w / 2, h - 1), 0xFF000000u + 127u * 0x010101u);
     EXPECT_EQ(at(w / 2 + 1, 0), background); // the middle columns rise to about half
-    EXPECT_EQ(at(w, 0), 0x12345678u);    // beyond the width the row is not touched
+    EXPECT_EQ(at(w, 0), 0x12345678u);        // beyond the width the row is not touched
 }
