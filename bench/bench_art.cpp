@@ -5,14 +5,20 @@
 // two device twins (Plastics, PencilPaint) on the POCL CPU device through the OpenCL manager, run
 // by key. Painting and Oelbild on 768 x 768 beside cv::pyrMeanShiftFiltering, Polygonize beside SLIC
 // superpixels (where OpenCV has its ximgproc module) filled with their mean colours, all on the
-// 8-bit picture. After the runs a table gives engine time / OpenCV time and device time / engine time at
-// all threads.
+// 8-bit picture. The creative colour heads on 768 x 768: Popart, Psycho and ColorSolarize beside
+// cv::cvtColor RGB -> HSV -> RGB on the float picture (CV_32FC3), Posterize, UnderWater and Border
+// beside cv::LUT with a per-channel table on the 8-bit picture and cv::Mat::convertTo on the 16-bit
+// one (CV_16UC3). After the runs a table gives engine time / OpenCV time and device time / engine
+// time at all threads.
 
 #include "bench/bench_common.h"
 #include "engine/mp_art_pencil.h"
 #include "engine/mp_art_polygon.h"
+#include "engine/mp_art_poster.h"
+#include "engine/mp_art_psycho.h"
 #include "engine/mp_art_region.h"
 #include "engine/mp_art_relief.h"
+#include "engine/mp_art_tone.h"
 #include "engine/mp_defs.h"
 #include "engine/mp_engine.h"
 #include "engine/mp_kernels.h"
@@ -248,6 +254,76 @@ void OpenCV(benchmark::State& state, Case c)
 #endif
 }
 #endif
+
+// The creative colour heads: pointwise, so their references are whole-image colour conversions
+// and table look-ups.
+struct ColourCase
+{
+    Head head;
+    int layerBlock;
+    bool hsv; // set beside the HSV round trip, else beside the table look-up and the scaling
+};
+
+struct ColourFixture
+{
+    std::vector<float> floats = Bench::Floats(Data().square);
+};
+
+std::unique_ptr<Params> ColourRecord(const ColourCase& c)
+{
+    auto p = Bench::Record();
+    p->p[0][0] = 0.3f;
+    p->p[1][0] = 0.6f;
+    p->p[2][0] = 0.4f;
+    if (c.head == MP_calcPixelPsycho) Bench::FullCurve(p.get(), 3);
+    if (c.head == MP_calcPixelPopart) p->p[4][0] = 0.5f;
+    if (c.head == MP_calcPixelBorder)
+    {
+        p->p[1][0] = 0.1f;
+        p->p[2][2] = p->p[2][3] = p->p[2][4] = 0.9f;
+    }
+    p->p[c.layerBlock][0] = 0.0f;
+    p->p[c.layerBlock][1] = 100.0f;
+    return p;
+}
+
+void ColourEngine(benchmark::State& state, ColourCase c)
+{
+    Bench::TimeHead(state, c.head, kSide, kSide, Data().square, ColourRecord(c).get());
+}
+
+#ifdef VELORIN_BENCH_OPENCV
+void ColourOpenCV(benchmark::State& state, ColourCase c)
+{
+    cv::setNumThreads(static_cast<int>(state.range(0)));
+    if (c.hsv)
+    {
+        const cv::Mat src(kSide, kSide, CV_32FC3, Bench::Shared<ColourFixture>().floats.data());
+        cv::Mat hsv, out;
+        for (auto _ : state)
+        {
+            cv::cvtColor(src, hsv, cv::COLOR_RGB2HSV);
+            cv::cvtColor(hsv, out, cv::COLOR_HSV2RGB);
+            benchmark::DoNotOptimize(out.data);
+        }
+        return;
+    }
+    const cv::Mat src8(kSide, kSide, CV_8UC3, Data().square8.data());
+    const cv::Mat src16(kSide, kSide, CV_16UC3, Data().square.data());
+    cv::Mat table(1, 256, CV_8UC3), out8, out16;
+    for (int i = 0; i < 256; ++i)
+        table.at<cv::Vec3b>(0, i) =
+            cv::Vec3b(static_cast<std::uint8_t>(i / 64 * 64), static_cast<std::uint8_t>(i * 3 / 4),
+                      static_cast<std::uint8_t>(i / 2));
+    for (auto _ : state)
+    {
+        cv::LUT(src8, table, out8);
+        src16.convertTo(out16, CV_16UC3, 0.8, 0.0);
+        benchmark::DoNotOptimize(out8.data);
+        benchmark::DoNotOptimize(out16.data);
+    }
+}
+#endif
 } // namespace
 
 int main(int argc, char** argv)
@@ -276,5 +352,14 @@ int main(int argc, char** argv)
             ->MinTime(0.2);
         ratios.push_back({name + " POCL / all threads", name + "/POCL", name + all});
     }
+    const std::pair<std::string, ColourCase> colour[] = {
+        {"Popart", {MP_calcPixelPopart, 5, true}},
+        {"Psycho", {MP_calcPixelPsycho, 4, true}},
+        {"ColorSolarize", {MP_calcPixelColorSolarize, 1, true}},
+        {"Posterize", {MP_calcPixelPosterize, 1, false}},
+        {"UnderWater", {MP_calcPixelUnderWater, 1, false}},
+        {"Border", {MP_calcPixelBorder, 3, false}}};
+    for (const auto& [name, c] : colour)
+        Bench::RegisterSideBySide(name, ColourEngine, BENCH_OPENCV(ColourOpenCV), c, 0.2);
     return Bench::RunWithRatios(argc, argv, Bench::RatioReporter(std::move(ratios)));
 }

@@ -4,10 +4,10 @@
 #include "engine/denoise/mp_denoise_average.h"
 #include "engine/denoise/mp_denoise_gapfill.h"
 #include "engine/denoise/mp_denoise_median.h"
-#include "engine/denoise/mp_grain.h"
 #include "engine/denoise/mp_denoise_minmax.h"
 #include "engine/denoise/mp_denoise_nlm.h"
 #include "engine/denoise/mp_denoise_variance.h"
+#include "engine/denoise/mp_grain.h"
 #include "engine/denoise/mp_highlight.h"
 #include "engine/denoise/mp_hsl.h"
 #include "engine/denoise/mp_nlm_masked.h"
@@ -15,8 +15,12 @@
 #include "engine/denoise/mp_subsharpen.h"
 #include "engine/mp_art_pencil.h"
 #include "engine/mp_art_polygon.h"
+#include "engine/mp_art_poster.h"
+#include "engine/mp_art_psycho.h"
+#include "engine/mp_art_rank.h"
 #include "engine/mp_art_region.h"
 #include "engine/mp_art_relief.h"
+#include "engine/mp_art_tone.h"
 #include "engine/mp_bwpoint.h"
 #include "engine/mp_colorspace.h"
 #include "engine/mp_colour_balance.h"
@@ -45,8 +49,9 @@
 #include "engine/mp_smooth_bilateral.h"
 #include "engine/mp_smooth_bloom.h"
 #include "engine/mp_smooth_hue.h"
-#include "engine/mp_smooth_neon.h"
+#include "engine/mp_smooth_morph.h"
 #include "engine/mp_smooth_neighbour.h"
+#include "engine/mp_smooth_neon.h"
 #include "engine/mp_smooth_sharpen.h"
 #include "engine/mp_smooth_soft.h"
 #include "engine/mp_smooth_tilt.h"
@@ -94,7 +99,7 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelEnhance", nullptr, nullptr},
     {"MP_calcPixelColorEnhance", nullptr, nullptr},
     {"MP_calcPixelArtworkEnhance", nullptr, nullptr},
-    {"MP_calcPixelOilpaint", nullptr, nullptr},
+    {"MP_calcPixelOilpaint", MP_calcPixelOilpaint, nullptr},
     {"MP_calcPixelTMmeandiff", MP_calcPixelTMmeandiff, nullptr},
     {"MP_calcPixelTMmeanlog", MP_calcPixelTMmeanlog, nullptr},
     {"MP_calcPixelTMmeanlin", MP_calcPixelTMmeanlin, nullptr},
@@ -243,7 +248,7 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelDynamicLuminance", MP_calcPixelDynamicLuminance, nullptr},
     {"MP_calcPixelDoubleDynamicLuminance", MP_calcPixelDoubleDynamicLuminance, nullptr},
     {"MP_calcPixelBleachBypass", MP_calcPixelBleachBypass, nullptr},
-    {"MP_calcPixelPosterize", nullptr, nullptr},
+    {"MP_calcPixelPosterize", MP_calcPixelPosterize, nullptr},
     {"MP_calcPixelLightTuner", MP_calcPixelLightTuner, nullptr},
     {"MP_calcPixelWaxPaint", MP_calcPixelWaxPaint, nullptr},
     {"MP_calcPixelGradientHDSharpen", nullptr, nullptr},
@@ -260,8 +265,8 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelChalkPaint", nullptr, nullptr},
     {"MP_calcPixelPlastics", MP_calcPixelPlastics, nullptr},
     {"MP_calcPixelAddReflector", MP_calcPixelAddReflector, nullptr},
-    {"MP_calcPixelUnderWater", nullptr, nullptr},
-    {"MP_calcPixelColorSolarize", nullptr, nullptr},
+    {"MP_calcPixelUnderWater", MP_calcPixelUnderWater, nullptr},
+    {"MP_calcPixelColorSolarize", MP_calcPixelColorSolarize, nullptr},
     {"MP_calcPixelGreyscale", MP_calcPixelGreyscale, nullptr},
     {"MP_calcPixelColorFilter", MP_calcPixelColorFilter, nullptr},
     {"MP_calcPixelNegative", MP_calcPixelNegative, nullptr},
@@ -288,7 +293,7 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelScissor", nullptr, nullptr},
     {"MP_calcPixelStretch", nullptr, nullptr},
     {"MP_calcPixelHorizon", nullptr, nullptr},
-    {"MP_calcPixelPointilize", nullptr, nullptr},
+    {"MP_calcPixelPointilize", MP_calcPixelPointilize, nullptr},
     {"MP_calcPixelDissolve", nullptr, nullptr},
     {"MP_calcPixelHorMirror", nullptr, nullptr},
     {"MP_calcPixelVerMirror", nullptr, nullptr},
@@ -305,7 +310,7 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelLocalKernelSharpen", nullptr, nullptr},
     {"MP_calcPixelRadialBlur", nullptr, nullptr},
     {"MP_calcPixelWaveDistort", nullptr, nullptr},
-    {"MP_calcPixelBorder", nullptr, nullptr},
+    {"MP_calcPixelBorder", MP_calcPixelBorder, nullptr},
     {"MP_calcPixelColorSpaceConversion", MP_calcPixelColorSpaceConversion, nullptr},
     {"MP_calcPixelSinCity", MP_calcPixelSinCity, nullptr},
     {"MP_calcPixelInvSinCity", MP_calcPixelInvSinCity, nullptr},
@@ -341,7 +346,7 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelFlags", nullptr, nullptr},
     {"MP_calcPixelMotiv", nullptr, nullptr},
     {"MP_calcPixelHWMotiv", nullptr, nullptr},
-    {"MP_calcPixelBlackWhite", nullptr, nullptr},
+    {"MP_calcPixelBlackWhite", MP_calcPixelBlackWhite, nullptr},
     {"MP_calcPixelLensFlare", nullptr, nullptr},
     {"MP_calcPixelLensGlow", nullptr, nullptr},
     {"MP_calcPixelRain", nullptr, nullptr},
@@ -351,8 +356,8 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelSoapBubbles", nullptr, nullptr},
     {"MP_calcPixelRegenbogen", nullptr, nullptr},
     {"MP_calcPixelPolarLight", nullptr, nullptr},
-    {"MP_calcPixelPopart", nullptr, nullptr},
-    {"MP_calcPixelPsycho", nullptr, nullptr},
+    {"MP_calcPixelPopart", MP_calcPixelPopart, nullptr},
+    {"MP_calcPixelPsycho", MP_calcPixelPsycho, nullptr},
     {"MP_calcPixelSoftContrast", MP_calcPixelSoftContrast, nullptr},
     {"MP_calcPixelLuminanceContrast", MP_calcPixelLuminanceContrast, nullptr},
     {"MP_calcPixelSoftDetail", MP_calcPixelSoftDetail, nullptr},
@@ -363,8 +368,8 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelDitherFS", nullptr, nullptr},
     {"MP_calcPixelPolygonize", MP_calcPixelPolygonize, nullptr},
     {"MP_calcPixelpercentbwpoint", MP_calcPixelpercentbwpoint, nullptr},
-    {"MP_calcPixelErode", nullptr, nullptr},
-    {"MP_calcPixelDilate", nullptr, nullptr},
+    {"MP_calcPixelErode", MP_calcPixelErode, nullptr},
+    {"MP_calcPixelDilate", MP_calcPixelDilate, nullptr},
     {"MP_calcPixelDoppler", MP_calcPixelDoppler, nullptr},
     {"MP_calcPixelRedEyes", MP_calcPixelRedEyes, nullptr},
     {"MP_calcPixelStyleIndianSummer", nullptr, nullptr},

@@ -162,6 +162,7 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, const QString& startArgument, cons
     m_pSRCompareWindow = new CSRCompareWindow(this);
     m_pSRCompareWindow->setObjectName(QStringLiteral("super_resolution_compare_window"));
     m_pSeams->installCompareDockHost();
+    createHistoryView();
 
     start = MP_GetTimerCount();
     m_pImagePreview = new HDRImagePreview(this, toolBarImage, nullptr);

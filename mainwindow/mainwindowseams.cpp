@@ -254,7 +254,7 @@ private:
     HDRMainWindow& m_window;
 };
 
-class OptionsReader : public GUI::IOptionsReader
+class OptionsReader : public GUI::IOptionsReader, public IOptionsWindowHost
 {
 public:
     explicit OptionsReader(HDRMainWindow& window) : m_window(window) {}
@@ -263,6 +263,25 @@ public:
         const HDROptionsWindow* options = m_window.optionsWindow();
         return options == nullptr || options->options().values().autoSafeBox;
     }
+
+    bool exists() const override { return true; }
+    void setInfoText(const QString& html) override
+    {
+        if (HDRInfoDockWidget* info = m_window.infoDock()) info->setText(html);
+    }
+    QString infoText() const override
+    {
+        const HDRInfoDockWidget* info = m_window.infoDock();
+        return info ? info->text() : QString();
+    }
+    QString infoHtml() const override
+    {
+        const HDRInfoDockWidget* info = m_window.infoDock();
+        return info ? info->html() : QString();
+    }
+    void styleCancelButton(QWidget* button) override { HDRMainWindow::styleCancelButton(button); }
+    void styleAcceptButton(QWidget* button) override { HDRMainWindow::styleAcceptButton(button); }
+    void updateSendToActionTexts() override { m_window.updateShortcutTexts(); }
 
 private:
     HDRMainWindow& m_window;
@@ -298,10 +317,12 @@ MainWindowSeams::MainWindowSeams(HDRMainWindow& window) : m_pAdapters(std::make_
     SetEffectAddonTable(&m_pAdapters->addons);
     SetDataBufferIO(&m_pAdapters->buffers);
     SetHDRStageHost(&m_pAdapters->stage);
+    SetOptionsWindowHost(&m_pAdapters->options);
 }
 
 MainWindowSeams::~MainWindowSeams()
 {
+    SetOptionsWindowHost(nullptr);
     SetHDRStageHost(nullptr);
     SetDataBufferIO(nullptr);
     SetCompareDockHost(nullptr);

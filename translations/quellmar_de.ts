@@ -25,6 +25,37 @@
     </message>
 </context>
 <context>
+    <name>HDRHistoryView</name>
+    <message>
+        <source>Tooltip Historyview Suchfilter</source>
+        <translation>Zeigt nur Einträge, deren Bildpfade den Suchtext enthalten, gleich ob groß oder klein geschrieben.</translation>
+    </message>
+    <message>
+        <source>tooltip Histoyview ImageButton</source>
+        <translation>Zeigt die geladenen Bilder.</translation>
+    </message>
+    <message>
+        <source>tooltip Histoyview ProjectButton</source>
+        <translation>Zeigt die gespeicherten Projekte.</translation>
+    </message>
+    <message>
+        <source>Tooltip History Daysback</source>
+        <translation>Zeigt nur Einträge aus dem gewählten Zeitraum.</translation>
+    </message>
+    <message>
+        <source>tooltip History löschen</source>
+        <translation>Löscht alle Einträge der History endgültig.</translation>
+    </message>
+    <message>
+        <source>tooltip History automatisch</source>
+        <translation>Lässt die Einträge von selbst vorbeiziehen.</translation>
+    </message>
+    <message>
+        <source>tooltip Historyview verlassen</source>
+        <translation>Schließt die History, ohne einen Eintrag zu öffnen.</translation>
+    </message>
+</context>
+<context>
     <name>HDROptionsWindow</name>
     <message>
         <source>Einstellungen</source>
@@ -45,6 +76,366 @@
     <message>
         <source>Bildbearbeiter ELE11</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PATH_PROJECTS</source>
+        <translation>Ordner, in dem Projekte geöffnet und gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>PATH_SERIES</source>
+        <translation>Ordner, aus dem Belichtungsreihen geladen werden.</translation>
+    </message>
+    <message>
+        <source>PATH_SINGLE</source>
+        <translation>Ordner, aus dem einzelne Bilder geladen werden.</translation>
+    </message>
+    <message>
+        <source>PATH_RESULTS</source>
+        <translation>Ordner, in dem Ergebnisbilder gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>PATH_PRESETS</source>
+        <translation>Ordner für eigene Voreinstellungen.</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Gamma Wert</source>
+        <translation>Gamma-Wert für Fließkomma-Bildformate.</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Gamma View</source>
+        <translation>Wendet den HDR-Gamma-Wert auch in der Bildanzeige an.</translation>
+    </message>
+    <message>
+        <source>OpenCL aktivieren/deaktivieren</source>
+        <translation>OpenCL aktivieren/deaktivieren: rechnet auf der Grafikkarte, wenn sie es unterstützt.</translation>
+    </message>
+    <message>
+        <source>ToolTips aktivieren/deaktivieren</source>
+        <translation>Zeigt oder verbirgt die Hinweise unter dem Mauszeiger.</translation>
+    </message>
+    <message>
+        <source>Groupbox ToolTips</source>
+        <translation>Hinweise</translation>
+    </message>
+    <message>
+        <source>ProgressBar Nie</source>
+        <translation>nie</translation>
+    </message>
+    <message>
+        <source>ProgressBar nach 1/2 Sekunden</source>
+        <translation>nach 1/2 Sekunde</translation>
+    </message>
+    <message>
+        <source>ProgressBar nach 1 Sekunden</source>
+        <translation>nach 1 Sekunde</translation>
+    </message>
+    <message>
+        <source>ProgressBar Immer</source>
+        <translation>immer</translation>
+    </message>
+    <message>
+        <source>tooltip ProgressBar ComboBox</source>
+        <translation>Wann der Fortschrittsbalken bei längeren Berechnungen erscheint.</translation>
+    </message>
+    <message>
+        <source>Tooltip Projektkompression</source>
+        <translation>Kompressionsstufe der Projektdateien: höhere Stufen sparen Platz und brauchen mehr Zeit.</translation>
+    </message>
+    <message>
+        <source>Tooltip MultithreadCompressionCheckBox</source>
+        <translation>Komprimiert Projektdateien mit allen Prozessorkernen.</translation>
+    </message>
+    <message>
+        <source>Tooltip Undo in Projekten speichern</source>
+        <translation>Speichert die Undo-Punkte mit dem Projekt.</translation>
+    </message>
+    <message>
+        <source>tooltip m_pUndoMaxAmount</source>
+        <translation>Höchstzahl der Undo-Punkte eines Projekts.</translation>
+    </message>
+    <message>
+        <source>Tooltip UndoSafetySpeicherplatz</source>
+        <translation>Undo-Punkte werden nur angelegt, solange so viel Speicherplatz frei bleibt.</translation>
+    </message>
+    <message>
+        <source>Tooltip 1:1 Pixel</source>
+        <translation>Berechnet die Vorschau in voller Auflösung.</translation>
+    </message>
+    <message>
+        <source>Tooltip Schnell</source>
+        <translation>Berechnet die Vorschau besonders schnell in kleiner Auflösung.</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Preview Size</source>
+        <translation>Größe der Vorschau in Megapixeln.</translation>
+    </message>
+    <message>
+        <source>Groupbox Previewgröße</source>
+        <translation>Vorschaugröße</translation>
+    </message>
+    <message>
+        <source>Messagebox Erfordert einen Neustart des Programms.</source>
+        <translation>Die neue Sprache wird nach einem Neustart des Programms verwendet.</translation>
+    </message>
+    <message>
+        <source>tooltip Exportformat</source>
+        <translation>Dateiformat, in dem das Bild an ein externes Programm übergeben wird.</translation>
+    </message>
+    <message>
+        <source>Tooltip im Originalpfad speichern</source>
+        <translation>Schreibt die übergebene Datei neben das Ausgangsbild, mit Präfix und Suffix.</translation>
+    </message>
+    <message>
+        <source>Prefix eingeben</source>
+        <translation>Text vor dem Dateinamen.</translation>
+    </message>
+    <message>
+        <source>Suffix eingeben</source>
+        <translation>Text nach dem Dateinamen.</translation>
+    </message>
+    <message>
+        <source>Suffix Extend on FileExist</source>
+        <translation>Beispiel des Dateinamens; gibt es die Datei schon, wird eine Nummer angehängt.</translation>
+    </message>
+    <message>
+        <source>tooltip Externe Anwendung kann nicht umbenannt werden</source>
+        <translation>Dieser Eintrag gehört zu einem Bildbearbeiter, der Bilder übergibt, und kann nicht umbenannt werden.</translation>
+    </message>
+    <message>
+        <source>tooltip Externe Anwendung umbenennen</source>
+        <translation>Eintrag umbenennen.</translation>
+    </message>
+    <message>
+        <source>EXTERNAL_EDITOR</source>
+        <translation>Programm, an das das Ergebnisbild übergeben wird.</translation>
+    </message>
+    <message>
+        <source>m_pQualitySlider</source>
+        <translation>Genauigkeit der Berechnung: höhere Werte rechnen genauer und langsamer.</translation>
+    </message>
+    <message>
+        <source>m_pSuperquadricSlider</source>
+        <translation>Form des Filterkerns, von eckig bis sternförmig.</translation>
+    </message>
+    <message>
+        <source>m_pQualityLabel</source>
+        <translation>Vorschau von Größe und Form des Filterkerns.</translation>
+    </message>
+    <message>
+        <source>Tooltip Abtastrate low</source>
+        <translation>Abtastdichte der Berechnung: höhere Stufen rechnen genauer und langsamer.</translation>
+    </message>
+    <message>
+        <source>Warnung CalcOptions</source>
+        <translation>Diese Einstellungen verändern alle Berechnungen. Im Zweifel die Standardwerte verwenden.</translation>
+    </message>
+    <message>
+        <source>m_pBlurModeComboBox</source>
+        <translation>Art der Glättung bei der HDR-Berechnung.</translation>
+    </message>
+    <message>
+        <source>m_pOptimizeSlider</source>
+        <translation>Verlauf der Belichtungskurve, von dunkel bis hell.</translation>
+    </message>
+    <message>
+        <source>m_pOptimizeLabel</source>
+        <translation>Vorschau der Belichtungskurve.</translation>
+    </message>
+    <message>
+        <source>Tooltip Options m_pTM3dRSlider</source>
+        <translation>Zahl der Durchgänge der Tonwertabbildung.</translation>
+    </message>
+    <message>
+        <source>m_pLuminancePresetsComboBox</source>
+        <translation>Gewichtung von Rot, Grün und Blau, mit der Farben in Helligkeit umgerechnet werden.</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceRSlider</source>
+        <translation>Anteil von Rot an der Helligkeit.</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceGSlider</source>
+        <translation>Anteil von Grün an der Helligkeit.</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceBSlider</source>
+        <translation>Anteil von Blau an der Helligkeit.</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceColorLabel</source>
+        <translation>Der Farbkreis.</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceGrayLabel</source>
+        <translation>Der Farbkreis als Helligkeit mit der gewählten Gewichtung.</translation>
+    </message>
+    <message>
+        <source>Tooltip jpg qualität</source>
+        <translation>Qualität der JPEG-Dateien: niedrige Werte ergeben kleinere Dateien.</translation>
+    </message>
+    <message>
+        <source>Tooltip Jpeg optimize</source>
+        <translation>Optimiert die Kodierung der JPEG-Dateien für kleinere Dateien.</translation>
+    </message>
+    <message>
+        <source>Tooltip Jpeg progressive</source>
+        <translation>Speichert JPEG-Dateien, die sich beim Laden schrittweise aufbauen.</translation>
+    </message>
+    <message>
+        <source>Tooltip Fileformat Tif Compression Type</source>
+        <translation>Kompression der TIFF-Dateien.</translation>
+    </message>
+    <message>
+        <source>png compress schnell</source>
+        <translation>schnell</translation>
+    </message>
+    <message>
+        <source>png compress normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>png compress maximal</source>
+        <translation>maximal</translation>
+    </message>
+    <message>
+        <source>Tooltip Fileformat Png Compression Type</source>
+        <translation>Kompression der PNG-Dateien.</translation>
+    </message>
+    <message>
+        <source>Tooltip png interlace</source>
+        <translation>Speichert PNG-Dateien mit Zeilensprung.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoFirstImage ComboBox</source>
+        <translation>Welche Ansicht nach dem Laden zuerst erscheint.</translation>
+    </message>
+    <message>
+        <source>tooltip Körnungs-Engine zurücksetzen</source>
+        <translation>Setzt die Körnung beim Zurücksetzen des Projekts auf die Standardwerte.</translation>
+    </message>
+    <message>
+        <source>Post-Processing Automatik Groupbox</source>
+        <translation>Post-Processing</translation>
+    </message>
+    <message>
+        <source>Tooltip Sicherheitsabfragen CheckBox</source>
+        <translation>Fragt vor Schritten nach, die sich nicht rückgängig machen lassen.</translation>
+    </message>
+    <message>
+        <source>Tooltip Informationsdialoge CheckBox</source>
+        <translation>Zeigt Hinweise zu Werkzeugen, bevor sie benutzt werden.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoRAW CheckBox</source>
+        <translation>Legt vor der RAW-Entwicklung einen Undo-Punkt an.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoHDRpaint CheckBox</source>
+        <translation>Legt vor dem HDR-Painter einen Undo-Punkt an.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoStencil CheckBox</source>
+        <translation>Legt vor der Sensorfehlerkorrektur einen Undo-Punkt an.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoSelectivePaint CheckBox</source>
+        <translation>Legt vor dem selektiven Zeichnen einen Undo-Punkt an.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoColorModule CheckBox</source>
+        <translation>Legt vor dem Farbmodul einen Undo-Punkt an.</translation>
+    </message>
+    <message>
+        <source>Tooltip BildvorbereitungImport CheckBox</source>
+        <translation>Öffnet die Bildvorbereitung, wenn ein Bild geladen wird.</translation>
+    </message>
+    <message>
+        <source>Beim Speichern PreviewMode Frage stellen</source>
+        <translation>Beim Speichern im Vorschaumodus nachfragen</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoSaveImagePreviewModeCheckBox CheckBox</source>
+        <translation>Fragt beim Speichern, ob der Vorschaumodus verlassen werden soll.</translation>
+    </message>
+    <message>
+        <source>Beim Speichern CropWindow anzeigen</source>
+        <translation>Beim Speichern das Zuschneidefenster anzeigen</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoSaveImageCropWindowCheckBox CheckBox</source>
+        <translation>Zeigt beim Speichern das Zuschneidefenster.</translation>
+    </message>
+    <message>
+        <source>Tooltip BatchAutoLoad CheckBox</source>
+        <translation>Öffnet den Bilddatenbrowser im zuletzt genutzten Ordner.</translation>
+    </message>
+    <message>
+        <source>Tooltip BatchRecursive CheckBox</source>
+        <translation>Bezieht die Unterordner im Bilddatenbrowser und in der Stapelverarbeitung ein.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoAddExtension CheckBox</source>
+        <translation>Hängt beim Speichern in der Stapelverarbeitung die Dateiendung an.</translation>
+    </message>
+    <message>
+        <source>Einstellungen auf Standardwerte zurücksetzen</source>
+        <translation>Setzt die Einstellungen dieser Seite auf die Standardwerte zurück.</translation>
+    </message>
+    <message>
+        <source>Einstellungen Bestätigen</source>
+        <translation>Übernimmt die Einstellungen und schließt das Fenster.</translation>
+    </message>
+    <message>
+        <source>Einstellungen Abbrechen</source>
+        <translation>Verwirft die Änderungen seit dem letzten Übernehmen und schließt das Fenster.</translation>
+    </message>
+    <message>
+        <source>Einstellungen Übernehmen</source>
+        <translation>Speichert die Einstellungen; das Fenster bleibt offen.</translation>
+    </message>
+    <message>
+        <source>Unzulässiger Export exe Pfad gefunden</source>
+        <translation>Das Programm selbst kann nicht als externes Programm eingetragen werden; der Eintrag wurde gelöscht.</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Programm velorin</source>
+        <translation>&lt;h3&gt;Einstellungen&lt;/h3&gt;&lt;p&gt;Hier legen Sie die Standardordner, die Sprache, die Grafikkarten-Beschleunigung und die Übergabe an externe Programme fest.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow ToolTips</source>
+        <translation>&lt;p&gt;&lt;b&gt;Hinweise:&lt;/b&gt; zeigt oder verbirgt die Hinweise unter dem Mauszeiger.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Compression</source>
+        <translation>&lt;p&gt;&lt;b&gt;Kompression:&lt;/b&gt; höhere Stufen machen Projektdateien kleiner und das Speichern langsamer.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Undo</source>
+        <translation>&lt;p&gt;&lt;b&gt;Undo:&lt;/b&gt; wie viele Undo-Punkte ein Projekt behält und wie viel Speicherplatz frei bleiben muss.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Previewsize</source>
+        <translation>&lt;p&gt;&lt;b&gt;Vorschaugröße:&lt;/b&gt; kleinere Vorschauen rechnen schneller, 1:1 zeigt jedes Pixel.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Berechnung velorin</source>
+        <translation>&lt;h3&gt;Berechnung&lt;/h3&gt;&lt;p&gt;Qualität und Abtastrate bestimmen Genauigkeit und Dauer der Berechnung. Die Luminanzkonvertierung legt fest, wie Farben in Helligkeit umgerechnet werden.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Fileformat</source>
+        <translation>&lt;h3&gt;Speicherformate&lt;/h3&gt;&lt;p&gt;Einstellungen für das Speichern als JPEG, TIFF und PNG.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Automatics</source>
+        <translation>&lt;h3&gt;Automatiken&lt;/h3&gt;&lt;p&gt;Was das Programm von selbst erledigt oder nachfragt: Sicherheitsabfragen, Undo-Punkte, Bildvorbereitung und Speichern.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Achtung: Abtastdichte Stufe 5</source>
+        <translation>Achtung: Die Abtastdichte Stufe 5 verlängert die Berechnung erheblich.</translation>
+    </message>
+    <message>
+        <source>Achtung: Abtastdichte Stufe 6</source>
+        <translation>Achtung: Die Abtastdichte Stufe 6 verlängert die Berechnung sehr stark.</translation>
     </message>
 </context>
 <context>
@@ -2670,6 +3061,156 @@
     <message>
         <source>tooltip CO Farbbereich Bezugsfarbe</source>
         <translation>Die Farbe, deren Bereich geändert wird.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPosterize</source>
+        <translation>Reduziert die Helligkeit auf wenige Stufen und behält die Farbtöne.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Posterize Tonstufen</source>
+        <translation>Anzahl der Helligkeitsstufen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPopart</source>
+        <translation>Setzt das Bild aus verkleinerten, verschieden gefärbten Kopien zusammen.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Popart Kacheln</source>
+        <translation>Anzahl der Kopien je Bildseite.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Popart Farbton</source>
+        <translation>Drehung der Farbtöne.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Popart Sättigung</source>
+        <translation>Mehr oder weniger Farbsättigung.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Popart Farbstreuung</source>
+        <translation>Wie stark sich die Farben der Kopien unterscheiden.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Popart Tonstufen</source>
+        <translation>Anzahl der Helligkeitsstufen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPsycho</source>
+        <translation>Färbt das Bild psychedelisch: Helligkeitsstufen werden zu Farbbändern.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Psycho Farbton</source>
+        <translation>Drehung der Farbtöne.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Psycho Sättigung</source>
+        <translation>Mehr oder weniger Farbsättigung.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Psycho Farbzyklen</source>
+        <translation>Wie oft die Farben zwischen Schwarz und Weiß wechseln.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Psycho Mischung</source>
+        <translation>Welche Helligkeiten eingefärbt werden und welche ihre Farbe behalten.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSolarize</source>
+        <translation>Solarisiert das Bild farbig: Die Helligkeit steigt, kehrt um und steigt wieder.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ColorSolarize Frequenz</source>
+        <translation>Wie oft die Helligkeit umkehrt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelUnderWater</source>
+        <translation>Tönt das Bild, als läge es unter Wasser.</translation>
+    </message>
+    <message>
+        <source>tooltip AR UnderWater Tiefe</source>
+        <translation>Wie tief der obere Bildrand unter Wasser liegt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBorder</source>
+        <translation>Legt einen einfarbigen Rahmen um das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Border Weichheit</source>
+        <translation>Weicher Übergang und runde Ecken an der Innenkante.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Border Rahmenbreite</source>
+        <translation>Breite des Rahmens im Verhältnis zur längeren Bildseite.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Border Rahmenfarbe</source>
+        <translation>Farbe des Rahmens.</translation>
+        <source>tooltip MP_calcPixelBlackWhite</source>
+        <translation>Wandelt das Bild in reines Schwarz und Weiß; die Schwelle passt sich der Helligkeit der Umgebung jedes Bildpunkts an.</translation>
+    </message>
+    <message>
+        <source>tooltip AR BlackWhite Radius</source>
+        <translation>Größe der Umgebung, an deren Helligkeit sich die Schwelle richtet.</translation>
+    </message>
+    <message>
+        <source>tooltip AR BlackWhite Schwelle</source>
+        <translation>Welcher Anteil der Umgebung dunkler sein muss, damit ein Bildpunkt weiß wird.</translation>
+    </message>
+    <message>
+        <source>tooltip AR BlackWhite Stärke</source>
+        <translation>Wie stark jeder Helligkeitsbereich zu Schwarz oder Weiß wird.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOilpaint</source>
+        <translation>Glättet das Bild zu Farbflächen wie mit Ölfarbe und lässt die Kanten scharf.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Oilpaint Pinselgröße</source>
+        <translation>Größe der Fläche, über die die Farben gemittelt werden.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelErode</source>
+        <translation>Lässt dunkle Strukturen weich in ihre Umgebung wachsen.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Erode Durchgänge</source>
+        <translation>Wie oft die dunklen Strukturen wachsen.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Erode Gewichtung</source>
+        <translation>Wie stark die direkten Nachbarn gegenüber den diagonalen zählen.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Erode Stärke</source>
+        <translation>Wie stark jeder Helligkeitsbereich nachgibt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDilate</source>
+        <translation>Lässt helle Strukturen weich in ihre Umgebung wachsen.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Dilate Durchgänge</source>
+        <translation>Wie oft die hellen Strukturen wachsen.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Dilate Gewichtung</source>
+        <translation>Wie stark die direkten Nachbarn gegenüber den diagonalen zählen.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Dilate Stärke</source>
+        <translation>Wie stark jeder Helligkeitsbereich nachgibt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPointilize</source>
+        <translation>Löst das Bild in Farbtupfer auf, die von den hellsten und buntesten Stellen ausgehen.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Pointilize Punktgröße</source>
+        <translation>Wie weit sich die Farbe jedes Tupfers ausbreitet.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Pointilize Eigenfarbe</source>
+        <translation>Wie viel jeder Bildpunkt von seiner eigenen Farbe behält.</translation>
     </message>
 </context>
 <context>

@@ -1584,3 +1584,52 @@ __kernel void MP_calcPixelComicPaint(uint width, uint rows, __global const ushor
     MP_storePixel(dst, width, x, y, MP_blendNeighbourhood(c0, r, x, y, w, 5, 6, params));
 }
 #endif
+
+#ifndef CL_DISABLE_PixelOilpaint
+// Oil colours: the mean colour of the disc where most of its samples are darker (channel sums)
+// than the pixel or most are not, the pixel's own colour where the disc is mixed. Unlike the host:
+// the step of the device's multiplier, rows raised by the step at the top also in panorama mode and
+// columns held to -w..w there. Layer block 1, local adjustments of block 2.
+__kernel void MP_calcPixelOilpaint(uint width, uint rows, __global const ushort* src, __global ushort* dst,
+                                   __global const Params* params)
+{
+    const int x = get_global_id(0), y = get_global_id(1);
+    if (x >= (int)width || y >= (int)rows)
+        return;
+    const int w = (int)width, h = (int)rows;
+    const int o0 = MP_neighbourhoodRadius(params->p[0][0] * 500.0f * params->previewscalingfactor *
+                                          params->unit_kernel_multiplier);
+    const int step = max(1, params->loopstep + o0 / max(1, (int)params->gpu_loopstep_mulitplier));
+    const int o = max(1, o0 - o0 % step);
+    const int panorama = params->panoramamode;
+    const int i0 = (y * w + x) * 3;
+    const int b0 = (int)src[i0] + (int)src[i0 + 1] + (int)src[i0 + 2];
+    long sr = 0, sg = 0, sb = 0;
+    int n = 0, darker = 0;
+    for (int ky = MP_neighbourhoodFirstRow(y, o, step); ky <= min(o, h - 1 - y); ky += step)
+    {
+        const int2 columns = MP_neighbourhoodColumns(
+            x, w, clamp((int)params->lx[MP_MAX_KERNEL_HEIGHT + ky], 0, MP_MAX_KERNEL_HEIGHT + 1), step, panorama);
+        for (int kx = columns.x; kx <= columns.y; kx += step)
+        {
+            int xx = x + kx;
+            xx = xx < 0 ? xx + w : (xx >= w ? xx - w : xx);
+            const int i = ((y + ky) * w + xx) * 3;
+            const int r = src[i], g = src[i + 1], b = src[i + 2];
+            sr += r;
+            sg += g;
+            sb += b;
+            darker += r + g + b < b0 ? 1 : 0;
+            ++n;
+        }
+    }
+    const float4 c0 = MP_fetchPixel(src, width, x, y);
+    float4 e = c0;
+    if (n > 0 && !((n >> 2) < darker && darker < ((3 * n) >> 2)))
+    {
+        const float q = 1.0f / (float)n;
+        e = (float4)(trunc(q * (float)sr), trunc(q * (float)sg), trunc(q * (float)sb), 0.0f) * MP_K16;
+    }
+    MP_storePixel(dst, width, x, y, MP_blendNeighbourhood(c0, e, x, y, w, 1, 2, params));
+}
+#endif

@@ -431,6 +431,65 @@ std::vector<ContractRow> Keys()
                         MP_CalcDiscKernel(5, p);
                     },
                     false, -1});
+    // The creative colour heads.
+    rows.push_back({"Posterize", nullptr, 1, 2, [](Params* p) { p->p[0][0] = 0.5f; }, false, 4});
+    rows.push_back({"Popart", nullptr, 5, 6,
+                    [](Params* p)
+                    {
+                        p->p[0][0] = 0.2f;
+                        p->p[1][0] = 0.7f;
+                        p->p[2][0] = 0.6f;
+                        p->p[3][0] = 0.3f;
+                        p->p[4][0] = 0.5f;
+                    },
+                    true, 8});
+    rows.push_back({"Psycho", nullptr, 4, 5,
+                    [](Params* p)
+                    {
+                        p->p[0][0] = 0.3f;
+                        p->p[1][0] = 0.6f;
+                        p->p[2][0] = 0.4f;
+                        Curve(p, 3, {1.0f, 1.0f, 0.8f, 0.6f, 0.9f, 1.0f});
+                    },
+                    true, 8});
+    rows.push_back({"ColorSolarize", nullptr, 1, 2, [](Params* p) { p->p[0][0] = 0.4f; }, false, 8});
+    rows.push_back({"UnderWater", nullptr, 1, 2, [](Params* p) { p->p[0][0] = 0.3f; }, false, 8});
+    rows.push_back({"Border", nullptr, 3, 4,
+                    [](Params* p)
+                    {
+                        p->p[0][0] = 0.5f;
+                        p->p[1][0] = 0.1f;
+                        p->p[2][2] = 0.9f;
+                        p->p[2][3] = 0.3f;
+                        p->p[2][4] = 0.1f;
+                    },
+                    false, 8});
+    // The rank heads: discs of radius 5 (black and white at loop step 2); the morphology passes
+    // and the pointillist phases report on schedules of their own.
+    rows.push_back({"BlackWhite", nullptr, 3, 4,
+                    [](Params* p)
+                    {
+                        SmoothSliders(p, 0.01f, 2);
+                        p->p[1][0] = 0.4f;
+                        p->loopstep = 2;
+                    },
+                    true, 4});
+    rows.push_back({"Oilpaint", nullptr, 1, 2,
+                    [](Params* p)
+                    {
+                        p->p[0][0] = 0.01f;
+                        MP_CalcDiscKernel(5, p);
+                    },
+                    true, 1});
+    rows.push_back({"Erode", nullptr, 3, 4, [](Params* p) { SmoothSliders(p, 0.25f, 2); }, true, -1});
+    rows.push_back({"Dilate", nullptr, 3, 4, [](Params* p) { SmoothSliders(p, 0.25f, 2); }, true, -1});
+    rows.push_back({"Pointilize", nullptr, 2, 3,
+                    [](Params* p)
+                    {
+                        p->p[0][0] = 0.1f;
+                        p->p[1][0] = 0.3f;
+                    },
+                    false, -1});
     for (ContractRow& row : rows)
     {
         const std::string key = std::string("MP_calcPixel") + row.name;
@@ -493,4 +552,14 @@ TEST(FxContract, SoftDefinitionsMatchTheHeads)
 TEST(FxContract, ToneDenoiseDefinitionsMatchTheHeads)
 {
     ExpectDefinitionsMatch("tone_denoise.xml", Keys(), 6);
+}
+
+TEST(FxContract, CreativeColourDefinitionsMatchTheHeads)
+{
+    ExpectDefinitionsMatch("art_tone.xml", Keys(), 6);
+}
+
+TEST(FxContract, RankDefinitionsMatchTheHeads)
+{
+    ExpectDefinitionsMatch("art_rank.xml", Keys(), 5);
 }

@@ -3,6 +3,7 @@
 #include "engine/denoise/mp_denoise_nlm.h"
 #include "engine/denoise/mp_denoise_variance.h"
 #include "engine/denoise/mp_nlm_sharpen.h"
+#include "engine/mp_art_rank.h"
 #include "engine/mp_bwpoint.h"
 #include "engine/mp_colour_exposure.h"
 #include "engine/mp_colour_fringe.h"
@@ -856,4 +857,37 @@ TEST(KernelSource, EdgePreservingTwinsFollowTheirHeads)
                 }
             }
     MP_UI_SetPanoramaMode(0);
+}
+
+// The oil colours' twin (built, though the manager leaves it out of the program) takes the same
+// disc, counts and means as the head; only the float conversion of the device's store and blend
+// may differ, by a level. Outside panorama mode, at loop steps 1 and 2, plain and blended.
+TEST(KernelSource, OilpaintTwinFollowsTheHead)
+{
+    Device& d = TheDevice();
+    ASSERT_NE(d.program, nullptr) << d.log;
+    const int w = 41, h = 23;
+    Image src = TmTest::Noise(w, h, 17);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c)
+                src[TmTest::PixelAt(w, x, y) + c] = static_cast<std::uint16_t>(
+                    (x < w / 2 ? 8000 : 45000) + src[TmTest::PixelAt(w, x, y) + c] % 6000);
+    TmTest::Engine(3);
+    for (int loopstep : {1, 2})
+        for (bool blend : {false, true})
+        {
+            auto p = TmTest::Record(1);
+            p->p[0][0] = 4.05f / 500.0f;
+            p->loopstep = loopstep;
+            p->gpu_loopstep_mulitplier = p->cpu_loopstep_mulitplier = 100.0f;
+            p->width = w, p->height = h;
+            if (blend) p->p[1][0] = 3.0f, p->p[1][1] = 70.0f;
+            MP_CalcDiscKernel(4, p.get());
+            Image cpu(src.size());
+            ASSERT_EQ(MP_calcPixelOilpaint(w, h, src.data(), cpu.data(), 6, 6, p.get()), MP_SUCCESS);
+            const Image gpu = RunKernel(d, "MP_calcPixelOilpaint", w, h, src, p.get());
+            EXPECT_LE(TmTest::MaxDifference(cpu, gpu), 1) << loopstep << " " << blend;
+            EXPECT_GT(TmTest::MaxDifference(cpu, src), 1000) << loopstep << " " << blend;
+        }
 }
