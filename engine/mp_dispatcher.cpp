@@ -47,6 +47,8 @@
 #include "engine/mp_colour_toning.h"
 #include "engine/mp_colour_weighedrgb.h"
 #include "engine/mp_defs.h"
+#include "engine/mp_hdr_focus.h"
+#include "engine/mp_hdr_weights.h"
 #include "engine/mp_mandelbrot.h"
 #include "engine/mp_maskgen.h"
 #include "engine/mp_progress.h"
@@ -390,32 +392,32 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelFotoMosaik", MP_calcPixelFotoMosaik, nullptr},
     {"MP_calcPixelThemeMosaik", MP_calcPixelThemeMosaik, nullptr},
     {"MP_calcPixelStyleCross", nullptr, nullptr},
-    {"MP_calcPixelHDRaverage", nullptr, nullptr},
-    {"MP_calcPixelFastHDRentropy", nullptr, nullptr},
-    {"MP_calcPixelFastHDRdistance", nullptr, nullptr},
-    {"MP_calcPixelFastHDRrgrbgb", nullptr, nullptr},
-    {"MP_calcPixelHDRlumentropy", nullptr, nullptr},
-    {"MP_calcPixelHDRlumrgb", nullptr, nullptr},
-    {"MP_calcPixelHDRlinear", nullptr, nullptr},
-    {"MP_calcPixelHDRloglinear", nullptr, nullptr},
-    {"MP_calcPixelHDRquadriclinear", nullptr, nullptr},
-    {"MP_calcPixelHDRsatlig", nullptr, nullptr},
-    {"MP_calcPixelFastHDRabsdist", nullptr, nullptr},
-    {"MP_calcPixelHDRdetail", nullptr, nullptr},
-    {"MP_calcPixelHDRrgbdetail", nullptr, nullptr},
-    {"MP_calcPixelFastHDRrgbabsdist", nullptr, nullptr},
-    {"MP_calcPixelFastHDRmaxentropy", nullptr, nullptr},
-    {"MP_calcPixelHDRfocusstacklin", nullptr, nullptr},
-    {"MP_calcPixelHDRfocusstacklum", nullptr, nullptr},
-    {"MP_calcPixelHDRfocusstackrgb", nullptr, nullptr},
-    {"MP_calcPixelHDRfocusstackvar", nullptr, nullptr},
-    {"MP_calcPixelHDRfocusstackmse", nullptr, nullptr},
-    {"MP_calcPixelHDRfocusstackmce", nullptr, nullptr},
-    {"MP_calcPixelHDRfocusstackpyramidmse", nullptr, nullptr},
-    {"MP_calcPixelHDRfocusstackpyramidmce", nullptr, nullptr},
-    {"MP_calcPixelHDRfocusstackpyramidrgb", nullptr, nullptr},
-    {"MP_calcPixelHDRfocusstackpyramidvar", nullptr, nullptr},
-    {"MP_calcPixelHDRlinBlurHorVer", nullptr, nullptr},
+    {"MP_calcPixelHDRaverage", MP_calcPixelHDRaverage, nullptr},
+    {"MP_calcPixelFastHDRentropy", MP_calcPixelFastHDRentropy, nullptr},
+    {"MP_calcPixelFastHDRdistance", MP_calcPixelFastHDRdistance, nullptr},
+    {"MP_calcPixelFastHDRrgrbgb", MP_calcPixelFastHDRrgrbgb, nullptr},
+    {"MP_calcPixelHDRlumentropy", MP_calcPixelHDRlumentropy, nullptr},
+    {"MP_calcPixelHDRlumrgb", MP_calcPixelHDRlumrgb, nullptr},
+    {"MP_calcPixelHDRlinear", MP_calcPixelHDRlinear, nullptr},
+    {"MP_calcPixelHDRloglinear", MP_calcPixelHDRloglinear, nullptr},
+    {"MP_calcPixelHDRquadriclinear", MP_calcPixelHDRquadriclinear, nullptr},
+    {"MP_calcPixelHDRsatlig", MP_calcPixelHDRsatlig, nullptr},
+    {"MP_calcPixelFastHDRabsdist", MP_calcPixelFastHDRabsdist, nullptr},
+    {"MP_calcPixelHDRdetail", MP_calcPixelHDRdetail, nullptr},
+    {"MP_calcPixelHDRrgbdetail", MP_calcPixelHDRrgbdetail, nullptr},
+    {"MP_calcPixelFastHDRrgbabsdist", MP_calcPixelFastHDRrgbabsdist, nullptr},
+    {"MP_calcPixelFastHDRmaxentropy", MP_calcPixelFastHDRmaxentropy, nullptr},
+    {"MP_calcPixelHDRfocusstacklin", MP_calcPixelHDRfocusstacklin, nullptr},
+    {"MP_calcPixelHDRfocusstacklum", MP_calcPixelHDRfocusstacklum, nullptr},
+    {"MP_calcPixelHDRfocusstackrgb", MP_calcPixelHDRfocusstackrgb, nullptr},
+    {"MP_calcPixelHDRfocusstackvar", MP_calcPixelHDRfocusstackvar, nullptr},
+    {"MP_calcPixelHDRfocusstackmse", MP_calcPixelHDRfocusstackmse, nullptr},
+    {"MP_calcPixelHDRfocusstackmce", MP_calcPixelHDRfocusstackmce, nullptr},
+    {"MP_calcPixelHDRfocusstackpyramidmse", MP_calcPixelHDRfocusstackpyramidmse, nullptr},
+    {"MP_calcPixelHDRfocusstackpyramidmce", MP_calcPixelHDRfocusstackpyramidmce, nullptr},
+    {"MP_calcPixelHDRfocusstackpyramidrgb", MP_calcPixelHDRfocusstackpyramidrgb, nullptr},
+    {"MP_calcPixelHDRfocusstackpyramidvar", MP_calcPixelHDRfocusstackpyramidvar, nullptr},
+    {"MP_calcPixelHDRlinBlurHorVer", MP_calcPixelHDRlinBlurHorVer, nullptr},
 };
 
 constexpr int kAuraPasses = 4;

@@ -163,6 +163,18 @@
         <source>Glätte Geisterbildbereiche</source>
         <translation>Lissage des zones fantômes</translation>
     </message>
+    <message>
+        <source>Berechne Belichtungsreihen Optimierung</source>
+        <translation>Calcul de l&apos;optimisation de la série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>Belichtungen werden ermittelt</source>
+        <translation>Mesure des expositions</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen Optimierung abgeschlossen</source>
+        <translation>Optimisation de la série d&apos;expositions terminée</translation>
+    </message>
 </context>
 <context>
     <name>GUI::CLineEdit</name>
@@ -1430,6 +1442,14 @@
     <message>
         <source>Undo-Daten bereinigen</source>
         <translation>Nettoyage des données d&apos;annulation</translation>
+    </message>
+    <message>
+        <source>Belichtungsoptimierung</source>
+        <translation>Optimisation de l&apos;exposition</translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung</source>
+        <translation>Développement RAW</translation>
     </message>
     <message>
         <source>Tiefenkarte speichern</source>
