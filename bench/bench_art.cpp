@@ -8,10 +8,16 @@
 // 8-bit picture. The creative colour heads on 768 x 768: Popart, Psycho and ColorSolarize beside
 // cv::cvtColor RGB -> HSV -> RGB on the float picture (CV_32FC3), Posterize, UnderWater and Border
 // beside cv::LUT with a per-channel table on the 8-bit picture and cv::Mat::convertTo on the 16-bit
-// one (CV_16UC3). After the runs a table gives engine time / OpenCV time and device time / engine
-// time at all threads.
+// one (CV_16UC3). Warp on 768 x 768 (also on the POCL device) beside cv::warpPolar into polar
+// form, a cv::blur along the radius and the inverse cv::warpPolar on the 16-bit picture; Flags
+// beside cv::resize of the 8-bit flag to the picture and cv::addWeighted; FotoMosaik beside
+// cv::matchTemplate (TM_SQDIFF) of every block against its tile store (the store built from
+// cv::resize, cv::flip and cv::pow like the engine's, inside the timed loop), on floats. After the runs a
+// table gives engine time / OpenCV time and device time / engine time at all threads.
 
 #include "bench/bench_common.h"
+#include "engine/mp_art_mosaic.h"
+#include "engine/mp_art_overlay.h"
 #include "engine/mp_art_pencil.h"
 #include "engine/mp_art_polygon.h"
 #include "engine/mp_art_poster.h"
@@ -19,10 +25,12 @@
 #include "engine/mp_art_region.h"
 #include "engine/mp_art_relief.h"
 #include "engine/mp_art_tone.h"
+#include "engine/mp_art_warp.h"
 #include "engine/mp_defs.h"
 #include "engine/mp_engine.h"
 #include "engine/mp_kernels.h"
 #include "engine/mp_settings.h"
+#include "engine/mp_workbuffers.h"
 #include "engine/opencl/openclmanager.h"
 
 #include <benchmark/benchmark.h>
@@ -324,6 +332,160 @@ void ColourOpenCV(benchmark::State& state, ColourCase c)
     }
 }
 #endif
+// Warp, flag overlay and photo mosaic, each beside the OpenCV operations that do the same work.
+enum class Overlay
+{
+    Warp,
+    Flags,
+    FotoMosaik
+};
+
+constexpr int kFlagWidth = 512;
+constexpr int kFlagHeight = 384;
+
+struct OverlayFixture
+{
+    std::vector<std::uint8_t> flag;
+    std::vector<float> floats = Bench::Floats(Data().square);
+    OverlayFixture()
+    {
+        flag.resize(static_cast<std::size_t>(kFlagWidth) * kFlagHeight * 3);
+        for (int y = 0; y < kFlagHeight; ++y)
+            for (int x = 0; x < kFlagWidth; ++x)
+                for (int c = 0; c < 3; ++c)
+                    flag[(static_cast<std::size_t>(y) * kFlagWidth + x) * 3 + c] =
+                        static_cast<std::uint8_t>((y / 128) * 100 + (x / 64) * 10 + c * 40);
+        MP_AllocTextureSlot(360, kFlagWidth, kFlagHeight, 3, 0);
+        std::copy(flag.begin(), flag.end(), static_cast<std::uint8_t*>(MP_GetTextureData(360)));
+    }
+};
+
+std::unique_ptr<Params> OverlayRecord(Overlay o)
+{
+    auto p = Bench::Record();
+    switch (o)
+    {
+    case Overlay::Warp:
+        p->p[0][0] = 0.3f;
+        p->p[1][0] = 0.5f;
+        p->p[2][0] = p->p[2][1] = 0.5f;
+        Bench::FullCurve(p.get(), 3);
+        p->p[4][1] = 100.0f;
+        break;
+    case Overlay::Flags:
+        p->p[1][0] = 0.5f;
+        p->p[2][1] = 100.0f;
+        break;
+    case Overlay::FotoMosaik:
+        p->p[0][0] = 0.5f; // tiles of 14 x 14
+        p->p[1][0] = 0.2f; // 2 x 2 rectangles, 80 tiles
+        p->p[2][0] = 0.5f;
+        p->p[3][1] = 100.0f;
+        break;
+    }
+    return p;
+}
+
+Head OverlayHead(Overlay o)
+{
+    return o == Overlay::Warp ? MP_calcPixelWarp
+                              : (o == Overlay::Flags ? MP_calcPixelFlags : MP_calcPixelFotoMosaik);
+}
+
+void OverlayEngine(benchmark::State& state, Overlay o)
+{
+    Bench::Shared<OverlayFixture>();
+    Bench::TimeHead(state, OverlayHead(o), kSide, kSide, Data().square, OverlayRecord(o).get());
+}
+
+void WarpDevice(benchmark::State& state)
+{
+    OpenCLManager* manager = Bench::PoclManager();
+    if (!manager)
+    {
+        state.SkipWithError("no OpenCL CPU device");
+        return;
+    }
+    std::vector<std::uint16_t> in = Data().square, out(in.size());
+    for (auto _ : state)
+    {
+        manager->CalcPixel("MP_calcPixelWarp", kSide, kSide, in.data(), out.data(), 6, 6,
+                           OverlayRecord(Overlay::Warp).get(), -1, 0.0f, 1.0f, true, true);
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+
+#ifdef VELORIN_BENCH_OPENCV
+void OverlayOpenCV(benchmark::State& state, Overlay o)
+{
+    cv::setNumThreads(static_cast<int>(state.range(0)));
+    OverlayFixture& f = Bench::Shared<OverlayFixture>();
+    if (o == Overlay::Warp)
+    {
+        const cv::Mat src(kSide, kSide, CV_16UC3, Data().square.data());
+        const cv::Point2f centre(kSide / 2.0f, kSide / 2.0f);
+        const double radius = kSide * 0.7071;
+        cv::Mat polar, blurred, out;
+        for (auto _ : state)
+        {
+            cv::warpPolar(src, polar, cv::Size(kSide, kSide), centre, radius,
+                          cv::INTER_LINEAR + cv::WARP_POLAR_LINEAR);
+            cv::blur(polar, blurred, cv::Size(151, 1)); // along the radius, the streak length at the corner
+            cv::warpPolar(blurred, out, cv::Size(kSide, kSide), centre, radius,
+                          cv::INTER_LINEAR + cv::WARP_POLAR_LINEAR + cv::WARP_INVERSE_MAP);
+            benchmark::DoNotOptimize(out.data);
+        }
+        return;
+    }
+    if (o == Overlay::Flags)
+    {
+        const cv::Mat flag(kFlagHeight, kFlagWidth, CV_8UC3, f.flag.data());
+        const cv::Mat src(kSide, kSide, CV_8UC3, Data().square8.data());
+        cv::Mat stretched, out;
+        for (auto _ : state)
+        {
+            cv::resize(flag, stretched, cv::Size(kSide, kSide), 0.0, 0.0, cv::INTER_LINEAR);
+            cv::addWeighted(stretched, 0.5, src, 0.5, 0.0, out);
+            benchmark::DoNotOptimize(out.data);
+        }
+        return;
+    }
+    const cv::Mat src(kSide, kSide, CV_32FC3, f.floats.data());
+    const int t = static_cast<int>(kSide * (0.008f + 0.022f * 0.5f)), n = 2;
+    cv::Mat store(t * 20 * n * n, t, CV_32FC3), tile, variant, scores;
+    for (auto _ : state)
+    {
+        int k = 0;
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < n; ++j)
+            {
+                cv::resize(src(cv::Rect(j * kSide / n, i * kSide / n, kSide / n, kSide / n)), tile,
+                           cv::Size(t, t), 0.0, 0.0, cv::INTER_AREA);
+                for (double q : {0.25, 0.5, 1.0, 2.0, 4.0})
+                {
+                    cv::pow(tile, q, variant);
+                    for (int flip : {2, 0, 1, -1})
+                    {
+                        cv::Mat slot = store(cv::Rect(0, t * k++, t, t));
+                        if (flip == 2)
+                            variant.copyTo(slot);
+                        else
+                            cv::flip(variant, slot, flip);
+                    }
+                }
+            }
+        // OpenCV scores the block at every row of the store, the engine only at each tile's top.
+        for (int y = 0; y + t <= kSide; y += t)
+            for (int x = 0; x + t <= kSide; x += t)
+            {
+                cv::matchTemplate(store, src(cv::Rect(x, y, t, t)), scores, cv::TM_SQDIFF);
+                double best;
+                cv::minMaxLoc(scores, &best);
+                benchmark::DoNotOptimize(best);
+            }
+    }
+}
+#endif
 } // namespace
 
 int main(int argc, char** argv)
@@ -361,5 +523,14 @@ int main(int argc, char** argv)
         {"Border", {MP_calcPixelBorder, 3, false}}};
     for (const auto& [name, c] : colour)
         Bench::RegisterSideBySide(name, ColourEngine, BENCH_OPENCV(ColourOpenCV), c, 0.2);
+    const std::pair<std::string, Overlay> overlays[] = {
+        {"Warp", Overlay::Warp}, {"Flags", Overlay::Flags}, {"FotoMosaik", Overlay::FotoMosaik}};
+    for (const auto& [name, o] : overlays)
+        Bench::RegisterSideBySide(name, OverlayEngine, BENCH_OPENCV(OverlayOpenCV), o, 0.2);
+    benchmark::RegisterBenchmark("Warp/POCL", WarpDevice)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->MinTime(0.2);
+    ratios.push_back({"Warp POCL / all threads", "Warp/POCL", "Warp" + all});
     return Bench::RunWithRatios(argc, argv, Bench::RatioReporter(std::move(ratios)));
 }

@@ -13,6 +13,9 @@
 #include "engine/denoise/mp_nlm_masked.h"
 #include "engine/denoise/mp_nlm_sharpen.h"
 #include "engine/denoise/mp_subsharpen.h"
+#include "engine/mp_art_cubify.h"
+#include "engine/mp_art_mosaic.h"
+#include "engine/mp_art_overlay.h"
 #include "engine/mp_art_pencil.h"
 #include "engine/mp_art_polygon.h"
 #include "engine/mp_art_poster.h"
@@ -21,6 +24,7 @@
 #include "engine/mp_art_region.h"
 #include "engine/mp_art_relief.h"
 #include "engine/mp_art_tone.h"
+#include "engine/mp_art_warp.h"
 #include "engine/mp_bwpoint.h"
 #include "engine/mp_colorspace.h"
 #include "engine/mp_colour_balance.h"
@@ -297,7 +301,7 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelVerMirror", nullptr, nullptr},
     {"MP_calcPixelTwirl", nullptr, nullptr},
     {"MP_calcPixelMagnet", nullptr, nullptr},
-    {"MP_calcPixelWarp", nullptr, nullptr},
+    {"MP_calcPixelWarp", MP_calcPixelWarp, nullptr},
     {"MP_calcPixelDirBlur", nullptr, nullptr},
     {"MP_calcPixelHorBlur", nullptr, nullptr},
     {"MP_calcPixelVerBlur", nullptr, nullptr},
@@ -317,7 +321,7 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelReflection", nullptr, nullptr},
     {"MP_calcPixelMoon", nullptr, nullptr},
     {"MP_calcPixelGlasStruct", nullptr, nullptr},
-    {"MP_calcPixelCubify", nullptr, nullptr},
+    {"MP_calcPixelCubify", MP_calcPixelCubify, nullptr},
     {"MP_calcPixelLightBorder", nullptr, nullptr},
     {"MP_calcPixelLightWindow", nullptr, nullptr},
     {"MP_calcPixelFaultExposure", nullptr, nullptr},
@@ -341,9 +345,9 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelStructureWave", nullptr, nullptr},
     {"MP_calcPixelStructurePuzzle", nullptr, nullptr},
     {"MP_calcPixelAddMicroStructure", nullptr, nullptr},
-    {"MP_calcPixelFlags", nullptr, nullptr},
-    {"MP_calcPixelMotiv", nullptr, nullptr},
-    {"MP_calcPixelHWMotiv", nullptr, nullptr},
+    {"MP_calcPixelFlags", MP_calcPixelFlags, nullptr},
+    {"MP_calcPixelMotiv", MP_calcPixelMotiv, nullptr},
+    {"MP_calcPixelHWMotiv", MP_calcPixelHWMotiv, nullptr},
     {"MP_calcPixelBlackWhite", MP_calcPixelBlackWhite, nullptr},
     {"MP_calcPixelLensFlare", nullptr, nullptr},
     {"MP_calcPixelLensGlow", nullptr, nullptr},
@@ -380,8 +384,8 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelStyleInfrared", nullptr, nullptr},
     {"MP_calcPixelStyleHighKey", nullptr, nullptr},
     {"MP_calcPixelStyleLowKey", nullptr, nullptr},
-    {"MP_calcPixelFotoMosaik", nullptr, nullptr},
-    {"MP_calcPixelThemeMosaik", nullptr, nullptr},
+    {"MP_calcPixelFotoMosaik", MP_calcPixelFotoMosaik, nullptr},
+    {"MP_calcPixelThemeMosaik", MP_calcPixelThemeMosaik, nullptr},
     {"MP_calcPixelStyleCross", nullptr, nullptr},
     {"MP_calcPixelHDRaverage", nullptr, nullptr},
     {"MP_calcPixelFastHDRentropy", nullptr, nullptr},

@@ -412,6 +412,18 @@ public:
     void setIptcTextTag(int model, FIBITMAP* bitmap, const char* key, const char* value);
     void setProgramVersionTags(FIBITMAP* bitmap);
 
+    // Auxiliary images (mainwindow_auxiliary.cpp), each asked for in a save dialog and written as RGB48
+    // without metadata: the series' depth map as grey (nothing is written without one), a mask of
+    // width × height 16-bit values, and user texture `slot` (800..863) to `path` or, when it is empty, to
+    // the chosen file. saveTextureImage answers 0 (also when there was nothing to write), -8 when the
+    // dialog was cancelled and -10 for another slot.
+    void saveDepthMap();
+    void saveMaskImage(int width, int height, const std::uint16_t* mask);
+    int saveTextureImage(QString path, int slot);
+    // The curve buttons' file dialogs: the chosen path, empty when cancelled.
+    QString loadCurveFile();
+    QString saveCurveFile();
+
     // The display names of the installed sibling programs, in the order the combo box lists them.
     QStringList siblingNames() const { return m_vSiblingNames; }
     // A list of sibling names that tests install in place of the scan of the registration folder;
@@ -803,6 +815,16 @@ private:
     void publishStyle() const;
     // The series the input and output work on: the window's own, else the program's current one.
     const CExposureSeries* currentSeries() const;
+    // Start folders of the auxiliary image and curve dialogs and what they remember afterwards.
+    QString resultsDialogFolder() const;
+    void rememberResultsDialogFolder(const QString& fileName);
+    QString curveDialogFolder() const;
+    void rememberCurveDialogFolder(const QString& fileName);
+    QString auxiliaryBaseName() const;
+    // Asks for a file and writes the grey image whose pixel i is sample(i); nothing for an empty size.
+    void saveGreyImage(const QString& title, const QString& suffix, const QString& stepText,
+                       const char* windowTitle, int width, int height,
+                       const std::function<std::uint16_t(std::size_t)>& sample);
     // The argument reader and its three kinds of input (mainwindow_arguments.cpp).
     bool interpretArguments(const QString& argumentText, bool startup);
     bool openImageArguments(const QStringList& arguments);

@@ -514,6 +514,10 @@
         <source>Orderpage URL</source>
         <translation>https://shop.velorin.example/de/dorvanes/CODE_ORDERPAGEURL</translation>
     </message>
+    <message>
+        <source>My Curve</source>
+        <translation>Meine Kurve</translation>
+    </message>
 </context>
 <context>
     <name>HDRPostProcessListWidget</name>
@@ -842,6 +846,154 @@
     <message>
         <source>Blendmode HSL Maximum Farbe</source>
         <translation>HSL Maximum Farbe</translation>
+    </message>
+    <message>
+        <source>copy2original</source>
+        <translation>Ergebnis als Original übernehmen</translation>
+    </message>
+    <message>
+        <source>tooltip Finalisieren Button</source>
+        <translation>Zeigt die Assistenten zum Fertigstellen des Bildes.</translation>
+    </message>
+    <message>
+        <source>tooltip Expertenmodus Button</source>
+        <translation>Zeigt die Effektlisten, die gewählten Filter und ihre Regler.</translation>
+    </message>
+    <message>
+        <source>tooltip Tonemapping groupBox</source>
+        <translation>Tonemapping-Effekte; ein Doppelklick fügt einen Effekt hinzu.</translation>
+    </message>
+    <message>
+        <source>tooltip Post-Processing Filter groupBox</source>
+        <translation>Alle Effekte; ein Doppelklick fügt einen Effekt zu den gewählten Filtern hinzu.</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Effekt Suchfilter</source>
+        <translation>Zeigt nur Effekte, deren Name den Suchtext enthält.</translation>
+    </message>
+    <message>
+        <source>tooltip gewählte Filter groupBox</source>
+        <translation>Die Effekte des aktuellen Looks in ihrer Reihenfolge; das Häkchen schaltet einen Effekt ein oder aus.</translation>
+    </message>
+    <message>
+        <source>tooltip PP Intensität Slider</source>
+        <translation>Stärke des ganzen Looks: 100 % unverändert, weniger schwächt ab, mehr verstärkt.</translation>
+    </message>
+    <message>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation>Behandelt das Bild als 360-Grad-Panorama, dessen linker und rechter Rand aneinander stoßen.</translation>
+    </message>
+    <message>
+        <source>Tooltip Radiusanzeige ein/aus</source>
+        <translation>Zeigt den Radius eines Reglers im Bild an oder blendet ihn aus.</translation>
+    </message>
+    <message>
+        <source>Tooltip CopyToOriginalButton</source>
+        <translation>Übernimmt das aktuelle Ergebnis als neues Ausgangsbild.</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerMode Browser Button</source>
+        <translation>Zeigt alle Ebenenmodi nebeneinander zur Auswahl.</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerEffekt SpinBox</source>
+        <translation>Deckkraft des Effekts.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButton Select</source>
+        <translation>Bearbeitet die Geometrien, auf die der Effekt wirkt.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonCopy Select</source>
+        <translation>Kopiert die Geometrien.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPaste Select</source>
+        <translation>Fügt die kopierten Geometrien ein.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPreset Select</source>
+        <translation>Wählt eine vorgefertigte Geometrie.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonClear Select</source>
+        <translation>Löscht alle Geometrien.</translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Texture Select</source>
+        <translation>Wählt die Textur des Effekts.</translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Realtime Preview</source>
+        <translation>Spielt den Regler über seinen Bereich ab.</translation>
+    </message>
+    <message>
+        <source>tooltip Informations-Assistent</source>
+        <translation>Zeigt, welche Sonderfunktionen im Look aktiv sind.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea ColorFilter Button</source>
+        <translation>Zum Farbfilter.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea ColorFilter Clear Button</source>
+        <translation>Setzt den Farbfilter zurück.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea FilmType Button</source>
+        <translation>Zum Fotofilm.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea FilmType Clear Button</source>
+        <translation>Setzt den Fotofilm zurück.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea Optimizer Button</source>
+        <translation>Zum Optimierungs-Assistenten.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea Optimizer Clear Button</source>
+        <translation>Schaltet alle Optimierungen aus.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea HSLBlend Button</source>
+        <translation>Zu X Color.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea HSLBlend Clear Button</source>
+        <translation>Setzt X Color zurück.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea ColorTone Button</source>
+        <translation>Zur Farbtonung.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea ColorTone Clear Button</source>
+        <translation>Setzt die Farbtonung zurück.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea GrainAnalog Button</source>
+        <translation>Zum natürlichen Korn.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea GrainAnalog Clear Button</source>
+        <translation>Schaltet das natürliche Korn aus.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea GrainFraktal Button</source>
+        <translation>Zum fraktalen Korn.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea GrainFraktal Clear Button</source>
+        <translation>Schaltet das fraktale Korn aus.</translation>
+    </message>
+    <message>
+        <source>HDRPostProcessingDockWidget velorin VERSION_PRO</source>
+        <translation>&lt;h3&gt;Expertenmodus&lt;/h3&gt;&lt;p&gt;Im Modus &lt;b&gt;Finalisieren&lt;/b&gt; vollenden die Assistenten das Bild: Stimmung, Optimierung, Korn, selektiver Pinsel und Stempel. Im Modus &lt;b&gt;Experte&lt;/b&gt; stellen Sie den Look aus einzelnen Effekten zusammen und regeln jeden Effekt auf seiner Seite.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDRPostProcessingDockWidget RealtimeAnimMode</source>
+        <translation>&lt;p&gt;Die Abspieltaste neben einem Regler lässt ihn über seinen Bereich laufen; Escape hält ihn an.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -3212,6 +3364,114 @@
         <source>tooltip AR Pointilize Eigenfarbe</source>
         <translation>Wie viel jeder Bildpunkt von seiner eigenen Farbe behält.</translation>
     </message>
+    <message>
+        <source>tooltip MP_calcPixelFlags</source>
+        <translation>Blendet eine Flagge über das ganze Bild ein.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Flags Flagge</source>
+        <translation>Welche Flagge eingeblendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Flags Stärke</source>
+        <translation>Wie stark die Flagge das Bild überdeckt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotiv</source>
+        <translation>Druckt ein Motiv in das Bild, das Motiv färbt und dunkelt es ab.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Motiv Motiv</source>
+        <translation>Welches Motiv eingedruckt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Motiv Stärke</source>
+        <translation>Wie stark das Motiv wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHWMotiv</source>
+        <translation>Druckt ein gezeichnetes Motiv in das Bild, das Motiv färbt und dunkelt es ab.</translation>
+    </message>
+    <message>
+        <source>tooltip AR HWMotiv Motiv</source>
+        <translation>Welches Motiv eingedruckt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip AR HWMotiv Stärke</source>
+        <translation>Wie stark das Motiv wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWarp</source>
+        <translation>Zieht das Bild in Streifen zum Zentrum, wie bei einem Sprung in den Hyperraum.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Warp Streifenlänge</source>
+        <translation>Länge der Streifen am Bildrand.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Warp Leuchten</source>
+        <translation>Wie stark die Streifen leuchten.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Warp Zentrum</source>
+        <translation>Der Punkt, zu dem die Streifen laufen.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Warp Mischung</source>
+        <translation>Wie stark jede Helligkeit von den Streifen erfasst wird.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCubify</source>
+        <translation>Setzt das Bild aus Würfeln zusammen.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Cubify Würfelgröße</source>
+        <translation>Größe der Würfel.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Cubify Bildfarbe</source>
+        <translation>Färbt die Würfel nach der Blockfarbe oder nach dem Bild darunter.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Cubify Abstand</source>
+        <translation>Abstand zwischen den Würfeln.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Cubify Mischung</source>
+        <translation>Wie stark die Würfel bei jeder Helligkeit erscheinen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFotoMosaik</source>
+        <translation>Setzt das Bild aus kleinen Kacheln seiner selbst zusammen.</translation>
+    </message>
+    <message>
+        <source>tooltip AR FotoMosaik Kachelgröße</source>
+        <translation>Größe der Kacheln.</translation>
+    </message>
+    <message>
+        <source>tooltip AR FotoMosaik Teilungen</source>
+        <translation>In wie viele Teile das Bild für die Kacheln zerlegt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip AR FotoMosaik Farbanpassung</source>
+        <translation>Wie stark die Kacheln die Farbe ihres Bildbereichs annehmen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelThemeMosaik</source>
+        <translation>Setzt das Bild aus den Kacheln eines Themenbildes zusammen.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ThemeMosaik Thema</source>
+        <translation>Das Themenbild, aus dem die Kacheln stammen.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ThemeMosaik Kachelgröße</source>
+        <translation>Größe der Kacheln.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ThemeMosaik Farbanpassung</source>
+        <translation>Wie stark die Kacheln die Farbe ihres Bildbereichs annehmen.</translation>
+    </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>
@@ -3503,6 +3763,133 @@
     <message>
         <source>tooltip VariantenBrowser schließen</source>
         <translation>Schließt den Browser, ohne eine Variante zu übernehmen.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPositionPicker</name>
+    <message>
+        <source>tooltip Position Picker Position Pick Button</source>
+        <translation>Position im Bild wählen</translation>
+    </message>
+    <message>
+        <source>eSplGradation custom</source>
+        <translation>Eigene Kurve</translation>
+    </message>
+    <message>
+        <source>eSplGradation linear</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <source>eSplGradation over exposed</source>
+        <translation>Überbelichtet</translation>
+    </message>
+    <message>
+        <source>eSplGradation under exposed</source>
+        <translation>Unterbelichtet</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress</source>
+        <translation>Komprimieren</translation>
+    </message>
+    <message>
+        <source>eSplGradation expand</source>
+        <translation>Spreizen</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress intense</source>
+        <translation>Stark komprimieren</translation>
+    </message>
+    <message>
+        <source>eSplGradation overexpand</source>
+        <translation>Überspreizen</translation>
+    </message>
+    <message>
+        <source>eSplGradation bright light</source>
+        <translation>Helles Licht</translation>
+    </message>
+    <message>
+        <source>eSplGradation deep shadow</source>
+        <translation>Tiefe Schatten</translation>
+    </message>
+    <message>
+        <source>eSplGradation Artwork</source>
+        <translation>Kunstwerk</translation>
+    </message>
+    <message>
+        <source>eSplGradation inverted</source>
+        <translation>Invertiert</translation>
+    </message>
+    <message>
+        <source>eSplEffect custom</source>
+        <translation>Eigene Kurve</translation>
+    </message>
+    <message>
+        <source>eSplEffect flat</source>
+        <translation>Gleichmäßig</translation>
+    </message>
+    <message>
+        <source>eSplEffect lights</source>
+        <translation>Lichter</translation>
+    </message>
+    <message>
+        <source>eSplEffect midtones</source>
+        <translation>Mitteltöne</translation>
+    </message>
+    <message>
+        <source>eSplEffect shadows</source>
+        <translation>Schatten</translation>
+    </message>
+    <message>
+        <source>eSplEffect extremes</source>
+        <translation>Extreme</translation>
+    </message>
+    <message>
+        <source>eSplEffect constant low</source>
+        <translation>Konstant tief</translation>
+    </message>
+    <message>
+        <source>eSplEffect cut extremes</source>
+        <translation>Extreme abschneiden</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light</source>
+        <translation>Lichter schützen</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect shadow</source>
+        <translation>Schatten schützen</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light&amp;shadow</source>
+        <translation>Lichter und Schatten schützen</translation>
+    </message>
+    <message>
+        <source>eSplEffect centered</source>
+        <translation>Zentriert</translation>
+    </message>
+    <message>
+        <source>tooltip SplineToClipboard</source>
+        <translation>Kurve in die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>tooltip SplineFromClipboard</source>
+        <translation>Kurve aus der Zwischenablage einfügen</translation>
+    </message>
+    <message>
+        <source>tooltip HorMirror Button</source>
+        <translation>Kurve horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>tooltip VerMirror Button</source>
+        <translation>Kurve vertikal spiegeln</translation>
+    </message>
+    <message>
+        <source>tooltip SaveSpline</source>
+        <translation>Kurve in einer Datei speichern</translation>
+    </message>
+    <message>
+        <source>tooltip LoadSpline</source>
+        <translation>Kurve aus einer Datei laden</translation>
     </message>
 </context>
 </TS>

@@ -1431,6 +1431,14 @@
         <source>Undo-Daten bereinigen</source>
         <translation>Cleaning up undo data</translation>
     </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Save depth map</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Save mask</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>
@@ -2165,6 +2173,46 @@
         <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
         <translation>There is little space left for further undo points. Do you want the undo points to be cleaned up automatically?</translation>
     </message>
+    <message>
+        <source>Nicht genug RAM zum Speichern verfügbar.</source>
+        <translation>Not enough memory available for saving.</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Save depth map</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte wird gespeichert</source>
+        <translation>Saving depth map</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Save mask</translation>
+    </message>
+    <message>
+        <source>Maske wird gespeichert</source>
+        <translation>Saving mask</translation>
+    </message>
+    <message>
+        <source>Textur als Bilddatei speichern</source>
+        <translation>Save texture as image file</translation>
+    </message>
+    <message>
+        <source>Kurvendatei einladen</source>
+        <translation>Load curve file</translation>
+    </message>
+    <message>
+        <source>Kuvendatei</source>
+        <translation>Curve file</translation>
+    </message>
+    <message>
+        <source>Kurvendatei speichern</source>
+        <translation>Save curve file</translation>
+    </message>
+    <message>
+        <source>My Curve</source>
+        <translation>My Curve</translation>
+    </message>
 </context>
 <context>
     <name>_QListWidgetWithContextMenu</name>
@@ -2521,8 +2569,272 @@
         <translation>HSL maximum colour</translation>
     </message>
     <message>
-        <source>tooltip Post-Processing</source>
-        <translation>The effects of the current look, applied from top to bottom.</translation>
+        <source>Finalisieren</source>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <source>Experte</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>Tonemapping</source>
+        <translation>Tone mapping</translation>
+    </message>
+    <message>
+        <source>Post-Processing Filter</source>
+        <translation>Post-processing filters</translation>
+    </message>
+    <message>
+        <source>gewählte Filter</source>
+        <translation>Chosen filters</translation>
+    </message>
+    <message>
+        <source>globale Intensität</source>
+        <translation>Global intensity</translation>
+    </message>
+    <message>
+        <source>360 Grad Panorama mode</source>
+        <translation>360 degree panorama mode</translation>
+    </message>
+    <message>
+        <source>keine Parameter verfügbar</source>
+        <translation>no parameters available</translation>
+    </message>
+    <message>
+        <source>Informations-Assistent</source>
+        <translation>Information assistant</translation>
+    </message>
+    <message>
+        <source>Farbfilter aktiv</source>
+        <translation>Colour filter active</translation>
+    </message>
+    <message>
+        <source>Fotofilm aktiv</source>
+        <translation>Film type active</translation>
+    </message>
+    <message>
+        <source>Optimierungs-Assistent aktiv</source>
+        <translation>Optimizer active</translation>
+    </message>
+    <message>
+        <source>X Color aktiv</source>
+        <translation>X Color active</translation>
+    </message>
+    <message>
+        <source>Farbtonung aktiv</source>
+        <translation>Colour toning active</translation>
+    </message>
+    <message>
+        <source>Natürliches Korn aktiv</source>
+        <translation>Natural grain active</translation>
+    </message>
+    <message>
+        <source>Fraktales Korn aktiv</source>
+        <translation>Fractal grain active</translation>
+    </message>
+    <message>
+        <source>keine Sonderfunktionen aktiv</source>
+        <translation>no special functions active</translation>
+    </message>
+    <message>
+        <source>alle aktivieren</source>
+        <translation>show all</translation>
+    </message>
+    <message>
+        <source>Masken Filter</source>
+        <translation>Mask filters</translation>
+    </message>
+    <message>
+        <source>Kantenfilter</source>
+        <translation>Edge filters</translation>
+    </message>
+    <message>
+        <source>Geometriefilter</source>
+        <translation>Geometry filters</translation>
+    </message>
+    <message>
+        <source>Belichtungsfilter</source>
+        <translation>Exposure filters</translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation>Colour filters</translation>
+    </message>
+    <message>
+        <source>Glättungsfilter</source>
+        <translation>Smoothing filters</translation>
+    </message>
+    <message>
+        <source>künstlerische Filter</source>
+        <translation>Artistic filters</translation>
+    </message>
+    <message>
+        <source>alle deaktivieren</source>
+        <translation>hide all</translation>
+    </message>
+    <message>
+        <source>alle gewählten Filter aktivieren</source>
+        <translation>switch on all chosen filters</translation>
+    </message>
+    <message>
+        <source>alle bis zum selektierten Filter einschalten</source>
+        <translation>switch on all filters up to the selected one</translation>
+    </message>
+    <message>
+        <source>nur selektierten Filter einschalten</source>
+        <translation>switch on only the selected filter</translation>
+    </message>
+    <message>
+        <source>alle gewählten Filter deaktivieren</source>
+        <translation>switch off all chosen filters</translation>
+    </message>
+    <message>
+        <source>copy2original</source>
+        <translation>Use result as original</translation>
+    </message>
+    <message>
+        <source>tooltip Finalisieren Button</source>
+        <translation>Shows the assistants that finish the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip Expertenmodus Button</source>
+        <translation>Shows the effect lists, the chosen filters and their controls.</translation>
+    </message>
+    <message>
+        <source>tooltip Tonemapping groupBox</source>
+        <translation>Tone-mapping effects; a double click adds an effect.</translation>
+    </message>
+    <message>
+        <source>tooltip Post-Processing Filter groupBox</source>
+        <translation>All effects; a double click adds an effect to the chosen filters.</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Effekt Suchfilter</source>
+        <translation>Shows only effects whose name contains the search text.</translation>
+    </message>
+    <message>
+        <source>tooltip gewählte Filter groupBox</source>
+        <translation>The effects of the current look in their order; the tick switches an effect on or off.</translation>
+    </message>
+    <message>
+        <source>tooltip PP Intensität Slider</source>
+        <translation>Strength of the whole look: 100 % unchanged, less weakens, more strengthens.</translation>
+    </message>
+    <message>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation>Treats the picture as a 360 degree panorama whose left and right edges meet.</translation>
+    </message>
+    <message>
+        <source>Tooltip Radiusanzeige ein/aus</source>
+        <translation>Shows or hides a slider's radius in the picture.</translation>
+    </message>
+    <message>
+        <source>Tooltip CopyToOriginalButton</source>
+        <translation>Makes the current result the new source picture.</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerMode Browser Button</source>
+        <translation>Shows all layer modes side by side to choose from.</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerEffekt SpinBox</source>
+        <translation>Opacity of the effect.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButton Select</source>
+        <translation>Edits the geometries the effect works on.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonCopy Select</source>
+        <translation>Copies the geometries.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPaste Select</source>
+        <translation>Pastes the copied geometries.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPreset Select</source>
+        <translation>Chooses a ready-made geometry.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonClear Select</source>
+        <translation>Deletes all geometries.</translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Texture Select</source>
+        <translation>Chooses the effect's texture.</translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Realtime Preview</source>
+        <translation>Plays the slider over its range.</translation>
+    </message>
+    <message>
+        <source>tooltip Informations-Assistent</source>
+        <translation>Shows which special functions of the look are active.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea ColorFilter Button</source>
+        <translation>Go to the colour filter.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea ColorFilter Clear Button</source>
+        <translation>Resets the colour filter.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea FilmType Button</source>
+        <translation>Go to the film type.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea FilmType Clear Button</source>
+        <translation>Resets the film type.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea Optimizer Button</source>
+        <translation>Go to the optimizer.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea Optimizer Clear Button</source>
+        <translation>Switches all optimizations off.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea HSLBlend Button</source>
+        <translation>Go to X Color.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea HSLBlend Clear Button</source>
+        <translation>Resets X Color.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea ColorTone Button</source>
+        <translation>Go to colour toning.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea ColorTone Clear Button</source>
+        <translation>Resets colour toning.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea GrainAnalog Button</source>
+        <translation>Go to natural grain.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea GrainAnalog Clear Button</source>
+        <translation>Switches natural grain off.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea GrainFraktal Button</source>
+        <translation>Go to fractal grain.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea GrainFraktal Clear Button</source>
+        <translation>Switches fractal grain off.</translation>
+    </message>
+    <message>
+        <source>HDRPostProcessingDockWidget velorin VERSION_PRO</source>
+        <translation>&lt;h3&gt;Expert mode&lt;/h3&gt;&lt;p&gt;In &lt;b&gt;Finish&lt;/b&gt; mode the assistants complete the picture: mood, optimizer, grain, selective painter and stencil. In &lt;b&gt;Expert&lt;/b&gt; mode you build the look from single effects and set each effect on its own page.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDRPostProcessingDockWidget RealtimeAnimMode</source>
+        <translation>&lt;p&gt;The play button beside a slider runs it over its range; Escape stops it.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -6549,6 +6861,198 @@
         <source>tooltip AR Pointilize Eigenfarbe</source>
         <translation>How much of its own colour each pixel keeps.</translation>
     </message>
+    <message>
+        <source>Flagge</source>
+        <translation>Flag</translation>
+    </message>
+    <message>
+        <source>Motiv</source>
+        <translation>Motif</translation>
+    </message>
+    <message>
+        <source>Zeichnungsmotiv</source>
+        <translation>Drawn motif</translation>
+    </message>
+    <message>
+        <source>Warp</source>
+        <translation>Warp</translation>
+    </message>
+    <message>
+        <source>Würfel</source>
+        <translation>Cubes</translation>
+    </message>
+    <message>
+        <source>Fotomosaik</source>
+        <translation>Photo mosaic</translation>
+    </message>
+    <message>
+        <source>Themenmosaik</source>
+        <translation>Theme mosaic</translation>
+    </message>
+    <message>
+        <source>Streifenlänge</source>
+        <translation>Streak length</translation>
+    </message>
+    <message>
+        <source>Würfelgröße</source>
+        <translation>Cube size</translation>
+    </message>
+    <message>
+        <source>Bildfarbe</source>
+        <translation>Picture colour</translation>
+    </message>
+    <message>
+        <source>Blockfarbe</source>
+        <translation>Block colour</translation>
+    </message>
+    <message>
+        <source>Abstand</source>
+        <translation>Spacing</translation>
+    </message>
+    <message>
+        <source>Kachelgröße</source>
+        <translation>Tile size</translation>
+    </message>
+    <message>
+        <source>Teilungen</source>
+        <translation>Divisions</translation>
+    </message>
+    <message>
+        <source>Farbanpassung</source>
+        <translation>Colour adaptation</translation>
+    </message>
+    <message>
+        <source>Thema</source>
+        <translation>Theme</translation>
+    </message>
+    <message>
+        <source>erste</source>
+        <translation>first</translation>
+    </message>
+    <message>
+        <source>letzte</source>
+        <translation>last</translation>
+    </message>
+    <message>
+        <source>erstes</source>
+        <translation>first</translation>
+    </message>
+    <message>
+        <source>letztes</source>
+        <translation>last</translation>
+    </message>
+    <message>
+        <source>dicht</source>
+        <translation>close</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlags</source>
+        <translation>Blends a flag over the whole picture.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Flags Flagge</source>
+        <translation>Which flag is blended in.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Flags Stärke</source>
+        <translation>How strongly the flag covers the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotiv</source>
+        <translation>Prints a motif into the picture, tinting and darkening it.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Motiv Motiv</source>
+        <translation>Which motif is printed in.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Motiv Stärke</source>
+        <translation>How strongly the motif shows.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHWMotiv</source>
+        <translation>Prints a drawn motif into the picture, tinting and darkening it.</translation>
+    </message>
+    <message>
+        <source>tooltip AR HWMotiv Motiv</source>
+        <translation>Which motif is printed in.</translation>
+    </message>
+    <message>
+        <source>tooltip AR HWMotiv Stärke</source>
+        <translation>How strongly the motif shows.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWarp</source>
+        <translation>Smears the picture in streaks towards the centre, like a jump to warp speed.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Warp Streifenlänge</source>
+        <translation>Length of the streaks at the picture's edge.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Warp Leuchten</source>
+        <translation>How brightly the streaks glow.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Warp Zentrum</source>
+        <translation>The point the streaks run towards.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Warp Mischung</source>
+        <translation>How much each brightness takes part in the streaks.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCubify</source>
+        <translation>Rebuilds the picture from cubes.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Cubify Würfelgröße</source>
+        <translation>Size of the cubes.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Cubify Bildfarbe</source>
+        <translation>Colours the cubes by the block's colour or by the picture beneath.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Cubify Abstand</source>
+        <translation>Spacing between the cubes.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Cubify Mischung</source>
+        <translation>How strongly the cubes show at each brightness.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFotoMosaik</source>
+        <translation>Rebuilds the picture from small tiles of itself.</translation>
+    </message>
+    <message>
+        <source>tooltip AR FotoMosaik Kachelgröße</source>
+        <translation>Size of the tiles.</translation>
+    </message>
+    <message>
+        <source>tooltip AR FotoMosaik Teilungen</source>
+        <translation>Into how many parts the picture is cut for the tiles.</translation>
+    </message>
+    <message>
+        <source>tooltip AR FotoMosaik Farbanpassung</source>
+        <translation>How much the tiles take on the colour of their part of the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelThemeMosaik</source>
+        <translation>Rebuilds the picture from the tiles of a theme picture.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ThemeMosaik Thema</source>
+        <translation>The theme picture the tiles come from.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ThemeMosaik Kachelgröße</source>
+        <translation>Size of the tiles.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ThemeMosaik Farbanpassung</source>
+        <translation>How much the tiles take on the colour of their part of the picture.</translation>
+    </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>
@@ -8163,6 +8667,137 @@
     <message>
         <source>tooltip VariantenBrowser schließen</source>
         <translation>Closes the browser without taking a variant.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPositionPicker</name>
+    <message>
+        <source>Pipette</source>
+        <translation>Pick a colour in the image</translation>
+    </message>
+    <message>
+        <source>tooltip Position Picker Position Pick Button</source>
+        <translation>Pick the position in the image</translation>
+    </message>
+    <message>
+        <source>eSplGradation custom</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>eSplGradation linear</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <source>eSplGradation over exposed</source>
+        <translation>Overexposed</translation>
+    </message>
+    <message>
+        <source>eSplGradation under exposed</source>
+        <translation>Underexposed</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress</source>
+        <translation>Compress</translation>
+    </message>
+    <message>
+        <source>eSplGradation expand</source>
+        <translation>Expand</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress intense</source>
+        <translation>Compress strongly</translation>
+    </message>
+    <message>
+        <source>eSplGradation overexpand</source>
+        <translation>Overexpand</translation>
+    </message>
+    <message>
+        <source>eSplGradation bright light</source>
+        <translation>Bright light</translation>
+    </message>
+    <message>
+        <source>eSplGradation deep shadow</source>
+        <translation>Deep shadows</translation>
+    </message>
+    <message>
+        <source>eSplGradation Artwork</source>
+        <translation>Artwork</translation>
+    </message>
+    <message>
+        <source>eSplGradation inverted</source>
+        <translation>Inverted</translation>
+    </message>
+    <message>
+        <source>eSplEffect custom</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>eSplEffect flat</source>
+        <translation>Flat</translation>
+    </message>
+    <message>
+        <source>eSplEffect lights</source>
+        <translation>Highlights</translation>
+    </message>
+    <message>
+        <source>eSplEffect midtones</source>
+        <translation>Midtones</translation>
+    </message>
+    <message>
+        <source>eSplEffect shadows</source>
+        <translation>Shadows</translation>
+    </message>
+    <message>
+        <source>eSplEffect extremes</source>
+        <translation>Extremes</translation>
+    </message>
+    <message>
+        <source>eSplEffect constant low</source>
+        <translation>Constant low</translation>
+    </message>
+    <message>
+        <source>eSplEffect cut extremes</source>
+        <translation>Cut extremes</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light</source>
+        <translation>Protect highlights</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect shadow</source>
+        <translation>Protect shadows</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light&amp;shadow</source>
+        <translation>Protect highlights and shadows</translation>
+    </message>
+    <message>
+        <source>eSplEffect centered</source>
+        <translation>Centred</translation>
+    </message>
+    <message>
+        <source>tooltip SplineToClipboard</source>
+        <translation>Copy the curve to the clipboard</translation>
+    </message>
+    <message>
+        <source>tooltip SplineFromClipboard</source>
+        <translation>Paste the curve from the clipboard</translation>
+    </message>
+    <message>
+        <source>tooltip HorMirror Button</source>
+        <translation>Mirror the curve horizontally</translation>
+    </message>
+    <message>
+        <source>tooltip VerMirror Button</source>
+        <translation>Mirror the curve vertically</translation>
+    </message>
+    <message>
+        <source>tooltip SaveSpline</source>
+        <translation>Save the curve to a file</translation>
+    </message>
+    <message>
+        <source>tooltip LoadSpline</source>
+        <translation>Load a curve from a file</translation>
     </message>
 </context>
 </TS>

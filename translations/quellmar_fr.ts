@@ -1431,6 +1431,14 @@
         <source>Undo-Daten bereinigen</source>
         <translation>Nettoyage des données d&apos;annulation</translation>
     </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Enregistrer la carte de profondeur</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Enregistrer le masque</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>
@@ -2165,6 +2173,46 @@
         <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
         <translation>Il ne reste que peu d&apos;espace pour d&apos;autres points d&apos;annulation. Voulez-vous que les points d&apos;annulation soient nettoyés automatiquement ?</translation>
     </message>
+    <message>
+        <source>Nicht genug RAM zum Speichern verfügbar.</source>
+        <translation>Mémoire insuffisante pour l'enregistrement.</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Enregistrer la carte de profondeur</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte wird gespeichert</source>
+        <translation>Enregistrement de la carte de profondeur</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Enregistrer le masque</translation>
+    </message>
+    <message>
+        <source>Maske wird gespeichert</source>
+        <translation>Enregistrement du masque</translation>
+    </message>
+    <message>
+        <source>Textur als Bilddatei speichern</source>
+        <translation>Enregistrer la texture comme fichier image</translation>
+    </message>
+    <message>
+        <source>Kurvendatei einladen</source>
+        <translation>Charger un fichier de courbe</translation>
+    </message>
+    <message>
+        <source>Kuvendatei</source>
+        <translation>Fichier de courbe</translation>
+    </message>
+    <message>
+        <source>Kurvendatei speichern</source>
+        <translation>Enregistrer le fichier de courbe</translation>
+    </message>
+    <message>
+        <source>My Curve</source>
+        <translation>Ma courbe</translation>
+    </message>
 </context>
 <context>
     <name>_QListWidgetWithContextMenu</name>
@@ -2521,8 +2569,272 @@
         <translation>Couleur maximale TSL</translation>
     </message>
     <message>
-        <source>tooltip Post-Processing</source>
-        <translation>Les effets du rendu actuel, appliqués de haut en bas.</translation>
+        <source>Finalisieren</source>
+        <translation>Finaliser</translation>
+    </message>
+    <message>
+        <source>Experte</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>Tonemapping</source>
+        <translation>Mappage tonal</translation>
+    </message>
+    <message>
+        <source>Post-Processing Filter</source>
+        <translation>Filtres de post-traitement</translation>
+    </message>
+    <message>
+        <source>gewählte Filter</source>
+        <translation>Filtres choisis</translation>
+    </message>
+    <message>
+        <source>globale Intensität</source>
+        <translation>Intensité globale</translation>
+    </message>
+    <message>
+        <source>360 Grad Panorama mode</source>
+        <translation>Mode panorama 360 degrés</translation>
+    </message>
+    <message>
+        <source>keine Parameter verfügbar</source>
+        <translation>aucun paramètre disponible</translation>
+    </message>
+    <message>
+        <source>Informations-Assistent</source>
+        <translation>Assistant d'information</translation>
+    </message>
+    <message>
+        <source>Farbfilter aktiv</source>
+        <translation>Filtre de couleur actif</translation>
+    </message>
+    <message>
+        <source>Fotofilm aktiv</source>
+        <translation>Type de film actif</translation>
+    </message>
+    <message>
+        <source>Optimierungs-Assistent aktiv</source>
+        <translation>Assistant d'optimisation actif</translation>
+    </message>
+    <message>
+        <source>X Color aktiv</source>
+        <translation>X Color actif</translation>
+    </message>
+    <message>
+        <source>Farbtonung aktiv</source>
+        <translation>Virage actif</translation>
+    </message>
+    <message>
+        <source>Natürliches Korn aktiv</source>
+        <translation>Grain naturel actif</translation>
+    </message>
+    <message>
+        <source>Fraktales Korn aktiv</source>
+        <translation>Grain fractal actif</translation>
+    </message>
+    <message>
+        <source>keine Sonderfunktionen aktiv</source>
+        <translation>aucune fonction spéciale active</translation>
+    </message>
+    <message>
+        <source>alle aktivieren</source>
+        <translation>tout afficher</translation>
+    </message>
+    <message>
+        <source>Masken Filter</source>
+        <translation>Filtres de masque</translation>
+    </message>
+    <message>
+        <source>Kantenfilter</source>
+        <translation>Filtres de contours</translation>
+    </message>
+    <message>
+        <source>Geometriefilter</source>
+        <translation>Filtres de géométrie</translation>
+    </message>
+    <message>
+        <source>Belichtungsfilter</source>
+        <translation>Filtres d'exposition</translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation>Filtres de couleur</translation>
+    </message>
+    <message>
+        <source>Glättungsfilter</source>
+        <translation>Filtres de lissage</translation>
+    </message>
+    <message>
+        <source>künstlerische Filter</source>
+        <translation>Filtres artistiques</translation>
+    </message>
+    <message>
+        <source>alle deaktivieren</source>
+        <translation>tout masquer</translation>
+    </message>
+    <message>
+        <source>alle gewählten Filter aktivieren</source>
+        <translation>activer tous les filtres choisis</translation>
+    </message>
+    <message>
+        <source>alle bis zum selektierten Filter einschalten</source>
+        <translation>activer tous les filtres jusqu'au filtre sélectionné</translation>
+    </message>
+    <message>
+        <source>nur selektierten Filter einschalten</source>
+        <translation>activer seulement le filtre sélectionné</translation>
+    </message>
+    <message>
+        <source>alle gewählten Filter deaktivieren</source>
+        <translation>désactiver tous les filtres choisis</translation>
+    </message>
+    <message>
+        <source>copy2original</source>
+        <translation>Utiliser le résultat comme original</translation>
+    </message>
+    <message>
+        <source>tooltip Finalisieren Button</source>
+        <translation>Affiche les assistants qui finalisent l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip Expertenmodus Button</source>
+        <translation>Affiche les listes d'effets, les filtres choisis et leurs réglages.</translation>
+    </message>
+    <message>
+        <source>tooltip Tonemapping groupBox</source>
+        <translation>Effets de mappage tonal ; un double-clic ajoute un effet.</translation>
+    </message>
+    <message>
+        <source>tooltip Post-Processing Filter groupBox</source>
+        <translation>Tous les effets ; un double-clic ajoute un effet aux filtres choisis.</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Effekt Suchfilter</source>
+        <translation>N'affiche que les effets dont le nom contient le texte recherché.</translation>
+    </message>
+    <message>
+        <source>tooltip gewählte Filter groupBox</source>
+        <translation>Les effets du look actuel dans leur ordre ; la coche active ou désactive un effet.</translation>
+    </message>
+    <message>
+        <source>tooltip PP Intensität Slider</source>
+        <translation>Intensité du look entier : 100 % inchangé, moins l'atténue, plus le renforce.</translation>
+    </message>
+    <message>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation>Traite l'image comme un panorama à 360 degrés dont les bords gauche et droit se rejoignent.</translation>
+    </message>
+    <message>
+        <source>Tooltip Radiusanzeige ein/aus</source>
+        <translation>Affiche ou masque le rayon d'un réglage dans l'image.</translation>
+    </message>
+    <message>
+        <source>Tooltip CopyToOriginalButton</source>
+        <translation>Fait du résultat actuel la nouvelle image source.</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerMode Browser Button</source>
+        <translation>Affiche tous les modes de calque côte à côte pour choisir.</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerEffekt SpinBox</source>
+        <translation>Opacité de l'effet.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButton Select</source>
+        <translation>Modifie les géométries sur lesquelles agit l'effet.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonCopy Select</source>
+        <translation>Copie les géométries.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPaste Select</source>
+        <translation>Colle les géométries copiées.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPreset Select</source>
+        <translation>Choisit une géométrie prédéfinie.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonClear Select</source>
+        <translation>Supprime toutes les géométries.</translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Texture Select</source>
+        <translation>Choisit la texture de l'effet.</translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Realtime Preview</source>
+        <translation>Fait parcourir au réglage toute sa plage.</translation>
+    </message>
+    <message>
+        <source>tooltip Informations-Assistent</source>
+        <translation>Indique quelles fonctions spéciales du look sont actives.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea ColorFilter Button</source>
+        <translation>Aller au filtre de couleur.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea ColorFilter Clear Button</source>
+        <translation>Réinitialise le filtre de couleur.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea FilmType Button</source>
+        <translation>Aller au type de film.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea FilmType Clear Button</source>
+        <translation>Réinitialise le type de film.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea Optimizer Button</source>
+        <translation>Aller à l'assistant d'optimisation.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea Optimizer Clear Button</source>
+        <translation>Désactive toutes les optimisations.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea HSLBlend Button</source>
+        <translation>Aller à X Color.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea HSLBlend Clear Button</source>
+        <translation>Réinitialise X Color.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea ColorTone Button</source>
+        <translation>Aller au virage.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea ColorTone Clear Button</source>
+        <translation>Réinitialise le virage.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea GrainAnalog Button</source>
+        <translation>Aller au grain naturel.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea GrainAnalog Clear Button</source>
+        <translation>Désactive le grain naturel.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea GrainFraktal Button</source>
+        <translation>Aller au grain fractal.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea GrainFraktal Clear Button</source>
+        <translation>Désactive le grain fractal.</translation>
+    </message>
+    <message>
+        <source>HDRPostProcessingDockWidget velorin VERSION_PRO</source>
+        <translation>&lt;h3&gt;Mode expert&lt;/h3&gt;&lt;p&gt;En mode &lt;b&gt;Finaliser&lt;/b&gt;, les assistants achèvent l'image : ambiance, optimisation, grain, pinceau sélectif et tampon. En mode &lt;b&gt;Expert&lt;/b&gt;, vous composez le look à partir d'effets isolés et réglez chaque effet sur sa page.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDRPostProcessingDockWidget RealtimeAnimMode</source>
+        <translation>&lt;p&gt;Le bouton de lecture à côté d'un réglage le fait parcourir sa plage ; Échap l'arrête.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -6549,6 +6861,198 @@
         <source>tooltip AR Pointilize Eigenfarbe</source>
         <translation>Quelle part de sa propre couleur chaque pixel garde.</translation>
     </message>
+    <message>
+        <source>Flagge</source>
+        <translation>Drapeau</translation>
+    </message>
+    <message>
+        <source>Motiv</source>
+        <translation>Motif</translation>
+    </message>
+    <message>
+        <source>Zeichnungsmotiv</source>
+        <translation>Motif dessiné</translation>
+    </message>
+    <message>
+        <source>Warp</source>
+        <translation>Distorsion</translation>
+    </message>
+    <message>
+        <source>Würfel</source>
+        <translation>Cubes</translation>
+    </message>
+    <message>
+        <source>Fotomosaik</source>
+        <translation>Mosaïque de photos</translation>
+    </message>
+    <message>
+        <source>Themenmosaik</source>
+        <translation>Mosaïque à thème</translation>
+    </message>
+    <message>
+        <source>Streifenlänge</source>
+        <translation>Longueur des traînées</translation>
+    </message>
+    <message>
+        <source>Würfelgröße</source>
+        <translation>Taille des cubes</translation>
+    </message>
+    <message>
+        <source>Bildfarbe</source>
+        <translation>Couleur de l'image</translation>
+    </message>
+    <message>
+        <source>Blockfarbe</source>
+        <translation>Couleur du bloc</translation>
+    </message>
+    <message>
+        <source>Abstand</source>
+        <translation>Espacement</translation>
+    </message>
+    <message>
+        <source>Kachelgröße</source>
+        <translation>Taille des carreaux</translation>
+    </message>
+    <message>
+        <source>Teilungen</source>
+        <translation>Divisions</translation>
+    </message>
+    <message>
+        <source>Farbanpassung</source>
+        <translation>Adaptation des couleurs</translation>
+    </message>
+    <message>
+        <source>Thema</source>
+        <translation>Thème</translation>
+    </message>
+    <message>
+        <source>erste</source>
+        <translation>premier</translation>
+    </message>
+    <message>
+        <source>letzte</source>
+        <translation>dernier</translation>
+    </message>
+    <message>
+        <source>erstes</source>
+        <translation>premier</translation>
+    </message>
+    <message>
+        <source>letztes</source>
+        <translation>dernier</translation>
+    </message>
+    <message>
+        <source>dicht</source>
+        <translation>serré</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlags</source>
+        <translation>Superpose un drapeau à toute l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Flags Flagge</source>
+        <translation>Le drapeau superposé.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Flags Stärke</source>
+        <translation>Dans quelle mesure le drapeau recouvre l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotiv</source>
+        <translation>Imprime un motif dans l'image, qu'il teinte et assombrit.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Motiv Motiv</source>
+        <translation>Le motif imprimé.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Motiv Stärke</source>
+        <translation>Intensité du motif.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHWMotiv</source>
+        <translation>Imprime un motif dessiné dans l'image, qu'il teinte et assombrit.</translation>
+    </message>
+    <message>
+        <source>tooltip AR HWMotiv Motiv</source>
+        <translation>Le motif imprimé.</translation>
+    </message>
+    <message>
+        <source>tooltip AR HWMotiv Stärke</source>
+        <translation>Intensité du motif.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWarp</source>
+        <translation>Étire l'image en traînées vers le centre, comme un saut en hyperespace.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Warp Streifenlänge</source>
+        <translation>Longueur des traînées au bord de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Warp Leuchten</source>
+        <translation>Luminosité des traînées.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Warp Zentrum</source>
+        <translation>Le point vers lequel courent les traînées.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Warp Mischung</source>
+        <translation>Dans quelle mesure chaque luminosité prend part aux traînées.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCubify</source>
+        <translation>Reconstruit l'image à partir de cubes.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Cubify Würfelgröße</source>
+        <translation>Taille des cubes.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Cubify Bildfarbe</source>
+        <translation>Colore les cubes selon la couleur du bloc ou l'image en dessous.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Cubify Abstand</source>
+        <translation>Espacement entre les cubes.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Cubify Mischung</source>
+        <translation>Intensité des cubes selon la luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFotoMosaik</source>
+        <translation>Reconstruit l'image à partir de petits carreaux d'elle-même.</translation>
+    </message>
+    <message>
+        <source>tooltip AR FotoMosaik Kachelgröße</source>
+        <translation>Taille des carreaux.</translation>
+    </message>
+    <message>
+        <source>tooltip AR FotoMosaik Teilungen</source>
+        <translation>En combien de parties l'image est découpée pour les carreaux.</translation>
+    </message>
+    <message>
+        <source>tooltip AR FotoMosaik Farbanpassung</source>
+        <translation>Dans quelle mesure les carreaux prennent la couleur de leur zone.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelThemeMosaik</source>
+        <translation>Reconstruit l'image à partir des carreaux d'une image à thème.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ThemeMosaik Thema</source>
+        <translation>L'image à thème dont viennent les carreaux.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ThemeMosaik Kachelgröße</source>
+        <translation>Taille des carreaux.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ThemeMosaik Farbanpassung</source>
+        <translation>Dans quelle mesure les carreaux prennent la couleur de leur zone.</translation>
+    </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>
@@ -8163,6 +8667,137 @@
     <message>
         <source>tooltip VariantenBrowser schließen</source>
         <translation>Ferme le navigateur sans appliquer de variante.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPositionPicker</name>
+    <message>
+        <source>Pipette</source>
+        <translation>Prélever une couleur dans l'image</translation>
+    </message>
+    <message>
+        <source>tooltip Position Picker Position Pick Button</source>
+        <translation>Choisir la position dans l'image</translation>
+    </message>
+    <message>
+        <source>eSplGradation custom</source>
+        <translation>Personnalisée</translation>
+    </message>
+    <message>
+        <source>eSplGradation linear</source>
+        <translation>Linéaire</translation>
+    </message>
+    <message>
+        <source>eSplGradation over exposed</source>
+        <translation>Surexposée</translation>
+    </message>
+    <message>
+        <source>eSplGradation under exposed</source>
+        <translation>Sous-exposée</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress</source>
+        <translation>Compresser</translation>
+    </message>
+    <message>
+        <source>eSplGradation expand</source>
+        <translation>Étendre</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress intense</source>
+        <translation>Compresser fortement</translation>
+    </message>
+    <message>
+        <source>eSplGradation overexpand</source>
+        <translation>Surétendre</translation>
+    </message>
+    <message>
+        <source>eSplGradation bright light</source>
+        <translation>Lumière vive</translation>
+    </message>
+    <message>
+        <source>eSplGradation deep shadow</source>
+        <translation>Ombres profondes</translation>
+    </message>
+    <message>
+        <source>eSplGradation Artwork</source>
+        <translation>Œuvre d'art</translation>
+    </message>
+    <message>
+        <source>eSplGradation inverted</source>
+        <translation>Inversée</translation>
+    </message>
+    <message>
+        <source>eSplEffect custom</source>
+        <translation>Personnalisée</translation>
+    </message>
+    <message>
+        <source>eSplEffect flat</source>
+        <translation>Uniforme</translation>
+    </message>
+    <message>
+        <source>eSplEffect lights</source>
+        <translation>Hautes lumières</translation>
+    </message>
+    <message>
+        <source>eSplEffect midtones</source>
+        <translation>Tons moyens</translation>
+    </message>
+    <message>
+        <source>eSplEffect shadows</source>
+        <translation>Ombres</translation>
+    </message>
+    <message>
+        <source>eSplEffect extremes</source>
+        <translation>Extrêmes</translation>
+    </message>
+    <message>
+        <source>eSplEffect constant low</source>
+        <translation>Constant bas</translation>
+    </message>
+    <message>
+        <source>eSplEffect cut extremes</source>
+        <translation>Couper les extrêmes</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light</source>
+        <translation>Protéger les hautes lumières</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect shadow</source>
+        <translation>Protéger les ombres</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light&amp;shadow</source>
+        <translation>Protéger hautes lumières et ombres</translation>
+    </message>
+    <message>
+        <source>eSplEffect centered</source>
+        <translation>Centrée</translation>
+    </message>
+    <message>
+        <source>tooltip SplineToClipboard</source>
+        <translation>Copier la courbe dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>tooltip SplineFromClipboard</source>
+        <translation>Coller la courbe depuis le presse-papiers</translation>
+    </message>
+    <message>
+        <source>tooltip HorMirror Button</source>
+        <translation>Retourner la courbe horizontalement</translation>
+    </message>
+    <message>
+        <source>tooltip VerMirror Button</source>
+        <translation>Retourner la courbe verticalement</translation>
+    </message>
+    <message>
+        <source>tooltip SaveSpline</source>
+        <translation>Enregistrer la courbe dans un fichier</translation>
+    </message>
+    <message>
+        <source>tooltip LoadSpline</source>
+        <translation>Charger une courbe depuis un fichier</translation>
     </message>
 </context>
 </TS>
