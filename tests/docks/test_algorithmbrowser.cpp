@@ -3,6 +3,7 @@
 #include "docks/hdralgorithmbrowser.h"
 
 #include "gui/styletokens.h"
+#include "support/test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -307,4 +308,44 @@ TEST_F(AlgorithmBrowser, ShortcutsComeFromTheirGroupAndRunTheirActions)
     emit toStart->activated();
     EXPECT_FLOAT_EQ(browser->targetZoom(), 1.0f);
     browser->createShortcuts(nullptr);
+}
+
+// Six variants of a photograph, one struck out, the mouse over another; VELORIN_VARIANTS_SCREENSHOT
+// names a PNG file to keep a picture of the window.
+TEST_F(AlgorithmBrowser, WindowShowsTheVariantsWithTheirCaptions)
+{
+    const int width = 600, height = 400;
+    const std::vector<std::uint16_t> plain = TestSupport::LandscapeRGB48(width, height, false);
+    const std::vector<std::uint16_t> edited = TestSupport::LandscapeRGB48(width, height, true);
+    QStringList names;
+    for (int i = 0; i < 6; ++i)
+    {
+        Picture p(plain.size());
+        // From the plain picture to the edited one, and warmer, variant by variant.
+        for (std::size_t k = 0; k < p.size(); ++k)
+        {
+            const float t = float(i) / 5.0f;
+            const float v = (float(plain[k]) * (1.0f - t) + float(edited[k]) * t) / 257.0f;
+            const float warm = k % 3 == 0 ? 1.0f + 0.08f * float(i) : (k % 3 == 2 ? 1.0f - 0.06f * float(i) : 1.0f);
+            p[k] = std::uint8_t(std::clamp(v * warm, 0.0f, 255.0f));
+        }
+        pictures.push_back(std::move(p));
+        names << QStringLiteral("Film %1").arg(i + 1);
+    }
+    browser->setVariantCount(6);
+    for (int i = 0; i < 6; ++i)
+        browser->setVariant(pictures[std::size_t(i)].data(), unsigned(i), width, height);
+    browser->setNames(names);
+    browser->m_iCurrentVariant = 2;
+    browser->show();
+    Settle();
+    EXPECT_EQ(QSize(browser->columns(), browser->rows()), QSize(3, 2));
+    Hover(Centre(4));
+    browser->shortcutDelete();
+    Hover(Centre(1));
+    Settle(3);
+    EXPECT_TRUE(browser->compressButton()->isEnabled());
+    const QImage shot = browser->grab().toImage();
+    if (const QByteArray path = qgetenv("VELORIN_VARIANTS_SCREENSHOT"); !path.isEmpty())
+        shot.save(QString::fromLocal8Bit(path));
 }

@@ -269,3 +269,24 @@ TEST_F(PanoramaView, ShowMeasuresOneFrameAndRunsTheTimerUntilDone)
     EXPECT_FALSE(view->isVisible());
     EXPECT_EQ(view->findChild<QTimer*>(), nullptr);
 }
+
+// The window over a photograph; VELORIN_PANORAMA_SCREENSHOT names a PNG file to keep a picture of it.
+TEST_F(PanoramaView, WindowShowsThePhotographThroughTheCamera)
+{
+    const std::vector<std::uint16_t> photo = TestSupport::LandscapeRGB48(1024, 512, true);
+    view->setImageSource([&photo](int& w, int& h) -> const std::uint16_t* {
+        w = 1024;
+        h = 512;
+        return photo.data();
+    });
+    view->show();
+    view->setCamera(-1.2f, 0.15f, 1.0f);
+    view->resetButton()->setFocus();
+    view->cursorDrag(-30, 0);
+    view->renderFrame(30.0f);
+    const QImage shot = view->grab().toImage();
+    const QImage canvas = Frame();
+    EXPECT_NE(canvas.pixel(10, 10), canvas.pixel(canvas.width() / 2, canvas.height() - 10));
+    if (const QByteArray path = qgetenv("VELORIN_PANORAMA_SCREENSHOT"); !path.isEmpty())
+        shot.save(QString::fromLocal8Bit(path));
+}
