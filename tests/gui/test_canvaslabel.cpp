@@ -22,7 +22,7 @@ TEST(Canvas, IsNeverHigherThanTheScreen)
         // Sides in whole multiples of 32; the rounded height decides whether to narrow.
         {1920, 1080, 1696, 832, 32},
         {1920, 860, 1696, 832, 32},
-        {1920, 800, 1536, 768, 32},
+        {1920, 800, 1504, 736, 32},
     };
     for (const Case& c : cases)
     {
