@@ -162,7 +162,13 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, const QString& startArgument, cons
     m_pSRCompareWindow = new CSRCompareWindow(this);
     m_pSRCompareWindow->setObjectName(QStringLiteral("super_resolution_compare_window"));
     m_pSeams->installCompareDockHost();
+    start = MP_GetTimerCount();
+    createPanoramaView();
+    LogStep(start, "createPanoramaWindow");
     createHistoryView();
+    start = MP_GetTimerCount();
+    createAlgorithmBrowser();
+    LogStep(start, "createAlgorithmBrowserWindow");
 
     start = MP_GetTimerCount();
     m_pImagePreview = new HDRImagePreview(this, toolBarImage, nullptr);

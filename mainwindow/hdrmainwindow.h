@@ -37,6 +37,8 @@ class IExposure;
 struct FIBITMAP;
 class HDRHistogramDockWidget;
 class HDRHistoryView;
+class HDRAlgorithmBrowser;
+class HDRPanoramaView;
 class HDRImagePreview;
 class HDRInfoDockWidget;
 class QToolBar;
@@ -132,6 +134,9 @@ public:
     void addHistoryEntry(bool project);
     // The history browser; null until the constructor made it.
     HDRHistoryView* historyView() const { return m_pHistoryView; }
+    // The panorama view and the variant browser; null until the constructor made them.
+    HDRPanoramaView* panoramaViewWindow() const { return m_pPanoramaView; }
+    HDRAlgorithmBrowser* algorithmBrowser() const { return m_pAlgorithmBrowser; }
 
     // One record (path only) for each path that FreeImage can read, in list order; each other
     // path is reported in the progress window by its check thread.
@@ -779,6 +784,9 @@ private:
     void createStartScreen();
     // The history browser (mainwindow_history.cpp).
     void createHistoryView();
+    // The panorama view and the variant browser (mainwindow_viewers.cpp).
+    void createPanoramaView();
+    void createAlgorithmBrowser();
     void createDocks();
     void createImagePreview();
     // A dock of the window by its object name (the name window.ini knows it by); null until the
@@ -894,6 +902,8 @@ private:
     QString m_sStyleFontFamily;
     HDRStyleSelectWindow* m_pStyleSelectWindow = nullptr;
     HDRHistoryView* m_pHistoryView = nullptr;
+    HDRPanoramaView* m_pPanoramaView = nullptr;
+    HDRAlgorithmBrowser* m_pAlgorithmBrowser = nullptr;
 
     QStringList m_vSiblingNames;
     QStringList m_vSiblingPrograms;

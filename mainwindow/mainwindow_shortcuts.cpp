@@ -1,5 +1,6 @@
 #include "mainwindow/hdrmainwindow.h"
 
+#include "docks/hdralgorithmbrowser.h"
 #include "mainwindow/hdrhistoryview.h"
 
 #include "tools/shortcutmanager.h"
@@ -65,6 +66,11 @@ void HDRMainWindow::createShortCuts()
 
     if (m_pSRCompareWindow) m_pSRCompareWindow->CreateShortcuts(manager);
     if (m_pHistoryView) m_pHistoryView->createShortcuts(&manager);
+    if (m_pAlgorithmBrowser)
+        m_pAlgorithmBrowser->createShortcuts([&manager, this](const QString& group, const QString& key) {
+            manager.SetCategory(group);
+            return manager.CreateShortcut(m_pAlgorithmBrowser, key, 0);
+        });
 
     // The painters, the variant browser, the RAW module, the crop and compare windows
     // read their own groups here, and the shortcut list last, once those windows exist.

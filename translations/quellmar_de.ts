@@ -3762,6 +3762,56 @@
     </message>
 </context>
 <context>
+    <name>HDRPanoramaView</name>
+    <message>
+        <source>Panorama Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Panorama Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Panorama Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview reset</source>
+        <translation>Setzt Blickrichtung, Neigung und Zoom auf den Anfang zurück.</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseVertikalInvert</source>
+        <translation>Kehrt die senkrechte Mausrichtung um.</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseHorizontalInvert</source>
+        <translation>Kehrt die waagerechte Mausrichtung um.</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview automatic</source>
+        <translation>Lässt die Kamera von selbst durch das Panorama schweifen.</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview verlassen</source>
+        <translation>Schließt den Panorama-Betrachter.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRAlgorithmBrowser</name>
+    <message>
+        <source>tooltip VariantenBrowser komprimieren</source>
+        <translation>Entfernt die durchgestrichenen Varianten und rückt die übrigen zusammen.</translation>
+    </message>
+    <message>
+        <source>tooltip VariantenBrowser zurücksetzen</source>
+        <translation>Zeigt wieder alle Varianten in der Gesamtansicht.</translation>
+    </message>
+    <message>
+        <source>tooltip VariantenBrowser schließen</source>
+        <translation>Schließt den Browser, ohne eine Variante zu übernehmen.</translation>
+    </message>
+</context>
+<context>
     <name>HDRPositionPicker</name>
     <message>
         <source>tooltip Position Picker Position Pick Button</source>

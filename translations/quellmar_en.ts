@@ -8696,6 +8696,80 @@
     </message>
 </context>
 <context>
+    <name>HDRPanoramaView</name>
+    <message>
+        <source>Panorama Viewer</source>
+        <translation>Panorama Viewer</translation>
+    </message>
+    <message>
+        <source>Panorama Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Panorama Automatic</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Panorama Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview reset</source>
+        <translation>Sets the viewing direction, tilt and zoom back to the start.</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseVertikalInvert</source>
+        <translation>Inverts the vertical mouse direction.</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseHorizontalInvert</source>
+        <translation>Inverts the horizontal mouse direction.</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview automatic</source>
+        <translation>Lets the camera wander through the panorama by itself.</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview verlassen</source>
+        <translation>Closes the panorama viewer.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRAlgorithmBrowser</name>
+    <message>
+        <source>Varianten-Browser</source>
+        <translation>Variant Browser</translation>
+    </message>
+    <message>
+        <source>Taste [Entf] zum Entfernen einer Variante</source>
+        <translation>Press [Del] to remove a variant</translation>
+    </message>
+    <message>
+        <source>Komprimieren</source>
+        <translation>Compress</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Browser schließen</source>
+        <translation>Close browser</translation>
+    </message>
+    <message>
+        <source>tooltip VariantenBrowser komprimieren</source>
+        <translation>Removes the struck-out variants and closes the gaps.</translation>
+    </message>
+    <message>
+        <source>tooltip VariantenBrowser zurücksetzen</source>
+        <translation>Shows all variants again in the overview.</translation>
+    </message>
+    <message>
+        <source>tooltip VariantenBrowser schließen</source>
+        <translation>Closes the browser without taking a variant.</translation>
+    </message>
+</context>
+<context>
     <name>HDRPositionPicker</name>
     <message>
         <source>Pipette</source>

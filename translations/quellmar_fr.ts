@@ -8696,6 +8696,80 @@
     </message>
 </context>
 <context>
+    <name>HDRPanoramaView</name>
+    <message>
+        <source>Panorama Viewer</source>
+        <translation>Visionneuse panoramique</translation>
+    </message>
+    <message>
+        <source>Panorama Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Panorama Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Panorama Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview reset</source>
+        <translation>Remet la direction de vue, l&apos;inclinaison et le zoom à leur état initial.</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseVertikalInvert</source>
+        <translation>Inverse le sens vertical de la souris.</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseHorizontalInvert</source>
+        <translation>Inverse le sens horizontal de la souris.</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview automatic</source>
+        <translation>Laisse la caméra parcourir le panorama d&apos;elle-même.</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview verlassen</source>
+        <translation>Ferme la visionneuse panoramique.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRAlgorithmBrowser</name>
+    <message>
+        <source>Varianten-Browser</source>
+        <translation>Navigateur de variantes</translation>
+    </message>
+    <message>
+        <source>Taste [Entf] zum Entfernen einer Variante</source>
+        <translation>Touche [Suppr] pour retirer une variante</translation>
+    </message>
+    <message>
+        <source>Komprimieren</source>
+        <translation>Compacter</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Browser schließen</source>
+        <translation>Fermer le navigateur</translation>
+    </message>
+    <message>
+        <source>tooltip VariantenBrowser komprimieren</source>
+        <translation>Retire les variantes barrées et resserre les autres.</translation>
+    </message>
+    <message>
+        <source>tooltip VariantenBrowser zurücksetzen</source>
+        <translation>Affiche de nouveau toutes les variantes dans la vue d&apos;ensemble.</translation>
+    </message>
+    <message>
+        <source>tooltip VariantenBrowser schließen</source>
+        <translation>Ferme le navigateur sans appliquer de variante.</translation>
+    </message>
+</context>
+<context>
     <name>HDRPositionPicker</name>
     <message>
         <source>Pipette</source>

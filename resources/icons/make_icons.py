@@ -501,6 +501,28 @@ def undo_count(text, plus=False):
 ICONS.update({"UndoLaden%02d" % n: undo_count("%02d" % n) for n in range(1, 11)})
 ICONS["UndoLaden10p"] = undo_count("10", plus=True)
 
+
+def mouse_with_arrow(vertical):
+    """A computer mouse beside a double arrow: the mouse direction the panorama view inverts."""
+    body = (90, 90, 90, 255)
+    light = (225, 225, 225, 255)
+    blue = (40, 110, 200, 255)
+    if vertical:
+        mouse = [(rect(1.5, 3.0, 8.5, 14.0, 3.2), body), (rect(2.5, 4.0, 7.5, 13.0, 2.4), light),
+                 (segment(5.0, 4.0, 5.0, 7.5, 1.0), body), (segment(2.5, 7.5, 7.5, 7.5, 1.0), body)]
+        arrow = [(segment(12.5, 3.5, 12.5, 12.5, 1.6), blue), (triangle((12.5, 0.5), (9.8, 4.5), (15.2, 4.5)), blue),
+                 (triangle((12.5, 15.5), (9.8, 11.5), (15.2, 11.5)), blue)]
+    else:
+        mouse = [(rect(4.5, 0.5, 11.5, 10.0, 3.2), body), (rect(5.5, 1.5, 10.5, 9.0, 2.4), light),
+                 (segment(8.0, 1.5, 8.0, 4.5, 1.0), body), (segment(5.5, 4.5, 10.5, 4.5, 1.0), body)]
+        arrow = [(segment(3.5, 13.0, 12.5, 13.0, 1.6), blue), (triangle((0.5, 13.0), (4.5, 10.3), (4.5, 15.7)), blue),
+                 (triangle((15.5, 13.0), (11.5, 10.3), (11.5, 15.7)), blue)]
+    return mouse + arrow
+
+
+ICONS["MouseInvertVertikal"] = mouse_with_arrow(True)
+ICONS["MouseInvertHorizontal"] = mouse_with_arrow(False)
+
 SILK_FOLDER = "/usr/share/icons/silk/16x16"
 
 
