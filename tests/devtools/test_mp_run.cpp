@@ -153,7 +153,8 @@ TEST(MpRun, NeutralVignetteKeepsThePicture)
     QString error;
     ASSERT_TRUE(MpRunSave(in, img, &error)) << error.toStdString();
     QByteArray log;
-    ASSERT_EQ(RunProgram({"MP_calcPixelVignette", in, out, "--set", "0.0=0.5"}, &log), 0) << log.toStdString();
+    ASSERT_EQ(RunProgram({"MP_calcPixelVignette", in, out, "--set", "0.0=0.5"}, &log), 0)
+        << log.toStdString();
     MpRunImage back;
     ASSERT_TRUE(MpRunLoad(out, &back, &error)) << error.toStdString();
     ASSERT_EQ(back.samples.size(), img.samples.size());
@@ -373,8 +374,8 @@ TEST(MpRun, KernelSharpenSteepensASoftEdge)
     QString error;
     ASSERT_TRUE(MpRunSave(in, edge, &error)) << error.toStdString();
     QByteArray log;
-    ASSERT_EQ(RunProgram({"MP_calcPixelKernelSharpen", in, out, "--set", "0.0=0.2", "--set", "2.0=0.5", "--set",
-                          "4.0=1"},
+    ASSERT_EQ(RunProgram({"MP_calcPixelKernelSharpen", in, out, "--set", "0.0=0.2", "--set", "2.0=0.5",
+                          "--set", "4.0=1"},
                          &log),
               0)
         << log.toStdString();
