@@ -82,6 +82,24 @@ bool Finite(float v)
     return std::isfinite(v);
 }
 
+// Layer method, opacity and local adjustments of the finished destination against the entry
+// picture, with local adjustments prepared from the caller's record.
+int Finish(const KernelSharpenContext& k, const std::uint16_t* copy, const Params& entry, Params* params)
+{
+    *params = entry;
+    MP_PrepareGeometrySets(k.width, k.height, k.geometryBlock, params);
+    if (MP_NeedsEffectBlend(k.layerMethod, k.opacity, params))
+    {
+        const MP_BlendEffectBlock finish{k.width, k.height,      copy,      k.dest,
+                                         k.dest,  k.layerMethod, k.opacity, k.geometryBlock};
+        TaskFuncParams f;
+        f.params = params;
+        f.task_data = const_cast<MP_BlendEffectBlock*>(&finish);
+        MP_RunBands(MP_TaskKernelSharpenFinish, f, k.height, 0);
+    }
+    return MP_RunResult();
+}
+
 // ---- Kernel measurement and weights ----
 
 // Squared differences of the plane against its shift by (dy, dx) over the grid.
@@ -236,7 +254,7 @@ inline void KernelSums(const KernelSharpenContext& k, const std::uint16_t* L, in
 
 inline float KernelFactor(const KernelSharpenContext& k, float S, std::uint32_t W, int L0, int detail)
 {
-    return MP_KernelSharpenFactor(S, W, L0, MP_SqrtMixLUT[detail], k.a, k.c);
+    return MP_KernelSharpenFactor(S, static_cast<float>(W), L0, MP_SqrtMixLUT[detail], k.a, k.c);
 }
 
 inline std::uint16_t Scaled(std::uint16_t sample, float K)
@@ -523,24 +541,13 @@ int KernelHead(bool rgb, int width, int height, const std::uint16_t* source, std
         }
     }
 
-    *params = entry;
-    MP_PrepareGeometrySets(width, height, 8, params);
-    if (MP_NeedsEffectBlend(k.layerMethod, k.opacity, params))
-    {
-        const MP_BlendEffectBlock finish{width,       height,        buffers.copy, destination,
-                                         destination, k.layerMethod, k.opacity,    8};
-        TaskFuncParams f;
-        f.params = params;
-        f.task_data = const_cast<MP_BlendEffectBlock*>(&finish);
-        MP_RunBands(MP_TaskKernelSharpenFinish, f, height, 0);
-    }
-    return MP_RunResult();
+    return Finish(k, buffers.copy, entry, params);
 }
 } // namespace
 
-float MP_KernelSharpenFactor(float S, std::uint32_t W, int L0, float g, float a, float c)
+float MP_KernelSharpenFactor(float S, float W, int L0, float g, float a, float c)
 {
-    const float ratio = S / (static_cast<float>(W) * static_cast<float>(L0 + 1));
+    const float ratio = S / (W * static_cast<float>(L0 + 1));
     const float F = (1.0f - g) + g * (1.0f - a * (ratio - 1.0f));
     // A relative change of 1 or more is held back fully rather than let through again.
     float J = std::fmax(0.0f, 1.0f - std::fabs(static_cast<float>(L0) * kUnit * (F - 1.0f)));
@@ -843,31 +850,27 @@ float LocalFactor(const KernelSharpenContext& k, const std::uint16_t* I, int x, 
                 const int v0 = std::max({-pr, -ny, -y}), v1 = std::min({pr, h - 1 - ny, h - 1 - y});
                 const int u0 = std::max({-pr, -nx, -x}), u1 = std::min({pr, w - 1 - nx, w - 1 - x});
                 float Q = 0.0f;
-                int count = 0;
+                const int columns = u1 - u0 + 1;
                 for (int v = v0; v <= v1; ++v)
-                    for (int u = u0; u <= u1; ++u)
+                {
+                    const std::uint16_t* a = I + ((static_cast<std::size_t>(ny + v) * w + nx + u0) * 3 + ch);
+                    const std::uint16_t* b = I + ((static_cast<std::size_t>(y + v) * w + x + u0) * 3 + ch);
+                    for (int n = 0; n < columns; ++n)
                     {
-                        const float d = static_cast<float>(at(ny + v, nx + u) - at(y + v, x + u));
+                        const float d =
+                            static_cast<float>(static_cast<int>(a[3 * n]) - static_cast<int>(b[3 * n]));
                         Q += d * d;
-                        ++count;
                     }
+                }
+                const int count = (v1 - v0 + 1) * columns;
                 weight = 1.0f - std::sqrt(Q * kUnit * kUnit / static_cast<float>(count > 1 ? count : 1));
             }
             Wsum += weight;
             Ssum += weight * static_cast<float>(at(ny, nx));
         }
     }
-    const int K0 = at(y, x);
     const float g = MP_SqrtMixLUT[k.detail[static_cast<std::size_t>(y) * w + x]];
-    const float F = (1.0f - g) + g * (1.0f - k.a * (Ssum / (static_cast<float>(K0 + 1) * Wsum) - 1.0f));
-    float J = std::fmax(0.0f, 1.0f - std::fabs((F - 1.0f) * static_cast<float>(K0) * kUnit));
-    J = J * J;
-    J = J * J;
-    J = J * J;
-    J = J * J;
-    const float P = (1.0f - k.c) + k.c * J;
-    const float factor = (1.0f - P) + P * F;
-    return factor < 0.0f ? 0.0f : factor;
+    return MP_KernelSharpenFactor(Ssum, Wsum, at(y, x), g, k.a, k.c);
 }
 } // namespace
 
@@ -945,16 +948,5 @@ int MP_calcPixelLocalKernelSharpen(int width, int height, const std::uint16_t* s
         MP_ReportOperationProgress(static_cast<float>(round + 1) / 20.0f);
     }
 
-    *params = entry;
-    MP_PrepareGeometrySets(width, height, 5, params);
-    if (MP_NeedsEffectBlend(k.layerMethod, k.opacity, params))
-    {
-        const MP_BlendEffectBlock finish{width,       height,        copy,      destination,
-                                         destination, k.layerMethod, k.opacity, 5};
-        TaskFuncParams f;
-        f.params = params;
-        f.task_data = const_cast<MP_BlendEffectBlock*>(&finish);
-        MP_RunBands(MP_TaskKernelSharpenFinish, f, height, 0);
-    }
-    return MP_RunResult();
+    return Finish(k, copy, entry, params);
 }

@@ -45,7 +45,7 @@ std::vector<int> MP_KernelSharpenScales(float p0, float previewScaling, float p3
 // The factor K a kernel pass scales a pixel of plane value L0 by, from the kernel sums S and W,
 // the gain share g, amount a and protection c: the gain F = (1 - g) + g (1 - a (S / (W (L0 + 1)) - 1)),
 // held back by P = (1 - c) + c J^16 with J = 1 - |L0 / 65535 (F - 1)| (at least 0); K >= 0.
-float MP_KernelSharpenFactor(float S, std::uint32_t W, int L0, float g, float a, float c);
+float MP_KernelSharpenFactor(float S, float W, int L0, float g, float a, float c);
 
 // The window radius of the local kernel head: trunc(psf 49 p0 + 1.05) held to 1..50.
 int MP_LocalKernelSharpenRadius(float p0, float previewScaling);
