@@ -291,15 +291,9 @@ void HDRMainWindow::sendResultImageTo()
     QString program = m_pOptionsWindow->getExternalProgramPath();
     if (program.isEmpty() && !isFilterMode())
     {
-        // Programs on this system carry no suffix: then every file may be chosen.
-        const QString filter = Platform::ExecutableSuffix().isEmpty() ? QString() : QStringLiteral("EXE (*.exe)");
-        const QString chosen = GUI::GetOpenFileName(this, tr("Programm auswählen"), QString(), filter);
-        if (!chosen.isEmpty())
-        {
-            m_pOptionsWindow->options().update([&chosen](OptionValues& v)
-                                               { v.externalPaths[v.externalIndex] = chosen; });
-            m_pOptionsWindow->applyClicked();
-        }
+        // The options window asks for the selected slot's program and keeps it.
+        m_pOptionsWindow->selectExternalClicked();
+        m_pOptionsWindow->applyClicked();
         program = m_pOptionsWindow->getExternalProgramPath();
         if (program.isEmpty()) return;
     }

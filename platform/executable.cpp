@@ -9,6 +9,11 @@ QString ExecutableSuffix()
     return QString();
 }
 
+QString ExecutableFileFilter()
+{
+    return ExecutableSuffix().isEmpty() ? QString() : QStringLiteral("EXE (*.exe)");
+}
+
 QString ExecutableFileName(const QString& baseName)
 {
     return baseName + ExecutableSuffix();

@@ -7,6 +7,9 @@ namespace Platform
 {
 // The suffix of program files: empty on Linux.
 QString ExecutableSuffix();
+// The file-dialog filter for choosing a program: "EXE (*.exe)" where programs carry that suffix,
+// empty (every file) where they carry none.
+QString ExecutableFileFilter();
 // File name of a program called `baseName` in the program folder.
 QString ExecutableFileName(const QString& baseName);
 // A program file's name without the executable suffix (in any letter case).

@@ -168,6 +168,49 @@ bool OptionValues::normaliseExport(const QString& ownProgramPath)
     return cleared;
 }
 
+QString OptionValues::exportExampleName(const QString& fileWord) const
+{
+    static const char* const extensions[3] = {".tif", ".jpg", ".tiff"};
+    QString name = QStringLiteral("-> <b>");
+    if (!exportPrefix.isEmpty()) name += exportPrefix + QLatin1Char('_');
+    name += fileWord;
+    if (!exportSuffix.isEmpty()) name += QLatin1Char('_') + exportSuffix;
+    if (saveFormat >= 0 && saveFormat < 3) name += QLatin1String(extensions[saveFormat]);
+    return name + QStringLiteral("</b>");
+}
+
+void OptionValues::moveLuminanceSlider(int channel, int value)
+{
+    OptionSlider* const sliders[3] = {&luminanceR, &luminanceG, &luminanceB};
+    if (channel < 0 || channel > 2) return;
+    luminancePreset = 0;
+    OptionSlider& moved = *sliders[channel];
+    OptionSlider& first = *sliders[channel == 0 ? 1 : 0];
+    OptionSlider& second = *sliders[channel == 2 ? 1 : 2];
+    moved.value = std::clamp(value, moved.minimum, moved.maximum);
+    const float rest = 1.0f - moved.valueRel();
+    const float sum = first.valueRel() + second.valueRel();
+    // Two sliders at (nearly) nothing share the rest equally instead of dividing by almost zero.
+    const float firstShare = sum <= 0.01f ? 0.5f : first.valueRel() / sum;
+    const float secondShare = sum <= 0.01f ? 0.5f : second.valueRel() / sum;
+    first.setValueRel(firstShare * rest);
+    second.setValueRel(secondShare * rest);
+    moved.setValueRel(1.0f - (first.valueRel() + second.valueRel()));
+}
+
+QSize OptionValues::qualityPreviewSize(QSize label) const
+{
+    const float scale = quality.valueRel() * 0.55f + 0.4f;
+    const int width = std::clamp(int(float(label.width()) * scale), 5, std::max(5, label.width()));
+    const int height = std::clamp(int(float(label.height()) * scale), 5, std::max(5, label.height()));
+    return QSize(width, height);
+}
+
+float OptionValues::kernelExponent() const
+{
+    return (1.0f - superquadric.valueRel()) * 7.0f;
+}
+
 OptionsModel::OptionsModel() : m_driveSize(DefaultDriveSize) {}
 
 QString OptionsModel::filePath()
@@ -442,6 +485,28 @@ bool OptionsModel::apply()
     for (const AutoKey& automatic : kAutomatics)
         put(automatic.key, v.*automatic.member);
     return file.Commit();
+}
+
+void OptionsModel::setCompressionValue(int value)
+{
+    QMutexLocker lock(&m_mutex);
+    m_values.compression.value =
+        std::clamp(value, m_values.compression.minimum, m_values.compression.maximum);
+    MP_UI_SetCompressionLevel(int(m_values.compression.valueRel() * 5.0f));
+}
+
+void OptionsModel::setUndoSave(bool save)
+{
+    QMutexLocker lock(&m_mutex);
+    m_values.undoSave = save;
+    MP_UI_SetUndoSave(save ? 1 : 0);
+}
+
+void OptionsModel::setIterationsValue(int value)
+{
+    QMutexLocker lock(&m_mutex);
+    m_values.iterations.value = std::clamp(value, m_values.iterations.minimum, m_values.iterations.maximum);
+    MP_UI_SetTM3dStrength(int(m_values.iterations.valueRel() * 20.0f));
 }
 
 OptionValues OptionsModel::values() const

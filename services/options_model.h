@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMutex>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -104,6 +105,17 @@ struct OptionValues
     // Keeps the export prefix and suffix to the allowed characters and clears external program
     // paths that point at the program itself; true when a path was cleared.
     bool normaliseExport(const QString& ownProgramPath);
+    // The example name of an exported file: "-> <b>", prefix and "_", the translated word for the file
+    // name, "_" and suffix, the extension of the export format, "</b>".
+    QString exportExampleName(const QString& fileWord) const;
+    // One luminance slider (0 red, 1 green, 2 blue) moved to value: the other two share the rest in
+    // their old proportion, and the moved one takes what the snapping left, so the three add up to
+    // 100 %. The preset becomes "Benutzer".
+    void moveLuminanceSlider(int channel, int value);
+    // The size of the quality preview inside a label of the given size (at least 5 × 5) and the
+    // kernel exponent it shows.
+    QSize qualityPreviewSize(QSize label) const;
+    float kernelExponent() const;
 };
 
 // The store of the program options with loading, factory values and applying (options.ini and
@@ -145,6 +157,10 @@ public:
     OptionValues values() const;
     void update(const std::function<void(OptionValues&)>& change);
     int progressBarIndex() const;
+    // The options that reach the engine as soon as they change, before any apply.
+    void setCompressionValue(int value);
+    void setUndoSave(bool save);
+    void setIterationsValue(int value);
 
     // Folder n (0 projects, 1 series, 2 single images, 3 results, 4 presets); the current folder when
     // the configured one does not exist.

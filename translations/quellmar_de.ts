@@ -25,6 +25,37 @@
     </message>
 </context>
 <context>
+    <name>HDRHistoryView</name>
+    <message>
+        <source>Tooltip Historyview Suchfilter</source>
+        <translation>Zeigt nur Einträge, deren Bildpfade den Suchtext enthalten, gleich ob groß oder klein geschrieben.</translation>
+    </message>
+    <message>
+        <source>tooltip Histoyview ImageButton</source>
+        <translation>Zeigt die geladenen Bilder.</translation>
+    </message>
+    <message>
+        <source>tooltip Histoyview ProjectButton</source>
+        <translation>Zeigt die gespeicherten Projekte.</translation>
+    </message>
+    <message>
+        <source>Tooltip History Daysback</source>
+        <translation>Zeigt nur Einträge aus dem gewählten Zeitraum.</translation>
+    </message>
+    <message>
+        <source>tooltip History löschen</source>
+        <translation>Löscht alle Einträge der History endgültig.</translation>
+    </message>
+    <message>
+        <source>tooltip History automatisch</source>
+        <translation>Lässt die Einträge von selbst vorbeiziehen.</translation>
+    </message>
+    <message>
+        <source>tooltip Historyview verlassen</source>
+        <translation>Schließt die History, ohne einen Eintrag zu öffnen.</translation>
+    </message>
+</context>
+<context>
     <name>HDROptionsWindow</name>
     <message>
         <source>Einstellungen</source>
@@ -45,6 +76,366 @@
     <message>
         <source>Bildbearbeiter ELE11</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PATH_PROJECTS</source>
+        <translation>Ordner, in dem Projekte geöffnet und gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>PATH_SERIES</source>
+        <translation>Ordner, aus dem Belichtungsreihen geladen werden.</translation>
+    </message>
+    <message>
+        <source>PATH_SINGLE</source>
+        <translation>Ordner, aus dem einzelne Bilder geladen werden.</translation>
+    </message>
+    <message>
+        <source>PATH_RESULTS</source>
+        <translation>Ordner, in dem Ergebnisbilder gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>PATH_PRESETS</source>
+        <translation>Ordner für eigene Voreinstellungen.</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Gamma Wert</source>
+        <translation>Gamma-Wert für Fließkomma-Bildformate.</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Gamma View</source>
+        <translation>Wendet den HDR-Gamma-Wert auch in der Bildanzeige an.</translation>
+    </message>
+    <message>
+        <source>OpenCL aktivieren/deaktivieren</source>
+        <translation>OpenCL aktivieren/deaktivieren: rechnet auf der Grafikkarte, wenn sie es unterstützt.</translation>
+    </message>
+    <message>
+        <source>ToolTips aktivieren/deaktivieren</source>
+        <translation>Zeigt oder verbirgt die Hinweise unter dem Mauszeiger.</translation>
+    </message>
+    <message>
+        <source>Groupbox ToolTips</source>
+        <translation>Hinweise</translation>
+    </message>
+    <message>
+        <source>ProgressBar Nie</source>
+        <translation>nie</translation>
+    </message>
+    <message>
+        <source>ProgressBar nach 1/2 Sekunden</source>
+        <translation>nach 1/2 Sekunde</translation>
+    </message>
+    <message>
+        <source>ProgressBar nach 1 Sekunden</source>
+        <translation>nach 1 Sekunde</translation>
+    </message>
+    <message>
+        <source>ProgressBar Immer</source>
+        <translation>immer</translation>
+    </message>
+    <message>
+        <source>tooltip ProgressBar ComboBox</source>
+        <translation>Wann der Fortschrittsbalken bei längeren Berechnungen erscheint.</translation>
+    </message>
+    <message>
+        <source>Tooltip Projektkompression</source>
+        <translation>Kompressionsstufe der Projektdateien: höhere Stufen sparen Platz und brauchen mehr Zeit.</translation>
+    </message>
+    <message>
+        <source>Tooltip MultithreadCompressionCheckBox</source>
+        <translation>Komprimiert Projektdateien mit allen Prozessorkernen.</translation>
+    </message>
+    <message>
+        <source>Tooltip Undo in Projekten speichern</source>
+        <translation>Speichert die Undo-Punkte mit dem Projekt.</translation>
+    </message>
+    <message>
+        <source>tooltip m_pUndoMaxAmount</source>
+        <translation>Höchstzahl der Undo-Punkte eines Projekts.</translation>
+    </message>
+    <message>
+        <source>Tooltip UndoSafetySpeicherplatz</source>
+        <translation>Undo-Punkte werden nur angelegt, solange so viel Speicherplatz frei bleibt.</translation>
+    </message>
+    <message>
+        <source>Tooltip 1:1 Pixel</source>
+        <translation>Berechnet die Vorschau in voller Auflösung.</translation>
+    </message>
+    <message>
+        <source>Tooltip Schnell</source>
+        <translation>Berechnet die Vorschau besonders schnell in kleiner Auflösung.</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Preview Size</source>
+        <translation>Größe der Vorschau in Megapixeln.</translation>
+    </message>
+    <message>
+        <source>Groupbox Previewgröße</source>
+        <translation>Vorschaugröße</translation>
+    </message>
+    <message>
+        <source>Messagebox Erfordert einen Neustart des Programms.</source>
+        <translation>Die neue Sprache wird nach einem Neustart des Programms verwendet.</translation>
+    </message>
+    <message>
+        <source>tooltip Exportformat</source>
+        <translation>Dateiformat, in dem das Bild an ein externes Programm übergeben wird.</translation>
+    </message>
+    <message>
+        <source>Tooltip im Originalpfad speichern</source>
+        <translation>Schreibt die übergebene Datei neben das Ausgangsbild, mit Präfix und Suffix.</translation>
+    </message>
+    <message>
+        <source>Prefix eingeben</source>
+        <translation>Text vor dem Dateinamen.</translation>
+    </message>
+    <message>
+        <source>Suffix eingeben</source>
+        <translation>Text nach dem Dateinamen.</translation>
+    </message>
+    <message>
+        <source>Suffix Extend on FileExist</source>
+        <translation>Beispiel des Dateinamens; gibt es die Datei schon, wird eine Nummer angehängt.</translation>
+    </message>
+    <message>
+        <source>tooltip Externe Anwendung kann nicht umbenannt werden</source>
+        <translation>Dieser Eintrag gehört zu einem Bildbearbeiter, der Bilder übergibt, und kann nicht umbenannt werden.</translation>
+    </message>
+    <message>
+        <source>tooltip Externe Anwendung umbenennen</source>
+        <translation>Eintrag umbenennen.</translation>
+    </message>
+    <message>
+        <source>EXTERNAL_EDITOR</source>
+        <translation>Programm, an das das Ergebnisbild übergeben wird.</translation>
+    </message>
+    <message>
+        <source>m_pQualitySlider</source>
+        <translation>Genauigkeit der Berechnung: höhere Werte rechnen genauer und langsamer.</translation>
+    </message>
+    <message>
+        <source>m_pSuperquadricSlider</source>
+        <translation>Form des Filterkerns, von eckig bis sternförmig.</translation>
+    </message>
+    <message>
+        <source>m_pQualityLabel</source>
+        <translation>Vorschau von Größe und Form des Filterkerns.</translation>
+    </message>
+    <message>
+        <source>Tooltip Abtastrate low</source>
+        <translation>Abtastdichte der Berechnung: höhere Stufen rechnen genauer und langsamer.</translation>
+    </message>
+    <message>
+        <source>Warnung CalcOptions</source>
+        <translation>Diese Einstellungen verändern alle Berechnungen. Im Zweifel die Standardwerte verwenden.</translation>
+    </message>
+    <message>
+        <source>m_pBlurModeComboBox</source>
+        <translation>Art der Glättung bei der HDR-Berechnung.</translation>
+    </message>
+    <message>
+        <source>m_pOptimizeSlider</source>
+        <translation>Verlauf der Belichtungskurve, von dunkel bis hell.</translation>
+    </message>
+    <message>
+        <source>m_pOptimizeLabel</source>
+        <translation>Vorschau der Belichtungskurve.</translation>
+    </message>
+    <message>
+        <source>Tooltip Options m_pTM3dRSlider</source>
+        <translation>Zahl der Durchgänge der Tonwertabbildung.</translation>
+    </message>
+    <message>
+        <source>m_pLuminancePresetsComboBox</source>
+        <translation>Gewichtung von Rot, Grün und Blau, mit der Farben in Helligkeit umgerechnet werden.</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceRSlider</source>
+        <translation>Anteil von Rot an der Helligkeit.</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceGSlider</source>
+        <translation>Anteil von Grün an der Helligkeit.</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceBSlider</source>
+        <translation>Anteil von Blau an der Helligkeit.</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceColorLabel</source>
+        <translation>Der Farbkreis.</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceGrayLabel</source>
+        <translation>Der Farbkreis als Helligkeit mit der gewählten Gewichtung.</translation>
+    </message>
+    <message>
+        <source>Tooltip jpg qualität</source>
+        <translation>Qualität der JPEG-Dateien: niedrige Werte ergeben kleinere Dateien.</translation>
+    </message>
+    <message>
+        <source>Tooltip Jpeg optimize</source>
+        <translation>Optimiert die Kodierung der JPEG-Dateien für kleinere Dateien.</translation>
+    </message>
+    <message>
+        <source>Tooltip Jpeg progressive</source>
+        <translation>Speichert JPEG-Dateien, die sich beim Laden schrittweise aufbauen.</translation>
+    </message>
+    <message>
+        <source>Tooltip Fileformat Tif Compression Type</source>
+        <translation>Kompression der TIFF-Dateien.</translation>
+    </message>
+    <message>
+        <source>png compress schnell</source>
+        <translation>schnell</translation>
+    </message>
+    <message>
+        <source>png compress normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>png compress maximal</source>
+        <translation>maximal</translation>
+    </message>
+    <message>
+        <source>Tooltip Fileformat Png Compression Type</source>
+        <translation>Kompression der PNG-Dateien.</translation>
+    </message>
+    <message>
+        <source>Tooltip png interlace</source>
+        <translation>Speichert PNG-Dateien mit Zeilensprung.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoFirstImage ComboBox</source>
+        <translation>Welche Ansicht nach dem Laden zuerst erscheint.</translation>
+    </message>
+    <message>
+        <source>tooltip Körnungs-Engine zurücksetzen</source>
+        <translation>Setzt die Körnung beim Zurücksetzen des Projekts auf die Standardwerte.</translation>
+    </message>
+    <message>
+        <source>Post-Processing Automatik Groupbox</source>
+        <translation>Post-Processing</translation>
+    </message>
+    <message>
+        <source>Tooltip Sicherheitsabfragen CheckBox</source>
+        <translation>Fragt vor Schritten nach, die sich nicht rückgängig machen lassen.</translation>
+    </message>
+    <message>
+        <source>Tooltip Informationsdialoge CheckBox</source>
+        <translation>Zeigt Hinweise zu Werkzeugen, bevor sie benutzt werden.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoRAW CheckBox</source>
+        <translation>Legt vor der RAW-Entwicklung einen Undo-Punkt an.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoHDRpaint CheckBox</source>
+        <translation>Legt vor dem HDR-Painter einen Undo-Punkt an.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoStencil CheckBox</source>
+        <translation>Legt vor der Sensorfehlerkorrektur einen Undo-Punkt an.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoSelectivePaint CheckBox</source>
+        <translation>Legt vor dem selektiven Zeichnen einen Undo-Punkt an.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoColorModule CheckBox</source>
+        <translation>Legt vor dem Farbmodul einen Undo-Punkt an.</translation>
+    </message>
+    <message>
+        <source>Tooltip BildvorbereitungImport CheckBox</source>
+        <translation>Öffnet die Bildvorbereitung, wenn ein Bild geladen wird.</translation>
+    </message>
+    <message>
+        <source>Beim Speichern PreviewMode Frage stellen</source>
+        <translation>Beim Speichern im Vorschaumodus nachfragen</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoSaveImagePreviewModeCheckBox CheckBox</source>
+        <translation>Fragt beim Speichern, ob der Vorschaumodus verlassen werden soll.</translation>
+    </message>
+    <message>
+        <source>Beim Speichern CropWindow anzeigen</source>
+        <translation>Beim Speichern das Zuschneidefenster anzeigen</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoSaveImageCropWindowCheckBox CheckBox</source>
+        <translation>Zeigt beim Speichern das Zuschneidefenster.</translation>
+    </message>
+    <message>
+        <source>Tooltip BatchAutoLoad CheckBox</source>
+        <translation>Öffnet den Bilddatenbrowser im zuletzt genutzten Ordner.</translation>
+    </message>
+    <message>
+        <source>Tooltip BatchRecursive CheckBox</source>
+        <translation>Bezieht die Unterordner im Bilddatenbrowser und in der Stapelverarbeitung ein.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoAddExtension CheckBox</source>
+        <translation>Hängt beim Speichern in der Stapelverarbeitung die Dateiendung an.</translation>
+    </message>
+    <message>
+        <source>Einstellungen auf Standardwerte zurücksetzen</source>
+        <translation>Setzt die Einstellungen dieser Seite auf die Standardwerte zurück.</translation>
+    </message>
+    <message>
+        <source>Einstellungen Bestätigen</source>
+        <translation>Übernimmt die Einstellungen und schließt das Fenster.</translation>
+    </message>
+    <message>
+        <source>Einstellungen Abbrechen</source>
+        <translation>Verwirft die Änderungen seit dem letzten Übernehmen und schließt das Fenster.</translation>
+    </message>
+    <message>
+        <source>Einstellungen Übernehmen</source>
+        <translation>Speichert die Einstellungen; das Fenster bleibt offen.</translation>
+    </message>
+    <message>
+        <source>Unzulässiger Export exe Pfad gefunden</source>
+        <translation>Das Programm selbst kann nicht als externes Programm eingetragen werden; der Eintrag wurde gelöscht.</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Programm velorin</source>
+        <translation>&lt;h3&gt;Einstellungen&lt;/h3&gt;&lt;p&gt;Hier legen Sie die Standardordner, die Sprache, die Grafikkarten-Beschleunigung und die Übergabe an externe Programme fest.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow ToolTips</source>
+        <translation>&lt;p&gt;&lt;b&gt;Hinweise:&lt;/b&gt; zeigt oder verbirgt die Hinweise unter dem Mauszeiger.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Compression</source>
+        <translation>&lt;p&gt;&lt;b&gt;Kompression:&lt;/b&gt; höhere Stufen machen Projektdateien kleiner und das Speichern langsamer.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Undo</source>
+        <translation>&lt;p&gt;&lt;b&gt;Undo:&lt;/b&gt; wie viele Undo-Punkte ein Projekt behält und wie viel Speicherplatz frei bleiben muss.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Previewsize</source>
+        <translation>&lt;p&gt;&lt;b&gt;Vorschaugröße:&lt;/b&gt; kleinere Vorschauen rechnen schneller, 1:1 zeigt jedes Pixel.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Berechnung velorin</source>
+        <translation>&lt;h3&gt;Berechnung&lt;/h3&gt;&lt;p&gt;Qualität und Abtastrate bestimmen Genauigkeit und Dauer der Berechnung. Die Luminanzkonvertierung legt fest, wie Farben in Helligkeit umgerechnet werden.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Fileformat</source>
+        <translation>&lt;h3&gt;Speicherformate&lt;/h3&gt;&lt;p&gt;Einstellungen für das Speichern als JPEG, TIFF und PNG.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Automatics</source>
+        <translation>&lt;h3&gt;Automatiken&lt;/h3&gt;&lt;p&gt;Was das Programm von selbst erledigt oder nachfragt: Sicherheitsabfragen, Undo-Punkte, Bildvorbereitung und Speichern.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Achtung: Abtastdichte Stufe 5</source>
+        <translation>Achtung: Die Abtastdichte Stufe 5 verlängert die Berechnung erheblich.</translation>
+    </message>
+    <message>
+        <source>Achtung: Abtastdichte Stufe 6</source>
+        <translation>Achtung: Die Abtastdichte Stufe 6 verlängert die Berechnung sehr stark.</translation>
     </message>
 </context>
 <context>
@@ -122,6 +513,10 @@
     <message>
         <source>Orderpage URL</source>
         <translation>https://shop.velorin.example/de/dorvanes/CODE_ORDERPAGEURL</translation>
+    </message>
+    <message>
+        <source>My Curve</source>
+        <translation>Meine Kurve</translation>
     </message>
 </context>
 <context>
@@ -451,6 +846,154 @@
     <message>
         <source>Blendmode HSL Maximum Farbe</source>
         <translation>HSL Maximum Farbe</translation>
+    </message>
+    <message>
+        <source>copy2original</source>
+        <translation>Ergebnis als Original übernehmen</translation>
+    </message>
+    <message>
+        <source>tooltip Finalisieren Button</source>
+        <translation>Zeigt die Assistenten zum Fertigstellen des Bildes.</translation>
+    </message>
+    <message>
+        <source>tooltip Expertenmodus Button</source>
+        <translation>Zeigt die Effektlisten, die gewählten Filter und ihre Regler.</translation>
+    </message>
+    <message>
+        <source>tooltip Tonemapping groupBox</source>
+        <translation>Tonemapping-Effekte; ein Doppelklick fügt einen Effekt hinzu.</translation>
+    </message>
+    <message>
+        <source>tooltip Post-Processing Filter groupBox</source>
+        <translation>Alle Effekte; ein Doppelklick fügt einen Effekt zu den gewählten Filtern hinzu.</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Effekt Suchfilter</source>
+        <translation>Zeigt nur Effekte, deren Name den Suchtext enthält.</translation>
+    </message>
+    <message>
+        <source>tooltip gewählte Filter groupBox</source>
+        <translation>Die Effekte des aktuellen Looks in ihrer Reihenfolge; das Häkchen schaltet einen Effekt ein oder aus.</translation>
+    </message>
+    <message>
+        <source>tooltip PP Intensität Slider</source>
+        <translation>Stärke des ganzen Looks: 100 % unverändert, weniger schwächt ab, mehr verstärkt.</translation>
+    </message>
+    <message>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation>Behandelt das Bild als 360-Grad-Panorama, dessen linker und rechter Rand aneinander stoßen.</translation>
+    </message>
+    <message>
+        <source>Tooltip Radiusanzeige ein/aus</source>
+        <translation>Zeigt den Radius eines Reglers im Bild an oder blendet ihn aus.</translation>
+    </message>
+    <message>
+        <source>Tooltip CopyToOriginalButton</source>
+        <translation>Übernimmt das aktuelle Ergebnis als neues Ausgangsbild.</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerMode Browser Button</source>
+        <translation>Zeigt alle Ebenenmodi nebeneinander zur Auswahl.</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerEffekt SpinBox</source>
+        <translation>Deckkraft des Effekts.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButton Select</source>
+        <translation>Bearbeitet die Geometrien, auf die der Effekt wirkt.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonCopy Select</source>
+        <translation>Kopiert die Geometrien.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPaste Select</source>
+        <translation>Fügt die kopierten Geometrien ein.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPreset Select</source>
+        <translation>Wählt eine vorgefertigte Geometrie.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonClear Select</source>
+        <translation>Löscht alle Geometrien.</translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Texture Select</source>
+        <translation>Wählt die Textur des Effekts.</translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Realtime Preview</source>
+        <translation>Spielt den Regler über seinen Bereich ab.</translation>
+    </message>
+    <message>
+        <source>tooltip Informations-Assistent</source>
+        <translation>Zeigt, welche Sonderfunktionen im Look aktiv sind.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea ColorFilter Button</source>
+        <translation>Zum Farbfilter.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea ColorFilter Clear Button</source>
+        <translation>Setzt den Farbfilter zurück.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea FilmType Button</source>
+        <translation>Zum Fotofilm.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea FilmType Clear Button</source>
+        <translation>Setzt den Fotofilm zurück.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea Optimizer Button</source>
+        <translation>Zum Optimierungs-Assistenten.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea Optimizer Clear Button</source>
+        <translation>Schaltet alle Optimierungen aus.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea HSLBlend Button</source>
+        <translation>Zu X Color.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea HSLBlend Clear Button</source>
+        <translation>Setzt X Color zurück.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea ColorTone Button</source>
+        <translation>Zur Farbtonung.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea ColorTone Clear Button</source>
+        <translation>Setzt die Farbtonung zurück.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea GrainAnalog Button</source>
+        <translation>Zum natürlichen Korn.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea GrainAnalog Clear Button</source>
+        <translation>Schaltet das natürliche Korn aus.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea GrainFraktal Button</source>
+        <translation>Zum fraktalen Korn.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea GrainFraktal Clear Button</source>
+        <translation>Schaltet das fraktale Korn aus.</translation>
+    </message>
+    <message>
+        <source>HDRPostProcessingDockWidget velorin VERSION_PRO</source>
+        <translation>&lt;h3&gt;Expertenmodus&lt;/h3&gt;&lt;p&gt;Im Modus &lt;b&gt;Finalisieren&lt;/b&gt; vollenden die Assistenten das Bild: Stimmung, Optimierung, Korn, selektiver Pinsel und Stempel. Im Modus &lt;b&gt;Experte&lt;/b&gt; stellen Sie den Look aus einzelnen Effekten zusammen und regeln jeden Effekt auf seiner Seite.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDRPostProcessingDockWidget RealtimeAnimMode</source>
+        <translation>&lt;p&gt;Die Abspieltaste neben einem Regler lässt ihn über seinen Bereich laufen; Escape hält ihn an.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -3158,6 +3701,133 @@
     <message>
         <source>tooltip Timeline-Punkt löschen</source>
         <translation>Diesen Undo-Punkt löschen.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPositionPicker</name>
+    <message>
+        <source>tooltip Position Picker Position Pick Button</source>
+        <translation>Position im Bild wählen</translation>
+    </message>
+    <message>
+        <source>eSplGradation custom</source>
+        <translation>Eigene Kurve</translation>
+    </message>
+    <message>
+        <source>eSplGradation linear</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <source>eSplGradation over exposed</source>
+        <translation>Überbelichtet</translation>
+    </message>
+    <message>
+        <source>eSplGradation under exposed</source>
+        <translation>Unterbelichtet</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress</source>
+        <translation>Komprimieren</translation>
+    </message>
+    <message>
+        <source>eSplGradation expand</source>
+        <translation>Spreizen</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress intense</source>
+        <translation>Stark komprimieren</translation>
+    </message>
+    <message>
+        <source>eSplGradation overexpand</source>
+        <translation>Überspreizen</translation>
+    </message>
+    <message>
+        <source>eSplGradation bright light</source>
+        <translation>Helles Licht</translation>
+    </message>
+    <message>
+        <source>eSplGradation deep shadow</source>
+        <translation>Tiefe Schatten</translation>
+    </message>
+    <message>
+        <source>eSplGradation Artwork</source>
+        <translation>Kunstwerk</translation>
+    </message>
+    <message>
+        <source>eSplGradation inverted</source>
+        <translation>Invertiert</translation>
+    </message>
+    <message>
+        <source>eSplEffect custom</source>
+        <translation>Eigene Kurve</translation>
+    </message>
+    <message>
+        <source>eSplEffect flat</source>
+        <translation>Gleichmäßig</translation>
+    </message>
+    <message>
+        <source>eSplEffect lights</source>
+        <translation>Lichter</translation>
+    </message>
+    <message>
+        <source>eSplEffect midtones</source>
+        <translation>Mitteltöne</translation>
+    </message>
+    <message>
+        <source>eSplEffect shadows</source>
+        <translation>Schatten</translation>
+    </message>
+    <message>
+        <source>eSplEffect extremes</source>
+        <translation>Extreme</translation>
+    </message>
+    <message>
+        <source>eSplEffect constant low</source>
+        <translation>Konstant tief</translation>
+    </message>
+    <message>
+        <source>eSplEffect cut extremes</source>
+        <translation>Extreme abschneiden</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light</source>
+        <translation>Lichter schützen</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect shadow</source>
+        <translation>Schatten schützen</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light&amp;shadow</source>
+        <translation>Lichter und Schatten schützen</translation>
+    </message>
+    <message>
+        <source>eSplEffect centered</source>
+        <translation>Zentriert</translation>
+    </message>
+    <message>
+        <source>tooltip SplineToClipboard</source>
+        <translation>Kurve in die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>tooltip SplineFromClipboard</source>
+        <translation>Kurve aus der Zwischenablage einfügen</translation>
+    </message>
+    <message>
+        <source>tooltip HorMirror Button</source>
+        <translation>Kurve horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>tooltip VerMirror Button</source>
+        <translation>Kurve vertikal spiegeln</translation>
+    </message>
+    <message>
+        <source>tooltip SaveSpline</source>
+        <translation>Kurve in einer Datei speichern</translation>
+    </message>
+    <message>
+        <source>tooltip LoadSpline</source>
+        <translation>Kurve aus einer Datei laden</translation>
     </message>
 </context>
 </TS>

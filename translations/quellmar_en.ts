@@ -195,6 +195,125 @@
     </message>
 </context>
 <context>
+    <name>HDRHistoryView</name>
+    <message>
+        <source>History Viewer</source>
+        <translation>History Viewer</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Projekte</source>
+        <translation>Projects</translation>
+    </message>
+    <message>
+        <source>heute</source>
+        <translation>today</translation>
+    </message>
+    <message>
+        <source>1 Woche</source>
+        <translation>1 week</translation>
+    </message>
+    <message>
+        <source>1 Monat</source>
+        <translation>1 month</translation>
+    </message>
+    <message>
+        <source>3 Monate</source>
+        <translation>3 months</translation>
+    </message>
+    <message>
+        <source>1 Jahr</source>
+        <translation>1 year</translation>
+    </message>
+    <message>
+        <source>alle</source>
+        <translation>all</translation>
+    </message>
+    <message>
+        <source>History löschen</source>
+        <translation>Clear history</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>History Exit</source>
+        <translation>Exit history</translation>
+    </message>
+    <message>
+        <source>History löschen?</source>
+        <translation>Clear history?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie alle History Einträge endgültig löschen?</source>
+        <translation>Do you want to delete all history entries for good?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>keine Einträge gefunden</source>
+        <translation>no entries found</translation>
+    </message>
+    <message>
+        <source>Eintrag</source>
+        <translation>Entry</translation>
+    </message>
+    <message>
+        <source>Auflösung</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>Megapixel</source>
+        <translation>megapixels</translation>
+    </message>
+    <message>
+        <source>Kameradaten</source>
+        <translation>Camera data</translation>
+    </message>
+    <message>
+        <source>Hinzugefügt</source>
+        <translation>Added</translation>
+    </message>
+    <message>
+        <source>Tooltip Historyview Suchfilter</source>
+        <translation>Shows only entries whose image paths contain the search text, in upper or lower case alike.</translation>
+    </message>
+    <message>
+        <source>tooltip Histoyview ImageButton</source>
+        <translation>Shows the loaded images.</translation>
+    </message>
+    <message>
+        <source>tooltip Histoyview ProjectButton</source>
+        <translation>Shows the saved projects.</translation>
+    </message>
+    <message>
+        <source>Tooltip History Daysback</source>
+        <translation>Shows only entries from the chosen period.</translation>
+    </message>
+    <message>
+        <source>tooltip History löschen</source>
+        <translation>Deletes all history entries for good.</translation>
+    </message>
+    <message>
+        <source>tooltip History automatisch</source>
+        <translation>Lets the entries pass by on their own.</translation>
+    </message>
+    <message>
+        <source>tooltip Historyview verlassen</source>
+        <translation>Closes the history without opening an entry.</translation>
+    </message>
+</context>
+<context>
     <name>HDRInfoDialog</name>
     <message>
         <source>Informationen</source>
@@ -222,6 +341,886 @@
     <message>
         <source>Bildbearbeiter ELE11</source>
         <translation>Image editor ELE11</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>German</translation>
+    </message>
+    <message>
+        <source>English GB</source>
+        <translation>English GB</translation>
+    </message>
+    <message>
+        <source>English US</source>
+        <translation>English US</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>French</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italian</translation>
+    </message>
+    <message>
+        <source>Espanol</source>
+        <translation>Spanish</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japanese</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russian</translation>
+    </message>
+    <message>
+        <source>Programm</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Berechnung</source>
+        <translation>Calculation</translation>
+    </message>
+    <message>
+        <source>Speicherformate</source>
+        <translation>File formats</translation>
+    </message>
+    <message>
+        <source>Automatiken</source>
+        <translation>Automatics</translation>
+    </message>
+    <message>
+        <source>Projekte</source>
+        <translation>Projects</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen</source>
+        <translation>Exposure series</translation>
+    </message>
+    <message>
+        <source>Einzelbilder</source>
+        <translation>Single images</translation>
+    </message>
+    <message>
+        <source>Ergebnisbilder</source>
+        <translation>Result images</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation>Presets</translation>
+    </message>
+    <message>
+        <source>PATH_PROJECTS</source>
+        <translation>Folder in which projects are opened and saved.</translation>
+    </message>
+    <message>
+        <source>PATH_SERIES</source>
+        <translation>Folder from which exposure series are loaded.</translation>
+    </message>
+    <message>
+        <source>PATH_SINGLE</source>
+        <translation>Folder from which single images are loaded.</translation>
+    </message>
+    <message>
+        <source>PATH_RESULTS</source>
+        <translation>Folder in which result images are saved.</translation>
+    </message>
+    <message>
+        <source>PATH_PRESETS</source>
+        <translation>Folder for your own presets.</translation>
+    </message>
+    <message>
+        <source>Pfad auswählen</source>
+        <translation>Choose folder</translation>
+    </message>
+    <message>
+        <source>Standardpfade</source>
+        <translation>Default folders</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Gamma Wert</source>
+        <translation>Gamma value for floating-point image formats.</translation>
+    </message>
+    <message>
+        <source>HDR-Gamma in der Bildanzeige</source>
+        <translation>HDR gamma in the image view</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Gamma View</source>
+        <translation>Also applies the HDR gamma value in the image view.</translation>
+    </message>
+    <message>
+        <source>HDR Gamma-Wert</source>
+        <translation>HDR gamma value</translation>
+    </message>
+    <message>
+        <source>Wird nur bei Fließkomma-Bildformaten genutzt.</source>
+        <translation>Used for floating-point image formats only.</translation>
+    </message>
+    <message>
+        <source>Gamma Optionen</source>
+        <translation>Gamma options</translation>
+    </message>
+    <message>
+        <source>Anzeigesprache</source>
+        <translation>Display language</translation>
+    </message>
+    <message>
+        <source>Erfordert einen Neustart des Programms.</source>
+        <translation>Requires a restart of the program.</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>OpenCL verwenden</source>
+        <translation>Use OpenCL</translation>
+    </message>
+    <message>
+        <source>OpenCL aktivieren/deaktivieren</source>
+        <translation>Switch OpenCL on or off: calculates on the graphics card when it supports it.</translation>
+    </message>
+    <message>
+        <source>GPU Beschleunigung</source>
+        <translation>GPU acceleration</translation>
+    </message>
+    <message>
+        <source>OpenCL nicht verfügbar</source>
+        <translation>OpenCL not available</translation>
+    </message>
+    <message>
+        <source>ToolTips Aktivieren</source>
+        <translation>Show tooltips</translation>
+    </message>
+    <message>
+        <source>ToolTips aktivieren/deaktivieren</source>
+        <translation>Shows or hides the hints under the mouse pointer.</translation>
+    </message>
+    <message>
+        <source>Groupbox ToolTips</source>
+        <translation>Tooltips</translation>
+    </message>
+    <message>
+        <source>ProgressBar Nie</source>
+        <translation>never</translation>
+    </message>
+    <message>
+        <source>ProgressBar nach 1/2 Sekunden</source>
+        <translation>after 1/2 second</translation>
+    </message>
+    <message>
+        <source>ProgressBar nach 1 Sekunden</source>
+        <translation>after 1 second</translation>
+    </message>
+    <message>
+        <source>ProgressBar Immer</source>
+        <translation>always</translation>
+    </message>
+    <message>
+        <source>tooltip ProgressBar ComboBox</source>
+        <translation>When the progress bar appears during longer calculations.</translation>
+    </message>
+    <message>
+        <source>Fortschrittsbalken:</source>
+        <translation>Progress bar:</translation>
+    </message>
+    <message>
+        <source>Fortschrittsanzeige</source>
+        <translation>Progress display</translation>
+    </message>
+    <message>
+        <source>Stufe</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>Tooltip Projektkompression</source>
+        <translation>Compression level of project files: higher levels save space and take more time.</translation>
+    </message>
+    <message>
+        <source>alle Prozessorkerne nutzen</source>
+        <translation>use all processor cores</translation>
+    </message>
+    <message>
+        <source>Tooltip MultithreadCompressionCheckBox</source>
+        <translation>Compresses project files with all processor cores.</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation>Compression</translation>
+    </message>
+    <message>
+        <source>Undo Stufen in Projekten speichern</source>
+        <translation>Save undo steps in projects</translation>
+    </message>
+    <message>
+        <source>Tooltip Undo in Projekten speichern</source>
+        <translation>Saves the undo points with the project.</translation>
+    </message>
+    <message>
+        <source>beliebig</source>
+        <translation>unlimited</translation>
+    </message>
+    <message>
+        <source>tooltip m_pUndoMaxAmount</source>
+        <translation>Maximum number of undo points of a project.</translation>
+    </message>
+    <message>
+        <source>Tooltip UndoSafetySpeicherplatz</source>
+        <translation>Undo points are only created while this much disk space stays free.</translation>
+    </message>
+    <message>
+        <source> GB</source>
+        <translation> GB</translation>
+    </message>
+    <message>
+        <source>Undo-Speicherung</source>
+        <translation>Undo saving</translation>
+    </message>
+    <message>
+        <source>maximale Undo-Stufen</source>
+        <translation>maximum undo steps</translation>
+    </message>
+    <message>
+        <source>minimal freier Speicherplatz</source>
+        <translation>minimum free space</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>1:1 Pixel</source>
+        <translation>1:1 pixels</translation>
+    </message>
+    <message>
+        <source>Tooltip 1:1 Pixel</source>
+        <translation>Calculates the preview at full resolution.</translation>
+    </message>
+    <message>
+        <source>schnell</source>
+        <translation>fast</translation>
+    </message>
+    <message>
+        <source>Tooltip Schnell</source>
+        <translation>Calculates the preview especially fast at a small resolution.</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Preview Size</source>
+        <translation>Size of the preview in megapixels.</translation>
+    </message>
+    <message>
+        <source>Megapixel</source>
+        <translation>megapixels</translation>
+    </message>
+    <message>
+        <source>Previewgröße</source>
+        <translation>Preview size</translation>
+    </message>
+    <message>
+        <source>Groupbox Previewgröße</source>
+        <translation>Preview size</translation>
+    </message>
+    <message>
+        <source>Messagebox Erfordert einen Neustart des Programms.</source>
+        <translation>The new language is used after a restart of the program.</translation>
+    </message>
+    <message>
+        <source>Exportformat:</source>
+        <translation>Export format:</translation>
+    </message>
+    <message>
+        <source>TIF 8-Bit (*.tif)</source>
+        <translation>TIF 8-bit (*.tif)</translation>
+    </message>
+    <message>
+        <source>Jpeg 8-Bit (*.jpg)</source>
+        <translation>JPEG 8-bit (*.jpg)</translation>
+    </message>
+    <message>
+        <source>TIFF 16-Bit (*.tiff)</source>
+        <translation>TIFF 16-bit (*.tiff)</translation>
+    </message>
+    <message>
+        <source>tooltip Exportformat</source>
+        <translation>File format in which the image is handed to an external program.</translation>
+    </message>
+    <message>
+        <source>Exportdateien im Originalpfad speichern</source>
+        <translation>Save export files in the original folder</translation>
+    </message>
+    <message>
+        <source>Tooltip im Originalpfad speichern</source>
+        <translation>Writes the handed-over file beside the source image, with prefix and suffix.</translation>
+    </message>
+    <message>
+        <source>Datei-Prefix:</source>
+        <translation>File prefix:</translation>
+    </message>
+    <message>
+        <source>Datei-Suffix:</source>
+        <translation>File suffix:</translation>
+    </message>
+    <message>
+        <source>Prefix eingeben</source>
+        <translation>Text before the file name.</translation>
+    </message>
+    <message>
+        <source>Suffix eingeben</source>
+        <translation>Text after the file name.</translation>
+    </message>
+    <message>
+        <source>Suffix Extend on FileExist</source>
+        <translation>Example of the file name; when the file exists already, a number is added.</translation>
+    </message>
+    <message>
+        <source>Dateiname</source>
+        <translation>file name</translation>
+    </message>
+    <message>
+        <source>tooltip Externe Anwendung kann nicht umbenannt werden</source>
+        <translation>This entry belongs to an image editor that hands images over and cannot be renamed.</translation>
+    </message>
+    <message>
+        <source>tooltip Externe Anwendung umbenennen</source>
+        <translation>Rename the entry.</translation>
+    </message>
+    <message>
+        <source>EXTERNAL_EDITOR</source>
+        <translation>Program to which the result image is handed.</translation>
+    </message>
+    <message>
+        <source>Programm auswählen</source>
+        <translation>Choose program</translation>
+    </message>
+    <message>
+        <source>Externe Programme</source>
+        <translation>External programs</translation>
+    </message>
+    <message>
+        <source>Berechnungsqualität</source>
+        <translation>Calculation quality</translation>
+    </message>
+    <message>
+        <source>minimal</source>
+        <translation>minimal</translation>
+    </message>
+    <message>
+        <source>maximal</source>
+        <translation>maximal</translation>
+    </message>
+    <message>
+        <source>m_pQualitySlider</source>
+        <translation>Accuracy of the calculation: higher values are more exact and slower.</translation>
+    </message>
+    <message>
+        <source>Superquadrik</source>
+        <translation>Superquadric</translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <translation>small</translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <translation>large</translation>
+    </message>
+    <message>
+        <source>m_pSuperquadricSlider</source>
+        <translation>Shape of the filter kernel, from square to star-shaped.</translation>
+    </message>
+    <message>
+        <source>m_pQualityLabel</source>
+        <translation>Preview of the size and shape of the filter kernel.</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>ultra</source>
+        <translation>ultra</translation>
+    </message>
+    <message>
+        <source>extrem</source>
+        <translation>extreme</translation>
+    </message>
+    <message>
+        <source>ultimativ</source>
+        <translation>ultimate</translation>
+    </message>
+    <message>
+        <source>Abtastrate</source>
+        <translation>Sample rate</translation>
+    </message>
+    <message>
+        <source>Tooltip Abtastrate low</source>
+        <translation>Sampling density of the calculation: higher levels are more exact and slower.</translation>
+    </message>
+    <message>
+        <source>Warnung CalcOptions</source>
+        <translation>These settings change every calculation. If in doubt, use the default values.</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <source>Bilinear</source>
+        <translation>Bilinear</translation>
+    </message>
+    <message>
+        <source>Trilinear</source>
+        <translation>Trilinear</translation>
+    </message>
+    <message>
+        <source>Quadlinear</source>
+        <translation>Quadlinear</translation>
+    </message>
+    <message>
+        <source>m_pBlurModeComboBox</source>
+        <translation>Kind of smoothing in the HDR calculation.</translation>
+    </message>
+    <message>
+        <source>Belichtungskurve</source>
+        <translation>Exposure curve</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>dark</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>bright</translation>
+    </message>
+    <message>
+        <source>m_pOptimizeSlider</source>
+        <translation>Course of the exposure curve, from dark to bright.</translation>
+    </message>
+    <message>
+        <source>m_pOptimizeLabel</source>
+        <translation>Preview of the exposure curve.</translation>
+    </message>
+    <message>
+        <source>Glättungsmodus</source>
+        <translation>Smoothing mode</translation>
+    </message>
+    <message>
+        <source>HDR Optionen</source>
+        <translation>HDR options</translation>
+    </message>
+    <message>
+        <source>Iterationen</source>
+        <translation>Iterations</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Tooltip Options m_pTM3dRSlider</source>
+        <translation>Number of passes of the tone mapping.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Optionen</source>
+        <translation>Tone mapping options</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>SDTV</source>
+        <translation>SDTV</translation>
+    </message>
+    <message>
+        <source>HDTV</source>
+        <translation>HDTV</translation>
+    </message>
+    <message>
+        <source>m_pLuminancePresetsComboBox</source>
+        <translation>Weighting of red, green and blue with which colours are turned into brightness.</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceRSlider</source>
+        <translation>Share of red in the brightness.</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceGSlider</source>
+        <translation>Share of green in the brightness.</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceBSlider</source>
+        <translation>Share of blue in the brightness.</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceColorLabel</source>
+        <translation>The colour wheel.</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceGrayLabel</source>
+        <translation>The colour wheel as brightness with the chosen weighting.</translation>
+    </message>
+    <message>
+        <source>Luminanzkonvertierung</source>
+        <translation>Luminance conversion</translation>
+    </message>
+    <message>
+        <source>kleine Datei</source>
+        <translation>small file</translation>
+    </message>
+    <message>
+        <source>Tooltip jpg qualität</source>
+        <translation>Quality of JPEG files: low values give smaller files.</translation>
+    </message>
+    <message>
+        <source>Optimiertes Jpeg</source>
+        <translation>Optimised JPEG</translation>
+    </message>
+    <message>
+        <source>Tooltip Jpeg optimize</source>
+        <translation>Optimises the coding of JPEG files for smaller files.</translation>
+    </message>
+    <message>
+        <source>Progressive Jpeg speichern</source>
+        <translation>Save progressive JPEG</translation>
+    </message>
+    <message>
+        <source>Tooltip Jpeg progressive</source>
+        <translation>Saves JPEG files that build up step by step while loading.</translation>
+    </message>
+    <message>
+        <source>nicht komprimiert</source>
+        <translation>uncompressed</translation>
+    </message>
+    <message>
+        <source>Packbits</source>
+        <translation>PackBits</translation>
+    </message>
+    <message>
+        <source>Deflate</source>
+        <translation>Deflate</translation>
+    </message>
+    <message>
+        <source>LZW</source>
+        <translation>LZW</translation>
+    </message>
+    <message>
+        <source>Tooltip Fileformat Tif Compression Type</source>
+        <translation>Compression of TIFF files.</translation>
+    </message>
+    <message>
+        <source>png compress schnell</source>
+        <translation>fast</translation>
+    </message>
+    <message>
+        <source>png compress normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>png compress maximal</source>
+        <translation>maximal</translation>
+    </message>
+    <message>
+        <source>Tooltip Fileformat Png Compression Type</source>
+        <translation>Compression of PNG files.</translation>
+    </message>
+    <message>
+        <source>Interlaced</source>
+        <translation>Interlaced</translation>
+    </message>
+    <message>
+        <source>Tooltip png interlace</source>
+        <translation>Saves PNG files interlaced.</translation>
+    </message>
+    <message>
+        <source>Jpeg</source>
+        <translation>JPEG</translation>
+    </message>
+    <message>
+        <source>Tiff</source>
+        <translation>TIFF</translation>
+    </message>
+    <message>
+        <source>Png</source>
+        <translation>PNG</translation>
+    </message>
+    <message>
+        <source>HDR-Bild</source>
+        <translation>HDR image</translation>
+    </message>
+    <message>
+        <source>Tonemapping/Post-Processing</source>
+        <translation>Tone mapping/post-processing</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoFirstImage ComboBox</source>
+        <translation>Which view appears first after loading.</translation>
+    </message>
+    <message>
+        <source>Erste Bildanzeige:</source>
+        <translation>First image view:</translation>
+    </message>
+    <message>
+        <source>Primäre Anzeige</source>
+        <translation>Primary view</translation>
+    </message>
+    <message>
+        <source>Körnungs-Engine auf Standardwerte zurücksetzen</source>
+        <translation>Reset the grain engine to its default values</translation>
+    </message>
+    <message>
+        <source>tooltip Körnungs-Engine zurücksetzen</source>
+        <translation>Sets the grain to its default values when the project is reset.</translation>
+    </message>
+    <message>
+        <source>Post-Processing Automatik Groupbox</source>
+        <translation>Post-processing</translation>
+    </message>
+    <message>
+        <source>Sicherheitsabfragen immer anzeigen</source>
+        <translation>Always show safety questions</translation>
+    </message>
+    <message>
+        <source>Tooltip Sicherheitsabfragen CheckBox</source>
+        <translation>Asks before steps that cannot be undone.</translation>
+    </message>
+    <message>
+        <source>Das Abschalten der Sicherheitsabfragen ist gefährlich.</source>
+        <translation>Switching off the safety questions is dangerous.</translation>
+    </message>
+    <message>
+        <source>Informationsdialoge immer anzeigen</source>
+        <translation>Always show information dialogs</translation>
+    </message>
+    <message>
+        <source>Tooltip Informationsdialoge CheckBox</source>
+        <translation>Shows notes on tools before they are used.</translation>
+    </message>
+    <message>
+        <source>Sicherheitsabfragen</source>
+        <translation>Safety questions</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor der RAW-Entwicklung</source>
+        <translation>automatic undo point before RAW development</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoRAW CheckBox</source>
+        <translation>Creates an undo point before RAW development.</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem HDR-Painter</source>
+        <translation>automatic undo point before the HDR painter</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoHDRpaint CheckBox</source>
+        <translation>Creates an undo point before the HDR painter.</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor der Sensorfehlerkorrektur</source>
+        <translation>automatic undo point before the sensor defect correction</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoStencil CheckBox</source>
+        <translation>Creates an undo point before the sensor defect correction.</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem selektiven Zeichnen</source>
+        <translation>automatic undo point before selective painting</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoSelectivePaint CheckBox</source>
+        <translation>Creates an undo point before selective painting.</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem Farbmodul</source>
+        <translation>automatic undo point before the colour module</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoColorModule CheckBox</source>
+        <translation>Creates an undo point before the colour module.</translation>
+    </message>
+    <message>
+        <source>automatische Undo-Punkte</source>
+        <translation>automatic undo points</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung bei Import anzeigen</source>
+        <translation>Show image preparation on import</translation>
+    </message>
+    <message>
+        <source>Tooltip BildvorbereitungImport CheckBox</source>
+        <translation>Opens the image preparation when an image is loaded.</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Image preparation</translation>
+    </message>
+    <message>
+        <source>Beim Speichern PreviewMode Frage stellen</source>
+        <translation>Ask when saving in preview mode</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoSaveImagePreviewModeCheckBox CheckBox</source>
+        <translation>Asks when saving whether preview mode should be left.</translation>
+    </message>
+    <message>
+        <source>Beim Speichern CropWindow anzeigen</source>
+        <translation>Show the crop window when saving</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoSaveImageCropWindowCheckBox CheckBox</source>
+        <translation>Shows the crop window when saving.</translation>
+    </message>
+    <message>
+        <source>Bildspeicherung</source>
+        <translation>Image saving</translation>
+    </message>
+    <message>
+        <source>den Bilddatenbrowser automatisch mit dem zuletzt genutzten Verzeichnis starten</source>
+        <translation>start the image browser with the folder used last</translation>
+    </message>
+    <message>
+        <source>Tooltip BatchAutoLoad CheckBox</source>
+        <translation>Opens the image browser in the folder used last.</translation>
+    </message>
+    <message>
+        <source>im Bilddatenbrowser / Stapelverarbeitung &apos;Unterordner einbeziehen&apos;&apos; aktivieren</source>
+        <translation>switch on &apos;include subfolders&apos; in the image browser / batch processing</translation>
+    </message>
+    <message>
+        <source>Tooltip BatchRecursive CheckBox</source>
+        <translation>Includes subfolders in the image browser and batch processing.</translation>
+    </message>
+    <message>
+        <source>automatisch die Datenextension hinzufügen</source>
+        <translation>add the file extension automatically</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoAddExtension CheckBox</source>
+        <translation>Adds the file extension when saving in batch processing.</translation>
+    </message>
+    <message>
+        <source>Bilddatenbrowser / Stapelverarbeitung</source>
+        <translation>Image browser / batch processing</translation>
+    </message>
+    <message>
+        <source>Einstellungen auf Standardwerte zurücksetzen</source>
+        <translation>Resets the settings of this page to their default values.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Einstellungen Bestätigen</source>
+        <translation>Applies the settings and closes the window.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Einstellungen Abbrechen</source>
+        <translation>Discards the changes since the last apply and closes the window.</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Einstellungen Übernehmen</source>
+        <translation>Saves the settings; the window stays open.</translation>
+    </message>
+    <message>
+        <source>Unzulässiger Export exe Pfad gefunden</source>
+        <translation>The program itself cannot be set as an external program; the entry was cleared.</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Programm velorin</source>
+        <translation>&lt;h3&gt;Settings&lt;/h3&gt;&lt;p&gt;Here you set the default folders, the language, graphics card acceleration and the handing over to external programs.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow ToolTips</source>
+        <translation>&lt;p&gt;&lt;b&gt;Tooltips:&lt;/b&gt; shows or hides the hints under the mouse pointer.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Compression</source>
+        <translation>&lt;p&gt;&lt;b&gt;Compression:&lt;/b&gt; higher levels make project files smaller and saving slower.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Undo</source>
+        <translation>&lt;p&gt;&lt;b&gt;Undo:&lt;/b&gt; how many undo points a project keeps and how much disk space must stay free.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Previewsize</source>
+        <translation>&lt;p&gt;&lt;b&gt;Preview size:&lt;/b&gt; smaller previews calculate faster, 1:1 shows every pixel.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Berechnung velorin</source>
+        <translation>&lt;h3&gt;Calculation&lt;/h3&gt;&lt;p&gt;Quality and sample rate set the accuracy and duration of the calculation. The luminance conversion sets how colours are turned into brightness.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Fileformat</source>
+        <translation>&lt;h3&gt;File formats&lt;/h3&gt;&lt;p&gt;Settings for saving as JPEG, TIFF and PNG.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Automatics</source>
+        <translation>&lt;h3&gt;Automatics&lt;/h3&gt;&lt;p&gt;What the program does or asks by itself: safety questions, undo points, image preparation and saving.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Exportfeld umbenennen</source>
+        <translation>Rename export entry</translation>
+    </message>
+    <message>
+        <source>Vergeben Sie einen Namen:</source>
+        <translation>Enter a name:</translation>
+    </message>
+    <message>
+        <source>Achtung: Abtastdichte Stufe 5</source>
+        <translation>Caution: sampling density level 5 makes the calculation much longer.</translation>
+    </message>
+    <message>
+        <source>Achtung: Abtastdichte Stufe 6</source>
+        <translation>Caution: sampling density level 6 makes the calculation very much longer.</translation>
     </message>
 </context>
 <context>
@@ -373,6 +1372,10 @@
 <context>
     <name>ProgressWindowTitle</name>
     <message>
+        <source>Verlauf aktualisieren</source>
+        <translation>Updating history</translation>
+    </message>
+    <message>
         <source>Bild speichern</source>
         <translation>Save image</translation>
     </message>
@@ -427,6 +1430,14 @@
     <message>
         <source>Undo-Daten bereinigen</source>
         <translation>Cleaning up undo data</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Save depth map</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Save mask</translation>
     </message>
 </context>
 <context>
@@ -1162,6 +2173,46 @@
         <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
         <translation>There is little space left for further undo points. Do you want the undo points to be cleaned up automatically?</translation>
     </message>
+    <message>
+        <source>Nicht genug RAM zum Speichern verfügbar.</source>
+        <translation>Not enough memory available for saving.</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Save depth map</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte wird gespeichert</source>
+        <translation>Saving depth map</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Save mask</translation>
+    </message>
+    <message>
+        <source>Maske wird gespeichert</source>
+        <translation>Saving mask</translation>
+    </message>
+    <message>
+        <source>Textur als Bilddatei speichern</source>
+        <translation>Save texture as image file</translation>
+    </message>
+    <message>
+        <source>Kurvendatei einladen</source>
+        <translation>Load curve file</translation>
+    </message>
+    <message>
+        <source>Kuvendatei</source>
+        <translation>Curve file</translation>
+    </message>
+    <message>
+        <source>Kurvendatei speichern</source>
+        <translation>Save curve file</translation>
+    </message>
+    <message>
+        <source>My Curve</source>
+        <translation>My Curve</translation>
+    </message>
 </context>
 <context>
     <name>_QListWidgetWithContextMenu</name>
@@ -1518,8 +2569,272 @@
         <translation>HSL maximum colour</translation>
     </message>
     <message>
-        <source>tooltip Post-Processing</source>
-        <translation>The effects of the current look, applied from top to bottom.</translation>
+        <source>Finalisieren</source>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <source>Experte</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>Tonemapping</source>
+        <translation>Tone mapping</translation>
+    </message>
+    <message>
+        <source>Post-Processing Filter</source>
+        <translation>Post-processing filters</translation>
+    </message>
+    <message>
+        <source>gewählte Filter</source>
+        <translation>Chosen filters</translation>
+    </message>
+    <message>
+        <source>globale Intensität</source>
+        <translation>Global intensity</translation>
+    </message>
+    <message>
+        <source>360 Grad Panorama mode</source>
+        <translation>360 degree panorama mode</translation>
+    </message>
+    <message>
+        <source>keine Parameter verfügbar</source>
+        <translation>no parameters available</translation>
+    </message>
+    <message>
+        <source>Informations-Assistent</source>
+        <translation>Information assistant</translation>
+    </message>
+    <message>
+        <source>Farbfilter aktiv</source>
+        <translation>Colour filter active</translation>
+    </message>
+    <message>
+        <source>Fotofilm aktiv</source>
+        <translation>Film type active</translation>
+    </message>
+    <message>
+        <source>Optimierungs-Assistent aktiv</source>
+        <translation>Optimizer active</translation>
+    </message>
+    <message>
+        <source>X Color aktiv</source>
+        <translation>X Color active</translation>
+    </message>
+    <message>
+        <source>Farbtonung aktiv</source>
+        <translation>Colour toning active</translation>
+    </message>
+    <message>
+        <source>Natürliches Korn aktiv</source>
+        <translation>Natural grain active</translation>
+    </message>
+    <message>
+        <source>Fraktales Korn aktiv</source>
+        <translation>Fractal grain active</translation>
+    </message>
+    <message>
+        <source>keine Sonderfunktionen aktiv</source>
+        <translation>no special functions active</translation>
+    </message>
+    <message>
+        <source>alle aktivieren</source>
+        <translation>show all</translation>
+    </message>
+    <message>
+        <source>Masken Filter</source>
+        <translation>Mask filters</translation>
+    </message>
+    <message>
+        <source>Kantenfilter</source>
+        <translation>Edge filters</translation>
+    </message>
+    <message>
+        <source>Geometriefilter</source>
+        <translation>Geometry filters</translation>
+    </message>
+    <message>
+        <source>Belichtungsfilter</source>
+        <translation>Exposure filters</translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation>Colour filters</translation>
+    </message>
+    <message>
+        <source>Glättungsfilter</source>
+        <translation>Smoothing filters</translation>
+    </message>
+    <message>
+        <source>künstlerische Filter</source>
+        <translation>Artistic filters</translation>
+    </message>
+    <message>
+        <source>alle deaktivieren</source>
+        <translation>hide all</translation>
+    </message>
+    <message>
+        <source>alle gewählten Filter aktivieren</source>
+        <translation>switch on all chosen filters</translation>
+    </message>
+    <message>
+        <source>alle bis zum selektierten Filter einschalten</source>
+        <translation>switch on all filters up to the selected one</translation>
+    </message>
+    <message>
+        <source>nur selektierten Filter einschalten</source>
+        <translation>switch on only the selected filter</translation>
+    </message>
+    <message>
+        <source>alle gewählten Filter deaktivieren</source>
+        <translation>switch off all chosen filters</translation>
+    </message>
+    <message>
+        <source>copy2original</source>
+        <translation>Use result as original</translation>
+    </message>
+    <message>
+        <source>tooltip Finalisieren Button</source>
+        <translation>Shows the assistants that finish the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip Expertenmodus Button</source>
+        <translation>Shows the effect lists, the chosen filters and their controls.</translation>
+    </message>
+    <message>
+        <source>tooltip Tonemapping groupBox</source>
+        <translation>Tone-mapping effects; a double click adds an effect.</translation>
+    </message>
+    <message>
+        <source>tooltip Post-Processing Filter groupBox</source>
+        <translation>All effects; a double click adds an effect to the chosen filters.</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Effekt Suchfilter</source>
+        <translation>Shows only effects whose name contains the search text.</translation>
+    </message>
+    <message>
+        <source>tooltip gewählte Filter groupBox</source>
+        <translation>The effects of the current look in their order; the tick switches an effect on or off.</translation>
+    </message>
+    <message>
+        <source>tooltip PP Intensität Slider</source>
+        <translation>Strength of the whole look: 100 % unchanged, less weakens, more strengthens.</translation>
+    </message>
+    <message>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation>Treats the picture as a 360 degree panorama whose left and right edges meet.</translation>
+    </message>
+    <message>
+        <source>Tooltip Radiusanzeige ein/aus</source>
+        <translation>Shows or hides a slider's radius in the picture.</translation>
+    </message>
+    <message>
+        <source>Tooltip CopyToOriginalButton</source>
+        <translation>Makes the current result the new source picture.</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerMode Browser Button</source>
+        <translation>Shows all layer modes side by side to choose from.</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerEffekt SpinBox</source>
+        <translation>Opacity of the effect.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButton Select</source>
+        <translation>Edits the geometries the effect works on.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonCopy Select</source>
+        <translation>Copies the geometries.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPaste Select</source>
+        <translation>Pastes the copied geometries.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPreset Select</source>
+        <translation>Chooses a ready-made geometry.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonClear Select</source>
+        <translation>Deletes all geometries.</translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Texture Select</source>
+        <translation>Chooses the effect's texture.</translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Realtime Preview</source>
+        <translation>Plays the slider over its range.</translation>
+    </message>
+    <message>
+        <source>tooltip Informations-Assistent</source>
+        <translation>Shows which special functions of the look are active.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea ColorFilter Button</source>
+        <translation>Go to the colour filter.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea ColorFilter Clear Button</source>
+        <translation>Resets the colour filter.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea FilmType Button</source>
+        <translation>Go to the film type.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea FilmType Clear Button</source>
+        <translation>Resets the film type.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea Optimizer Button</source>
+        <translation>Go to the optimizer.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea Optimizer Clear Button</source>
+        <translation>Switches all optimizations off.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea HSLBlend Button</source>
+        <translation>Go to X Color.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea HSLBlend Clear Button</source>
+        <translation>Resets X Color.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea ColorTone Button</source>
+        <translation>Go to colour toning.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea ColorTone Clear Button</source>
+        <translation>Resets colour toning.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea GrainAnalog Button</source>
+        <translation>Go to natural grain.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea GrainAnalog Clear Button</source>
+        <translation>Switches natural grain off.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea GrainFraktal Button</source>
+        <translation>Go to fractal grain.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea GrainFraktal Clear Button</source>
+        <translation>Switches fractal grain off.</translation>
+    </message>
+    <message>
+        <source>HDRPostProcessingDockWidget velorin VERSION_PRO</source>
+        <translation>&lt;h3&gt;Expert mode&lt;/h3&gt;&lt;p&gt;In &lt;b&gt;Finish&lt;/b&gt; mode the assistants complete the picture: mood, optimizer, grain, selective painter and stencil. In &lt;b&gt;Expert&lt;/b&gt; mode you build the look from single effects and set each effect on its own page.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDRPostProcessingDockWidget RealtimeAnimMode</source>
+        <translation>&lt;p&gt;The play button beside a slider runs it over its range; Escape stops it.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -7238,6 +8553,137 @@
     <message>
         <source>Nein</source>
         <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPositionPicker</name>
+    <message>
+        <source>Pipette</source>
+        <translation>Pick a colour in the image</translation>
+    </message>
+    <message>
+        <source>tooltip Position Picker Position Pick Button</source>
+        <translation>Pick the position in the image</translation>
+    </message>
+    <message>
+        <source>eSplGradation custom</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>eSplGradation linear</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <source>eSplGradation over exposed</source>
+        <translation>Overexposed</translation>
+    </message>
+    <message>
+        <source>eSplGradation under exposed</source>
+        <translation>Underexposed</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress</source>
+        <translation>Compress</translation>
+    </message>
+    <message>
+        <source>eSplGradation expand</source>
+        <translation>Expand</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress intense</source>
+        <translation>Compress strongly</translation>
+    </message>
+    <message>
+        <source>eSplGradation overexpand</source>
+        <translation>Overexpand</translation>
+    </message>
+    <message>
+        <source>eSplGradation bright light</source>
+        <translation>Bright light</translation>
+    </message>
+    <message>
+        <source>eSplGradation deep shadow</source>
+        <translation>Deep shadows</translation>
+    </message>
+    <message>
+        <source>eSplGradation Artwork</source>
+        <translation>Artwork</translation>
+    </message>
+    <message>
+        <source>eSplGradation inverted</source>
+        <translation>Inverted</translation>
+    </message>
+    <message>
+        <source>eSplEffect custom</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>eSplEffect flat</source>
+        <translation>Flat</translation>
+    </message>
+    <message>
+        <source>eSplEffect lights</source>
+        <translation>Highlights</translation>
+    </message>
+    <message>
+        <source>eSplEffect midtones</source>
+        <translation>Midtones</translation>
+    </message>
+    <message>
+        <source>eSplEffect shadows</source>
+        <translation>Shadows</translation>
+    </message>
+    <message>
+        <source>eSplEffect extremes</source>
+        <translation>Extremes</translation>
+    </message>
+    <message>
+        <source>eSplEffect constant low</source>
+        <translation>Constant low</translation>
+    </message>
+    <message>
+        <source>eSplEffect cut extremes</source>
+        <translation>Cut extremes</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light</source>
+        <translation>Protect highlights</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect shadow</source>
+        <translation>Protect shadows</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light&amp;shadow</source>
+        <translation>Protect highlights and shadows</translation>
+    </message>
+    <message>
+        <source>eSplEffect centered</source>
+        <translation>Centred</translation>
+    </message>
+    <message>
+        <source>tooltip SplineToClipboard</source>
+        <translation>Copy the curve to the clipboard</translation>
+    </message>
+    <message>
+        <source>tooltip SplineFromClipboard</source>
+        <translation>Paste the curve from the clipboard</translation>
+    </message>
+    <message>
+        <source>tooltip HorMirror Button</source>
+        <translation>Mirror the curve horizontally</translation>
+    </message>
+    <message>
+        <source>tooltip VerMirror Button</source>
+        <translation>Mirror the curve vertically</translation>
+    </message>
+    <message>
+        <source>tooltip SaveSpline</source>
+        <translation>Save the curve to a file</translation>
+    </message>
+    <message>
+        <source>tooltip LoadSpline</source>
+        <translation>Load a curve from a file</translation>
     </message>
 </context>
 </TS>

@@ -195,6 +195,125 @@
     </message>
 </context>
 <context>
+    <name>HDRHistoryView</name>
+    <message>
+        <source>History Viewer</source>
+        <translation>Visionneuse d&apos;historique</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Projekte</source>
+        <translation>Projets</translation>
+    </message>
+    <message>
+        <source>heute</source>
+        <translation>aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>1 Woche</source>
+        <translation>1 semaine</translation>
+    </message>
+    <message>
+        <source>1 Monat</source>
+        <translation>1 mois</translation>
+    </message>
+    <message>
+        <source>3 Monate</source>
+        <translation>3 mois</translation>
+    </message>
+    <message>
+        <source>1 Jahr</source>
+        <translation>1 an</translation>
+    </message>
+    <message>
+        <source>alle</source>
+        <translation>tous</translation>
+    </message>
+    <message>
+        <source>History löschen</source>
+        <translation>Effacer l&apos;historique</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>History Exit</source>
+        <translation>Quitter l&apos;historique</translation>
+    </message>
+    <message>
+        <source>History löschen?</source>
+        <translation>Effacer l&apos;historique ?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie alle History Einträge endgültig löschen?</source>
+        <translation>Voulez-vous supprimer définitivement toutes les entrées de l&apos;historique ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>keine Einträge gefunden</source>
+        <translation>aucune entrée trouvée</translation>
+    </message>
+    <message>
+        <source>Eintrag</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>Auflösung</source>
+        <translation>Résolution</translation>
+    </message>
+    <message>
+        <source>Megapixel</source>
+        <translation>mégapixels</translation>
+    </message>
+    <message>
+        <source>Kameradaten</source>
+        <translation>Données de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Hinzugefügt</source>
+        <translation>Ajouté</translation>
+    </message>
+    <message>
+        <source>Tooltip Historyview Suchfilter</source>
+        <translation>N&apos;affiche que les entrées dont les chemins d&apos;images contiennent le texte recherché, sans distinction de casse.</translation>
+    </message>
+    <message>
+        <source>tooltip Histoyview ImageButton</source>
+        <translation>Affiche les images chargées.</translation>
+    </message>
+    <message>
+        <source>tooltip Histoyview ProjectButton</source>
+        <translation>Affiche les projets enregistrés.</translation>
+    </message>
+    <message>
+        <source>Tooltip History Daysback</source>
+        <translation>N&apos;affiche que les entrées de la période choisie.</translation>
+    </message>
+    <message>
+        <source>tooltip History löschen</source>
+        <translation>Supprime définitivement toutes les entrées de l&apos;historique.</translation>
+    </message>
+    <message>
+        <source>tooltip History automatisch</source>
+        <translation>Fait défiler les entrées d&apos;elles-mêmes.</translation>
+    </message>
+    <message>
+        <source>tooltip Historyview verlassen</source>
+        <translation>Ferme l&apos;historique sans ouvrir d&apos;entrée.</translation>
+    </message>
+</context>
+<context>
     <name>HDRInfoDialog</name>
     <message>
         <source>Informationen</source>
@@ -222,6 +341,886 @@
     <message>
         <source>Bildbearbeiter ELE11</source>
         <translation>Éditeur d&apos;images ELE11</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>Allemand</translation>
+    </message>
+    <message>
+        <source>English GB</source>
+        <translation>Anglais (GB)</translation>
+    </message>
+    <message>
+        <source>English US</source>
+        <translation>Anglais (US)</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italien</translation>
+    </message>
+    <message>
+        <source>Espanol</source>
+        <translation>Espagnol</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japonais</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russe</translation>
+    </message>
+    <message>
+        <source>Programm</source>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportation</translation>
+    </message>
+    <message>
+        <source>Berechnung</source>
+        <translation>Calcul</translation>
+    </message>
+    <message>
+        <source>Speicherformate</source>
+        <translation>Formats de fichier</translation>
+    </message>
+    <message>
+        <source>Automatiken</source>
+        <translation>Automatismes</translation>
+    </message>
+    <message>
+        <source>Projekte</source>
+        <translation>Projets</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen</source>
+        <translation>Séries d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>Einzelbilder</source>
+        <translation>Images individuelles</translation>
+    </message>
+    <message>
+        <source>Ergebnisbilder</source>
+        <translation>Images finales</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation>Préréglages</translation>
+    </message>
+    <message>
+        <source>PATH_PROJECTS</source>
+        <translation>Dossier dans lequel les projets sont ouverts et enregistrés.</translation>
+    </message>
+    <message>
+        <source>PATH_SERIES</source>
+        <translation>Dossier à partir duquel les séries d&apos;expositions sont chargées.</translation>
+    </message>
+    <message>
+        <source>PATH_SINGLE</source>
+        <translation>Dossier à partir duquel les images individuelles sont chargées.</translation>
+    </message>
+    <message>
+        <source>PATH_RESULTS</source>
+        <translation>Dossier dans lequel les images finales sont enregistrées.</translation>
+    </message>
+    <message>
+        <source>PATH_PRESETS</source>
+        <translation>Dossier pour vos propres préréglages.</translation>
+    </message>
+    <message>
+        <source>Pfad auswählen</source>
+        <translation>Choisir un dossier</translation>
+    </message>
+    <message>
+        <source>Standardpfade</source>
+        <translation>Dossiers par défaut</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Gamma Wert</source>
+        <translation>Valeur gamma pour les formats d&apos;image à virgule flottante.</translation>
+    </message>
+    <message>
+        <source>HDR-Gamma in der Bildanzeige</source>
+        <translation>Gamma HDR dans l&apos;affichage de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Gamma View</source>
+        <translation>Applique aussi la valeur gamma HDR dans l&apos;affichage de l&apos;image.</translation>
+    </message>
+    <message>
+        <source>HDR Gamma-Wert</source>
+        <translation>Valeur gamma HDR</translation>
+    </message>
+    <message>
+        <source>Wird nur bei Fließkomma-Bildformaten genutzt.</source>
+        <translation>Utilisé uniquement pour les formats d&apos;image à virgule flottante.</translation>
+    </message>
+    <message>
+        <source>Gamma Optionen</source>
+        <translation>Options gamma</translation>
+    </message>
+    <message>
+        <source>Anzeigesprache</source>
+        <translation>Langue d&apos;affichage</translation>
+    </message>
+    <message>
+        <source>Erfordert einen Neustart des Programms.</source>
+        <translation>Nécessite un redémarrage du programme.</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>OpenCL verwenden</source>
+        <translation>Utiliser OpenCL</translation>
+    </message>
+    <message>
+        <source>OpenCL aktivieren/deaktivieren</source>
+        <translation>Activer ou désactiver OpenCL : calcule sur la carte graphique si elle le permet.</translation>
+    </message>
+    <message>
+        <source>GPU Beschleunigung</source>
+        <translation>Accélération GPU</translation>
+    </message>
+    <message>
+        <source>OpenCL nicht verfügbar</source>
+        <translation>OpenCL non disponible</translation>
+    </message>
+    <message>
+        <source>ToolTips Aktivieren</source>
+        <translation>Afficher les infobulles</translation>
+    </message>
+    <message>
+        <source>ToolTips aktivieren/deaktivieren</source>
+        <translation>Affiche ou masque les indications sous le pointeur de la souris.</translation>
+    </message>
+    <message>
+        <source>Groupbox ToolTips</source>
+        <translation>Infobulles</translation>
+    </message>
+    <message>
+        <source>ProgressBar Nie</source>
+        <translation>jamais</translation>
+    </message>
+    <message>
+        <source>ProgressBar nach 1/2 Sekunden</source>
+        <translation>après 1/2 seconde</translation>
+    </message>
+    <message>
+        <source>ProgressBar nach 1 Sekunden</source>
+        <translation>après 1 seconde</translation>
+    </message>
+    <message>
+        <source>ProgressBar Immer</source>
+        <translation>toujours</translation>
+    </message>
+    <message>
+        <source>tooltip ProgressBar ComboBox</source>
+        <translation>Quand la barre de progression apparaît lors des calculs longs.</translation>
+    </message>
+    <message>
+        <source>Fortschrittsbalken:</source>
+        <translation>Barre de progression :</translation>
+    </message>
+    <message>
+        <source>Fortschrittsanzeige</source>
+        <translation>Affichage de la progression</translation>
+    </message>
+    <message>
+        <source>Stufe</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>désactivé</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>élevé</translation>
+    </message>
+    <message>
+        <source>Tooltip Projektkompression</source>
+        <translation>Niveau de compression des fichiers de projet : les niveaux élevés économisent de la place et prennent plus de temps.</translation>
+    </message>
+    <message>
+        <source>alle Prozessorkerne nutzen</source>
+        <translation>utiliser tous les cœurs du processeur</translation>
+    </message>
+    <message>
+        <source>Tooltip MultithreadCompressionCheckBox</source>
+        <translation>Compresse les fichiers de projet avec tous les cœurs du processeur.</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation>Compression</translation>
+    </message>
+    <message>
+        <source>Undo Stufen in Projekten speichern</source>
+        <translation>Enregistrer les étapes d&apos;annulation dans les projets</translation>
+    </message>
+    <message>
+        <source>Tooltip Undo in Projekten speichern</source>
+        <translation>Enregistre les points d&apos;annulation avec le projet.</translation>
+    </message>
+    <message>
+        <source>beliebig</source>
+        <translation>illimité</translation>
+    </message>
+    <message>
+        <source>tooltip m_pUndoMaxAmount</source>
+        <translation>Nombre maximal de points d&apos;annulation d&apos;un projet.</translation>
+    </message>
+    <message>
+        <source>Tooltip UndoSafetySpeicherplatz</source>
+        <translation>Les points d&apos;annulation ne sont créés que tant que cet espace disque reste libre.</translation>
+    </message>
+    <message>
+        <source> GB</source>
+        <translation> Go</translation>
+    </message>
+    <message>
+        <source>Undo-Speicherung</source>
+        <translation>Enregistrement des annulations</translation>
+    </message>
+    <message>
+        <source>maximale Undo-Stufen</source>
+        <translation>étapes d&apos;annulation max.</translation>
+    </message>
+    <message>
+        <source>minimal freier Speicherplatz</source>
+        <translation>espace libre minimal</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annulation</translation>
+    </message>
+    <message>
+        <source>1:1 Pixel</source>
+        <translation>Pixels 1:1</translation>
+    </message>
+    <message>
+        <source>Tooltip 1:1 Pixel</source>
+        <translation>Calcule l&apos;aperçu en pleine résolution.</translation>
+    </message>
+    <message>
+        <source>schnell</source>
+        <translation>rapide</translation>
+    </message>
+    <message>
+        <source>Tooltip Schnell</source>
+        <translation>Calcule l&apos;aperçu très rapidement en petite résolution.</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Preview Size</source>
+        <translation>Taille de l&apos;aperçu en mégapixels.</translation>
+    </message>
+    <message>
+        <source>Megapixel</source>
+        <translation>mégapixels</translation>
+    </message>
+    <message>
+        <source>Previewgröße</source>
+        <translation>Taille de l&apos;aperçu</translation>
+    </message>
+    <message>
+        <source>Groupbox Previewgröße</source>
+        <translation>Taille de l&apos;aperçu</translation>
+    </message>
+    <message>
+        <source>Messagebox Erfordert einen Neustart des Programms.</source>
+        <translation>La nouvelle langue sera utilisée après un redémarrage du programme.</translation>
+    </message>
+    <message>
+        <source>Exportformat:</source>
+        <translation>Format d&apos;export :</translation>
+    </message>
+    <message>
+        <source>TIF 8-Bit (*.tif)</source>
+        <translation>TIF 8 bits (*.tif)</translation>
+    </message>
+    <message>
+        <source>Jpeg 8-Bit (*.jpg)</source>
+        <translation>JPEG 8 bits (*.jpg)</translation>
+    </message>
+    <message>
+        <source>TIFF 16-Bit (*.tiff)</source>
+        <translation>TIFF 16 bits (*.tiff)</translation>
+    </message>
+    <message>
+        <source>tooltip Exportformat</source>
+        <translation>Format de fichier dans lequel l&apos;image est transmise à un programme externe.</translation>
+    </message>
+    <message>
+        <source>Exportdateien im Originalpfad speichern</source>
+        <translation>Enregistrer les fichiers exportés dans le dossier d&apos;origine</translation>
+    </message>
+    <message>
+        <source>Tooltip im Originalpfad speichern</source>
+        <translation>Écrit le fichier transmis à côté de l&apos;image source, avec préfixe et suffixe.</translation>
+    </message>
+    <message>
+        <source>Datei-Prefix:</source>
+        <translation>Préfixe :</translation>
+    </message>
+    <message>
+        <source>Datei-Suffix:</source>
+        <translation>Suffixe :</translation>
+    </message>
+    <message>
+        <source>Prefix eingeben</source>
+        <translation>Texte placé avant le nom du fichier.</translation>
+    </message>
+    <message>
+        <source>Suffix eingeben</source>
+        <translation>Texte placé après le nom du fichier.</translation>
+    </message>
+    <message>
+        <source>Suffix Extend on FileExist</source>
+        <translation>Exemple de nom de fichier ; si le fichier existe déjà, un numéro est ajouté.</translation>
+    </message>
+    <message>
+        <source>Dateiname</source>
+        <translation>nom_du_fichier</translation>
+    </message>
+    <message>
+        <source>tooltip Externe Anwendung kann nicht umbenannt werden</source>
+        <translation>Cette entrée appartient à un éditeur d&apos;images qui transmet des images et ne peut pas être renommée.</translation>
+    </message>
+    <message>
+        <source>tooltip Externe Anwendung umbenennen</source>
+        <translation>Renommer l&apos;entrée.</translation>
+    </message>
+    <message>
+        <source>EXTERNAL_EDITOR</source>
+        <translation>Programme auquel l&apos;image finale est transmise.</translation>
+    </message>
+    <message>
+        <source>Programm auswählen</source>
+        <translation>Choisir un programme</translation>
+    </message>
+    <message>
+        <source>Externe Programme</source>
+        <translation>Programmes externes</translation>
+    </message>
+    <message>
+        <source>Berechnungsqualität</source>
+        <translation>Qualité de calcul</translation>
+    </message>
+    <message>
+        <source>minimal</source>
+        <translation>minimale</translation>
+    </message>
+    <message>
+        <source>maximal</source>
+        <translation>maximale</translation>
+    </message>
+    <message>
+        <source>m_pQualitySlider</source>
+        <translation>Précision du calcul : les valeurs élevées sont plus exactes et plus lentes.</translation>
+    </message>
+    <message>
+        <source>Superquadrik</source>
+        <translation>Superquadrique</translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <translation>petit</translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <translation>grand</translation>
+    </message>
+    <message>
+        <source>m_pSuperquadricSlider</source>
+        <translation>Forme du noyau de filtre, de carrée à étoilée.</translation>
+    </message>
+    <message>
+        <source>m_pQualityLabel</source>
+        <translation>Aperçu de la taille et de la forme du noyau de filtre.</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>basse</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normale</translation>
+    </message>
+    <message>
+        <source>ultra</source>
+        <translation>ultra</translation>
+    </message>
+    <message>
+        <source>extrem</source>
+        <translation>extrême</translation>
+    </message>
+    <message>
+        <source>ultimativ</source>
+        <translation>ultime</translation>
+    </message>
+    <message>
+        <source>Abtastrate</source>
+        <translation>Taux d&apos;échantillonnage</translation>
+    </message>
+    <message>
+        <source>Tooltip Abtastrate low</source>
+        <translation>Densité d&apos;échantillonnage du calcul : les niveaux élevés sont plus exacts et plus lents.</translation>
+    </message>
+    <message>
+        <source>Warnung CalcOptions</source>
+        <translation>Ces réglages modifient tous les calculs. En cas de doute, utilisez les valeurs par défaut.</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Qualité</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>Linéaire</translation>
+    </message>
+    <message>
+        <source>Bilinear</source>
+        <translation>Bilinéaire</translation>
+    </message>
+    <message>
+        <source>Trilinear</source>
+        <translation>Trilinéaire</translation>
+    </message>
+    <message>
+        <source>Quadlinear</source>
+        <translation>Quadrilinéaire</translation>
+    </message>
+    <message>
+        <source>m_pBlurModeComboBox</source>
+        <translation>Type de lissage du calcul HDR.</translation>
+    </message>
+    <message>
+        <source>Belichtungskurve</source>
+        <translation>Courbe d&apos;exposition</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>sombre</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>clair</translation>
+    </message>
+    <message>
+        <source>m_pOptimizeSlider</source>
+        <translation>Allure de la courbe d&apos;exposition, de sombre à claire.</translation>
+    </message>
+    <message>
+        <source>m_pOptimizeLabel</source>
+        <translation>Aperçu de la courbe d&apos;exposition.</translation>
+    </message>
+    <message>
+        <source>Glättungsmodus</source>
+        <translation>Mode de lissage</translation>
+    </message>
+    <message>
+        <source>HDR Optionen</source>
+        <translation>Options HDR</translation>
+    </message>
+    <message>
+        <source>Iterationen</source>
+        <translation>Itérations</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>Tooltip Options m_pTM3dRSlider</source>
+        <translation>Nombre de passes du mappage des tons.</translation>
+    </message>
+    <message>
+        <source>Tonemapping Optionen</source>
+        <translation>Options de mappage des tons</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>SDTV</source>
+        <translation>SDTV</translation>
+    </message>
+    <message>
+        <source>HDTV</source>
+        <translation>HDTV</translation>
+    </message>
+    <message>
+        <source>m_pLuminancePresetsComboBox</source>
+        <translation>Pondération du rouge, du vert et du bleu pour convertir les couleurs en luminosité.</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceRSlider</source>
+        <translation>Part du rouge dans la luminosité.</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceGSlider</source>
+        <translation>Part du vert dans la luminosité.</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceBSlider</source>
+        <translation>Part du bleu dans la luminosité.</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceColorLabel</source>
+        <translation>Le cercle chromatique.</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceGrayLabel</source>
+        <translation>Le cercle chromatique en luminosité avec la pondération choisie.</translation>
+    </message>
+    <message>
+        <source>Luminanzkonvertierung</source>
+        <translation>Conversion de luminance</translation>
+    </message>
+    <message>
+        <source>kleine Datei</source>
+        <translation>petit fichier</translation>
+    </message>
+    <message>
+        <source>Tooltip jpg qualität</source>
+        <translation>Qualité des fichiers JPEG : les valeurs basses donnent des fichiers plus petits.</translation>
+    </message>
+    <message>
+        <source>Optimiertes Jpeg</source>
+        <translation>JPEG optimisé</translation>
+    </message>
+    <message>
+        <source>Tooltip Jpeg optimize</source>
+        <translation>Optimise le codage des fichiers JPEG pour des fichiers plus petits.</translation>
+    </message>
+    <message>
+        <source>Progressive Jpeg speichern</source>
+        <translation>Enregistrer en JPEG progressif</translation>
+    </message>
+    <message>
+        <source>Tooltip Jpeg progressive</source>
+        <translation>Enregistre des fichiers JPEG qui s&apos;affichent progressivement au chargement.</translation>
+    </message>
+    <message>
+        <source>nicht komprimiert</source>
+        <translation>non compressé</translation>
+    </message>
+    <message>
+        <source>Packbits</source>
+        <translation>PackBits</translation>
+    </message>
+    <message>
+        <source>Deflate</source>
+        <translation>Deflate</translation>
+    </message>
+    <message>
+        <source>LZW</source>
+        <translation>LZW</translation>
+    </message>
+    <message>
+        <source>Tooltip Fileformat Tif Compression Type</source>
+        <translation>Compression des fichiers TIFF.</translation>
+    </message>
+    <message>
+        <source>png compress schnell</source>
+        <translation>rapide</translation>
+    </message>
+    <message>
+        <source>png compress normal</source>
+        <translation>normale</translation>
+    </message>
+    <message>
+        <source>png compress maximal</source>
+        <translation>maximale</translation>
+    </message>
+    <message>
+        <source>Tooltip Fileformat Png Compression Type</source>
+        <translation>Compression des fichiers PNG.</translation>
+    </message>
+    <message>
+        <source>Interlaced</source>
+        <translation>Entrelacé</translation>
+    </message>
+    <message>
+        <source>Tooltip png interlace</source>
+        <translation>Enregistre les fichiers PNG en mode entrelacé.</translation>
+    </message>
+    <message>
+        <source>Jpeg</source>
+        <translation>JPEG</translation>
+    </message>
+    <message>
+        <source>Tiff</source>
+        <translation>TIFF</translation>
+    </message>
+    <message>
+        <source>Png</source>
+        <translation>PNG</translation>
+    </message>
+    <message>
+        <source>HDR-Bild</source>
+        <translation>Image HDR</translation>
+    </message>
+    <message>
+        <source>Tonemapping/Post-Processing</source>
+        <translation>Mappage des tons/post-traitement</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoFirstImage ComboBox</source>
+        <translation>Quelle vue apparaît d&apos;abord après le chargement.</translation>
+    </message>
+    <message>
+        <source>Erste Bildanzeige:</source>
+        <translation>Première vue :</translation>
+    </message>
+    <message>
+        <source>Primäre Anzeige</source>
+        <translation>Vue principale</translation>
+    </message>
+    <message>
+        <source>Körnungs-Engine auf Standardwerte zurücksetzen</source>
+        <translation>Réinitialiser le moteur de grain aux valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>tooltip Körnungs-Engine zurücksetzen</source>
+        <translation>Remet le grain aux valeurs par défaut lors de la réinitialisation du projet.</translation>
+    </message>
+    <message>
+        <source>Post-Processing Automatik Groupbox</source>
+        <translation>Post-traitement</translation>
+    </message>
+    <message>
+        <source>Sicherheitsabfragen immer anzeigen</source>
+        <translation>Toujours afficher les questions de sécurité</translation>
+    </message>
+    <message>
+        <source>Tooltip Sicherheitsabfragen CheckBox</source>
+        <translation>Demande confirmation avant les étapes irréversibles.</translation>
+    </message>
+    <message>
+        <source>Das Abschalten der Sicherheitsabfragen ist gefährlich.</source>
+        <translation>Désactiver les questions de sécurité est dangereux.</translation>
+    </message>
+    <message>
+        <source>Informationsdialoge immer anzeigen</source>
+        <translation>Toujours afficher les boîtes d&apos;information</translation>
+    </message>
+    <message>
+        <source>Tooltip Informationsdialoge CheckBox</source>
+        <translation>Affiche des indications sur les outils avant leur utilisation.</translation>
+    </message>
+    <message>
+        <source>Sicherheitsabfragen</source>
+        <translation>Questions de sécurité</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor der RAW-Entwicklung</source>
+        <translation>point d&apos;annulation automatique avant le développement RAW</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoRAW CheckBox</source>
+        <translation>Crée un point d&apos;annulation avant le développement RAW.</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem HDR-Painter</source>
+        <translation>point d&apos;annulation automatique avant le peintre HDR</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoHDRpaint CheckBox</source>
+        <translation>Crée un point d&apos;annulation avant le peintre HDR.</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor der Sensorfehlerkorrektur</source>
+        <translation>point d&apos;annulation automatique avant la correction des défauts du capteur</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoStencil CheckBox</source>
+        <translation>Crée un point d&apos;annulation avant la correction des défauts du capteur.</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem selektiven Zeichnen</source>
+        <translation>point d&apos;annulation automatique avant la peinture sélective</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoSelectivePaint CheckBox</source>
+        <translation>Crée un point d&apos;annulation avant la peinture sélective.</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem Farbmodul</source>
+        <translation>point d&apos;annulation automatique avant le module couleur</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoColorModule CheckBox</source>
+        <translation>Crée un point d&apos;annulation avant le module couleur.</translation>
+    </message>
+    <message>
+        <source>automatische Undo-Punkte</source>
+        <translation>points d&apos;annulation automatiques</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung bei Import anzeigen</source>
+        <translation>Afficher la préparation de l&apos;image à l&apos;import</translation>
+    </message>
+    <message>
+        <source>Tooltip BildvorbereitungImport CheckBox</source>
+        <translation>Ouvre la préparation de l&apos;image au chargement d&apos;une image.</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Préparation de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Beim Speichern PreviewMode Frage stellen</source>
+        <translation>Demander lors de l&apos;enregistrement en mode aperçu</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoSaveImagePreviewModeCheckBox CheckBox</source>
+        <translation>Demande lors de l&apos;enregistrement s&apos;il faut quitter le mode aperçu.</translation>
+    </message>
+    <message>
+        <source>Beim Speichern CropWindow anzeigen</source>
+        <translation>Afficher la fenêtre de recadrage lors de l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoSaveImageCropWindowCheckBox CheckBox</source>
+        <translation>Affiche la fenêtre de recadrage lors de l&apos;enregistrement.</translation>
+    </message>
+    <message>
+        <source>Bildspeicherung</source>
+        <translation>Enregistrement des images</translation>
+    </message>
+    <message>
+        <source>den Bilddatenbrowser automatisch mit dem zuletzt genutzten Verzeichnis starten</source>
+        <translation>ouvrir le navigateur d&apos;images dans le dernier dossier utilisé</translation>
+    </message>
+    <message>
+        <source>Tooltip BatchAutoLoad CheckBox</source>
+        <translation>Ouvre le navigateur d&apos;images dans le dernier dossier utilisé.</translation>
+    </message>
+    <message>
+        <source>im Bilddatenbrowser / Stapelverarbeitung &apos;Unterordner einbeziehen&apos;&apos; aktivieren</source>
+        <translation>activer « inclure les sous-dossiers » dans le navigateur d&apos;images / traitement par lots</translation>
+    </message>
+    <message>
+        <source>Tooltip BatchRecursive CheckBox</source>
+        <translation>Inclut les sous-dossiers dans le navigateur d&apos;images et le traitement par lots.</translation>
+    </message>
+    <message>
+        <source>automatisch die Datenextension hinzufügen</source>
+        <translation>ajouter automatiquement l&apos;extension du fichier</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoAddExtension CheckBox</source>
+        <translation>Ajoute l&apos;extension du fichier lors de l&apos;enregistrement en traitement par lots.</translation>
+    </message>
+    <message>
+        <source>Bilddatenbrowser / Stapelverarbeitung</source>
+        <translation>Navigateur d&apos;images / traitement par lots</translation>
+    </message>
+    <message>
+        <source>Einstellungen auf Standardwerte zurücksetzen</source>
+        <translation>Remet les réglages de cette page aux valeurs par défaut.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Einstellungen Bestätigen</source>
+        <translation>Applique les réglages et ferme la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Einstellungen Abbrechen</source>
+        <translation>Annule les modifications depuis la dernière application et ferme la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Einstellungen Übernehmen</source>
+        <translation>Enregistre les réglages ; la fenêtre reste ouverte.</translation>
+    </message>
+    <message>
+        <source>Unzulässiger Export exe Pfad gefunden</source>
+        <translation>Le programme lui-même ne peut pas être indiqué comme programme externe ; l&apos;entrée a été effacée.</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Programm velorin</source>
+        <translation>&lt;h3&gt;Réglages&lt;/h3&gt;&lt;p&gt;Vous définissez ici les dossiers par défaut, la langue, l&apos;accélération par la carte graphique et la transmission aux programmes externes.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow ToolTips</source>
+        <translation>&lt;p&gt;&lt;b&gt;Infobulles :&lt;/b&gt; affiche ou masque les indications sous le pointeur.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Compression</source>
+        <translation>&lt;p&gt;&lt;b&gt;Compression :&lt;/b&gt; les niveaux élevés réduisent les fichiers de projet et ralentissent l&apos;enregistrement.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Undo</source>
+        <translation>&lt;p&gt;&lt;b&gt;Annulation :&lt;/b&gt; combien de points d&apos;annulation un projet conserve et combien d&apos;espace disque doit rester libre.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Previewsize</source>
+        <translation>&lt;p&gt;&lt;b&gt;Taille de l&apos;aperçu :&lt;/b&gt; les petits aperçus se calculent plus vite, 1:1 montre chaque pixel.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Berechnung velorin</source>
+        <translation>&lt;h3&gt;Calcul&lt;/h3&gt;&lt;p&gt;La qualité et le taux d&apos;échantillonnage déterminent la précision et la durée du calcul. La conversion de luminance définit comment les couleurs sont converties en luminosité.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Fileformat</source>
+        <translation>&lt;h3&gt;Formats de fichier&lt;/h3&gt;&lt;p&gt;Réglages pour l&apos;enregistrement en JPEG, TIFF et PNG.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Automatics</source>
+        <translation>&lt;h3&gt;Automatismes&lt;/h3&gt;&lt;p&gt;Ce que le programme fait ou demande de lui-même : questions de sécurité, points d&apos;annulation, préparation et enregistrement des images.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Exportfeld umbenennen</source>
+        <translation>Renommer l&apos;entrée d&apos;export</translation>
+    </message>
+    <message>
+        <source>Vergeben Sie einen Namen:</source>
+        <translation>Saisissez un nom :</translation>
+    </message>
+    <message>
+        <source>Achtung: Abtastdichte Stufe 5</source>
+        <translation>Attention : la densité d&apos;échantillonnage 5 allonge fortement le calcul.</translation>
+    </message>
+    <message>
+        <source>Achtung: Abtastdichte Stufe 6</source>
+        <translation>Attention : la densité d&apos;échantillonnage 6 allonge très fortement le calcul.</translation>
     </message>
 </context>
 <context>
@@ -373,6 +1372,10 @@
 <context>
     <name>ProgressWindowTitle</name>
     <message>
+        <source>Verlauf aktualisieren</source>
+        <translation>Mise à jour de l&apos;historique</translation>
+    </message>
+    <message>
         <source>Bild speichern</source>
         <translation>Enregistrer l&apos;image</translation>
     </message>
@@ -427,6 +1430,14 @@
     <message>
         <source>Undo-Daten bereinigen</source>
         <translation>Nettoyage des données d&apos;annulation</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Enregistrer la carte de profondeur</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Enregistrer le masque</translation>
     </message>
 </context>
 <context>
@@ -1162,6 +2173,46 @@
         <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
         <translation>Il ne reste que peu d&apos;espace pour d&apos;autres points d&apos;annulation. Voulez-vous que les points d&apos;annulation soient nettoyés automatiquement ?</translation>
     </message>
+    <message>
+        <source>Nicht genug RAM zum Speichern verfügbar.</source>
+        <translation>Mémoire insuffisante pour l'enregistrement.</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Enregistrer la carte de profondeur</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte wird gespeichert</source>
+        <translation>Enregistrement de la carte de profondeur</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Enregistrer le masque</translation>
+    </message>
+    <message>
+        <source>Maske wird gespeichert</source>
+        <translation>Enregistrement du masque</translation>
+    </message>
+    <message>
+        <source>Textur als Bilddatei speichern</source>
+        <translation>Enregistrer la texture comme fichier image</translation>
+    </message>
+    <message>
+        <source>Kurvendatei einladen</source>
+        <translation>Charger un fichier de courbe</translation>
+    </message>
+    <message>
+        <source>Kuvendatei</source>
+        <translation>Fichier de courbe</translation>
+    </message>
+    <message>
+        <source>Kurvendatei speichern</source>
+        <translation>Enregistrer le fichier de courbe</translation>
+    </message>
+    <message>
+        <source>My Curve</source>
+        <translation>Ma courbe</translation>
+    </message>
 </context>
 <context>
     <name>_QListWidgetWithContextMenu</name>
@@ -1518,8 +2569,272 @@
         <translation>Couleur maximale TSL</translation>
     </message>
     <message>
-        <source>tooltip Post-Processing</source>
-        <translation>Les effets du rendu actuel, appliqués de haut en bas.</translation>
+        <source>Finalisieren</source>
+        <translation>Finaliser</translation>
+    </message>
+    <message>
+        <source>Experte</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>Tonemapping</source>
+        <translation>Mappage tonal</translation>
+    </message>
+    <message>
+        <source>Post-Processing Filter</source>
+        <translation>Filtres de post-traitement</translation>
+    </message>
+    <message>
+        <source>gewählte Filter</source>
+        <translation>Filtres choisis</translation>
+    </message>
+    <message>
+        <source>globale Intensität</source>
+        <translation>Intensité globale</translation>
+    </message>
+    <message>
+        <source>360 Grad Panorama mode</source>
+        <translation>Mode panorama 360 degrés</translation>
+    </message>
+    <message>
+        <source>keine Parameter verfügbar</source>
+        <translation>aucun paramètre disponible</translation>
+    </message>
+    <message>
+        <source>Informations-Assistent</source>
+        <translation>Assistant d'information</translation>
+    </message>
+    <message>
+        <source>Farbfilter aktiv</source>
+        <translation>Filtre de couleur actif</translation>
+    </message>
+    <message>
+        <source>Fotofilm aktiv</source>
+        <translation>Type de film actif</translation>
+    </message>
+    <message>
+        <source>Optimierungs-Assistent aktiv</source>
+        <translation>Assistant d'optimisation actif</translation>
+    </message>
+    <message>
+        <source>X Color aktiv</source>
+        <translation>X Color actif</translation>
+    </message>
+    <message>
+        <source>Farbtonung aktiv</source>
+        <translation>Virage actif</translation>
+    </message>
+    <message>
+        <source>Natürliches Korn aktiv</source>
+        <translation>Grain naturel actif</translation>
+    </message>
+    <message>
+        <source>Fraktales Korn aktiv</source>
+        <translation>Grain fractal actif</translation>
+    </message>
+    <message>
+        <source>keine Sonderfunktionen aktiv</source>
+        <translation>aucune fonction spéciale active</translation>
+    </message>
+    <message>
+        <source>alle aktivieren</source>
+        <translation>tout afficher</translation>
+    </message>
+    <message>
+        <source>Masken Filter</source>
+        <translation>Filtres de masque</translation>
+    </message>
+    <message>
+        <source>Kantenfilter</source>
+        <translation>Filtres de contours</translation>
+    </message>
+    <message>
+        <source>Geometriefilter</source>
+        <translation>Filtres de géométrie</translation>
+    </message>
+    <message>
+        <source>Belichtungsfilter</source>
+        <translation>Filtres d'exposition</translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation>Filtres de couleur</translation>
+    </message>
+    <message>
+        <source>Glättungsfilter</source>
+        <translation>Filtres de lissage</translation>
+    </message>
+    <message>
+        <source>künstlerische Filter</source>
+        <translation>Filtres artistiques</translation>
+    </message>
+    <message>
+        <source>alle deaktivieren</source>
+        <translation>tout masquer</translation>
+    </message>
+    <message>
+        <source>alle gewählten Filter aktivieren</source>
+        <translation>activer tous les filtres choisis</translation>
+    </message>
+    <message>
+        <source>alle bis zum selektierten Filter einschalten</source>
+        <translation>activer tous les filtres jusqu'au filtre sélectionné</translation>
+    </message>
+    <message>
+        <source>nur selektierten Filter einschalten</source>
+        <translation>activer seulement le filtre sélectionné</translation>
+    </message>
+    <message>
+        <source>alle gewählten Filter deaktivieren</source>
+        <translation>désactiver tous les filtres choisis</translation>
+    </message>
+    <message>
+        <source>copy2original</source>
+        <translation>Utiliser le résultat comme original</translation>
+    </message>
+    <message>
+        <source>tooltip Finalisieren Button</source>
+        <translation>Affiche les assistants qui finalisent l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip Expertenmodus Button</source>
+        <translation>Affiche les listes d'effets, les filtres choisis et leurs réglages.</translation>
+    </message>
+    <message>
+        <source>tooltip Tonemapping groupBox</source>
+        <translation>Effets de mappage tonal ; un double-clic ajoute un effet.</translation>
+    </message>
+    <message>
+        <source>tooltip Post-Processing Filter groupBox</source>
+        <translation>Tous les effets ; un double-clic ajoute un effet aux filtres choisis.</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Effekt Suchfilter</source>
+        <translation>N'affiche que les effets dont le nom contient le texte recherché.</translation>
+    </message>
+    <message>
+        <source>tooltip gewählte Filter groupBox</source>
+        <translation>Les effets du look actuel dans leur ordre ; la coche active ou désactive un effet.</translation>
+    </message>
+    <message>
+        <source>tooltip PP Intensität Slider</source>
+        <translation>Intensité du look entier : 100 % inchangé, moins l'atténue, plus le renforce.</translation>
+    </message>
+    <message>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation>Traite l'image comme un panorama à 360 degrés dont les bords gauche et droit se rejoignent.</translation>
+    </message>
+    <message>
+        <source>Tooltip Radiusanzeige ein/aus</source>
+        <translation>Affiche ou masque le rayon d'un réglage dans l'image.</translation>
+    </message>
+    <message>
+        <source>Tooltip CopyToOriginalButton</source>
+        <translation>Fait du résultat actuel la nouvelle image source.</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerMode Browser Button</source>
+        <translation>Affiche tous les modes de calque côte à côte pour choisir.</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerEffekt SpinBox</source>
+        <translation>Opacité de l'effet.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButton Select</source>
+        <translation>Modifie les géométries sur lesquelles agit l'effet.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonCopy Select</source>
+        <translation>Copie les géométries.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPaste Select</source>
+        <translation>Colle les géométries copiées.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPreset Select</source>
+        <translation>Choisit une géométrie prédéfinie.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonClear Select</source>
+        <translation>Supprime toutes les géométries.</translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Texture Select</source>
+        <translation>Choisit la texture de l'effet.</translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Realtime Preview</source>
+        <translation>Fait parcourir au réglage toute sa plage.</translation>
+    </message>
+    <message>
+        <source>tooltip Informations-Assistent</source>
+        <translation>Indique quelles fonctions spéciales du look sont actives.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea ColorFilter Button</source>
+        <translation>Aller au filtre de couleur.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea ColorFilter Clear Button</source>
+        <translation>Réinitialise le filtre de couleur.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea FilmType Button</source>
+        <translation>Aller au type de film.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea FilmType Clear Button</source>
+        <translation>Réinitialise le type de film.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea Optimizer Button</source>
+        <translation>Aller à l'assistant d'optimisation.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea Optimizer Clear Button</source>
+        <translation>Désactive toutes les optimisations.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea HSLBlend Button</source>
+        <translation>Aller à X Color.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea HSLBlend Clear Button</source>
+        <translation>Réinitialise X Color.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea ColorTone Button</source>
+        <translation>Aller au virage.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea ColorTone Clear Button</source>
+        <translation>Réinitialise le virage.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea GrainAnalog Button</source>
+        <translation>Aller au grain naturel.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea GrainAnalog Clear Button</source>
+        <translation>Désactive le grain naturel.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea GrainFraktal Button</source>
+        <translation>Aller au grain fractal.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea GrainFraktal Clear Button</source>
+        <translation>Désactive le grain fractal.</translation>
+    </message>
+    <message>
+        <source>HDRPostProcessingDockWidget velorin VERSION_PRO</source>
+        <translation>&lt;h3&gt;Mode expert&lt;/h3&gt;&lt;p&gt;En mode &lt;b&gt;Finaliser&lt;/b&gt;, les assistants achèvent l'image : ambiance, optimisation, grain, pinceau sélectif et tampon. En mode &lt;b&gt;Expert&lt;/b&gt;, vous composez le look à partir d'effets isolés et réglez chaque effet sur sa page.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDRPostProcessingDockWidget RealtimeAnimMode</source>
+        <translation>&lt;p&gt;Le bouton de lecture à côté d'un réglage le fait parcourir sa plage ; Échap l'arrête.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -7238,6 +8553,137 @@
     <message>
         <source>Nein</source>
         <translation>Non</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPositionPicker</name>
+    <message>
+        <source>Pipette</source>
+        <translation>Prélever une couleur dans l'image</translation>
+    </message>
+    <message>
+        <source>tooltip Position Picker Position Pick Button</source>
+        <translation>Choisir la position dans l'image</translation>
+    </message>
+    <message>
+        <source>eSplGradation custom</source>
+        <translation>Personnalisée</translation>
+    </message>
+    <message>
+        <source>eSplGradation linear</source>
+        <translation>Linéaire</translation>
+    </message>
+    <message>
+        <source>eSplGradation over exposed</source>
+        <translation>Surexposée</translation>
+    </message>
+    <message>
+        <source>eSplGradation under exposed</source>
+        <translation>Sous-exposée</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress</source>
+        <translation>Compresser</translation>
+    </message>
+    <message>
+        <source>eSplGradation expand</source>
+        <translation>Étendre</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress intense</source>
+        <translation>Compresser fortement</translation>
+    </message>
+    <message>
+        <source>eSplGradation overexpand</source>
+        <translation>Surétendre</translation>
+    </message>
+    <message>
+        <source>eSplGradation bright light</source>
+        <translation>Lumière vive</translation>
+    </message>
+    <message>
+        <source>eSplGradation deep shadow</source>
+        <translation>Ombres profondes</translation>
+    </message>
+    <message>
+        <source>eSplGradation Artwork</source>
+        <translation>Œuvre d'art</translation>
+    </message>
+    <message>
+        <source>eSplGradation inverted</source>
+        <translation>Inversée</translation>
+    </message>
+    <message>
+        <source>eSplEffect custom</source>
+        <translation>Personnalisée</translation>
+    </message>
+    <message>
+        <source>eSplEffect flat</source>
+        <translation>Uniforme</translation>
+    </message>
+    <message>
+        <source>eSplEffect lights</source>
+        <translation>Hautes lumières</translation>
+    </message>
+    <message>
+        <source>eSplEffect midtones</source>
+        <translation>Tons moyens</translation>
+    </message>
+    <message>
+        <source>eSplEffect shadows</source>
+        <translation>Ombres</translation>
+    </message>
+    <message>
+        <source>eSplEffect extremes</source>
+        <translation>Extrêmes</translation>
+    </message>
+    <message>
+        <source>eSplEffect constant low</source>
+        <translation>Constant bas</translation>
+    </message>
+    <message>
+        <source>eSplEffect cut extremes</source>
+        <translation>Couper les extrêmes</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light</source>
+        <translation>Protéger les hautes lumières</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect shadow</source>
+        <translation>Protéger les ombres</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light&amp;shadow</source>
+        <translation>Protéger hautes lumières et ombres</translation>
+    </message>
+    <message>
+        <source>eSplEffect centered</source>
+        <translation>Centrée</translation>
+    </message>
+    <message>
+        <source>tooltip SplineToClipboard</source>
+        <translation>Copier la courbe dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>tooltip SplineFromClipboard</source>
+        <translation>Coller la courbe depuis le presse-papiers</translation>
+    </message>
+    <message>
+        <source>tooltip HorMirror Button</source>
+        <translation>Retourner la courbe horizontalement</translation>
+    </message>
+    <message>
+        <source>tooltip VerMirror Button</source>
+        <translation>Retourner la courbe verticalement</translation>
+    </message>
+    <message>
+        <source>tooltip SaveSpline</source>
+        <translation>Enregistrer la courbe dans un fichier</translation>
+    </message>
+    <message>
+        <source>tooltip LoadSpline</source>
+        <translation>Charger une courbe depuis un fichier</translation>
     </message>
 </context>
 </TS>

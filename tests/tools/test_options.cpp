@@ -251,3 +251,89 @@ TEST_F(OptionsTest, ExternalProgramMustExistAndNeverBeThisProgram)
     EXPECT_EQ(values.externalPaths[5], QString());
     EXPECT_EQ(values.externalPaths[2], program);
 }
+
+TEST(OptionValuesTest, LuminancePresetsAndSliderMovesKeepTheWeightsAtOneHundredPercent)
+{
+    struct Case
+    {
+        const char* what;
+        int preset;  // preset entry selected first
+        int channel; // slider then moved, -1 none
+        int value;
+        int r, g, b;
+    };
+    const Case cases[] = {
+        {"SDTV", 2, -1, 0, 30, 60, 10},         {"HDTV", 3, -1, 0, 20, 70, 5},
+        {"Linear", 1, -1, 0, 35, 35, 35},       {"red to 50 from SDTV", 2, 0, 50, 50, 45, 5},
+        {"green to 100", 2, 1, 100, 0, 100, 0}, {"blue to 0 from HDTV", 3, 2, 0, 20, 80, 0},
+    };
+    for (const Case& c : cases)
+    {
+        OptionValues v;
+        v.selectLuminancePreset(c.preset);
+        if (c.channel >= 0)
+        {
+            v.moveLuminanceSlider(c.channel, c.value);
+            EXPECT_EQ(v.luminancePreset, 0) << c.what << ": a moved slider means \"Benutzer\"";
+        }
+        EXPECT_EQ(v.luminanceR.value, c.r) << c.what;
+        EXPECT_EQ(v.luminanceG.value, c.g) << c.what;
+        EXPECT_EQ(v.luminanceB.value, c.b) << c.what;
+    }
+
+    // With the other two at nothing, the rest is split equally.
+    OptionValues v;
+    v.moveLuminanceSlider(0, 100);
+    ASSERT_EQ(v.luminanceG.value + v.luminanceB.value, 0);
+    v.moveLuminanceSlider(0, 60);
+    EXPECT_EQ(v.luminanceR.value, 60);
+    EXPECT_EQ(v.luminanceG.value, 20);
+    EXPECT_EQ(v.luminanceB.value, 20);
+}
+
+TEST(OptionValuesTest, QualityPreviewSizeAndKernelExponentFollowTheSliders)
+{
+    OptionValues v;
+    v.quality.value = v.quality.minimum;
+    v.superquadric.value = v.superquadric.minimum;
+    EXPECT_EQ(v.qualityPreviewSize(QSize(101, 101)), QSize(40, 40));
+    EXPECT_FLOAT_EQ(v.kernelExponent(), 7.0f);
+    v.quality.value = v.quality.maximum;
+    v.superquadric.value = v.superquadric.maximum;
+    EXPECT_EQ(v.qualityPreviewSize(QSize(101, 101)), QSize(95, 95));
+    EXPECT_FLOAT_EQ(v.kernelExponent(), 0.0f);
+    // Never below 5 × 5, never beyond the label.
+    EXPECT_EQ(v.qualityPreviewSize(QSize(3, 200)), QSize(5, 190));
+}
+
+TEST(OptionValuesTest, ExportExampleNameAndAllowedCharacters)
+{
+    struct Case
+    {
+        const char* prefix;
+        const char* suffix;
+        int format;
+        const char* example;
+    };
+    const Case cases[] = {
+        {"Export", "", 2, "-> <b>Export_Dateiname.tiff</b>"},
+        {"", "s", 0, "-> <b>Dateiname_s.tif</b>"},
+        {"a", "b", 1, "-> <b>a_Dateiname_b.jpg</b>"},
+        {"", "", 7, "-> <b>Dateiname</b>"},
+    };
+    for (const Case& c : cases)
+    {
+        OptionValues v;
+        v.exportPrefix = QString::fromUtf8(c.prefix);
+        v.exportSuffix = QString::fromUtf8(c.suffix);
+        v.saveFormat = c.format;
+        EXPECT_EQ(v.exportExampleName(QStringLiteral("Dateiname")), QString::fromUtf8(c.example));
+    }
+
+    OptionValues v;
+    v.exportPrefix = QStringLiteral("Ä/x");
+    v.exportSuffix = QStringLiteral("Az09-+()_ #é");
+    EXPECT_FALSE(v.normaliseExport(QStringLiteral("/opt/velorin/velorin")));
+    EXPECT_EQ(v.exportPrefix, QStringLiteral("__x"));
+    EXPECT_EQ(v.exportSuffix, QStringLiteral("Az09-+()_ #_"));
+}
