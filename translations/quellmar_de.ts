@@ -3518,6 +3518,102 @@
         <source>tooltip AR ThemeMosaik Farbanpassung</source>
         <translation>Wie stark die Kacheln die Farbe ihres Bildbereichs annehmen.</translation>
     </message>
+    <message>
+        <source>tooltip SH Kernel Radius</source>
+        <translation>Größter Radius der Schärfung; sie läuft von ihm in Stufen bis zu einem Bildpunkt herab.</translation>
+    </message>
+    <message>
+        <source>tooltip SH Kernel Kernelform</source>
+        <translation>Ob das Schärfungsmuster aus der Helligkeit oder aus den Details des Bildes gemessen wird.</translation>
+    </message>
+    <message>
+        <source>tooltip SH Kernel Stärke</source>
+        <translation>Wie kräftig Kanten und feine Strukturen hervorgehoben werden.</translation>
+    </message>
+    <message>
+        <source>tooltip SH Kernel Skalenabstand</source>
+        <translation>Abstand zwischen den Stufen vom größten Radius herab; feiner nimmt mehr Stufen.</translation>
+    </message>
+    <message>
+        <source>tooltip SH Kernel Abdeckung</source>
+        <translation>Welcher Anteil der Umgebung in das Schärfungsmuster eingeht.</translation>
+    </message>
+    <message>
+        <source>tooltip SH Kernel Schutz</source>
+        <translation>Hält große Helligkeitsänderungen zurück, damit keine Säume entstehen.</translation>
+    </message>
+    <message>
+        <source>tooltip SH Kernel Detailbindung</source>
+        <translation>Beschränkt die Schärfung auf detailreiche Stellen; ruhige Flächen bleiben unverändert.</translation>
+    </message>
+    <message>
+        <source>tooltip SH KernelRGB Radius</source>
+        <translation>Größter Radius der Schärfung; sie läuft von ihm in Stufen bis zu einem Bildpunkt herab.</translation>
+    </message>
+    <message>
+        <source>tooltip SH KernelRGB Kernelform</source>
+        <translation>Ob das Schärfungsmuster aus der Helligkeit oder aus den Details des Bildes gemessen wird.</translation>
+    </message>
+    <message>
+        <source>tooltip SH KernelRGB Stärke</source>
+        <translation>Wie kräftig Kanten und feine Strukturen hervorgehoben werden.</translation>
+    </message>
+    <message>
+        <source>tooltip SH KernelRGB Skalenabstand</source>
+        <translation>Abstand zwischen den Stufen vom größten Radius herab; feiner nimmt mehr Stufen.</translation>
+    </message>
+    <message>
+        <source>tooltip SH KernelRGB Abdeckung</source>
+        <translation>Welcher Anteil der Umgebung in das Schärfungsmuster eingeht.</translation>
+    </message>
+    <message>
+        <source>tooltip SH KernelRGB Schutz</source>
+        <translation>Hält große Helligkeitsänderungen zurück, damit keine Säume entstehen.</translation>
+    </message>
+    <message>
+        <source>tooltip SH KernelRGB Detailbindung</source>
+        <translation>Beschränkt die Schärfung auf detailreiche Stellen; ruhige Flächen bleiben unverändert.</translation>
+    </message>
+    <message>
+        <source>tooltip SH Gradient Radius</source>
+        <translation>Größe des Feldes, in dem die Richtung der Kanten gemessen wird.</translation>
+    </message>
+    <message>
+        <source>tooltip SH Gradient Stärke</source>
+        <translation>Wie kräftig Kanten und feine Strukturen hervorgehoben werden.</translation>
+    </message>
+    <message>
+        <source>tooltip SH Gradient Glättung</source>
+        <translation>Wie stark die Helligkeit vor dem Messen der Kantenrichtung geglättet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip SH Gradient Schutz</source>
+        <translation>Hält große Helligkeitsänderungen zurück, damit keine Säume entstehen.</translation>
+    </message>
+    <message>
+        <source>tooltip SH Gradient Detailgewichtung</source>
+        <translation>Nimmt die Schärfung in ruhigen Flächen zurück.</translation>
+    </message>
+    <message>
+        <source>tooltip SH Gradient Farberhalt</source>
+        <translation>Behält Farbton und Sättigung jedes Bildpunkts und übernimmt nur die neue Helligkeit.</translation>
+    </message>
+    <message>
+        <source>tooltip SH LocalKernel Radius</source>
+        <translation>Größe der Umgebung, deren ähnliche Stellen die Schärfung jedes Bildpunkts bestimmen; größer dauert deutlich länger.</translation>
+    </message>
+    <message>
+        <source>tooltip SH LocalKernel Stärke</source>
+        <translation>Wie kräftig Kanten und feine Strukturen hervorgehoben werden.</translation>
+    </message>
+    <message>
+        <source>tooltip SH LocalKernel Schutz</source>
+        <translation>Hält große Helligkeitsänderungen zurück, damit keine Säume entstehen.</translation>
+    </message>
+    <message>
+        <source>tooltip SH LocalKernel Detailbindung</source>
+        <translation>Beschränkt die Schärfung auf detailreiche Stellen; ruhige Flächen bleiben unverändert.</translation>
+    </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>

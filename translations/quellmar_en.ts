@@ -7153,6 +7153,158 @@
         <source>tooltip AR ThemeMosaik Farbanpassung</source>
         <translation>How much the tiles take on the colour of their part of the picture.</translation>
     </message>
+    <message>
+        <source>Kernel-Schärfen</source>
+        <translation>Kernel sharpening</translation>
+    </message>
+    <message>
+        <source>Kernelform</source>
+        <translation>Kernel shape</translation>
+    </message>
+    <message>
+        <source>Skalenabstand</source>
+        <translation>Scale spacing</translation>
+    </message>
+    <message>
+        <source>Abdeckung</source>
+        <translation>Coverage</translation>
+    </message>
+    <message>
+        <source>Schutz</source>
+        <translation>Protection</translation>
+    </message>
+    <message>
+        <source>Detailbindung</source>
+        <translation>Detail binding</translation>
+    </message>
+    <message>
+        <source>RGB-Kernel-Schärfen</source>
+        <translation>RGB kernel sharpening</translation>
+    </message>
+    <message>
+        <source>Gradienten-Schärfen</source>
+        <translation>Gradient sharpening</translation>
+    </message>
+    <message>
+        <source>Detailgewichtung</source>
+        <translation>Detail weighting</translation>
+    </message>
+    <message>
+        <source>Farberhalt</source>
+        <translation>Colour preservation</translation>
+    </message>
+    <message>
+        <source>Lokales Kernel-Schärfen</source>
+        <translation>Local kernel sharpening</translation>
+    </message>
+    <message>
+        <source>Luminanz</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <source>überall</source>
+        <translation>everywhere</translation>
+    </message>
+    <message>
+        <source>nur Details</source>
+        <translation>details only</translation>
+    </message>
+    <message>
+        <source>tooltip SH Kernel Radius</source>
+        <translation>Largest radius of the sharpening; it works down from it in steps to one pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip SH Kernel Kernelform</source>
+        <translation>Whether the sharpening pattern is measured from the brightness or from the details of the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip SH Kernel Stärke</source>
+        <translation>How strongly edges and fine structures are brought out.</translation>
+    </message>
+    <message>
+        <source>tooltip SH Kernel Skalenabstand</source>
+        <translation>Spacing of the steps down from the largest radius; finer takes more steps.</translation>
+    </message>
+    <message>
+        <source>tooltip SH Kernel Abdeckung</source>
+        <translation>Which share of the surroundings enters the sharpening pattern.</translation>
+    </message>
+    <message>
+        <source>tooltip SH Kernel Schutz</source>
+        <translation>Holds back large changes of brightness so that no halos appear.</translation>
+    </message>
+    <message>
+        <source>tooltip SH Kernel Detailbindung</source>
+        <translation>Limits the sharpening to detailed places; calm areas stay as they are.</translation>
+    </message>
+    <message>
+        <source>tooltip SH KernelRGB Radius</source>
+        <translation>Largest radius of the sharpening; it works down from it in steps to one pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip SH KernelRGB Kernelform</source>
+        <translation>Whether the sharpening pattern is measured from the brightness or from the details of the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip SH KernelRGB Stärke</source>
+        <translation>How strongly edges and fine structures are brought out.</translation>
+    </message>
+    <message>
+        <source>tooltip SH KernelRGB Skalenabstand</source>
+        <translation>Spacing of the steps down from the largest radius; finer takes more steps.</translation>
+    </message>
+    <message>
+        <source>tooltip SH KernelRGB Abdeckung</source>
+        <translation>Which share of the surroundings enters the sharpening pattern.</translation>
+    </message>
+    <message>
+        <source>tooltip SH KernelRGB Schutz</source>
+        <translation>Holds back large changes of brightness so that no halos appear.</translation>
+    </message>
+    <message>
+        <source>tooltip SH KernelRGB Detailbindung</source>
+        <translation>Limits the sharpening to detailed places; calm areas stay as they are.</translation>
+    </message>
+    <message>
+        <source>tooltip SH Gradient Radius</source>
+        <translation>Size of the area in which the direction of the edges is measured.</translation>
+    </message>
+    <message>
+        <source>tooltip SH Gradient Stärke</source>
+        <translation>How strongly edges and fine structures are brought out.</translation>
+    </message>
+    <message>
+        <source>tooltip SH Gradient Glättung</source>
+        <translation>How much the brightness is smoothed before the direction of the edges is measured.</translation>
+    </message>
+    <message>
+        <source>tooltip SH Gradient Schutz</source>
+        <translation>Holds back large changes of brightness so that no halos appear.</translation>
+    </message>
+    <message>
+        <source>tooltip SH Gradient Detailgewichtung</source>
+        <translation>Reduces the sharpening in calm areas.</translation>
+    </message>
+    <message>
+        <source>tooltip SH Gradient Farberhalt</source>
+        <translation>Keeps each pixel&apos;s hue and saturation and takes only the new brightness.</translation>
+    </message>
+    <message>
+        <source>tooltip SH LocalKernel Radius</source>
+        <translation>Size of the surroundings whose similar places shape each pixel&apos;s sharpening; larger takes much longer.</translation>
+    </message>
+    <message>
+        <source>tooltip SH LocalKernel Stärke</source>
+        <translation>How strongly edges and fine structures are brought out.</translation>
+    </message>
+    <message>
+        <source>tooltip SH LocalKernel Schutz</source>
+        <translation>Holds back large changes of brightness so that no halos appear.</translation>
+    </message>
+    <message>
+        <source>tooltip SH LocalKernel Detailbindung</source>
+        <translation>Limits the sharpening to detailed places; calm areas stay as they are.</translation>
+    </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>

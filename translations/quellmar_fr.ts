@@ -7153,6 +7153,158 @@
         <source>tooltip AR ThemeMosaik Farbanpassung</source>
         <translation>Dans quelle mesure les carreaux prennent la couleur de leur zone.</translation>
     </message>
+    <message>
+        <source>Kernel-Schärfen</source>
+        <translation>Netteté par noyau</translation>
+    </message>
+    <message>
+        <source>Kernelform</source>
+        <translation>Forme du noyau</translation>
+    </message>
+    <message>
+        <source>Skalenabstand</source>
+        <translation>Écart des échelles</translation>
+    </message>
+    <message>
+        <source>Abdeckung</source>
+        <translation>Couverture</translation>
+    </message>
+    <message>
+        <source>Schutz</source>
+        <translation>Protection</translation>
+    </message>
+    <message>
+        <source>Detailbindung</source>
+        <translation>Liaison aux détails</translation>
+    </message>
+    <message>
+        <source>RGB-Kernel-Schärfen</source>
+        <translation>Netteté par noyau RVB</translation>
+    </message>
+    <message>
+        <source>Gradienten-Schärfen</source>
+        <translation>Netteté par gradient</translation>
+    </message>
+    <message>
+        <source>Detailgewichtung</source>
+        <translation>Pondération des détails</translation>
+    </message>
+    <message>
+        <source>Farberhalt</source>
+        <translation>Conservation des couleurs</translation>
+    </message>
+    <message>
+        <source>Lokales Kernel-Schärfen</source>
+        <translation>Netteté par noyau local</translation>
+    </message>
+    <message>
+        <source>Luminanz</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <source>überall</source>
+        <translation>partout</translation>
+    </message>
+    <message>
+        <source>nur Details</source>
+        <translation>détails seulement</translation>
+    </message>
+    <message>
+        <source>tooltip SH Kernel Radius</source>
+        <translation>Plus grand rayon de la netteté ; elle descend par étapes jusqu&apos;à un pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip SH Kernel Kernelform</source>
+        <translation>Indique si le motif de netteté est mesuré sur la luminosité ou sur les détails de l&apos;image.</translation>
+    </message>
+    <message>
+        <source>tooltip SH Kernel Stärke</source>
+        <translation>Force avec laquelle les contours et les structures fines sont accentués.</translation>
+    </message>
+    <message>
+        <source>tooltip SH Kernel Skalenabstand</source>
+        <translation>Écart entre les étapes depuis le plus grand rayon ; plus fin en prend davantage.</translation>
+    </message>
+    <message>
+        <source>tooltip SH Kernel Abdeckung</source>
+        <translation>Part de l&apos;entourage qui entre dans le motif de netteté.</translation>
+    </message>
+    <message>
+        <source>tooltip SH Kernel Schutz</source>
+        <translation>Retient les fortes variations de luminosité pour éviter les halos.</translation>
+    </message>
+    <message>
+        <source>tooltip SH Kernel Detailbindung</source>
+        <translation>Limite la netteté aux zones détaillées ; les zones calmes restent inchangées.</translation>
+    </message>
+    <message>
+        <source>tooltip SH KernelRGB Radius</source>
+        <translation>Plus grand rayon de la netteté ; elle descend par étapes jusqu&apos;à un pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip SH KernelRGB Kernelform</source>
+        <translation>Indique si le motif de netteté est mesuré sur la luminosité ou sur les détails de l&apos;image.</translation>
+    </message>
+    <message>
+        <source>tooltip SH KernelRGB Stärke</source>
+        <translation>Force avec laquelle les contours et les structures fines sont accentués.</translation>
+    </message>
+    <message>
+        <source>tooltip SH KernelRGB Skalenabstand</source>
+        <translation>Écart entre les étapes depuis le plus grand rayon ; plus fin en prend davantage.</translation>
+    </message>
+    <message>
+        <source>tooltip SH KernelRGB Abdeckung</source>
+        <translation>Part de l&apos;entourage qui entre dans le motif de netteté.</translation>
+    </message>
+    <message>
+        <source>tooltip SH KernelRGB Schutz</source>
+        <translation>Retient les fortes variations de luminosité pour éviter les halos.</translation>
+    </message>
+    <message>
+        <source>tooltip SH KernelRGB Detailbindung</source>
+        <translation>Limite la netteté aux zones détaillées ; les zones calmes restent inchangées.</translation>
+    </message>
+    <message>
+        <source>tooltip SH Gradient Radius</source>
+        <translation>Taille de la zone où la direction des contours est mesurée.</translation>
+    </message>
+    <message>
+        <source>tooltip SH Gradient Stärke</source>
+        <translation>Force avec laquelle les contours et les structures fines sont accentués.</translation>
+    </message>
+    <message>
+        <source>tooltip SH Gradient Glättung</source>
+        <translation>Degré de lissage de la luminosité avant la mesure de la direction des contours.</translation>
+    </message>
+    <message>
+        <source>tooltip SH Gradient Schutz</source>
+        <translation>Retient les fortes variations de luminosité pour éviter les halos.</translation>
+    </message>
+    <message>
+        <source>tooltip SH Gradient Detailgewichtung</source>
+        <translation>Réduit la netteté dans les zones calmes.</translation>
+    </message>
+    <message>
+        <source>tooltip SH Gradient Farberhalt</source>
+        <translation>Conserve la teinte et la saturation de chaque pixel et ne reprend que la nouvelle luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip SH LocalKernel Radius</source>
+        <translation>Taille de l&apos;entourage dont les zones semblables guident la netteté de chaque pixel ; plus grand prend bien plus de temps.</translation>
+    </message>
+    <message>
+        <source>tooltip SH LocalKernel Stärke</source>
+        <translation>Force avec laquelle les contours et les structures fines sont accentués.</translation>
+    </message>
+    <message>
+        <source>tooltip SH LocalKernel Schutz</source>
+        <translation>Retient les fortes variations de luminosité pour éviter les halos.</translation>
+    </message>
+    <message>
+        <source>tooltip SH LocalKernel Detailbindung</source>
+        <translation>Limite la netteté aux zones détaillées ; les zones calmes restent inchangées.</translation>
+    </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>
