@@ -1,6 +1,7 @@
 #include "mainwindow/hdrmainwindow.h"
 
 #include "tools/shortcutmanager.h"
+#include "tools/shortcutwindow.h"
 #include "tools/srcomparewindow.h"
 
 #include <QAction>
@@ -64,7 +65,8 @@ void HDRMainWindow::createShortCuts()
     if (m_pSRCompareWindow) m_pSRCompareWindow->CreateShortcuts(manager);
 
     // The painters, the history and variant browsers, the RAW module, the crop and compare windows
-    // read their own groups here, and the shortcut list last, once those windows exist.
+    // read their own groups here, before the shortcut list prints the record.
+    if (m_pShortcutWindow) m_pShortcutWindow->buildHtml(&manager);
 
     shortcutManager = nullptr;
 }
