@@ -28,11 +28,6 @@ const char* const kBoxStyle = "QMessageBox { background-color: #5f5f5f; } QPushB
 // The maker's web site, opened by the logo button while there is no news.
 const char* const kMakerWebSite = "https://www.velorin.example/";
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("HDRMainWindow", text);
-}
-
 // An ini value as text; a value with commas reads as a list and is joined again.
 QString IniText(const QSettings& settings, const QString& key)
 {
@@ -97,9 +92,9 @@ QString HDROnlineServices::UpdateText(const QString& programKey, int major, int 
                              : escaped;
     return QStringLiteral("<center>") + QStringLiteral("<p>") +
            QStringLiteral("<font size=\"5\" color=\"#001f00\">") + QStringLiteral("<b>") +
-           Tr("Eine neue Version ist verfügbar") + QStringLiteral("</b>") + QStringLiteral("<br/>") +
+           QCoreApplication::translate("HDRMainWindow", "Eine neue Version ist verfügbar") + QStringLiteral("</b>") + QStringLiteral("<br/>") +
            programKey.toHtmlEscaped() + QString::asprintf(" V%d.%02d.%05d", major, minor, build) +
-           QStringLiteral("<br/><br/>") + Tr("Zum Download bitte den Link anklicken") +
+           QStringLiteral("<br/><br/>") + QCoreApplication::translate("HDRMainWindow", "Zum Download bitte den Link anklicken") +
            QStringLiteral("</font><br/>") + QStringLiteral("<font size=\"5\" color=\"#1f0000\">") + link +
            QStringLiteral("</font><br/>") + QStringLiteral("</p>") + QStringLiteral("</center>");
 }
@@ -204,7 +199,7 @@ void HDROnlineServices::evaluateVersionFile()
 
 void HDROnlineServices::showNoticeBox(const QString& title, const QString& text, Qt::TextFormat format)
 {
-    HDRMessageBox box(m_pWindow, QMessageBox::Information, title, text, QString(), Tr("Ok"));
+    HDRMessageBox box(m_pWindow, QMessageBox::Information, title, text, QString(), QCoreApplication::translate("HDRMainWindow", "Ok"));
     box.setTextFormat(format);
     box.setStyleSheet(QLatin1String(kBoxStyle));
     box.exec();
@@ -213,12 +208,12 @@ void HDROnlineServices::showNoticeBox(const QString& title, const QString& text,
 void HDROnlineServices::showUpdateInformation(bool askedFromMenu)
 {
     if (!m_sUpdateText.isEmpty())
-        showNoticeBox(Tr("Update-Information"), m_sUpdateText, Qt::RichText);
+        showNoticeBox(QCoreApplication::translate("HDRMainWindow", "Update-Information"), m_sUpdateText, Qt::RichText);
     else if (askedFromMenu)
-        showNoticeBox(Tr("Update-Information"),
+        showNoticeBox(QCoreApplication::translate("HDRMainWindow", "Update-Information"),
                       QStringLiteral("<center>") + QStringLiteral("<p>") +
                           QStringLiteral("<font size=\"5\" color=\"#001f00\">") +
-                          Tr("Sie benutze die aktuelle Version") + QStringLiteral("</font>") +
+                          QCoreApplication::translate("HDRMainWindow", "Sie benutze die aktuelle Version") + QStringLiteral("</font>") +
                           QStringLiteral("</center>"),
                       Qt::RichText);
 }
@@ -267,5 +262,5 @@ void HDROnlineServices::orvantaLogo()
         GUI::OpenUrl(QUrl(QLatin1String(kMakerWebSite)));
     else
         // The news comes from the server: shown as plain text, so it cannot carry links or markup.
-        showNoticeBox(Tr("Neuigkeiten"), m_sNewsText, Qt::PlainText);
+        showNoticeBox(QCoreApplication::translate("HDRMainWindow", "Neuigkeiten"), m_sNewsText, Qt::PlainText);
 }
