@@ -47,9 +47,16 @@ CGlobalState* CGlobalState::Instance()
     return s_globalState;
 }
 
+IGlobalStateReceiver* CGlobalState::Receiver()
+{
+    return s_globalState ? s_globalState->m_pReceiver : nullptr;
+}
+
 bool CGlobalState::eventFilter(QObject* target, QEvent* event)
 {
-    if (!m_pReceiver || !IsCaptured(event->type())) return false;
+    // A window system event reaches the widget's window first and the widget next; only the
+    // widget's delivery says where the user clicked or typed.
+    if (!m_pReceiver || !IsCaptured(event->type()) || !target->isWidgetType()) return false;
     if (!m_pReceiver->eventFilter(target, event)) return true;
     m_pReceiver->OnGlobalStateEnd();
     QCoreApplication::instance()->removeEventFilter(this);

@@ -29,6 +29,8 @@ public:
     // Deletes the capture object, if any; called at shutdown.
     static void Release();
     static CGlobalState* Instance();
+    // The receiver of the capture object, running or ended; null without one.
+    static IGlobalStateReceiver* Receiver();
 
     bool eventFilter(QObject* target, QEvent* event) override;
 

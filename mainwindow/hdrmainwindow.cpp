@@ -166,6 +166,7 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, const QString& startArgument, cons
     m_pSRCompareWindow = new CSRCompareWindow(this);
     m_pSRCompareWindow->setObjectName(QStringLiteral("super_resolution_compare_window"));
     m_pSeams->installCompareDockHost();
+    createHistoryView();
 
     start = MP_GetTimerCount();
     m_pImagePreview = new HDRImagePreview(this, toolBarImage, nullptr);
@@ -199,7 +200,12 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, const QString& startArgument, cons
     raiseMainDocks();
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
+    {
+        // The picker hit-tests its handles with the grid value; the canvas draws them with the
+        // handle size, so both follow the screen.
         MP_UI_SetPickerGrid(PickerGridForScreenHeight(screen->geometry().height()));
+        MP_UI_SetPickerHandleSize(MP_UI_GetPickerGrid());
+    }
 
     m_pInfoDockWidget->setText(m_sStartPageHtml);
     m_pInfoDockWidgetStart->setText(m_sStartPageHtml);

@@ -36,6 +36,7 @@ class HDRProgressThread;
 class IExposure;
 struct FIBITMAP;
 class HDRHistogramDockWidget;
+class HDRHistoryView;
 class HDRImagePreview;
 class HDRInfoDockWidget;
 class QToolBar;
@@ -96,8 +97,46 @@ public:
     bool isHistoryEntryValid(int n) const;
     // The history folder of the per-user folder, ending in a slash.
     QString historyFolder() const;
-    // True when the history entry's project file or one of its image files still exists.
+    // True when the entry may be listed and reopened: it is of this program's family and its project
+    // file, or every one of its image files, still exists.
     bool isHistoryFileValid(const QString& iniPath) const;
+
+    // History of saved projects and loaded images (mainwindow_history.cpp). The history folder holds
+    // "index.ini" with the newest entry number, the entries "hist_%09d.ini" and their thumbnails
+    // "image_%09d.png".
+    static constexpr int kHistoryProjectLimit = 100;
+    static constexpr int kHistoryImageLimit = 250;
+    // The day number an entry without one reads as: it passes every days-back filter.
+    static constexpr int kHistoryNoDayNumber = 134217727;
+    int readHistoryIndex() const;
+    void writeHistoryIndex(int index) const;
+    bool isHistoryEntryProject(int n) const;
+    // The entry file's name of number n, and the thumbnail beside an entry file (only the file name
+    // is rewritten, so a folder whose name holds "hist_" or ".ini" stays as it is).
+    static QString HistoryEntryFileName(int n);
+    static QString HistoryThumbnailPath(const QString& entryFile);
+    // Readers of one entry file; a missing file or key gives the reader's default.
+    static QString readHistoryDateTime(const QString& entryFile);
+    static int readHistoryImageCount(const QString& entryFile);
+    static int readHistoryDayNumber(const QString& entryFile);
+    static QString readHistoryCameraData(const QString& entryFile);
+    static int readHistoryWidth(const QString& entryFile);
+    static int readHistoryHeight(const QString& entryFile);
+    static QString readHistoryProjectPath(const QString& entryFile);
+    static QStringList readHistoryImagePaths(const QString& entryFile);
+    // Deletes the entry files (not the thumbnails) of the older copies of entry n.
+    void removeDuplicateHistoryEntries(int n);
+    // Appends the valid entries, oldest first, to the lists of the kinds wanted; a null list is skipped.
+    void CreateHistoryLists(QStringList* projects, QStringList* images, bool wantProjects, bool wantImages,
+                            bool showProgress) const;
+    // Drops the oldest valid entries beyond the limits, with their thumbnails.
+    void CleanupHistoryEntries();
+    // Deletes every file of the history folder; the next entry is number 1 again.
+    void clearHistoryFolder();
+    // Writes an entry for the project just saved (true) or the series just loaded (false).
+    void addHistoryEntry(bool project);
+    // The history browser; null until the constructor made it.
+    HDRHistoryView* historyView() const { return m_pHistoryView; }
 
     // One record (path only) for each path that FreeImage can read, in list order; each other
     // path is reported in the progress window by its check thread.
@@ -173,7 +212,6 @@ public:
     // Undo points, timeline, history and load stage: their own parts of the window fill them.
     void setUndoLevel(int level);
     void cleanupUndoPoints(bool ask);
-    void addHistoryEntry(bool project);
     void clearTimelineEntries();
     void addTimelineEntry(const std::uint16_t* thumbnail, int width, int height, int index,
                           const QString& text, bool current);
@@ -380,6 +418,18 @@ public:
     void setFiBitmapDpi(FIBITMAP* bitmap, int dpi);
     void setIptcTextTag(int model, FIBITMAP* bitmap, const char* key, const char* value);
     void setProgramVersionTags(FIBITMAP* bitmap);
+
+    // Auxiliary images (mainwindow_auxiliary.cpp), each asked for in a save dialog and written as RGB48
+    // without metadata: the series' depth map as grey (nothing is written without one), a mask of
+    // width × height 16-bit values, and user texture `slot` (800..863) to `path` or, when it is empty, to
+    // the chosen file. saveTextureImage answers 0 (also when there was nothing to write), -8 when the
+    // dialog was cancelled and -10 for another slot.
+    void saveDepthMap();
+    void saveMaskImage(int width, int height, const std::uint16_t* mask);
+    int saveTextureImage(QString path, int slot);
+    // The curve buttons' file dialogs: the chosen path, empty when cancelled.
+    QString loadCurveFile();
+    QString saveCurveFile();
 
     // The display names of the installed sibling programs, in the order the combo box lists them.
     QStringList siblingNames() const { return m_vSiblingNames; }
@@ -742,6 +792,8 @@ private:
     void LoadAllLinkIniInformation();
     void createFileDialogFilters();
     void createStartScreen();
+    // The history browser (mainwindow_history.cpp).
+    void createHistoryView();
     void createDocks();
     void createImagePreview();
     // A dock of the window by its object name (the name window.ini knows it by); null until the
@@ -770,6 +822,16 @@ private:
     void publishStyle() const;
     // The series the input and output work on: the window's own, else the program's current one.
     const CExposureSeries* currentSeries() const;
+    // Start folders of the auxiliary image and curve dialogs and what they remember afterwards.
+    QString resultsDialogFolder() const;
+    void rememberResultsDialogFolder(const QString& fileName);
+    QString curveDialogFolder() const;
+    void rememberCurveDialogFolder(const QString& fileName);
+    QString auxiliaryBaseName() const;
+    // Asks for a file and writes the grey image whose pixel i is sample(i); nothing for an empty size.
+    void saveGreyImage(const QString& title, const QString& suffix, const QString& stepText,
+                       const char* windowTitle, int width, int height,
+                       const std::function<std::uint16_t(std::size_t)>& sample);
     // The argument reader and its three kinds of input (mainwindow_arguments.cpp).
     bool interpretArguments(const QString& argumentText, bool startup);
     bool openImageArguments(const QStringList& arguments);
@@ -842,6 +904,7 @@ private:
     int m_iStyleFontSize = 2;
     QString m_sStyleFontFamily;
     HDRStyleSelectWindow* m_pStyleSelectWindow = nullptr;
+    HDRHistoryView* m_pHistoryView = nullptr;
 
     QStringList m_vSiblingNames;
     QStringList m_vSiblingPrograms;

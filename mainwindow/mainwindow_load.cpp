@@ -258,13 +258,3 @@ void HDRMainWindow::historyShow()
     }
     if (lookStage && m_pPresetsDockWidget) m_pPresetsDockWidget->refreshPreviews(true);
 }
-
-QString HDRMainWindow::historyFolder() const
-{
-    return m_sUserDataPath + QStringLiteral("History/");
-}
-
-bool HDRMainWindow::isHistoryEntryValid(int n) const
-{
-    return isHistoryFileValid(historyFolder() + QString::asprintf("hist_%09d.ini", n));
-}

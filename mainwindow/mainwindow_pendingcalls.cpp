@@ -16,26 +16,9 @@ void HDRMainWindow::stackImageSequence()
     NotBuilt("stackImageSequence");
 }
 
-QString HDRMainWindow::runHistoryBrowser()
-{
-    NotBuilt("HDRHistoryView");
-    return QString();
-}
-
-void HDRMainWindow::loadHistoryEntry(const QString&)
-{
-    NotBuilt("loadHistoryEntry");
-}
-
-bool HDRMainWindow::isHistoryFileValid(const QString&) const
-{
-    NotBuilt("isHistoryFileValid");
-    return false;
-}
-
 void HDRMainWindow::savePostProcessingSections()
 {
-    if (m_pPostProcessingDockWidget) NotBuilt("HDRPostProcessingDockWidget::saveSectionStates");
+    if (m_pPostProcessingDockWidget) m_pPostProcessingDockWidget->saveSectionStates();
 }
 
 void HDRMainWindow::resetHDROperators()

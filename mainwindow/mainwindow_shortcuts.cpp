@@ -1,5 +1,7 @@
 #include "mainwindow/hdrmainwindow.h"
 
+#include "mainwindow/hdrhistoryview.h"
+
 #include "tools/shortcutmanager.h"
 #include "tools/shortcutwindow.h"
 #include "tools/srcomparewindow.h"
@@ -63,9 +65,10 @@ void HDRMainWindow::createShortCuts()
     magnifierLockShortcut = manager.CreateShortcut(this, QStringLiteral("magnifierLock"), 0);
 
     if (m_pSRCompareWindow) m_pSRCompareWindow->CreateShortcuts(manager);
+    if (m_pHistoryView) m_pHistoryView->createShortcuts(&manager);
 
-    // The painters, the history and variant browsers, the RAW module, the crop and compare windows
-    // read their own groups here, before the shortcut list prints the record.
+    // The painters, the variant browser, the RAW module, the crop and compare windows read their
+    // own groups here, before the shortcut list prints the record.
     if (m_pShortcutWindow) m_pShortcutWindow->buildHtml(&manager);
 
     shortcutManager = nullptr;

@@ -5,11 +5,13 @@
 
 #include "docks/comparedockwidget.h"
 #include "docks/hdrdockwidget.h"
+#include "docks/hdrexposuredock.h"
 #include "docks/hdrimagepreview.h"
 #include "docks/hdroperatordock.h"
-#include "docks/hdrexposuredock.h"
+#include "docks/hdrpositionpicker.h"
 #include "docks/hdrpostprocessingdock.h"
 #include "docks/hdrstagehost.h"
+#include "docks/postprocessingdockhost.h"
 #include "document/exposureseries.h"
 #include "document/seriesmainwindow.h"
 #include "gui/guiservices.h"
@@ -232,7 +234,10 @@ class StageHost : public IHDRStageHost
 public:
     explicit StageHost(HDRMainWindow& window) : m_window(window) {}
     void recalcFusion() override { m_window.recalcFusion(true, false); }
-    void recordStatistic(const QString& counter, int value) override { m_window.recordStatistic(counter, value); }
+    void recordStatistic(const QString& counter, int value) override
+    {
+        m_window.recordStatistic(counter, value);
+    }
     void deGhostSeries(bool announce) override { m_window.deGhostSeries(announce); }
     void clearDeGhostSeries(bool announce) override { m_window.clearDeGhostSeries(announce); }
     void operatorUpdatedIfSeries() override { m_window.operatorUpdatedIfSeries(); }
@@ -246,9 +251,46 @@ public:
         return series ? series->m_fDynamicRange : -1.0f;
     }
     HDRImagePreview* imagePreview() const override { return m_window.imagePreview(); }
+    void saveDepthMap() override { m_window.saveDepthMap(); }
     void exitProgram() override { m_window.exit(); }
     void styleAcceptButton(QWidget* button) override { HDRMainWindow::styleAcceptButton(button); }
     void styleCancelButton(QWidget* button) override { HDRMainWindow::styleCancelButton(button); }
+
+private:
+    HDRMainWindow& m_window;
+};
+
+// The curve buttons of the position pickers ask the window for their files.
+class CurveDialogs : public ICurveFileDialogs
+{
+public:
+    explicit CurveDialogs(HDRMainWindow& window) : m_window(window) {}
+    QString loadCurveFile() override { return m_window.loadCurveFile(); }
+    QString saveCurveFile() override { return m_window.saveCurveFile(); }
+
+private:
+    HDRMainWindow& m_window;
+};
+
+// The post-processing dock's view of the window.
+class PostProcessingHost : public IPostProcessingDockHost
+{
+public:
+    explicit PostProcessingHost(HDRMainWindow& window) : m_window(window) {}
+    bool hasMainWindow() const override { return true; }
+    void updateCurrentPostProcessing() override { m_window.updateCurrentPostProcessing(); }
+    void highlightPostProcessingDockWidget() override { m_window.highlightPostProcessingDockWidget(); }
+    void styleAcceptButton(QWidget* button) override { HDRMainWindow::styleAcceptButton(button); }
+    void styleCancelButton(QWidget* button) override { HDRMainWindow::styleCancelButton(button); }
+    void saveCollapsibleState(const QString& key, bool open) override
+    {
+        m_window.saveCollapsibleState(key, open);
+    }
+    bool loadCollapsibleState(const QString& key) const override
+    {
+        return m_window.loadCollapsibleState(key);
+    }
+    bool hasCollapsibleState(const QString& key) const override { return m_window.hasCollapsibleState(key); }
 
 private:
     HDRMainWindow& m_window;
@@ -292,7 +334,7 @@ struct MainWindowSeams::Adapters
 {
     explicit Adapters(HDRMainWindow& window)
         : series(window), look(window), widgets(window), progress(window), options(window), preview(window),
-          compare(window), addons(window), stage(window)
+          compare(window), addons(window), stage(window), curves(window), postProcessing(window)
     {
     }
     SeriesWindow series;
@@ -305,6 +347,8 @@ struct MainWindowSeams::Adapters
     AddonTable addons;
     BufferFiles buffers;
     StageHost stage;
+    CurveDialogs curves;
+    PostProcessingHost postProcessing;
 };
 
 MainWindowSeams::MainWindowSeams(HDRMainWindow& window) : m_pAdapters(std::make_unique<Adapters>(window))
@@ -318,10 +362,14 @@ MainWindowSeams::MainWindowSeams(HDRMainWindow& window) : m_pAdapters(std::make_
     SetDataBufferIO(&m_pAdapters->buffers);
     SetHDRStageHost(&m_pAdapters->stage);
     SetOptionsWindowHost(&m_pAdapters->options);
+    SetCurveFileDialogs(&m_pAdapters->curves);
+    SetPostProcessingDockHost(&m_pAdapters->postProcessing);
 }
 
 MainWindowSeams::~MainWindowSeams()
 {
+    SetPostProcessingDockHost(nullptr);
+    SetCurveFileDialogs(nullptr);
     SetOptionsWindowHost(nullptr);
     SetHDRStageHost(nullptr);
     SetDataBufferIO(nullptr);

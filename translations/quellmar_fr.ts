@@ -195,6 +195,125 @@
     </message>
 </context>
 <context>
+    <name>HDRHistoryView</name>
+    <message>
+        <source>History Viewer</source>
+        <translation>Visionneuse d&apos;historique</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Projekte</source>
+        <translation>Projets</translation>
+    </message>
+    <message>
+        <source>heute</source>
+        <translation>aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>1 Woche</source>
+        <translation>1 semaine</translation>
+    </message>
+    <message>
+        <source>1 Monat</source>
+        <translation>1 mois</translation>
+    </message>
+    <message>
+        <source>3 Monate</source>
+        <translation>3 mois</translation>
+    </message>
+    <message>
+        <source>1 Jahr</source>
+        <translation>1 an</translation>
+    </message>
+    <message>
+        <source>alle</source>
+        <translation>tous</translation>
+    </message>
+    <message>
+        <source>History löschen</source>
+        <translation>Effacer l&apos;historique</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>History Exit</source>
+        <translation>Quitter l&apos;historique</translation>
+    </message>
+    <message>
+        <source>History löschen?</source>
+        <translation>Effacer l&apos;historique ?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie alle History Einträge endgültig löschen?</source>
+        <translation>Voulez-vous supprimer définitivement toutes les entrées de l&apos;historique ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>keine Einträge gefunden</source>
+        <translation>aucune entrée trouvée</translation>
+    </message>
+    <message>
+        <source>Eintrag</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>Auflösung</source>
+        <translation>Résolution</translation>
+    </message>
+    <message>
+        <source>Megapixel</source>
+        <translation>mégapixels</translation>
+    </message>
+    <message>
+        <source>Kameradaten</source>
+        <translation>Données de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Hinzugefügt</source>
+        <translation>Ajouté</translation>
+    </message>
+    <message>
+        <source>Tooltip Historyview Suchfilter</source>
+        <translation>N&apos;affiche que les entrées dont les chemins d&apos;images contiennent le texte recherché, sans distinction de casse.</translation>
+    </message>
+    <message>
+        <source>tooltip Histoyview ImageButton</source>
+        <translation>Affiche les images chargées.</translation>
+    </message>
+    <message>
+        <source>tooltip Histoyview ProjectButton</source>
+        <translation>Affiche les projets enregistrés.</translation>
+    </message>
+    <message>
+        <source>Tooltip History Daysback</source>
+        <translation>N&apos;affiche que les entrées de la période choisie.</translation>
+    </message>
+    <message>
+        <source>tooltip History löschen</source>
+        <translation>Supprime définitivement toutes les entrées de l&apos;historique.</translation>
+    </message>
+    <message>
+        <source>tooltip History automatisch</source>
+        <translation>Fait défiler les entrées d&apos;elles-mêmes.</translation>
+    </message>
+    <message>
+        <source>tooltip Historyview verlassen</source>
+        <translation>Ferme l&apos;historique sans ouvrir d&apos;entrée.</translation>
+    </message>
+</context>
+<context>
     <name>HDRInfoDialog</name>
     <message>
         <source>Informationen</source>
@@ -1984,6 +2103,10 @@
 <context>
     <name>ProgressWindowTitle</name>
     <message>
+        <source>Verlauf aktualisieren</source>
+        <translation>Mise à jour de l&apos;historique</translation>
+    </message>
+    <message>
         <source>Bild speichern</source>
         <translation>Enregistrer l&apos;image</translation>
     </message>
@@ -2038,6 +2161,14 @@
     <message>
         <source>Undo-Daten bereinigen</source>
         <translation>Nettoyage des données d&apos;annulation</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Enregistrer la carte de profondeur</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Enregistrer le masque</translation>
     </message>
 </context>
 <context>
@@ -2797,6 +2928,46 @@
         <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
         <translation>Il ne reste que peu d&apos;espace pour d&apos;autres points d&apos;annulation. Voulez-vous que les points d&apos;annulation soient nettoyés automatiquement ?</translation>
     </message>
+    <message>
+        <source>Nicht genug RAM zum Speichern verfügbar.</source>
+        <translation>Mémoire insuffisante pour l'enregistrement.</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Enregistrer la carte de profondeur</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte wird gespeichert</source>
+        <translation>Enregistrement de la carte de profondeur</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Enregistrer le masque</translation>
+    </message>
+    <message>
+        <source>Maske wird gespeichert</source>
+        <translation>Enregistrement du masque</translation>
+    </message>
+    <message>
+        <source>Textur als Bilddatei speichern</source>
+        <translation>Enregistrer la texture comme fichier image</translation>
+    </message>
+    <message>
+        <source>Kurvendatei einladen</source>
+        <translation>Charger un fichier de courbe</translation>
+    </message>
+    <message>
+        <source>Kuvendatei</source>
+        <translation>Fichier de courbe</translation>
+    </message>
+    <message>
+        <source>Kurvendatei speichern</source>
+        <translation>Enregistrer le fichier de courbe</translation>
+    </message>
+    <message>
+        <source>My Curve</source>
+        <translation>Ma courbe</translation>
+    </message>
 </context>
 <context>
     <name>_QListWidgetWithContextMenu</name>
@@ -3153,8 +3324,272 @@
         <translation>Couleur maximale TSL</translation>
     </message>
     <message>
-        <source>tooltip Post-Processing</source>
-        <translation>Les effets du rendu actuel, appliqués de haut en bas.</translation>
+        <source>Finalisieren</source>
+        <translation>Finaliser</translation>
+    </message>
+    <message>
+        <source>Experte</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>Tonemapping</source>
+        <translation>Mappage tonal</translation>
+    </message>
+    <message>
+        <source>Post-Processing Filter</source>
+        <translation>Filtres de post-traitement</translation>
+    </message>
+    <message>
+        <source>gewählte Filter</source>
+        <translation>Filtres choisis</translation>
+    </message>
+    <message>
+        <source>globale Intensität</source>
+        <translation>Intensité globale</translation>
+    </message>
+    <message>
+        <source>360 Grad Panorama mode</source>
+        <translation>Mode panorama 360 degrés</translation>
+    </message>
+    <message>
+        <source>keine Parameter verfügbar</source>
+        <translation>aucun paramètre disponible</translation>
+    </message>
+    <message>
+        <source>Informations-Assistent</source>
+        <translation>Assistant d'information</translation>
+    </message>
+    <message>
+        <source>Farbfilter aktiv</source>
+        <translation>Filtre de couleur actif</translation>
+    </message>
+    <message>
+        <source>Fotofilm aktiv</source>
+        <translation>Type de film actif</translation>
+    </message>
+    <message>
+        <source>Optimierungs-Assistent aktiv</source>
+        <translation>Assistant d'optimisation actif</translation>
+    </message>
+    <message>
+        <source>X Color aktiv</source>
+        <translation>X Color actif</translation>
+    </message>
+    <message>
+        <source>Farbtonung aktiv</source>
+        <translation>Virage actif</translation>
+    </message>
+    <message>
+        <source>Natürliches Korn aktiv</source>
+        <translation>Grain naturel actif</translation>
+    </message>
+    <message>
+        <source>Fraktales Korn aktiv</source>
+        <translation>Grain fractal actif</translation>
+    </message>
+    <message>
+        <source>keine Sonderfunktionen aktiv</source>
+        <translation>aucune fonction spéciale active</translation>
+    </message>
+    <message>
+        <source>alle aktivieren</source>
+        <translation>tout afficher</translation>
+    </message>
+    <message>
+        <source>Masken Filter</source>
+        <translation>Filtres de masque</translation>
+    </message>
+    <message>
+        <source>Kantenfilter</source>
+        <translation>Filtres de contours</translation>
+    </message>
+    <message>
+        <source>Geometriefilter</source>
+        <translation>Filtres de géométrie</translation>
+    </message>
+    <message>
+        <source>Belichtungsfilter</source>
+        <translation>Filtres d'exposition</translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation>Filtres de couleur</translation>
+    </message>
+    <message>
+        <source>Glättungsfilter</source>
+        <translation>Filtres de lissage</translation>
+    </message>
+    <message>
+        <source>künstlerische Filter</source>
+        <translation>Filtres artistiques</translation>
+    </message>
+    <message>
+        <source>alle deaktivieren</source>
+        <translation>tout masquer</translation>
+    </message>
+    <message>
+        <source>alle gewählten Filter aktivieren</source>
+        <translation>activer tous les filtres choisis</translation>
+    </message>
+    <message>
+        <source>alle bis zum selektierten Filter einschalten</source>
+        <translation>activer tous les filtres jusqu'au filtre sélectionné</translation>
+    </message>
+    <message>
+        <source>nur selektierten Filter einschalten</source>
+        <translation>activer seulement le filtre sélectionné</translation>
+    </message>
+    <message>
+        <source>alle gewählten Filter deaktivieren</source>
+        <translation>désactiver tous les filtres choisis</translation>
+    </message>
+    <message>
+        <source>copy2original</source>
+        <translation>Utiliser le résultat comme original</translation>
+    </message>
+    <message>
+        <source>tooltip Finalisieren Button</source>
+        <translation>Affiche les assistants qui finalisent l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip Expertenmodus Button</source>
+        <translation>Affiche les listes d'effets, les filtres choisis et leurs réglages.</translation>
+    </message>
+    <message>
+        <source>tooltip Tonemapping groupBox</source>
+        <translation>Effets de mappage tonal ; un double-clic ajoute un effet.</translation>
+    </message>
+    <message>
+        <source>tooltip Post-Processing Filter groupBox</source>
+        <translation>Tous les effets ; un double-clic ajoute un effet aux filtres choisis.</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Effekt Suchfilter</source>
+        <translation>N'affiche que les effets dont le nom contient le texte recherché.</translation>
+    </message>
+    <message>
+        <source>tooltip gewählte Filter groupBox</source>
+        <translation>Les effets du look actuel dans leur ordre ; la coche active ou désactive un effet.</translation>
+    </message>
+    <message>
+        <source>tooltip PP Intensität Slider</source>
+        <translation>Intensité du look entier : 100 % inchangé, moins l'atténue, plus le renforce.</translation>
+    </message>
+    <message>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation>Traite l'image comme un panorama à 360 degrés dont les bords gauche et droit se rejoignent.</translation>
+    </message>
+    <message>
+        <source>Tooltip Radiusanzeige ein/aus</source>
+        <translation>Affiche ou masque le rayon d'un réglage dans l'image.</translation>
+    </message>
+    <message>
+        <source>Tooltip CopyToOriginalButton</source>
+        <translation>Fait du résultat actuel la nouvelle image source.</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerMode Browser Button</source>
+        <translation>Affiche tous les modes de calque côte à côte pour choisir.</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerEffekt SpinBox</source>
+        <translation>Opacité de l'effet.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButton Select</source>
+        <translation>Modifie les géométries sur lesquelles agit l'effet.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonCopy Select</source>
+        <translation>Copie les géométries.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPaste Select</source>
+        <translation>Colle les géométries copiées.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPreset Select</source>
+        <translation>Choisit une géométrie prédéfinie.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonClear Select</source>
+        <translation>Supprime toutes les géométries.</translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Texture Select</source>
+        <translation>Choisit la texture de l'effet.</translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Realtime Preview</source>
+        <translation>Fait parcourir au réglage toute sa plage.</translation>
+    </message>
+    <message>
+        <source>tooltip Informations-Assistent</source>
+        <translation>Indique quelles fonctions spéciales du look sont actives.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea ColorFilter Button</source>
+        <translation>Aller au filtre de couleur.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea ColorFilter Clear Button</source>
+        <translation>Réinitialise le filtre de couleur.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea FilmType Button</source>
+        <translation>Aller au type de film.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea FilmType Clear Button</source>
+        <translation>Réinitialise le type de film.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea Optimizer Button</source>
+        <translation>Aller à l'assistant d'optimisation.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea Optimizer Clear Button</source>
+        <translation>Désactive toutes les optimisations.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea HSLBlend Button</source>
+        <translation>Aller à X Color.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea HSLBlend Clear Button</source>
+        <translation>Réinitialise X Color.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea ColorTone Button</source>
+        <translation>Aller au virage.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea ColorTone Clear Button</source>
+        <translation>Réinitialise le virage.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea GrainAnalog Button</source>
+        <translation>Aller au grain naturel.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea GrainAnalog Clear Button</source>
+        <translation>Désactive le grain naturel.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea GrainFraktal Button</source>
+        <translation>Aller au grain fractal.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea GrainFraktal Clear Button</source>
+        <translation>Désactive le grain fractal.</translation>
+    </message>
+    <message>
+        <source>HDRPostProcessingDockWidget velorin VERSION_PRO</source>
+        <translation>&lt;h3&gt;Mode expert&lt;/h3&gt;&lt;p&gt;En mode &lt;b&gt;Finaliser&lt;/b&gt;, les assistants achèvent l'image : ambiance, optimisation, grain, pinceau sélectif et tampon. En mode &lt;b&gt;Expert&lt;/b&gt;, vous composez le look à partir d'effets isolés et réglez chaque effet sur sa page.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDRPostProcessingDockWidget RealtimeAnimMode</source>
+        <translation>&lt;p&gt;Le bouton de lecture à côté d'un réglage le fait parcourir sa plage ; Échap l'arrête.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -8721,6 +9156,137 @@
     <message>
         <source>Nein</source>
         <translation>Non</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPositionPicker</name>
+    <message>
+        <source>Pipette</source>
+        <translation>Prélever une couleur dans l'image</translation>
+    </message>
+    <message>
+        <source>tooltip Position Picker Position Pick Button</source>
+        <translation>Choisir la position dans l'image</translation>
+    </message>
+    <message>
+        <source>eSplGradation custom</source>
+        <translation>Personnalisée</translation>
+    </message>
+    <message>
+        <source>eSplGradation linear</source>
+        <translation>Linéaire</translation>
+    </message>
+    <message>
+        <source>eSplGradation over exposed</source>
+        <translation>Surexposée</translation>
+    </message>
+    <message>
+        <source>eSplGradation under exposed</source>
+        <translation>Sous-exposée</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress</source>
+        <translation>Compresser</translation>
+    </message>
+    <message>
+        <source>eSplGradation expand</source>
+        <translation>Étendre</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress intense</source>
+        <translation>Compresser fortement</translation>
+    </message>
+    <message>
+        <source>eSplGradation overexpand</source>
+        <translation>Surétendre</translation>
+    </message>
+    <message>
+        <source>eSplGradation bright light</source>
+        <translation>Lumière vive</translation>
+    </message>
+    <message>
+        <source>eSplGradation deep shadow</source>
+        <translation>Ombres profondes</translation>
+    </message>
+    <message>
+        <source>eSplGradation Artwork</source>
+        <translation>Œuvre d'art</translation>
+    </message>
+    <message>
+        <source>eSplGradation inverted</source>
+        <translation>Inversée</translation>
+    </message>
+    <message>
+        <source>eSplEffect custom</source>
+        <translation>Personnalisée</translation>
+    </message>
+    <message>
+        <source>eSplEffect flat</source>
+        <translation>Uniforme</translation>
+    </message>
+    <message>
+        <source>eSplEffect lights</source>
+        <translation>Hautes lumières</translation>
+    </message>
+    <message>
+        <source>eSplEffect midtones</source>
+        <translation>Tons moyens</translation>
+    </message>
+    <message>
+        <source>eSplEffect shadows</source>
+        <translation>Ombres</translation>
+    </message>
+    <message>
+        <source>eSplEffect extremes</source>
+        <translation>Extrêmes</translation>
+    </message>
+    <message>
+        <source>eSplEffect constant low</source>
+        <translation>Constant bas</translation>
+    </message>
+    <message>
+        <source>eSplEffect cut extremes</source>
+        <translation>Couper les extrêmes</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light</source>
+        <translation>Protéger les hautes lumières</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect shadow</source>
+        <translation>Protéger les ombres</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light&amp;shadow</source>
+        <translation>Protéger hautes lumières et ombres</translation>
+    </message>
+    <message>
+        <source>eSplEffect centered</source>
+        <translation>Centrée</translation>
+    </message>
+    <message>
+        <source>tooltip SplineToClipboard</source>
+        <translation>Copier la courbe dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>tooltip SplineFromClipboard</source>
+        <translation>Coller la courbe depuis le presse-papiers</translation>
+    </message>
+    <message>
+        <source>tooltip HorMirror Button</source>
+        <translation>Retourner la courbe horizontalement</translation>
+    </message>
+    <message>
+        <source>tooltip VerMirror Button</source>
+        <translation>Retourner la courbe verticalement</translation>
+    </message>
+    <message>
+        <source>tooltip SaveSpline</source>
+        <translation>Enregistrer la courbe dans un fichier</translation>
+    </message>
+    <message>
+        <source>tooltip LoadSpline</source>
+        <translation>Charger une courbe depuis un fichier</translation>
     </message>
 </context>
 </TS>

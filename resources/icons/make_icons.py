@@ -121,6 +121,23 @@ ICONS = {
     "CollapsableArrowDown": [(triangle((3, 5), (13, 5), (8, 11)), ARROW)],
     "CollapsableArrowUp_Changed": [(triangle((3, 11), (13, 11), (8, 5)), CHANGED)],
     "CollapsableArrowDown_Changed": [(triangle((3, 5), (13, 5), (8, 11)), CHANGED)],
+    # A pipette from the lower left (tip) to the bulb at the upper right.
+    "Pipette": [
+        (segment(1.5, 14.5, 9.5, 6.5, 3.2), (60, 60, 60, 255)),
+        (segment(1.5, 14.5, 9.5, 6.5, 1.4), (190, 220, 245, 255)),
+        (segment(7.5, 5.5, 10.5, 8.5, 3.4), (60, 60, 60, 255)),
+        (disc(11.8, 4.2, 3.2), (60, 60, 60, 255)),
+        (disc(11.8, 4.2, 2.2), (200, 60, 50, 255)),
+    ],
+    # Cross hairs in a ring: the spot the position picker takes.
+    "PositionPicker": [
+        (ring(8, 8, 5.0, 1.5), (60, 60, 60, 255)),
+        (segment(8, 0.5, 8, 5.5, 1.5), (60, 60, 60, 255)),
+        (segment(8, 10.5, 8, 15.5, 1.5), (60, 60, 60, 255)),
+        (segment(0.5, 8, 5.5, 8, 1.5), (60, 60, 60, 255)),
+        (segment(10.5, 8, 15.5, 8, 1.5), (60, 60, 60, 255)),
+        (disc(8, 8, 1.4), (200, 60, 50, 255)),
+    ],
 }
 
 def polygon(points):

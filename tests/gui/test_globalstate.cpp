@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimerEvent>
+#include <QWindow>
 
 #include <vector>
 
@@ -107,4 +108,25 @@ TEST_F(GlobalState, SecondStartAbandonsFirstCaptureSilently)
     CGlobalState::Release();
     CGlobalState::Release();
     EXPECT_EQ(CGlobalState::Instance(), nullptr);
+}
+
+TEST_F(GlobalState, WindowDeliveriesPassToTheWidget)
+{
+    // A click of the window system reaches the button's window before the button: the receiver sees
+    // only the button's delivery, once.
+    Receiver receiver;
+    receiver.endOn = QEvent::MouseButtonPress;
+    CGlobalState::Start(&receiver);
+    QWindow* window = button.windowHandle();
+    ASSERT_NE(window, nullptr);
+    const QPointF pos(button.width() / 2.0, button.height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, pos, button.mapToGlobal(pos), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, pos, button.mapToGlobal(pos), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &press);
+    QApplication::sendEvent(window, &release);
+    EXPECT_EQ(receiver.events, (std::vector<QEvent::Type>{QEvent::MouseButtonPress}));
+    EXPECT_EQ(receiver.log, (std::vector<std::string>{"start", "end"}));
+    EXPECT_EQ(clicks, 1);
 }

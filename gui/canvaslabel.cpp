@@ -1,0 +1,52 @@
+#include "gui/canvaslabel.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+
+namespace GUI
+{
+CCanvasLabel::CCanvasLabel(QWidget* parent) : QLabel(parent) {}
+
+void CCanvasLabel::paintEvent(QPaintEvent*)
+{
+    const QPixmap frame = pixmap();
+    if (frame.isNull()) return;
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawPixmap(QRect(0, 0, width(), height()), frame, QRect(0, 0, frame.width(), frame.height()));
+}
+
+void CanvasSizeForScreen(int screenWidth, int screenHeight, int* width, int* height)
+{
+    // The factor is kept in single precision between the steps, as the sizes it gives are fixed.
+    float t = 0.9f;
+    int w = 0;
+    int h = 0;
+    do
+    {
+        w = int(double(screenWidth) * double(t));
+        h = int(double(screenWidth) * double(t) * 0.5);
+        t = float(double(t) - 0.05);
+    } while (h >= screenHeight && t > 0.05f);
+    *width = w;
+    *height = h;
+}
+
+void CanvasSizeForDefaultScreen(int* width, int* height)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize size = screen ? screen->size() : QSize(1920, 1080);
+    CanvasSizeForScreen(size.width(), size.height(), width, height);
+}
+
+float SnapFrameInterval(float measuredMs)
+{
+    if (measuredMs < 16.0f) return 16.66f;
+    if (measuredMs < 32.0f) return 33.33f;
+    if (measuredMs < 49.0f) return 50.0f;
+    if (measuredMs < 65.0f) return 66.66f;
+    return 100.0f;
+}
+} // namespace GUI
