@@ -72,6 +72,10 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, const QString& startArgument, cons
     SetPixmapCreator(this);
 
     // The add-on table is complete before anything that reads it is created.
+    double linkStart = MP_GetTimerCount();
+    LoadAllLinkIniInformation();
+    LogStep(linkStart, "LoadAllLinkIniInformation");
+
     m_addonsImported.clear();
     m_addonsRemoved.clear();
     installFactoryAddons();
@@ -182,6 +186,10 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, const QString& startArgument, cons
     start = MP_GetTimerCount();
     createStageDocks();
     LogStep(start, "createStageDocks");
+
+    start = MP_GetTimerCount();
+    createInfoWindows();
+    LogStep(start, "createStatisticWindow");
 
     start = MP_GetTimerCount();
     createShortCuts();

@@ -4,6 +4,7 @@
 #include "mainwindow/hdrhistoryview.h"
 
 #include "tools/shortcutmanager.h"
+#include "tools/shortcutwindow.h"
 #include "tools/srcomparewindow.h"
 
 #include <QAction>
@@ -72,8 +73,9 @@ void HDRMainWindow::createShortCuts()
             return manager.CreateShortcut(m_pAlgorithmBrowser, key, 0);
         });
 
-    // The painters, the variant browser, the RAW module, the crop and compare windows
-    // read their own groups here, and the shortcut list last, once those windows exist.
+    // The painters, the variant browser, the RAW module, the crop and compare windows read their
+    // own groups here, before the shortcut list prints the record.
+    if (m_pShortcutWindow) m_pShortcutWindow->buildHtml(&manager);
 
     shortcutManager = nullptr;
 }

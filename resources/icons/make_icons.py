@@ -298,7 +298,13 @@ LOGO = (68, 38, [
     (segment(48, 23, 60, 10, 3.2), WHITE),
     (disc(60, 10, 2.6), ORANGE),
 ])
-LARGE_ICONS = {"Orvanta": LOGO}
+# The same logo while the version file brings news: a red badge in the top right corner.
+LOGO_NEWS = (68, 38, LOGO[2] + [
+    (disc(59, 10, 6.5), WHITE),
+    (disc(59, 10, 5.2), (208, 40, 36, 255)),
+    (disc(59, 10, 1.8), WHITE),
+])
+LARGE_ICONS = {"Orvanta": LOGO, "OrvantaNews": LOGO_NEWS}
 
 
 def box(x0, y0, x1, y1):
