@@ -253,46 +253,8 @@ void HDRPostProcessingDockWidget::radiusDisplayClicked()
 }
 
 // ---------------------------------------------------------------------------------------------
-// Slots whose work arrives with the effect stack, the parameter binding and the assistant
-// sections: each says so on the console and changes nothing.
-
-void HDRPostProcessingDockWidget::addNewOperator(QListWidgetItem*) {}
-void HDRPostProcessingDockWidget::copyOperator(QListWidgetItem*) {}
-
-void HDRPostProcessingDockWidget::removeOperator(QListWidgetItem*)
-{
-    MP_SayNotBuilt("HDRPostProcessingDockWidget::removeOperator");
-}
-
-void HDRPostProcessingDockWidget::removeAllOperators()
-{
-    MP_SayNotBuilt("HDRPostProcessingDockWidget::removeAllOperators");
-}
-
-void HDRPostProcessingDockWidget::resetOperator(QListWidgetItem*)
-{
-    MP_SayNotBuilt("HDRPostProcessingDockWidget::resetOperator");
-}
-
-void HDRPostProcessingDockWidget::operatorItemChanged(QListWidgetItem*)
-{
-    MP_SayNotBuilt("HDRPostProcessingDockWidget::operatorItemChanged");
-}
-
-void HDRPostProcessingDockWidget::selectOperator(int)
-{
-    MP_SayNotBuilt("HDRPostProcessingDockWidget::selectOperator");
-}
-
-void HDRPostProcessingDockWidget::operatorOrderChanged()
-{
-    MP_SayNotBuilt("HDRPostProcessingDockWidget::operatorOrderChanged");
-}
-
-void HDRPostProcessingDockWidget::choosenFilterButtonClicked()
-{
-    MP_SayNotBuilt("HDRPostProcessingDockWidget::choosenFilterButtonClicked");
-}
+// Slots whose work arrives with the parameter binding and the assistant sections: each says so on
+// the console and changes nothing.
 
 void HDRPostProcessingDockWidget::parameterValueChanged()
 {

@@ -252,12 +252,13 @@ TEST_F(LoadWindow, PostProcessingDockOpensInFinishModeAndSwitchesToExpertMode)
     window->loadImageAct->trigger();
     HDRPostProcessingDockWidget* dock = window->postProcessingDock();
     ASSERT_NE(dock, nullptr);
-    EXPECT_EQ(dock->windowTitle(), "Expertenmodus");
     EXPECT_EQ(dock->objectName(), "m_pPostProcessingDockWidget");
     ASSERT_TRUE(dock->isVisible());
     EXPECT_GT(dock->effectCount(), 15) << "the factory add-on's effects are loaded";
     // The current look's operators are all known to the dock, so the factory preset loaded whole.
     ASSERT_NE(dock->postProcessing(), nullptr);
+    EXPECT_EQ(dock->windowTitle(), dock->postProcessing()->GetCategoryAndName());
+    EXPECT_EQ(dock->operatorListWidget()->count(), dock->postProcessing()->Operators().size());
     EXPECT_FALSE(dock->postProcessing()->Operators().isEmpty());
     for (const SPostProcessingOperator& op : dock->postProcessing()->Operators())
         EXPECT_TRUE(dock->hasKernel(op.Kernel)) << op.Kernel.toStdString();
