@@ -260,6 +260,13 @@ private:
     // Record `row` of the current look, completed to one entry per control of the page (an older
     // preset may hold fewer); null when there is no such record.
     SPostProcessingOperator* pageRecord(int row, const SEffectPage& page);
+    // The dock's yes/no question; true for yes.
+    bool askQuestion(const QString& title, const QString& text);
+    // Runs the Play animation of slider j of the page on record `row`; its last frame brings back
+    // the engine's sample rate and kernel exponent.
+    void animateSlider(int row, const SEffectPage& page, int j, float sampleRate, float kernelExponent);
+    // Enables the Paste button of every geometry element and copies the picker's 32 geometries.
+    void copyGeometries(const HDRPositionPicker* picker);
     // Sets the control of entry k from its values without announcing a change.
     void showEntry(const SEffectPage& page, int k, const SPostProcessingParameter& entry);
     QPushButton* makeFilterButton(const char* icon, const QColor* colour, const QString& tooltip,

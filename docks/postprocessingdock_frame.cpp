@@ -253,37 +253,17 @@ void HDRPostProcessingDockWidget::radiusDisplayClicked()
 }
 
 // ---------------------------------------------------------------------------------------------
-// Slots whose work arrives with the parameter binding and the assistant sections: each says so on
-// the console and changes nothing.
-
-void HDRPostProcessingDockWidget::parameterValueChanged()
-{
-    MP_SayNotBuilt("HDRPostProcessingDockWidget::parameterValueChanged");
-}
-
-void HDRPostProcessingDockWidget::opactiySpinBoxValueChanged()
-{
-    MP_SayNotBuilt("HDRPostProcessingDockWidget::opactiySpinBoxValueChanged");
-}
+// Slots whose work arrives with the blend-mode browser, the texture window and the assistant
+// sections: each says so on the console and changes nothing.
 
 void HDRPostProcessingDockWidget::layermodeTypBrowserButtonClicked()
 {
     MP_SayNotBuilt("HDRPostProcessingDockWidget::layermodeTypBrowserButtonClicked");
 }
 
-void HDRPostProcessingDockWidget::sliderButtonPressed()
-{
-    MP_SayNotBuilt("HDRPostProcessingDockWidget::sliderButtonPressed");
-}
-
 void HDRPostProcessingDockWidget::textureButtonPressed()
 {
     MP_SayNotBuilt("HDRPostProcessingDockWidget::textureButtonPressed");
-}
-
-void HDRPostProcessingDockWidget::geometryButtonPressed()
-{
-    MP_SayNotBuilt("HDRPostProcessingDockWidget::geometryButtonPressed");
 }
 
 void HDRPostProcessingDockWidget::copyToOriginalClicked()

@@ -69,6 +69,14 @@ void HDRPostProcessingDockWidget::requestRecalculation()
     PostProcessingDockHost().updateCurrentPostProcessing();
 }
 
+bool HDRPostProcessingDockWidget::askQuestion(const QString& title, const QString& text)
+{
+    HDRMessageBox box(this, QMessageBox::Question, title, text, tr("Ja"), tr("Nein"));
+    box.setStyleSheet(kQuestionStyle);
+    box.exec();
+    return box.isYes();
+}
+
 bool HDRPostProcessingDockWidget::isRowChecked(int row) const
 {
     const QListWidgetItem* item = m_pOperatorListWidget->item(row);
@@ -238,11 +246,9 @@ void HDRPostProcessingDockWidget::removeAllOperators()
 {
     if (GUI::Options().SafetyQueriesEnabled())
     {
-        HDRMessageBox box(this, QMessageBox::Question, tr("Alle Operatoren entfernen"),
-                          tr("Sollen alle Operatoren aus der Liste entfernt werden?"), tr("Ja"), tr("Nein"));
-        box.setStyleSheet(kQuestionStyle);
-        box.exec();
-        if (!box.isYes()) return;
+        if (!askQuestion(tr("Alle Operatoren entfernen"),
+                         tr("Sollen alle Operatoren aus der Liste entfernt werden?")))
+            return;
     }
     removeAllOperatorsNow();
 }

@@ -1,11 +1,13 @@
 #include "docks/hdrpositionpicker.h"
 #include "docks/hdrpostprocessingdock.h"
 #include "docks/postprocessingdockhost.h"
+#include "engine/mp_settings.h"
 #include "gui/combobox.h"
 #include "gui/hdrslider.h"
 #include "gui/modalseam.h"
 #include "gui/spinbox.h"
 #include "looks/postprocessing.h"
+#include "services/programsettings.h"
 #include "support/safety_queries.h"
 #include "support/test_support.h"
 
@@ -16,6 +18,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 
+#include <functional>
 #include <memory>
 
 namespace
@@ -25,8 +28,19 @@ class CountingHost : public IPostProcessingDockHost
 public:
     CountingHost() { SetPostProcessingDockHost(this); }
     ~CountingHost() override { SetPostProcessingDockHost(nullptr); }
-    void updateCurrentPostProcessing() override { ++updates; }
+    void updateCurrentPostProcessing() override
+    {
+        ++updates;
+        sampleRates << MP_UI_GetSampleRate();
+        if (onUpdate) onUpdate(updates);
+    }
+    void recordStatistic(const QString& counter, int value) override { statistics[counter] += value; }
+    int chooseGradientPreset() override { return preset; }
     int updates = 0;
+    int preset = -1;
+    QList<float> sampleRates;
+    QMap<QString, int> statistics;
+    std::function<void(int)> onUpdate;
 };
 
 // A dock with the built-in effects and a look whose records name effects by display name; the
@@ -277,4 +291,204 @@ TEST(PostProcessingStack, RowIconsFollowBlendModeAndGeometry)
     f.dock->updateStackItemIcon(row, 0xFFFF);
     EXPECT_TRUE(row->toolTip().contains(QStringLiteral("Layer Effekt: nicht verfügbar")));
     f.dock->updateStackItemIcon(nullptr, 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Page controls into the selected record
+
+namespace
+{
+// A look of one Farbtemperatur row (slider, spline, combo, geometry), selected.
+struct BindingFixture : StackFixture
+{
+    BindingFixture()
+    {
+        add(QStringLiteral("Farbtemperatur"));
+        dock->setPostProcessing(&look);
+        look.m_bRecalcNeeded = false;
+    }
+    const SEffectPage& page() const { return dock->effectPage(effect(QStringLiteral("Farbtemperatur"))); }
+    float* entry(int k) { return look.m_vOperators[0].Parameters[k].pfValues; }
+};
+} // namespace
+
+TEST(PostProcessingBinding, SliderChangesBelowTheThresholdOnlyUpdate)
+{
+    BindingFixture f;
+    HDRSlider* slider = f.page().sliders[0];
+    const float step = 1.0f / 13500.0f; // one kelvin of 1000..14500
+    slider->setValueRel(f.entry(0)[0] + step);
+    emit slider->valueUpdated();
+    EXPECT_FLOAT_EQ(f.entry(0)[0], slider->valueRel());
+    EXPECT_FALSE(f.look.m_bRecalcNeeded);
+    EXPECT_EQ(f.host.updates, 1) << "a checked row still updates";
+    slider->setValueRel(0.9f);
+    emit slider->valueUpdated();
+    EXPECT_TRUE(f.look.m_bRecalcNeeded);
+    EXPECT_EQ(f.host.updates, 2);
+
+    f.stack()->item(0)->setCheckState(Qt::Unchecked);
+    f.look.m_bRecalcNeeded = false;
+    const int updates = f.host.updates;
+    slider->setValueRel(0.1f);
+    emit slider->valueUpdated();
+    EXPECT_FLOAT_EQ(f.entry(0)[0], slider->valueRel()) << "an unchecked row is written";
+    EXPECT_FALSE(f.look.m_bRecalcNeeded);
+    EXPECT_EQ(f.host.updates, updates);
+}
+
+TEST(PostProcessingBinding, BlendModeAndOpacity)
+{
+    BindingFixture f;
+    GUI::CComboBox* combo = f.page().comboBoxes[0];
+    GUI::CDoubleSpinBox* opacity = f.page().opacitySpinBoxes[0];
+    combo->setCurrentIndex(combo->findData(37));
+    EXPECT_FLOAT_EQ(f.entry(2)[0], 37.0f);
+    EXPECT_TRUE(f.look.m_bRecalcNeeded);
+    EXPECT_TRUE(f.stack()->item(0)->toolTip().contains(QStringLiteral("Layer Effekt: aktiv")))
+        << "the row icon follows the blend mode at once";
+
+    f.look.m_bRecalcNeeded = false;
+    f.entry(2)[1] = 100.0005f;
+    emit opacity->valueChanged(100.0);
+    EXPECT_FLOAT_EQ(f.entry(2)[1], 100.0f) << "written";
+    EXPECT_FALSE(f.look.m_bRecalcNeeded) << "below 0.001 marks nothing";
+
+    MP_UI_SetCalculationRunning(1);
+    opacity->setValue(50.0);
+    MP_UI_SetCalculationRunning(0);
+    EXPECT_FLOAT_EQ(f.entry(2)[1], 100.0f) << "lost while a calculation runs";
+    EXPECT_FALSE(f.look.m_bRecalcNeeded);
+    opacity->setValue(60.0);
+    EXPECT_FLOAT_EQ(f.entry(2)[1], 60.0f);
+    EXPECT_TRUE(f.look.m_bRecalcNeeded);
+}
+
+TEST(PostProcessingBinding, PickersCompareTheirKindsValues)
+{
+    BindingFixture f;
+    struct Case
+    {
+        int entry;
+        HDRPositionPicker* picker;
+        int unseen; // a value index that is copied but not compared; -1: none
+        int seen;
+    } cases[] = {{1, f.page().splinePickers[0], 12, 11}, {3, f.page().geometryPickers[0], -1, 255}};
+    for (const Case& c : cases)
+    {
+        f32 now[256];
+        c.picker->getPoints(now);
+        if (c.unseen >= 0)
+        {
+            f.look.m_bRecalcNeeded = false;
+            f.entry(c.entry)[c.unseen] = now[c.unseen] + 1.0f;
+            emit c.picker->valueUpdated();
+            EXPECT_FALSE(f.look.m_bRecalcNeeded) << c.entry;
+            EXPECT_FLOAT_EQ(f.entry(c.entry)[c.unseen], now[c.unseen]);
+        }
+        f.look.m_bRecalcNeeded = false;
+        f.entry(c.entry)[c.seen] = std::nanf("");
+        emit c.picker->valueUpdated();
+        EXPECT_TRUE(f.look.m_bRecalcNeeded) << c.entry;
+        EXPECT_FLOAT_EQ(f.entry(c.entry)[c.seen], now[c.seen]);
+    }
+    // A control of another page changes nothing.
+    const int updates = f.host.updates;
+    emit f.dock->effectPage(f.effect(QStringLiteral("Aura"))).sliders[0]->valueUpdated();
+    EXPECT_EQ(f.host.updates, updates);
+}
+
+TEST(PostProcessingBinding, PlayAnimatesTheSliderAndRestoresTheEngine)
+{
+    BindingFixture f;
+    ProgramSettings::instance()->m_bPreviewMode = true;
+    MP_UI_SetSampleRate(1.0f);
+    MP_UI_SetKernelExponent(2.0f);
+    HDRSlider* slider = f.page().sliders[0];
+    QPushButton* play = f.page().sliderButtons[0];
+    const float start = slider->valueRel();
+
+    play->click();
+    EXPECT_FLOAT_EQ(slider->valueRel(), start) << "a run that ends by itself returns to its start";
+    EXPECT_FLOAT_EQ(f.entry(0)[0], start);
+    EXPECT_GE(f.host.updates, 2);
+    EXPECT_FLOAT_EQ(f.host.sampleRates.first(), 0.45f);
+    EXPECT_FLOAT_EQ(f.host.sampleRates.last(), 1.0f) << "the last frame runs with the restored rate";
+    EXPECT_EQ(MP_UI_GetSliderPressed(), 0);
+    EXPECT_FLOAT_EQ(MP_UI_GetSampleRate(), 1.0f);
+    EXPECT_FLOAT_EQ(MP_UI_GetKernelExponent(), 2.0f);
+    EXPECT_EQ(f.host.statistics.value("m_iAnimModeUsed"), 1);
+
+    // Escape sets the released flag: the next frame is the last.
+    f.host.updates = 0;
+    f.host.onUpdate = [](int n)
+    {
+        EXPECT_EQ(MP_UI_GetSliderPressed(), n <= 10 ? 1 : 0);
+        if (n == 10) MP_UI_SetSliderReleased(1);
+    };
+    play->click();
+    EXPECT_EQ(f.host.updates, 11);
+    EXPECT_GT(slider->valueRel(), start);
+    EXPECT_FLOAT_EQ(f.entry(0)[0], slider->valueRel());
+    EXPECT_EQ(MP_UI_GetSliderPressed(), 0);
+    f.host.onUpdate = nullptr;
+
+    // An unchecked row moves and writes without recalculating.
+    f.stack()->item(0)->setCheckState(Qt::Unchecked);
+    f.host.updates = 0;
+    MP_UI_SetSliderReleased(0);
+    play->click();
+    EXPECT_EQ(f.host.updates, 0);
+    EXPECT_FLOAT_EQ(f.entry(0)[0], slider->valueRel());
+
+    // A sender that is no Play button of the page leaves the flag clear.
+    f.dock->sliderButtonPressed();
+    EXPECT_EQ(MP_UI_GetSliderPressed(), 0);
+    EXPECT_FLOAT_EQ(MP_UI_GetSampleRate(), 1.0f);
+
+    // Outside preview mode the answer "Nein" changes nothing.
+    ProgramSettings::instance()->m_bPreviewMode = false;
+    GUI::ScopedModalHook no([](QDialog& box)
+                            { return GUI::ClickMessageBoxButton(box, QMessageBox::NoRole); });
+    play->click();
+    EXPECT_EQ(f.host.statistics.value("m_iAnimModeUsed"), 4) << "\"Nein\" counts nothing";
+    ProgramSettings::instance()->m_bPreviewMode = true;
+}
+
+TEST(PostProcessingBinding, GeometryButtonsPresetCopyAndPaste)
+{
+    StackFixture f;
+    TestSupport::SafetyQueries off(false);
+    f.add(QStringLiteral("Aura"));
+    f.add(QStringLiteral("Farbtemperatur"));
+    f.dock->setPostProcessing(&f.look);
+    f.dock->selectOperator(0);
+    const SEffectPage& aura = f.dock->effectPage(f.effect(QStringLiteral("Aura")));
+    const SEffectPage& temperature = f.dock->effectPage(f.effect(QStringLiteral("Farbtemperatur")));
+
+    // A preset window closed without a choice on an empty picker keeps the clipboard untouched.
+    aura.geometryPresetButtons[0]->click();
+    EXPECT_FALSE(temperature.geometryPasteButtons[0]->isEnabled());
+
+    f.host.preset = 16;
+    aura.geometryPresetButtons[0]->click();
+    f32 g[8];
+    aura.geometryPickers[0]->getGeometryValues(&g[0], &g[1], &g[2], &g[3], &g[4], &g[5], &g[6], &g[7], 0);
+    const f32 expected[8] = {1, 1, 1, 0.3f, 0.5f, 1, 0, 0};
+    for (int i = 0; i < 8; ++i)
+    {
+        EXPECT_EQ(g[i], expected[i]) << i;
+        EXPECT_EQ(f.look.m_vOperators[0].Parameters[4].pfValues[i], expected[i]) << i;
+    }
+    EXPECT_EQ(f.look.GetOperatorMaskFlags(0), 0x80);
+
+    aura.geometryCopyButtons[0]->click();
+    EXPECT_TRUE(temperature.geometryPasteButtons[0]->isEnabled());
+    f.dock->selectOperator(1);
+    float* target = f.look.m_vOperators[1].Parameters[3].pfValues;
+    target[255] = 0.7f; // an empty slot of the clipboard is pasted too
+    temperature.geometryPickers[0]->setPoint(0.2f, 0.7f, 127);
+    temperature.geometryPasteButtons[0]->click();
+    for (int i = 0; i < 256; ++i)
+        EXPECT_EQ(target[i], f.look.m_vOperators[0].Parameters[4].pfValues[i]) << i;
 }
