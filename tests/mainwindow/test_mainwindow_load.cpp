@@ -35,6 +35,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -276,6 +277,17 @@ TEST_F(LoadWindow, PostProcessingDockOpensInFinishModeAndSwitchesToExpertMode)
     EXPECT_TRUE(dock->postProcessCollapsible()->isVisible());
     EXPECT_TRUE(dock->operatorGroupBox()->isVisible());
     EXPECT_TRUE(dock->infoAreaGroupBox()->isVisible());
+    EXPECT_TRUE(dock->effectPagesWidget()->isVisible());
+    if (!shots.isEmpty())
+    {
+        // The picture shows the colour-temperature page over the look's stack.
+        CPostProcessing* look = dock->postProcessing();
+        for (int i = 0; i < dock->effectCount(); ++i)
+            if (dock->effectDefinition(i).sName == QStringLiteral("Farbtemperatur"))
+                look->Operators().append(dock->effectDefinition(i));
+        dock->setPostProcessing(look);
+        dock->operatorListWidget()->setCurrentRow(dock->operatorListWidget()->count() - 1);
+    }
     QApplication::processEvents();
     if (!shots.isEmpty()) window->grab().save(QString::fromLocal8Bit(shots) + "_expert.png");
 }
