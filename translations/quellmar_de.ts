@@ -1108,6 +1108,14 @@
 <context>
     <name>HDRPostProcessingDockWidget</name>
     <message>
+        <source>Titel Echtzeit-Wiedergabe</source>
+        <translation>Echtzeit-Wiedergabe</translation>
+    </message>
+    <message>
+        <source>Message Echtzeit-Wiedergabe nur im Preview Mode</source>
+        <translation>Die Echtzeit-Wiedergabe arbeitet nur im Vorschaumodus. Vorschaumodus einschalten?</translation>
+    </message>
+    <message>
         <source>Blendmode Normal</source>
         <translation>Normal</translation>
     </message>

@@ -3080,6 +3080,62 @@
 <context>
     <name>HDRPostProcessingDockWidget</name>
     <message>
+        <source>Alle Operatoren entfernen</source>
+        <translation>Supprimer tous les opérateurs</translation>
+    </message>
+    <message>
+        <source>Sollen alle Operatoren aus der Liste entfernt werden?</source>
+        <translation>Supprimer tous les opérateurs de la liste ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>aktiv</source>
+        <translation>actif</translation>
+    </message>
+    <message>
+        <source>nicht verfügbar</source>
+        <translation>non disponible</translation>
+    </message>
+    <message>
+        <source>Layer Effekt: </source>
+        <translation>Effet de calque : </translation>
+    </message>
+    <message>
+        <source>Geometrien einfügen</source>
+        <translation>Coller les géométries</translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</source>
+        <translation>Coller toutes les géométries du presse-papiers ?</translation>
+    </message>
+    <message>
+        <source>Alle Geometrien löschen</source>
+        <translation>Supprimer toutes les géométries</translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
+        <translation>Supprimer toutes les géométries de cet effet ?</translation>
+    </message>
+    <message>
+        <source>Titel Echtzeit-Wiedergabe</source>
+        <translation>Lecture en temps réel</translation>
+    </message>
+    <message>
+        <source>Message Echtzeit-Wiedergabe nur im Preview Mode</source>
+        <translation>La lecture en temps réel ne fonctionne qu'en mode aperçu. Activer le mode aperçu ?</translation>
+    </message>
+    <message>
         <source>Blendmode Normal</source>
         <translation>Normal</translation>
     </message>

@@ -362,6 +362,27 @@ ICONS["StacklistAllInActive"] = stack([False, False, False])
 ICONS["StacklistUptothis"] = stack([True, True, False], arrow=1)
 ICONS["StacklistOnlythis"] = stack([False, True, False], arrow=1)
 
+# Layer modes of the stack rows: two sheets, the upper one in the colour of its blend (grey normal,
+# light for the lightening modes, red, green and blue for the channel modes); a selective layer adds
+# a gradient dot, an impossible one is crossed out.
+LAYER_COLOURS = [(200, 200, 200, 255), (250, 235, 120, 255), (225, 70, 60, 255), (80, 190, 70, 255),
+                 (70, 110, 230, 255)]
+
+
+def layer(colour, selective=False):
+    layers = [(box(5.5, 5.5, 15.0, 15.0), EDGE), (box(6.3, 6.3, 14.2, 14.2), OFF),
+              (box(1.0, 1.0, 10.5, 10.5), EDGE), (box(1.8, 1.8, 9.7, 9.7), colour)]
+    if selective:
+        layers += [(disc(12.0, 12.0, 3.6), EDGE), (disc(12.0, 12.0, 2.6), WHITE), (disc(12.6, 12.6, 1.5), BLACK)]
+    return layers
+
+
+for _i, _name in enumerate(["00_normal", "01_lighten", "02_lighten", "03_lighten", "04_lighten"]):
+    ICONS["Layer_%s" % _name] = layer(LAYER_COLOURS[_i])
+    ICONS["Layer_%s+selective" % _name] = layer(LAYER_COLOURS[_i], True)
+ICONS["Layer_xx_impossible"] = layer(OFF) + [(segment(2, 2, 14, 14, 1.8), (200, 40, 40, 255)),
+                                             (segment(14, 2, 2, 14, 1.8), (200, 40, 40, 255))]
+
 # Check-box and combo-box indicators of the style sheet (../indicators): a box with a check mark or
 # without, a down arrow; variants for hover, pressed, disabled and an open list.
 INDICATOR = 14
