@@ -155,8 +155,9 @@ TEST(Gauss, AuraScreensTheBlurOverTheDarkenedPicture)
     for (std::size_t i = 0; i < src.size(); ++i)
     {
         const double c = src[i] / 65535.0;
-        // White comes back as 65534, so the stretch lifts the tones by a few levels.
-        ASSERT_NEAR(screen[i], (1.0 - (1.0 - c) * (1.0 - c)) * 65535.0, 5.0) << i;
+        // The stretch to the result's own range (its white a hair below 1 through the float round
+        // trip and weights) scales the tones by about 1.0001: up to 7 levels at the top.
+        ASSERT_NEAR(screen[i], (1.0 - (1.0 - c) * (1.0 - c)) * 65535.0, 8.0) << i;
     }
     // Full darkening (exponent 4) at intensity 0 lowers every tone between black and white.
     p = AuraRecord(0.0f, 0.0f, 1.0f);
