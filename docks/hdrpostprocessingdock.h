@@ -1,12 +1,81 @@
 #pragma once
 
+#include "docks/effectlistwidgets.h"
 #include "docks/hdrdockwidget.h"
+#include "looks/effectdefinitions.h"
+#include "looks/lookassistants.h"
+#include "looks/postprocessingoperator.h"
+#include "services/iproject.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QVarLengthArray>
+
+#include <array>
+#include <cstdint>
+#include <vector>
 
 class CPostProcessing;
+class HDRCollapsible;
+class HDRPositionPicker;
+class HDRSlider;
+class QCheckBox;
+class QDomDocument;
+class QGroupBox;
+class QHBoxLayout;
+class QLabel;
+class QListWidgetItem;
+class QPushButton;
+class QStackedWidget;
+class QVBoxLayout;
 
-// The post-processing dock of the current look. This frame holds what the main window's look
-// recalculation uses; the effect stack, its pages and the look assistants fill it.
-class HDRPostProcessingDockWidget : public HDRDockWidget
+namespace GUI
+{
+class CComboBox;
+class CDoubleSpinBox;
+class CLineEdit;
+} // namespace GUI
+
+// The controls of one effect page, each kind in page order, invisible ones included. The page does
+// not own them: they are children of the page's group box.
+struct SEffectPage
+{
+    template <typename T> using List = QVarLengthArray<T*, 256>;
+    List<GUI::CComboBox> comboBoxes;
+    List<GUI::CDoubleSpinBox> opacitySpinBoxes;
+    List<HDRSlider> sliders;
+    List<QPushButton> sliderButtons;
+    List<HDRPositionPicker> positionPickers;
+    List<HDRPositionPicker> linePickers;
+    List<HDRPositionPicker> colorPickers;
+    List<HDRPositionPicker> splinePickers;
+    List<HDRPositionPicker> geometryPickers;
+    List<QPushButton> geometryEditButtons;
+    List<QPushButton> geometryCopyButtons;
+    List<QPushButton> geometryPasteButtons;
+    List<QPushButton> geometryClearButtons;
+    List<QPushButton> geometryPresetButtons;
+
+    // The parameter entry of control j of a kind: sliders first, then positions, lines, splines,
+    // colours, combos (with their opacity boxes) and geometries. -1 for j outside the kind's list.
+    int entryIndex(EParameterType kind, int j) const;
+    // The entry of the control that sent a change, by the same rule; -1 for a widget that owns
+    // none (slider and geometry buttons) or is not on the page.
+    int entryIndexOf(const QObject* control) const;
+    // The kind of an entry index; -1 beyond the page's entries.
+    int entryKind(int entry) const;
+    int entryCount() const;
+};
+
+// The post-processing dock: the effect lists, the stack of the current look's operators, one page
+// of controls per effect and the column of look assistant sections. Calls into the main window go
+// through IPostProcessingDockHost.
+class HDRPostProcessingDockWidget : public HDRDockWidget,
+                                    public IProject,
+                                    public IPostProcessFilterButtons,
+                                    public ILookAssistants
 {
     Q_OBJECT
 
@@ -22,12 +91,251 @@ public:
     bool isDeNoiseOptimizerChecked() const { return false; }
     bool isOtherOptimizerChecked() const { return false; }
     void helpText(QString& text) override;
+    void setUserDataPath(const QString& path) { m_sUserDataPath = path; }
+    QString userDataPath() const { return m_sUserDataPath; }
+
+    // Effect definitions, pages and lists. A document is taken whole; the lists are filled once.
+    void AddEffectsToStackedWidget(QDomDocument document);
+    void AddEffectsToListWidgets();
+
+    int effectIndexFromId(std::uint32_t id) const;
+    int effectIndexOfStackRow(int row) const;
+    int effectCount() const { return int(m_vEffectItems.size()); }
+    const SPostProcessingOperator& effectDefinition(int index) const { return m_vEffectDefinitions[index]; }
+    QListWidgetItem* effectItem(int index) const { return m_vEffectItems[index]; }
+    const SEffectPage& effectPage(int index) const { return m_vEffectPages[index]; }
+    const QStringList& kernelNames() const { return m_EffectDefinitions.kernelNames(); }
+    const QStringList& categories() const { return m_lCategories; }
+
+    // Section states in the main window's "collapsibles.ini".
+    void saveSectionStates();
+    void restoreSectionStates();
+    void resetFilterButtons();
+    void SetupDockWidgetByMode();
+    void RecalcExpertInfoArea();
+    void updateListHeader();
+    void updateFilterTMList();
+    int grainColorSpace() const { return 0; }
+
+    // IProject: the dock's project keys arrive with its project state.
+    void SaveProject(QSettings* settings, const QString& folder) override;
+    void LoadProject(QSettings* settings, const QString& folder) override;
+
+    // IPostProcessFilterButtons
+    bool isFilterButtonChecked(ECategory category) const override;
+
+    // ILookAssistants: what the look pipeline reads of the dock.
+    bool hasKernel(const QString& kernel) const override;
+    float intensity() const override;
+    int grainColorMode() const override { return grainColorSpace(); }
+
+    // Widgets for the window, the look pipeline and tests.
+    QPushButton* finishModeButton() const { return m_pFinishModeButton; }
+    QPushButton* expertModeButton() const { return m_pExpertModeButton; }
+    HDRCollapsible* tonemappingCollapsible() const { return m_pTonemappingCollapsible; }
+    HDRCollapsible* postProcessCollapsible() const { return m_pPostProcessCollapsible; }
+    HDRTonemappingListWidget* tonemappingListWidget() const { return m_pTonemappingListWidget; }
+    HDRPostProcessListWidget* postProcessListWidget() const { return m_pPostProcessListWidget; }
+    GUI::CLineEdit* searchLineEdit() const { return m_pSearchLineEdit; }
+    QGroupBox* operatorGroupBox() const { return m_pOperatorGroupBox; }
+    _QListWidget* operatorListWidget() const { return m_pOperatorListWidget; }
+    QStackedWidget* effectPagesWidget() const { return m_pEffectPagesWidget; }
+    QGroupBox* infoAreaGroupBox() const { return m_pInfoAreaGroupBox; }
+    HDRSlider* intensitySlider() const { return m_pIntensitySlider; }
+    QCheckBox* panoramaModeCheckBox() const { return m_pPanoramaModeCheckBox; }
+    QPushButton* radiusDisplayButton() const { return m_pRadiusDisplayButton; }
+    QPushButton* copyToOriginalButton() const { return m_pCopyToOriginalButton; }
+    QPushButton* filterAllButton() const { return m_pFilterAllButton; }
+    QPushButton* filterNoneButton() const { return m_pFilterNoneButton; }
+    QPushButton* filterPanoramaButton() const { return m_pFilterPanoramaButton; }
+    QPushButton* filterButton(ECategory category) const;
+    QHBoxLayout* filterButtonLayout() const { return m_pFilterButtonLayout; }
+    // The info area: rows 0..6 (colour filter, film type, optimizer, colour blend, colour tones,
+    // analog grain, fractal grain); the closing label.
+    QLabel* infoAreaLabel(int row) const { return m_aInfoRows[row].label; }
+    QPushButton* infoAreaIconButton(int row) const { return m_aInfoRows[row].icon; }
+    QPushButton* infoAreaClearButton(int row) const { return m_aInfoRows[row].clear; }
+    QLabel* infoAreaNoneLabel() const { return m_pInfoAreaNoneLabel; }
+    int maxOperatorRows() const { return m_iMaxOperatorRows; }
+
+    static constexpr int kInfoRows = 7;
 
 signals:
     void updateCurrentPostProcessing();
 
+public slots:
+    // Editing modes and the info area.
+    void modeButtonClicked();
+    void finishModeButtonClicked();
+    void infoAreaClearButtonClicked();
+    void removeFilterButtonMargins();
+    // The effect lists' category filter.
+    void filterButtonClicked();
+    void updateFilterList();
+    void listItemEntered(QListWidgetItem* item);
+    // Look-wide controls.
+    void PPIntensityChanged();
+    void panoramaModeClicked();
+    void radiusDisplayClicked();
+    void copyToOriginalClicked();
+    // The stack and the page controls; their work arrives with the stack and the binding.
+    void addNewOperator(QListWidgetItem* item);
+    void copyOperator(QListWidgetItem* item);
+    void removeOperator(QListWidgetItem* item);
+    void removeAllOperators();
+    void resetOperator(QListWidgetItem* item);
+    void operatorItemChanged(QListWidgetItem* item);
+    void selectOperator(int row);
+    void operatorOrderChanged();
+    void choosenFilterButtonClicked();
+    void parameterValueChanged();
+    void opactiySpinBoxValueChanged();
+    void layermodeTypBrowserButtonClicked();
+    void sliderButtonPressed();
+    void textureButtonPressed();
+    void geometryButtonPressed();
+
 private:
+    struct SInfoRow
+    {
+        QPushButton* icon = nullptr;
+        QLabel* label = nullptr;
+        QPushButton* clear = nullptr;
+    };
+
+    // Construction steps in their order.
+    void clearData();
+    void SetupOptimizerTrends();
+    void InitializeEditingMode();
+    void InitializeExportArea();
+    void InitializeRadarLabel();
+    void InitializeExpertInfoArea();
+    void InitializeTonemappingPostprocessList();
+    void InitializeGreyConversion();
+    void InitializeFilmtypes();
+    void InitializeMultipleTonemapping();
+    void InitializeStructureDetection();
+    void InitializeVelorinArea();
+    void InitializeOptimizerArea();
+    void InitializeColorTones();
+    void InitializeGrainEngine();
+    void InitializeSelectivePainter();
+    void InitializeStencilPainter();
+    void InitializeWebAnimArea();
+    void InitializeFilterStack();
+    void LoadBuiltInEffects();
+    void LoadAddonEffects();
+    void SetDynamicStyleSheets();
+
+    // Page builder steps for one effect.
+    struct SPageTimes;
+    void buildCombos(const SEffectDefinition& definition, QGroupBox* box, QVBoxLayout* layout,
+                     SEffectPage& page, bool& hasControls);
+    void buildGeometries(const SEffectDefinition& definition, QGroupBox* box, QVBoxLayout* layout,
+                         SEffectPage& page, bool& hasControls);
+    void buildSliders(const SEffectDefinition& definition, QGroupBox* box, QVBoxLayout* layout,
+                      SEffectPage& page, bool& hasControls);
+    void buildLines(const SEffectDefinition& definition, QGroupBox* box, QVBoxLayout* layout,
+                    SEffectPage& page, bool& hasControls);
+    void buildPositions(const SEffectDefinition& definition, QGroupBox* box, QVBoxLayout* layout,
+                        SEffectPage& page, bool& hasControls);
+    void buildSplines(const SEffectDefinition& definition, QGroupBox* box, QVBoxLayout* layout,
+                      SEffectPage& page, bool& hasControls);
+    void buildColors(const SEffectDefinition& definition, QGroupBox* box, QVBoxLayout* layout,
+                     SEffectPage& page, bool& hasControls);
+
+    // The common end of an assistant change: flag the current look and recalculate it.
+    void lookChanged();
+    QPushButton* makeFilterButton(const char* icon, const QColor* colour, const QString& tooltip,
+                                  bool checkable);
+    QPushButton* makeStackButton(const char* icon, const QString& tooltip);
+
+    // Editing modes.
+    QWidget* m_pTitleBarWidget = nullptr;
+    QPushButton* m_pFinishModeButton = nullptr;
+    QPushButton* m_pExpertModeButton = nullptr;
+
+    // Info area.
+    QGroupBox* m_pInfoAreaGroupBox = nullptr;
+    std::array<SInfoRow, kInfoRows> m_aInfoRows{};
+    QLabel* m_pInfoAreaNoneLabel = nullptr;
+
+    // Effect lists and their category filter.
+    HDRCollapsible* m_pTonemappingCollapsible = nullptr;
+    HDRTonemappingListWidget* m_pTonemappingListWidget = nullptr;
+    HDRCollapsible* m_pPostProcessCollapsible = nullptr;
+    HDRPostProcessListWidget* m_pPostProcessListWidget = nullptr;
+    GUI::CLineEdit* m_pSearchLineEdit = nullptr;
+    QHBoxLayout* m_pFilterButtonLayout = nullptr;
+    QPushButton* m_pFilterAllButton = nullptr;
+    QPushButton* m_pFilterMaskButton = nullptr;
+    QPushButton* m_pFilterEnhanceButton = nullptr;
+    QPushButton* m_pFilterGeometryButton = nullptr;
+    QPushButton* m_pFilterExposureButton = nullptr;
+    QPushButton* m_pFilterColorizeButton = nullptr;
+    QPushButton* m_pFilterSmoothButton = nullptr;
+    QPushButton* m_pFilterArtisticButton = nullptr;
+    QPushButton* m_pFilterPanoramaButton = nullptr;
+    QPushButton* m_pFilterNoneButton = nullptr;
+
+    // The stack box.
+    QGroupBox* m_pOperatorGroupBox = nullptr;
+    _QListWidget* m_pOperatorListWidget = nullptr;
+    int m_iMaxOperatorRows = 30;
+    QPushButton* m_pFilterAllActivateButton = nullptr;
+    QPushButton* m_pFilterAllToggleButton = nullptr;
+    QPushButton* m_pFilterAllSingleButton = nullptr;
+    QPushButton* m_pFilterAllDeactivateButton = nullptr;
+    HDRSlider* m_pIntensitySlider = nullptr;
+    QCheckBox* m_pPanoramaModeCheckBox = nullptr;
+    QPushButton* m_pRadiusDisplayButton = nullptr;
+    QPushButton* m_pCopyToOriginalButton = nullptr;
+    QStackedWidget* m_pEffectPagesWidget = nullptr;
+
+    // Effects by effect index: definition, list item, page and page index agree.
+    CEffectDefinitionSet m_EffectDefinitions;
+    std::vector<SPostProcessingOperator> m_vEffectDefinitions;
+    QVarLengthArray<QListWidgetItem*, 256> m_vEffectItems;
+    QVarLengthArray<SEffectPage, 256> m_vEffectPages;
+    QStringList m_lCategories;
+    QMap<QString, QList<QListWidgetItem*>> m_mapCategoryItems;
+    QVarLengthArray<bool, 256> m_vOperatorChecked;
+    std::array<float, 256> m_afGeometryClipboard{};
+
+    // Assistant sections: the containers their builders fill; null until a builder makes one.
+    QWidget* m_pRadarCollapsible = nullptr;
+    QWidget* m_pGreyScaleGroupBox = nullptr;
+    QWidget* m_pFilmTypGroupBox = nullptr;
+    QWidget* m_pLightEffectGroupBox = nullptr;
+    QWidget* m_pStructureGroupBox = nullptr;
+    QWidget* m_pVelorinGroupBox = nullptr;
+    QWidget* m_pOptimizerGroupBox = nullptr;
+    QWidget* m_pColorTonesGroupBox = nullptr;
+    QWidget* m_pGrainGroupBox = nullptr;
+    QWidget* m_pSelectivePainterGroupBox = nullptr;
+    QWidget* m_pStencilGroupBox = nullptr;
+    QWidget* m_pWebAnimGroupBox = nullptr;
+    // Widgets of those sections that the frame reads.
+    GUI::CComboBox* m_pFilmTypComboBox = nullptr;
+    QPushButton* m_pOptimizeAllActiveButton = nullptr;
+    QPushButton* m_pOptimizeAllInActiveButton = nullptr;
+    QPushButton* m_pGrainAnalogResetButton = nullptr;
+    QPushButton* m_pGrainFraktalResetButton = nullptr;
+    std::array<QPushButton*, 4> m_apExportButtons{}; // three send-to buttons and the cancel button
+
+    // Optimizer aspects (DeNoise, Gamma, Contrast, Color, Sharpen): value, trend and learnt trend.
+    std::array<float, 5> m_afOptimizerValue{};
+    std::array<float, 5> m_afOptimizerTrend{};
+    std::array<float, 5> m_afOptimizerLearntTrend{};
+    // Remembered values of the eleven structure types.
+    std::array<std::array<float, 4>, 11> m_afStructureValues{};
+
     CPostProcessing* m_pPostProcessing = nullptr;
     float m_fRadarX = 0.5f;
     float m_fRadarY = 0.5f;
+    QString m_sUserDataPath;
+    QString m_sHelpText;
 };
+
+// The one post-processing dock; null before it is built.
+extern HDRPostProcessingDockWidget* g_pPostProcessingDockWidget;

@@ -1,5 +1,6 @@
 #include "docks/hdrpresetsdock.h"
 
+#include "docks/docksupport.h"
 #include "document/exposureseries.h"
 #include "engine/mp_math.h"
 #include "engine/mp_settings.h"
@@ -77,22 +78,6 @@ QString FileNameOf(const QString& path)
 {
     return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
 }
-
-// Start-up log: elapsed whole milliseconds since the last restart and the step.
-class StepLog
-{
-public:
-    StepLog() { restart(); }
-    void restart() { m_start = MP_GetTimerCount(); }
-    void step(const QString& text)
-    {
-        std::cout << " " << static_cast<long long>(MP_GetElapsedMs(m_start)) << " ms - " << text.toStdString()
-                  << std::endl;
-    }
-
-private:
-    double m_start = 0.0;
-};
 
 bool HasLoadedImage()
 {

@@ -18,7 +18,7 @@ void HDRMainWindow::stackImageSequence()
 
 void HDRMainWindow::savePostProcessingSections()
 {
-    if (m_pPostProcessingDockWidget) NotBuilt("HDRPostProcessingDockWidget::saveSectionStates");
+    if (m_pPostProcessingDockWidget) m_pPostProcessingDockWidget->saveSectionStates();
 }
 
 void HDRMainWindow::resetHDROperators()

@@ -71,11 +71,15 @@ void HDRMainWindow::createStageDocks()
     m_pExposureSeriesDock->setObjectName(QStringLiteral("m_pExposureSeriesDock"));
     m_pHDROperatorDock = new HDROperatorDockWidget(tr("HDR Algorithmen"), this, Qt::WindowFlags());
     m_pHDROperatorDock->setObjectName(QStringLiteral("m_pHDROperatorDock"));
-    m_pPresetsDockWidget = new HDRPresetsDockWidget(tr("Voreinstellungen"), this, Qt::WindowFlags());
-    m_pPresetsDockWidget->setObjectName(QStringLiteral("m_pPresetsDockWidget"));
+    // The post-processing dock comes before the presets dock: the presets' operators are checked
+    // against its effect definitions.
     m_pPostProcessingDockWidget =
         new HDRPostProcessingDockWidget(tr("Expertenmodus"), this, Qt::WindowFlags());
     m_pPostProcessingDockWidget->setObjectName(QStringLiteral("m_pPostProcessingDockWidget"));
+    m_pPostProcessingDockWidget->setUserDataPath(m_sUserDataPath);
+    m_pPostProcessingDockWidget->restoreSectionStates();
+    m_pPresetsDockWidget = new HDRPresetsDockWidget(tr("Voreinstellungen"), this, Qt::WindowFlags());
+    m_pPresetsDockWidget->setObjectName(QStringLiteral("m_pPresetsDockWidget"));
     addDockWidget(Qt::RightDockWidgetArea, m_pExposureSeriesDock);
     addDockWidget(Qt::RightDockWidgetArea, m_pHDROperatorDock);
     addDockWidget(Qt::RightDockWidgetArea, m_pPresetsDockWidget);

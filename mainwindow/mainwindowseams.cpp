@@ -11,6 +11,7 @@
 #include "docks/hdrpositionpicker.h"
 #include "docks/hdrpostprocessingdock.h"
 #include "docks/hdrstagehost.h"
+#include "docks/postprocessingdockhost.h"
 #include "document/exposureseries.h"
 #include "document/seriesmainwindow.h"
 #include "gui/guiservices.h"
@@ -271,6 +272,30 @@ private:
     HDRMainWindow& m_window;
 };
 
+// The post-processing dock's view of the window.
+class PostProcessingHost : public IPostProcessingDockHost
+{
+public:
+    explicit PostProcessingHost(HDRMainWindow& window) : m_window(window) {}
+    bool hasMainWindow() const override { return true; }
+    void updateCurrentPostProcessing() override { m_window.updateCurrentPostProcessing(); }
+    void highlightPostProcessingDockWidget() override { m_window.highlightPostProcessingDockWidget(); }
+    void styleAcceptButton(QWidget* button) override { HDRMainWindow::styleAcceptButton(button); }
+    void styleCancelButton(QWidget* button) override { HDRMainWindow::styleCancelButton(button); }
+    void saveCollapsibleState(const QString& key, bool open) override
+    {
+        m_window.saveCollapsibleState(key, open);
+    }
+    bool loadCollapsibleState(const QString& key) const override
+    {
+        return m_window.loadCollapsibleState(key);
+    }
+    bool hasCollapsibleState(const QString& key) const override { return m_window.hasCollapsibleState(key); }
+
+private:
+    HDRMainWindow& m_window;
+};
+
 class OptionsReader : public GUI::IOptionsReader, public IOptionsWindowHost
 {
 public:
@@ -309,7 +334,7 @@ struct MainWindowSeams::Adapters
 {
     explicit Adapters(HDRMainWindow& window)
         : series(window), look(window), widgets(window), progress(window), options(window), preview(window),
-          compare(window), addons(window), stage(window), curves(window)
+          compare(window), addons(window), stage(window), curves(window), postProcessing(window)
     {
     }
     SeriesWindow series;
@@ -323,6 +348,7 @@ struct MainWindowSeams::Adapters
     BufferFiles buffers;
     StageHost stage;
     CurveDialogs curves;
+    PostProcessingHost postProcessing;
 };
 
 MainWindowSeams::MainWindowSeams(HDRMainWindow& window) : m_pAdapters(std::make_unique<Adapters>(window))
@@ -337,10 +363,12 @@ MainWindowSeams::MainWindowSeams(HDRMainWindow& window) : m_pAdapters(std::make_
     SetHDRStageHost(&m_pAdapters->stage);
     SetOptionsWindowHost(&m_pAdapters->options);
     SetCurveFileDialogs(&m_pAdapters->curves);
+    SetPostProcessingDockHost(&m_pAdapters->postProcessing);
 }
 
 MainWindowSeams::~MainWindowSeams()
 {
+    SetPostProcessingDockHost(nullptr);
     SetCurveFileDialogs(nullptr);
     SetOptionsWindowHost(nullptr);
     SetHDRStageHost(nullptr);

@@ -847,6 +847,154 @@
         <source>Blendmode HSL Maximum Farbe</source>
         <translation>HSL Maximum Farbe</translation>
     </message>
+    <message>
+        <source>copy2original</source>
+        <translation>Ergebnis als Original übernehmen</translation>
+    </message>
+    <message>
+        <source>tooltip Finalisieren Button</source>
+        <translation>Zeigt die Assistenten zum Fertigstellen des Bildes.</translation>
+    </message>
+    <message>
+        <source>tooltip Expertenmodus Button</source>
+        <translation>Zeigt die Effektlisten, die gewählten Filter und ihre Regler.</translation>
+    </message>
+    <message>
+        <source>tooltip Tonemapping groupBox</source>
+        <translation>Tonemapping-Effekte; ein Doppelklick fügt einen Effekt hinzu.</translation>
+    </message>
+    <message>
+        <source>tooltip Post-Processing Filter groupBox</source>
+        <translation>Alle Effekte; ein Doppelklick fügt einen Effekt zu den gewählten Filtern hinzu.</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Effekt Suchfilter</source>
+        <translation>Zeigt nur Effekte, deren Name den Suchtext enthält.</translation>
+    </message>
+    <message>
+        <source>tooltip gewählte Filter groupBox</source>
+        <translation>Die Effekte des aktuellen Looks in ihrer Reihenfolge; das Häkchen schaltet einen Effekt ein oder aus.</translation>
+    </message>
+    <message>
+        <source>tooltip PP Intensität Slider</source>
+        <translation>Stärke des ganzen Looks: 100 % unverändert, weniger schwächt ab, mehr verstärkt.</translation>
+    </message>
+    <message>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation>Behandelt das Bild als 360-Grad-Panorama, dessen linker und rechter Rand aneinander stoßen.</translation>
+    </message>
+    <message>
+        <source>Tooltip Radiusanzeige ein/aus</source>
+        <translation>Zeigt den Radius eines Reglers im Bild an oder blendet ihn aus.</translation>
+    </message>
+    <message>
+        <source>Tooltip CopyToOriginalButton</source>
+        <translation>Übernimmt das aktuelle Ergebnis als neues Ausgangsbild.</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerMode Browser Button</source>
+        <translation>Zeigt alle Ebenenmodi nebeneinander zur Auswahl.</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerEffekt SpinBox</source>
+        <translation>Deckkraft des Effekts.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButton Select</source>
+        <translation>Bearbeitet die Geometrien, auf die der Effekt wirkt.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonCopy Select</source>
+        <translation>Kopiert die Geometrien.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPaste Select</source>
+        <translation>Fügt die kopierten Geometrien ein.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPreset Select</source>
+        <translation>Wählt eine vorgefertigte Geometrie.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonClear Select</source>
+        <translation>Löscht alle Geometrien.</translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Texture Select</source>
+        <translation>Wählt die Textur des Effekts.</translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Realtime Preview</source>
+        <translation>Spielt den Regler über seinen Bereich ab.</translation>
+    </message>
+    <message>
+        <source>tooltip Informations-Assistent</source>
+        <translation>Zeigt, welche Sonderfunktionen im Look aktiv sind.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea ColorFilter Button</source>
+        <translation>Zum Farbfilter.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea ColorFilter Clear Button</source>
+        <translation>Setzt den Farbfilter zurück.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea FilmType Button</source>
+        <translation>Zum Fotofilm.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea FilmType Clear Button</source>
+        <translation>Setzt den Fotofilm zurück.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea Optimizer Button</source>
+        <translation>Zum Optimierungs-Assistenten.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea Optimizer Clear Button</source>
+        <translation>Schaltet alle Optimierungen aus.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea HSLBlend Button</source>
+        <translation>Zu X Color.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea HSLBlend Clear Button</source>
+        <translation>Setzt X Color zurück.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea ColorTone Button</source>
+        <translation>Zur Farbtonung.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea ColorTone Clear Button</source>
+        <translation>Setzt die Farbtonung zurück.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea GrainAnalog Button</source>
+        <translation>Zum natürlichen Korn.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea GrainAnalog Clear Button</source>
+        <translation>Schaltet das natürliche Korn aus.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea GrainFraktal Button</source>
+        <translation>Zum fraktalen Korn.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea GrainFraktal Clear Button</source>
+        <translation>Schaltet das fraktale Korn aus.</translation>
+    </message>
+    <message>
+        <source>HDRPostProcessingDockWidget velorin VERSION_PRO</source>
+        <translation>&lt;h3&gt;Expertenmodus&lt;/h3&gt;&lt;p&gt;Im Modus &lt;b&gt;Finalisieren&lt;/b&gt; vollenden die Assistenten das Bild: Stimmung, Optimierung, Korn, selektiver Pinsel und Stempel. Im Modus &lt;b&gt;Experte&lt;/b&gt; stellen Sie den Look aus einzelnen Effekten zusammen und regeln jeden Effekt auf seiner Seite.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDRPostProcessingDockWidget RealtimeAnimMode</source>
+        <translation>&lt;p&gt;Die Abspieltaste neben einem Regler lässt ihn über seinen Bereich laufen; Escape hält ihn an.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>PPOperators.xml</name>

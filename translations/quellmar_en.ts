@@ -2569,8 +2569,272 @@
         <translation>HSL maximum colour</translation>
     </message>
     <message>
-        <source>tooltip Post-Processing</source>
-        <translation>The effects of the current look, applied from top to bottom.</translation>
+        <source>Finalisieren</source>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <source>Experte</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>Tonemapping</source>
+        <translation>Tone mapping</translation>
+    </message>
+    <message>
+        <source>Post-Processing Filter</source>
+        <translation>Post-processing filters</translation>
+    </message>
+    <message>
+        <source>gewählte Filter</source>
+        <translation>Chosen filters</translation>
+    </message>
+    <message>
+        <source>globale Intensität</source>
+        <translation>Global intensity</translation>
+    </message>
+    <message>
+        <source>360 Grad Panorama mode</source>
+        <translation>360 degree panorama mode</translation>
+    </message>
+    <message>
+        <source>keine Parameter verfügbar</source>
+        <translation>no parameters available</translation>
+    </message>
+    <message>
+        <source>Informations-Assistent</source>
+        <translation>Information assistant</translation>
+    </message>
+    <message>
+        <source>Farbfilter aktiv</source>
+        <translation>Colour filter active</translation>
+    </message>
+    <message>
+        <source>Fotofilm aktiv</source>
+        <translation>Film type active</translation>
+    </message>
+    <message>
+        <source>Optimierungs-Assistent aktiv</source>
+        <translation>Optimizer active</translation>
+    </message>
+    <message>
+        <source>X Color aktiv</source>
+        <translation>X Color active</translation>
+    </message>
+    <message>
+        <source>Farbtonung aktiv</source>
+        <translation>Colour toning active</translation>
+    </message>
+    <message>
+        <source>Natürliches Korn aktiv</source>
+        <translation>Natural grain active</translation>
+    </message>
+    <message>
+        <source>Fraktales Korn aktiv</source>
+        <translation>Fractal grain active</translation>
+    </message>
+    <message>
+        <source>keine Sonderfunktionen aktiv</source>
+        <translation>no special functions active</translation>
+    </message>
+    <message>
+        <source>alle aktivieren</source>
+        <translation>show all</translation>
+    </message>
+    <message>
+        <source>Masken Filter</source>
+        <translation>Mask filters</translation>
+    </message>
+    <message>
+        <source>Kantenfilter</source>
+        <translation>Edge filters</translation>
+    </message>
+    <message>
+        <source>Geometriefilter</source>
+        <translation>Geometry filters</translation>
+    </message>
+    <message>
+        <source>Belichtungsfilter</source>
+        <translation>Exposure filters</translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation>Colour filters</translation>
+    </message>
+    <message>
+        <source>Glättungsfilter</source>
+        <translation>Smoothing filters</translation>
+    </message>
+    <message>
+        <source>künstlerische Filter</source>
+        <translation>Artistic filters</translation>
+    </message>
+    <message>
+        <source>alle deaktivieren</source>
+        <translation>hide all</translation>
+    </message>
+    <message>
+        <source>alle gewählten Filter aktivieren</source>
+        <translation>switch on all chosen filters</translation>
+    </message>
+    <message>
+        <source>alle bis zum selektierten Filter einschalten</source>
+        <translation>switch on all filters up to the selected one</translation>
+    </message>
+    <message>
+        <source>nur selektierten Filter einschalten</source>
+        <translation>switch on only the selected filter</translation>
+    </message>
+    <message>
+        <source>alle gewählten Filter deaktivieren</source>
+        <translation>switch off all chosen filters</translation>
+    </message>
+    <message>
+        <source>copy2original</source>
+        <translation>Use result as original</translation>
+    </message>
+    <message>
+        <source>tooltip Finalisieren Button</source>
+        <translation>Shows the assistants that finish the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip Expertenmodus Button</source>
+        <translation>Shows the effect lists, the chosen filters and their controls.</translation>
+    </message>
+    <message>
+        <source>tooltip Tonemapping groupBox</source>
+        <translation>Tone-mapping effects; a double click adds an effect.</translation>
+    </message>
+    <message>
+        <source>tooltip Post-Processing Filter groupBox</source>
+        <translation>All effects; a double click adds an effect to the chosen filters.</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Effekt Suchfilter</source>
+        <translation>Shows only effects whose name contains the search text.</translation>
+    </message>
+    <message>
+        <source>tooltip gewählte Filter groupBox</source>
+        <translation>The effects of the current look in their order; the tick switches an effect on or off.</translation>
+    </message>
+    <message>
+        <source>tooltip PP Intensität Slider</source>
+        <translation>Strength of the whole look: 100 % unchanged, less weakens, more strengthens.</translation>
+    </message>
+    <message>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation>Treats the picture as a 360 degree panorama whose left and right edges meet.</translation>
+    </message>
+    <message>
+        <source>Tooltip Radiusanzeige ein/aus</source>
+        <translation>Shows or hides a slider's radius in the picture.</translation>
+    </message>
+    <message>
+        <source>Tooltip CopyToOriginalButton</source>
+        <translation>Makes the current result the new source picture.</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerMode Browser Button</source>
+        <translation>Shows all layer modes side by side to choose from.</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerEffekt SpinBox</source>
+        <translation>Opacity of the effect.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButton Select</source>
+        <translation>Edits the geometries the effect works on.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonCopy Select</source>
+        <translation>Copies the geometries.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPaste Select</source>
+        <translation>Pastes the copied geometries.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPreset Select</source>
+        <translation>Chooses a ready-made geometry.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonClear Select</source>
+        <translation>Deletes all geometries.</translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Texture Select</source>
+        <translation>Chooses the effect's texture.</translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Realtime Preview</source>
+        <translation>Plays the slider over its range.</translation>
+    </message>
+    <message>
+        <source>tooltip Informations-Assistent</source>
+        <translation>Shows which special functions of the look are active.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea ColorFilter Button</source>
+        <translation>Go to the colour filter.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea ColorFilter Clear Button</source>
+        <translation>Resets the colour filter.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea FilmType Button</source>
+        <translation>Go to the film type.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea FilmType Clear Button</source>
+        <translation>Resets the film type.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea Optimizer Button</source>
+        <translation>Go to the optimizer.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea Optimizer Clear Button</source>
+        <translation>Switches all optimizations off.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea HSLBlend Button</source>
+        <translation>Go to X Color.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea HSLBlend Clear Button</source>
+        <translation>Resets X Color.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea ColorTone Button</source>
+        <translation>Go to colour toning.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea ColorTone Clear Button</source>
+        <translation>Resets colour toning.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea GrainAnalog Button</source>
+        <translation>Go to natural grain.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea GrainAnalog Clear Button</source>
+        <translation>Switches natural grain off.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea GrainFraktal Button</source>
+        <translation>Go to fractal grain.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea GrainFraktal Clear Button</source>
+        <translation>Switches fractal grain off.</translation>
+    </message>
+    <message>
+        <source>HDRPostProcessingDockWidget velorin VERSION_PRO</source>
+        <translation>&lt;h3&gt;Expert mode&lt;/h3&gt;&lt;p&gt;In &lt;b&gt;Finish&lt;/b&gt; mode the assistants complete the picture: mood, optimizer, grain, selective painter and stencil. In &lt;b&gt;Expert&lt;/b&gt; mode you build the look from single effects and set each effect on its own page.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDRPostProcessingDockWidget RealtimeAnimMode</source>
+        <translation>&lt;p&gt;The play button beside a slider runs it over its range; Escape stops it.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

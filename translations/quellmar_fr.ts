@@ -2569,8 +2569,272 @@
         <translation>Couleur maximale TSL</translation>
     </message>
     <message>
-        <source>tooltip Post-Processing</source>
-        <translation>Les effets du rendu actuel, appliqués de haut en bas.</translation>
+        <source>Finalisieren</source>
+        <translation>Finaliser</translation>
+    </message>
+    <message>
+        <source>Experte</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>Tonemapping</source>
+        <translation>Mappage tonal</translation>
+    </message>
+    <message>
+        <source>Post-Processing Filter</source>
+        <translation>Filtres de post-traitement</translation>
+    </message>
+    <message>
+        <source>gewählte Filter</source>
+        <translation>Filtres choisis</translation>
+    </message>
+    <message>
+        <source>globale Intensität</source>
+        <translation>Intensité globale</translation>
+    </message>
+    <message>
+        <source>360 Grad Panorama mode</source>
+        <translation>Mode panorama 360 degrés</translation>
+    </message>
+    <message>
+        <source>keine Parameter verfügbar</source>
+        <translation>aucun paramètre disponible</translation>
+    </message>
+    <message>
+        <source>Informations-Assistent</source>
+        <translation>Assistant d'information</translation>
+    </message>
+    <message>
+        <source>Farbfilter aktiv</source>
+        <translation>Filtre de couleur actif</translation>
+    </message>
+    <message>
+        <source>Fotofilm aktiv</source>
+        <translation>Type de film actif</translation>
+    </message>
+    <message>
+        <source>Optimierungs-Assistent aktiv</source>
+        <translation>Assistant d'optimisation actif</translation>
+    </message>
+    <message>
+        <source>X Color aktiv</source>
+        <translation>X Color actif</translation>
+    </message>
+    <message>
+        <source>Farbtonung aktiv</source>
+        <translation>Virage actif</translation>
+    </message>
+    <message>
+        <source>Natürliches Korn aktiv</source>
+        <translation>Grain naturel actif</translation>
+    </message>
+    <message>
+        <source>Fraktales Korn aktiv</source>
+        <translation>Grain fractal actif</translation>
+    </message>
+    <message>
+        <source>keine Sonderfunktionen aktiv</source>
+        <translation>aucune fonction spéciale active</translation>
+    </message>
+    <message>
+        <source>alle aktivieren</source>
+        <translation>tout afficher</translation>
+    </message>
+    <message>
+        <source>Masken Filter</source>
+        <translation>Filtres de masque</translation>
+    </message>
+    <message>
+        <source>Kantenfilter</source>
+        <translation>Filtres de contours</translation>
+    </message>
+    <message>
+        <source>Geometriefilter</source>
+        <translation>Filtres de géométrie</translation>
+    </message>
+    <message>
+        <source>Belichtungsfilter</source>
+        <translation>Filtres d'exposition</translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation>Filtres de couleur</translation>
+    </message>
+    <message>
+        <source>Glättungsfilter</source>
+        <translation>Filtres de lissage</translation>
+    </message>
+    <message>
+        <source>künstlerische Filter</source>
+        <translation>Filtres artistiques</translation>
+    </message>
+    <message>
+        <source>alle deaktivieren</source>
+        <translation>tout masquer</translation>
+    </message>
+    <message>
+        <source>alle gewählten Filter aktivieren</source>
+        <translation>activer tous les filtres choisis</translation>
+    </message>
+    <message>
+        <source>alle bis zum selektierten Filter einschalten</source>
+        <translation>activer tous les filtres jusqu'au filtre sélectionné</translation>
+    </message>
+    <message>
+        <source>nur selektierten Filter einschalten</source>
+        <translation>activer seulement le filtre sélectionné</translation>
+    </message>
+    <message>
+        <source>alle gewählten Filter deaktivieren</source>
+        <translation>désactiver tous les filtres choisis</translation>
+    </message>
+    <message>
+        <source>copy2original</source>
+        <translation>Utiliser le résultat comme original</translation>
+    </message>
+    <message>
+        <source>tooltip Finalisieren Button</source>
+        <translation>Affiche les assistants qui finalisent l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip Expertenmodus Button</source>
+        <translation>Affiche les listes d'effets, les filtres choisis et leurs réglages.</translation>
+    </message>
+    <message>
+        <source>tooltip Tonemapping groupBox</source>
+        <translation>Effets de mappage tonal ; un double-clic ajoute un effet.</translation>
+    </message>
+    <message>
+        <source>tooltip Post-Processing Filter groupBox</source>
+        <translation>Tous les effets ; un double-clic ajoute un effet aux filtres choisis.</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Effekt Suchfilter</source>
+        <translation>N'affiche que les effets dont le nom contient le texte recherché.</translation>
+    </message>
+    <message>
+        <source>tooltip gewählte Filter groupBox</source>
+        <translation>Les effets du look actuel dans leur ordre ; la coche active ou désactive un effet.</translation>
+    </message>
+    <message>
+        <source>tooltip PP Intensität Slider</source>
+        <translation>Intensité du look entier : 100 % inchangé, moins l'atténue, plus le renforce.</translation>
+    </message>
+    <message>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation>Traite l'image comme un panorama à 360 degrés dont les bords gauche et droit se rejoignent.</translation>
+    </message>
+    <message>
+        <source>Tooltip Radiusanzeige ein/aus</source>
+        <translation>Affiche ou masque le rayon d'un réglage dans l'image.</translation>
+    </message>
+    <message>
+        <source>Tooltip CopyToOriginalButton</source>
+        <translation>Fait du résultat actuel la nouvelle image source.</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerMode Browser Button</source>
+        <translation>Affiche tous les modes de calque côte à côte pour choisir.</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerEffekt SpinBox</source>
+        <translation>Opacité de l'effet.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButton Select</source>
+        <translation>Modifie les géométries sur lesquelles agit l'effet.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonCopy Select</source>
+        <translation>Copie les géométries.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPaste Select</source>
+        <translation>Colle les géométries copiées.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPreset Select</source>
+        <translation>Choisit une géométrie prédéfinie.</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonClear Select</source>
+        <translation>Supprime toutes les géométries.</translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Texture Select</source>
+        <translation>Choisit la texture de l'effet.</translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Realtime Preview</source>
+        <translation>Fait parcourir au réglage toute sa plage.</translation>
+    </message>
+    <message>
+        <source>tooltip Informations-Assistent</source>
+        <translation>Indique quelles fonctions spéciales du look sont actives.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea ColorFilter Button</source>
+        <translation>Aller au filtre de couleur.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea ColorFilter Clear Button</source>
+        <translation>Réinitialise le filtre de couleur.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea FilmType Button</source>
+        <translation>Aller au type de film.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea FilmType Clear Button</source>
+        <translation>Réinitialise le type de film.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea Optimizer Button</source>
+        <translation>Aller à l'assistant d'optimisation.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea Optimizer Clear Button</source>
+        <translation>Désactive toutes les optimisations.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea HSLBlend Button</source>
+        <translation>Aller à X Color.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea HSLBlend Clear Button</source>
+        <translation>Réinitialise X Color.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea ColorTone Button</source>
+        <translation>Aller au virage.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea ColorTone Clear Button</source>
+        <translation>Réinitialise le virage.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea GrainAnalog Button</source>
+        <translation>Aller au grain naturel.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea GrainAnalog Clear Button</source>
+        <translation>Désactive le grain naturel.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea GrainFraktal Button</source>
+        <translation>Aller au grain fractal.</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea GrainFraktal Clear Button</source>
+        <translation>Désactive le grain fractal.</translation>
+    </message>
+    <message>
+        <source>HDRPostProcessingDockWidget velorin VERSION_PRO</source>
+        <translation>&lt;h3&gt;Mode expert&lt;/h3&gt;&lt;p&gt;En mode &lt;b&gt;Finaliser&lt;/b&gt;, les assistants achèvent l'image : ambiance, optimisation, grain, pinceau sélectif et tampon. En mode &lt;b&gt;Expert&lt;/b&gt;, vous composez le look à partir d'effets isolés et réglez chaque effet sur sa page.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDRPostProcessingDockWidget RealtimeAnimMode</source>
+        <translation>&lt;p&gt;Le bouton de lecture à côté d'un réglage le fait parcourir sa plage ; Échap l'arrête.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

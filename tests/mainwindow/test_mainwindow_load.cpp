@@ -4,15 +4,19 @@
 
 #include "docks/hdrexposuredock.h"
 #include "docks/hdrimagepreview.h"
+#include "docks/hdrpostprocessingdock.h"
 #include "docks/hdrpresetsdock.h"
 #include "document/cropdata.h"
 #include "document/exposure.h"
 #include "document/exposureseries.h"
 #include "engine/mp_settings.h"
+#include "gui/hdrcollapsible.h"
 #include "gui/modalseam.h"
+#include "looks/postprocessing.h"
 #include "platform/userfolder.h"
 #include "services/dialogmemory.h"
 #include "support/test_support.h"
+#include "tools/factoryaddons.h"
 #include "tools/geometrytools.h"
 #include "tools/options_window.h"
 
@@ -23,6 +27,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QImage>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -226,6 +231,52 @@ TEST_F(LoadWindow, OpenedPhotoEntersThePostProcessingStageAndGoesToTheClipboard)
     QApplication::processEvents();
     if (const QByteArray path = qgetenv("VELORIN_SCREENSHOT"); !path.isEmpty())
         window->grab().save(QString::fromLocal8Bit(path));
+}
+
+// The post-processing dock beside an opened photo: finish mode first, expert mode once the expert
+// button is clicked. VELORIN_SCREENSHOT_DOCK names the start of the two pictures' file names.
+TEST_F(LoadWindow, PostProcessingDockOpensInFinishModeAndSwitchesToExpertMode)
+{
+    // A window with the factory add-on, whose effects the factory presets use.
+    window.reset();
+    SetFactoryAddonFolder(TestSupport::ProgramDir() + "/addons");
+    window = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Test system"));
+    SetFactoryAddonFolder(QString());
+    window->optionsWindow()->options().update([](OptionValues& v) { v.progressBar = 0; });
+    ModalRecorder modal;
+    const QByteArray photo = qgetenv("VELORIN_SCREENSHOT_PHOTO");
+    modal.chosen = {photo.isEmpty() ? WriteJpeg(dir.filePath("photo.jpg"), 900, 600)
+                                    : QString::fromLocal8Bit(photo)};
+    window->resize(1400, 900);
+    window->show();
+    window->loadImageAct->trigger();
+    HDRPostProcessingDockWidget* dock = window->postProcessingDock();
+    ASSERT_NE(dock, nullptr);
+    EXPECT_EQ(dock->windowTitle(), "Expertenmodus");
+    EXPECT_EQ(dock->objectName(), "m_pPostProcessingDockWidget");
+    ASSERT_TRUE(dock->isVisible());
+    EXPECT_GT(dock->effectCount(), 15) << "the factory add-on's effects are loaded";
+    // The current look's operators are all known to the dock, so the factory preset loaded whole.
+    ASSERT_NE(dock->postProcessing(), nullptr);
+    EXPECT_FALSE(dock->postProcessing()->Operators().isEmpty());
+    for (const SPostProcessingOperator& op : dock->postProcessing()->Operators())
+        EXPECT_TRUE(dock->hasKernel(op.Kernel)) << op.Kernel.toStdString();
+
+    EXPECT_TRUE(dock->finishModeButton()->isVisible());
+    EXPECT_FALSE(dock->expertModeButton()->isVisible());
+    EXPECT_FALSE(dock->postProcessCollapsible()->isVisible());
+    EXPECT_FALSE(dock->operatorGroupBox()->isVisible());
+    QApplication::processEvents();
+    const QByteArray shots = qgetenv("VELORIN_SCREENSHOT_DOCK");
+    if (!shots.isEmpty()) window->grab().save(QString::fromLocal8Bit(shots) + "_finish.png");
+
+    dock->expertModeButton()->click();
+    EXPECT_TRUE(dock->expertModeButton()->isChecked());
+    EXPECT_TRUE(dock->postProcessCollapsible()->isVisible());
+    EXPECT_TRUE(dock->operatorGroupBox()->isVisible());
+    EXPECT_TRUE(dock->infoAreaGroupBox()->isVisible());
+    QApplication::processEvents();
+    if (!shots.isEmpty()) window->grab().save(QString::fromLocal8Bit(shots) + "_expert.png");
 }
 
 TEST_F(LoadWindow, LoadWithoutImageLeavesNoSeries)

@@ -10,11 +10,11 @@
 #include "document/exposure.h"
 #include "document/exposureseries.h"
 #include "document/seriesmainwindow.h"
-#include "gui/combobox.h"
-#include "gui/hdrslider.h"
 #include "engine/mp_params.h"
 #include "engine/mp_settings.h"
+#include "gui/combobox.h"
 #include "gui/hdrexposurelabel.h"
+#include "gui/hdrslider.h"
 #include "gui/presetspreviewlock.h"
 #include "looks/lookhost.h"
 #include "looks/lookrunner.h"
@@ -22,6 +22,7 @@
 #include "looks/processing.h"
 #include "services/programsettings.h"
 #include "support/test_support.h"
+#include "tools/factoryaddons.h"
 
 #include <gtest/gtest.h>
 
@@ -543,7 +544,10 @@ TEST(LookWindow, EnteringThePostProcessingStageShowsTheSelectedPresetAndItsHisto
     TestSupport::FreshHome home;
     ProgramSettings::instance()->m_bRealTimeMode = true;
     ProgramSettings::instance()->m_bPreviewMode = true;
+    // The factory presets use the effects of the factory add-on.
+    SetFactoryAddonFolder(TestSupport::ProgramDir() + "/addons");
     HDRMainWindow window(-1, QString(), QStringLiteral("Test system"));
+    SetFactoryAddonFolder(QString());
     CExposureSeries* series = LoadPhoto(window, Photo());
     // The factory tiles of the program folder.
     std::vector<HDRPresetGroupBox*> tiles;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// What the post-processing dock asks of the main window. The window installs itself when it exists;
+// until then (and in tests) the neutral answers hold: no window, nothing recalculated, no stored
+// section states.
+class IPostProcessingDockHost
+{
+public:
+    virtual ~IPostProcessingDockHost() = default;
+
+    // False for the neutral host: section states are then neither stored nor restored.
+    virtual bool hasMainWindow() const { return false; }
+    // Recalculates the current look and shows the result.
+    virtual void updateCurrentPostProcessing() {}
+    // A click into the dock's lists and filter buttons selects the dock's stage.
+    virtual void highlightPostProcessingDockWidget() {}
+    virtual void styleAcceptButton(QWidget* /*button*/) {}
+    virtual void styleCancelButton(QWidget* /*button*/) {}
+    // The window's section-state file "collapsibles.ini".
+    virtual void saveCollapsibleState(const QString& /*key*/, bool /*open*/) {}
+    virtual bool loadCollapsibleState(const QString& /*key*/) const { return true; }
+    virtual bool hasCollapsibleState(const QString& /*key*/) const { return false; }
+};
+
+// The installed host (the neutral one when none is installed). Not owned.
+IPostProcessingDockHost& PostProcessingDockHost();
+void SetPostProcessingDockHost(IPostProcessingDockHost* host);
