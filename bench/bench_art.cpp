@@ -8,10 +8,22 @@
 // 8-bit picture. The creative colour heads on 768 x 768: Popart, Psycho and ColorSolarize beside
 // cv::cvtColor RGB -> HSV -> RGB on the float picture (CV_32FC3), Posterize, UnderWater and Border
 // beside cv::LUT with a per-channel table on the 8-bit picture and cv::Mat::convertTo on the 16-bit
-// one (CV_16UC3). After the runs a table gives engine time / OpenCV time and device time / engine
-// time at all threads.
+// one (CV_16UC3). Warp on 768 x 768 (also on the POCL device) beside cv::warpPolar into polar
+// form, a cv::blur along the radius and the inverse cv::warpPolar on the 16-bit picture; Flags
+// beside cv::resize of the 8-bit flag to the picture and cv::addWeighted; FotoMosaik beside
+// cv::matchTemplate (TM_SQDIFF) of every block against its tile store (the store built from
+// cv::resize, cv::flip and cv::pow like the engine's, inside the timed loop), on floats. DitherFS and
+// RemoveArtifacts on 768 x 768 beside Magick++ posterize with Floyd-Steinberg dither at the same level
+// count (where Magick++ is found); C64 beside cv::resize (INTER_AREA) to the block grid, a palette
+// cv::LUT and INTER_NEAREST back; Halftone beside the same raster of cells measured with cv::mean and
+// drawn with cv::circle. After the runs a table gives engine time / OpenCV (or Magick++) time and
+// device time / engine time at all threads.
 
 #include "bench/bench_common.h"
+#include "engine/mp_art_c64.h"
+#include "engine/mp_art_halftone.h"
+#include "engine/mp_art_mosaic.h"
+#include "engine/mp_art_overlay.h"
 #include "engine/mp_art_pencil.h"
 #include "engine/mp_art_polygon.h"
 #include "engine/mp_art_poster.h"
@@ -19,10 +31,13 @@
 #include "engine/mp_art_region.h"
 #include "engine/mp_art_relief.h"
 #include "engine/mp_art_tone.h"
+#include "engine/mp_art_warp.h"
 #include "engine/mp_defs.h"
 #include "engine/mp_engine.h"
 #include "engine/mp_kernels.h"
 #include "engine/mp_settings.h"
+#include "engine/mp_smooth_diffuse.h"
+#include "engine/mp_workbuffers.h"
 #include "engine/opencl/openclmanager.h"
 
 #include <benchmark/benchmark.h>
@@ -34,7 +49,13 @@
 #include <opencv2/ximgproc.hpp>
 #endif
 
+#ifdef VELORIN_BENCH_MAGICK
+#include <Magick++.h>
+#endif
+
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -74,8 +95,15 @@ struct Case
 {
     const char* key;
     Head head;
-    int radius; // relief radius in pixels; 0 for the drawings
+    int radius;                   // relief radius in pixels; 0 for the drawings
+    bool fromDestination = false; // the head reads the picture from its destination
 };
+
+// The level count of the error-diffusion cases (slider 0.5 of both heads, rounded).
+constexpr float kDiffusionSlider = 0.5f;
+constexpr std::size_t kDiffusionLevels = 77;
+constexpr float kC64Slider = 0.2f;      // blocks 4 x 2
+constexpr float kHalftoneSlider = 0.1f; // dot size 6.8, raster step 6
 
 bool IsRelief(const Case& c)
 {
@@ -116,6 +144,28 @@ std::unique_ptr<Params> CaseRecord(const Case& c)
         p->p[8][1] = 100.0f;
         MP_CalcDiscKernel(5, p.get());
     }
+    else if (c.head == MP_calcPixelDitherFS)
+    {
+        p->p[0][0] = kDiffusionSlider;
+        p->p[1][1] = 100.0f;
+    }
+    else if (c.head == MP_calcPixelRemoveArtifacts)
+    {
+        p->p[0][0] = p->p[1][0] = 0.5f;
+        p->p[2][0] = kDiffusionSlider;
+        p->p[3][1] = 100.0f;
+    }
+    else if (c.head == MP_calcPixelC64)
+    {
+        p->p[0][0] = kC64Slider;
+        p->p[1][1] = 100.0f;
+    }
+    else if (c.head == MP_calcPixelHalftone)
+    {
+        p->p[0][0] = kHalftoneSlider;
+        p->p[1][0] = 0.8f;
+        p->p[3][1] = 100.0f;
+    }
     else if (c.head == MP_calcPixelComicPaint)
     {
         p->p[0][0] = 0.2f;
@@ -146,6 +196,7 @@ void Engine(benchmark::State& state, Case c)
     std::vector<std::uint16_t> out(in.size());
     for (auto _ : state)
     {
+        if (c.fromDestination) std::memcpy(out.data(), in.data(), in.size() * sizeof(std::uint16_t));
         c.head(w, h, in.data(), out.data(), 6, 6, CaseRecord(c).get());
         benchmark::DoNotOptimize(out.data());
     }
@@ -204,6 +255,56 @@ void OpenCV(benchmark::State& state, Case c)
         }
         return;
     }
+    if (c.head == MP_calcPixelC64)
+    {
+        // Per channel the palette level nearest to the value: the LUT's stand-in for the search
+        // over whole colours.
+        cv::Mat lut(1, 256, CV_8UC3);
+        for (int v = 0; v < 256; ++v)
+            for (int k = 0; k < 3; ++k)
+            {
+                int best = 0;
+                for (int e = 1; e < 16; ++e)
+                    if (std::abs(MP_C64Palette[e][k] - v) < std::abs(MP_C64Palette[best][k] - v)) best = e;
+                lut.at<cv::Vec3b>(0, v)[k] = MP_C64Palette[best][k];
+            }
+        const cv::Mat src(kSide, kSide, CV_8UC3, f.square8.data());
+        cv::Mat grid, mapped, out;
+        for (auto _ : state)
+        {
+            cv::resize(src, grid, cv::Size(kSide / 4, kSide / 2), 0.0, 0.0, cv::INTER_AREA);
+            cv::LUT(grid, lut, mapped);
+            cv::resize(mapped, out, src.size(), 0.0, 0.0, cv::INTER_NEAREST);
+            benchmark::DoNotOptimize(out.data);
+        }
+        return;
+    }
+    if (c.head == MP_calcPixelHalftone)
+    {
+        const cv::Mat src(kSide, kSide, CV_8UC3, f.square8.data());
+        const float e = kHalftoneSlider * 48.0f + 2.0f;
+        const int u = static_cast<int>(e + 0.05f);
+        cv::Mat out;
+        for (auto _ : state)
+        {
+            out = src.clone();
+            int row = 0;
+            for (int cy = -2 * u; cy < kSide + 2 * u; cy += 2 * u, ++row)
+                for (int cx = row % 2 == 0 ? -u : -2 * u; cx < kSide + 2 * u; cx += 2 * u)
+                {
+                    const cv::Rect box =
+                        cv::Rect(cx - u, cy - u, 2 * u + 1, 2 * u + 1) & cv::Rect(0, 0, kSide, kSide);
+                    if (box.empty()) continue;
+                    const cv::Scalar m = cv::mean(src(box));
+                    const double a = (m[0] + 2.0 * m[1] + m[2]) / (4.0 * 255.0);
+                    const int radius = static_cast<int>((1.0 - a) * e * 1.414);
+                    if (radius > 1)
+                        cv::circle(out, cv::Point(cx, cy), radius, cv::Scalar(0, 0, 0), cv::FILLED);
+                }
+            benchmark::DoNotOptimize(out.data);
+        }
+        return;
+    }
     if (c.head == MP_calcPixelPolygonize)
     {
 #ifdef VELORIN_BENCH_OPENCV_XIMGPROC
@@ -252,6 +353,24 @@ void OpenCV(benchmark::State& state, Case c)
 #else
     state.SkipWithError("OpenCV without its photo module");
 #endif
+}
+#endif
+
+#ifdef VELORIN_BENCH_MAGICK
+// Posterize to the diffusion cases' level count with Floyd-Steinberg dither, on a copy of the 16-bit
+// picture made in each iteration (the engine's heads copy the picture too).
+void MagickPosterize(benchmark::State& state)
+{
+    Magick::InitializeMagick(nullptr);
+    Magick::ResourceLimits::thread(static_cast<MagickCore::MagickSizeType>(state.range(0)));
+    const Magick::Image src(kSide, kSide, "RGB", Magick::ShortPixel, Data().square.data());
+    for (auto _ : state)
+    {
+        Magick::Image out = src;
+        out.quantizeDitherMethod(MagickCore::FloydSteinbergDitherMethod);
+        out.posterize(kDiffusionLevels, true);
+        benchmark::DoNotOptimize(out.constImage());
+    }
 }
 #endif
 
@@ -324,6 +443,160 @@ void ColourOpenCV(benchmark::State& state, ColourCase c)
     }
 }
 #endif
+// Warp, flag overlay and photo mosaic, each beside the OpenCV operations that do the same work.
+enum class Overlay
+{
+    Warp,
+    Flags,
+    FotoMosaik
+};
+
+constexpr int kFlagWidth = 512;
+constexpr int kFlagHeight = 384;
+
+struct OverlayFixture
+{
+    std::vector<std::uint8_t> flag;
+    std::vector<float> floats = Bench::Floats(Data().square);
+    OverlayFixture()
+    {
+        flag.resize(static_cast<std::size_t>(kFlagWidth) * kFlagHeight * 3);
+        for (int y = 0; y < kFlagHeight; ++y)
+            for (int x = 0; x < kFlagWidth; ++x)
+                for (int c = 0; c < 3; ++c)
+                    flag[(static_cast<std::size_t>(y) * kFlagWidth + x) * 3 + c] =
+                        static_cast<std::uint8_t>((y / 128) * 100 + (x / 64) * 10 + c * 40);
+        MP_AllocTextureSlot(360, kFlagWidth, kFlagHeight, 3, 0);
+        std::copy(flag.begin(), flag.end(), static_cast<std::uint8_t*>(MP_GetTextureData(360)));
+    }
+};
+
+std::unique_ptr<Params> OverlayRecord(Overlay o)
+{
+    auto p = Bench::Record();
+    switch (o)
+    {
+    case Overlay::Warp:
+        p->p[0][0] = 0.3f;
+        p->p[1][0] = 0.5f;
+        p->p[2][0] = p->p[2][1] = 0.5f;
+        Bench::FullCurve(p.get(), 3);
+        p->p[4][1] = 100.0f;
+        break;
+    case Overlay::Flags:
+        p->p[1][0] = 0.5f;
+        p->p[2][1] = 100.0f;
+        break;
+    case Overlay::FotoMosaik:
+        p->p[0][0] = 0.5f; // tiles of 14 x 14
+        p->p[1][0] = 0.2f; // 2 x 2 rectangles, 80 tiles
+        p->p[2][0] = 0.5f;
+        p->p[3][1] = 100.0f;
+        break;
+    }
+    return p;
+}
+
+Head OverlayHead(Overlay o)
+{
+    return o == Overlay::Warp ? MP_calcPixelWarp
+                              : (o == Overlay::Flags ? MP_calcPixelFlags : MP_calcPixelFotoMosaik);
+}
+
+void OverlayEngine(benchmark::State& state, Overlay o)
+{
+    Bench::Shared<OverlayFixture>();
+    Bench::TimeHead(state, OverlayHead(o), kSide, kSide, Data().square, OverlayRecord(o).get());
+}
+
+void WarpDevice(benchmark::State& state)
+{
+    OpenCLManager* manager = Bench::PoclManager();
+    if (!manager)
+    {
+        state.SkipWithError("no OpenCL CPU device");
+        return;
+    }
+    std::vector<std::uint16_t> in = Data().square, out(in.size());
+    for (auto _ : state)
+    {
+        manager->CalcPixel("MP_calcPixelWarp", kSide, kSide, in.data(), out.data(), 6, 6,
+                           OverlayRecord(Overlay::Warp).get(), -1, 0.0f, 1.0f, true, true);
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+
+#ifdef VELORIN_BENCH_OPENCV
+void OverlayOpenCV(benchmark::State& state, Overlay o)
+{
+    cv::setNumThreads(static_cast<int>(state.range(0)));
+    OverlayFixture& f = Bench::Shared<OverlayFixture>();
+    if (o == Overlay::Warp)
+    {
+        const cv::Mat src(kSide, kSide, CV_16UC3, Data().square.data());
+        const cv::Point2f centre(kSide / 2.0f, kSide / 2.0f);
+        const double radius = kSide * 0.7071;
+        cv::Mat polar, blurred, out;
+        for (auto _ : state)
+        {
+            cv::warpPolar(src, polar, cv::Size(kSide, kSide), centre, radius,
+                          cv::INTER_LINEAR + cv::WARP_POLAR_LINEAR);
+            cv::blur(polar, blurred, cv::Size(151, 1)); // along the radius, the streak length at the corner
+            cv::warpPolar(blurred, out, cv::Size(kSide, kSide), centre, radius,
+                          cv::INTER_LINEAR + cv::WARP_POLAR_LINEAR + cv::WARP_INVERSE_MAP);
+            benchmark::DoNotOptimize(out.data);
+        }
+        return;
+    }
+    if (o == Overlay::Flags)
+    {
+        const cv::Mat flag(kFlagHeight, kFlagWidth, CV_8UC3, f.flag.data());
+        const cv::Mat src(kSide, kSide, CV_8UC3, Data().square8.data());
+        cv::Mat stretched, out;
+        for (auto _ : state)
+        {
+            cv::resize(flag, stretched, cv::Size(kSide, kSide), 0.0, 0.0, cv::INTER_LINEAR);
+            cv::addWeighted(stretched, 0.5, src, 0.5, 0.0, out);
+            benchmark::DoNotOptimize(out.data);
+        }
+        return;
+    }
+    const cv::Mat src(kSide, kSide, CV_32FC3, f.floats.data());
+    const int t = static_cast<int>(kSide * (0.008f + 0.022f * 0.5f)), n = 2;
+    cv::Mat store(t * 20 * n * n, t, CV_32FC3), tile, variant, scores;
+    for (auto _ : state)
+    {
+        int k = 0;
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < n; ++j)
+            {
+                cv::resize(src(cv::Rect(j * kSide / n, i * kSide / n, kSide / n, kSide / n)), tile,
+                           cv::Size(t, t), 0.0, 0.0, cv::INTER_AREA);
+                for (double q : {0.25, 0.5, 1.0, 2.0, 4.0})
+                {
+                    cv::pow(tile, q, variant);
+                    for (int flip : {2, 0, 1, -1})
+                    {
+                        cv::Mat slot = store(cv::Rect(0, t * k++, t, t));
+                        if (flip == 2)
+                            variant.copyTo(slot);
+                        else
+                            cv::flip(variant, slot, flip);
+                    }
+                }
+            }
+        // OpenCV scores the block at every row of the store, the engine only at each tile's top.
+        for (int y = 0; y + t <= kSide; y += t)
+            for (int x = 0; x + t <= kSide; x += t)
+            {
+                cv::matchTemplate(store, src(cv::Rect(x, y, t, t)), scores, cv::TM_SQDIFF);
+                double best;
+                cv::minMaxLoc(scores, &best);
+                benchmark::DoNotOptimize(best);
+            }
+    }
+}
+#endif
 } // namespace
 
 int main(int argc, char** argv)
@@ -342,6 +615,22 @@ int main(int argc, char** argv)
     cases.push_back({"Painting", {"MP_calcPixelPainting", MP_calcPixelPainting, 0}});
     cases.push_back({"Oelbild", {"MP_calcPixelOelbild", MP_calcPixelOelbild, 0}});
     cases.push_back({"Polygonize", {"MP_calcPixelPolygonize", MP_calcPixelPolygonize, 0}});
+    cases.push_back({"C64", {"MP_calcPixelC64", MP_calcPixelC64, 0}});
+    cases.push_back({"Halftone", {"MP_calcPixelHalftone", MP_calcPixelHalftone, 0}});
+    // The error-diffusion heads: set against Magick++ by the pairs of the report.
+    const std::vector<std::pair<std::string, Case>> diffusion = {
+        {"DitherFS", {"MP_calcPixelDitherFS", MP_calcPixelDitherFS, 0, true}},
+        {"RemoveArtifacts", {"MP_calcPixelRemoveArtifacts", MP_calcPixelRemoveArtifacts, 0, true}}};
+    for (const auto& [name, c] : diffusion)
+        Bench::RegisterSideBySide(name, Engine, nullptr, c, 0.2);
+#ifdef VELORIN_BENCH_MAGICK
+    for (int threads : {1, Bench::AllThreads()})
+        benchmark::RegisterBenchmark("FloydSteinberg/Magick", MagickPosterize)
+            ->Arg(threads)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->MinTime(0.2);
+#endif
     for (const auto& [name, c] : cases)
     {
         Bench::RegisterSideBySide(name, Engine, BENCH_OPENCV(OpenCV), c, 0.2);
@@ -361,5 +650,17 @@ int main(int argc, char** argv)
         {"Border", {MP_calcPixelBorder, 3, false}}};
     for (const auto& [name, c] : colour)
         Bench::RegisterSideBySide(name, ColourEngine, BENCH_OPENCV(ColourOpenCV), c, 0.2);
-    return Bench::RunWithRatios(argc, argv, Bench::RatioReporter(std::move(ratios)));
+    const std::pair<std::string, Overlay> overlays[] = {
+        {"Warp", Overlay::Warp}, {"Flags", Overlay::Flags}, {"FotoMosaik", Overlay::FotoMosaik}};
+    for (const auto& [name, o] : overlays)
+        Bench::RegisterSideBySide(name, OverlayEngine, BENCH_OPENCV(OverlayOpenCV), o, 0.2);
+    benchmark::RegisterBenchmark("Warp/POCL", WarpDevice)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->MinTime(0.2);
+    ratios.push_back({"Warp POCL / all threads", "Warp/POCL", "Warp" + all});
+    Bench::RatioReporter reporter(std::move(ratios));
+    for (const auto& [name, c] : diffusion)
+        reporter.Pair(name + "/Engine", "FloydSteinberg/Magick");
+    return Bench::RunWithRatios(argc, argv, std::move(reporter));
 }

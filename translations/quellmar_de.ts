@@ -3363,6 +3363,160 @@
     <message>
         <source>tooltip AR Pointilize Eigenfarbe</source>
         <translation>Wie viel jeder Bildpunkt von seiner eigenen Farbe behält.</translation>
+        <source>tooltip MP_calcPixelRemoveArtifacts</source>
+        <translation>Glättet flache Flächen, lässt Kanten und Strukturen stehen und bildet Verläufe mit einem feinen Raster statt sichtbarer Stufen ab.</translation>
+    </message>
+    <message>
+        <source>tooltip SM RemoveArtifacts Glättung</source>
+        <translation>Wie stark die weiter entfernten Nachbarn in die Glättung eingehen.</translation>
+    </message>
+    <message>
+        <source>tooltip SM RemoveArtifacts Reichweite</source>
+        <translation>Wie weit die Glättung um jeden Bildpunkt schaut.</translation>
+    </message>
+    <message>
+        <source>tooltip SM RemoveArtifacts Farbstufen</source>
+        <translation>Wie wenige Stufen je Farbkanal bleiben; die Rundungsfehler werden in flachen Flächen weiterverteilt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDitherFS</source>
+        <translation>Verringert die Stufen je Farbkanal und verteilt die Rundungsfehler nach Floyd-Steinberg auf die Nachbarn.</translation>
+    </message>
+    <message>
+        <source>tooltip SM DitherFS Farbstufen</source>
+        <translation>Wie wenige Stufen je Farbkanal bleiben.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelC64</source>
+        <translation>Malt das Bild in Blöcken doppelt breiter Bildpunkte mit den 16 Farben eines frühen Heimcomputers.</translation>
+    </message>
+    <message>
+        <source>tooltip AR C64 Blockgröße</source>
+        <translation>Höhe der Farbblöcke; sie sind doppelt so breit wie hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHalftone</source>
+        <translation>Legt ein versetztes Raster runder Punkte über das Bild wie beim Zeitungsdruck: je dunkler eine Zelle, desto größer ihr Punkt.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Halftone Punktgröße</source>
+        <translation>Abstand der Rasterpunkte und ihre größte Ausdehnung.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Halftone Weichheit</source>
+        <translation>Wie stark die Punkte zur Mitte hin abdunkeln.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Halftone Punktwachstum</source>
+        <translation>Ob die Punkte schon in hellen oder erst in dunklen Zellen groß werden.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlags</source>
+        <translation>Blendet eine Flagge über das ganze Bild ein.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Flags Flagge</source>
+        <translation>Welche Flagge eingeblendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Flags Stärke</source>
+        <translation>Wie stark die Flagge das Bild überdeckt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotiv</source>
+        <translation>Druckt ein Motiv in das Bild, das Motiv färbt und dunkelt es ab.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Motiv Motiv</source>
+        <translation>Welches Motiv eingedruckt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Motiv Stärke</source>
+        <translation>Wie stark das Motiv wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHWMotiv</source>
+        <translation>Druckt ein gezeichnetes Motiv in das Bild, das Motiv färbt und dunkelt es ab.</translation>
+    </message>
+    <message>
+        <source>tooltip AR HWMotiv Motiv</source>
+        <translation>Welches Motiv eingedruckt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip AR HWMotiv Stärke</source>
+        <translation>Wie stark das Motiv wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWarp</source>
+        <translation>Zieht das Bild in Streifen zum Zentrum, wie bei einem Sprung in den Hyperraum.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Warp Streifenlänge</source>
+        <translation>Länge der Streifen am Bildrand.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Warp Leuchten</source>
+        <translation>Wie stark die Streifen leuchten.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Warp Zentrum</source>
+        <translation>Der Punkt, zu dem die Streifen laufen.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Warp Mischung</source>
+        <translation>Wie stark jede Helligkeit von den Streifen erfasst wird.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCubify</source>
+        <translation>Setzt das Bild aus Würfeln zusammen.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Cubify Würfelgröße</source>
+        <translation>Größe der Würfel.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Cubify Bildfarbe</source>
+        <translation>Färbt die Würfel nach der Blockfarbe oder nach dem Bild darunter.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Cubify Abstand</source>
+        <translation>Abstand zwischen den Würfeln.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Cubify Mischung</source>
+        <translation>Wie stark die Würfel bei jeder Helligkeit erscheinen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFotoMosaik</source>
+        <translation>Setzt das Bild aus kleinen Kacheln seiner selbst zusammen.</translation>
+    </message>
+    <message>
+        <source>tooltip AR FotoMosaik Kachelgröße</source>
+        <translation>Größe der Kacheln.</translation>
+    </message>
+    <message>
+        <source>tooltip AR FotoMosaik Teilungen</source>
+        <translation>In wie viele Teile das Bild für die Kacheln zerlegt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip AR FotoMosaik Farbanpassung</source>
+        <translation>Wie stark die Kacheln die Farbe ihres Bildbereichs annehmen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelThemeMosaik</source>
+        <translation>Setzt das Bild aus den Kacheln eines Themenbildes zusammen.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ThemeMosaik Thema</source>
+        <translation>Das Themenbild, aus dem die Kacheln stammen.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ThemeMosaik Kachelgröße</source>
+        <translation>Größe der Kacheln.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ThemeMosaik Farbanpassung</source>
+        <translation>Wie stark die Kacheln die Farbe ihres Bildbereichs annehmen.</translation>
     </message>
     <message>
         <source>tooltip GS GradientHDSharpen Radius</source>

@@ -163,6 +163,18 @@
         <source>Glätte Geisterbildbereiche</source>
         <translation>Smoothing ghost areas</translation>
     </message>
+    <message>
+        <source>Berechne Belichtungsreihen Optimierung</source>
+        <translation>Calculating exposure series optimisation</translation>
+    </message>
+    <message>
+        <source>Belichtungen werden ermittelt</source>
+        <translation>Measuring the exposures</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen Optimierung abgeschlossen</source>
+        <translation>Exposure series optimisation finished</translation>
+    </message>
 </context>
 <context>
     <name>GUI::CLineEdit</name>
@@ -1430,6 +1442,14 @@
     <message>
         <source>Undo-Daten bereinigen</source>
         <translation>Cleaning up undo data</translation>
+    </message>
+    <message>
+        <source>Belichtungsoptimierung</source>
+        <translation>Exposure optimisation</translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung</source>
+        <translation>RAW development</translation>
     </message>
     <message>
         <source>Tiefenkarte speichern</source>
@@ -6784,6 +6804,28 @@
     <message>
         <source>Gewichtung</source>
         <translation>Weighting</translation>
+        <source>Artefakte entfernen</source>
+        <translation>Remove artifacts</translation>
+    </message>
+    <message>
+        <source>Fehlerstreuung</source>
+        <translation>Error diffusion</translation>
+    </message>
+    <message>
+        <source>Heimcomputer</source>
+        <translation>Home computer</translation>
+    </message>
+    <message>
+        <source>Rasterpunkte</source>
+        <translation>Halftone dots</translation>
+    </message>
+    <message>
+        <source>Reichweite</source>
+        <translation>Reach</translation>
+    </message>
+    <message>
+        <source>Blockgröße</source>
+        <translation>Block size</translation>
     </message>
     <message>
         <source>Punktgröße</source>
@@ -6860,6 +6902,256 @@
     <message>
         <source>tooltip AR Pointilize Eigenfarbe</source>
         <translation>How much of its own colour each pixel keeps.</translation>
+        <source>Punktwachstum</source>
+        <translation>Dot growth</translation>
+    </message>
+    <message>
+        <source>früh</source>
+        <translation>early</translation>
+    </message>
+    <message>
+        <source>spät</source>
+        <translation>late</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRemoveArtifacts</source>
+        <translation>Smooths flat areas, leaves edges and texture alone and renders gradients as a fine dither instead of visible steps.</translation>
+    </message>
+    <message>
+        <source>tooltip SM RemoveArtifacts Glättung</source>
+        <translation>How much the more distant neighbours count in the smoothing.</translation>
+    </message>
+    <message>
+        <source>tooltip SM RemoveArtifacts Reichweite</source>
+        <translation>How far around each pixel the smoothing looks.</translation>
+    </message>
+    <message>
+        <source>tooltip SM RemoveArtifacts Farbstufen</source>
+        <translation>How few levels per colour channel remain; the rounding errors are spread on in flat areas.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDitherFS</source>
+        <translation>Reduces the levels per colour channel and spreads the rounding errors over the neighbours after Floyd and Steinberg.</translation>
+    </message>
+    <message>
+        <source>tooltip SM DitherFS Farbstufen</source>
+        <translation>How few levels per colour channel remain.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelC64</source>
+        <translation>Paints the picture in blocks of double-wide pixels in the 16 colours of an early home computer.</translation>
+    </message>
+    <message>
+        <source>tooltip AR C64 Blockgröße</source>
+        <translation>Height of the colour blocks; they are twice as wide as high.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHalftone</source>
+        <translation>Lays a staggered raster of round dots over the picture as in newspaper print: the darker a cell, the larger its dot.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Halftone Punktgröße</source>
+        <translation>Spacing of the raster dots and their largest size.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Halftone Weichheit</source>
+        <translation>How strongly the dots darken towards their centre.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Halftone Punktwachstum</source>
+        <translation>Whether the dots grow large already in light cells or only in dark ones.</translation>
+    </message>
+    <message>
+        <source>Flagge</source>
+        <translation>Flag</translation>
+    </message>
+    <message>
+        <source>Motiv</source>
+        <translation>Motif</translation>
+    </message>
+    <message>
+        <source>Zeichnungsmotiv</source>
+        <translation>Drawn motif</translation>
+    </message>
+    <message>
+        <source>Warp</source>
+        <translation>Warp</translation>
+    </message>
+    <message>
+        <source>Würfel</source>
+        <translation>Cubes</translation>
+    </message>
+    <message>
+        <source>Fotomosaik</source>
+        <translation>Photo mosaic</translation>
+    </message>
+    <message>
+        <source>Themenmosaik</source>
+        <translation>Theme mosaic</translation>
+    </message>
+    <message>
+        <source>Streifenlänge</source>
+        <translation>Streak length</translation>
+    </message>
+    <message>
+        <source>Würfelgröße</source>
+        <translation>Cube size</translation>
+    </message>
+    <message>
+        <source>Bildfarbe</source>
+        <translation>Picture colour</translation>
+    </message>
+    <message>
+        <source>Blockfarbe</source>
+        <translation>Block colour</translation>
+    </message>
+    <message>
+        <source>Abstand</source>
+        <translation>Spacing</translation>
+    </message>
+    <message>
+        <source>Kachelgröße</source>
+        <translation>Tile size</translation>
+    </message>
+    <message>
+        <source>Teilungen</source>
+        <translation>Divisions</translation>
+    </message>
+    <message>
+        <source>Farbanpassung</source>
+        <translation>Colour adaptation</translation>
+    </message>
+    <message>
+        <source>Thema</source>
+        <translation>Theme</translation>
+    </message>
+    <message>
+        <source>erste</source>
+        <translation>first</translation>
+    </message>
+    <message>
+        <source>letzte</source>
+        <translation>last</translation>
+    </message>
+    <message>
+        <source>erstes</source>
+        <translation>first</translation>
+    </message>
+    <message>
+        <source>letztes</source>
+        <translation>last</translation>
+    </message>
+    <message>
+        <source>dicht</source>
+        <translation>close</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlags</source>
+        <translation>Blends a flag over the whole picture.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Flags Flagge</source>
+        <translation>Which flag is blended in.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Flags Stärke</source>
+        <translation>How strongly the flag covers the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotiv</source>
+        <translation>Prints a motif into the picture, tinting and darkening it.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Motiv Motiv</source>
+        <translation>Which motif is printed in.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Motiv Stärke</source>
+        <translation>How strongly the motif shows.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHWMotiv</source>
+        <translation>Prints a drawn motif into the picture, tinting and darkening it.</translation>
+    </message>
+    <message>
+        <source>tooltip AR HWMotiv Motiv</source>
+        <translation>Which motif is printed in.</translation>
+    </message>
+    <message>
+        <source>tooltip AR HWMotiv Stärke</source>
+        <translation>How strongly the motif shows.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWarp</source>
+        <translation>Smears the picture in streaks towards the centre, like a jump to warp speed.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Warp Streifenlänge</source>
+        <translation>Length of the streaks at the picture's edge.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Warp Leuchten</source>
+        <translation>How brightly the streaks glow.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Warp Zentrum</source>
+        <translation>The point the streaks run towards.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Warp Mischung</source>
+        <translation>How much each brightness takes part in the streaks.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCubify</source>
+        <translation>Rebuilds the picture from cubes.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Cubify Würfelgröße</source>
+        <translation>Size of the cubes.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Cubify Bildfarbe</source>
+        <translation>Colours the cubes by the block's colour or by the picture beneath.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Cubify Abstand</source>
+        <translation>Spacing between the cubes.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Cubify Mischung</source>
+        <translation>How strongly the cubes show at each brightness.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFotoMosaik</source>
+        <translation>Rebuilds the picture from small tiles of itself.</translation>
+    </message>
+    <message>
+        <source>tooltip AR FotoMosaik Kachelgröße</source>
+        <translation>Size of the tiles.</translation>
+    </message>
+    <message>
+        <source>tooltip AR FotoMosaik Teilungen</source>
+        <translation>Into how many parts the picture is cut for the tiles.</translation>
+    </message>
+    <message>
+        <source>tooltip AR FotoMosaik Farbanpassung</source>
+        <translation>How much the tiles take on the colour of their part of the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelThemeMosaik</source>
+        <translation>Rebuilds the picture from the tiles of a theme picture.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ThemeMosaik Thema</source>
+        <translation>The theme picture the tiles come from.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ThemeMosaik Kachelgröße</source>
+        <translation>Size of the tiles.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ThemeMosaik Farbanpassung</source>
+        <translation>How much the tiles take on the colour of their part of the picture.</translation>
     </message>
     <message>
         <source>Chroma-Ausgleich</source>

@@ -1634,6 +1634,46 @@ __kernel void MP_calcPixelOilpaint(uint width, uint rows, __global const ushort*
 }
 #endif
 
+#ifndef CL_DISABLE_PixelWarp
+// Warp streaks: the mean of the samples walked from the pixel towards the centre, brightened by
+// the glow and mixed into the pixel by the curve of block 3. Unlike the host: the colours summed
+// as floats, the curve from the spline coefficients. Layer block 4, local adjustments of block 5.
+__kernel void MP_calcPixelWarp(uint width, uint rows, __global const ushort* src, __global ushort* dst,
+                               __global const Params* params)
+{
+    const int x = get_global_id(0), y = get_global_id(1);
+    if (x >= (int)width || y >= (int)rows)
+        return;
+    const float w = (float)width, h = (float)rows;
+    float xc = params->p[2][0] * w, yc = params->p[2][1] * h;
+    xc = xc >= w ? w - 1.0f : (xc > 0.0f ? xc : 0.0f);
+    yc = yc >= h ? h - 1.0f : (yc > 0.0f ? yc : 0.0f);
+    const float L = (float)(int)clamp(params->p[0][0] * 500.0f + 1.0f, 1.0f, 501.0f);
+    const float q = L / sqrt(h * h + w * w);
+    const float4 c0 = MP_fetchPixel(src, width, x, y);
+    const float l = params->lumg * c0.y + params->lumr * c0.x + params->lumb * c0.z;
+    const float fx = (float)x, fy = (float)y;
+    const float d = sqrt((xc - fx) * (xc - fx) + (yc - fy) * (yc - fy));
+    const int n = max(1, (int)(d * q));
+    const float a = L * 0.003f / (float)n;
+    float4 sum = c0;
+    float xs = fx, ys = fy;
+    for (int i = 1; i < n; ++i)
+    {
+        ys = ys + a * (yc - ys);
+        xs = xs + a * (xc - xs);
+        sum += MP_fetchPixel(src, width, clamp((int)xs, 0, (int)width - 1), clamp((int)ys, 0, (int)rows - 1));
+    }
+    const float4 m = sum / (float)n;
+    const float4 glow = fmin((m * m + c0 * c0) * 0.707f, 1.0f);
+    const float g = params->p[1][0];
+    const float4 e = g * glow + (1.0f - g) * m;
+    const float k = SPLINECALL(l, params);
+    const float4 o = k * e + (1.0f - k) * c0;
+    MP_storePixel(dst, width, x, y, MP_blendNeighbourhood(c0, o, x, y, (int)width, 4, 5, params));
+}
+#endif
+
 #ifndef CL_DISABLE_PixelBalanceChroma
 // Chroma balance: in n iterations each channel pulled down by its own square, normalised, times
 // the strength and sqrt(1 - luminance), then scaled back to the luminance and mixed by

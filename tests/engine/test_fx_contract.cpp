@@ -9,6 +9,7 @@
 #include "engine/smooth/mp_gauss.h"
 #include "test_contract.h"
 #include "test_grain_textures.h"
+#include "test_overlay_textures.h"
 
 #include <gtest/gtest.h>
 
@@ -465,6 +466,68 @@ std::vector<ContractRow> Keys()
                         p->p[2][4] = 0.1f;
                     },
                     false, 8});
+    // The overlay, warp, cube and mosaic heads; their textures are small fixtures.
+    rows.push_back({"Flags", nullptr, 2, 3,
+                    [](Params* p)
+                    {
+                        FillOverlaySlots(360, 31);
+                        p->p[0][0] = 0.3f;
+                        p->p[1][0] = 0.6f;
+                    },
+                    true, 4});
+    rows.push_back({"Motiv", nullptr, 2, 3,
+                    [](Params* p)
+                    {
+                        FillOverlaySlots(420, 9);
+                        p->p[0][0] = 0.7f;
+                        p->p[1][0] = 0.8f;
+                    },
+                    true, 4});
+    rows.push_back({"HWMotiv", nullptr, 2, 3,
+                    [](Params* p)
+                    {
+                        FillOverlaySlots(480, 17);
+                        p->p[0][0] = 0.4f;
+                        p->p[1][0] = 0.8f;
+                    },
+                    true, 4});
+    rows.push_back({"Warp", nullptr, 4, 5,
+                    [](Params* p)
+                    {
+                        p->p[0][0] = 0.6f;
+                        p->p[1][0] = 0.4f;
+                        p->p[2][0] = 0.3f;
+                        p->p[2][1] = 0.6f;
+                        Curve(p, 3, {1.0f, 1.0f, 0.9f, 0.8f, 0.9f, 1.0f});
+                    },
+                    true, 1});
+    rows.push_back({"Cubify", nullptr, 4, 5,
+                    [](Params* p)
+                    {
+                        FillCubeSprite();
+                        p->p[0][0] = 0.2f;
+                        p->p[1][0] = 0.5f;
+                        p->p[2][0] = 0.2f;
+                        Curve(p, 3, {1.0f, 1.0f, 0.9f, 0.8f, 0.9f, 1.0f});
+                    },
+                    true, 8});
+    rows.push_back({"FotoMosaik", nullptr, 3, 4,
+                    [](Params* p)
+                    {
+                        p->p[0][0] = 0.9f;
+                        p->p[1][0] = 0.2f;
+                        p->p[2][0] = 0.6f;
+                    },
+                    false, -1});
+    rows.push_back({"ThemeMosaik", nullptr, 3, 4,
+                    [](Params* p)
+                    {
+                        FillThemeSlots();
+                        p->p[0][0] = 0.5f;
+                        p->p[1][0] = 0.9f;
+                        p->p[2][0] = 0.6f;
+                    },
+                    false, -1});
     // The rank heads: discs of radius 5 (black and white at loop step 2); the morphology passes
     // and the pointillist phases report on schedules of their own.
     rows.push_back({"BlackWhite", nullptr, 3, 4,
@@ -491,6 +554,24 @@ std::vector<ContractRow> Keys()
                         p->p[1][0] = 0.3f;
                     },
                     false, -1});
+    rows.push_back({"RemoveArtifacts", nullptr, 3, 4,
+                    [](Params* p)
+                    {
+                        p->p[0][0] = 0.6f;
+                        p->p[1][0] = 0.3f;
+                        p->p[2][0] = 0.6f;
+                    },
+                    false, -1, true});
+    rows.push_back({"DitherFS", nullptr, 1, 2, [](Params* p) { p->p[0][0] = 0.9f; }, true, -1, true});
+    rows.push_back({"C64", nullptr, 1, 2, [](Params* p) { p->p[0][0] = 0.2f; }, false, -1});
+    rows.push_back({"Halftone", nullptr, 3, 4,
+                    [](Params* p)
+                    {
+                        p->p[0][0] = 0.05f;
+                        p->p[1][0] = 0.8f;
+                        p->p[2][0] = 0.3f;
+                    },
+                    true, -1});
     // The gradient-steered heads (disc radius 5; local contrast takes the scratch buffer), the
     // soft focus (blur size 7: radius 1 a pass on the 37-pixel picture) and the chroma balance.
     const auto gradient = [](Params* p)
@@ -538,7 +619,8 @@ TEST(FxContract, InPlaceEqualsTwoBuffersAndThreadsDoNotMatter)
 {
     std::vector<ContractRow> rows;
     for (const ContractRow& row : Keys())
-        if (std::string(row.name) != "DeNoiseRecover") rows.push_back(row);
+        if (std::string(row.name) != "DeNoiseRecover" && std::string(row.name) != "Halftone")
+            rows.push_back(row);
     ExpectInPlaceAndThreadsDoNotMatter(rows);
 }
 
@@ -593,9 +675,19 @@ TEST(FxContract, CreativeColourDefinitionsMatchTheHeads)
     ExpectDefinitionsMatch("art_tone.xml", Keys(), 6);
 }
 
+TEST(FxContract, OverlayWarpCubeAndMosaicDefinitionsMatchTheHeads)
+{
+    ExpectDefinitionsMatch("art_overlay.xml", Keys(), 7);
+}
+
 TEST(FxContract, RankDefinitionsMatchTheHeads)
 {
     ExpectDefinitionsMatch("art_rank.xml", Keys(), 5);
+}
+
+TEST(FxContract, RasterDefinitionsMatchTheHeads)
+{
+    ExpectDefinitionsMatch("art_raster.xml", Keys(), 4);
 }
 
 TEST(FxContract, GradientGaussChromaDefinitionsMatchTheHeads)

@@ -1,0 +1,66 @@
+#pragma once
+
+// Small texture fixtures of the overlay, cube and mosaic heads: 8-bit RGB pictures in the flag
+// and motif slots, an RGB48 cube sprite in slot 3 and RGB48 themes in slots 540..542.
+
+#include "engine/mp_workbuffers.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace TmTest
+{
+// An 8-bit RGB picture of w x h in `slot`, each texel given by `texel(x, y, channel)`.
+inline void FillRGB24Slot(int slot, int w, int h, const std::function<std::uint8_t(int, int, int)>& texel)
+{
+    MP_AllocTextureSlot(slot, w, h, 3, 0);
+    auto* data = static_cast<std::uint8_t*>(MP_GetTextureData(slot));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c)
+                data[(y * w + x) * 3 + c] = texel(x, y, c);
+}
+
+// An RGB48 picture of w x h in `slot`, each texel given by `texel(x, y, channel)`.
+inline void FillRGB48Slot(int slot, int w, int h, const std::function<std::uint16_t(int, int, int)>& texel)
+{
+    MP_AllocTextureSlot(slot, w, h, 6, 0);
+    auto* data = static_cast<std::uint16_t*>(MP_GetTextureData(slot));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c)
+                data[(static_cast<std::size_t>(y) * w + x) * 3 + c] = texel(x, y, c);
+}
+
+// Every slot of base..base + count with a small striped picture of its own.
+inline void FillOverlaySlots(int base, int count)
+{
+    for (int slot = base; slot <= base + count; ++slot)
+        FillRGB24Slot(slot, 8, 6,
+                      [slot](int x, int y, int c)
+                      { return static_cast<std::uint8_t>((slot * 7 + x * 29 + y * 13 + c * 50) % 256); });
+}
+
+// A cube sprite of eight 64-row bands, 64 wide: a diamond of texels around each band's block,
+// brightest in its middle, zero outside it.
+inline void FillCubeSprite()
+{
+    FillRGB48Slot(3, 64, 512,
+                  [](int x, int y, int c)
+                  {
+                      const int r = y % 64;
+                      const int d = (x > 10 ? x - 10 : 10 - x) + (r > 10 ? r - 10 : 10 - r);
+                      return static_cast<std::uint16_t>(d < 9 ? 30000 + 2000 * d + 1000 * c : 0);
+                  });
+}
+
+// Themes of 36 cells in slots 540..542, each cell a gradient of its own.
+inline void FillThemeSlots()
+{
+    for (int slot = 540; slot <= 542; ++slot)
+        FillRGB48Slot(
+            slot, 30, 24,
+            [slot](int x, int y, int c)
+            { return static_cast<std::uint16_t>((slot * 311 + x * 2100 + y * 1700 + c * 9000) % 65536); });
+}
+} // namespace TmTest
