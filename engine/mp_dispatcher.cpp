@@ -82,6 +82,9 @@
 #include "engine/smooth/mp_bilateral.h"
 #include "engine/smooth/mp_glow.h"
 #include "engine/smooth/mp_localcontrast.h"
+#include "engine/denoise/mp_gradient_sharpen.h"
+#include "engine/smooth/mp_balancechroma.h"
+#include "engine/smooth/mp_gauss.h"
 
 #include <cstdio>
 #include <cstring>
@@ -190,15 +193,15 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelColorPencilPaint", MP_calcPixelColorPencilPaint, nullptr},
     {"MP_calcPixelChannelSmooth", MP_calcPixelChannelSmooth, nullptr},
     {"MP_calcPixelImageSmooth", MP_calcPixelImageSmooth, nullptr},
-    {"MP_calcPixelGaussSmooth", nullptr, nullptr},
-    {"MP_calcPixelGaussAura", nullptr, nullptr},
+    {"MP_calcPixelGaussSmooth", MP_calcPixelGaussSmooth, nullptr},
+    {"MP_calcPixelGaussAura", nullptr, MP_calcPixelGaussAura},
     {"MP_calcPixelVeilingGlare", MP_calcPixelVeilingGlare, nullptr},
     {"MP_calcPixelLocalContrast", MP_calcPixelLocalContrast, nullptr},
     {"MP_calcPixelMaskLocalContrast", MP_calcPixelMaskLocalContrast, nullptr},
     {"MP_calcPixelLocalContour", MP_calcPixelLocalContour, nullptr},
     {"MP_calcPixelColorContrast", MP_calcPixelColorContrast, nullptr},
     {"MP_calcPixelColorClouds", MP_calcPixelColorClouds, nullptr},
-    {"MP_calcPixelBalanceChroma", nullptr, nullptr},
+    {"MP_calcPixelBalanceChroma", MP_calcPixelBalanceChroma, nullptr},
     {"MP_calcPixelDeNoiseBanding", MP_calcPixelDeNoiseBanding, nullptr},
     {"MP_calcPixelDeNoiseColor", MP_calcPixelDeNoiseColor, nullptr},
     {"MP_calcPixelDeNoiseFlatten", MP_calcPixelDeNoiseFlatten, nullptr},
@@ -259,8 +262,8 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelPosterize", MP_calcPixelPosterize, nullptr},
     {"MP_calcPixelLightTuner", MP_calcPixelLightTuner, nullptr},
     {"MP_calcPixelWaxPaint", MP_calcPixelWaxPaint, nullptr},
-    {"MP_calcPixelGradientHDSharpen", nullptr, nullptr},
-    {"MP_calcPixelGradientSoften", nullptr, nullptr},
+    {"MP_calcPixelGradientHDSharpen", MP_calcPixelGradientHDSharpen, nullptr},
+    {"MP_calcPixelGradientSoften", MP_calcPixelGradientSoften, nullptr},
     {"MP_calcPixelKirlian", MP_calcPixelKirlian, nullptr},
     {"MP_calcPixelFire", MP_calcPixelFire, nullptr},
     {"MP_calcPixelSmoke", MP_calcPixelSmoke, nullptr},

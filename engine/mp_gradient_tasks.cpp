@@ -30,7 +30,9 @@ void MP_TaskLuminanceFloat_Gradient(TaskFuncParams tfp)
     MP_TaskLuminanceFloat(tfp);
 }
 
-void MP_TaskGradientStrength(TaskFuncParams tfp)
+namespace
+{
+template <bool Inverted> void GradientStrengthRows(TaskFuncParams tfp)
 {
     const MP_GradientContext& c = Gradient(tfp);
     const Params* p = tfp.params;
@@ -44,8 +46,10 @@ void MP_TaskGradientStrength(TaskFuncParams tfp)
         for (int x = 0; x < c.width; ++x)
         {
             const std::size_t i = static_cast<std::size_t>(y) * c.width + x;
-            const MP_RGBf s = MP_LoadSamples(c.source + 3 * i);
-            const float l0 = p->lumr * s.r + p->lumg * s.g + p->lumb * s.b;
+            // The centre from the same plane as its neighbours: a luminance of other rounding would
+            // leave a difference in flat areas that the disc cut at the picture's edges turns
+            // into a false slope.
+            const float l0 = c.plane[i];
             float sx = 0.0f, ax = 0.0f, sy = 0.0f, ay = 0.0f;
             for (int ky = ky1; ky <= ky2; ++ky)
             {
@@ -67,7 +71,19 @@ void MP_TaskGradientStrength(TaskFuncParams tfp)
             const float gy = ay > 0.0f ? sy * 5.0f / ay : 0.0f;
             float g = std::fabs(gx) + std::fabs(gy);
             g = g < 1.0f ? g : 1.0f;
-            c.luminance[i] = static_cast<std::uint16_t>(MP_SharedPowerTable[MP_UnitLevelIndex(g)] * 65535.0f);
+            const float v = MP_SharedPowerTable[MP_UnitLevelIndex(g)];
+            c.luminance[i] = MP_UnitToSample(Inverted ? 1.0f - v : v);
         }
     }
+}
+} // namespace
+
+void MP_TaskGradientStrength(TaskFuncParams tfp)
+{
+    GradientStrengthRows<false>(tfp);
+}
+
+void MP_TaskGradientStrengthInverted(TaskFuncParams tfp)
+{
+    GradientStrengthRows<true>(tfp);
 }

@@ -24,6 +24,8 @@ void MP_TaskLuminanceFloat_Gradient(TaskFuncParams tfp);
 // neighbour over the disc rows of the record (`lx`, half-widths held to r, cut at the image
 // edges), weighted by the signed distance table along x and along y, each sum times 5 over its
 // sum of absolute weights; |gx| + |gy| held to 1 goes through the shared power table, times
-// 65535. The centre luminance is taken from the source with the float weights; the distance
-// tables must hold r (MP_FillDistanceWeights).
+// 65535. The centre luminance is taken from the plane too, so a flat area has no slope even where
+// the disc is cut; the distance tables must hold r (MP_FillDistanceWeights).
 void MP_TaskGradientStrength(TaskFuncParams tfp);
+// The same with 65535 (1 - table value): strong where the picture is flat.
+void MP_TaskGradientStrengthInverted(TaskFuncParams tfp);

@@ -3829,6 +3829,8 @@
     <message>
         <source>tooltip AR Border Rahmenfarbe</source>
         <translation>Farbe des Rahmens.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelBlackWhite</source>
         <translation>Wandelt das Bild in reines Schwarz und Weiß; die Schwelle passt sich der Helligkeit der Umgebung jedes Bildpunkts an.</translation>
     </message>
@@ -3895,6 +3897,8 @@
     <message>
         <source>tooltip AR Pointilize Eigenfarbe</source>
         <translation>Wie viel jeder Bildpunkt von seiner eigenen Farbe behält.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelRemoveArtifacts</source>
         <translation>Glättet flache Flächen, lässt Kanten und Strukturen stehen und bildet Verläufe mit einem feinen Raster statt sichtbarer Stufen ab.</translation>
     </message>
@@ -4145,6 +4149,58 @@
     <message>
         <source>tooltip SH LocalKernel Detailbindung</source>
         <translation>Beschränkt die Schärfung auf detailreiche Stellen; ruhige Flächen bleiben unverändert.</translation>
+    </message>
+    <message>
+        <source>tooltip GS GradientHDSharpen Radius</source>
+        <translation>Radius, über den die Helligkeitsänderung um jeden Bildpunkt gemessen wird.</translation>
+    </message>
+    <message>
+        <source>tooltip GS GradientHDSharpen Empfindlichkeit</source>
+        <translation>Wie leicht schon schwache Kanten geschärft werden.</translation>
+    </message>
+    <message>
+        <source>tooltip GS GradientHDSharpen Stärke</source>
+        <translation>Anteil des geschärften Bildes an den Kanten.</translation>
+    </message>
+    <message>
+        <source>tooltip GS GradientHDSharpen Maskierung</source>
+        <translation>Wirkung der Schärfung je Helligkeit.</translation>
+    </message>
+    <message>
+        <source>tooltip GS GradientSoften Radius</source>
+        <translation>Radius, über den die Helligkeitsänderung um jeden Bildpunkt gemessen wird.</translation>
+    </message>
+    <message>
+        <source>tooltip GS GradientSoften Empfindlichkeit</source>
+        <translation>Wie stark schon schwache Kanten von der Glättung ausgenommen werden.</translation>
+    </message>
+    <message>
+        <source>tooltip GS GradientSoften Stärke</source>
+        <translation>Anteil des geglätteten Bildes in den flachen Bereichen.</translation>
+    </message>
+    <message>
+        <source>tooltip GS GradientSoften Maskierung</source>
+        <translation>Wirkung der Glättung je Helligkeit.</translation>
+    </message>
+    <message>
+        <source>tooltip GS Reserviert</source>
+        <translation>Ohne Wirkung.</translation>
+    </message>
+    <message>
+        <source>tooltip SM GaussSmooth Radius</source>
+        <translation>Stärke der Weichzeichnung.</translation>
+    </message>
+    <message>
+        <source>tooltip CO BalanceChroma Stärke</source>
+        <translation>Wie stark gesättigte Farben angeglichen werden.</translation>
+    </message>
+    <message>
+        <source>tooltip CO BalanceChroma Durchgänge</source>
+        <translation>Anzahl der Durchgänge des Ausgleichs.</translation>
+    </message>
+    <message>
+        <source>tooltip CO BalanceChroma Maskierung</source>
+        <translation>Wirkung des Ausgleichs je Helligkeit.</translation>
     </message>
 </context>
 <context>

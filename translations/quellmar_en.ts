@@ -7589,6 +7589,8 @@
     <message>
         <source>tooltip AR Border Rahmenfarbe</source>
         <translation>Colour of the border.</translation>
+    </message>
+    <message>
         <source>Schwarzweiß adaptiv</source>
         <translation>Adaptive black and white</translation>
     </message>
@@ -7615,6 +7617,8 @@
     <message>
         <source>Gewichtung</source>
         <translation>Weighting</translation>
+    </message>
+    <message>
         <source>Artefakte entfernen</source>
         <translation>Remove artifacts</translation>
     </message>
@@ -7713,6 +7717,8 @@
     <message>
         <source>tooltip AR Pointilize Eigenfarbe</source>
         <translation>How much of its own colour each pixel keeps.</translation>
+    </message>
+    <message>
         <source>Punktwachstum</source>
         <translation>Dot growth</translation>
     </message>
@@ -8115,6 +8121,82 @@
     <message>
         <source>tooltip SH LocalKernel Detailbindung</source>
         <translation>Limits the sharpening to detailed places; calm areas stay as they are.</translation>
+    </message>
+    <message>
+        <source>Chroma-Ausgleich</source>
+        <translation>Chroma balance</translation>
+    </message>
+    <message>
+        <source>Empfindlichkeit</source>
+        <translation>Sensitivity</translation>
+    </message>
+    <message>
+        <source>Gaußsche Weichzeichnung</source>
+        <translation>Gaussian blur</translation>
+    </message>
+    <message>
+        <source>Gradientenglättung</source>
+        <translation>Gradient softening</translation>
+    </message>
+    <message>
+        <source>Gradientenschärfen</source>
+        <translation>Gradient sharpening</translation>
+    </message>
+    <message>
+        <source>Reserviert</source>
+        <translation>Reserved</translation>
+    </message>
+    <message>
+        <source>tooltip GS GradientHDSharpen Radius</source>
+        <translation>Radius over which the change of brightness around each pixel is measured.</translation>
+    </message>
+    <message>
+        <source>tooltip GS GradientHDSharpen Empfindlichkeit</source>
+        <translation>How readily even faint edges are sharpened.</translation>
+    </message>
+    <message>
+        <source>tooltip GS GradientHDSharpen Stärke</source>
+        <translation>Share of the sharpened picture at the edges.</translation>
+    </message>
+    <message>
+        <source>tooltip GS GradientHDSharpen Maskierung</source>
+        <translation>Effect of the sharpening per brightness.</translation>
+    </message>
+    <message>
+        <source>tooltip GS GradientSoften Radius</source>
+        <translation>Radius over which the change of brightness around each pixel is measured.</translation>
+    </message>
+    <message>
+        <source>tooltip GS GradientSoften Empfindlichkeit</source>
+        <translation>How strongly even faint edges are kept from the softening.</translation>
+    </message>
+    <message>
+        <source>tooltip GS GradientSoften Stärke</source>
+        <translation>Share of the softened picture in flat areas.</translation>
+    </message>
+    <message>
+        <source>tooltip GS GradientSoften Maskierung</source>
+        <translation>Effect of the softening per brightness.</translation>
+    </message>
+    <message>
+        <source>tooltip GS Reserviert</source>
+        <translation>No effect.</translation>
+    </message>
+    <message>
+        <source>tooltip SM GaussSmooth Radius</source>
+        <translation>Strength of the blur.</translation>
+    </message>
+    <message>
+        <source>tooltip CO BalanceChroma Stärke</source>
+        <translation>How strongly saturated colours are evened out.</translation>
+    </message>
+    <message>
+        <source>tooltip CO BalanceChroma Durchgänge</source>
+        <translation>Number of passes of the balancing.</translation>
+    </message>
+    <message>
+        <source>tooltip CO BalanceChroma Maskierung</source>
+        <translation>Effect of the balancing per brightness.</translation>
     </message>
 </context>
 <context>

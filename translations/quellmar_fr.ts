@@ -7589,6 +7589,8 @@
     <message>
         <source>tooltip AR Border Rahmenfarbe</source>
         <translation>Couleur du cadre.</translation>
+    </message>
+    <message>
         <source>Schwarzweiß adaptiv</source>
         <translation>Noir et blanc adaptatif</translation>
     </message>
@@ -7615,6 +7617,8 @@
     <message>
         <source>Gewichtung</source>
         <translation>Pondération</translation>
+    </message>
+    <message>
         <source>Artefakte entfernen</source>
         <translation>Supprimer les artefacts</translation>
     </message>
@@ -7713,6 +7717,8 @@
     <message>
         <source>tooltip AR Pointilize Eigenfarbe</source>
         <translation>Quelle part de sa propre couleur chaque pixel garde.</translation>
+    </message>
+    <message>
         <source>Punktwachstum</source>
         <translation>Croissance des points</translation>
     </message>
@@ -8115,6 +8121,82 @@
     <message>
         <source>tooltip SH LocalKernel Detailbindung</source>
         <translation>Limite la netteté aux zones détaillées ; les zones calmes restent inchangées.</translation>
+    </message>
+    <message>
+        <source>Chroma-Ausgleich</source>
+        <translation>Équilibre de chroma</translation>
+    </message>
+    <message>
+        <source>Empfindlichkeit</source>
+        <translation>Sensibilité</translation>
+    </message>
+    <message>
+        <source>Gaußsche Weichzeichnung</source>
+        <translation>Flou gaussien</translation>
+    </message>
+    <message>
+        <source>Gradientenglättung</source>
+        <translation>Adoucissement par gradient</translation>
+    </message>
+    <message>
+        <source>Gradientenschärfen</source>
+        <translation>Netteté par gradient</translation>
+    </message>
+    <message>
+        <source>Reserviert</source>
+        <translation>Réservé</translation>
+    </message>
+    <message>
+        <source>tooltip GS GradientHDSharpen Radius</source>
+        <translation>Rayon sur lequel la variation de luminosité autour de chaque pixel est mesurée.</translation>
+    </message>
+    <message>
+        <source>tooltip GS GradientHDSharpen Empfindlichkeit</source>
+        <translation>Facilité avec laquelle même les contours faibles sont accentués.</translation>
+    </message>
+    <message>
+        <source>tooltip GS GradientHDSharpen Stärke</source>
+        <translation>Part de l’image accentuée sur les contours.</translation>
+    </message>
+    <message>
+        <source>tooltip GS GradientHDSharpen Maskierung</source>
+        <translation>Effet de l’accentuation selon la luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip GS GradientSoften Radius</source>
+        <translation>Rayon sur lequel la variation de luminosité autour de chaque pixel est mesurée.</translation>
+    </message>
+    <message>
+        <source>tooltip GS GradientSoften Empfindlichkeit</source>
+        <translation>Dans quelle mesure même les contours faibles sont épargnés par l’adoucissement.</translation>
+    </message>
+    <message>
+        <source>tooltip GS GradientSoften Stärke</source>
+        <translation>Part de l’image adoucie dans les zones uniformes.</translation>
+    </message>
+    <message>
+        <source>tooltip GS GradientSoften Maskierung</source>
+        <translation>Effet de l’adoucissement selon la luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip GS Reserviert</source>
+        <translation>Sans effet.</translation>
+    </message>
+    <message>
+        <source>tooltip SM GaussSmooth Radius</source>
+        <translation>Intensité du flou.</translation>
+    </message>
+    <message>
+        <source>tooltip CO BalanceChroma Stärke</source>
+        <translation>Intensité de l’égalisation des couleurs saturées.</translation>
+    </message>
+    <message>
+        <source>tooltip CO BalanceChroma Durchgänge</source>
+        <translation>Nombre de passes de l’équilibrage.</translation>
+    </message>
+    <message>
+        <source>tooltip CO BalanceChroma Maskierung</source>
+        <translation>Effet de l’équilibrage selon la luminosité.</translation>
     </message>
 </context>
 <context>

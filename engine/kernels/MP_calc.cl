@@ -1673,3 +1673,43 @@ __kernel void MP_calcPixelWarp(uint width, uint rows, __global const ushort* src
     MP_storePixel(dst, width, x, y, MP_blendNeighbourhood(c0, o, x, y, (int)width, 4, 5, params));
 }
 #endif
+
+#ifndef CL_DISABLE_PixelBalanceChroma
+// Chroma balance: in n iterations each channel pulled down by its own square, normalised, times
+// the strength and sqrt(1 - luminance), then scaled back to the luminance and mixed by
+// min(15 lum0, 1); the tone step (ln(1 + c) / ln 2)^t computed exactly where the host reads its
+// table, rescaled to the channel sum (black, with no sum to rescale, stays black as on the host),
+// mixed by the curve at the source luminance. Layer block 3, local adjustments of block 4.
+__kernel void MP_calcPixelBalanceChroma(uint width, uint rows, __global const ushort* src, __global ushort* dst,
+                                        __global const Params* params)
+{
+    const int x = get_global_id(0), y = get_global_id(1);
+    if (x >= (int)width || y >= (int)rows)
+        return;
+    const float s = params->p[0][0] * 0.1f;
+    const int n = (int)clamp(params->p[1][0] * 19.0f + 0.1f, -1.0f, 19.0f) + 1;
+    const float colortemp = ((s * 1.5f * (float)n / 20.0f + 0.5f) - 0.375f) * 10.0f;
+    const float4 lumkonv = (float4)(params->lumr, params->lumg, params->lumb, 0.0f);
+    const float4 c0 = MP_fetchPixel(src, width, x, y);
+    const float lum0 = dot(c0, lumkonv);
+    const float v = fmin(lum0 * 15.0f, 1.0f);
+    float4 c = c0;
+    for (int i = 0; i < n; ++i)
+    {
+        const float lums = dot(c, lumkonv);
+        float4 q = c * c + MP_EPSILON;
+        q.w = 0.0f;
+        const float k = sqrt(fmax(0.0f, (1.0f - lums) / dot(q, q))) * s;
+        float4 lowered = clamp(c - k * q, MP_EPSILON, 1.0f);
+        lowered.w = 0.0f;
+        const float f = v * lums / dot(lowered, lumkonv);
+        c = lowered * f + c * (1.0f - v);
+    }
+    c.w = 0.0f;
+    const float4 tone = pow(log(1.0f + c), (float4)(colortemp)) * native_recip(pow(log(2.0f), colortemp));
+    const float l1 = c.x + c.y + c.z, l2 = tone.x + tone.y + tone.z;
+    const float4 e = clamp(tone * (l2 > 0.0f ? l1 / l2 : 1.0f), 0.0f, 1.0f);
+    const float m = SPLINECALL(lum0, params);
+    MP_storePixel(dst, width, x, y, MP_blendNeighbourhood(c0, e * m + c0 * (1.0f - m), x, y, (int)width, 3, 4, params));
+}
+#endif

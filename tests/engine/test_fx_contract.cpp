@@ -6,6 +6,7 @@
 #include "engine/mp_dispatcher.h"
 #include "engine/mp_kernels.h"
 #include "engine/mp_params.h"
+#include "engine/smooth/mp_gauss.h"
 #include "test_contract.h"
 #include "test_grain_textures.h"
 #include "test_overlay_textures.h"
@@ -571,12 +572,45 @@ std::vector<ContractRow> Keys()
                         p->p[2][0] = 0.3f;
                     },
                     true, -1});
+    // The gradient-steered heads (disc radius 5; local contrast takes the scratch buffer), the
+    // soft focus (blur size 7: radius 1 a pass on the 37-pixel picture) and the chroma balance.
+    const auto gradient = [](Params* p)
+    {
+        p->p[0][0] = 0.1f;
+        p->p[1][0] = 0.4f;
+        p->p[2][0] = 0.9f;
+        Curve(p, 4, {1.0f, 1.0f, 0.9f, 0.8f, 0.7f, 0.6f});
+        MP_CalcDiscKernel(5, p);
+    };
+    rows.push_back({"GradientHDSharpen", nullptr, 5, 6, gradient, true, -1});
+    rows.push_back({"GradientSoften", nullptr, 5, 6, gradient, true, -1});
+    rows.push_back({"GaussSmooth", nullptr, 1, 2, [](Params* p) { p->p[0][0] = 0.5f; }, false, 1});
+    rows.push_back({"BalanceChroma", nullptr, 3, 4,
+                    [](Params* p)
+                    {
+                        p->p[0][0] = 1.0f;
+                        p->p[1][0] = 0.3f;
+                        Curve(p, 2, {1.0f, 1.0f, 0.9f, 0.8f, 0.9f, 1.0f});
+                    },
+                    true, 1});
     for (ContractRow& row : rows)
     {
         const std::string key = std::string("MP_calcPixel") + row.name;
         row.head = MP_FindEffectHead(key.c_str());
         EXPECT_NE(row.head, nullptr) << key;
     }
+    // The aura takes its pass count first; the dispatcher hands it 4.
+    rows.push_back({"GaussAura",
+                    [](int w, int h, const std::uint16_t* s, std::uint16_t* d, int a, int b, Params* p)
+                    { return MP_calcPixelGaussAura(4, w, h, s, d, a, b, p); },
+                    3, 4,
+                    [](Params* p)
+                    {
+                        p->p[0][0] = 0.5f;
+                        p->p[1][0] = 1.2f;
+                        p->p[2][0] = 0.3f;
+                    },
+                    false, 4});
     return rows;
 }
 } // namespace
@@ -654,4 +688,9 @@ TEST(FxContract, RankDefinitionsMatchTheHeads)
 TEST(FxContract, RasterDefinitionsMatchTheHeads)
 {
     ExpectDefinitionsMatch("art_raster.xml", Keys(), 4);
+}
+
+TEST(FxContract, GradientGaussChromaDefinitionsMatchTheHeads)
+{
+    ExpectDefinitionsMatch("gradient_gauss_chroma.xml", Keys(), 4);
 }

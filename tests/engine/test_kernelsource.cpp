@@ -19,6 +19,7 @@
 #include "engine/mp_spline.h"
 #include "engine/mp_tm_lighttuner.h"
 #include "engine/opencl/openclapi.h"
+#include "engine/smooth/mp_balancechroma.h"
 #include "engine/smooth/mp_bilateral.h"
 #include "engine/smooth/mp_localcontrast.h"
 #include "test_tm_support.h"
@@ -890,4 +891,44 @@ TEST(KernelSource, OilpaintTwinFollowsTheHead)
             EXPECT_LE(TmTest::MaxDifference(cpu, gpu), 1) << loopstep << " " << blend;
             EXPECT_GT(TmTest::MaxDifference(cpu, src), 1000) << loopstep << " " << blend;
         }
+}
+
+// The chroma balance twin computes the tone step exactly where the head reads its table at the
+// truncated channel (near white the curve rises by about 2 levels a level, times the rescale),
+// takes its masking curve from the spline coefficients and does not hold the mixed colour at 1:
+// up to 2 levels apart (3 allowed), in the plain form and with blend mode and opacity. Black stays black on the
+// device too (no tone sum to divide by), white stays white.
+TEST(KernelSource, BalanceChromaTwinMatchesTheHead)
+{
+    Device& d = TheDevice();
+    ASSERT_NE(d.program, nullptr) << d.log;
+    constexpr int w = 64, h = 24;
+    Image src(static_cast<std::size_t>(w) * h * 3);
+    for (std::size_t i = 0; i < src.size(); ++i)
+        src[i] = static_cast<std::uint16_t>((i * 577 + (i % 3) * 20000) % 65536);
+    for (int c = 0; c < 3; ++c)
+        src[c] = 0, src[3 + c] = 65535, src[6 + c] = 1500; // black, white, a dark grey
+    const float curve[12] = {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 0.9f, 0.6f, 0.8f, 0.8f, 0.9f, 1.0f, 1.0f};
+    for (bool blend : {false, true})
+        for (float strength : {0.0f, 0.5f, 1.0f})
+            for (float iterations : {0.0f, 0.5f, 1.0f})
+            {
+                auto p = std::make_unique<Params>();
+                p->lumr = 0.3f, p->lumg = 0.59f, p->lumb = 0.11f;
+                p->p[0][0] = strength;
+                p->p[1][0] = iterations;
+                std::copy(curve, curve + 12, p->p[2]);
+                p->p[3][0] = blend ? 3.0f : 0.0f;
+                p->p[3][1] = blend ? 80.0f : 100.0f;
+                p->width = w, p->height = h;
+                MP_SplineCoefficients(curve[0], curve[2], curve[4], curve[6], curve[8], curve[10], curve[1],
+                                      curve[3], curve[5], curve[7], curve[9], curve[11], p.get());
+                const Image gpu = RunKernel(d, "MP_calcPixelBalanceChroma", w, h, src, p.get());
+                Image cpu(src.size());
+                ASSERT_EQ(MP_calcPixelBalanceChroma(w, h, src.data(), cpu.data(), 6, 6, p.get()), 0);
+                EXPECT_LE(TmTest::MaxDifference(cpu, gpu), 3) << strength << " " << iterations << " " << blend;
+                EXPECT_NE(cpu, src);
+                EXPECT_EQ(gpu[0] + gpu[1] + gpu[2], 0);
+                EXPECT_GE(std::min({gpu[3], gpu[4], gpu[5]}), 65534);
+            }
 }
