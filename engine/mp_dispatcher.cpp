@@ -16,6 +16,7 @@
 #include "engine/mp_art_cubify.h"
 #include "engine/mp_art_mosaic.h"
 #include "engine/mp_art_overlay.h"
+#include "engine/mp_art_bubbles.h"
 #include "engine/mp_art_pencil.h"
 #include "engine/mp_art_polygon.h"
 #include "engine/mp_art_poster.h"
@@ -283,7 +284,7 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelC64", nullptr, nullptr},
     {"MP_calcPixelHalftone", nullptr, nullptr},
     {"MP_calcPixelPainting", MP_calcPixelPainting, nullptr},
-    {"MP_calcPixelBubble", nullptr, nullptr},
+    {"MP_calcPixelBubble", MP_calcPixelBubble, nullptr},
     {"MP_calcPixelAirbag", nullptr, nullptr},
     {"MP_calcPixelRotate", nullptr, nullptr},
     {"MP_calcPixelChromaticZoom", nullptr, nullptr},
@@ -354,8 +355,8 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelRain", nullptr, nullptr},
     {"MP_calcPixelHatching", nullptr, nullptr},
     {"MP_calcPixelSnow", nullptr, nullptr},
-    {"MP_calcPixelAirBubbles", nullptr, nullptr},
-    {"MP_calcPixelSoapBubbles", nullptr, nullptr},
+    {"MP_calcPixelAirBubbles", MP_calcPixelAirBubbles, nullptr},
+    {"MP_calcPixelSoapBubbles", MP_calcPixelSoapBubbles, nullptr},
     {"MP_calcPixelRegenbogen", nullptr, nullptr},
     {"MP_calcPixelPolarLight", nullptr, nullptr},
     {"MP_calcPixelPopart", MP_calcPixelPopart, nullptr},

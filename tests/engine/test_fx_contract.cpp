@@ -8,6 +8,7 @@
 #include "engine/mp_params.h"
 #include "test_contract.h"
 #include "test_grain_textures.h"
+#include "test_bubble_textures.h"
 #include "test_overlay_textures.h"
 
 #include <gtest/gtest.h>
@@ -553,6 +554,40 @@ std::vector<ContractRow> Keys()
                         p->p[1][0] = 0.3f;
                     },
                     false, -1});
+    // The bubble heads draw ring sprites from slots 40..45; the sphere grid has no texture.
+    rows.push_back({"AirBubbles", nullptr, 5, 6,
+                    [](Params* p)
+                    {
+                        FillRingSprites();
+                        p->p[0][0] = 0.05f;
+                        p->p[1][0] = 0.8f;
+                        p->p[2][0] = 0.7f;
+                        p->p[3][0] = 0.9f;
+                        p->p[4][0] = 0.5f;
+                        p->p[4][1] = 0.8f;
+                    },
+                    true, -1});
+    rows.push_back({"SoapBubbles", nullptr, 5, 6,
+                    [](Params* p)
+                    {
+                        FillRingSprites();
+                        p->p[0][0] = 0.05f;
+                        p->p[1][0] = 0.6f;
+                        p->p[2][0] = 0.7f;
+                        p->p[3][0] = 0.9f;
+                        p->p[4][0] = 0.5f;
+                        p->p[4][1] = 0.5f;
+                    },
+                    true, -1});
+    rows.push_back({"Bubble", nullptr, 3, 4,
+                    [](Params* p)
+                    {
+                        p->p[0][0] = 0.5f;
+                        p->p[1][0] = 0.6f;
+                        p->p[2][0] = 0.8f;
+                        p->p[2][1] = 0.3f;
+                    },
+                    true, -1});
     for (ContractRow& row : rows)
     {
         const std::string key = std::string("MP_calcPixel") + row.name;
