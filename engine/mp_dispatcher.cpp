@@ -17,6 +17,7 @@
 #include "engine/mp_art_mosaic.h"
 #include "engine/mp_art_overlay.h"
 #include "engine/mp_art_bubbles.h"
+#include "engine/mp_art_kaleido.h"
 #include "engine/mp_art_pencil.h"
 #include "engine/mp_art_polygon.h"
 #include "engine/mp_art_poster.h"
@@ -288,7 +289,7 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelAirbag", nullptr, nullptr},
     {"MP_calcPixelRotate", nullptr, nullptr},
     {"MP_calcPixelChromaticZoom", nullptr, nullptr},
-    {"MP_calcPixelKaleidoskop", nullptr, nullptr},
+    {"MP_calcPixelKaleidoskop", MP_calcPixelKaleidoskop, nullptr},
     {"MP_calcPixelAddFrame", nullptr, nullptr},
     {"MP_calcPixelTrapez", nullptr, nullptr},
     {"MP_calcPixelOffset", nullptr, nullptr},

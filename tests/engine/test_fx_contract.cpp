@@ -588,6 +588,17 @@ std::vector<ContractRow> Keys()
                         p->p[2][1] = 0.3f;
                     },
                     true, -1});
+    rows.push_back({"Kaleidoskop", nullptr, 5, 6,
+                    [](Params* p)
+                    {
+                        p->p[0][0] = 0.1f;
+                        p->p[1][0] = 0.3f;
+                        p->p[2][0] = 0.4f;
+                        p->p[3][0] = 0.2f;
+                        p->p[4][0] = 0.4f;
+                        p->p[4][1] = 0.6f;
+                    },
+                    false, -1});
     for (ContractRow& row : rows)
     {
         const std::string key = std::string("MP_calcPixel") + row.name;
