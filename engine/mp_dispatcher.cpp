@@ -18,6 +18,7 @@
 #include "engine/mp_art_overlay.h"
 #include "engine/mp_art_bubbles.h"
 #include "engine/mp_art_kaleido.h"
+#include "engine/mp_art_ornament.h"
 #include "engine/mp_art_pencil.h"
 #include "engine/mp_art_polygon.h"
 #include "engine/mp_art_poster.h"
@@ -319,7 +320,7 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelSinCity", MP_calcPixelSinCity, nullptr},
     {"MP_calcPixelInvSinCity", MP_calcPixelInvSinCity, nullptr},
     {"MP_calcPixelStars", nullptr, nullptr},
-    {"MP_calcPixelOrnament", nullptr, nullptr},
+    {"MP_calcPixelOrnament", MP_calcPixelOrnament, nullptr},
     {"MP_calcPixelReflection", nullptr, nullptr},
     {"MP_calcPixelMoon", nullptr, nullptr},
     {"MP_calcPixelGlasStruct", nullptr, nullptr},

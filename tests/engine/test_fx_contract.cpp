@@ -599,6 +599,20 @@ std::vector<ContractRow> Keys()
                         p->p[4][1] = 0.6f;
                     },
                     false, -1});
+    rows.push_back({"Ornament", nullptr, 8, 9,
+                    [](Params* p)
+                    {
+                        p->p[0][0] = 0.02f;
+                        p->p[1][0] = 0.1f;
+                        p->p[2][0] = 0.6f;
+                        p->p[3][0] = 0.1f;
+                        p->p[4][0] = 0.5f;
+                        p->p[5][0] = 0.4f;
+                        p->p[7][2] = 0.9f;
+                        p->p[7][3] = 0.5f;
+                        p->p[7][4] = 0.1f;
+                    },
+                    true, -1});
     for (ContractRow& row : rows)
     {
         const std::string key = std::string("MP_calcPixel") + row.name;
