@@ -691,3 +691,8 @@ TEST(FxContract, RankDefinitionsMatchTheHeads)
 {
     ExpectDefinitionsMatch("art_rank.xml", Keys(), 5);
 }
+
+TEST(FxContract, BubbleKaleidoscopeAndOrnamentDefinitionsMatchTheHeads)
+{
+    ExpectDefinitionsMatch("art_pattern.xml", Keys(), 5);
+}
