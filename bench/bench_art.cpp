@@ -12,10 +12,16 @@
 // form, a cv::blur along the radius and the inverse cv::warpPolar on the 16-bit picture; Flags
 // beside cv::resize of the 8-bit flag to the picture and cv::addWeighted; FotoMosaik beside
 // cv::matchTemplate (TM_SQDIFF) of every block against its tile store (the store built from
-// cv::resize, cv::flip and cv::pow like the engine's, inside the timed loop), on floats. After the runs a
-// table gives engine time / OpenCV time and device time / engine time at all threads.
+// cv::resize, cv::flip and cv::pow like the engine's, inside the timed loop), on floats. DitherFS and
+// RemoveArtifacts on 768 x 768 beside Magick++ posterize with Floyd-Steinberg dither at the same level
+// count (where Magick++ is found); C64 beside cv::resize (INTER_AREA) to the block grid, a palette
+// cv::LUT and INTER_NEAREST back; Halftone beside the same raster of cells measured with cv::mean and
+// drawn with cv::circle. After the runs a table gives engine time / OpenCV (or Magick++) time and
+// device time / engine time at all threads.
 
 #include "bench/bench_common.h"
+#include "engine/mp_art_c64.h"
+#include "engine/mp_art_halftone.h"
 #include "engine/mp_art_mosaic.h"
 #include "engine/mp_art_overlay.h"
 #include "engine/mp_art_pencil.h"
@@ -30,6 +36,7 @@
 #include "engine/mp_engine.h"
 #include "engine/mp_kernels.h"
 #include "engine/mp_settings.h"
+#include "engine/mp_smooth_diffuse.h"
 #include "engine/mp_workbuffers.h"
 #include "engine/opencl/openclmanager.h"
 
@@ -42,7 +49,13 @@
 #include <opencv2/ximgproc.hpp>
 #endif
 
+#ifdef VELORIN_BENCH_MAGICK
+#include <Magick++.h>
+#endif
+
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -82,8 +95,15 @@ struct Case
 {
     const char* key;
     Head head;
-    int radius; // relief radius in pixels; 0 for the drawings
+    int radius;                   // relief radius in pixels; 0 for the drawings
+    bool fromDestination = false; // the head reads the picture from its destination
 };
+
+// The level count of the error-diffusion cases (slider 0.5 of both heads, rounded).
+constexpr float kDiffusionSlider = 0.5f;
+constexpr std::size_t kDiffusionLevels = 77;
+constexpr float kC64Slider = 0.2f;      // blocks 4 x 2
+constexpr float kHalftoneSlider = 0.1f; // dot size 6.8, raster step 6
 
 bool IsRelief(const Case& c)
 {
@@ -124,6 +144,28 @@ std::unique_ptr<Params> CaseRecord(const Case& c)
         p->p[8][1] = 100.0f;
         MP_CalcDiscKernel(5, p.get());
     }
+    else if (c.head == MP_calcPixelDitherFS)
+    {
+        p->p[0][0] = kDiffusionSlider;
+        p->p[1][1] = 100.0f;
+    }
+    else if (c.head == MP_calcPixelRemoveArtifacts)
+    {
+        p->p[0][0] = p->p[1][0] = 0.5f;
+        p->p[2][0] = kDiffusionSlider;
+        p->p[3][1] = 100.0f;
+    }
+    else if (c.head == MP_calcPixelC64)
+    {
+        p->p[0][0] = kC64Slider;
+        p->p[1][1] = 100.0f;
+    }
+    else if (c.head == MP_calcPixelHalftone)
+    {
+        p->p[0][0] = kHalftoneSlider;
+        p->p[1][0] = 0.8f;
+        p->p[3][1] = 100.0f;
+    }
     else if (c.head == MP_calcPixelComicPaint)
     {
         p->p[0][0] = 0.2f;
@@ -154,6 +196,7 @@ void Engine(benchmark::State& state, Case c)
     std::vector<std::uint16_t> out(in.size());
     for (auto _ : state)
     {
+        if (c.fromDestination) std::memcpy(out.data(), in.data(), in.size() * sizeof(std::uint16_t));
         c.head(w, h, in.data(), out.data(), 6, 6, CaseRecord(c).get());
         benchmark::DoNotOptimize(out.data());
     }
@@ -212,6 +255,56 @@ void OpenCV(benchmark::State& state, Case c)
         }
         return;
     }
+    if (c.head == MP_calcPixelC64)
+    {
+        // Per channel the palette level nearest to the value: the LUT's stand-in for the search
+        // over whole colours.
+        cv::Mat lut(1, 256, CV_8UC3);
+        for (int v = 0; v < 256; ++v)
+            for (int k = 0; k < 3; ++k)
+            {
+                int best = 0;
+                for (int e = 1; e < 16; ++e)
+                    if (std::abs(MP_C64Palette[e][k] - v) < std::abs(MP_C64Palette[best][k] - v)) best = e;
+                lut.at<cv::Vec3b>(0, v)[k] = MP_C64Palette[best][k];
+            }
+        const cv::Mat src(kSide, kSide, CV_8UC3, f.square8.data());
+        cv::Mat grid, mapped, out;
+        for (auto _ : state)
+        {
+            cv::resize(src, grid, cv::Size(kSide / 4, kSide / 2), 0.0, 0.0, cv::INTER_AREA);
+            cv::LUT(grid, lut, mapped);
+            cv::resize(mapped, out, src.size(), 0.0, 0.0, cv::INTER_NEAREST);
+            benchmark::DoNotOptimize(out.data);
+        }
+        return;
+    }
+    if (c.head == MP_calcPixelHalftone)
+    {
+        const cv::Mat src(kSide, kSide, CV_8UC3, f.square8.data());
+        const float e = kHalftoneSlider * 48.0f + 2.0f;
+        const int u = static_cast<int>(e + 0.05f);
+        cv::Mat out;
+        for (auto _ : state)
+        {
+            out = src.clone();
+            int row = 0;
+            for (int cy = -2 * u; cy < kSide + 2 * u; cy += 2 * u, ++row)
+                for (int cx = row % 2 == 0 ? -u : -2 * u; cx < kSide + 2 * u; cx += 2 * u)
+                {
+                    const cv::Rect box =
+                        cv::Rect(cx - u, cy - u, 2 * u + 1, 2 * u + 1) & cv::Rect(0, 0, kSide, kSide);
+                    if (box.empty()) continue;
+                    const cv::Scalar m = cv::mean(src(box));
+                    const double a = (m[0] + 2.0 * m[1] + m[2]) / (4.0 * 255.0);
+                    const int radius = static_cast<int>((1.0 - a) * e * 1.414);
+                    if (radius > 1)
+                        cv::circle(out, cv::Point(cx, cy), radius, cv::Scalar(0, 0, 0), cv::FILLED);
+                }
+            benchmark::DoNotOptimize(out.data);
+        }
+        return;
+    }
     if (c.head == MP_calcPixelPolygonize)
     {
 #ifdef VELORIN_BENCH_OPENCV_XIMGPROC
@@ -260,6 +353,24 @@ void OpenCV(benchmark::State& state, Case c)
 #else
     state.SkipWithError("OpenCV without its photo module");
 #endif
+}
+#endif
+
+#ifdef VELORIN_BENCH_MAGICK
+// Posterize to the diffusion cases' level count with Floyd-Steinberg dither, on a copy of the 16-bit
+// picture made in each iteration (the engine's heads copy the picture too).
+void MagickPosterize(benchmark::State& state)
+{
+    Magick::InitializeMagick(nullptr);
+    Magick::ResourceLimits::thread(static_cast<MagickCore::MagickSizeType>(state.range(0)));
+    const Magick::Image src(kSide, kSide, "RGB", Magick::ShortPixel, Data().square.data());
+    for (auto _ : state)
+    {
+        Magick::Image out = src;
+        out.quantizeDitherMethod(MagickCore::FloydSteinbergDitherMethod);
+        out.posterize(kDiffusionLevels, true);
+        benchmark::DoNotOptimize(out.constImage());
+    }
 }
 #endif
 
@@ -504,6 +615,22 @@ int main(int argc, char** argv)
     cases.push_back({"Painting", {"MP_calcPixelPainting", MP_calcPixelPainting, 0}});
     cases.push_back({"Oelbild", {"MP_calcPixelOelbild", MP_calcPixelOelbild, 0}});
     cases.push_back({"Polygonize", {"MP_calcPixelPolygonize", MP_calcPixelPolygonize, 0}});
+    cases.push_back({"C64", {"MP_calcPixelC64", MP_calcPixelC64, 0}});
+    cases.push_back({"Halftone", {"MP_calcPixelHalftone", MP_calcPixelHalftone, 0}});
+    // The error-diffusion heads: set against Magick++ by the pairs of the report.
+    const std::vector<std::pair<std::string, Case>> diffusion = {
+        {"DitherFS", {"MP_calcPixelDitherFS", MP_calcPixelDitherFS, 0, true}},
+        {"RemoveArtifacts", {"MP_calcPixelRemoveArtifacts", MP_calcPixelRemoveArtifacts, 0, true}}};
+    for (const auto& [name, c] : diffusion)
+        Bench::RegisterSideBySide(name, Engine, nullptr, c, 0.2);
+#ifdef VELORIN_BENCH_MAGICK
+    for (int threads : {1, Bench::AllThreads()})
+        benchmark::RegisterBenchmark("FloydSteinberg/Magick", MagickPosterize)
+            ->Arg(threads)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->MinTime(0.2);
+#endif
     for (const auto& [name, c] : cases)
     {
         Bench::RegisterSideBySide(name, Engine, BENCH_OPENCV(OpenCV), c, 0.2);
@@ -532,5 +659,8 @@ int main(int argc, char** argv)
         ->UseRealTime()
         ->MinTime(0.2);
     ratios.push_back({"Warp POCL / all threads", "Warp/POCL", "Warp" + all});
-    return Bench::RunWithRatios(argc, argv, Bench::RatioReporter(std::move(ratios)));
+    Bench::RatioReporter reporter(std::move(ratios));
+    for (const auto& [name, c] : diffusion)
+        reporter.Pair(name + "/Engine", "FloydSteinberg/Magick");
+    return Bench::RunWithRatios(argc, argv, std::move(reporter));
 }

@@ -4,6 +4,7 @@
 #include "docks/hdrimagepreview.h"
 #include "docks/hdrstagehost.h"
 #include "document/rawdevelopment.h"
+#include "engine/mp_hdrmerge.h"
 #include "engine/mp_measure.h"
 #include "engine/mp_settings.h"
 #include "gui/combobox.h"
@@ -185,13 +186,6 @@ QVBoxLayout* GroupLayout(QGroupBox* group, Qt::Alignment alignment)
     auto* layout = new QVBoxLayout(group);
     layout->setAlignment(alignment);
     return layout;
-}
-
-// Stand-in for the engine's curve drawing until it exists: the canvas in the drawing background.
-void DrawDynamicsCurve(std::uint32_t* canvas, int width, int height, int stride, float /*value*/)
-{
-    const std::uint32_t background = 0xFF000000u | (static_cast<std::uint32_t>(MP_UI_GetBackgroundColor()) & 0xFFFFFFu);
-    for (int y = 0; y < height; ++y) std::fill(canvas + y * stride, canvas + y * stride + width, background);
 }
 
 // A DTD default is not applied: a missing attribute reads as empty text, a bad number as 0.
@@ -1035,7 +1029,7 @@ void HDROperatorDockWidget::sigmoidSliderValueChanged()
 void HDROperatorDockWidget::updateSigmoidPreview()
 {
     std::vector<std::uint32_t> canvas(static_cast<std::size_t>(kCurveWidth) * kCurveHeight);
-    DrawDynamicsCurve(canvas.data(), kCurveWidth, kCurveHeight, kCurveWidth, dynamicsValue());
+    MP_DrawHDRWeightCurve(canvas.data(), kCurveWidth, kCurveHeight, kCurveWidth, dynamicsValue());
     const QImage image(reinterpret_cast<const uchar*>(canvas.data()), kCurveWidth, kCurveHeight, kCurveWidth * 4,
                        QImage::Format_ARGB32);
     m_pCurveLabel->setPixmap(QPixmap::fromImage(image.copy()));

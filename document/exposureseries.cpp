@@ -564,11 +564,6 @@ void CExposureSeries::CalcGlobalHDRWeights(int preset)
     ::CalcGlobalHDRWeights(ExposureList(), m_iPreviewWidth, m_iPreviewHeight, preset);
 }
 
-void CExposureSeries::PrepareSeries(CExposure* /*exposure*/, bool /*loading*/)
-{
-    // Alignment, latitude optimisation and de-ghosting come with the series preparation.
-}
-
 // ---- project state ----
 
 void CExposureSeries::SaveProject(QSettings* settings, const QString& dataFolder)

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "document/exposure.h"
+#include "document/rawadjust.h"
+#include "document/rawdevelopment.h"
 #include "document/seriesproject.h"
+#include "engine/mp_hdrmerge.h"
 #include "services/iproject.h"
 
 #include <FreeImage.h>
@@ -114,6 +117,10 @@ public:
     void ReleaseScratchBuffer();
     void CalcGlobalHDRWeights(int preset);
 
+    // The merge record of the working image's exposure at the current mode's size (zero-filled;
+    // without an active exposure it holds only the size, the sigmoid value and the bitmap).
+    SHDRMergeData MergeData(FIBITMAP* bitmap, float sigmoid) const;
+
     // The working image: true when it was computed, false when nothing had changed and when it
     // cannot be computed (no active exposure, no memory); then the document stays as it was.
     bool CalcHDR(bool force, bool second);
@@ -142,8 +149,16 @@ public:
     void DeGhost(float strength);
     void ClearDeGhostMaps();
 
-    // Alignment, latitude optimisation and de-ghosting of a freshly loaded series.
+    // Alignment, latitude optimisation and de-ghosting as the RAW development window asks, after a
+    // series was loaded (no exposure) or a synthetic exposure was made (that exposure). The flag is
+    // handed on to Align.
     void PrepareSeries(CExposure* exposure, bool loading);
+    // Spreads the midtone-weighted luminance of the real exposures evenly between the darkest and the
+    // brightest one; with at most two measured exposures it only measures.
+    void OptimizeLatitude();
+    // Runs the RAW development on every real exposure (not synthetic, dark or flat) in place, rebuilds
+    // their previews, then the selective painter's masks and the synthetic exposures.
+    void DevelopRAW(RawModuleDataPtr data);
 
     // IProject. Saving throws Helper::CExceptionIOFailure when the series' data was not written.
     void SaveProject(QSettings* settings, const QString& dataFolder) override;
@@ -185,6 +200,32 @@ private:
     bool RunExposureJobs(int kind, int parallel);
     int RunTurn(int kind, const char* name, bool swapSizes);
 };
+
+// What PrepareSeries does for the RAW development window's values.
+struct SSeriesPreparation
+{
+    bool align = false;    // alignment group on and at least one pass switch on
+    float radius = 0.0f;   // remapped search radius
+    float accuracy = 0.0f; // remapped accuracy
+    bool optimizeLatitude = false;
+    bool updateSynthetic = false;
+    bool deGhost = false;
+};
+SSeriesPreparation PlanSeriesPreparation(const SRawDevelopmentValues& raw, bool exposureGiven);
+// A relative slider value v as the alignment reads it: v * 0.6 + 0.2 below 0.5, else v.
+float AlignmentSliderValue(float v);
+
+// The latitude of the measured luminances: the darkest and brightest, pushed apart (lo^(1/0.6),
+// hi^0.6) when they are less than 0.1 apart.
+struct SLatitude
+{
+    float lo = 1.0f;
+    float hi = 0.0f;
+    bool widened = false;
+};
+SLatitude MeasureLatitude(const std::vector<float>& luminances);
+// The target of the k-th of count exposures: lo + (hi - lo) (k / (count - 1))^exponent.
+float LatitudeTarget(const SLatitude& latitude, int k, int count, float exponent);
 
 // The brightness an exposure of average luminance L is given while it is aligned: (1 - L)² for
 // L <= 0.02 or L >= 0.98, else -1 (it stays as it is).

@@ -4,9 +4,11 @@
 #include "document/exposure.h"
 #include "document/exposureseries.h"
 #include "document/imagefile.h"
+#include "document/seriesmainwindow.h"
 #include "engine/mp_defs.h"
 #include "engine/mp_display.h"
 #include "engine/mp_freeimage.h"
+#include "engine/mp_hdrmerge.h"
 #include "engine/mp_math.h"
 #include "engine/mp_resample.h"
 #include "engine/mp_settings.h"
@@ -312,14 +314,20 @@ bool WriteFloatBranch(const QString& fileName, const SWorkImage& image, bool hdr
     }
     else
     {
-        if (!cropped && hdrSource)
+        bool merged = false;
+        if (!cropped && hdrSource && series)
         {
             std::printf("--> 32bit image from HDR fusion \r\n");
-            std::printf("MP_MergeHDR -> not built, the 16bit image is written instead\n");
+            const SHDRMergeData data = series->MergeData(bitmap.get(), SeriesMainWindow().hdrDynamics());
+            // A record without a complete exposure, or one the merge refuses (size, memory), would
+            // leave a black or partial file: the 16-bit image is written instead.
+            merged = data.image && data.weightMap && data.correctionMap &&
+                     MP_MergeHDR(&data, 0, data.height, kStep) == MP_SUCCESS;
+            if (!merged) std::printf("HDR fusion not possible, the 16bit image is written instead\n");
         }
         else
             std::printf("--> 32bit image from 16bit image \r\n");
-        MP_MT_RGB48ToFreeImageFloat(image.width, image.height, bitmap.get(), image.pixels);
+        if (!merged) MP_MT_RGB48ToFreeImageFloat(image.width, image.height, bitmap.get(), image.pixels);
     }
     SendProgressMessage(
         kStep, fileName + QLatin1Char(' ') + QCoreApplication::translate("HDRMainWindow", format->text), 0,

@@ -15,6 +15,7 @@ struct SRawDevelopmentValues
     bool denoiseDark = true;
     bool hotPixels = false;
     bool optimizeGroup = false;
+    bool optimizeExposure = false; // exposure check box of the optimisation group
     bool optimizeDarkGrey = false;
     bool whiteBalance = false;
     float whiteBalanceTemperature = -1.0f; // kelvin; negative for automatic

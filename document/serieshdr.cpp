@@ -95,6 +95,28 @@ CExposure* CExposureSeries::WorkingSource() const
     return dark ? dark : active[active.size() / 2];
 }
 
+SHDRMergeData CExposureSeries::MergeData(FIBITMAP* bitmap, float sigmoid) const
+{
+    SHDRMergeData data{};
+    data.width = CurrentWidth();
+    data.height = CurrentHeight();
+    if (const CExposure* e = WorkingSource())
+    {
+        data.image = e->CurrentImage();
+        data.weightMap = e->CurrentWeightMap();
+        data.correctionMap = e->CurrentCorrectionMap();
+        data.synthetic = e->m_bSynthetic ? 1 : 0;
+        data.globalWeight = e->m_fGlobalWeight;
+        data.averageLuminance = e->m_fAvgLuminance;
+        const CExposure* master = m_pMaster ? m_pMaster : e;
+        data.masterImage = master->CurrentImage();
+    }
+    data.scale = 1.0f;
+    data.sigmoid = sigmoid;
+    data.bitmap = bitmap;
+    return data;
+}
+
 bool CExposureSeries::EnsureWorkingBuffers(bool full)
 {
     std::uint16_t* preview = m_pPreviewImage ? nullptr : NewImage(m_iPreviewWidth, m_iPreviewHeight);

@@ -77,6 +77,14 @@ void SeriesProgressText(int step, const QString& text, int type)
         SetProgressText(step, text, type);
 }
 
+void SeriesProgressTitle(const QString& text)
+{
+    if (g_progress.title)
+        g_progress.title(text);
+    else
+        SetProgressWindowTitle(text);
+}
+
 void SeriesProgressMessage(int step, const QString& text, int type, float fraction)
 {
     if (g_progress.message)

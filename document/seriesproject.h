@@ -34,11 +34,13 @@ struct SSeriesProjectProgress
 {
     void (*text)(int step, const QString& text, int type) = nullptr;
     void (*message)(int step, const QString& text, int type, float fraction) = nullptr;
+    void (*title)(const QString& text) = nullptr;
 };
 void SetSeriesProjectProgress(const SSeriesProjectProgress& sink);
 // Every progress text and message of the series goes through the sink above.
 void SeriesProgressText(int step, const QString& text, int type);
 void SeriesProgressMessage(int step, const QString& text, int type, float fraction);
+void SeriesProgressTitle(const QString& text);
 
 // Data file names of exposure `index` in the project's data folder. A project alternates between
 // two sets of names (0 and 1): a save writes the set the project file on disk does not name and

@@ -13,7 +13,9 @@
 #include "engine/denoise/mp_nlm_masked.h"
 #include "engine/denoise/mp_nlm_sharpen.h"
 #include "engine/denoise/mp_subsharpen.h"
+#include "engine/mp_art_c64.h"
 #include "engine/mp_art_cubify.h"
+#include "engine/mp_art_halftone.h"
 #include "engine/mp_art_mosaic.h"
 #include "engine/mp_art_overlay.h"
 #include "engine/mp_art_bubbles.h"
@@ -48,11 +50,14 @@
 #include "engine/mp_colour_toning.h"
 #include "engine/mp_colour_weighedrgb.h"
 #include "engine/mp_defs.h"
+#include "engine/mp_hdr_focus.h"
+#include "engine/mp_hdr_weights.h"
 #include "engine/mp_mandelbrot.h"
 #include "engine/mp_maskgen.h"
 #include "engine/mp_progress.h"
 #include "engine/mp_smooth_bilateral.h"
 #include "engine/mp_smooth_bloom.h"
+#include "engine/mp_smooth_diffuse.h"
 #include "engine/mp_smooth_hue.h"
 #include "engine/mp_smooth_morph.h"
 #include "engine/mp_smooth_neighbour.h"
@@ -283,8 +288,8 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelColorPalette", MP_calcPixelColorPalette, nullptr},
     {"MP_calcPixelColorSpectrum", MP_calcPixelColorSpectrum, nullptr},
     {"MP_calcPixelMandelbrot", MP_calcPixelMandelbrot, nullptr},
-    {"MP_calcPixelC64", nullptr, nullptr},
-    {"MP_calcPixelHalftone", nullptr, nullptr},
+    {"MP_calcPixelC64", MP_calcPixelC64, nullptr},
+    {"MP_calcPixelHalftone", MP_calcPixelHalftone, nullptr},
     {"MP_calcPixelPainting", MP_calcPixelPainting, nullptr},
     {"MP_calcPixelBubble", MP_calcPixelBubble, nullptr},
     {"MP_calcPixelAirbag", nullptr, nullptr},
@@ -369,8 +374,8 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelSoftContour", MP_calcPixelSoftContour, nullptr},
     {"MP_calcPixelSoftRGBContrast", MP_calcPixelSoftRGBContrast, nullptr},
     {"MP_calcPixelSoftBorderlight", MP_calcPixelSoftBorderlight, nullptr},
-    {"MP_calcPixelRemoveArtifacts", nullptr, nullptr},
-    {"MP_calcPixelDitherFS", nullptr, nullptr},
+    {"MP_calcPixelRemoveArtifacts", MP_calcPixelRemoveArtifacts, nullptr},
+    {"MP_calcPixelDitherFS", MP_calcPixelDitherFS, nullptr},
     {"MP_calcPixelPolygonize", MP_calcPixelPolygonize, nullptr},
     {"MP_calcPixelpercentbwpoint", MP_calcPixelpercentbwpoint, nullptr},
     {"MP_calcPixelErode", MP_calcPixelErode, nullptr},
@@ -390,32 +395,32 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelFotoMosaik", MP_calcPixelFotoMosaik, nullptr},
     {"MP_calcPixelThemeMosaik", MP_calcPixelThemeMosaik, nullptr},
     {"MP_calcPixelStyleCross", nullptr, nullptr},
-    {"MP_calcPixelHDRaverage", nullptr, nullptr},
-    {"MP_calcPixelFastHDRentropy", nullptr, nullptr},
-    {"MP_calcPixelFastHDRdistance", nullptr, nullptr},
-    {"MP_calcPixelFastHDRrgrbgb", nullptr, nullptr},
-    {"MP_calcPixelHDRlumentropy", nullptr, nullptr},
-    {"MP_calcPixelHDRlumrgb", nullptr, nullptr},
-    {"MP_calcPixelHDRlinear", nullptr, nullptr},
-    {"MP_calcPixelHDRloglinear", nullptr, nullptr},
-    {"MP_calcPixelHDRquadriclinear", nullptr, nullptr},
-    {"MP_calcPixelHDRsatlig", nullptr, nullptr},
-    {"MP_calcPixelFastHDRabsdist", nullptr, nullptr},
-    {"MP_calcPixelHDRdetail", nullptr, nullptr},
-    {"MP_calcPixelHDRrgbdetail", nullptr, nullptr},
-    {"MP_calcPixelFastHDRrgbabsdist", nullptr, nullptr},
-    {"MP_calcPixelFastHDRmaxentropy", nullptr, nullptr},
-    {"MP_calcPixelHDRfocusstacklin", nullptr, nullptr},
-    {"MP_calcPixelHDRfocusstacklum", nullptr, nullptr},
-    {"MP_calcPixelHDRfocusstackrgb", nullptr, nullptr},
-    {"MP_calcPixelHDRfocusstackvar", nullptr, nullptr},
-    {"MP_calcPixelHDRfocusstackmse", nullptr, nullptr},
-    {"MP_calcPixelHDRfocusstackmce", nullptr, nullptr},
-    {"MP_calcPixelHDRfocusstackpyramidmse", nullptr, nullptr},
-    {"MP_calcPixelHDRfocusstackpyramidmce", nullptr, nullptr},
-    {"MP_calcPixelHDRfocusstackpyramidrgb", nullptr, nullptr},
-    {"MP_calcPixelHDRfocusstackpyramidvar", nullptr, nullptr},
-    {"MP_calcPixelHDRlinBlurHorVer", nullptr, nullptr},
+    {"MP_calcPixelHDRaverage", MP_calcPixelHDRaverage, nullptr},
+    {"MP_calcPixelFastHDRentropy", MP_calcPixelFastHDRentropy, nullptr},
+    {"MP_calcPixelFastHDRdistance", MP_calcPixelFastHDRdistance, nullptr},
+    {"MP_calcPixelFastHDRrgrbgb", MP_calcPixelFastHDRrgrbgb, nullptr},
+    {"MP_calcPixelHDRlumentropy", MP_calcPixelHDRlumentropy, nullptr},
+    {"MP_calcPixelHDRlumrgb", MP_calcPixelHDRlumrgb, nullptr},
+    {"MP_calcPixelHDRlinear", MP_calcPixelHDRlinear, nullptr},
+    {"MP_calcPixelHDRloglinear", MP_calcPixelHDRloglinear, nullptr},
+    {"MP_calcPixelHDRquadriclinear", MP_calcPixelHDRquadriclinear, nullptr},
+    {"MP_calcPixelHDRsatlig", MP_calcPixelHDRsatlig, nullptr},
+    {"MP_calcPixelFastHDRabsdist", MP_calcPixelFastHDRabsdist, nullptr},
+    {"MP_calcPixelHDRdetail", MP_calcPixelHDRdetail, nullptr},
+    {"MP_calcPixelHDRrgbdetail", MP_calcPixelHDRrgbdetail, nullptr},
+    {"MP_calcPixelFastHDRrgbabsdist", MP_calcPixelFastHDRrgbabsdist, nullptr},
+    {"MP_calcPixelFastHDRmaxentropy", MP_calcPixelFastHDRmaxentropy, nullptr},
+    {"MP_calcPixelHDRfocusstacklin", MP_calcPixelHDRfocusstacklin, nullptr},
+    {"MP_calcPixelHDRfocusstacklum", MP_calcPixelHDRfocusstacklum, nullptr},
+    {"MP_calcPixelHDRfocusstackrgb", MP_calcPixelHDRfocusstackrgb, nullptr},
+    {"MP_calcPixelHDRfocusstackvar", MP_calcPixelHDRfocusstackvar, nullptr},
+    {"MP_calcPixelHDRfocusstackmse", MP_calcPixelHDRfocusstackmse, nullptr},
+    {"MP_calcPixelHDRfocusstackmce", MP_calcPixelHDRfocusstackmce, nullptr},
+    {"MP_calcPixelHDRfocusstackpyramidmse", MP_calcPixelHDRfocusstackpyramidmse, nullptr},
+    {"MP_calcPixelHDRfocusstackpyramidmce", MP_calcPixelHDRfocusstackpyramidmce, nullptr},
+    {"MP_calcPixelHDRfocusstackpyramidrgb", MP_calcPixelHDRfocusstackpyramidrgb, nullptr},
+    {"MP_calcPixelHDRfocusstackpyramidvar", MP_calcPixelHDRfocusstackpyramidvar, nullptr},
+    {"MP_calcPixelHDRlinBlurHorVer", MP_calcPixelHDRlinBlurHorVer, nullptr},
 };
 
 constexpr int kAuraPasses = 4;

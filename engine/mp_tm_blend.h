@@ -115,6 +115,12 @@ inline const MP_TaskContext& MP_HeadContext(const TaskFuncParams& tfp)
 // truncation: a value far outside its range, or NaN, would otherwise be undefined to convert.
 // Gives trunc(v) held to lo..hi; NaN gives lo.
 int MP_SliderInt(float v, int lo, int hi);
+// A slider that sets a level count, block size or raster step, held to 0..1 (NaN gives 0): a preset
+// far outside the range could otherwise make a divisor zero or a loop step 0.
+inline float MP_UnitSlider(float v)
+{
+    return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f;
+}
 
 // The layer method trunc(p[block][0]) and the opacity p[block][1] * 0.01 of a layer block into
 // the context.

@@ -9,6 +9,8 @@ packages=(
   opencl-headers ocl-icd-opencl-dev ocl-icd-libopencl1 pocl-opencl-icd
   libgtest-dev libgmock-dev libbenchmark-dev
   libopencv-imgproc-dev libopencv-photo-dev libopencv-contrib-dev
+  # Reference of the error-diffusion benchmarks only.
+  libmagick++-dev
   xvfb xauth libxml2-utils
   # The tests make their pictures with ImageMagick; its EXR delegate is only a recommended package.
   imagemagick libmagickcore-6.q16-6-extra

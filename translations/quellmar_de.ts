@@ -3363,6 +3363,52 @@
     <message>
         <source>tooltip AR Pointilize Eigenfarbe</source>
         <translation>Wie viel jeder Bildpunkt von seiner eigenen Farbe behält.</translation>
+        <source>tooltip MP_calcPixelRemoveArtifacts</source>
+        <translation>Glättet flache Flächen, lässt Kanten und Strukturen stehen und bildet Verläufe mit einem feinen Raster statt sichtbarer Stufen ab.</translation>
+    </message>
+    <message>
+        <source>tooltip SM RemoveArtifacts Glättung</source>
+        <translation>Wie stark die weiter entfernten Nachbarn in die Glättung eingehen.</translation>
+    </message>
+    <message>
+        <source>tooltip SM RemoveArtifacts Reichweite</source>
+        <translation>Wie weit die Glättung um jeden Bildpunkt schaut.</translation>
+    </message>
+    <message>
+        <source>tooltip SM RemoveArtifacts Farbstufen</source>
+        <translation>Wie wenige Stufen je Farbkanal bleiben; die Rundungsfehler werden in flachen Flächen weiterverteilt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDitherFS</source>
+        <translation>Verringert die Stufen je Farbkanal und verteilt die Rundungsfehler nach Floyd-Steinberg auf die Nachbarn.</translation>
+    </message>
+    <message>
+        <source>tooltip SM DitherFS Farbstufen</source>
+        <translation>Wie wenige Stufen je Farbkanal bleiben.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelC64</source>
+        <translation>Malt das Bild in Blöcken doppelt breiter Bildpunkte mit den 16 Farben eines frühen Heimcomputers.</translation>
+    </message>
+    <message>
+        <source>tooltip AR C64 Blockgröße</source>
+        <translation>Höhe der Farbblöcke; sie sind doppelt so breit wie hoch.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHalftone</source>
+        <translation>Legt ein versetztes Raster runder Punkte über das Bild wie beim Zeitungsdruck: je dunkler eine Zelle, desto größer ihr Punkt.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Halftone Punktgröße</source>
+        <translation>Abstand der Rasterpunkte und ihre größte Ausdehnung.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Halftone Weichheit</source>
+        <translation>Wie stark die Punkte zur Mitte hin abdunkeln.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Halftone Punktwachstum</source>
+        <translation>Ob die Punkte schon in hellen oder erst in dunklen Zellen groß werden.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFlags</source>

@@ -163,6 +163,18 @@
         <source>Glätte Geisterbildbereiche</source>
         <translation>Smoothing ghost areas</translation>
     </message>
+    <message>
+        <source>Berechne Belichtungsreihen Optimierung</source>
+        <translation>Calculating exposure series optimisation</translation>
+    </message>
+    <message>
+        <source>Belichtungen werden ermittelt</source>
+        <translation>Measuring the exposures</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen Optimierung abgeschlossen</source>
+        <translation>Exposure series optimisation finished</translation>
+    </message>
 </context>
 <context>
     <name>GUI::CLineEdit</name>
@@ -1430,6 +1442,14 @@
     <message>
         <source>Undo-Daten bereinigen</source>
         <translation>Cleaning up undo data</translation>
+    </message>
+    <message>
+        <source>Belichtungsoptimierung</source>
+        <translation>Exposure optimisation</translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung</source>
+        <translation>RAW development</translation>
     </message>
     <message>
         <source>Tiefenkarte speichern</source>
@@ -6784,6 +6804,28 @@
     <message>
         <source>Gewichtung</source>
         <translation>Weighting</translation>
+        <source>Artefakte entfernen</source>
+        <translation>Remove artifacts</translation>
+    </message>
+    <message>
+        <source>Fehlerstreuung</source>
+        <translation>Error diffusion</translation>
+    </message>
+    <message>
+        <source>Heimcomputer</source>
+        <translation>Home computer</translation>
+    </message>
+    <message>
+        <source>Rasterpunkte</source>
+        <translation>Halftone dots</translation>
+    </message>
+    <message>
+        <source>Reichweite</source>
+        <translation>Reach</translation>
+    </message>
+    <message>
+        <source>Blockgröße</source>
+        <translation>Block size</translation>
     </message>
     <message>
         <source>Punktgröße</source>
@@ -6860,6 +6902,64 @@
     <message>
         <source>tooltip AR Pointilize Eigenfarbe</source>
         <translation>How much of its own colour each pixel keeps.</translation>
+        <source>Punktwachstum</source>
+        <translation>Dot growth</translation>
+    </message>
+    <message>
+        <source>früh</source>
+        <translation>early</translation>
+    </message>
+    <message>
+        <source>spät</source>
+        <translation>late</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRemoveArtifacts</source>
+        <translation>Smooths flat areas, leaves edges and texture alone and renders gradients as a fine dither instead of visible steps.</translation>
+    </message>
+    <message>
+        <source>tooltip SM RemoveArtifacts Glättung</source>
+        <translation>How much the more distant neighbours count in the smoothing.</translation>
+    </message>
+    <message>
+        <source>tooltip SM RemoveArtifacts Reichweite</source>
+        <translation>How far around each pixel the smoothing looks.</translation>
+    </message>
+    <message>
+        <source>tooltip SM RemoveArtifacts Farbstufen</source>
+        <translation>How few levels per colour channel remain; the rounding errors are spread on in flat areas.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDitherFS</source>
+        <translation>Reduces the levels per colour channel and spreads the rounding errors over the neighbours after Floyd and Steinberg.</translation>
+    </message>
+    <message>
+        <source>tooltip SM DitherFS Farbstufen</source>
+        <translation>How few levels per colour channel remain.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelC64</source>
+        <translation>Paints the picture in blocks of double-wide pixels in the 16 colours of an early home computer.</translation>
+    </message>
+    <message>
+        <source>tooltip AR C64 Blockgröße</source>
+        <translation>Height of the colour blocks; they are twice as wide as high.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHalftone</source>
+        <translation>Lays a staggered raster of round dots over the picture as in newspaper print: the darker a cell, the larger its dot.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Halftone Punktgröße</source>
+        <translation>Spacing of the raster dots and their largest size.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Halftone Weichheit</source>
+        <translation>How strongly the dots darken towards their centre.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Halftone Punktwachstum</source>
+        <translation>Whether the dots grow large already in light cells or only in dark ones.</translation>
     </message>
     <message>
         <source>Flagge</source>

@@ -163,6 +163,18 @@
         <source>Glätte Geisterbildbereiche</source>
         <translation>Lissage des zones fantômes</translation>
     </message>
+    <message>
+        <source>Berechne Belichtungsreihen Optimierung</source>
+        <translation>Calcul de l&apos;optimisation de la série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>Belichtungen werden ermittelt</source>
+        <translation>Mesure des expositions</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen Optimierung abgeschlossen</source>
+        <translation>Optimisation de la série d&apos;expositions terminée</translation>
+    </message>
 </context>
 <context>
     <name>GUI::CLineEdit</name>
@@ -1430,6 +1442,14 @@
     <message>
         <source>Undo-Daten bereinigen</source>
         <translation>Nettoyage des données d&apos;annulation</translation>
+    </message>
+    <message>
+        <source>Belichtungsoptimierung</source>
+        <translation>Optimisation de l&apos;exposition</translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung</source>
+        <translation>Développement RAW</translation>
     </message>
     <message>
         <source>Tiefenkarte speichern</source>
@@ -6784,6 +6804,28 @@
     <message>
         <source>Gewichtung</source>
         <translation>Pondération</translation>
+        <source>Artefakte entfernen</source>
+        <translation>Supprimer les artefacts</translation>
+    </message>
+    <message>
+        <source>Fehlerstreuung</source>
+        <translation>Diffusion d&apos;erreur</translation>
+    </message>
+    <message>
+        <source>Heimcomputer</source>
+        <translation>Ordinateur familial</translation>
+    </message>
+    <message>
+        <source>Rasterpunkte</source>
+        <translation>Trame de points</translation>
+    </message>
+    <message>
+        <source>Reichweite</source>
+        <translation>Portée</translation>
+    </message>
+    <message>
+        <source>Blockgröße</source>
+        <translation>Taille des blocs</translation>
     </message>
     <message>
         <source>Punktgröße</source>
@@ -6860,6 +6902,64 @@
     <message>
         <source>tooltip AR Pointilize Eigenfarbe</source>
         <translation>Quelle part de sa propre couleur chaque pixel garde.</translation>
+        <source>Punktwachstum</source>
+        <translation>Croissance des points</translation>
+    </message>
+    <message>
+        <source>früh</source>
+        <translation>tôt</translation>
+    </message>
+    <message>
+        <source>spät</source>
+        <translation>tard</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRemoveArtifacts</source>
+        <translation>Lisse les zones planes, préserve les contours et les textures et rend les dégradés par une trame fine au lieu de paliers visibles.</translation>
+    </message>
+    <message>
+        <source>tooltip SM RemoveArtifacts Glättung</source>
+        <translation>Poids des voisins éloignés dans le lissage.</translation>
+    </message>
+    <message>
+        <source>tooltip SM RemoveArtifacts Reichweite</source>
+        <translation>Distance jusqu&apos;à laquelle le lissage regarde autour de chaque pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip SM RemoveArtifacts Farbstufen</source>
+        <translation>Réduit le nombre de niveaux restant par canal ; les erreurs d&apos;arrondi sont réparties dans les zones planes.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDitherFS</source>
+        <translation>Réduit les niveaux par canal et répartit les erreurs d&apos;arrondi sur les voisins selon Floyd et Steinberg.</translation>
+    </message>
+    <message>
+        <source>tooltip SM DitherFS Farbstufen</source>
+        <translation>Réduit le nombre de niveaux restant par canal.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelC64</source>
+        <translation>Peint l&apos;image en blocs de pixels doublement larges avec les 16 couleurs d&apos;un des premiers ordinateurs familiaux.</translation>
+    </message>
+    <message>
+        <source>tooltip AR C64 Blockgröße</source>
+        <translation>Hauteur des blocs de couleur ; ils sont deux fois plus larges que hauts.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHalftone</source>
+        <translation>Pose sur l&apos;image une trame décalée de points ronds comme dans l&apos;impression de journaux : plus une cellule est sombre, plus son point est grand.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Halftone Punktgröße</source>
+        <translation>Espacement des points de la trame et leur taille maximale.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Halftone Weichheit</source>
+        <translation>Intensité de l&apos;assombrissement des points vers leur centre.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Halftone Punktwachstum</source>
+        <translation>Les points grandissent déjà dans les cellules claires ou seulement dans les sombres.</translation>
     </message>
     <message>
         <source>Flagge</source>

@@ -352,3 +352,24 @@ TEST(MpRun, LuminanceNonLocalMeansLowersTheNoise)
     };
     EXPECT_LT(squaredError(back), 0.25 * squaredError(noisy)); // at least 6 dB
 }
+
+// The home-computer look from the command line paints white as the palette's white entry.
+TEST(MpRun, C64PaintsWhiteAsItsWhiteEntry)
+{
+    MP_InitEngine("", 2);
+    QTemporaryDir dir;
+    const QString in = dir.path() + "/white.tif", out = dir.path() + "/o.tif";
+    MpRunImage img;
+    img.width = 11;
+    img.height = 7;
+    img.samples.assign(static_cast<std::size_t>(img.width) * img.height * 3, 65535);
+    QString error;
+    ASSERT_TRUE(MpRunSave(in, img, &error)) << error.toStdString();
+    QByteArray log;
+    ASSERT_EQ(RunProgram({"MP_calcPixelC64", in, out}, &log), 0) << log.toStdString();
+    MpRunImage back;
+    ASSERT_TRUE(MpRunLoad(out, &back, &error)) << error.toStdString();
+    ASSERT_EQ(back.samples.size(), img.samples.size());
+    for (std::uint16_t v : back.samples)
+        ASSERT_EQ(v, 65279);
+}

@@ -6,6 +6,7 @@
 #include "document/exposure.h"
 #include "document/exposureseries.h"
 #include "document/rawdevelopment.h"
+#include "engine/mp_hdrmerge.h"
 #include "engine/mp_measure.h"
 #include "gui/combobox.h"
 #include "gui/guiservices.h"
@@ -374,7 +375,16 @@ TEST_F(OperatorDockTest, DynamicsSliderRangeLabelAndOptimisation)
 {
     EXPECT_EQ(dock->dynamicsSlider()->value(), 0);
     EXPECT_FLOAT_EQ(dock->dynamicsValue(), 0.5f);
-    EXPECT_FALSE(dock->curveLabel()->pixmap().isNull());
+    // The label shows the engine's curve of the slider value: the right end filled up to the top.
+    const QImage curve = dock->curveLabel()->pixmap().toImage();
+    ASSERT_EQ(curve.size(), QSize(236, 150));
+    std::vector<std::uint32_t> drawn(236 * 150);
+    MP_DrawHDRWeightCurve(drawn.data(), 236, 150, 236, dock->dynamicsValue());
+    EXPECT_EQ(curve.pixel(235, 0), drawn[235]);
+    EXPECT_EQ(curve.pixel(118, 149), drawn[149 * 236 + 118]);
+    EXPECT_NE(curve.pixel(235, 0), curve.pixel(1, 0));
+    if (const QByteArray path = qgetenv("VELORIN_SCREENSHOT"); !path.isEmpty())
+        curve.save(QString::fromLocal8Bit(path));
 
     dock->updateDynamicRangeLabel(); // no series: nothing
     EXPECT_TRUE(dock->dynamicsTextLabel()->text().isEmpty());

@@ -5,7 +5,9 @@
 #include "document/exposureseries.h"
 #include "document/imagewriter.h"
 #include "document/imagewriter_fixture.h"
+#include "engine/mp_defs.h"
 #include "engine/mp_settings.h"
+#include "preview_mode.h"
 #include "services/options_model.h"
 #include "support/test_support.h"
 
@@ -497,3 +499,35 @@ TEST_F(SeriesExport, NamesThatAreNotWrittenAreNotHandedOn)
     EXPECT_TRUE(Files().isEmpty());
 }
 } // namespace
+
+TEST_F(SeriesExport, HdrSourceIsMergedFromTheWorkingExposure)
+{
+    PreviewModeScope full(false);
+    const Pixels other = Flat(3, 2, 1000); // the 16-bit image: not what a fusion writes
+    ASSERT_TRUE(CImageWriter::writeImageFile(Path("fusion.pfm"), other.data(), 100, true, nullptr, 3, 2,
+                                             QString(), nullptr, &m_series));
+    FIBITMAP* expected = FreeImage_AllocateT(FIT_RGBF, 3, 2, 96);
+    const SHDRMergeData data = m_series.MergeData(expected, 0.5f);
+    ASSERT_EQ(MP_MergeHDR(&data, 0, 2, -1), MP_SUCCESS);
+    SLoaded loaded;
+    Load(loaded, Path("fusion.pfm"));
+    for (int i = 0; i < 18; ++i)
+    {
+        const int x = (i / 3) % 3, y = i / 9, c = i % 3;
+        const auto* line = reinterpret_cast<const float*>(FreeImage_GetScanLine(expected, 1 - y));
+        EXPECT_NEAR(loaded.Sample(x, y, c), line[x * 3 + c], 1e-6) << i;
+    }
+    FreeImage_Unload(expected);
+
+    // Without the exposures' weight maps there is nothing to merge: the 16-bit image is written.
+    for (int i = 0; i < m_series.GetCount(); ++i)
+    {
+        delete[] m_series.GetExposure(i)->m_pWeightMap;
+        m_series.GetExposure(i)->m_pWeightMap = nullptr;
+    }
+    ASSERT_TRUE(CImageWriter::writeImageFile(Path("plain.pfm"), other.data(), 100, true, nullptr, 3, 2,
+                                             QString(), nullptr, &m_series));
+    SLoaded plain;
+    Load(plain, Path("plain.pfm"));
+    EXPECT_NEAR(plain.Sample(1, 1, 1), std::pow(1000 / 65535.0, 2.2), 1e-6);
+}

@@ -179,10 +179,10 @@ TEST_F(Dispatcher, RowWithoutHeadSaysSoAndChangesNothing)
 {
     std::uint16_t dst[12] = {1, 2, 3};
     testing::internal::CaptureStdout();
-    const int result = Run("MP_calcPixelHDRlinBlurHorVer", image, dst);
+    const int result = Run("MP_calcPixelCombinedPrePass", image, dst);
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(result, MP_SUCCESS);
-    EXPECT_EQ(out, "MP_calcPixelHDRlinBlurHorVer -> not built\n");
+    EXPECT_EQ(out, "MP_calcPixelCombinedPrePass -> not built\n");
     EXPECT_EQ(dst[0], 1);
     EXPECT_EQ(dst[2], 3);
 }

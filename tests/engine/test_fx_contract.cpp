@@ -613,6 +613,24 @@ std::vector<ContractRow> Keys()
                         p->p[7][4] = 0.1f;
                     },
                     true, -1});
+    rows.push_back({"RemoveArtifacts", nullptr, 3, 4,
+                    [](Params* p)
+                    {
+                        p->p[0][0] = 0.6f;
+                        p->p[1][0] = 0.3f;
+                        p->p[2][0] = 0.6f;
+                    },
+                    false, -1, true});
+    rows.push_back({"DitherFS", nullptr, 1, 2, [](Params* p) { p->p[0][0] = 0.9f; }, true, -1, true});
+    rows.push_back({"C64", nullptr, 1, 2, [](Params* p) { p->p[0][0] = 0.2f; }, false, -1});
+    rows.push_back({"Halftone", nullptr, 3, 4,
+                    [](Params* p)
+                    {
+                        p->p[0][0] = 0.05f;
+                        p->p[1][0] = 0.8f;
+                        p->p[2][0] = 0.3f;
+                    },
+                    true, -1});
     for (ContractRow& row : rows)
     {
         const std::string key = std::string("MP_calcPixel") + row.name;
@@ -627,7 +645,8 @@ TEST(FxContract, InPlaceEqualsTwoBuffersAndThreadsDoNotMatter)
 {
     std::vector<ContractRow> rows;
     for (const ContractRow& row : Keys())
-        if (std::string(row.name) != "DeNoiseRecover") rows.push_back(row);
+        if (std::string(row.name) != "DeNoiseRecover" && std::string(row.name) != "Halftone")
+            rows.push_back(row);
     ExpectInPlaceAndThreadsDoNotMatter(rows);
 }
 
@@ -695,4 +714,9 @@ TEST(FxContract, RankDefinitionsMatchTheHeads)
 TEST(FxContract, BubbleKaleidoscopeAndOrnamentDefinitionsMatchTheHeads)
 {
     ExpectDefinitionsMatch("art_pattern.xml", Keys(), 5);
+}
+
+TEST(FxContract, RasterDefinitionsMatchTheHeads)
+{
+    ExpectDefinitionsMatch("art_raster.xml", Keys(), 4);
 }

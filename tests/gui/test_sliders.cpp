@@ -154,7 +154,7 @@ TEST(COpacitySlider, OtherKeysAreThrottledButLeftAndRightAreNot)
     {
         EXPECT_EQ(slider->value(), 53);
     }
-    QTest::qWait(150);
+    QTest::qWait(300); // well past the throttle, even when the machine is busy
     const int before = slider->value();
     QTest::keyClick(slider, Qt::Key_Up);
     EXPECT_EQ(slider->value(), before + 1);

@@ -56,6 +56,13 @@ const QSet<QString> kRunByTheProgram = {
     "MP_calcPixelSubDeNoiseAverage",
 };
 
+// The weight maps of exposure fusion and focus stacking: engine operations offered to operator
+// lists by key, not effects of the look package.
+bool IsSeriesMap(const QString& key)
+{
+    return key.startsWith("MP_calcPixelHDR") || key.startsWith("MP_calcPixelFastHDR");
+}
+
 // The engine's curve-block table names block 2 for this head, which reads its masking curve from
 // block 7 (block 2 is its detail-power slider); the page follows the head.
 const QSet<QString> kCurveTableDiffers = {"MP_calcPixelMaskLocalContrast"};
@@ -78,6 +85,11 @@ TEST(FactoryEffects, EveryBuiltHeadIsDefinedOrRunByTheProgram)
     {
         const QString key = QString::fromLatin1(MP_EffectKey(row));
         if (!MP_FindEffectHead(MP_EffectKey(row))) continue;
+        if (IsSeriesMap(key))
+        {
+            if (factory.set.hasKernel(key)) missing << key;
+            continue;
+        }
         if (factory.set.hasKernel(key) == kRunByTheProgram.contains(key)) missing << key;
     }
     EXPECT_TRUE(missing.isEmpty()) << "neither defined nor run by the program (or both): "

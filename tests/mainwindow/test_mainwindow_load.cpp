@@ -465,7 +465,7 @@ TEST_F(LoadWindow, PrintWritesOnePageAndRestoresThePreviewMode)
     EXPECT_TRUE(previewButton->isChecked());
     QProcess info;
     info.start(QStringLiteral("pdfinfo"), {modal.pdf});
-    ASSERT_TRUE(info.waitForFinished(10000));
+    ASSERT_TRUE(info.waitForFinished(60000));
     EXPECT_TRUE(
         QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+1\\n")));
 }

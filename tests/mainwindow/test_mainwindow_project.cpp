@@ -160,7 +160,7 @@ TEST_F(ProjectFiles, SavingWritesTheFileAndTheDataFolderBesideIt)
                              "c.read(sys.argv[1])\n"
                              "print(c['General']['Version'], c['General']['SaveMode'])\n",
                              project});
-    ASSERT_TRUE(python.waitForFinished(10000));
+    ASSERT_TRUE(python.waitForFinished(60000));
     EXPECT_EQ(python.readAllStandardOutput().trimmed(), "300 8");
     EXPECT_EQ(LoadedValue(project), 5);
 

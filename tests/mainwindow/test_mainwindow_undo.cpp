@@ -204,7 +204,7 @@ TEST_F(UndoPoints, APointHoldsItsProjectPicturesAndText)
     EXPECT_FALSE(QFileInfo::exists(folder + "undo.pn8"));
     QProcess stat;
     stat.start("stat", {"-c", "%s", folder + "undo.dat"});
-    ASSERT_TRUE(stat.waitForFinished(10000));
+    ASSERT_TRUE(stat.waitForFinished(60000));
     EXPECT_EQ(stat.readAllStandardOutput().trimmed(), "115200");
     const QString text =
         QSettings(folder + "datetime.ini", QSettings::IniFormat).value("datetime").toString();

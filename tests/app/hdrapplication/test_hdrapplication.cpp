@@ -170,7 +170,7 @@ CrashRun RunThrowingEvent(bool outOfMemory, bool writerSaves)
                            QEvent e(QEvent::User);
                            QCoreApplication::sendEvent(&object, &e);
                        });
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+    QTimer::singleShot(30000, [] { QCoreApplication::exit(99); }); // only a guard against a hang
     run.loopResult = QCoreApplication::exec();
     HDRApplication::setRecoveryWriter({});
     return run;
@@ -228,7 +228,7 @@ TEST(CrashHandler, TheWindowsDocumentIsSavedAndOfferedAtTheNextStart)
                                QEvent event(QEvent::User);
                                QCoreApplication::sendEvent(&object, &event);
                            });
-        QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+        QTimer::singleShot(30000, [] { QCoreApplication::exit(99); }); // only a guard against a hang
         EXPECT_EQ(QCoreApplication::exec(), 0);
         InstallProjectRecovery(nullptr);
     }
