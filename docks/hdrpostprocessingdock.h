@@ -83,8 +83,8 @@ public:
     HDRPostProcessingDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags);
     ~HDRPostProcessingDockWidget() override;
 
-    // Binds the dock to the look (null: no look).
-    void setPostProcessing(CPostProcessing* look) { m_pPostProcessing = look; }
+    // Makes the look current and rebuilds the stack from its records (null: no look).
+    void setPostProcessing(CPostProcessing* look);
     CPostProcessing* postProcessing() const { return m_pPostProcessing; }
     // Negative coordinates keep the stored radar position.
     void updateRadar(float x, float y);
@@ -178,11 +178,16 @@ public slots:
     void panoramaModeClicked();
     void radiusDisplayClicked();
     void copyToOriginalClicked();
-    // The stack and the page controls; their work arrives with the stack and the binding.
-    void addNewOperator(QListWidgetItem* item);
-    void copyOperator(QListWidgetItem* item);
+    // The stack: rows stand for the current look's records, in order. Adding, copying and removing
+    // single rows leave the look unchanged; the stack changes only with the look and "remove all".
+    QListWidgetItem* addOperator(QListWidgetItem* item, bool select = true);
+    QListWidgetItem* addNewOperator(QListWidgetItem* item);
+    QListWidgetItem* copyOperator(QListWidgetItem* item);
     void removeOperator(QListWidgetItem* item);
     void removeAllOperators();
+    void removeAllOperatorsNow();
+    void updateStackItemIcon(QListWidgetItem* row, int mode);
+    void updateStackItemIcons();
     void resetOperator(QListWidgetItem* item);
     void operatorItemChanged(QListWidgetItem* item);
     void selectOperator(int row);
@@ -246,6 +251,24 @@ private:
 
     // The common end of an assistant change: flag the current look and recalculate it.
     void lookChanged();
+    // Marks the current look as changed and asks the window to recalculate it.
+    void requestRecalculation();
+    bool isRowChecked(int row) const;
+    void rebuildOperatorChecked();
+    // Shows the page stack in expert mode exactly when the stack has rows.
+    void showPagesForRows();
+    // Record `row` of the current look, completed to one entry per control of the page (an older
+    // preset may hold fewer); null when there is no such record.
+    SPostProcessingOperator* pageRecord(int row, const SEffectPage& page);
+    // The dock's yes/no question; true for yes.
+    bool askQuestion(const QString& title, const QString& text);
+    // Runs the Play animation of slider j of the page on record `row`; its last frame brings back
+    // the engine's sample rate and kernel exponent.
+    void animateSlider(int row, const SEffectPage& page, int j, float sampleRate, float kernelExponent);
+    // Enables the Paste button of every geometry element and copies the picker's 32 geometries.
+    void copyGeometries(const HDRPositionPicker* picker);
+    // Sets the control of entry k from its values without announcing a change.
+    void showEntry(const SEffectPage& page, int k, const SPostProcessingParameter& entry);
     QPushButton* makeFilterButton(const char* icon, const QColor* colour, const QString& tooltip,
                                   bool checkable);
     QPushButton* makeStackButton(const char* icon, const QString& tooltip);

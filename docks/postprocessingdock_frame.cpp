@@ -253,75 +253,17 @@ void HDRPostProcessingDockWidget::radiusDisplayClicked()
 }
 
 // ---------------------------------------------------------------------------------------------
-// Slots whose work arrives with the effect stack, the parameter binding and the assistant
+// Slots whose work arrives with the blend-mode browser, the texture window and the assistant
 // sections: each says so on the console and changes nothing.
-
-void HDRPostProcessingDockWidget::addNewOperator(QListWidgetItem*) {}
-void HDRPostProcessingDockWidget::copyOperator(QListWidgetItem*) {}
-
-void HDRPostProcessingDockWidget::removeOperator(QListWidgetItem*)
-{
-    MP_SayNotBuilt("HDRPostProcessingDockWidget::removeOperator");
-}
-
-void HDRPostProcessingDockWidget::removeAllOperators()
-{
-    MP_SayNotBuilt("HDRPostProcessingDockWidget::removeAllOperators");
-}
-
-void HDRPostProcessingDockWidget::resetOperator(QListWidgetItem*)
-{
-    MP_SayNotBuilt("HDRPostProcessingDockWidget::resetOperator");
-}
-
-void HDRPostProcessingDockWidget::operatorItemChanged(QListWidgetItem*)
-{
-    MP_SayNotBuilt("HDRPostProcessingDockWidget::operatorItemChanged");
-}
-
-void HDRPostProcessingDockWidget::selectOperator(int)
-{
-    MP_SayNotBuilt("HDRPostProcessingDockWidget::selectOperator");
-}
-
-void HDRPostProcessingDockWidget::operatorOrderChanged()
-{
-    MP_SayNotBuilt("HDRPostProcessingDockWidget::operatorOrderChanged");
-}
-
-void HDRPostProcessingDockWidget::choosenFilterButtonClicked()
-{
-    MP_SayNotBuilt("HDRPostProcessingDockWidget::choosenFilterButtonClicked");
-}
-
-void HDRPostProcessingDockWidget::parameterValueChanged()
-{
-    MP_SayNotBuilt("HDRPostProcessingDockWidget::parameterValueChanged");
-}
-
-void HDRPostProcessingDockWidget::opactiySpinBoxValueChanged()
-{
-    MP_SayNotBuilt("HDRPostProcessingDockWidget::opactiySpinBoxValueChanged");
-}
 
 void HDRPostProcessingDockWidget::layermodeTypBrowserButtonClicked()
 {
     MP_SayNotBuilt("HDRPostProcessingDockWidget::layermodeTypBrowserButtonClicked");
 }
 
-void HDRPostProcessingDockWidget::sliderButtonPressed()
-{
-    MP_SayNotBuilt("HDRPostProcessingDockWidget::sliderButtonPressed");
-}
-
 void HDRPostProcessingDockWidget::textureButtonPressed()
 {
     MP_SayNotBuilt("HDRPostProcessingDockWidget::textureButtonPressed");
-}
-
-void HDRPostProcessingDockWidget::geometryButtonPressed()
-{
-    MP_SayNotBuilt("HDRPostProcessingDockWidget::geometryButtonPressed");
 }
 
 void HDRPostProcessingDockWidget::copyToOriginalClicked()

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class HDRImagePreview;
+class HDRPositionPicker;
 class QWidget;
 
 // What the post-processing dock asks of the main window. The window installs itself when it exists;
@@ -24,6 +26,18 @@ public:
     virtual void saveCollapsibleState(const QString& /*key*/, bool /*open*/) {}
     virtual bool loadCollapsibleState(const QString& /*key*/) const { return true; }
     virtual bool hasCollapsibleState(const QString& /*key*/) const { return false; }
+    // The window's image preview; null without a window.
+    virtual HDRImagePreview* imagePreview() const { return nullptr; }
+    // Counts a usage statistic when the window keeps statistics.
+    virtual void recordStatistic(const QString& /*counter*/, int /*value*/) {}
+    // The gradient preset window, run modally: the chosen preset 0..55, or -1 for no choice.
+    virtual int chooseGradientPreset() { return -1; }
+    // The geometry painter on the picker's geometries, run modally: false when the painter's
+    // dialog was closed by the program rather than by the user.
+    virtual bool showGeometryPainter(HDRPositionPicker* /*picker*/, const QString& /*effectName*/)
+    {
+        return false;
+    }
 };
 
 // The installed host (the neutral one when none is installed). Not owned.

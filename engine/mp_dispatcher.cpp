@@ -10,6 +10,7 @@
 #include "engine/denoise/mp_grain.h"
 #include "engine/denoise/mp_highlight.h"
 #include "engine/denoise/mp_hsl.h"
+#include "engine/denoise/mp_kernel_sharpen.h"
 #include "engine/denoise/mp_nlm_masked.h"
 #include "engine/denoise/mp_nlm_sharpen.h"
 #include "engine/denoise/mp_subsharpen.h"
@@ -314,10 +315,10 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelHorBlur", nullptr, nullptr},
     {"MP_calcPixelVerBlur", nullptr, nullptr},
     {"MP_calcPixelDirSharpen", nullptr, nullptr},
-    {"MP_calcPixelGradientSharpen", nullptr, nullptr},
-    {"MP_calcPixelKernelSharpen", nullptr, nullptr},
-    {"MP_calcPixelKernelRGBSharpen", nullptr, nullptr},
-    {"MP_calcPixelLocalKernelSharpen", nullptr, nullptr},
+    {"MP_calcPixelGradientSharpen", MP_calcPixelGradientSharpen, nullptr},
+    {"MP_calcPixelKernelSharpen", MP_calcPixelKernelSharpen, nullptr},
+    {"MP_calcPixelKernelRGBSharpen", MP_calcPixelKernelRGBSharpen, nullptr},
+    {"MP_calcPixelLocalKernelSharpen", MP_calcPixelLocalKernelSharpen, nullptr},
     {"MP_calcPixelRadialBlur", nullptr, nullptr},
     {"MP_calcPixelWaveDistort", nullptr, nullptr},
     {"MP_calcPixelBorder", MP_calcPixelBorder, nullptr},

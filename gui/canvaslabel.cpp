@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace GUI
 {
 CCanvasLabel::CCanvasLabel(QWidget* parent) : QLabel(parent) {}
@@ -18,27 +20,28 @@ void CCanvasLabel::paintEvent(QPaintEvent*)
     painter.drawPixmap(QRect(0, 0, width(), height()), frame, QRect(0, 0, frame.width(), frame.height()));
 }
 
-void CanvasSizeForScreen(int screenWidth, int screenHeight, int* width, int* height)
+void CanvasSizeForScreen(int screenWidth, int screenHeight, int* width, int* height, int multiple)
 {
     // The factor is kept in single precision between the steps, as the sizes it gives are fixed.
     float t = 0.9f;
+    multiple = std::max(1, multiple);
     int w = 0;
     int h = 0;
     do
     {
-        w = int(double(screenWidth) * double(t));
-        h = int(double(screenWidth) * double(t) * 0.5);
+        w = int(double(screenWidth) * double(t)) / multiple * multiple;
+        h = int(double(screenWidth) * double(t) * 0.5) / multiple * multiple;
         t = float(double(t) - 0.05);
     } while (h >= screenHeight && t > 0.05f);
     *width = w;
     *height = h;
 }
 
-void CanvasSizeForDefaultScreen(int* width, int* height)
+void CanvasSizeForDefaultScreen(int* width, int* height, int multiple)
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize size = screen ? screen->size() : QSize(1920, 1080);
-    CanvasSizeForScreen(size.width(), size.height(), width, height);
+    CanvasSizeForScreen(size.width(), size.height(), width, height, multiple);
 }
 
 float SnapFrameInterval(float measuredMs)

@@ -23,9 +23,10 @@ protected:
 
 // The canvas for a screen of screenWidth × screenHeight: just under 90 % of the screen width and half
 // as wide high, narrowed in steps of 5 % of the screen width until it is less high than the screen.
-void CanvasSizeForScreen(int screenWidth, int screenHeight, int* width, int* height);
+// Both sides are rounded down to a multiple of `multiple` before the height is compared.
+void CanvasSizeForScreen(int screenWidth, int screenHeight, int* width, int* height, int multiple = 1);
 // The same for the desktop's default screen (1920 × 1080 without one).
-void CanvasSizeForDefaultScreen(int* width, int* height);
+void CanvasSizeForDefaultScreen(int* width, int* height, int multiple = 1);
 
 // A measured frame time in milliseconds rounded up to the next display rate: 16.66, 33.33, 50,
 // 66.66 or 100.

@@ -20,6 +20,7 @@ QByteArray FileDownloader::downloadedData() const
 
 void FileDownloader::fileDownloaded(QNetworkReply* reply)
 {
+    m_bFailed = reply->error() != QNetworkReply::NoError;
     m_DownloadedData = reply->readAll();
     reply->deleteLater();
     emit downloaded();

@@ -7,7 +7,7 @@
 class QNetworkAccessManager;
 class QNetworkReply;
 
-// Fetches one file over HTTP at construction and keeps its bytes. downloaded() is emitted once the
+// Fetches one file over HTTP(S) at construction; https certificates are checked and keeps its bytes. downloaded() is emitted once the
 // reply has finished, also for a failed download (then normally with no bytes): the owner decides what
 // an empty or unexpected answer means.
 class FileDownloader : public QObject
@@ -18,6 +18,8 @@ public:
     ~FileDownloader() override;
 
     QByteArray downloadedData() const;
+    // True when the request failed (network or HTTP error); the data is then not the file.
+    bool failed() const { return m_bFailed; }
 
 signals:
     void downloaded();
@@ -28,4 +30,5 @@ private slots:
 private:
     QNetworkAccessManager* m_pManager;
     QByteArray m_DownloadedData;
+    bool m_bFailed = false;
 };

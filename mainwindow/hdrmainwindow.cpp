@@ -72,6 +72,10 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, const QString& startArgument, cons
     SetPixmapCreator(this);
 
     // The add-on table is complete before anything that reads it is created.
+    double linkStart = MP_GetTimerCount();
+    LoadAllLinkIniInformation();
+    LogStep(linkStart, "LoadAllLinkIniInformation");
+
     m_addonsImported.clear();
     m_addonsRemoved.clear();
     installFactoryAddons();
@@ -162,7 +166,13 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, const QString& startArgument, cons
     m_pSRCompareWindow = new CSRCompareWindow(this);
     m_pSRCompareWindow->setObjectName(QStringLiteral("super_resolution_compare_window"));
     m_pSeams->installCompareDockHost();
+    start = MP_GetTimerCount();
+    createPanoramaView();
+    LogStep(start, "createPanoramaWindow");
     createHistoryView();
+    start = MP_GetTimerCount();
+    createAlgorithmBrowser();
+    LogStep(start, "createAlgorithmBrowserWindow");
 
     start = MP_GetTimerCount();
     m_pImagePreview = new HDRImagePreview(this, toolBarImage, nullptr);
@@ -176,6 +186,10 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, const QString& startArgument, cons
     start = MP_GetTimerCount();
     createStageDocks();
     LogStep(start, "createStageDocks");
+
+    start = MP_GetTimerCount();
+    createInfoWindows();
+    LogStep(start, "createStatisticWindow");
 
     start = MP_GetTimerCount();
     createShortCuts();

@@ -37,10 +37,17 @@ class IExposure;
 struct FIBITMAP;
 class HDRHistogramDockWidget;
 class HDRHistoryView;
+class HDRAlgorithmBrowser;
+class HDRPanoramaView;
 class HDRImagePreview;
 class HDRInfoDockWidget;
 class QToolBar;
 class FileDownloader;
+class HDRAboutWindow;
+class HDROnlineServices;
+class HDRShortcutWindow;
+class HDRStatisticWindow;
+class HDRWelcomeWindow;
 class HDROptionsWindow;
 class HDRStatistic;
 class HDRStyleSelectWindow;
@@ -132,6 +139,9 @@ public:
     void addHistoryEntry(bool project);
     // The history browser; null until the constructor made it.
     HDRHistoryView* historyView() const { return m_pHistoryView; }
+    // The panorama view and the variant browser; null until the constructor made them.
+    HDRPanoramaView* panoramaViewWindow() const { return m_pPanoramaView; }
+    HDRAlgorithmBrowser* algorithmBrowser() const { return m_pAlgorithmBrowser; }
 
     // One record (path only) for each path that FreeImage can read, in list order; each other
     // path is reported in the progress window by its check thread.
@@ -159,6 +169,13 @@ public:
     void buildStartPageHtml();
     QString startPageHtml() const { return m_sStartPageHtml; }
     QString welcomeText() const { return m_sWelcomeText; }
+    // The homepage address of the start page and the about window (see LoadAllLinkIniInformation).
+    QString getHomepageURL() const { return m_sHomepageUrl; }
+    // The downloads of the version file, welcome page and statistics text, and what they brought.
+    HDROnlineServices* onlineServices() const { return m_pOnlineServices; }
+    HDRWelcomeWindow* welcomeWindow() const { return m_pWelcomeWindow; }
+    // The update notice; from the menu it also says when the version in use is the newest.
+    void showUpdateInformation(bool askedFromMenu);
 
     // Opens what the argument text names (see mainwindow_arguments.cpp): a project, a plug-in job,
     // one image or a list of images. startup: the text of the first start. True when something was
@@ -775,10 +792,16 @@ private:
     void updateFontMenuTitle();
     void applyMenuStyle(QMenu* menu);
     void createStatistic();
+    // The shortcut list, about and statistics windows (mainwindow_infowindows.cpp).
+    void createInfoWindows();
+    void LoadAllLinkIniInformation();
     void createFileDialogFilters();
     void createStartScreen();
     // The history browser (mainwindow_history.cpp).
     void createHistoryView();
+    // The panorama view and the variant browser (mainwindow_viewers.cpp).
+    void createPanoramaView();
+    void createAlgorithmBrowser();
     void createDocks();
     void createImagePreview();
     // A dock of the window by its object name (the name window.ini knows it by); null until the
@@ -879,13 +902,9 @@ private:
 
     QString m_sWelcomeText;
     QString m_sStartPageHtml;
-    QString m_sNewVersionText;
-    FileDownloader* m_pWelcomeDownloader = nullptr;
-    FileDownloader* m_pVersionDownloader = nullptr;
-    FileDownloader* m_pStatDownloader = nullptr;
-    QByteArray m_WelcomeDownload;
-    QByteArray m_VersionDownload;
-    QByteArray m_StatDownload;
+    HDROnlineServices* m_pOnlineServices = nullptr;
+    HDRWelcomeWindow* m_pWelcomeWindow = nullptr;
+    HDRShortcutWindow* m_pShortcutWindow = nullptr;
 
     int m_iStyleCode = 99;
     int m_iStyleColor = 0x605466;
@@ -894,6 +913,8 @@ private:
     QString m_sStyleFontFamily;
     HDRStyleSelectWindow* m_pStyleSelectWindow = nullptr;
     HDRHistoryView* m_pHistoryView = nullptr;
+    HDRPanoramaView* m_pPanoramaView = nullptr;
+    HDRAlgorithmBrowser* m_pAlgorithmBrowser = nullptr;
 
     QStringList m_vSiblingNames;
     QStringList m_vSiblingPrograms;

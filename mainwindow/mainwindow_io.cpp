@@ -9,6 +9,7 @@
 #include "engine/mp_settings.h"
 #include "engine/mp_workbuffers.h"
 #include "services/programsettings.h"
+#include "tools/welcomewindow.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -89,5 +90,7 @@ void HDRMainWindow::showWelcomeWindow()
 {
     if (m_bWelcomeWindowShown) return;
     m_bWelcomeWindowShown = true;
-    std::cout << "showWelcomeWindow -> not built" << std::endl;
+    if (!m_pWelcomeWindow) return;
+    m_pWelcomeWindow->setModal(false);
+    m_pWelcomeWindow->show();
 }

@@ -25,8 +25,3 @@ void HDRMainWindow::resetHDROperators()
 {
     if (m_pHDROperatorDock) m_pHDROperatorDock->resetAllOperators();
 }
-
-void HDRMainWindow::resetWelcomeShowAlways()
-{
-    NotBuilt("HDRWelcomeWindow::resetShowAlways");
-}

@@ -9,13 +9,3 @@ void HDRMainWindow::NotBuilt(const char* name)
 {
     std::cout << name << " -> not built" << std::endl;
 }
-
-void HDRMainWindow::updateCheckOnMenu()
-{
-    NotBuilt("updateCheckOnMenu");
-}
-
-void HDRMainWindow::orvantaLogo()
-{
-    NotBuilt("orvantaLogo");
-}

@@ -1,9 +1,11 @@
 #include "mainwindow/hdrmainwindow.h"
 
 #include "docks/comparedockwidget.h"
+#include "docks/hdralgorithmbrowser.h"
 #include "docks/hdrdockwidget.h"
 #include "docks/hdrexposuredock.h"
 #include "docks/hdrimagepreview.h"
+#include "docks/hdrpanoramaview.h"
 #include "docks/hdroperatordock.h"
 #include "docks/hdrpresetsdock.h"
 #include "document/cameradescription.h"
@@ -544,6 +546,7 @@ bool HDRMainWindow::resetProject()
     ResetLog log;
     // Windows that are not built yet have nothing open to close.
     if (m_pOptionsWindow && m_pOptionsWindow->isVisible()) m_pOptionsWindow->close();
+    if (m_pAlgorithmBrowser && m_pAlgorithmBrowser->isVisible()) m_pAlgorithmBrowser->resetSelection();
     log.step("CloseControlled()");
     if (!m_pExposureSeries) return true;
 
@@ -588,6 +591,7 @@ bool HDRMainWindow::resetProject()
 
     if (m_pExposureSeriesDock) m_pExposureSeriesDock->ResetPresetToIndex(1);
     if (m_pExifDock) m_pExifDock->resetSections();
+    if (m_pPanoramaView) m_pPanoramaView->resetClicked();
     if (m_pCompareDock) m_pCompareDock->Reset();
     clearTimelineEntries();
     log.step("Reset SubWindows");

@@ -1,8 +1,10 @@
 #include "mainwindow/hdrmainwindow.h"
 
+#include "docks/hdralgorithmbrowser.h"
 #include "mainwindow/hdrhistoryview.h"
 
 #include "tools/shortcutmanager.h"
+#include "tools/shortcutwindow.h"
 #include "tools/srcomparewindow.h"
 
 #include <QAction>
@@ -65,9 +67,15 @@ void HDRMainWindow::createShortCuts()
 
     if (m_pSRCompareWindow) m_pSRCompareWindow->CreateShortcuts(manager);
     if (m_pHistoryView) m_pHistoryView->createShortcuts(&manager);
+    if (m_pAlgorithmBrowser)
+        m_pAlgorithmBrowser->createShortcuts([&manager, this](const QString& group, const QString& key) {
+            manager.SetCategory(group);
+            return manager.CreateShortcut(m_pAlgorithmBrowser, key, 0);
+        });
 
-    // The painters, the variant browser, the RAW module, the crop and compare windows
-    // read their own groups here, and the shortcut list last, once those windows exist.
+    // The painters, the variant browser, the RAW module, the crop and compare windows read their
+    // own groups here, before the shortcut list prints the record.
+    if (m_pShortcutWindow) m_pShortcutWindow->buildHtml(&manager);
 
     shortcutManager = nullptr;
 }

@@ -1,7 +1,8 @@
 #include "mainwindow/hdrmainwindow.h"
 
 #include "engine/mp_settings.h"
-#include "gui/filedownloader.h"
+#include "mainwindow/onlineservices.h"
+#include "tools/welcomewindow.h"
 #include "platform/makerserver.h"
 #include "platform/osversion.h"
 #include "services/programsettings.h"
@@ -21,15 +22,16 @@ QString HDRMainWindow::WelcomeTextWithReplacements(QString text, const QString& 
 void HDRMainWindow::createStartScreen()
 {
     m_sWelcomeText = WelcomeTextWithReplacements(tr("Velorin Dorvanes Start"), m_sHomepageUrl);
-    const QUrl welcome = Platform::MakerServerUrl(
-        QStringLiteral("/dorvanes/int/") + QStringLiteral("welcome_") + QStringLiteral("velorin") +
-        QStringLiteral("_") + ProgramSettings::instance()->m_sLocale + QStringLiteral(".html"));
-    if (!welcome.isEmpty())
-    {
-        m_pWelcomeDownloader = new FileDownloader(welcome, this);
-        connect(m_pWelcomeDownloader, &FileDownloader::downloaded, this,
-                &HDRMainWindow::getDownloadedWelcomeText);
-    }
+    m_pWelcomeWindow = new HDRWelcomeWindow(m_sWelcomeText, m_sUserDataPath, this);
+    m_pWelcomeWindow->setObjectName(QStringLiteral("m_pWelcomeWindow"));
+    m_pWelcomeWindow->hide();
+
+    m_pOnlineServices = new HDROnlineServices(this, m_sUserDataPath, Platform::MakerServerBase(),
+                                              ProgramSettings::instance()->m_sLocale);
+    HDRWelcomeWindow* welcome = m_pWelcomeWindow;
+    m_pOnlineServices->setShowAlwaysQuery([welcome] { return welcome->isShowAlways(); });
+    m_pOnlineServices->setLogoButton(orvantaLogoButton);
+    m_pOnlineServices->startWelcomeDownload();
     buildStartPageHtml();
 }
 
@@ -57,39 +59,22 @@ QString HDRMainWindow::StatisticsPath(const QString& productName, const QString&
 
 void HDRMainWindow::startDownloads()
 {
-    m_sNewVersionText.clear();
-    const QUrl version =
-        Platform::MakerServerUrl(QStringLiteral("/dorvanes/int/versions") + QStringLiteral(".ini"));
-    if (!version.isEmpty())
-    {
-        m_pVersionDownloader = new FileDownloader(version, this);
-        std::cout << "Starting Download: " << version.toString().toLocal8Bit().constData() << std::endl;
-        connect(m_pVersionDownloader, &FileDownloader::downloaded, this,
-                &HDRMainWindow::getDownloadedVersionText);
-    }
-    const QString product = QCoreApplication::translate("Program", "VERSION_NAME VELORIN");
-    const QString edition = QCoreApplication::translate("Program", "VELORIN VERSION_PRO");
-    const QUrl stat = Platform::MakerServerUrl(StatisticsPath(product, edition));
-    if (!stat.isEmpty())
-    {
-        m_pStatDownloader = new FileDownloader(stat, this);
-        std::cout << "Starting Download: " << stat.toString().toLocal8Bit().constData() << std::endl;
-        connect(m_pStatDownloader, &FileDownloader::downloaded, this, &HDRMainWindow::getDownloadedStatText);
-    }
+    m_pOnlineServices->setStartMark(m_dConstructionStamp);
+    m_pOnlineServices->startVersionAndStatDownloads();
 }
 
-// What arrives is kept for the welcome window and the update check, which read it.
+// The replies are handled by the online services; these keep the main window's slot names.
 void HDRMainWindow::getDownloadedWelcomeText()
 {
-    if (m_pWelcomeDownloader) m_WelcomeDownload = m_pWelcomeDownloader->downloadedData();
+    m_pOnlineServices->getDownloadedWelcomeText();
 }
 
 void HDRMainWindow::getDownloadedVersionText()
 {
-    if (m_pVersionDownloader) m_VersionDownload = m_pVersionDownloader->downloadedData();
+    m_pOnlineServices->getDownloadedVersionText();
 }
 
 void HDRMainWindow::getDownloadedStatText()
 {
-    if (m_pStatDownloader) m_StatDownload = m_pStatDownloader->downloadedData();
+    m_pOnlineServices->getDownloadedStatText();
 }

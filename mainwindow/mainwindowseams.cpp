@@ -291,6 +291,11 @@ public:
         return m_window.loadCollapsibleState(key);
     }
     bool hasCollapsibleState(const QString& key) const override { return m_window.hasCollapsibleState(key); }
+    HDRImagePreview* imagePreview() const override { return m_window.imagePreview(); }
+    void recordStatistic(const QString& counter, int value) override
+    {
+        m_window.recordStatistic(counter, value);
+    }
 
 private:
     HDRMainWindow& m_window;

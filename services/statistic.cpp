@@ -2,6 +2,7 @@
 
 #include "helper/inifile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QMutexLocker>
 #include <QSettings>
@@ -227,4 +228,123 @@ std::int32_t HDRStatistic::counter(const QString& name) const
     QMutexLocker lock(&m_mutex);
     const int index = IndexOf(name);
     return index < 0 ? 0 : m_counters[index];
+}
+
+namespace
+{
+// One element of the report: a counter line (label and counter), a heading (label only) or, with
+// neither, a blank line. Scaled lines divide the counter and print it with their format.
+struct SReportElement
+{
+    const char* label;
+    const char* counter;
+    double divisor = 0.0;
+    const char* format = nullptr;
+};
+
+const SReportElement kReport[] = {
+    {QT_TRANSLATE_NOOP("Statistic", "Programmstarts"), "m_iProgramStarted"},
+    {nullptr, nullptr},
+    {QT_TRANSLATE_NOOP("Statistic", "Laden & Speichern"), nullptr},
+    {nullptr, nullptr},
+    {QT_TRANSLATE_NOOP("Statistic", "Einzelbilder eingeladen"), "m_iSingleImagesLoaded"},
+    {QT_TRANSLATE_NOOP("Statistic", "Ergebnisbilder gespeichert"), "m_iImagesSaved"},
+    {nullptr, nullptr},
+    {QT_TRANSLATE_NOOP("Statistic", "Bestehende Projekte eingeladen"), "m_iProjectsLoaded"},
+    {QT_TRANSLATE_NOOP("Statistic", "Neue Projekte angelegt"), "m_iProjectsSaved"},
+    {nullptr, nullptr},
+    {QT_TRANSLATE_NOOP("Statistic", "Größte geladene Bilddatei (in Megapixel)"), "m_iLargestImageLoaded",
+     1000000.0, ": %6.2f"},
+    {nullptr, nullptr},
+    {QT_TRANSLATE_NOOP("Statistic", "An Externe Programme übertragene Bilddateien"), "m_iImagesExported"},
+    {QT_TRANSLATE_NOOP("Statistic", "Vom Plugin importierte Bilddateien"), "m_iImagesFromPlugin"},
+    {nullptr, nullptr},
+    {QT_TRANSLATE_NOOP("Statistic", "Gesicherte Wiederherstellungspunkte"), "m_iUndoSaved"},
+    {QT_TRANSLATE_NOOP("Statistic", "Geladene Wiederherstellungspunkte"), "m_iUndoLoaded"},
+    {nullptr, nullptr},
+    {QT_TRANSLATE_NOOP("Statistic", "Einzelbilder per Drag & Drop geladen"), "m_iDragDropLoadImage"},
+    {QT_TRANSLATE_NOOP("Statistic", "Projekte per Drag & Drop geladen"), "m_iDragDropLoadProject"},
+    {QT_TRANSLATE_NOOP("Statistic", "Ordner per Drag & Drop geladen"), "m_iDragDropLoadFolder"},
+    {nullptr, nullptr},
+    {QT_TRANSLATE_NOOP("Statistic", "Addons importiert"), "m_iAddonImported"},
+    {QT_TRANSLATE_NOOP("Statistic", "Addons entfernt"), "m_iAddonDeleted"},
+    {nullptr, nullptr},
+    {nullptr, nullptr},
+    {QT_TRANSLATE_NOOP("Statistic", "Post-Processing & Voreinstellungen"), nullptr},
+    {nullptr, nullptr},
+    {QT_TRANSLATE_NOOP("Statistic", "Aufwendigste Berechnung (in Sekunden)"), "m_iHighestPPCalcTime", 1000.0,
+     ": %.2f"},
+    {QT_TRANSLATE_NOOP("Statistic", "Echtzeit Animationsmodus"), "m_iAnimModeUsed"},
+    {nullptr, nullptr},
+    {QT_TRANSLATE_NOOP("Statistic", "Voreinstellungen erzeugt"), "m_iPresetCreated"},
+    {QT_TRANSLATE_NOOP("Statistic", "Voreinstellungen gelöscht"), "m_iPresetDeleted"},
+    {QT_TRANSLATE_NOOP("Statistic", "Voreinstellungen umbenannt"), "m_iPresetRenamed"},
+    {nullptr, nullptr},
+    {nullptr, nullptr},
+    {nullptr, nullptr},
+    {QT_TRANSLATE_NOOP("Statistic", "Modulnutzung"), nullptr},
+    {nullptr, nullptr},
+    {QT_TRANSLATE_NOOP("Statistic", "Bilddaten-Browser geöffnet"), "m_iImageBrowserOpened"},
+    {QT_TRANSLATE_NOOP("Statistic", "Stapelverarbeitung geöffnet"), "m_iBatchProcessingOpened"},
+    {nullptr, nullptr},
+    {QT_TRANSLATE_NOOP("Statistic", "EXIF-Informationen geöffnet"), "m_iExifViewed"},
+    {QT_TRANSLATE_NOOP("Statistic", "Histogramm geöffnet"), "m_iHistogramViewed"},
+    {QT_TRANSLATE_NOOP("Statistic", "Vergleichsfenster geöffnet"), "m_iCompareWindowViewed"},
+    {QT_TRANSLATE_NOOP("Statistic", "RAW-Entwicklung geöffnet"), "m_iRawWindowOpened"},
+    {QT_TRANSLATE_NOOP("Statistic", "Kratzer & Sensorfehlerkorrektur geöffnet"), "m_iStencilWindowOpened"},
+    {QT_TRANSLATE_NOOP("Statistic", "lokale Anpassungen geöffnet"), "m_iSelectivePaintWindowOpened"},
+    {QT_TRANSLATE_NOOP("Statistic", "Verlaufs-Browser geöffnet"), "m_iHistoryBrowserOpened"},
+    {nullptr, nullptr},
+    {QT_TRANSLATE_NOOP("Statistic", "Grenzpixelanzeige angesehen"), "m_iBorderPixelViewed"},
+    {nullptr, nullptr},
+    {QT_TRANSLATE_NOOP("Statistic", "Einstellungen geöffnet"), "m_iOptionsOpened"},
+    {QT_TRANSLATE_NOOP("Statistic", "Benchmark geöffnet"), "m_iBenchmarkOpened"},
+    {QT_TRANSLATE_NOOP("Statistic", "Hilfe geöffnet"), "m_iHelpOpened"},
+    {QT_TRANSLATE_NOOP("Statistic", "Homepage aufgerufen"), "m_iHomepageOpened"},
+    {QT_TRANSLATE_NOOP("Statistic", "About Fenster angezeigt"), "m_iAboutOpened"},
+    {nullptr, nullptr},
+    {QT_TRANSLATE_NOOP("Statistic", "Fenster zurückgesetzt"), "m_iWindowsResetted"},
+    {nullptr, nullptr},
+    {nullptr, nullptr},
+    {QT_TRANSLATE_NOOP("Statistic", "Zusatzfunktionen"), nullptr},
+    {nullptr, nullptr},
+    {QT_TRANSLATE_NOOP("Statistic", "Eingangsbilddaten zugeschnitten"), "m_iOriginalImageCropOpened"},
+    {nullptr, nullptr},
+    {QT_TRANSLATE_NOOP("Statistic", "Belichtungsreihe horizontal gespiegelt"), "m_iHMirrorClicked"},
+    {QT_TRANSLATE_NOOP("Statistic", "Belichtungsreihe vertikal gespiegelt"), "m_iVMirrorClicked"},
+    {QT_TRANSLATE_NOOP("Statistic", "Belichtungsreihe nach links rotiert"), "m_iRotateLeftClicked"},
+    {QT_TRANSLATE_NOOP("Statistic", "Belichtungsreihe nach rechts rotiert"), "m_iRotateRightClicked"},
+};
+} // namespace
+
+QString HDRStatistic::createReport()
+{
+    QMutexLocker lock(&m_mutex);
+    const auto translated = [](const char* text) { return QCoreApplication::translate("Statistic", text); };
+    m_sReport.clear();
+    m_sReport += QStringLiteral("<center>") + QStringLiteral("<font size=\"5\">");
+    m_sReport += QCoreApplication::translate("Program", "VERSION_NAME VELORIN") + QStringLiteral(" ") +
+                 QCoreApplication::translate("Program", "VELORIN VERSION_PRO") + QStringLiteral(" - ") + QStringLiteral("V1.22.03534") +
+                 QStringLiteral(" - ") + QCoreApplication::translate("Statistic", "Statistik") +
+                 QStringLiteral("<br/><br/>");
+    m_sReport += QStringLiteral("</font>") + QStringLiteral("<font size=\"4\">");
+    for (const SReportElement& element : kReport)
+    {
+        if (!element.label)
+            m_sReport += QStringLiteral("<br/>");
+        else if (!element.counter)
+            m_sReport += QStringLiteral("<b>") + translated(element.label) + QStringLiteral("</b><br/>");
+        else
+        {
+            const std::int32_t value = m_counters[IndexOf(QLatin1String(element.counter))];
+            m_sReport += translated(element.label);
+            if (element.format)
+                m_sReport += QString::asprintf(element.format, value / element.divisor);
+            else
+                m_sReport += QStringLiteral(": ") + QString::number(value);
+            m_sReport += QStringLiteral("<br/>");
+        }
+    }
+    m_sReport += QStringLiteral("</font>") + QStringLiteral("</center>");
+    return m_sReport;
 }

@@ -30,6 +30,10 @@ public:
     // a maximum that is not exceeded costs no file access.
     void recordStatistic(const QString& name, std::int32_t value);
 
+    // The report of the statistics window (HTML): 41 of the counters in four sections. Rebuilt on
+    // every call from the counters of that moment.
+    QString createReport();
+
     // The counter of that name; 0 for a name that is no counter.
     std::int32_t counter(const QString& name) const;
     static const QStringList& counterNames();
@@ -41,5 +45,6 @@ private:
 
     mutable QMutex m_mutex;
     QString m_folder;
+    QString m_sReport;
     std::array<std::int32_t, CounterCount> m_counters{};
 };

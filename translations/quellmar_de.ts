@@ -487,6 +487,522 @@
     </message>
 </context>
 <context>
+    <name>HDRAboutWindow</name>
+    <message>
+        <source>About Groupbox Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>About Groupbox Credits</source>
+        <translation>Mitwirkende</translation>
+    </message>
+    <message>
+        <source>About Groupbox License</source>
+        <translation>Lizenzen</translation>
+    </message>
+    <message>
+        <source>About verlassen</source>
+        <translation>Fenster schließen</translation>
+    </message>
+    <message>
+        <source>VELORIN About copyright text &amp; links</source>
+        <translation>&lt;/H4&gt;&lt;p&gt;Copyright © Velorin. Alle Rechte vorbehalten.&lt;/p&gt;&lt;p&gt;Neuigkeiten, Hilfe und Updates: &lt;a href=&quot;https://www.velorin.example/de/dorvanes/CODE_HOMEPAGEURL&quot;&gt;www.velorin.example&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About credits Liste</source>
+        <translation>&lt;p&gt;Entwicklung und Gestaltung: das Velorin-Team.&lt;/p&gt;&lt;p&gt;Symbole: Silk-Symbolsatz von Mark James (famfamfam.com), Creative Commons Namensnennung 2.5; weitere Symbole, Texturen und Bilder wurden für dieses Programm erstellt.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About License Liste</source>
+        <translation>&lt;p&gt;Qt 6 – GNU LGPL Version 3 (The Qt Company).&lt;/p&gt;&lt;p&gt;FreeImage – FreeImage Public License 1.0.&lt;/p&gt;&lt;p&gt;OpenCL wird über den installierten Treiber des Systems genutzt.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HDRStatisticWindow</name>
+    <message>
+        <source>Statistic Window Title</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Statistic Exit</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>tooltip StatistikWindow verlassen</source>
+        <translation>Statistik schließen</translation>
+    </message>
+</context>
+<context>
+    <name>HDRWelcomeWindow</name>
+    <message>
+        <source>tooltip Checkbox immer anzeigen</source>
+        <translation>Dieses Fenster bei jedem Programmstart zeigen</translation>
+    </message>
+    <message>
+        <source>Welcome verlassen</source>
+        <translation>Fenster schließen</translation>
+    </message>
+</context>
+<context>
+    <name>HDRShortcutWindow</name>
+    <message>
+        <source>Shortcut Window Title</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Shortcut Title</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Tooltip im Browser öffnen</source>
+        <translation>Die Liste als HTML-Datei speichern und im Webbrowser zeigen</translation>
+    </message>
+    <message>
+        <source>Shortcut Window verlassen</source>
+        <translation>Fenster schließen</translation>
+    </message>
+    <message>
+        <source>KEY_PgU</source>
+        <translation>Bild auf</translation>
+    </message>
+    <message>
+        <source>KEY_PgD</source>
+        <translation>Bild ab</translation>
+    </message>
+    <message>
+        <source>KEY_Up</source>
+        <translation>Pfeil hoch</translation>
+    </message>
+    <message>
+        <source>KEY_Down</source>
+        <translation>Pfeil runter</translation>
+    </message>
+    <message>
+        <source>KEY_Left</source>
+        <translation>Pfeil links</translation>
+    </message>
+    <message>
+        <source>KEY_Right</source>
+        <translation>Pfeil rechts</translation>
+    </message>
+    <message>
+        <source>KEY_Shift</source>
+        <translation>Umschalt</translation>
+    </message>
+    <message>
+        <source>KEY_Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>KEY_Ctrl</source>
+        <translation>Strg</translation>
+    </message>
+    <message>
+        <source>KEY_Del</source>
+        <translation>Entf</translation>
+    </message>
+    <message>
+        <source>KEY_Space</source>
+        <translation>Leertaste</translation>
+    </message>
+    <message>
+        <source>KEY_Enter</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>KEY_Home</source>
+        <translation>Pos1</translation>
+    </message>
+    <message>
+        <source>KEY_End</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Category [Menu]</source>
+        <translation>Hauptmenü</translation>
+    </message>
+    <message>
+        <source>Category [Other]</source>
+        <translation>Bildansicht</translation>
+    </message>
+    <message>
+        <source>Category [RawModule]</source>
+        <translation>RAW-Modul</translation>
+    </message>
+    <message>
+        <source>Category [HistoryViewer]</source>
+        <translation>Verlaufs-Browser</translation>
+    </message>
+    <message>
+        <source>Category [HDRAlgorithmBrowser]</source>
+        <translation>Varianten-Browser</translation>
+    </message>
+    <message>
+        <source>Category [SelectivePainter]</source>
+        <translation>Lokale Anpassungen</translation>
+    </message>
+    <message>
+        <source>Category [StencilPainter]</source>
+        <translation>Kratzer &amp; Sensorfehlerkorrektur</translation>
+    </message>
+    <message>
+        <source>Category [CropWindow]</source>
+        <translation>Zuschneiden</translation>
+    </message>
+    <message>
+        <source>[Menu]newprojectact</source>
+        <translation>Neues Projekt</translation>
+    </message>
+    <message>
+        <source>[Menu]openProjectAct</source>
+        <translation>Projekt öffnen</translation>
+    </message>
+    <message>
+        <source>[Menu]saveProjectAct</source>
+        <translation>Projekt speichern</translation>
+    </message>
+    <message>
+        <source>[Menu]saveProjectAsAct</source>
+        <translation>Projekt speichern unter</translation>
+    </message>
+    <message>
+        <source>[Menu]loadImageAct</source>
+        <translation>Bild laden</translation>
+    </message>
+    <message>
+        <source>[Menu]saveResultImageAct</source>
+        <translation>Ergebnisbild speichern</translation>
+    </message>
+    <message>
+        <source>[Menu]printResultImageAct</source>
+        <translation>Ergebnisbild drucken</translation>
+    </message>
+    <message>
+        <source>[Menu]clipboardResultImageAct</source>
+        <translation>Ergebnisbild in die Zwischenablage</translation>
+    </message>
+    <message>
+        <source>[Menu]sendResultImageToAct</source>
+        <translation>Ergebnisbild an Programm senden</translation>
+    </message>
+    <message>
+        <source>[Menu]setUndoAct</source>
+        <translation>Wiederherstellungspunkt setzen</translation>
+    </message>
+    <message>
+        <source>[Menu]timelineWindowAct</source>
+        <translation>Zeitleiste</translation>
+    </message>
+    <message>
+        <source>[Menu]exitAct</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>[Menu]rawModuleAct</source>
+        <translation>RAW-Modul</translation>
+    </message>
+    <message>
+        <source>[Menu]postProcessingAct</source>
+        <translation>Post-Processing</translation>
+    </message>
+    <message>
+        <source>[Menu]rawDevelopmentAct</source>
+        <translation>RAW-Entwicklung</translation>
+    </message>
+    <message>
+        <source>[Menu]restoreDefaultWindowStateAct</source>
+        <translation>Fensteranordnung zurücksetzen</translation>
+    </message>
+    <message>
+        <source>[Menu]propertiesAct</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>[Menu]batchProcessingAct</source>
+        <translation>Stapelverarbeitung</translation>
+    </message>
+    <message>
+        <source>[Menu]homepageAct</source>
+        <translation>Homepage</translation>
+    </message>
+    <message>
+        <source>[Menu]aboutAct</source>
+        <translation>Über das Programm</translation>
+    </message>
+    <message>
+        <source>[Menu]showExifAct</source>
+        <translation>EXIF-Informationen</translation>
+    </message>
+    <message>
+        <source>[Menu]showHistogramMenuAct</source>
+        <translation>Histogramm</translation>
+    </message>
+    <message>
+        <source>[Menu]showFullscreenAct</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>[Menu]frameColorAct</source>
+        <translation>Rahmenfarbe wechseln</translation>
+    </message>
+    <message>
+        <source>[Other]zoomIn</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>[Other]zoomOut</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>[Other]zoomFitToScreen</source>
+        <translation>An Fenster anpassen</translation>
+    </message>
+    <message>
+        <source>[Other]zoomActualSize</source>
+        <translation>Originalgröße</translation>
+    </message>
+    <message>
+        <source>[Other]magnifierLock</source>
+        <translation>Lupe festhalten</translation>
+    </message>
+    <message>
+        <source>[RawModule]zoomIn</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>[RawModule]zoomOut</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]previousPage</source>
+        <translation>Vorherige Seite</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]nextPage</source>
+        <translation>Nächste Seite</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toStart</source>
+        <translation>Zum Anfang</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toEnd</source>
+        <translation>Zum Ende</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toPrev</source>
+        <translation>Vorheriger Eintrag</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toNext</source>
+        <translation>Nächster Eintrag</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]zoomIn</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]zoomOut</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveLeft</source>
+        <translation>Nach links</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveRight</source>
+        <translation>Nach rechts</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveUp</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveDown</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]toStart</source>
+        <translation>Zum Anfang</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]toCenter</source>
+        <translation>Zur Mitte</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]compress</source>
+        <translation>Verdichten</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]zoomIn</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]zoomOut</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]zoom1To1</source>
+        <translation>Ansicht 1:1</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeAdd</source>
+        <translation>Maske malen</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeAddClip</source>
+        <translation>Maske malen (begrenzt)</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeSubtract</source>
+        <translation>Maske radieren</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeSubtractClip</source>
+        <translation>Maske radieren (begrenzt)</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeSmooth</source>
+        <translation>Maske glätten</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModePick</source>
+        <translation>Farbe aufnehmen</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeFill</source>
+        <translation>Maske füllen</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushModeFill</source>
+        <translation>Pinsel: Füllen</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushModeRaycast</source>
+        <translation>Pinsel: Kantenerkennung</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSizeMinusB</source>
+        <translation>Pinsel kleiner</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSizePlusB</source>
+        <translation>Pinsel größer</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushOpacityMinus</source>
+        <translation>Deckkraft verringern</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushOpacityPlus</source>
+        <translation>Deckkraft erhöhen</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushEdgeDetectMinus</source>
+        <translation>Kantenerkennung verringern</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushEdgeDetectPlus</source>
+        <translation>Kantenerkennung erhöhen</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSoftnessMinus</source>
+        <translation>Pinsel härter</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSoftnessPlus</source>
+        <translation>Pinsel weicher</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]toggleMaskOpacity</source>
+        <translation>Maskenanzeige umschalten</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]zoomIn</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]zoomOut</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveLeft</source>
+        <translation>Nach links verschieben</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveRight</source>
+        <translation>Nach rechts verschieben</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveUp</source>
+        <translation>Nach oben verschieben</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveDown</source>
+        <translation>Nach unten verschieben</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]selectPrevious</source>
+        <translation>Vorherigen Stempel wählen</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]selectNext</source>
+        <translation>Nächsten Stempel wählen</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]enableStencils</source>
+        <translation>Stempel ein/aus</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]newStencil</source>
+        <translation>Neuer Stempel</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]deleteSelected</source>
+        <translation>Gewählten Stempel löschen</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]sizePlus</source>
+        <translation>Stempel größer</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]sizeMinus</source>
+        <translation>Stempel kleiner</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveLeft</source>
+        <translation>Rahmen nach links</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveRight</source>
+        <translation>Rahmen nach rechts</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveUp</source>
+        <translation>Rahmen nach oben</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveDown</source>
+        <translation>Rahmen nach unten</translation>
+    </message>
+</context>
+<context>
     <name>SplashScreen</name>
     <message>
         <source>Initialisiere System</source>
@@ -503,8 +1019,16 @@
 <context>
     <name>HDRMainWindow</name>
     <message>
+        <source>HomepageURL VELORIN PRO</source>
+        <translation>pro</translation>
+    </message>
+    <message>
+        <source>Sie benutze die aktuelle Version</source>
+        <translation>Sie benutzen die aktuelle Version</translation>
+    </message>
+    <message>
         <source>Velorin Dorvanes Start</source>
-        <translation>&lt;h2&gt;Willkommen bei VELORIN dorvanes professional&lt;/h2&gt;&lt;p&gt;&lt;img src=&quot;startup.png&quot;&gt;&lt;/p&gt;&lt;p&gt;Öffnen Sie ein Foto und wählen Sie einen Look aus den Voreinstellungen.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;Zur Homepage&lt;/a&gt;&lt;/p&gt;</translation>
+        <translation>&lt;h2&gt;Willkommen bei VELORIN dorvanes professional&lt;/h2&gt;&lt;p&gt;&lt;img src=&quot;startup.png&quot;&gt;&lt;/p&gt;&lt;p&gt;Öffnen Sie ein Foto und wählen Sie einen Look aus den Voreinstellungen.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;https://www.velorin.example/de/dorvanes/CODE_HOMEPAGEURL&quot;&gt;Zur Homepage&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Homepage URL</source>
@@ -583,6 +1107,14 @@
 </context>
 <context>
     <name>HDRPostProcessingDockWidget</name>
+    <message>
+        <source>Titel Echtzeit-Wiedergabe</source>
+        <translation>Echtzeit-Wiedergabe</translation>
+    </message>
+    <message>
+        <source>Message Echtzeit-Wiedergabe nur im Preview Mode</source>
+        <translation>Die Echtzeit-Wiedergabe arbeitet nur im Vorschaumodus. Vorschaumodus einschalten?</translation>
+    </message>
     <message>
         <source>Blendmode Normal</source>
         <translation>Normal</translation>
@@ -3641,6 +4173,100 @@
     <message>
         <source>tooltip AR Ornament Ornamentfarbe</source>
         <translation>Die Farbe des Ornaments.</translation>
+        <source>tooltip SH Kernel Radius</source>
+        <translation>Größter Radius der Schärfung; sie läuft von ihm in Stufen bis zu einem Bildpunkt herab.</translation>
+    </message>
+    <message>
+        <source>tooltip SH Kernel Kernelform</source>
+        <translation>Ob das Schärfungsmuster aus der Helligkeit oder aus den Details des Bildes gemessen wird.</translation>
+    </message>
+    <message>
+        <source>tooltip SH Kernel Stärke</source>
+        <translation>Wie kräftig Kanten und feine Strukturen hervorgehoben werden.</translation>
+    </message>
+    <message>
+        <source>tooltip SH Kernel Skalenabstand</source>
+        <translation>Abstand zwischen den Stufen vom größten Radius herab; feiner nimmt mehr Stufen.</translation>
+    </message>
+    <message>
+        <source>tooltip SH Kernel Abdeckung</source>
+        <translation>Welcher Anteil der Umgebung in das Schärfungsmuster eingeht.</translation>
+    </message>
+    <message>
+        <source>tooltip SH Kernel Schutz</source>
+        <translation>Hält große Helligkeitsänderungen zurück, damit keine Säume entstehen.</translation>
+    </message>
+    <message>
+        <source>tooltip SH Kernel Detailbindung</source>
+        <translation>Beschränkt die Schärfung auf detailreiche Stellen; ruhige Flächen bleiben unverändert.</translation>
+    </message>
+    <message>
+        <source>tooltip SH KernelRGB Radius</source>
+        <translation>Größter Radius der Schärfung; sie läuft von ihm in Stufen bis zu einem Bildpunkt herab.</translation>
+    </message>
+    <message>
+        <source>tooltip SH KernelRGB Kernelform</source>
+        <translation>Ob das Schärfungsmuster aus der Helligkeit oder aus den Details des Bildes gemessen wird.</translation>
+    </message>
+    <message>
+        <source>tooltip SH KernelRGB Stärke</source>
+        <translation>Wie kräftig Kanten und feine Strukturen hervorgehoben werden.</translation>
+    </message>
+    <message>
+        <source>tooltip SH KernelRGB Skalenabstand</source>
+        <translation>Abstand zwischen den Stufen vom größten Radius herab; feiner nimmt mehr Stufen.</translation>
+    </message>
+    <message>
+        <source>tooltip SH KernelRGB Abdeckung</source>
+        <translation>Welcher Anteil der Umgebung in das Schärfungsmuster eingeht.</translation>
+    </message>
+    <message>
+        <source>tooltip SH KernelRGB Schutz</source>
+        <translation>Hält große Helligkeitsänderungen zurück, damit keine Säume entstehen.</translation>
+    </message>
+    <message>
+        <source>tooltip SH KernelRGB Detailbindung</source>
+        <translation>Beschränkt die Schärfung auf detailreiche Stellen; ruhige Flächen bleiben unverändert.</translation>
+    </message>
+    <message>
+        <source>tooltip SH Gradient Radius</source>
+        <translation>Größe des Feldes, in dem die Richtung der Kanten gemessen wird.</translation>
+    </message>
+    <message>
+        <source>tooltip SH Gradient Stärke</source>
+        <translation>Wie kräftig Kanten und feine Strukturen hervorgehoben werden.</translation>
+    </message>
+    <message>
+        <source>tooltip SH Gradient Glättung</source>
+        <translation>Wie stark die Helligkeit vor dem Messen der Kantenrichtung geglättet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip SH Gradient Schutz</source>
+        <translation>Hält große Helligkeitsänderungen zurück, damit keine Säume entstehen.</translation>
+    </message>
+    <message>
+        <source>tooltip SH Gradient Detailgewichtung</source>
+        <translation>Nimmt die Schärfung in ruhigen Flächen zurück.</translation>
+    </message>
+    <message>
+        <source>tooltip SH Gradient Farberhalt</source>
+        <translation>Behält Farbton und Sättigung jedes Bildpunkts und übernimmt nur die neue Helligkeit.</translation>
+    </message>
+    <message>
+        <source>tooltip SH LocalKernel Radius</source>
+        <translation>Größe der Umgebung, deren ähnliche Stellen die Schärfung jedes Bildpunkts bestimmen; größer dauert deutlich länger.</translation>
+    </message>
+    <message>
+        <source>tooltip SH LocalKernel Stärke</source>
+        <translation>Wie kräftig Kanten und feine Strukturen hervorgehoben werden.</translation>
+    </message>
+    <message>
+        <source>tooltip SH LocalKernel Schutz</source>
+        <translation>Hält große Helligkeitsänderungen zurück, damit keine Säume entstehen.</translation>
+    </message>
+    <message>
+        <source>tooltip SH LocalKernel Detailbindung</source>
+        <translation>Beschränkt die Schärfung auf detailreiche Stellen; ruhige Flächen bleiben unverändert.</translation>
     </message>
 </context>
 <context>
@@ -3883,6 +4509,56 @@
     <message>
         <source>tooltip Timeline-Punkt löschen</source>
         <translation>Diesen Undo-Punkt löschen.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPanoramaView</name>
+    <message>
+        <source>Panorama Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Panorama Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Panorama Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview reset</source>
+        <translation>Setzt Blickrichtung, Neigung und Zoom auf den Anfang zurück.</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseVertikalInvert</source>
+        <translation>Kehrt die senkrechte Mausrichtung um.</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseHorizontalInvert</source>
+        <translation>Kehrt die waagerechte Mausrichtung um.</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview automatic</source>
+        <translation>Lässt die Kamera von selbst durch das Panorama schweifen.</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview verlassen</source>
+        <translation>Schließt den Panorama-Betrachter.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRAlgorithmBrowser</name>
+    <message>
+        <source>tooltip VariantenBrowser komprimieren</source>
+        <translation>Entfernt die durchgestrichenen Varianten und rückt die übrigen zusammen.</translation>
+    </message>
+    <message>
+        <source>tooltip VariantenBrowser zurücksetzen</source>
+        <translation>Zeigt wieder alle Varianten in der Gesamtansicht.</translation>
+    </message>
+    <message>
+        <source>tooltip VariantenBrowser schließen</source>
+        <translation>Schließt den Browser, ohne eine Variante zu übernehmen.</translation>
     </message>
 </context>
 <context>

@@ -1342,6 +1342,737 @@
     </message>
 </context>
 <context>
+    <name>HDRAboutWindow</name>
+    <message>
+        <source>Über Velorin Dorvanes</source>
+        <translation>About Velorin Dorvanes</translation>
+    </message>
+    <message>
+        <source>About Groupbox Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>About Groupbox Credits</source>
+        <translation>Credits</translation>
+    </message>
+    <message>
+        <source>About Groupbox License</source>
+        <translation>Licences</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About verlassen</source>
+        <translation>Close the window</translation>
+    </message>
+    <message>
+        <source>VELORIN About copyright text &amp; links</source>
+        <translation>&lt;/H4&gt;&lt;p&gt;Copyright © Velorin. All rights reserved.&lt;/p&gt;&lt;p&gt;News, help and updates: &lt;a href=&quot;https://www.velorin.example/en/dorvanes/CODE_HOMEPAGEURL&quot;&gt;www.velorin.example&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About credits Liste</source>
+        <translation>&lt;p&gt;Development and design: the Velorin team.&lt;/p&gt;&lt;p&gt;Icons: Silk icon set by Mark James (famfamfam.com), Creative Commons Attribution 2.5; further icons, textures and pictures were made for this program.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About License Liste</source>
+        <translation>&lt;p&gt;Qt 6 – GNU LGPL version 3 (The Qt Company).&lt;/p&gt;&lt;p&gt;FreeImage – FreeImage Public License 1.0.&lt;/p&gt;&lt;p&gt;OpenCL is used through the system's installed driver.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HDRStatisticWindow</name>
+    <message>
+        <source>Statistic Window Title</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Statistic Exit</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>tooltip StatistikWindow verlassen</source>
+        <translation>Close the statistics</translation>
+    </message>
+</context>
+<context>
+    <name>HDRWelcomeWindow</name>
+    <message>
+        <source>Willkommen</source>
+        <translation>Welcome</translation>
+    </message>
+    <message>
+        <source>Fenster immer anzeigen</source>
+        <translation>Always show this window</translation>
+    </message>
+    <message>
+        <source>tooltip Checkbox immer anzeigen</source>
+        <translation>Show this window at every start of the program</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Welcome verlassen</source>
+        <translation>Close the window</translation>
+    </message>
+</context>
+<context>
+    <name>HDRShortcutWindow</name>
+    <message>
+        <source>Shortcut Window Title</source>
+        <translation>Keyboard shortcuts</translation>
+    </message>
+    <message>
+        <source>Shortcut Title</source>
+        <translation>Keyboard shortcuts</translation>
+    </message>
+    <message>
+        <source>im Browser öffnen</source>
+        <translation>Open in browser</translation>
+    </message>
+    <message>
+        <source>Tooltip im Browser öffnen</source>
+        <translation>Save the list as an HTML file and show it in the web browser</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Shortcut Window verlassen</source>
+        <translation>Close the window</translation>
+    </message>
+    <message>
+        <source>KEY_PgU</source>
+        <translation>Page Up</translation>
+    </message>
+    <message>
+        <source>KEY_PgD</source>
+        <translation>Page Down</translation>
+    </message>
+    <message>
+        <source>KEY_Up</source>
+        <translation>Up arrow</translation>
+    </message>
+    <message>
+        <source>KEY_Down</source>
+        <translation>Down arrow</translation>
+    </message>
+    <message>
+        <source>KEY_Left</source>
+        <translation>Left arrow</translation>
+    </message>
+    <message>
+        <source>KEY_Right</source>
+        <translation>Right arrow</translation>
+    </message>
+    <message>
+        <source>KEY_Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>KEY_Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>KEY_Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>KEY_Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>KEY_Space</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>KEY_Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>KEY_Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>KEY_End</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Category [Menu]</source>
+        <translation>Main menu</translation>
+    </message>
+    <message>
+        <source>Category [Other]</source>
+        <translation>Image view</translation>
+    </message>
+    <message>
+        <source>Category [RawModule]</source>
+        <translation>RAW module</translation>
+    </message>
+    <message>
+        <source>Category [HistoryViewer]</source>
+        <translation>History browser</translation>
+    </message>
+    <message>
+        <source>Category [HDRAlgorithmBrowser]</source>
+        <translation>Variant browser</translation>
+    </message>
+    <message>
+        <source>Category [SelectivePainter]</source>
+        <translation>Local adjustments</translation>
+    </message>
+    <message>
+        <source>Category [StencilPainter]</source>
+        <translation>Scratch and sensor dust removal</translation>
+    </message>
+    <message>
+        <source>Category [CropWindow]</source>
+        <translation>Crop</translation>
+    </message>
+    <message>
+        <source>[Menu]newprojectact</source>
+        <translation>New project</translation>
+    </message>
+    <message>
+        <source>[Menu]openProjectAct</source>
+        <translation>Open project</translation>
+    </message>
+    <message>
+        <source>[Menu]saveProjectAct</source>
+        <translation>Save project</translation>
+    </message>
+    <message>
+        <source>[Menu]saveProjectAsAct</source>
+        <translation>Save project as</translation>
+    </message>
+    <message>
+        <source>[Menu]loadImageAct</source>
+        <translation>Load image</translation>
+    </message>
+    <message>
+        <source>[Menu]saveResultImageAct</source>
+        <translation>Save result image</translation>
+    </message>
+    <message>
+        <source>[Menu]printResultImageAct</source>
+        <translation>Print result image</translation>
+    </message>
+    <message>
+        <source>[Menu]clipboardResultImageAct</source>
+        <translation>Copy result image to clipboard</translation>
+    </message>
+    <message>
+        <source>[Menu]sendResultImageToAct</source>
+        <translation>Send result image to a program</translation>
+    </message>
+    <message>
+        <source>[Menu]setUndoAct</source>
+        <translation>Set restore point</translation>
+    </message>
+    <message>
+        <source>[Menu]timelineWindowAct</source>
+        <translation>Timeline</translation>
+    </message>
+    <message>
+        <source>[Menu]exitAct</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>[Menu]rawModuleAct</source>
+        <translation>RAW module</translation>
+    </message>
+    <message>
+        <source>[Menu]postProcessingAct</source>
+        <translation>Post-processing</translation>
+    </message>
+    <message>
+        <source>[Menu]rawDevelopmentAct</source>
+        <translation>RAW development</translation>
+    </message>
+    <message>
+        <source>[Menu]restoreDefaultWindowStateAct</source>
+        <translation>Reset window layout</translation>
+    </message>
+    <message>
+        <source>[Menu]propertiesAct</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>[Menu]batchProcessingAct</source>
+        <translation>Batch processing</translation>
+    </message>
+    <message>
+        <source>[Menu]homepageAct</source>
+        <translation>Homepage</translation>
+    </message>
+    <message>
+        <source>[Menu]aboutAct</source>
+        <translation>About the program</translation>
+    </message>
+    <message>
+        <source>[Menu]showExifAct</source>
+        <translation>EXIF information</translation>
+    </message>
+    <message>
+        <source>[Menu]showHistogramMenuAct</source>
+        <translation>Histogram</translation>
+    </message>
+    <message>
+        <source>[Menu]showFullscreenAct</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>[Menu]frameColorAct</source>
+        <translation>Switch frame colour</translation>
+    </message>
+    <message>
+        <source>[Other]zoomIn</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>[Other]zoomOut</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>[Other]zoomFitToScreen</source>
+        <translation>Fit to window</translation>
+    </message>
+    <message>
+        <source>[Other]zoomActualSize</source>
+        <translation>Actual size</translation>
+    </message>
+    <message>
+        <source>[Other]magnifierLock</source>
+        <translation>Lock magnifier</translation>
+    </message>
+    <message>
+        <source>[RawModule]zoomIn</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>[RawModule]zoomOut</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]previousPage</source>
+        <translation>Previous page</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]nextPage</source>
+        <translation>Next page</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toStart</source>
+        <translation>To the start</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toEnd</source>
+        <translation>To the end</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toPrev</source>
+        <translation>Previous entry</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toNext</source>
+        <translation>Next entry</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]zoomIn</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]zoomOut</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveLeft</source>
+        <translation>Move left</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveRight</source>
+        <translation>Move right</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveUp</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveDown</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]toStart</source>
+        <translation>To the start</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]toCenter</source>
+        <translation>To the centre</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]select</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]compress</source>
+        <translation>Compress</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]zoomIn</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]zoomOut</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]zoom1To1</source>
+        <translation>View 1:1</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeAdd</source>
+        <translation>Paint mask</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeAddClip</source>
+        <translation>Paint mask (limited)</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeSubtract</source>
+        <translation>Erase mask</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeSubtractClip</source>
+        <translation>Erase mask (limited)</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeSmooth</source>
+        <translation>Smooth mask</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModePick</source>
+        <translation>Pick colour</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeFill</source>
+        <translation>Fill mask</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushModeFill</source>
+        <translation>Brush: fill</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushModeRaycast</source>
+        <translation>Brush: edge detection</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSizeMinusB</source>
+        <translation>Smaller brush</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSizePlusB</source>
+        <translation>Larger brush</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushOpacityMinus</source>
+        <translation>Less opacity</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushOpacityPlus</source>
+        <translation>More opacity</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushEdgeDetectMinus</source>
+        <translation>Less edge detection</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushEdgeDetectPlus</source>
+        <translation>More edge detection</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSoftnessMinus</source>
+        <translation>Harder brush</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSoftnessPlus</source>
+        <translation>Softer brush</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]toggleMaskOpacity</source>
+        <translation>Toggle mask display</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]zoomIn</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]zoomOut</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveLeft</source>
+        <translation>Move left</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveRight</source>
+        <translation>Move right</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveUp</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveDown</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]selectPrevious</source>
+        <translation>Select previous stamp</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]selectNext</source>
+        <translation>Select next stamp</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]enableStencils</source>
+        <translation>Stamps on/off</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]newStencil</source>
+        <translation>New stamp</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]deleteSelected</source>
+        <translation>Delete selected stamp</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]sizePlus</source>
+        <translation>Larger stamp</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]sizeMinus</source>
+        <translation>Smaller stamp</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveLeft</source>
+        <translation>Move frame left</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveRight</source>
+        <translation>Move frame right</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveUp</source>
+        <translation>Move frame up</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveDown</source>
+        <translation>Move frame down</translation>
+    </message>
+</context>
+<context>
+    <name>Statistic</name>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Programmstarts</source>
+        <translation>Program starts</translation>
+    </message>
+    <message>
+        <source>Laden &amp; Speichern</source>
+        <translation>Loading &amp; saving</translation>
+    </message>
+    <message>
+        <source>Einzelbilder eingeladen</source>
+        <translation>Single images loaded</translation>
+    </message>
+    <message>
+        <source>Ergebnisbilder gespeichert</source>
+        <translation>Result images saved</translation>
+    </message>
+    <message>
+        <source>Bestehende Projekte eingeladen</source>
+        <translation>Existing projects loaded</translation>
+    </message>
+    <message>
+        <source>Neue Projekte angelegt</source>
+        <translation>New projects created</translation>
+    </message>
+    <message>
+        <source>Größte geladene Bilddatei (in Megapixel)</source>
+        <translation>Largest image loaded (megapixels)</translation>
+    </message>
+    <message>
+        <source>An Externe Programme übertragene Bilddateien</source>
+        <translation>Images sent to external programs</translation>
+    </message>
+    <message>
+        <source>Vom Plugin importierte Bilddateien</source>
+        <translation>Images imported from the plug-in</translation>
+    </message>
+    <message>
+        <source>Gesicherte Wiederherstellungspunkte</source>
+        <translation>Restore points saved</translation>
+    </message>
+    <message>
+        <source>Geladene Wiederherstellungspunkte</source>
+        <translation>Restore points loaded</translation>
+    </message>
+    <message>
+        <source>Einzelbilder per Drag &amp; Drop geladen</source>
+        <translation>Single images loaded by drag and drop</translation>
+    </message>
+    <message>
+        <source>Projekte per Drag &amp; Drop geladen</source>
+        <translation>Projects loaded by drag and drop</translation>
+    </message>
+    <message>
+        <source>Ordner per Drag &amp; Drop geladen</source>
+        <translation>Folders loaded by drag and drop</translation>
+    </message>
+    <message>
+        <source>Addons importiert</source>
+        <translation>Add-ons imported</translation>
+    </message>
+    <message>
+        <source>Addons entfernt</source>
+        <translation>Add-ons removed</translation>
+    </message>
+    <message>
+        <source>Post-Processing &amp; Voreinstellungen</source>
+        <translation>Post-processing &amp; presets</translation>
+    </message>
+    <message>
+        <source>Aufwendigste Berechnung (in Sekunden)</source>
+        <translation>Longest calculation (seconds)</translation>
+    </message>
+    <message>
+        <source>Echtzeit Animationsmodus</source>
+        <translation>Real-time animation mode</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen erzeugt</source>
+        <translation>Presets created</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen gelöscht</source>
+        <translation>Presets deleted</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen umbenannt</source>
+        <translation>Presets renamed</translation>
+    </message>
+    <message>
+        <source>Modulnutzung</source>
+        <translation>Module use</translation>
+    </message>
+    <message>
+        <source>Bilddaten-Browser geöffnet</source>
+        <translation>Image data browser opened</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung geöffnet</source>
+        <translation>Batch processing opened</translation>
+    </message>
+    <message>
+        <source>EXIF-Informationen geöffnet</source>
+        <translation>EXIF information opened</translation>
+    </message>
+    <message>
+        <source>Histogramm geöffnet</source>
+        <translation>Histogram opened</translation>
+    </message>
+    <message>
+        <source>Vergleichsfenster geöffnet</source>
+        <translation>Compare window opened</translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung geöffnet</source>
+        <translation>RAW development opened</translation>
+    </message>
+    <message>
+        <source>Kratzer &amp; Sensorfehlerkorrektur geöffnet</source>
+        <translation>Scratch and sensor dust removal opened</translation>
+    </message>
+    <message>
+        <source>lokale Anpassungen geöffnet</source>
+        <translation>Local adjustments opened</translation>
+    </message>
+    <message>
+        <source>Verlaufs-Browser geöffnet</source>
+        <translation>History browser opened</translation>
+    </message>
+    <message>
+        <source>Grenzpixelanzeige angesehen</source>
+        <translation>Limit pixel display viewed</translation>
+    </message>
+    <message>
+        <source>Einstellungen geöffnet</source>
+        <translation>Settings opened</translation>
+    </message>
+    <message>
+        <source>Benchmark geöffnet</source>
+        <translation>Benchmark opened</translation>
+    </message>
+    <message>
+        <source>Hilfe geöffnet</source>
+        <translation>Help opened</translation>
+    </message>
+    <message>
+        <source>Homepage aufgerufen</source>
+        <translation>Homepage visited</translation>
+    </message>
+    <message>
+        <source>About Fenster angezeigt</source>
+        <translation>About window shown</translation>
+    </message>
+    <message>
+        <source>Fenster zurückgesetzt</source>
+        <translation>Window layout reset</translation>
+    </message>
+    <message>
+        <source>Zusatzfunktionen</source>
+        <translation>Additional functions</translation>
+    </message>
+    <message>
+        <source>Eingangsbilddaten zugeschnitten</source>
+        <translation>Input images cropped</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe horizontal gespiegelt</source>
+        <translation>Exposure series mirrored horizontally</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe vertikal gespiegelt</source>
+        <translation>Exposure series mirrored vertically</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe nach links rotiert</source>
+        <translation>Exposure series rotated left</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe nach rechts rotiert</source>
+        <translation>Exposure series rotated right</translation>
+    </message>
+</context>
+<context>
     <name>SplashScreen</name>
     <message>
         <source>Initialisiere System</source>
@@ -1478,6 +2209,30 @@
 <context>
     <name>HDRMainWindow</name>
     <message>
+        <source>HomepageURL VELORIN PRO</source>
+        <translation>pro</translation>
+    </message>
+    <message>
+        <source>Update-Information</source>
+        <translation>Update information</translation>
+    </message>
+    <message>
+        <source>Neuigkeiten</source>
+        <translation>News</translation>
+    </message>
+    <message>
+        <source>Eine neue Version ist verfügbar</source>
+        <translation>A new version is available</translation>
+    </message>
+    <message>
+        <source>Zum Download bitte den Link anklicken</source>
+        <translation>Please click the link to download it</translation>
+    </message>
+    <message>
+        <source>Sie benutze die aktuelle Version</source>
+        <translation>You are using the current version</translation>
+    </message>
+    <message>
         <source>Ladevorgang abgelehnt</source>
         <translation>Loading refused</translation>
     </message>
@@ -1587,7 +2342,7 @@
     </message>
     <message>
         <source>Velorin Dorvanes Start</source>
-        <translation>&lt;h2&gt;Welcome to VELORIN dorvanes professional&lt;/h2&gt;&lt;p&gt;&lt;img src=&quot;startup.png&quot;&gt;&lt;/p&gt;&lt;p&gt;Open a photo and choose a look from the presets.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;Visit the homepage&lt;/a&gt;&lt;/p&gt;</translation>
+        <translation>&lt;h2&gt;Welcome to VELORIN dorvanes professional&lt;/h2&gt;&lt;p&gt;&lt;img src=&quot;startup.png&quot;&gt;&lt;/p&gt;&lt;p&gt;Open a photo and choose a look from the presets.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;https://www.velorin.example/en/dorvanes/CODE_HOMEPAGEURL&quot;&gt;Visit the homepage&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Automatisch gespeichertes Projekt</source>
@@ -2324,6 +3079,62 @@
 </context>
 <context>
     <name>HDRPostProcessingDockWidget</name>
+    <message>
+        <source>Alle Operatoren entfernen</source>
+        <translation>Remove all operators</translation>
+    </message>
+    <message>
+        <source>Sollen alle Operatoren aus der Liste entfernt werden?</source>
+        <translation>Remove all operators from the list?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>aktiv</source>
+        <translation>active</translation>
+    </message>
+    <message>
+        <source>nicht verfügbar</source>
+        <translation>not available</translation>
+    </message>
+    <message>
+        <source>Layer Effekt: </source>
+        <translation>Layer effect: </translation>
+    </message>
+    <message>
+        <source>Geometrien einfügen</source>
+        <translation>Paste geometries</translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</source>
+        <translation>Paste all geometries from the clipboard?</translation>
+    </message>
+    <message>
+        <source>Alle Geometrien löschen</source>
+        <translation>Delete all geometries</translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
+        <translation>Remove all geometries of this effect?</translation>
+    </message>
+    <message>
+        <source>Titel Echtzeit-Wiedergabe</source>
+        <translation>Real-time playback</translation>
+    </message>
+    <message>
+        <source>Message Echtzeit-Wiedergabe nur im Preview Mode</source>
+        <translation>Real-time playback works in preview mode only. Switch preview mode on?</translation>
+    </message>
     <message>
         <source>Blendmode Normal</source>
         <translation>Normal</translation>
@@ -7356,6 +8167,156 @@
     <message>
         <source>tooltip AR Ornament Ornamentfarbe</source>
         <translation>The colour of the ornament.</translation>
+        <source>Kernel-Schärfen</source>
+        <translation>Kernel sharpening</translation>
+    </message>
+    <message>
+        <source>Kernelform</source>
+        <translation>Kernel shape</translation>
+    </message>
+    <message>
+        <source>Skalenabstand</source>
+        <translation>Scale spacing</translation>
+    </message>
+    <message>
+        <source>Abdeckung</source>
+        <translation>Coverage</translation>
+    </message>
+    <message>
+        <source>Schutz</source>
+        <translation>Protection</translation>
+    </message>
+    <message>
+        <source>Detailbindung</source>
+        <translation>Detail binding</translation>
+    </message>
+    <message>
+        <source>RGB-Kernel-Schärfen</source>
+        <translation>RGB kernel sharpening</translation>
+    </message>
+    <message>
+        <source>Gradienten-Schärfen</source>
+        <translation>Gradient sharpening</translation>
+    </message>
+    <message>
+        <source>Detailgewichtung</source>
+        <translation>Detail weighting</translation>
+    </message>
+    <message>
+        <source>Farberhalt</source>
+        <translation>Colour preservation</translation>
+    </message>
+    <message>
+        <source>Lokales Kernel-Schärfen</source>
+        <translation>Local kernel sharpening</translation>
+    </message>
+    <message>
+        <source>Luminanz</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <source>überall</source>
+        <translation>everywhere</translation>
+    </message>
+    <message>
+        <source>nur Details</source>
+        <translation>details only</translation>
+    </message>
+    <message>
+        <source>tooltip SH Kernel Radius</source>
+        <translation>Largest radius of the sharpening; it works down from it in steps to one pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip SH Kernel Kernelform</source>
+        <translation>Whether the sharpening pattern is measured from the brightness or from the details of the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip SH Kernel Stärke</source>
+        <translation>How strongly edges and fine structures are brought out.</translation>
+    </message>
+    <message>
+        <source>tooltip SH Kernel Skalenabstand</source>
+        <translation>Spacing of the steps down from the largest radius; finer takes more steps.</translation>
+    </message>
+    <message>
+        <source>tooltip SH Kernel Abdeckung</source>
+        <translation>Which share of the surroundings enters the sharpening pattern.</translation>
+    </message>
+    <message>
+        <source>tooltip SH Kernel Schutz</source>
+        <translation>Holds back large changes of brightness so that no halos appear.</translation>
+    </message>
+    <message>
+        <source>tooltip SH Kernel Detailbindung</source>
+        <translation>Limits the sharpening to detailed places; calm areas stay as they are.</translation>
+    </message>
+    <message>
+        <source>tooltip SH KernelRGB Radius</source>
+        <translation>Largest radius of the sharpening; it works down from it in steps to one pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip SH KernelRGB Kernelform</source>
+        <translation>Whether the sharpening pattern is measured from the brightness or from the details of the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip SH KernelRGB Stärke</source>
+        <translation>How strongly edges and fine structures are brought out.</translation>
+    </message>
+    <message>
+        <source>tooltip SH KernelRGB Skalenabstand</source>
+        <translation>Spacing of the steps down from the largest radius; finer takes more steps.</translation>
+    </message>
+    <message>
+        <source>tooltip SH KernelRGB Abdeckung</source>
+        <translation>Which share of the surroundings enters the sharpening pattern.</translation>
+    </message>
+    <message>
+        <source>tooltip SH KernelRGB Schutz</source>
+        <translation>Holds back large changes of brightness so that no halos appear.</translation>
+    </message>
+    <message>
+        <source>tooltip SH KernelRGB Detailbindung</source>
+        <translation>Limits the sharpening to detailed places; calm areas stay as they are.</translation>
+    </message>
+    <message>
+        <source>tooltip SH Gradient Radius</source>
+        <translation>Size of the area in which the direction of the edges is measured.</translation>
+    </message>
+    <message>
+        <source>tooltip SH Gradient Stärke</source>
+        <translation>How strongly edges and fine structures are brought out.</translation>
+    </message>
+    <message>
+        <source>tooltip SH Gradient Glättung</source>
+        <translation>How much the brightness is smoothed before the direction of the edges is measured.</translation>
+    </message>
+    <message>
+        <source>tooltip SH Gradient Schutz</source>
+        <translation>Holds back large changes of brightness so that no halos appear.</translation>
+    </message>
+    <message>
+        <source>tooltip SH Gradient Detailgewichtung</source>
+        <translation>Reduces the sharpening in calm areas.</translation>
+    </message>
+    <message>
+        <source>tooltip SH Gradient Farberhalt</source>
+        <translation>Keeps each pixel&apos;s hue and saturation and takes only the new brightness.</translation>
+    </message>
+    <message>
+        <source>tooltip SH LocalKernel Radius</source>
+        <translation>Size of the surroundings whose similar places shape each pixel&apos;s sharpening; larger takes much longer.</translation>
+    </message>
+    <message>
+        <source>tooltip SH LocalKernel Stärke</source>
+        <translation>How strongly edges and fine structures are brought out.</translation>
+    </message>
+    <message>
+        <source>tooltip SH LocalKernel Schutz</source>
+        <translation>Holds back large changes of brightness so that no halos appear.</translation>
+    </message>
+    <message>
+        <source>tooltip SH LocalKernel Detailbindung</source>
+        <translation>Limits the sharpening to detailed places; calm areas stay as they are.</translation>
     </message>
 </context>
 <context>
@@ -8897,6 +9858,80 @@
     <message>
         <source>Nein</source>
         <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPanoramaView</name>
+    <message>
+        <source>Panorama Viewer</source>
+        <translation>Panorama Viewer</translation>
+    </message>
+    <message>
+        <source>Panorama Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Panorama Automatic</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Panorama Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview reset</source>
+        <translation>Sets the viewing direction, tilt and zoom back to the start.</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseVertikalInvert</source>
+        <translation>Inverts the vertical mouse direction.</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseHorizontalInvert</source>
+        <translation>Inverts the horizontal mouse direction.</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview automatic</source>
+        <translation>Lets the camera wander through the panorama by itself.</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview verlassen</source>
+        <translation>Closes the panorama viewer.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRAlgorithmBrowser</name>
+    <message>
+        <source>Varianten-Browser</source>
+        <translation>Variant Browser</translation>
+    </message>
+    <message>
+        <source>Taste [Entf] zum Entfernen einer Variante</source>
+        <translation>Press [Del] to remove a variant</translation>
+    </message>
+    <message>
+        <source>Komprimieren</source>
+        <translation>Compress</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Browser schließen</source>
+        <translation>Close browser</translation>
+    </message>
+    <message>
+        <source>tooltip VariantenBrowser komprimieren</source>
+        <translation>Removes the struck-out variants and closes the gaps.</translation>
+    </message>
+    <message>
+        <source>tooltip VariantenBrowser zurücksetzen</source>
+        <translation>Shows all variants again in the overview.</translation>
+    </message>
+    <message>
+        <source>tooltip VariantenBrowser schließen</source>
+        <translation>Closes the browser without taking a variant.</translation>
     </message>
 </context>
 <context>

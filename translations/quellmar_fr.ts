@@ -1342,6 +1342,737 @@
     </message>
 </context>
 <context>
+    <name>HDRAboutWindow</name>
+    <message>
+        <source>Über Velorin Dorvanes</source>
+        <translation>À propos de Velorin Dorvanes</translation>
+    </message>
+    <message>
+        <source>About Groupbox Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>About Groupbox Credits</source>
+        <translation>Remerciements</translation>
+    </message>
+    <message>
+        <source>About Groupbox License</source>
+        <translation>Licences</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About verlassen</source>
+        <translation>Fermer la fenêtre</translation>
+    </message>
+    <message>
+        <source>VELORIN About copyright text &amp; links</source>
+        <translation>&lt;/H4&gt;&lt;p&gt;Copyright © Velorin. Tous droits réservés.&lt;/p&gt;&lt;p&gt;Actualités, aide et mises à jour : &lt;a href=&quot;https://www.velorin.example/fr/dorvanes/CODE_HOMEPAGEURL&quot;&gt;www.velorin.example&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About credits Liste</source>
+        <translation>&lt;p&gt;Développement et conception : l'équipe Velorin.&lt;/p&gt;&lt;p&gt;Icônes : jeu d'icônes Silk de Mark James (famfamfam.com), Creative Commons Paternité 2.5 ; les autres icônes, textures et images ont été créées pour ce programme.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About License Liste</source>
+        <translation>&lt;p&gt;Qt 6 – GNU LGPL version 3 (The Qt Company).&lt;/p&gt;&lt;p&gt;FreeImage – FreeImage Public License 1.0.&lt;/p&gt;&lt;p&gt;OpenCL est utilisé via le pilote installé du système.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HDRStatisticWindow</name>
+    <message>
+        <source>Statistic Window Title</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Statistic Exit</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>tooltip StatistikWindow verlassen</source>
+        <translation>Fermer les statistiques</translation>
+    </message>
+</context>
+<context>
+    <name>HDRWelcomeWindow</name>
+    <message>
+        <source>Willkommen</source>
+        <translation>Bienvenue</translation>
+    </message>
+    <message>
+        <source>Fenster immer anzeigen</source>
+        <translation>Toujours afficher cette fenêtre</translation>
+    </message>
+    <message>
+        <source>tooltip Checkbox immer anzeigen</source>
+        <translation>Afficher cette fenêtre à chaque démarrage du programme</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Welcome verlassen</source>
+        <translation>Fermer la fenêtre</translation>
+    </message>
+</context>
+<context>
+    <name>HDRShortcutWindow</name>
+    <message>
+        <source>Shortcut Window Title</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>Shortcut Title</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>im Browser öffnen</source>
+        <translation>Ouvrir dans le navigateur</translation>
+    </message>
+    <message>
+        <source>Tooltip im Browser öffnen</source>
+        <translation>Enregistrer la liste en fichier HTML et l'afficher dans le navigateur</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Shortcut Window verlassen</source>
+        <translation>Fermer la fenêtre</translation>
+    </message>
+    <message>
+        <source>KEY_PgU</source>
+        <translation>Page préc.</translation>
+    </message>
+    <message>
+        <source>KEY_PgD</source>
+        <translation>Page suiv.</translation>
+    </message>
+    <message>
+        <source>KEY_Up</source>
+        <translation>Flèche haut</translation>
+    </message>
+    <message>
+        <source>KEY_Down</source>
+        <translation>Flèche bas</translation>
+    </message>
+    <message>
+        <source>KEY_Left</source>
+        <translation>Flèche gauche</translation>
+    </message>
+    <message>
+        <source>KEY_Right</source>
+        <translation>Flèche droite</translation>
+    </message>
+    <message>
+        <source>KEY_Shift</source>
+        <translation>Maj</translation>
+    </message>
+    <message>
+        <source>KEY_Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>KEY_Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>KEY_Del</source>
+        <translation>Suppr</translation>
+    </message>
+    <message>
+        <source>KEY_Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>KEY_Enter</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>KEY_Home</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>KEY_End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Category [Menu]</source>
+        <translation>Menu principal</translation>
+    </message>
+    <message>
+        <source>Category [Other]</source>
+        <translation>Vue de l'image</translation>
+    </message>
+    <message>
+        <source>Category [RawModule]</source>
+        <translation>Module RAW</translation>
+    </message>
+    <message>
+        <source>Category [HistoryViewer]</source>
+        <translation>Navigateur d'historique</translation>
+    </message>
+    <message>
+        <source>Category [HDRAlgorithmBrowser]</source>
+        <translation>Navigateur de variantes</translation>
+    </message>
+    <message>
+        <source>Category [SelectivePainter]</source>
+        <translation>Retouches locales</translation>
+    </message>
+    <message>
+        <source>Category [StencilPainter]</source>
+        <translation>Correction des rayures et poussières</translation>
+    </message>
+    <message>
+        <source>Category [CropWindow]</source>
+        <translation>Recadrage</translation>
+    </message>
+    <message>
+        <source>[Menu]newprojectact</source>
+        <translation>Nouveau projet</translation>
+    </message>
+    <message>
+        <source>[Menu]openProjectAct</source>
+        <translation>Ouvrir un projet</translation>
+    </message>
+    <message>
+        <source>[Menu]saveProjectAct</source>
+        <translation>Enregistrer le projet</translation>
+    </message>
+    <message>
+        <source>[Menu]saveProjectAsAct</source>
+        <translation>Enregistrer le projet sous</translation>
+    </message>
+    <message>
+        <source>[Menu]loadImageAct</source>
+        <translation>Charger une image</translation>
+    </message>
+    <message>
+        <source>[Menu]saveResultImageAct</source>
+        <translation>Enregistrer l'image finale</translation>
+    </message>
+    <message>
+        <source>[Menu]printResultImageAct</source>
+        <translation>Imprimer l'image finale</translation>
+    </message>
+    <message>
+        <source>[Menu]clipboardResultImageAct</source>
+        <translation>Copier l'image finale dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>[Menu]sendResultImageToAct</source>
+        <translation>Envoyer l'image finale à un programme</translation>
+    </message>
+    <message>
+        <source>[Menu]setUndoAct</source>
+        <translation>Créer un point de restauration</translation>
+    </message>
+    <message>
+        <source>[Menu]timelineWindowAct</source>
+        <translation>Chronologie</translation>
+    </message>
+    <message>
+        <source>[Menu]exitAct</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>[Menu]rawModuleAct</source>
+        <translation>Module RAW</translation>
+    </message>
+    <message>
+        <source>[Menu]postProcessingAct</source>
+        <translation>Post-traitement</translation>
+    </message>
+    <message>
+        <source>[Menu]rawDevelopmentAct</source>
+        <translation>Développement RAW</translation>
+    </message>
+    <message>
+        <source>[Menu]restoreDefaultWindowStateAct</source>
+        <translation>Réinitialiser la disposition des fenêtres</translation>
+    </message>
+    <message>
+        <source>[Menu]propertiesAct</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>[Menu]batchProcessingAct</source>
+        <translation>Traitement par lots</translation>
+    </message>
+    <message>
+        <source>[Menu]homepageAct</source>
+        <translation>Site web</translation>
+    </message>
+    <message>
+        <source>[Menu]aboutAct</source>
+        <translation>À propos du programme</translation>
+    </message>
+    <message>
+        <source>[Menu]showExifAct</source>
+        <translation>Informations EXIF</translation>
+    </message>
+    <message>
+        <source>[Menu]showHistogramMenuAct</source>
+        <translation>Histogramme</translation>
+    </message>
+    <message>
+        <source>[Menu]showFullscreenAct</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>[Menu]frameColorAct</source>
+        <translation>Changer la couleur du cadre</translation>
+    </message>
+    <message>
+        <source>[Other]zoomIn</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>[Other]zoomOut</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>[Other]zoomFitToScreen</source>
+        <translation>Ajuster à la fenêtre</translation>
+    </message>
+    <message>
+        <source>[Other]zoomActualSize</source>
+        <translation>Taille réelle</translation>
+    </message>
+    <message>
+        <source>[Other]magnifierLock</source>
+        <translation>Verrouiller la loupe</translation>
+    </message>
+    <message>
+        <source>[RawModule]zoomIn</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>[RawModule]zoomOut</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]previousPage</source>
+        <translation>Page précédente</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]nextPage</source>
+        <translation>Page suivante</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toStart</source>
+        <translation>Au début</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toEnd</source>
+        <translation>À la fin</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toPrev</source>
+        <translation>Entrée précédente</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toNext</source>
+        <translation>Entrée suivante</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]zoomIn</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]zoomOut</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveLeft</source>
+        <translation>Vers la gauche</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveRight</source>
+        <translation>Vers la droite</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveUp</source>
+        <translation>Vers le haut</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveDown</source>
+        <translation>Vers le bas</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]toStart</source>
+        <translation>Au début</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]toCenter</source>
+        <translation>Au centre</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]select</source>
+        <translation>Sélectionner</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]compress</source>
+        <translation>Compacter</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]zoomIn</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]zoomOut</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]zoom1To1</source>
+        <translation>Vue 1:1</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeAdd</source>
+        <translation>Peindre le masque</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeAddClip</source>
+        <translation>Peindre le masque (limité)</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeSubtract</source>
+        <translation>Effacer le masque</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeSubtractClip</source>
+        <translation>Effacer le masque (limité)</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeSmooth</source>
+        <translation>Lisser le masque</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModePick</source>
+        <translation>Prélever la couleur</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeFill</source>
+        <translation>Remplir le masque</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushModeFill</source>
+        <translation>Pinceau : remplir</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushModeRaycast</source>
+        <translation>Pinceau : détection des bords</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSizeMinusB</source>
+        <translation>Pinceau plus petit</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSizePlusB</source>
+        <translation>Pinceau plus grand</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushOpacityMinus</source>
+        <translation>Moins d'opacité</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushOpacityPlus</source>
+        <translation>Plus d'opacité</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushEdgeDetectMinus</source>
+        <translation>Moins de détection des bords</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushEdgeDetectPlus</source>
+        <translation>Plus de détection des bords</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSoftnessMinus</source>
+        <translation>Pinceau plus dur</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSoftnessPlus</source>
+        <translation>Pinceau plus doux</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]toggleMaskOpacity</source>
+        <translation>Basculer l'affichage du masque</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]zoomIn</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]zoomOut</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveLeft</source>
+        <translation>Déplacer vers la gauche</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveRight</source>
+        <translation>Déplacer vers la droite</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveUp</source>
+        <translation>Déplacer vers le haut</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveDown</source>
+        <translation>Déplacer vers le bas</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]selectPrevious</source>
+        <translation>Sélectionner le tampon précédent</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]selectNext</source>
+        <translation>Sélectionner le tampon suivant</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]enableStencils</source>
+        <translation>Tampons activés/désactivés</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]newStencil</source>
+        <translation>Nouveau tampon</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]deleteSelected</source>
+        <translation>Supprimer le tampon sélectionné</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]sizePlus</source>
+        <translation>Tampon plus grand</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]sizeMinus</source>
+        <translation>Tampon plus petit</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveLeft</source>
+        <translation>Déplacer le cadre vers la gauche</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveRight</source>
+        <translation>Déplacer le cadre vers la droite</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveUp</source>
+        <translation>Déplacer le cadre vers le haut</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveDown</source>
+        <translation>Déplacer le cadre vers le bas</translation>
+    </message>
+</context>
+<context>
+    <name>Statistic</name>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Programmstarts</source>
+        <translation>Démarrages du programme</translation>
+    </message>
+    <message>
+        <source>Laden &amp; Speichern</source>
+        <translation>Chargement et enregistrement</translation>
+    </message>
+    <message>
+        <source>Einzelbilder eingeladen</source>
+        <translation>Images individuelles chargées</translation>
+    </message>
+    <message>
+        <source>Ergebnisbilder gespeichert</source>
+        <translation>Images finales enregistrées</translation>
+    </message>
+    <message>
+        <source>Bestehende Projekte eingeladen</source>
+        <translation>Projets existants chargés</translation>
+    </message>
+    <message>
+        <source>Neue Projekte angelegt</source>
+        <translation>Nouveaux projets créés</translation>
+    </message>
+    <message>
+        <source>Größte geladene Bilddatei (in Megapixel)</source>
+        <translation>Plus grande image chargée (mégapixels)</translation>
+    </message>
+    <message>
+        <source>An Externe Programme übertragene Bilddateien</source>
+        <translation>Images envoyées à des programmes externes</translation>
+    </message>
+    <message>
+        <source>Vom Plugin importierte Bilddateien</source>
+        <translation>Images importées depuis le module externe</translation>
+    </message>
+    <message>
+        <source>Gesicherte Wiederherstellungspunkte</source>
+        <translation>Points de restauration enregistrés</translation>
+    </message>
+    <message>
+        <source>Geladene Wiederherstellungspunkte</source>
+        <translation>Points de restauration chargés</translation>
+    </message>
+    <message>
+        <source>Einzelbilder per Drag &amp; Drop geladen</source>
+        <translation>Images chargées par glisser-déposer</translation>
+    </message>
+    <message>
+        <source>Projekte per Drag &amp; Drop geladen</source>
+        <translation>Projets chargés par glisser-déposer</translation>
+    </message>
+    <message>
+        <source>Ordner per Drag &amp; Drop geladen</source>
+        <translation>Dossiers chargés par glisser-déposer</translation>
+    </message>
+    <message>
+        <source>Addons importiert</source>
+        <translation>Extensions importées</translation>
+    </message>
+    <message>
+        <source>Addons entfernt</source>
+        <translation>Extensions supprimées</translation>
+    </message>
+    <message>
+        <source>Post-Processing &amp; Voreinstellungen</source>
+        <translation>Post-traitement et préréglages</translation>
+    </message>
+    <message>
+        <source>Aufwendigste Berechnung (in Sekunden)</source>
+        <translation>Calcul le plus long (secondes)</translation>
+    </message>
+    <message>
+        <source>Echtzeit Animationsmodus</source>
+        <translation>Mode d'animation en temps réel</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen erzeugt</source>
+        <translation>Préréglages créés</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen gelöscht</source>
+        <translation>Préréglages supprimés</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen umbenannt</source>
+        <translation>Préréglages renommés</translation>
+    </message>
+    <message>
+        <source>Modulnutzung</source>
+        <translation>Utilisation des modules</translation>
+    </message>
+    <message>
+        <source>Bilddaten-Browser geöffnet</source>
+        <translation>Navigateur de données d'image ouvert</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung geöffnet</source>
+        <translation>Traitement par lots ouvert</translation>
+    </message>
+    <message>
+        <source>EXIF-Informationen geöffnet</source>
+        <translation>Informations EXIF ouvertes</translation>
+    </message>
+    <message>
+        <source>Histogramm geöffnet</source>
+        <translation>Histogramme ouvert</translation>
+    </message>
+    <message>
+        <source>Vergleichsfenster geöffnet</source>
+        <translation>Fenêtre de comparaison ouverte</translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung geöffnet</source>
+        <translation>Développement RAW ouvert</translation>
+    </message>
+    <message>
+        <source>Kratzer &amp; Sensorfehlerkorrektur geöffnet</source>
+        <translation>Correction des rayures et poussières ouverte</translation>
+    </message>
+    <message>
+        <source>lokale Anpassungen geöffnet</source>
+        <translation>Retouches locales ouvertes</translation>
+    </message>
+    <message>
+        <source>Verlaufs-Browser geöffnet</source>
+        <translation>Navigateur d'historique ouvert</translation>
+    </message>
+    <message>
+        <source>Grenzpixelanzeige angesehen</source>
+        <translation>Affichage des pixels limites consulté</translation>
+    </message>
+    <message>
+        <source>Einstellungen geöffnet</source>
+        <translation>Paramètres ouverts</translation>
+    </message>
+    <message>
+        <source>Benchmark geöffnet</source>
+        <translation>Banc d'essai ouvert</translation>
+    </message>
+    <message>
+        <source>Hilfe geöffnet</source>
+        <translation>Aide ouverte</translation>
+    </message>
+    <message>
+        <source>Homepage aufgerufen</source>
+        <translation>Site web visité</translation>
+    </message>
+    <message>
+        <source>About Fenster angezeigt</source>
+        <translation>Fenêtre « À propos » affichée</translation>
+    </message>
+    <message>
+        <source>Fenster zurückgesetzt</source>
+        <translation>Disposition des fenêtres réinitialisée</translation>
+    </message>
+    <message>
+        <source>Zusatzfunktionen</source>
+        <translation>Fonctions supplémentaires</translation>
+    </message>
+    <message>
+        <source>Eingangsbilddaten zugeschnitten</source>
+        <translation>Images d'entrée recadrées</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe horizontal gespiegelt</source>
+        <translation>Série d'expositions retournée horizontalement</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe vertikal gespiegelt</source>
+        <translation>Série d'expositions retournée verticalement</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe nach links rotiert</source>
+        <translation>Série d'expositions pivotée à gauche</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe nach rechts rotiert</source>
+        <translation>Série d'expositions pivotée à droite</translation>
+    </message>
+</context>
+<context>
     <name>SplashScreen</name>
     <message>
         <source>Initialisiere System</source>
@@ -1478,6 +2209,30 @@
 <context>
     <name>HDRMainWindow</name>
     <message>
+        <source>HomepageURL VELORIN PRO</source>
+        <translation>pro</translation>
+    </message>
+    <message>
+        <source>Update-Information</source>
+        <translation>Informations de mise à jour</translation>
+    </message>
+    <message>
+        <source>Neuigkeiten</source>
+        <translation>Actualités</translation>
+    </message>
+    <message>
+        <source>Eine neue Version ist verfügbar</source>
+        <translation>Une nouvelle version est disponible</translation>
+    </message>
+    <message>
+        <source>Zum Download bitte den Link anklicken</source>
+        <translation>Cliquez sur le lien pour la télécharger</translation>
+    </message>
+    <message>
+        <source>Sie benutze die aktuelle Version</source>
+        <translation>Vous utilisez la version actuelle</translation>
+    </message>
+    <message>
         <source>Ladevorgang abgelehnt</source>
         <translation>Chargement refusé</translation>
     </message>
@@ -1587,7 +2342,7 @@
     </message>
     <message>
         <source>Velorin Dorvanes Start</source>
-        <translation>&lt;h2&gt;Bienvenue dans VELORIN dorvanes professional&lt;/h2&gt;&lt;p&gt;&lt;img src=&quot;startup.png&quot;&gt;&lt;/p&gt;&lt;p&gt;Ouvrez une photo et choisissez un look parmi les préréglages.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;Visiter le site&lt;/a&gt;&lt;/p&gt;</translation>
+        <translation>&lt;h2&gt;Bienvenue dans VELORIN dorvanes professional&lt;/h2&gt;&lt;p&gt;&lt;img src=&quot;startup.png&quot;&gt;&lt;/p&gt;&lt;p&gt;Ouvrez une photo et choisissez un look parmi les préréglages.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;https://www.velorin.example/fr/dorvanes/CODE_HOMEPAGEURL&quot;&gt;Visiter le site&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Automatisch gespeichertes Projekt</source>
@@ -2324,6 +3079,62 @@
 </context>
 <context>
     <name>HDRPostProcessingDockWidget</name>
+    <message>
+        <source>Alle Operatoren entfernen</source>
+        <translation>Supprimer tous les opérateurs</translation>
+    </message>
+    <message>
+        <source>Sollen alle Operatoren aus der Liste entfernt werden?</source>
+        <translation>Supprimer tous les opérateurs de la liste ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>aktiv</source>
+        <translation>actif</translation>
+    </message>
+    <message>
+        <source>nicht verfügbar</source>
+        <translation>non disponible</translation>
+    </message>
+    <message>
+        <source>Layer Effekt: </source>
+        <translation>Effet de calque : </translation>
+    </message>
+    <message>
+        <source>Geometrien einfügen</source>
+        <translation>Coller les géométries</translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</source>
+        <translation>Coller toutes les géométries du presse-papiers ?</translation>
+    </message>
+    <message>
+        <source>Alle Geometrien löschen</source>
+        <translation>Supprimer toutes les géométries</translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
+        <translation>Supprimer toutes les géométries de cet effet ?</translation>
+    </message>
+    <message>
+        <source>Titel Echtzeit-Wiedergabe</source>
+        <translation>Lecture en temps réel</translation>
+    </message>
+    <message>
+        <source>Message Echtzeit-Wiedergabe nur im Preview Mode</source>
+        <translation>La lecture en temps réel ne fonctionne qu'en mode aperçu. Activer le mode aperçu ?</translation>
+    </message>
     <message>
         <source>Blendmode Normal</source>
         <translation>Normal</translation>
@@ -7356,6 +8167,156 @@
     <message>
         <source>tooltip AR Ornament Ornamentfarbe</source>
         <translation>La couleur de l'ornement.</translation>
+        <source>Kernel-Schärfen</source>
+        <translation>Netteté par noyau</translation>
+    </message>
+    <message>
+        <source>Kernelform</source>
+        <translation>Forme du noyau</translation>
+    </message>
+    <message>
+        <source>Skalenabstand</source>
+        <translation>Écart des échelles</translation>
+    </message>
+    <message>
+        <source>Abdeckung</source>
+        <translation>Couverture</translation>
+    </message>
+    <message>
+        <source>Schutz</source>
+        <translation>Protection</translation>
+    </message>
+    <message>
+        <source>Detailbindung</source>
+        <translation>Liaison aux détails</translation>
+    </message>
+    <message>
+        <source>RGB-Kernel-Schärfen</source>
+        <translation>Netteté par noyau RVB</translation>
+    </message>
+    <message>
+        <source>Gradienten-Schärfen</source>
+        <translation>Netteté par gradient</translation>
+    </message>
+    <message>
+        <source>Detailgewichtung</source>
+        <translation>Pondération des détails</translation>
+    </message>
+    <message>
+        <source>Farberhalt</source>
+        <translation>Conservation des couleurs</translation>
+    </message>
+    <message>
+        <source>Lokales Kernel-Schärfen</source>
+        <translation>Netteté par noyau local</translation>
+    </message>
+    <message>
+        <source>Luminanz</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <source>überall</source>
+        <translation>partout</translation>
+    </message>
+    <message>
+        <source>nur Details</source>
+        <translation>détails seulement</translation>
+    </message>
+    <message>
+        <source>tooltip SH Kernel Radius</source>
+        <translation>Plus grand rayon de la netteté ; elle descend par étapes jusqu&apos;à un pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip SH Kernel Kernelform</source>
+        <translation>Indique si le motif de netteté est mesuré sur la luminosité ou sur les détails de l&apos;image.</translation>
+    </message>
+    <message>
+        <source>tooltip SH Kernel Stärke</source>
+        <translation>Force avec laquelle les contours et les structures fines sont accentués.</translation>
+    </message>
+    <message>
+        <source>tooltip SH Kernel Skalenabstand</source>
+        <translation>Écart entre les étapes depuis le plus grand rayon ; plus fin en prend davantage.</translation>
+    </message>
+    <message>
+        <source>tooltip SH Kernel Abdeckung</source>
+        <translation>Part de l&apos;entourage qui entre dans le motif de netteté.</translation>
+    </message>
+    <message>
+        <source>tooltip SH Kernel Schutz</source>
+        <translation>Retient les fortes variations de luminosité pour éviter les halos.</translation>
+    </message>
+    <message>
+        <source>tooltip SH Kernel Detailbindung</source>
+        <translation>Limite la netteté aux zones détaillées ; les zones calmes restent inchangées.</translation>
+    </message>
+    <message>
+        <source>tooltip SH KernelRGB Radius</source>
+        <translation>Plus grand rayon de la netteté ; elle descend par étapes jusqu&apos;à un pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip SH KernelRGB Kernelform</source>
+        <translation>Indique si le motif de netteté est mesuré sur la luminosité ou sur les détails de l&apos;image.</translation>
+    </message>
+    <message>
+        <source>tooltip SH KernelRGB Stärke</source>
+        <translation>Force avec laquelle les contours et les structures fines sont accentués.</translation>
+    </message>
+    <message>
+        <source>tooltip SH KernelRGB Skalenabstand</source>
+        <translation>Écart entre les étapes depuis le plus grand rayon ; plus fin en prend davantage.</translation>
+    </message>
+    <message>
+        <source>tooltip SH KernelRGB Abdeckung</source>
+        <translation>Part de l&apos;entourage qui entre dans le motif de netteté.</translation>
+    </message>
+    <message>
+        <source>tooltip SH KernelRGB Schutz</source>
+        <translation>Retient les fortes variations de luminosité pour éviter les halos.</translation>
+    </message>
+    <message>
+        <source>tooltip SH KernelRGB Detailbindung</source>
+        <translation>Limite la netteté aux zones détaillées ; les zones calmes restent inchangées.</translation>
+    </message>
+    <message>
+        <source>tooltip SH Gradient Radius</source>
+        <translation>Taille de la zone où la direction des contours est mesurée.</translation>
+    </message>
+    <message>
+        <source>tooltip SH Gradient Stärke</source>
+        <translation>Force avec laquelle les contours et les structures fines sont accentués.</translation>
+    </message>
+    <message>
+        <source>tooltip SH Gradient Glättung</source>
+        <translation>Degré de lissage de la luminosité avant la mesure de la direction des contours.</translation>
+    </message>
+    <message>
+        <source>tooltip SH Gradient Schutz</source>
+        <translation>Retient les fortes variations de luminosité pour éviter les halos.</translation>
+    </message>
+    <message>
+        <source>tooltip SH Gradient Detailgewichtung</source>
+        <translation>Réduit la netteté dans les zones calmes.</translation>
+    </message>
+    <message>
+        <source>tooltip SH Gradient Farberhalt</source>
+        <translation>Conserve la teinte et la saturation de chaque pixel et ne reprend que la nouvelle luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip SH LocalKernel Radius</source>
+        <translation>Taille de l&apos;entourage dont les zones semblables guident la netteté de chaque pixel ; plus grand prend bien plus de temps.</translation>
+    </message>
+    <message>
+        <source>tooltip SH LocalKernel Stärke</source>
+        <translation>Force avec laquelle les contours et les structures fines sont accentués.</translation>
+    </message>
+    <message>
+        <source>tooltip SH LocalKernel Schutz</source>
+        <translation>Retient les fortes variations de luminosité pour éviter les halos.</translation>
+    </message>
+    <message>
+        <source>tooltip SH LocalKernel Detailbindung</source>
+        <translation>Limite la netteté aux zones détaillées ; les zones calmes restent inchangées.</translation>
     </message>
 </context>
 <context>
@@ -8897,6 +9858,80 @@
     <message>
         <source>Nein</source>
         <translation>Non</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPanoramaView</name>
+    <message>
+        <source>Panorama Viewer</source>
+        <translation>Visionneuse panoramique</translation>
+    </message>
+    <message>
+        <source>Panorama Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Panorama Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Panorama Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview reset</source>
+        <translation>Remet la direction de vue, l&apos;inclinaison et le zoom à leur état initial.</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseVertikalInvert</source>
+        <translation>Inverse le sens vertical de la souris.</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseHorizontalInvert</source>
+        <translation>Inverse le sens horizontal de la souris.</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview automatic</source>
+        <translation>Laisse la caméra parcourir le panorama d&apos;elle-même.</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview verlassen</source>
+        <translation>Ferme la visionneuse panoramique.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRAlgorithmBrowser</name>
+    <message>
+        <source>Varianten-Browser</source>
+        <translation>Navigateur de variantes</translation>
+    </message>
+    <message>
+        <source>Taste [Entf] zum Entfernen einer Variante</source>
+        <translation>Touche [Suppr] pour retirer une variante</translation>
+    </message>
+    <message>
+        <source>Komprimieren</source>
+        <translation>Compacter</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Browser schließen</source>
+        <translation>Fermer le navigateur</translation>
+    </message>
+    <message>
+        <source>tooltip VariantenBrowser komprimieren</source>
+        <translation>Retire les variantes barrées et resserre les autres.</translation>
+    </message>
+    <message>
+        <source>tooltip VariantenBrowser zurücksetzen</source>
+        <translation>Affiche de nouveau toutes les variantes dans la vue d&apos;ensemble.</translation>
+    </message>
+    <message>
+        <source>tooltip VariantenBrowser schließen</source>
+        <translation>Ferme le navigateur sans appliquer de variante.</translation>
     </message>
 </context>
 <context>

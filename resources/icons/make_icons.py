@@ -298,7 +298,13 @@ LOGO = (68, 38, [
     (segment(48, 23, 60, 10, 3.2), WHITE),
     (disc(60, 10, 2.6), ORANGE),
 ])
-LARGE_ICONS = {"Orvanta": LOGO}
+# The same logo while the version file brings news: a red badge in the top right corner.
+LOGO_NEWS = (68, 38, LOGO[2] + [
+    (disc(59, 10, 6.5), WHITE),
+    (disc(59, 10, 5.2), (208, 40, 36, 255)),
+    (disc(59, 10, 1.8), WHITE),
+])
+LARGE_ICONS = {"Orvanta": LOGO, "OrvantaNews": LOGO_NEWS}
 
 
 def box(x0, y0, x1, y1):
@@ -355,6 +361,27 @@ ICONS["StacklistAllActive"] = stack([True, True, True])
 ICONS["StacklistAllInActive"] = stack([False, False, False])
 ICONS["StacklistUptothis"] = stack([True, True, False], arrow=1)
 ICONS["StacklistOnlythis"] = stack([False, True, False], arrow=1)
+
+# Layer modes of the stack rows: two sheets, the upper one in the colour of its blend (grey normal,
+# light for the lightening modes, red, green and blue for the channel modes); a selective layer adds
+# a gradient dot, an impossible one is crossed out.
+LAYER_COLOURS = [(200, 200, 200, 255), (250, 235, 120, 255), (225, 70, 60, 255), (80, 190, 70, 255),
+                 (70, 110, 230, 255)]
+
+
+def layer(colour, selective=False):
+    layers = [(box(5.5, 5.5, 15.0, 15.0), EDGE), (box(6.3, 6.3, 14.2, 14.2), OFF),
+              (box(1.0, 1.0, 10.5, 10.5), EDGE), (box(1.8, 1.8, 9.7, 9.7), colour)]
+    if selective:
+        layers += [(disc(12.0, 12.0, 3.6), EDGE), (disc(12.0, 12.0, 2.6), WHITE), (disc(12.6, 12.6, 1.5), BLACK)]
+    return layers
+
+
+for _i, _name in enumerate(["00_normal", "01_lighten", "02_lighten", "03_lighten", "04_lighten"]):
+    ICONS["Layer_%s" % _name] = layer(LAYER_COLOURS[_i])
+    ICONS["Layer_%s+selective" % _name] = layer(LAYER_COLOURS[_i], True)
+ICONS["Layer_xx_impossible"] = layer(OFF) + [(segment(2, 2, 14, 14, 1.8), (200, 40, 40, 255)),
+                                             (segment(14, 2, 2, 14, 1.8), (200, 40, 40, 255))]
 
 # Check-box and combo-box indicators of the style sheet (../indicators): a box with a check mark or
 # without, a down arrow; variants for hover, pressed, disabled and an open list.
@@ -500,6 +527,28 @@ def undo_count(text, plus=False):
 
 ICONS.update({"UndoLaden%02d" % n: undo_count("%02d" % n) for n in range(1, 11)})
 ICONS["UndoLaden10p"] = undo_count("10", plus=True)
+
+
+def mouse_with_arrow(vertical):
+    """A computer mouse beside a double arrow: the mouse direction the panorama view inverts."""
+    body = (90, 90, 90, 255)
+    light = (225, 225, 225, 255)
+    blue = (40, 110, 200, 255)
+    if vertical:
+        mouse = [(rect(1.5, 3.0, 8.5, 14.0, 3.2), body), (rect(2.5, 4.0, 7.5, 13.0, 2.4), light),
+                 (segment(5.0, 4.0, 5.0, 7.5, 1.0), body), (segment(2.5, 7.5, 7.5, 7.5, 1.0), body)]
+        arrow = [(segment(12.5, 3.5, 12.5, 12.5, 1.6), blue), (triangle((12.5, 0.5), (9.8, 4.5), (15.2, 4.5)), blue),
+                 (triangle((12.5, 15.5), (9.8, 11.5), (15.2, 11.5)), blue)]
+    else:
+        mouse = [(rect(4.5, 0.5, 11.5, 10.0, 3.2), body), (rect(5.5, 1.5, 10.5, 9.0, 2.4), light),
+                 (segment(8.0, 1.5, 8.0, 4.5, 1.0), body), (segment(5.5, 4.5, 10.5, 4.5, 1.0), body)]
+        arrow = [(segment(3.5, 13.0, 12.5, 13.0, 1.6), blue), (triangle((0.5, 13.0), (4.5, 10.3), (4.5, 15.7)), blue),
+                 (triangle((15.5, 13.0), (11.5, 10.3), (11.5, 15.7)), blue)]
+    return mouse + arrow
+
+
+ICONS["MouseInvertVertikal"] = mouse_with_arrow(True)
+ICONS["MouseInvertHorizontal"] = mouse_with_arrow(False)
 
 SILK_FOLDER = "/usr/share/icons/silk/16x16"
 

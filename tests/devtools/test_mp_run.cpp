@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace
@@ -152,7 +153,8 @@ TEST(MpRun, NeutralVignetteKeepsThePicture)
     QString error;
     ASSERT_TRUE(MpRunSave(in, img, &error)) << error.toStdString();
     QByteArray log;
-    ASSERT_EQ(RunProgram({"MP_calcPixelVignette", in, out, "--set", "0.0=0.5"}, &log), 0) << log.toStdString();
+    ASSERT_EQ(RunProgram({"MP_calcPixelVignette", in, out, "--set", "0.0=0.5"}, &log), 0)
+        << log.toStdString();
     MpRunImage back;
     ASSERT_TRUE(MpRunLoad(out, &back, &error)) << error.toStdString();
     ASSERT_EQ(back.samples.size(), img.samples.size());
@@ -351,6 +353,36 @@ TEST(MpRun, LuminanceNonLocalMeansLowersTheNoise)
         return e;
     };
     EXPECT_LT(squaredError(back), 0.25 * squaredError(noisy)); // at least 6 dB
+}
+
+// The kernel sharpening widens the step across the ends of a soft edge.
+TEST(MpRun, KernelSharpenSteepensASoftEdge)
+{
+    MP_InitEngine("", 2);
+    QTemporaryDir dir;
+    const QString in = dir.path() + "/edge.ppm", out = dir.path() + "/o.ppm";
+    MpRunImage edge;
+    edge.width = 48;
+    edge.height = 24;
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 48; ++x)
+        {
+            const float t = std::clamp((x - 18) / 12.0f, 0.0f, 1.0f);
+            for (int c = 0; c < 3; ++c)
+                edge.samples.push_back(static_cast<std::uint16_t>(12000 + static_cast<int>(t * 40000.0f)));
+        }
+    QString error;
+    ASSERT_TRUE(MpRunSave(in, edge, &error)) << error.toStdString();
+    QByteArray log;
+    ASSERT_EQ(RunProgram({"MP_calcPixelKernelSharpen", in, out, "--set", "0.0=0.2", "--set", "2.0=0.5",
+                          "--set", "4.0=1"},
+                         &log),
+              0)
+        << log.toStdString();
+    MpRunImage back;
+    ASSERT_TRUE(MpRunLoad(out, &back, &error)) << error.toStdString();
+    const auto at = [](const MpRunImage& img, int x) { return int(img.samples[(12 * 48 + x) * 3]); };
+    EXPECT_GT(at(back, 30) - at(back, 18), at(edge, 30) - at(edge, 18) + 2000);
 }
 
 // The home-computer look from the command line paints white as the palette's white entry.

@@ -6,6 +6,7 @@
 #include "engine/denoise/mp_denoise_median.h"
 #include "engine/denoise/mp_denoise_minmax.h"
 #include "engine/denoise/mp_denoise_nlm.h"
+#include "engine/denoise/mp_kernel_sharpen.h"
 #include "engine/denoise/mp_nlm_masked.h"
 #include "engine/denoise/mp_nlm_sharpen.h"
 #include "engine/mp_defs.h"
@@ -43,6 +44,18 @@ void MaskedNLMSliders(Params* p)
     p->p[4][0] = 0.7f;
     p->p[5][0] = 1.0f;
     p->p[6][0] = 0.3f;
+}
+
+// Radius, kernel mix, amount, scale ratio, coverage, protection and gain mix of the kernel heads.
+void KernelSliders(Params* p)
+{
+    p->p[0][0] = 0.3f;
+    p->p[1][0] = 0.4f;
+    p->p[2][0] = 0.5f;
+    p->p[3][0] = 0.6f;
+    p->p[4][0] = 0.5f;
+    p->p[5][0] = 0.3f;
+    p->p[6][0] = 0.4f;
 }
 
 const std::vector<ContractRow> kHeads = {
@@ -107,6 +120,30 @@ const std::vector<ContractRow> kHeads = {
     {"HDSharpen", MP_calcPixelHDSharpen, 3, 4, NLMSliders<2, 3>, true, -1},
     {"MaskDeNoiseLumHD", MP_calcPixelMaskDeNoiseLumHD, 8, 9, MaskedNLMSliders, true, -1},
     {"MaskHDLumSharpen", MP_calcPixelMaskHDLumSharpen, 8, 9, MaskedNLMSliders, true, -1},
+    // The kernel sharpeners report per scale and in fixed rounds, tested with the heads. Every scale
+    // works on the destination, so two buffers give the in-place picture.
+    {"KernelSharpen", MP_calcPixelKernelSharpen, 7, 8, KernelSliders, true, -1},
+    {"KernelRGBSharpen", MP_calcPixelKernelRGBSharpen, 7, 8, KernelSliders, true, -1},
+    {"GradientSharpen", MP_calcPixelGradientSharpen, 6, 7,
+     [](Params* p)
+     {
+         p->p[0][0] = 0.2f;
+         p->p[1][0] = 0.6f;
+         p->p[2][0] = 0.1f;
+         p->p[3][0] = 0.5f;
+         p->p[4][0] = 0.3f;
+         p->p[5][0] = 0.5f;
+     },
+     true, 1},
+    {"LocalKernelSharpen", MP_calcPixelLocalKernelSharpen, 4, 5,
+     [](Params* p)
+     {
+         p->p[0][0] = 0.05f;
+         p->p[1][0] = 0.8f;
+         p->p[2][0] = 0.5f;
+         p->p[3][0] = 0.5f;
+     },
+     true, -1},
 };
 } // namespace
 
@@ -132,4 +169,5 @@ TEST(HeadContract, FactoryDefinitionsMatchTheHeads)
     ExpectDefinitionsMatch("local_contrast.xml", kHeads, 1);
     ExpectDefinitionsMatch("nlm_denoise.xml", kHeads, 7);
     ExpectDefinitionsMatch("nlm_sharpen.xml", kHeads, 6);
+    ExpectDefinitionsMatch("kernel_sharpen.xml", kHeads, 4);
 }

@@ -11,6 +11,7 @@ TEST(Canvas, IsNeverHigherThanTheScreen)
     struct Case
     {
         int screenWidth, screenHeight, width, height;
+        int multiple = 1;
     };
     const Case cases[] = {
         {1920, 1080, 1727, 863},
@@ -18,12 +19,16 @@ TEST(Canvas, IsNeverHigherThanTheScreen)
         {1024, 768, 921, 460},
         // A wide, low screen narrows the canvas in steps of 5 % of its width.
         {1920, 800, 1535, 767},
+        // Sides in whole multiples of 32; the rounded height decides whether to narrow.
+        {1920, 1080, 1696, 832, 32},
+        {1920, 860, 1696, 832, 32},
+        {1920, 800, 1504, 736, 32},
     };
     for (const Case& c : cases)
     {
         int w = 0;
         int h = 0;
-        GUI::CanvasSizeForScreen(c.screenWidth, c.screenHeight, &w, &h);
+        GUI::CanvasSizeForScreen(c.screenWidth, c.screenHeight, &w, &h, c.multiple);
         EXPECT_EQ(w, c.width) << c.screenWidth << " x " << c.screenHeight;
         EXPECT_EQ(h, c.height) << c.screenWidth << " x " << c.screenHeight;
     }

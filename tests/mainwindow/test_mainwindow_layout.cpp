@@ -582,8 +582,8 @@ TEST(Launchers, FilterModeShowsOnlyTheNoticeAndMissingWindowsSaySo)
     EXPECT_EQ(Count(out, "not built\n"), 0) << "only the notices";
 
     testing::internal::CaptureStdout();
-    window->aboutAct->trigger();
+    window->rawformatAct->trigger();
     out = QString::fromStdString(testing::internal::GetCapturedStdout());
-    EXPECT_EQ(out, "about -> not built\n");
-    EXPECT_EQ(window->hdrStatistic()->counter("m_iAboutOpened"), 0);
+    EXPECT_EQ(out, "rawformat -> not built\n");
+    EXPECT_EQ(notices.size(), 2);
 }

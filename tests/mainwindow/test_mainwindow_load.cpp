@@ -35,6 +35,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -252,12 +253,13 @@ TEST_F(LoadWindow, PostProcessingDockOpensInFinishModeAndSwitchesToExpertMode)
     window->loadImageAct->trigger();
     HDRPostProcessingDockWidget* dock = window->postProcessingDock();
     ASSERT_NE(dock, nullptr);
-    EXPECT_EQ(dock->windowTitle(), "Expertenmodus");
     EXPECT_EQ(dock->objectName(), "m_pPostProcessingDockWidget");
     ASSERT_TRUE(dock->isVisible());
     EXPECT_GT(dock->effectCount(), 15) << "the factory add-on's effects are loaded";
     // The current look's operators are all known to the dock, so the factory preset loaded whole.
     ASSERT_NE(dock->postProcessing(), nullptr);
+    EXPECT_EQ(dock->windowTitle(), dock->postProcessing()->GetCategoryAndName());
+    EXPECT_EQ(dock->operatorListWidget()->count(), dock->postProcessing()->Operators().size());
     EXPECT_FALSE(dock->postProcessing()->Operators().isEmpty());
     for (const SPostProcessingOperator& op : dock->postProcessing()->Operators())
         EXPECT_TRUE(dock->hasKernel(op.Kernel)) << op.Kernel.toStdString();
@@ -275,6 +277,17 @@ TEST_F(LoadWindow, PostProcessingDockOpensInFinishModeAndSwitchesToExpertMode)
     EXPECT_TRUE(dock->postProcessCollapsible()->isVisible());
     EXPECT_TRUE(dock->operatorGroupBox()->isVisible());
     EXPECT_TRUE(dock->infoAreaGroupBox()->isVisible());
+    EXPECT_TRUE(dock->effectPagesWidget()->isVisible());
+    if (!shots.isEmpty())
+    {
+        // The picture shows the colour-temperature page over the look's stack.
+        CPostProcessing* look = dock->postProcessing();
+        for (int i = 0; i < dock->effectCount(); ++i)
+            if (dock->effectDefinition(i).sName == QStringLiteral("Farbtemperatur"))
+                look->Operators().append(dock->effectDefinition(i));
+        dock->setPostProcessing(look);
+        dock->operatorListWidget()->setCurrentRow(dock->operatorListWidget()->count() - 1);
+    }
     QApplication::processEvents();
     if (!shots.isEmpty()) window->grab().save(QString::fromLocal8Bit(shots) + "_expert.png");
 }

@@ -1,0 +1,47 @@
+#include "mainwindow/hdrmainwindow.h"
+
+#include "mainwindow/onlineservices.h"
+#include "tools/aboutwindow.h"
+#include "tools/shortcutwindow.h"
+#include "tools/statisticwindow.h"
+#include "tools/welcomewindow.h"
+
+// The shortcut list, about, statistics and welcome windows, the homepage address and the update and
+// news commands of the menu and the logo button.
+
+void HDRMainWindow::LoadAllLinkIniInformation()
+{
+    // A missing translation leaves the key itself, which is no address.
+    const QString address = tr("HomepageURL VELORIN PRO");
+    m_sHomepageUrl = address == QLatin1String("HomepageURL VELORIN PRO") ? QString() : address;
+}
+
+void HDRMainWindow::createInfoWindows()
+{
+    m_pShortcutWindow = new HDRShortcutWindow(this);
+    m_pShortcutWindow->setObjectName(QStringLiteral("shortcut_window"));
+    auto* about = new HDRAboutWindow(this, m_sHomepageUrl);
+    about->setObjectName(QStringLiteral("about_window"));
+    auto* statistic = new HDRStatisticWindow(this, m_pHDRStatistic.get());
+    statistic->setObjectName(QStringLiteral("statistic_window"));
+}
+
+void HDRMainWindow::showUpdateInformation(bool askedFromMenu)
+{
+    if (m_pOnlineServices) m_pOnlineServices->showUpdateInformation(askedFromMenu);
+}
+
+void HDRMainWindow::updateCheckOnMenu()
+{
+    showUpdateInformation(true);
+}
+
+void HDRMainWindow::orvantaLogo()
+{
+    if (m_pOnlineServices) m_pOnlineServices->orvantaLogo();
+}
+
+void HDRMainWindow::resetWelcomeShowAlways()
+{
+    if (m_pWelcomeWindow) m_pWelcomeWindow->resetShowAlways();
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "gui/hdrdialogs.h"
+
+class QPushButton;
+
+// Name and version with the notice text, the credits and the licence notes, in three read-only
+// panels. All texts are set once, at construction.
+class HDRAboutWindow : public HDRInfoDialog
+{
+    Q_OBJECT
+public:
+    // homepage replaces every "CODE_HOMEPAGEURL" of the notice text, in any letter case.
+    HDRAboutWindow(QWidget* parent, const QString& homepage);
+    ~HDRAboutWindow() override;
+
+    static QString VersionText(const QString& homepage);
+
+public slots:
+    void confirmClicked();
+    void done(int result) override;
+
+private:
+    QPushButton* m_pOkButton = nullptr;
+};
