@@ -16,13 +16,18 @@
 // RemoveArtifacts on 768 x 768 beside Magick++ posterize with Floyd-Steinberg dither at the same level
 // count (where Magick++ is found); C64 beside cv::resize (INTER_AREA) to the block grid, a palette
 // cv::LUT and INTER_NEAREST back; Halftone beside the same raster of cells measured with cv::mean and
-// drawn with cv::circle. After the runs a table gives engine time / OpenCV (or Magick++) time and
+// drawn with cv::circle; Kaleidoskop (2 passes) beside as many cv::remap (bilinear, wrap) and cv::max
+// passes, Ornament's colour phase (a single point) beside cv::blendLinear and Bubble beside a
+// cv::mean and cv::circle per cell. After the runs a table gives engine time / OpenCV (or Magick++) time and
 // device time / engine time at all threads.
 
 #include "bench/bench_common.h"
+#include "engine/mp_art_bubbles.h"
 #include "engine/mp_art_c64.h"
 #include "engine/mp_art_halftone.h"
+#include "engine/mp_art_kaleido.h"
 #include "engine/mp_art_mosaic.h"
+#include "engine/mp_art_ornament.h"
 #include "engine/mp_art_overlay.h"
 #include "engine/mp_art_pencil.h"
 #include "engine/mp_art_polygon.h"
@@ -166,6 +171,28 @@ std::unique_ptr<Params> CaseRecord(const Case& c)
         p->p[1][0] = 0.8f;
         p->p[3][1] = 100.0f;
     }
+    else if (c.head == MP_calcPixelKaleidoskop)
+    {
+        p->p[0][0] = 0.0f; // 3 mirrors, 2 passes
+        p->p[1][0] = 0.5f;
+        p->p[2][0] = 0.3f;
+        p->p[4][0] = p->p[4][1] = 0.5f;
+        p->p[5][1] = 100.0f;
+    }
+    else if (c.head == MP_calcPixelOrnament)
+    {
+        p->p[0][0] = 0.0f; // a single point: the colour phase alone
+        p->p[2][0] = 0.5f;
+        p->p[7][2] = 1.0f;
+        p->p[8][1] = 100.0f;
+    }
+    else if (c.head == MP_calcPixelBubble)
+    {
+        p->p[0][0] = 0.1f;
+        p->p[1][0] = 0.5f;
+        p->p[2][0] = p->p[2][1] = 0.3f;
+        p->p[3][1] = 100.0f;
+    }
     else if (c.head == MP_calcPixelComicPaint)
     {
         p->p[0][0] = 0.2f;
@@ -275,6 +302,71 @@ void OpenCV(benchmark::State& state, Case c)
             cv::resize(src, grid, cv::Size(kSide / 4, kSide / 2), 0.0, 0.0, cv::INTER_AREA);
             cv::LUT(grid, lut, mapped);
             cv::resize(mapped, out, src.size(), 0.0, 0.0, cv::INTER_NEAREST);
+            benchmark::DoNotOptimize(out.data);
+        }
+        return;
+    }
+    if (c.head == MP_calcPixelKaleidoskop)
+    {
+        // Two passes, each a bilinear remap with wrap of the turned, zoomed picture and a maximum.
+        const cv::Mat src(kSide, kSide, CV_16UC3, f.square.data());
+        cv::Mat mapX(kSide, kSide, CV_32F), mapY(kSide, kSide, CV_32F), a, b, sampled;
+        const float c0 = kSide * 0.5f, zoom = 0.9995f / (std::pow(0.3f, 1.8f) + 1.0f);
+        const float turn = -3.1415927f / 2.0f - 2.0f * 3.1415927f / 3.0f;
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x)
+            {
+                const float dx = x - c0, dy = y - c0, d = std::sqrt(dx * dx + dy * dy) * zoom;
+                const float t = std::atan2(dy, dx) + turn;
+                mapX.at<float>(y, x) = c0 - std::sin(t) * d;
+                mapY.at<float>(y, x) = c0 + std::cos(t) * d;
+            }
+        for (auto _ : state)
+        {
+            a = src;
+            for (int pass = 0; pass < 2; ++pass)
+            {
+                cv::remap(a, sampled, mapX, mapY, cv::INTER_LINEAR, cv::BORDER_WRAP);
+                cv::max(a, sampled, b);
+                std::swap(a, b);
+            }
+            benchmark::DoNotOptimize(a.data);
+        }
+        return;
+    }
+    if (c.head == MP_calcPixelOrnament)
+    {
+        // The colour phase: a weight mask blends a flat colour into the picture.
+        cv::Mat src;
+        cv::Mat(kSide, kSide, CV_16UC3, f.square.data()).convertTo(src, CV_32FC3, 1.0 / 65535.0);
+        const cv::Mat colour(kSide, kSide, CV_32FC3, cv::Scalar(1.0f, 0.0f, 0.0f));
+        const cv::Mat w1(kSide, kSide, CV_32F, cv::Scalar(0.0f)), w2(kSide, kSide, CV_32F, cv::Scalar(1.0f));
+        cv::Mat out;
+        for (auto _ : state)
+        {
+            cv::blendLinear(colour, src, w1, w2, out);
+            benchmark::DoNotOptimize(out.data);
+        }
+        return;
+    }
+    if (c.head == MP_calcPixelBubble)
+    {
+        // One shaded disc per cell: the cell mean and a filled circle of the radius it gives.
+        const cv::Mat src(kSide, kSide, CV_8UC3, f.square8.data());
+        const float g = 0.1f * kSide * 0.05f + 3.0f;
+        const int u = static_cast<int>(g + 0.05f);
+        cv::Mat out;
+        for (auto _ : state)
+        {
+            out = cv::Mat::zeros(src.size(), src.type());
+            for (int y = 0; y < kSide; y += u)
+                for (int x = 0; x < kSide; x += u)
+                {
+                    const cv::Rect cell = cv::Rect(x, y, u, u) & cv::Rect(0, 0, kSide, kSide);
+                    const cv::Scalar m = cv::mean(src(cell));
+                    const int radius = static_cast<int>(g * ((m[0] + m[1] + m[2]) / 255.0 + 0.5) * 0.3333);
+                    cv::circle(out, cv::Point(x + cell.width / 2, y + cell.height / 2), radius, m, cv::FILLED);
+                }
             benchmark::DoNotOptimize(out.data);
         }
         return;
@@ -617,6 +709,9 @@ int main(int argc, char** argv)
     cases.push_back({"Polygonize", {"MP_calcPixelPolygonize", MP_calcPixelPolygonize, 0}});
     cases.push_back({"C64", {"MP_calcPixelC64", MP_calcPixelC64, 0}});
     cases.push_back({"Halftone", {"MP_calcPixelHalftone", MP_calcPixelHalftone, 0}});
+    cases.push_back({"Kaleidoskop", {"MP_calcPixelKaleidoskop", MP_calcPixelKaleidoskop, 0}});
+    cases.push_back({"Ornament", {"MP_calcPixelOrnament", MP_calcPixelOrnament, 0}});
+    cases.push_back({"Bubble", {"MP_calcPixelBubble", MP_calcPixelBubble, 0}});
     // The error-diffusion heads: set against Magick++ by the pairs of the report.
     const std::vector<std::pair<std::string, Case>> diffusion = {
         {"DitherFS", {"MP_calcPixelDitherFS", MP_calcPixelDitherFS, 0, true}},

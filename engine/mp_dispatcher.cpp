@@ -19,6 +19,9 @@
 #include "engine/mp_art_halftone.h"
 #include "engine/mp_art_mosaic.h"
 #include "engine/mp_art_overlay.h"
+#include "engine/mp_art_bubbles.h"
+#include "engine/mp_art_kaleido.h"
+#include "engine/mp_art_ornament.h"
 #include "engine/mp_art_pencil.h"
 #include "engine/mp_art_polygon.h"
 #include "engine/mp_art_poster.h"
@@ -292,11 +295,11 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelC64", MP_calcPixelC64, nullptr},
     {"MP_calcPixelHalftone", MP_calcPixelHalftone, nullptr},
     {"MP_calcPixelPainting", MP_calcPixelPainting, nullptr},
-    {"MP_calcPixelBubble", nullptr, nullptr},
+    {"MP_calcPixelBubble", MP_calcPixelBubble, nullptr},
     {"MP_calcPixelAirbag", nullptr, nullptr},
     {"MP_calcPixelRotate", nullptr, nullptr},
     {"MP_calcPixelChromaticZoom", nullptr, nullptr},
-    {"MP_calcPixelKaleidoskop", nullptr, nullptr},
+    {"MP_calcPixelKaleidoskop", MP_calcPixelKaleidoskop, nullptr},
     {"MP_calcPixelAddFrame", nullptr, nullptr},
     {"MP_calcPixelTrapez", nullptr, nullptr},
     {"MP_calcPixelOffset", nullptr, nullptr},
@@ -326,7 +329,7 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelSinCity", MP_calcPixelSinCity, nullptr},
     {"MP_calcPixelInvSinCity", MP_calcPixelInvSinCity, nullptr},
     {"MP_calcPixelStars", nullptr, nullptr},
-    {"MP_calcPixelOrnament", nullptr, nullptr},
+    {"MP_calcPixelOrnament", MP_calcPixelOrnament, nullptr},
     {"MP_calcPixelReflection", nullptr, nullptr},
     {"MP_calcPixelMoon", nullptr, nullptr},
     {"MP_calcPixelGlasStruct", nullptr, nullptr},
@@ -363,8 +366,8 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelRain", nullptr, nullptr},
     {"MP_calcPixelHatching", nullptr, nullptr},
     {"MP_calcPixelSnow", nullptr, nullptr},
-    {"MP_calcPixelAirBubbles", nullptr, nullptr},
-    {"MP_calcPixelSoapBubbles", nullptr, nullptr},
+    {"MP_calcPixelAirBubbles", MP_calcPixelAirBubbles, nullptr},
+    {"MP_calcPixelSoapBubbles", MP_calcPixelSoapBubbles, nullptr},
     {"MP_calcPixelRegenbogen", nullptr, nullptr},
     {"MP_calcPixelPolarLight", nullptr, nullptr},
     {"MP_calcPixelPopart", MP_calcPixelPopart, nullptr},

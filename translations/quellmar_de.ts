@@ -4055,6 +4055,128 @@
         <translation>Wie stark die Kacheln die Farbe ihres Bildbereichs annehmen.</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelAirBubbles</source>
+        <translation>Lässt Luftblasen im Bild aufsteigen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoapBubbles</source>
+        <translation>Verstreut schillernde Seifenblasen über das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBubble</source>
+        <translation>Zerlegt das Bild in ein Raster schattierter Kugeln.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKaleidoskop</source>
+        <translation>Faltet das Bild um einen Mittelpunkt zu einer Rosette.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOrnament</source>
+        <translation>Zeichnet ein symmetrisches Linienornament über das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip AR AirBubbles Anzahl</source>
+        <translation>Wie viele Blasen gezeichnet werden.</translation>
+    </message>
+    <message>
+        <source>tooltip AR AirBubbles Blasengröße</source>
+        <translation>Wie groß die Blasen höchstens werden.</translation>
+    </message>
+    <message>
+        <source>tooltip AR AirBubbles Helligkeit</source>
+        <translation>Wie hell die Blasen das Bild aufhellen.</translation>
+    </message>
+    <message>
+        <source>tooltip AR AirBubbles Streuung</source>
+        <translation>Wie weit sich die Blasen um das Zentrum verteilen.</translation>
+    </message>
+    <message>
+        <source>tooltip AR AirBubbles Zentrum</source>
+        <translation>Die Stelle, um die sich die Blasen sammeln.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoapBubbles Anzahl</source>
+        <translation>Wie viele Blasen gezeichnet werden.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoapBubbles Blasengröße</source>
+        <translation>Wie groß die Blasen höchstens werden.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoapBubbles Helligkeit</source>
+        <translation>Wie hell die Blasen das Bild aufhellen.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoapBubbles Streuung</source>
+        <translation>Wie weit sich die Blasen um das Zentrum verteilen.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoapBubbles Zentrum</source>
+        <translation>Die Stelle, um die sich die Blasen sammeln.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Bubble Kugelgröße</source>
+        <translation>Wie groß die Kugeln und ihre Zellen sind.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Bubble Bildfarbe</source>
+        <translation>Ob die Kugeln das Bild oder die Farbe ihrer Zelle zeigen.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Bubble Licht</source>
+        <translation>Woher das Licht auf die Kugeln fällt.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Spiegelungen</source>
+        <translation>Wie oft das Bild gefaltet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Verdrehung</source>
+        <translation>Wie stark und in welche Richtung die Rosette nach außen verdreht wird.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Zoom</source>
+        <translation>Wie stark jede Faltung das Bild vergrößert.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Kontrast</source>
+        <translation>Wie stark Schwarz- und Weißpunkt zum Schluss gespreizt werden.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Zentrum</source>
+        <translation>Der Mittelpunkt der Rosette.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Ornament Länge</source>
+        <translation>Wie lang die Linie des Ornaments ist.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Ornament Linienbreite</source>
+        <translation>Wie breit die Linie in ihrer Mitte ist.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Ornament Größe</source>
+        <translation>Wie weit das Ornament ausschwingt.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Ornament Wiederholungen</source>
+        <translation>Wie oft die Linie versetzt wiederholt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Ornament Frequenz</source>
+        <translation>Wie eng die Linie schwingt.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Ornament Abklingen</source>
+        <translation>Wie stark der senkrechte Ausschlag zum Ende der Linie abnimmt.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Ornament Variation</source>
+        <translation>Wählt ein anderes Ornament derselben Art.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Ornament Ornamentfarbe</source>
+        <translation>Die Farbe des Ornaments.</translation>
         <source>tooltip SH Kernel Radius</source>
         <translation>Größter Radius der Schärfung; sie läuft von ihm in Stufen bis zu einem Bildpunkt herab.</translation>
     </message>

@@ -7971,6 +7971,208 @@
         <translation>How much the tiles take on the colour of their part of the picture.</translation>
     </message>
     <message>
+        <source>Luftblasen</source>
+        <translation>Air bubbles</translation>
+    </message>
+    <message>
+        <source>Seifenblasen</source>
+        <translation>Soap bubbles</translation>
+    </message>
+    <message>
+        <source>Kugelraster</source>
+        <translation>Sphere grid</translation>
+    </message>
+    <message>
+        <source>Kaleidoskop</source>
+        <translation>Kaleidoscope</translation>
+    </message>
+    <message>
+        <source>Ornament</source>
+        <translation>Ornament</translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>Blasengröße</source>
+        <translation>Bubble size</translation>
+    </message>
+    <message>
+        <source>Streuung</source>
+        <translation>Spread</translation>
+    </message>
+    <message>
+        <source>Kugelgröße</source>
+        <translation>Sphere size</translation>
+    </message>
+    <message>
+        <source>Licht</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>Spiegelungen</source>
+        <translation>Reflections</translation>
+    </message>
+    <message>
+        <source>Verdrehung</source>
+        <translation>Twist</translation>
+    </message>
+    <message>
+        <source>Linienbreite</source>
+        <translation>Line width</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Wiederholungen</source>
+        <translation>Repetitions</translation>
+    </message>
+    <message>
+        <source>Abklingen</source>
+        <translation>Decay</translation>
+    </message>
+    <message>
+        <source>Ornamentfarbe</source>
+        <translation>Ornament colour</translation>
+    </message>
+    <message>
+        <source>Zellfarbe</source>
+        <translation>cell colour</translation>
+    </message>
+    <message>
+        <source>dünn</source>
+        <translation>thin</translation>
+    </message>
+    <message>
+        <source>keines</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirBubbles</source>
+        <translation>Lets air bubbles rise through the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoapBubbles</source>
+        <translation>Scatters shimmering soap bubbles over the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBubble</source>
+        <translation>Turns the picture into a grid of shaded spheres.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKaleidoskop</source>
+        <translation>Folds the picture around a centre into a rosette.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOrnament</source>
+        <translation>Draws a symmetric line ornament over the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip AR AirBubbles Anzahl</source>
+        <translation>How many bubbles are drawn.</translation>
+    </message>
+    <message>
+        <source>tooltip AR AirBubbles Blasengröße</source>
+        <translation>How large the bubbles can grow.</translation>
+    </message>
+    <message>
+        <source>tooltip AR AirBubbles Helligkeit</source>
+        <translation>How much the bubbles brighten the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip AR AirBubbles Streuung</source>
+        <translation>How far the bubbles spread around the centre.</translation>
+    </message>
+    <message>
+        <source>tooltip AR AirBubbles Zentrum</source>
+        <translation>The place the bubbles gather around.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoapBubbles Anzahl</source>
+        <translation>How many bubbles are drawn.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoapBubbles Blasengröße</source>
+        <translation>How large the bubbles can grow.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoapBubbles Helligkeit</source>
+        <translation>How much the bubbles brighten the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoapBubbles Streuung</source>
+        <translation>How far the bubbles spread around the centre.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoapBubbles Zentrum</source>
+        <translation>The place the bubbles gather around.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Bubble Kugelgröße</source>
+        <translation>How large the spheres and their cells are.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Bubble Bildfarbe</source>
+        <translation>Whether the spheres show the picture or the colour of their cell.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Bubble Licht</source>
+        <translation>Where the light on the spheres comes from.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Spiegelungen</source>
+        <translation>How often the picture is folded.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Verdrehung</source>
+        <translation>How strongly, and which way, the rosette twists outwards.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Zoom</source>
+        <translation>How much each fold enlarges the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Kontrast</source>
+        <translation>How strongly the black and white points are spread at the end.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Zentrum</source>
+        <translation>The centre of the rosette.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Ornament Länge</source>
+        <translation>How long the ornament's line is.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Ornament Linienbreite</source>
+        <translation>How wide the line is in its middle.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Ornament Größe</source>
+        <translation>How far the ornament swings out.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Ornament Wiederholungen</source>
+        <translation>How often the line is repeated, offset.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Ornament Frequenz</source>
+        <translation>How tightly the line swings.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Ornament Abklingen</source>
+        <translation>How much the vertical swing dies away towards the end of the line.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Ornament Variation</source>
+        <translation>Picks another ornament of the same kind.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Ornament Ornamentfarbe</source>
+        <translation>The colour of the ornament.</translation>
         <source>Kernel-Schärfen</source>
         <translation>Kernel sharpening</translation>
     </message>

@@ -7971,6 +7971,208 @@
         <translation>Dans quelle mesure les carreaux prennent la couleur de leur zone.</translation>
     </message>
     <message>
+        <source>Luftblasen</source>
+        <translation>Bulles d'air</translation>
+    </message>
+    <message>
+        <source>Seifenblasen</source>
+        <translation>Bulles de savon</translation>
+    </message>
+    <message>
+        <source>Kugelraster</source>
+        <translation>Grille de sphères</translation>
+    </message>
+    <message>
+        <source>Kaleidoskop</source>
+        <translation>Kaléidoscope</translation>
+    </message>
+    <message>
+        <source>Ornament</source>
+        <translation>Ornement</translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Blasengröße</source>
+        <translation>Taille des bulles</translation>
+    </message>
+    <message>
+        <source>Streuung</source>
+        <translation>Dispersion</translation>
+    </message>
+    <message>
+        <source>Kugelgröße</source>
+        <translation>Taille des sphères</translation>
+    </message>
+    <message>
+        <source>Licht</source>
+        <translation>Lumière</translation>
+    </message>
+    <message>
+        <source>Spiegelungen</source>
+        <translation>Reflets</translation>
+    </message>
+    <message>
+        <source>Verdrehung</source>
+        <translation>Torsion</translation>
+    </message>
+    <message>
+        <source>Linienbreite</source>
+        <translation>Largeur du trait</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Wiederholungen</source>
+        <translation>Répétitions</translation>
+    </message>
+    <message>
+        <source>Abklingen</source>
+        <translation>Atténuation</translation>
+    </message>
+    <message>
+        <source>Ornamentfarbe</source>
+        <translation>Couleur de l'ornement</translation>
+    </message>
+    <message>
+        <source>Zellfarbe</source>
+        <translation>couleur de cellule</translation>
+    </message>
+    <message>
+        <source>dünn</source>
+        <translation>fin</translation>
+    </message>
+    <message>
+        <source>keines</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirBubbles</source>
+        <translation>Fait monter des bulles d'air dans l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoapBubbles</source>
+        <translation>Disperse des bulles de savon irisées sur l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBubble</source>
+        <translation>Transforme l'image en une grille de sphères ombrées.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKaleidoskop</source>
+        <translation>Replie l'image autour d'un centre en une rosace.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOrnament</source>
+        <translation>Dessine un ornement linéaire symétrique sur l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip AR AirBubbles Anzahl</source>
+        <translation>Combien de bulles sont dessinées.</translation>
+    </message>
+    <message>
+        <source>tooltip AR AirBubbles Blasengröße</source>
+        <translation>La taille maximale des bulles.</translation>
+    </message>
+    <message>
+        <source>tooltip AR AirBubbles Helligkeit</source>
+        <translation>À quel point les bulles éclaircissent l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip AR AirBubbles Streuung</source>
+        <translation>Jusqu'où les bulles se dispersent autour du centre.</translation>
+    </message>
+    <message>
+        <source>tooltip AR AirBubbles Zentrum</source>
+        <translation>L'endroit autour duquel les bulles se rassemblent.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoapBubbles Anzahl</source>
+        <translation>Combien de bulles sont dessinées.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoapBubbles Blasengröße</source>
+        <translation>La taille maximale des bulles.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoapBubbles Helligkeit</source>
+        <translation>À quel point les bulles éclaircissent l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoapBubbles Streuung</source>
+        <translation>Jusqu'où les bulles se dispersent autour du centre.</translation>
+    </message>
+    <message>
+        <source>tooltip AR SoapBubbles Zentrum</source>
+        <translation>L'endroit autour duquel les bulles se rassemblent.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Bubble Kugelgröße</source>
+        <translation>La taille des sphères et de leurs cellules.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Bubble Bildfarbe</source>
+        <translation>Si les sphères montrent l'image ou la couleur de leur cellule.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Bubble Licht</source>
+        <translation>D'où vient la lumière sur les sphères.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Spiegelungen</source>
+        <translation>Combien de fois l'image est repliée.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Verdrehung</source>
+        <translation>L'intensité et le sens de la torsion de la rosace vers l'extérieur.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Zoom</source>
+        <translation>À quel point chaque repli agrandit l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Kontrast</source>
+        <translation>À quel point les points noir et blanc sont écartés à la fin.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Kaleidoskop Zentrum</source>
+        <translation>Le centre de la rosace.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Ornament Länge</source>
+        <translation>La longueur du trait de l'ornement.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Ornament Linienbreite</source>
+        <translation>La largeur du trait en son milieu.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Ornament Größe</source>
+        <translation>L'ampleur des courbes de l'ornement.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Ornament Wiederholungen</source>
+        <translation>Combien de fois le trait est répété, décalé.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Ornament Frequenz</source>
+        <translation>La densité des oscillations du trait.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Ornament Abklingen</source>
+        <translation>À quel point l'oscillation verticale s'atténue vers la fin du trait.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Ornament Variation</source>
+        <translation>Choisit un autre ornement du même genre.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Ornament Ornamentfarbe</source>
+        <translation>La couleur de l'ornement.</translation>
         <source>Kernel-Schärfen</source>
         <translation>Netteté par noyau</translation>
     </message>

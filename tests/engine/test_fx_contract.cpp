@@ -9,6 +9,7 @@
 #include "engine/smooth/mp_gauss.h"
 #include "test_contract.h"
 #include "test_grain_textures.h"
+#include "test_bubble_textures.h"
 #include "test_overlay_textures.h"
 
 #include <gtest/gtest.h>
@@ -554,6 +555,65 @@ std::vector<ContractRow> Keys()
                         p->p[1][0] = 0.3f;
                     },
                     false, -1});
+    // The bubble heads draw ring sprites from slots 40..45; the sphere grid has no texture.
+    rows.push_back({"AirBubbles", nullptr, 5, 6,
+                    [](Params* p)
+                    {
+                        FillRingSprites();
+                        p->p[0][0] = 0.05f;
+                        p->p[1][0] = 0.8f;
+                        p->p[2][0] = 0.7f;
+                        p->p[3][0] = 0.9f;
+                        p->p[4][0] = 0.5f;
+                        p->p[4][1] = 0.8f;
+                    },
+                    true, -1});
+    rows.push_back({"SoapBubbles", nullptr, 5, 6,
+                    [](Params* p)
+                    {
+                        FillRingSprites();
+                        p->p[0][0] = 0.05f;
+                        p->p[1][0] = 0.6f;
+                        p->p[2][0] = 0.7f;
+                        p->p[3][0] = 0.9f;
+                        p->p[4][0] = 0.5f;
+                        p->p[4][1] = 0.5f;
+                    },
+                    true, -1});
+    rows.push_back({"Bubble", nullptr, 3, 4,
+                    [](Params* p)
+                    {
+                        p->p[0][0] = 0.5f;
+                        p->p[1][0] = 0.6f;
+                        p->p[2][0] = 0.8f;
+                        p->p[2][1] = 0.3f;
+                    },
+                    true, -1});
+    rows.push_back({"Kaleidoskop", nullptr, 5, 6,
+                    [](Params* p)
+                    {
+                        p->p[0][0] = 0.1f;
+                        p->p[1][0] = 0.3f;
+                        p->p[2][0] = 0.4f;
+                        p->p[3][0] = 0.2f;
+                        p->p[4][0] = 0.4f;
+                        p->p[4][1] = 0.6f;
+                    },
+                    false, -1});
+    rows.push_back({"Ornament", nullptr, 8, 9,
+                    [](Params* p)
+                    {
+                        p->p[0][0] = 0.02f;
+                        p->p[1][0] = 0.1f;
+                        p->p[2][0] = 0.6f;
+                        p->p[3][0] = 0.1f;
+                        p->p[4][0] = 0.5f;
+                        p->p[5][0] = 0.4f;
+                        p->p[7][2] = 0.9f;
+                        p->p[7][3] = 0.5f;
+                        p->p[7][4] = 0.1f;
+                    },
+                    true, -1});
     rows.push_back({"RemoveArtifacts", nullptr, 3, 4,
                     [](Params* p)
                     {
@@ -683,6 +743,11 @@ TEST(FxContract, OverlayWarpCubeAndMosaicDefinitionsMatchTheHeads)
 TEST(FxContract, RankDefinitionsMatchTheHeads)
 {
     ExpectDefinitionsMatch("art_rank.xml", Keys(), 5);
+}
+
+TEST(FxContract, BubbleKaleidoscopeAndOrnamentDefinitionsMatchTheHeads)
+{
+    ExpectDefinitionsMatch("art_pattern.xml", Keys(), 5);
 }
 
 TEST(FxContract, RasterDefinitionsMatchTheHeads)
