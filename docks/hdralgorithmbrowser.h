@@ -61,14 +61,12 @@ private:
     bool m_bRightButton = false;
 };
 
-// The canvas; it keeps how long its last frame took to render.
+// The canvas of this window.
 class algorithmviewQLabel : public GUI::CCanvasLabel
 {
     Q_OBJECT
 public:
     using GUI::CCanvasLabel::CCanvasLabel;
-
-    float m_fFrameDuration = 1000.0f;
 };
 
 class HDRAlgorithmBrowser : public HDRInfoDialog

@@ -40,14 +40,12 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 };
 
-// The canvas; it keeps how long its last frame took to render.
+// The canvas of this window.
 class panoviewQLabel : public GUI::CCanvasLabel
 {
     Q_OBJECT
 public:
     using GUI::CCanvasLabel::CCanvasLabel;
-
-    float m_fFrameDuration = 1000.0f;
 };
 
 class HDRPanoramaView : public HDRInfoDialog

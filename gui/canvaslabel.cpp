@@ -1,11 +1,14 @@
 #include "gui/canvaslabel.h"
 
+#include "engine/mp_settings.h"
+
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
 
 #include <algorithm>
+#include <iostream>
 
 namespace GUI
 {
@@ -51,5 +54,19 @@ float SnapFrameInterval(float measuredMs)
     if (measuredMs < 49.0f) return 50.0f;
     if (measuredMs < 65.0f) return 66.66f;
     return 100.0f;
+}
+float MeasureFrameInterval(const std::function<void()>& renderFrame, const CCanvasLabel& canvas)
+{
+    renderFrame();
+    float total = 0.0f;
+    for (int i = 0; i < 5; ++i)
+    {
+        renderFrame();
+        total += canvas.m_fFrameDuration;
+    }
+    const float measured = total / 5.0f * 1.5f;
+    const float interval = SnapFrameInterval(measured);
+    if (MP_UI_GetVerbose()) std::cout << "Synctime " << measured << " to " << interval << std::endl;
+    return interval;
 }
 } // namespace GUI

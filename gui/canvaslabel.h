@@ -6,6 +6,8 @@
 
 #include <QLabel>
 
+#include <functional>
+
 namespace GUI
 {
 // Draws its pixmap stretched onto the whole label and nothing else: no frame, no background, and
@@ -16,6 +18,9 @@ class CCanvasLabel : public QLabel
     Q_OBJECT
 public:
     explicit CCanvasLabel(QWidget* parent = nullptr);
+
+    // How long the last frame took to render, in milliseconds; the owner sets it after each frame.
+    float m_fFrameDuration = 1000.0f;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -31,4 +36,9 @@ void CanvasSizeForDefaultScreen(int* width, int* height, int multiple = 1);
 // A measured frame time in milliseconds rounded up to the next display rate: 16.66, 33.33, 50,
 // 66.66 or 100.
 float SnapFrameInterval(float measuredMs);
+
+// The frame interval for this machine: renders one frame to warm up, then five, and snaps one and a
+// half times their mean duration (as the canvas recorded it) to a display rate. Measured at every
+// show, so an animation never falls behind.
+float MeasureFrameInterval(const std::function<void()>& renderFrame, const CCanvasLabel& canvas);
 } // namespace GUI

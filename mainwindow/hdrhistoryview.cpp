@@ -324,16 +324,7 @@ void HDRHistoryView::showEvent(QShowEvent* event)
                   << "\nProject Entries found: " << m_filtered[ePROJECTS].size() << std::endl;
 
     // The frame rate is measured on this machine at every show, so the carousel never falls behind.
-    calcView();
-    float total = 0.0f;
-    for (int i = 0; i < 5; ++i)
-    {
-        calcView();
-        total += m_pCanvas->m_fFrameDuration;
-    }
-    const float measured = total / 5.0f * 1.5f;
-    m_fFrameInterval = GUI::SnapFrameInterval(measured);
-    if (MP_UI_GetVerbose()) std::cout << "Synctime " << measured << " to " << m_fFrameInterval << std::endl;
+    m_fFrameInterval = GUI::MeasureFrameInterval([this] { calcView(); }, *m_pCanvas);
 
     delete m_pFrameTimer;
     m_pFrameTimer = new QTimer(this);

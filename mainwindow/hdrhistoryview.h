@@ -56,14 +56,12 @@ private:
     bool m_bDragging = false;
 };
 
-// The canvas; it keeps how long its last frame took to render.
+// The canvas of this window.
 class historyviewQLabel : public GUI::CCanvasLabel
 {
     Q_OBJECT
 public:
     using GUI::CCanvasLabel::CCanvasLabel;
-
-    float m_fFrameDuration = 1000.0f;
 };
 
 class HDRHistoryView : public HDRInfoDialog
