@@ -143,9 +143,9 @@ template <class H> void FinalRows(TaskFuncParams tfp)
                 MP_StoreSamples(c.work + i, c0);
                 continue;
             }
-            const MP_RGBf b = Coloured(
-                c, MP_SampleRGB48BilinearFloat(static_cast<float>(x) * fx, static_cast<float>(y) * fy, c.sw, c.sh,
-                                               c.gathered));
+            const MP_RGBf b =
+                Coloured(c, MP_SampleRGB48BilinearFloat(static_cast<float>(x) * fx,
+                                                        static_cast<float>(y) * fy, c.sw, c.sh, c.gathered));
             MP_StoreSamples(c.work + i, H::Pixel(c, p, g, c0, b, in));
         }
 }
@@ -161,9 +161,11 @@ struct BlurFinal
 {
     static constexpr bool kLocal = true;
     // The local weight counts twice: once in the effect value, once in the blend.
-    static MP_RGBf Pixel(const BokehContext& c, const Params*, float g, MP_RGBf c0, MP_RGBf b, const std::uint16_t*)
+    static MP_RGBf Pixel(const BokehContext& c, const Params*, float g, MP_RGBf c0, MP_RGBf b,
+                         const std::uint16_t*)
     {
-        const MP_RGBf e = {(1.0f - g) * c0.r + g * b.r, (1.0f - g) * c0.g + g * b.g, (1.0f - g) * c0.b + g * b.b};
+        const MP_RGBf e = {(1.0f - g) * c0.r + g * b.r, (1.0f - g) * c0.g + g * b.g,
+                           (1.0f - g) * c0.b + g * b.b};
         return Blend(c, g, c0, e);
     }
 };
@@ -308,17 +310,19 @@ int BokehHead(int width, int height, const std::uint16_t* source, std::uint16_t*
     const bool generic = MP_HeadIsGeneric(c, params);
     const bool gatheredAll =
         MP_RunSinglePass(MP_TaskBokehPrepare, tfp, c.sh) &&
-        MP_RunColumnRounds(light && !generic ? MP_TaskBokehGatherFast : MP_TaskBokehGather, tfp, c.sw, c.sh, 1);
+        MP_RunColumnRounds(light && !generic ? MP_TaskBokehGatherFast : MP_TaskBokehGather, tfp, c.sw, c.sh,
+                           1);
     std::memcpy(params->p[kGeometryBlock], saved, sizeof saved);
     MP_PrepareGeometrySets(width, height, kGeometryBlock, params);
     if (!gatheredAll) return MP_ABORTED;
-    const MP_TaskFunc final = !light ? MP_TaskBokehBlurFinal : (generic ? MP_TaskBokehLightFinal : MP_TaskBokehLightFinalFast);
+    const MP_TaskFunc final =
+        !light ? MP_TaskBokehBlurFinal : (generic ? MP_TaskBokehLightFinal : MP_TaskBokehLightFinalFast);
     return MP_RunColumnRounds(final, tfp, width, height, 1) ? MP_SUCCESS : MP_ABORTED;
 }
 } // namespace
 
-void MP_BokehApertureExtents(const std::uint16_t* transformed, std::uint8_t* mask, int* left, int* right, int tw,
-                             int th)
+void MP_BokehApertureExtents(const std::uint16_t* transformed, std::uint8_t* mask, int* left, int* right,
+                             int tw, int th)
 {
     for (int y = 0; y < th; ++y)
     {
@@ -372,10 +376,10 @@ void MP_TaskBokehPrepare(TaskFuncParams tfp)
             rec[0] = in[0];
             rec[1] = in[1];
             rec[2] = in[2];
-            rec[3] = MP_SharedPowerTable[MP_LevelIndex(
-                (static_cast<std::int64_t>(wr) * in[0] + static_cast<std::int64_t>(wg) * in[1] +
-                 static_cast<std::int64_t>(wb) * in[2]) >>
-                14)];
+            rec[3] = MP_SharedPowerTable[MP_LevelIndex((static_cast<std::int64_t>(wr) * in[0] +
+                                                        static_cast<std::int64_t>(wg) * in[1] +
+                                                        static_cast<std::int64_t>(wb) * in[2]) >>
+                                                       14)];
         }
 }
 
@@ -417,8 +421,8 @@ int MP_calcPixelBokehBlur(int width, int height, const std::uint16_t* source, st
     return BokehHead(width, height, source, destination, params, false);
 }
 
-int MP_calcPixelBokehLight(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
-                           int, Params* params)
+int MP_calcPixelBokehLight(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                           int, int, Params* params)
 {
     return BokehHead(width, height, source, destination, params, true);
 }

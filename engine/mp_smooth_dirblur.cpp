@@ -63,7 +63,8 @@ void SetStreak(MP_TaskContext& c, const Params* p)
 
 bool Inner(const MP_TaskContext& c, float px, float py)
 {
-    return px >= 2.0f && px < static_cast<float>(c.width - 2) && py >= 2.0f && py < static_cast<float>(c.height - 2);
+    return px >= 2.0f && px < static_cast<float>(c.width - 2) && py >= 2.0f &&
+           py < static_cast<float>(c.height - 2);
 }
 
 // The streak mean of pixel (x, y): the integer sums of the samples scaled by step / len.
@@ -128,8 +129,8 @@ struct DirBlur
     {
         return Blurred(c, p, c0, Streak(c, x, y, wrap));
     }
-    static void Fast(const MP_TaskContext& c, const Params* p, int x, int y, bool wrap, const std::uint16_t* in,
-                     std::uint16_t* out)
+    static void Fast(const MP_TaskContext& c, const Params* p, int x, int y, bool wrap,
+                     const std::uint16_t* in, std::uint16_t* out)
     {
         MP_StoreSamples(out, Effect(c, p, x, y, wrap, MP_LoadSamples(in)));
     }
@@ -142,8 +143,8 @@ struct AxisBlur
     {
         return Blurred(c, p, c0, MP_LoadSamples(c.effect + (static_cast<std::size_t>(y) * c.width + x) * 3));
     }
-    static void Fast(const MP_TaskContext& c, const Params* p, int x, int y, bool wrap, const std::uint16_t* in,
-                     std::uint16_t* out)
+    static void Fast(const MP_TaskContext& c, const Params* p, int x, int y, bool wrap,
+                     const std::uint16_t* in, std::uint16_t* out)
     {
         MP_StoreSamples(out, Effect(c, p, x, y, wrap, MP_LoadSamples(in)));
     }
@@ -170,8 +171,8 @@ struct DirSharpen
 
 std::uint16_t* ScratchFor(int width, int height)
 {
-    return static_cast<std::uint16_t*>(
-        MP_GetScratchBuffer(static_cast<std::uint64_t>(width > 0 ? width : 0) * (height > 0 ? height : 0) * 6));
+    return static_cast<std::uint16_t*>(MP_GetScratchBuffer(static_cast<std::uint64_t>(width > 0 ? width : 0) *
+                                                           (height > 0 ? height : 0) * 6));
 }
 
 // DirBlur and DirSharpen: the streak rows into the scratch buffer, copied back at the end.
@@ -188,9 +189,9 @@ int StreakHead(int width, int height, const std::uint16_t* source, std::uint16_t
     const TaskFuncParams tfp = MP_PrepareHeadTasks(c, params);
     const MP_RowVariants blur{MP_TaskDirBlurFast, MP_TaskDirBlurFast, MP_TaskDirBlur, MP_TaskDirBlur};
     const MP_RowVariants sharp{MP_TaskDirSharpen, MP_TaskDirSharpen, MP_TaskDirSharpen, MP_TaskDirSharpen};
-    const bool done =
-        MP_RunTablePhase(sharpen ? MP_TaskFillDirSharpenLUT : MP_TaskFillDirBlurLUT, tfp) &&
-        MP_RunRowRounds(sharpen ? sharp : blur, sharpen || MP_HeadIsGeneric(c, params), tfp, width, height, 1);
+    const bool done = MP_RunTablePhase(sharpen ? MP_TaskFillDirSharpenLUT : MP_TaskFillDirBlurLUT, tfp) &&
+                      MP_RunRowRounds(sharpen ? sharp : blur, sharpen || MP_HeadIsGeneric(c, params), tfp,
+                                      width, height, 1);
     return MP_CopyBackResult(done, scratch, destination, width, height);
 }
 
@@ -213,14 +214,15 @@ int AxisHead(int width, int height, const std::uint16_t* source, std::uint16_t* 
     c.effect = source;
     if (radius > 0 && width > 0 && height > 0)
     {
-        const int r = (vertical ? MP_MT_VerticalBoxBlurRGB48 : MP_MT_HorizontalBoxBlurRGB48)(
-            radius, width, height, source, scratch, 6, 6);
+        const int r = (vertical ? MP_MT_VerticalBoxBlurRGB48
+                                : MP_MT_HorizontalBoxBlurRGB48)(radius, width, height, source, scratch, 6, 6);
         if (r == MP_OUTOFMEMORY) return MP_OUTOFMEMORY;
         c.effect = scratch;
     }
     c.work = destination;
     const MP_RowVariants tasks{MP_TaskAxisBlurFast, MP_TaskAxisBlurFast, MP_TaskAxisBlur, MP_TaskAxisBlur};
-    return MP_RunRowRounds(tasks, MP_HeadIsGeneric(c, params), tfp, width, height, 1) ? MP_SUCCESS : MP_ABORTED;
+    return MP_RunRowRounds(tasks, MP_HeadIsGeneric(c, params), tfp, width, height, 1) ? MP_SUCCESS
+                                                                                      : MP_ABORTED;
 }
 } // namespace
 
@@ -262,26 +264,26 @@ void MP_TaskDirSharpen(TaskFuncParams tfp)
     MP_PointRows<DirSharpen, true>(tfp);
 }
 
-int MP_calcPixelDirBlur(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int, int,
-                        Params* params)
+int MP_calcPixelDirBlur(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
+                        int, Params* params)
 {
     return StreakHead(width, height, source, destination, params, false);
 }
 
-int MP_calcPixelDirSharpen(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
-                           int, Params* params)
+int MP_calcPixelDirSharpen(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                           int, int, Params* params)
 {
     return StreakHead(width, height, source, destination, params, true);
 }
 
-int MP_calcPixelHorBlur(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int, int,
-                        Params* params)
+int MP_calcPixelHorBlur(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
+                        int, Params* params)
 {
     return AxisHead(width, height, source, destination, params, false);
 }
 
-int MP_calcPixelVerBlur(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int, int,
-                        Params* params)
+int MP_calcPixelVerBlur(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
+                        int, Params* params)
 {
     return AxisHead(width, height, source, destination, params, true);
 }

@@ -42,7 +42,8 @@ MP_RGBf Arc(const RadialContext& c, const Params*, int x, int y, MP_RGBf c0)
     const float l = std::sqrt(dx * dx + dy * dy);
     const float alpha = std::atan2(dy, dx);
     // A 24-bit phase in 32-bit words: unsigned, so that the additions wrap with defined results.
-    std::uint32_t phase = static_cast<std::uint32_t>(static_cast<std::int32_t>((alpha - 1.5707964f) * kPhasePerRadian));
+    std::uint32_t phase =
+        static_cast<std::uint32_t>(static_cast<std::int32_t>((alpha - 1.5707964f) * kPhasePerRadian));
     const std::uint32_t increment = static_cast<std::uint32_t>(c.increment);
     const float* sine = MP_GetSineLUT();
     const bool inside = l < c.amount[kSafeRadius];
@@ -73,8 +74,8 @@ void MP_TaskRadialBlur(TaskFuncParams tfp)
     MP_BlendEffectRows(c, tfp.params, tfp.y_start, tfp.y_end, Arc);
 }
 
-int MP_calcPixelRadialBlur(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
-                           int, Params* params)
+int MP_calcPixelRadialBlur(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                           int, int, Params* params)
 {
     RadialContext c;
     MP_BeginHead(c, width, height, source, params, kLayerBlock, kGeometryBlock);
@@ -94,7 +95,7 @@ int MP_calcPixelRadialBlur(int width, int height, const std::uint16_t* source, s
     c.work = scratch;
     const TaskFuncParams tfp = MP_PrepareHeadTasks(c, params);
     const MP_RowVariants tasks{MP_TaskRadialBlur, MP_TaskRadialBlur, MP_TaskRadialBlur, MP_TaskRadialBlur};
-    const bool done = MP_RunTablePhase(MP_TaskFillSineLUT, tfp) &&
-                      MP_RunRowRounds(tasks, true, tfp, width, height, 1);
+    const bool done =
+        MP_RunTablePhase(MP_TaskFillSineLUT, tfp) && MP_RunRowRounds(tasks, true, tfp, width, height, 1);
     return MP_CopyBackResult(done, scratch, destination, width, height);
 }

@@ -150,7 +150,8 @@ TEST(Bokeh, AperturesOfAnySizeKeepAUniformPicture)
         FillApertureSlot(68, tw, th);
         FillApertureSlot(660, tw, th);
         auto p = Bokeh(0.0f, 0.1f, 0.5f);
-        EXPECT_LE(MaxDifference(ApplyHead(MP_calcPixelBokehBlur, src, w, h, p.get()), src), 40) << tw << " x " << th;
+        EXPECT_LE(MaxDifference(ApplyHead(MP_calcPixelBokehBlur, src, w, h, p.get()), src), 40)
+            << tw << " x " << th;
         p = Bokeh(0.0f, 0.1f, 0.5f);
         const Image light = ApplyHead(MP_calcPixelBokehLight, src, w, h, p.get());
         EXPECT_GT(light[0], src[0]);

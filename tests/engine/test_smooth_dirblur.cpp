@@ -49,7 +49,8 @@ TEST(DirBlur, CoincidingPointsWithoutGlowLeaveThePicture)
         {
             auto p = Streak(n.head == MP_calcPixelDirSharpen ? 1.0f : 0.0f, 0.4f, 0.3f, 0.4f, 0.3f);
             if (generic) p->p[kLayer][1] = 99.999f;
-            EXPECT_LE(MaxDifference(ApplyHead(n.head, src, w, h, p.get()), src), 1) << n.name << " " << generic;
+            EXPECT_LE(MaxDifference(ApplyHead(n.head, src, w, h, p.get()), src), 1)
+                << n.name << " " << generic;
         }
 }
 
