@@ -18,7 +18,8 @@ constexpr int kLayerBlock = 3;
 constexpr int kGeometryBlock = 4;
 constexpr int kCurveBlock = 2;
 
-// Context slots.
+// Context slots. The glow (the blurs) or the strength (DirSharpen) rides in the context's power,
+// the number of streak positions len in its radius.
 enum Slot
 {
     kStartX, // streak start relative to the pixel
