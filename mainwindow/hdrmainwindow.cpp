@@ -1,5 +1,7 @@
 #include "mainwindow/hdrmainwindow.h"
 
+#include "docks/hdrpostprocessingdock.h"
+
 #include "mainwindow/hdrtimelinedock.h"
 #include "mainwindow/mainwindowseams.h"
 #include "mainwindow/styleselectwindow.h"
@@ -20,6 +22,7 @@
 #include "tools/options_window.h"
 #include "tools/srcomparewindow.h"
 
+#include <QShortcut>
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
@@ -194,6 +197,12 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, const QString& startArgument, cons
     start = MP_GetTimerCount();
     createShortCuts();
     LogStep(start, "createShortCuts");
+    if (m_pPostProcessingDockWidget && magnifierLockShortcut)
+    {
+        m_pPostProcessingDockWidget->setRadarToolTip(magnifierLockShortcut->key().toString(QKeySequence::NativeText));
+        connect(magnifierLockShortcut, &QShortcut::activated, m_pPostProcessingDockWidget,
+                &HDRPostProcessingDockWidget::OnRadarLock);
+    }
 
     createFileDialogFilters();
     updateWindowTitle();
