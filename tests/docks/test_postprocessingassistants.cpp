@@ -7,6 +7,7 @@
 #include "gui/combobox.h"
 #include "gui/hdrcollapsible.h"
 #include "gui/hdrslider.h"
+#include "gui/icontheme.h"
 #include "gui/modalseam.h"
 #include "looks/postprocessing.h"
 #include "platform/userfolder.h"
@@ -650,4 +651,37 @@ TEST(RadarSection, TheWindowButtonOpensTheCompareWindowAndTheTooltipNamesTheKey)
     EXPECT_TRUE(tip.startsWith("<H4><p>")) << tip.toStdString();
     EXPECT_TRUE(tip.contains("Ctrl+L")) << tip.toStdString();
     EXPECT_TRUE(dock->radarCollapsible()->toolTip().isEmpty());
+}
+
+// The finish-mode column over a photograph: two aspects on, natural grain open, the radar on the
+// picture. VELORIN_ASSISTANTS_SCREENSHOT names a PNG file to keep a picture of it.
+TEST(AssistantSections, ColumnOverAPhotograph)
+{
+    TestSupport::FreshHome home;
+    GUI::UseProgramIconTheme();
+    AssistantHost host;
+    const int w = 640;
+    const int h = 400;
+    host.seriesWidth = host.lookWidth = w;
+    host.seriesHeight = host.lookHeight = h;
+    host.series = TestSupport::LandscapeRGB48(w, h, false);
+    host.look = TestSupport::LandscapeRGB48(w, h, true);
+    auto dock = MakeDock();
+    dock->optimizerAspect(ILookAssistants::DeNoise).pButton->click();
+    dock->optimizerAspect(ILookAssistants::Color).pButton->click();
+    dock->setOptimizerDeNoise(0.35f);
+    dock->setOptimizerColor(0.6f);
+    dock->optimizerAspect(ILookAssistants::Color).pSlider->setValueRel(0.75f);
+    dock->optimizeColorSliderChanged();
+    dock->setOptimizerColor(0.6f);
+    dock->grainAnalogButton()->click();
+    dock->grainAnalogMaskButton(1)->click();
+    dock->resize(290, 1400);
+    dock->show();
+    dock->updateRadar(0.45f, 0.6f);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(dock->radarLabel()->pixmap().isNull());
+    const QImage shot = dock->grab().toImage();
+    if (const QByteArray path = qgetenv("VELORIN_ASSISTANTS_SCREENSHOT"); !path.isEmpty())
+        shot.save(QString::fromLocal8Bit(path));
 }
