@@ -9,8 +9,8 @@
 
 #include <QLabel>
 #include <QList>
-#include <QPointF>
 #include <QMap>
+#include <QPointF>
 #include <QString>
 #include <QStringList>
 #include <QVarLengthArray>

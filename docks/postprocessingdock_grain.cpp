@@ -67,8 +67,8 @@ void HDRPostProcessingDockWidget::InitializeGrainEngine()
     auto slider = [box](const QString& caption, const QString& unit, int maximum, const QString& gradient,
                         const QString& tip, float defaultRel)
     {
-        auto* s = new HDRSlider(box, caption, QStringLiteral("-"), QStringLiteral("+"), unit, 0, maximum, 10, 1,
-                                false, gradient, false, 1);
+        auto* s = new HDRSlider(box, caption, QStringLiteral("-"), QStringLiteral("+"), unit, 0, maximum, 10,
+                                1, false, gradient, false, 1);
         s->innerSlider()->setKeyInterval(kKeyInterval);
         s->setToolTip(DockTooltip(tip));
         s->setDefaultValueRel(defaultRel);
@@ -86,20 +86,29 @@ void HDRPostProcessingDockWidget::InitializeGrainEngine()
         return b;
     };
 
-    auto* analogRow = new QHBoxLayout();
-    layout->addLayout(analogRow);
-    m_pGrainAnalogResetButton = plain("FarbfilterToDefault", tr("Tooltip AnalogGrain Reset"), 18, 18);
-    m_pGrainAnalogResetButton->setEnabled(false);
-    m_pGrainAnalogButton = onOff(tr("Natürliches Filmkorn"), "InfoArea_Grain", tr("Tooltip AnalogGrain"));
-    m_pGrainAnalogRandomButton = plain("GrainRandom", tr("Tooltip AnalogGrain Random"), 24, 24);
-    analogRow->addWidget(m_pGrainAnalogResetButton);
-    analogRow->addWidget(m_pGrainAnalogButton, 1);
-    analogRow->addWidget(m_pGrainAnalogRandomButton);
-    connect(m_pGrainAnalogResetButton, &QPushButton::clicked, this,
-            &HDRPostProcessingDockWidget::GrainAnalogResetButtonClicked);
-    connect(m_pGrainAnalogButton, &QPushButton::clicked, this,
-            &HDRPostProcessingDockWidget::GrainAnalogButtonClicked);
-    connect(m_pGrainAnalogRandomButton, &QPushButton::clicked, this,
+    using Slot = void (HDRPostProcessingDockWidget::*)();
+    // A generator's head row: reset, on/off and random buttons.
+    auto headRow = [&](QPushButton*& reset, QPushButton*& on, QPushButton*& random, const QString& resetTip,
+                       const QString& text, const char* icon, const QString& tip, Slot resetSlot, Slot onSlot,
+                       Slot randomSlot)
+    {
+        auto* row = new QHBoxLayout();
+        layout->addLayout(row);
+        reset = plain("FarbfilterToDefault", resetTip, 18, 18);
+        reset->setEnabled(false);
+        on = onOff(text, icon, tip);
+        random = plain("GrainRandom", tr("Tooltip AnalogGrain Random"), 24, 24);
+        row->addWidget(reset);
+        row->addWidget(on, 1);
+        row->addWidget(random);
+        connect(reset, &QPushButton::clicked, this, resetSlot);
+        connect(on, &QPushButton::clicked, this, onSlot);
+        connect(random, &QPushButton::clicked, this, randomSlot);
+    };
+    headRow(m_pGrainAnalogResetButton, m_pGrainAnalogButton, m_pGrainAnalogRandomButton,
+            tr("Tooltip AnalogGrain Reset"), tr("Natürliches Filmkorn"), "InfoArea_Grain",
+            tr("Tooltip AnalogGrain"), &HDRPostProcessingDockWidget::GrainAnalogResetButtonClicked,
+            &HDRPostProcessingDockWidget::GrainAnalogButtonClicked,
             &HDRPostProcessingDockWidget::GrainAnalogRandomButtonClicked);
 
     m_pGrainFormLabel = new QLabel(tr("Form"), box);
@@ -150,20 +159,11 @@ void HDRPostProcessingDockWidget::InitializeGrainEngine()
     }
     layout->addSpacing(8);
 
-    auto* fractalRow = new QHBoxLayout();
-    layout->addLayout(fractalRow);
-    m_pGrainFraktalResetButton = plain("FarbfilterToDefault", tr("Tooltip FraktalGrain Reset"), 18, 18);
-    m_pGrainFraktalResetButton->setEnabled(false);
-    m_pGrainFraktalButton = onOff(tr("Fraktales Filmkorn"), "InfoArea_GrainFraktal", tr("Tooltip FraktalGrain"));
-    m_pGrainFraktalRandomButton = plain("GrainRandom", tr("Tooltip AnalogGrain Random"), 24, 24);
-    fractalRow->addWidget(m_pGrainFraktalResetButton);
-    fractalRow->addWidget(m_pGrainFraktalButton, 1);
-    fractalRow->addWidget(m_pGrainFraktalRandomButton);
-    connect(m_pGrainFraktalResetButton, &QPushButton::clicked, this,
-            &HDRPostProcessingDockWidget::GrainFraktalResetButtonClicked);
-    connect(m_pGrainFraktalButton, &QPushButton::clicked, this,
-            &HDRPostProcessingDockWidget::GrainFraktalButtonClicked);
-    connect(m_pGrainFraktalRandomButton, &QPushButton::clicked, this,
+    // The fractal random button shares the analog tooltip.
+    headRow(m_pGrainFraktalResetButton, m_pGrainFraktalButton, m_pGrainFraktalRandomButton,
+            tr("Tooltip FraktalGrain Reset"), tr("Fraktales Filmkorn"), "InfoArea_GrainFraktal",
+            tr("Tooltip FraktalGrain"), &HDRPostProcessingDockWidget::GrainFraktalResetButtonClicked,
+            &HDRPostProcessingDockWidget::GrainFraktalButtonClicked,
             &HDRPostProcessingDockWidget::GrainFraktalRandomButtonClicked);
 
     m_pGrainFraktalISOSlider = slider(tr("ISO"), QStringLiteral(" "), 6400, grainIsoGradient(),
@@ -220,8 +220,9 @@ void HDRPostProcessingDockWidget::updateGrainControls()
     m_pGrainAnalogSizeSlider->setVisible(analog);
     // The tonal range and the random variant are no departure from the reset state.
     const bool onByDefault = MP_UI_GetPPDockMode() == 1;
-    m_pGrainAnalogResetButton->setEnabled(Differs(m_pGrainAnalogISOSlider) || Differs(m_pGrainAnalogSizeSlider) ||
-                                          !m_apGrainAnalogFormButtons[0]->isChecked() || analog != onByDefault);
+    m_pGrainAnalogResetButton->setEnabled(
+        Differs(m_pGrainAnalogISOSlider) || Differs(m_pGrainAnalogSizeSlider) ||
+        !m_apGrainAnalogFormButtons[0]->isChecked() || analog != onByDefault);
 
     const bool fractal = m_pGrainFraktalButton->isChecked();
     m_pGrainFraktalRandomButton->setEnabled(fractal);

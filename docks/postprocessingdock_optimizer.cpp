@@ -72,12 +72,12 @@ void HDRPostProcessingDockWidget::InitializeOptimizerArea()
     m_pOptimizeTypComboBox->setFixedHeight(26);
     m_pOptimizeTypComboBox->setToolTip(DockTooltip(tr("Tooltip OptimizeType Combobox")));
     static const char* const kTypes[12] = {
-        QT_TR_NOOP("Optimierungstyp: natürlich"),       QT_TR_NOOP("Optimierungstyp: natürlich kühl"),
-        QT_TR_NOOP("Optimierungstyp: natürlich warm"),  QT_TR_NOOP("Optimierungstyp: weich"),
-        QT_TR_NOOP("Optimierungstyp: fein"),            QT_TR_NOOP("Optimierungstyp: brillant"),
-        QT_TR_NOOP("Optimierungstyp: intensiv"),        QT_TR_NOOP("Optimierungstyp: gedeckte Farben"),
-        QT_TR_NOOP("Optimierungstyp: Farbenfroh"),      QT_TR_NOOP("Optimierungstyp: High Key"),
-        QT_TR_NOOP("Optimierungstyp: Low Key"),         QT_TR_NOOP("Optimierungstyp: Low Key Farbenfroh"),
+        QT_TR_NOOP("Optimierungstyp: natürlich"),      QT_TR_NOOP("Optimierungstyp: natürlich kühl"),
+        QT_TR_NOOP("Optimierungstyp: natürlich warm"), QT_TR_NOOP("Optimierungstyp: weich"),
+        QT_TR_NOOP("Optimierungstyp: fein"),           QT_TR_NOOP("Optimierungstyp: brillant"),
+        QT_TR_NOOP("Optimierungstyp: intensiv"),       QT_TR_NOOP("Optimierungstyp: gedeckte Farben"),
+        QT_TR_NOOP("Optimierungstyp: Farbenfroh"),     QT_TR_NOOP("Optimierungstyp: High Key"),
+        QT_TR_NOOP("Optimierungstyp: Low Key"),        QT_TR_NOOP("Optimierungstyp: Low Key Farbenfroh"),
     };
     for (const char* type : kTypes)
         m_pOptimizeTypComboBox->addItem(tr(type));
@@ -119,9 +119,9 @@ void HDRPostProcessingDockWidget::InitializeOptimizerArea()
     masterRow->addWidget(m_pOptimizeAllInActiveButton, 1);
     layout->addSpacing(5);
 
-    m_pOptimizeOpacitySlider = new HDRSlider(box, tr("Deckkraft"), QStringLiteral("-"), QStringLiteral("+"),
-                                             QStringLiteral("%"), 0, 100, 10, 1, false,
-                                             QStringLiteral("stop:0 #3f3f3f, stop:1 #bfbfbf"), false, 1);
+    m_pOptimizeOpacitySlider =
+        new HDRSlider(box, tr("Deckkraft"), QStringLiteral("-"), QStringLiteral("+"), QStringLiteral("%"), 0,
+                      100, 10, 1, false, QStringLiteral("stop:0 #3f3f3f, stop:1 #bfbfbf"), false, 1);
     m_pOptimizeOpacitySlider->innerSlider()->setKeyInterval(kKeyInterval);
     m_pOptimizeOpacitySlider->setToolTip(DockTooltip(tr("tooltip OptimizerOpacity Slider")));
     m_pOptimizeOpacitySlider->setDefaultValueRel(1.0f);
@@ -144,9 +144,9 @@ void HDRPostProcessingDockWidget::InitializeOptimizerArea()
         Slot button;
         Slot slider;
     } aspects[5] = {
-        {"OptimizerEntrauschen", QT_TR_NOOP("optimale Entrauschung"), QT_TR_NOOP("tooltip Entrauschen Optimal"),
-         QT_TR_NOOP("schwächer"), QT_TR_NOOP("stärker"), QT_TR_NOOP("tooltip Entrauschen Slider"),
-         &HDRPostProcessingDockWidget::optimizeDenoiseButtonClicked,
+        {"OptimizerEntrauschen", QT_TR_NOOP("optimale Entrauschung"),
+         QT_TR_NOOP("tooltip Entrauschen Optimal"), QT_TR_NOOP("schwächer"), QT_TR_NOOP("stärker"),
+         QT_TR_NOOP("tooltip Entrauschen Slider"), &HDRPostProcessingDockWidget::optimizeDenoiseButtonClicked,
          &HDRPostProcessingDockWidget::optimizeDenoiseSliderChanged},
         {"OptimizerTonwert", QT_TR_NOOP("optimaler Tonwert"), QT_TR_NOOP("tooltip Gamma Optimal"),
          QT_TR_NOOP("dunkel"), QT_TR_NOOP("hell"), QT_TR_NOOP("tooltip Gamma Slider"),
@@ -201,8 +201,8 @@ void HDRPostProcessingDockWidget::setOptimizerValue(int index, float value)
     aspect.fAutoValue = value;
     aspect.pSlider->setValueRel(std::clamp(value + aspect.fTrend, 0.0f, 1.0f));
     aspect.pSlider->setDefaultValueRel(value);
-    aspect.pSlider->setGradient(optimizerSliderGradient(std::clamp(aspect.fAutoValue, 0.01f, 0.99f),
-                                                        std::clamp(aspect.pSlider->valueRel(), 0.01f, 0.99f)));
+    aspect.pSlider->setGradient(optimizerSliderGradient(
+        std::clamp(aspect.fAutoValue, 0.01f, 0.99f), std::clamp(aspect.pSlider->valueRel(), 0.01f, 0.99f)));
     updateOptimizerResetButton();
 }
 
@@ -241,9 +241,11 @@ QString HDRPostProcessingDockWidget::optimizerSliderGradient(float a, float c)
     if (c == a)
         stops += Stop(da - d, "#5f5f5f") + Stop(da, "#bfbfbf") + Stop(dc + d, "#5f5f5f");
     else if (c > a)
-        stops += Stop(da - d, "#5f5f5f") + Stop(da, "#bfbfbf") + Stop(dc, "#bfbfbf") + Stop(dc + d, "#5f5f5f");
+        stops +=
+            Stop(da - d, "#5f5f5f") + Stop(da, "#bfbfbf") + Stop(dc, "#bfbfbf") + Stop(dc + d, "#5f5f5f");
     else
-        stops += Stop(dc - d, "#5f5f5f") + Stop(dc, "#9f9f9f") + Stop(da, "#9f9f9f") + Stop(da + d, "#5f5f5f");
+        stops +=
+            Stop(dc - d, "#5f5f5f") + Stop(dc, "#9f9f9f") + Stop(da, "#9f9f9f") + Stop(da + d, "#5f5f5f");
     return stops + QStringLiteral(", stop:1 #5f5f5f");
 }
 

@@ -110,8 +110,8 @@ QPointF HDRPostProcessingDockWidget::radarLastPosition() const
     return QPointF(m_fRadarLastX, m_fRadarLastY);
 }
 
-void HDRPostProcessingDockWidget::setRadarState(int mode, float actualX, float actualY, float lastX, float lastY,
-                                                bool locked)
+void HDRPostProcessingDockWidget::setRadarState(int mode, float actualX, float actualY, float lastX,
+                                                float lastY, bool locked)
 {
     // Outside input: only the two modes and a focus inside the picture.
     m_iRadarMode = mode == 1 ? 1 : 0;

@@ -22,7 +22,6 @@
 #include "tools/options_window.h"
 #include "tools/srcomparewindow.h"
 
-#include <QShortcut>
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
@@ -32,6 +31,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QSettings>
+#include <QShortcut>
 #include <QToolBar>
 
 #include <iostream>
@@ -199,7 +199,8 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, const QString& startArgument, cons
     LogStep(start, "createShortCuts");
     if (m_pPostProcessingDockWidget && magnifierLockShortcut)
     {
-        m_pPostProcessingDockWidget->setRadarToolTip(magnifierLockShortcut->key().toString(QKeySequence::NativeText));
+        m_pPostProcessingDockWidget->setRadarToolTip(
+            magnifierLockShortcut->key().toString(QKeySequence::NativeText));
         connect(magnifierLockShortcut, &QShortcut::activated, m_pPostProcessingDockWidget,
                 &HDRPostProcessingDockWidget::OnRadarLock);
     }

@@ -136,7 +136,8 @@ TEST(OptimizerSection, SliderGradientMarksTheAutomaticValueAndTheBand)
          "stop:0 #5f5f5f, stop:0.499000 #5f5f5f, stop:0.500000 #bfbfbf, stop:0.700000 #bfbfbf, "
          "stop:0.701000 #5f5f5f, stop:1 #5f5f5f"},
         {0.5f, 0.5f,
-         "stop:0 #5f5f5f, stop:0.499000 #5f5f5f, stop:0.500000 #bfbfbf, stop:0.501000 #5f5f5f, stop:1 #5f5f5f"},
+         "stop:0 #5f5f5f, stop:0.499000 #5f5f5f, stop:0.500000 #bfbfbf, stop:0.501000 #5f5f5f, stop:1 "
+         "#5f5f5f"},
         {0.6f, 0.2f,
          "stop:0 #5f5f5f, stop:0.199000 #5f5f5f, stop:0.200000 #9f9f9f, stop:0.600000 #9f9f9f, "
          "stop:0.601000 #5f5f5f, stop:1 #5f5f5f"},
@@ -376,12 +377,14 @@ TEST(OptimizerTrends, ResetForgetsEverythingAndRecalculatesOnlyInTheLookStage)
     dock->updateOptimizerResetButton();
     ASSERT_TRUE(dock->optimizeResetButton()->isEnabled());
     {
-        GUI::ScopedModalHook no([](QDialog& box) { return GUI::ClickMessageBoxButton(box, QMessageBox::NoRole); });
+        GUI::ScopedModalHook no([](QDialog& box)
+                                { return GUI::ClickMessageBoxButton(box, QMessageBox::NoRole); });
         dock->optimizeResetButton()->click();
     }
     EXPECT_TRUE(QFile::exists(TrendFile()));
     {
-        GUI::ScopedModalHook yes([](QDialog& box) { return GUI::ClickMessageBoxButton(box, QMessageBox::YesRole); });
+        GUI::ScopedModalHook yes([](QDialog& box)
+                                 { return GUI::ClickMessageBoxButton(box, QMessageBox::YesRole); });
         dock->optimizeResetButton()->click();
     }
     EXPECT_FALSE(QFile::exists(TrendFile()));
@@ -419,7 +422,8 @@ TEST(GrainSection, FreshSectionIsOffAtItsDefaults)
     EXPECT_TRUE(dock->grainMaskLabel()->isHidden());
 
     const QString iso = HDRPostProcessingDockWidget::grainIsoGradient();
-    EXPECT_TRUE(iso.startsWith("stop:0.000 #7f7f7f, stop:0.049 #7f7f7f, stop:0.051 #7b7b7b")) << iso.toStdString();
+    EXPECT_TRUE(iso.startsWith("stop:0.000 #7f7f7f, stop:0.049 #7f7f7f, stop:0.051 #7b7b7b"))
+        << iso.toStdString();
     EXPECT_TRUE(iso.endsWith("stop:0.951 #575757, stop:0.999 #575757")) << iso.toStdString();
 }
 
@@ -569,7 +573,8 @@ TEST(RadarSection, DrawsOnlyPicturesOfOneSize)
     const QImage empty = Shown(dock->radarLabel());
     std::vector<std::uint32_t> expected(230 * 172);
     MP_UI_ClearSplitView(expected.data(), 230, 172, 230);
-    EXPECT_EQ(empty, QImage(reinterpret_cast<const uchar*>(expected.data()), 230, 172, 920, QImage::Format_ARGB32));
+    EXPECT_EQ(empty,
+              QImage(reinterpret_cast<const uchar*>(expected.data()), 230, 172, 920, QImage::Format_ARGB32));
 
     host.setPictures(400, 300, 200, 150);
     dock->updateRadar(0.5f, 0.5f);
