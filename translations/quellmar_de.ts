@@ -1152,6 +1152,146 @@
 <context>
     <name>HDRPostProcessingDockWidget</name>
     <message>
+        <source>tooltip Optimierungs-Assistent</source>
+        <translation>Automatische Korrekturen des fertigen Bildes: Entrauschung, Tonwert, Klarheit, Farbdynamik und Schärfe.</translation>
+    </message>
+    <message>
+        <source>Tooltip OptimizerVarianten Browser Button</source>
+        <translation>Zeigt alle Optimierungstypen nebeneinander zur Auswahl.</translation>
+    </message>
+    <message>
+        <source>Tooltip OptimizeType Combobox</source>
+        <translation>Der Stil, in dem der Optimierungs-Assistent korrigiert.</translation>
+    </message>
+    <message>
+        <source>Tooltip Optimizer Reset</source>
+        <translation>Löscht alle gelernten Trends und setzt die Deckkraft zurück.</translation>
+    </message>
+    <message>
+        <source>tooltip Optimize Alle aktivieren</source>
+        <translation>Schaltet alle Korrekturen ein.</translation>
+    </message>
+    <message>
+        <source>tooltip Optimize Alles abschalten</source>
+        <translation>Schaltet alle Korrekturen ab.</translation>
+    </message>
+    <message>
+        <source>tooltip OptimizerOpacity Slider</source>
+        <translation>Wie stark das Ergebnis der Optimierung in das Bild eingeht.</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschen Optimal</source>
+        <translation>Entrauscht das Bild so stark, wie es die Messung empfiehlt.</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Optimal</source>
+        <translation>Setzt Schwarz- und Weißpunkt und die Helligkeit nach der Messung.</translation>
+    </message>
+    <message>
+        <source>tooltip Klarheit Optimal</source>
+        <translation>Verstärkt den lokalen Kontrast nach der Messung.</translation>
+    </message>
+    <message>
+        <source>tooltip Farbdynamik Optimal</source>
+        <translation>Hebt die Farbsättigung nach der Messung an.</translation>
+    </message>
+    <message>
+        <source>tooltip Schärfen Optimal</source>
+        <translation>Schärft das Bild nach der Messung.</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschen Slider</source>
+        <translation>Verschiebt die automatische Entrauschung; die Korrektur wird gelernt.</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Slider</source>
+        <translation>Verschiebt den automatischen Tonwert; die Korrektur wird gelernt.</translation>
+    </message>
+    <message>
+        <source>tooltip Klarheit Slider</source>
+        <translation>Verschiebt die automatische Klarheit; die Korrektur wird gelernt.</translation>
+    </message>
+    <message>
+        <source>tooltip Farbdynamik Slider</source>
+        <translation>Verschiebt die automatische Farbdynamik; die Korrektur wird gelernt.</translation>
+    </message>
+    <message>
+        <source>tooltip Schärfen Slider</source>
+        <translation>Verschiebt die automatische Schärfe; die Korrektur wird gelernt.</translation>
+    </message>
+    <message>
+        <source>tooltip Natural Grain Engine</source>
+        <translation>Fügt dem fertigen Bild natürliches oder fraktales Filmkorn hinzu.</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain Reset</source>
+        <translation>Setzt das natürliche Filmkorn auf seine Standardwerte zurück.</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain</source>
+        <translation>Schaltet das natürliche Filmkorn ein oder aus.</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain Random</source>
+        <translation>Wählt eine andere zufällige Variante des Kornmusters.</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain Formbutton</source>
+        <translation>Die Form der Körner.</translation>
+    </message>
+    <message>
+        <source>tooltip AnalogGrain Iso Slider</source>
+        <translation>Die Stärke des Korns als ISO-Wert.</translation>
+    </message>
+    <message>
+        <source>tooltip AnalogGrain Size Slider</source>
+        <translation>Die Größe der Körner.</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton vollständig</source>
+        <translation>Korn im ganzen Bild.</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton lichter</source>
+        <translation>Korn nur in den Lichtern.</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton schatten</source>
+        <translation>Korn nur in den Schatten.</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton lichter+schatten</source>
+        <translation>Korn in Lichtern und Schatten.</translation>
+    </message>
+    <message>
+        <source>Tooltip FraktalGrain Reset</source>
+        <translation>Setzt das fraktale Filmkorn auf seine Standardwerte zurück.</translation>
+    </message>
+    <message>
+        <source>Tooltip FraktalGrain</source>
+        <translation>Schaltet das fraktale Filmkorn ein oder aus.</translation>
+    </message>
+    <message>
+        <source>tooltip FraktalGrain Iso Slider</source>
+        <translation>Die Stärke des fraktalen Korns als ISO-Wert.</translation>
+    </message>
+    <message>
+        <source>tooltip FraktalGrain Iteration Slider</source>
+        <translation>Die Feinheit des fraktalen Musters.</translation>
+    </message>
+    <message>
+        <source>tooltip Radar groupBox</source>
+        <translation>Vergleicht das Original (links) mit dem Ergebnis (rechts) unter der Maus. Ein Klick wechselt die Ansicht, %1 hält die Stelle fest.</translation>
+    </message>
+    <message>
+        <source>RadarWindow Button</source>
+        <translation>Vergleichsfenster</translation>
+    </message>
+    <message>
+        <source>Tooltip RadarWindow Button</source>
+        <translation>Öffnet den Vorher-Nachher-Vergleich im ganzen Fenster.</translation>
+    </message>
+    <message>
         <source>Titel Echtzeit-Wiedergabe</source>
         <translation>Echtzeit-Wiedergabe</translation>
     </message>

@@ -3384,6 +3384,310 @@
 <context>
     <name>HDRPostProcessingDockWidget</name>
     <message>
+        <source>Optimierungs-Assistent</source>
+        <translation>Optimization assistant</translation>
+    </message>
+    <message>
+        <source>tooltip Optimierungs-Assistent</source>
+        <translation>Automatic corrections of the finished picture: noise reduction, tonal values, clarity, colour dynamics and sharpness.</translation>
+    </message>
+    <message>
+        <source>Tooltip OptimizerVarianten Browser Button</source>
+        <translation>Shows all optimization types side by side to choose from.</translation>
+    </message>
+    <message>
+        <source>Tooltip OptimizeType Combobox</source>
+        <translation>The style in which the optimization assistant corrects.</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: natürlich</source>
+        <translation>Optimization type: natural</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: natürlich kühl</source>
+        <translation>Optimization type: natural cool</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: natürlich warm</source>
+        <translation>Optimization type: natural warm</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: weich</source>
+        <translation>Optimization type: soft</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: fein</source>
+        <translation>Optimization type: fine</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: brillant</source>
+        <translation>Optimization type: brilliant</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: intensiv</source>
+        <translation>Optimization type: intense</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: gedeckte Farben</source>
+        <translation>Optimization type: muted colours</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: Farbenfroh</source>
+        <translation>Optimization type: colourful</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: High Key</source>
+        <translation>Optimization type: high key</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: Low Key</source>
+        <translation>Optimization type: low key</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: Low Key Farbenfroh</source>
+        <translation>Optimization type: low key colourful</translation>
+    </message>
+    <message>
+        <source>Tooltip Optimizer Reset</source>
+        <translation>Deletes all learnt trends and resets the opacity.</translation>
+    </message>
+    <message>
+        <source>Alle aktivieren</source>
+        <translation>Activate all</translation>
+    </message>
+    <message>
+        <source>Alle abschalten</source>
+        <translation>Switch all off</translation>
+    </message>
+    <message>
+        <source>tooltip Optimize Alle aktivieren</source>
+        <translation>Switches all corrections on.</translation>
+    </message>
+    <message>
+        <source>tooltip Optimize Alles abschalten</source>
+        <translation>Switches all corrections off.</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Opacity</translation>
+    </message>
+    <message>
+        <source>tooltip OptimizerOpacity Slider</source>
+        <translation>How strongly the optimization result enters the picture.</translation>
+    </message>
+    <message>
+        <source>optimale Entrauschung</source>
+        <translation>optimal noise reduction</translation>
+    </message>
+    <message>
+        <source>optimaler Tonwert</source>
+        <translation>optimal tonal values</translation>
+    </message>
+    <message>
+        <source>optimale Klarheit</source>
+        <translation>optimal clarity</translation>
+    </message>
+    <message>
+        <source>optimale Dynamik</source>
+        <translation>optimal dynamics</translation>
+    </message>
+    <message>
+        <source>optimale Schärfe</source>
+        <translation>optimal sharpness</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschen Optimal</source>
+        <translation>Reduces the noise as far as the measurement recommends.</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Optimal</source>
+        <translation>Sets the black and white points and the brightness from the measurement.</translation>
+    </message>
+    <message>
+        <source>tooltip Klarheit Optimal</source>
+        <translation>Strengthens the local contrast from the measurement.</translation>
+    </message>
+    <message>
+        <source>tooltip Farbdynamik Optimal</source>
+        <translation>Raises the colour saturation from the measurement.</translation>
+    </message>
+    <message>
+        <source>tooltip Schärfen Optimal</source>
+        <translation>Sharpens the picture from the measurement.</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschen Slider</source>
+        <translation>Shifts the automatic noise reduction; the correction is learnt.</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Slider</source>
+        <translation>Shifts the automatic tonal value; the correction is learnt.</translation>
+    </message>
+    <message>
+        <source>tooltip Klarheit Slider</source>
+        <translation>Shifts the automatic clarity; the correction is learnt.</translation>
+    </message>
+    <message>
+        <source>tooltip Farbdynamik Slider</source>
+        <translation>Shifts the automatic colour dynamics; the correction is learnt.</translation>
+    </message>
+    <message>
+        <source>tooltip Schärfen Slider</source>
+        <translation>Shifts the automatic sharpness; the correction is learnt.</translation>
+    </message>
+    <message>
+        <source>schwächer</source>
+        <translation>weaker</translation>
+    </message>
+    <message>
+        <source>stärker</source>
+        <translation>stronger</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>dark</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>bright</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>weak</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>strong</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>Alle Trends löschen?</source>
+        <translation>Delete all trends?</translation>
+    </message>
+    <message>
+        <source>Sollen alle Trends gelöscht werden?</source>
+        <translation>Should all trends be deleted?</translation>
+    </message>
+    <message>
+        <source>Filmkorn</source>
+        <translation>Film grain</translation>
+    </message>
+    <message>
+        <source>tooltip Natural Grain Engine</source>
+        <translation>Adds natural or fractal film grain to the finished picture.</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain Reset</source>
+        <translation>Resets the natural film grain to its defaults.</translation>
+    </message>
+    <message>
+        <source>Natürliches Filmkorn</source>
+        <translation>Natural film grain</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain</source>
+        <translation>Switches the natural film grain on or off.</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain Random</source>
+        <translation>Chooses another random variant of the grain pattern.</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Shape</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain Formbutton</source>
+        <translation>The shape of the grains.</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>tooltip AnalogGrain Iso Slider</source>
+        <translation>The strength of the grain as an ISO value.</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>tooltip AnalogGrain Size Slider</source>
+        <translation>The size of the grains.</translation>
+    </message>
+    <message>
+        <source>Wirkungsbereich</source>
+        <translation>Tonal range</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton vollständig</source>
+        <translation>Grain in the whole picture.</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton lichter</source>
+        <translation>Grain only in the highlights.</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton schatten</source>
+        <translation>Grain only in the shadows.</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton lichter+schatten</source>
+        <translation>Grain in highlights and shadows.</translation>
+    </message>
+    <message>
+        <source>Tooltip FraktalGrain Reset</source>
+        <translation>Resets the fractal film grain to its defaults.</translation>
+    </message>
+    <message>
+        <source>Fraktales Filmkorn</source>
+        <translation>Fractal film grain</translation>
+    </message>
+    <message>
+        <source>Tooltip FraktalGrain</source>
+        <translation>Switches the fractal film grain on or off.</translation>
+    </message>
+    <message>
+        <source>tooltip FraktalGrain Iso Slider</source>
+        <translation>The strength of the fractal grain as an ISO value.</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>tooltip FraktalGrain Iteration Slider</source>
+        <translation>The fineness of the fractal pattern.</translation>
+    </message>
+    <message>
+        <source>Lupe</source>
+        <translation>Magnifier</translation>
+    </message>
+    <message>
+        <source>tooltip Radar groupBox</source>
+        <translation>Compares the original (left) with the result (right) under the mouse. A click switches the view, %1 holds the spot.</translation>
+    </message>
+    <message>
+        <source>RadarWindow Button</source>
+        <translation>Compare window</translation>
+    </message>
+    <message>
+        <source>Tooltip RadarWindow Button</source>
+        <translation>Opens the before-and-after comparison in a whole window.</translation>
+    </message>
+    <message>
+        <source>Vergleichsansicht</source>
+        <translation>Compare view</translation>
+    </message>
+    <message>
         <source>Alle Operatoren entfernen</source>
         <translation>Remove all operators</translation>
     </message>

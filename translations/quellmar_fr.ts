@@ -3384,6 +3384,310 @@
 <context>
     <name>HDRPostProcessingDockWidget</name>
     <message>
+        <source>Optimierungs-Assistent</source>
+        <translation>Assistant d&apos;optimisation</translation>
+    </message>
+    <message>
+        <source>tooltip Optimierungs-Assistent</source>
+        <translation>Corrections automatiques de l&apos;image finie : débruitage, tonalité, clarté, dynamique des couleurs et netteté.</translation>
+    </message>
+    <message>
+        <source>Tooltip OptimizerVarianten Browser Button</source>
+        <translation>Affiche tous les types d&apos;optimisation côte à côte pour choisir.</translation>
+    </message>
+    <message>
+        <source>Tooltip OptimizeType Combobox</source>
+        <translation>Le style dans lequel l&apos;assistant d&apos;optimisation corrige.</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: natürlich</source>
+        <translation>Type d&apos;optimisation : naturel</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: natürlich kühl</source>
+        <translation>Type d&apos;optimisation : naturel froid</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: natürlich warm</source>
+        <translation>Type d&apos;optimisation : naturel chaud</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: weich</source>
+        <translation>Type d&apos;optimisation : doux</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: fein</source>
+        <translation>Type d&apos;optimisation : fin</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: brillant</source>
+        <translation>Type d&apos;optimisation : brillant</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: intensiv</source>
+        <translation>Type d&apos;optimisation : intense</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: gedeckte Farben</source>
+        <translation>Type d&apos;optimisation : couleurs sourdes</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: Farbenfroh</source>
+        <translation>Type d&apos;optimisation : coloré</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: High Key</source>
+        <translation>Type d&apos;optimisation : high key</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: Low Key</source>
+        <translation>Type d&apos;optimisation : low key</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: Low Key Farbenfroh</source>
+        <translation>Type d&apos;optimisation : low key coloré</translation>
+    </message>
+    <message>
+        <source>Tooltip Optimizer Reset</source>
+        <translation>Efface toutes les tendances apprises et réinitialise l&apos;opacité.</translation>
+    </message>
+    <message>
+        <source>Alle aktivieren</source>
+        <translation>Tout activer</translation>
+    </message>
+    <message>
+        <source>Alle abschalten</source>
+        <translation>Tout désactiver</translation>
+    </message>
+    <message>
+        <source>tooltip Optimize Alle aktivieren</source>
+        <translation>Active toutes les corrections.</translation>
+    </message>
+    <message>
+        <source>tooltip Optimize Alles abschalten</source>
+        <translation>Désactive toutes les corrections.</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Opacité</translation>
+    </message>
+    <message>
+        <source>tooltip OptimizerOpacity Slider</source>
+        <translation>Dans quelle mesure le résultat de l&apos;optimisation entre dans l&apos;image.</translation>
+    </message>
+    <message>
+        <source>optimale Entrauschung</source>
+        <translation>débruitage optimal</translation>
+    </message>
+    <message>
+        <source>optimaler Tonwert</source>
+        <translation>tonalité optimale</translation>
+    </message>
+    <message>
+        <source>optimale Klarheit</source>
+        <translation>clarté optimale</translation>
+    </message>
+    <message>
+        <source>optimale Dynamik</source>
+        <translation>dynamique optimale</translation>
+    </message>
+    <message>
+        <source>optimale Schärfe</source>
+        <translation>netteté optimale</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschen Optimal</source>
+        <translation>Débruite l&apos;image autant que la mesure le recommande.</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Optimal</source>
+        <translation>Règle les points noir et blanc et la luminosité d&apos;après la mesure.</translation>
+    </message>
+    <message>
+        <source>tooltip Klarheit Optimal</source>
+        <translation>Renforce le contraste local d&apos;après la mesure.</translation>
+    </message>
+    <message>
+        <source>tooltip Farbdynamik Optimal</source>
+        <translation>Augmente la saturation des couleurs d&apos;après la mesure.</translation>
+    </message>
+    <message>
+        <source>tooltip Schärfen Optimal</source>
+        <translation>Accentue la netteté de l&apos;image d&apos;après la mesure.</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschen Slider</source>
+        <translation>Décale le débruitage automatique ; la correction est apprise.</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Slider</source>
+        <translation>Décale la tonalité automatique ; la correction est apprise.</translation>
+    </message>
+    <message>
+        <source>tooltip Klarheit Slider</source>
+        <translation>Décale la clarté automatique ; la correction est apprise.</translation>
+    </message>
+    <message>
+        <source>tooltip Farbdynamik Slider</source>
+        <translation>Décale la dynamique des couleurs automatique ; la correction est apprise.</translation>
+    </message>
+    <message>
+        <source>tooltip Schärfen Slider</source>
+        <translation>Décale la netteté automatique ; la correction est apprise.</translation>
+    </message>
+    <message>
+        <source>schwächer</source>
+        <translation>plus faible</translation>
+    </message>
+    <message>
+        <source>stärker</source>
+        <translation>plus fort</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>sombre</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>clair</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>fort</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>élevé</translation>
+    </message>
+    <message>
+        <source>Alle Trends löschen?</source>
+        <translation>Effacer toutes les tendances ?</translation>
+    </message>
+    <message>
+        <source>Sollen alle Trends gelöscht werden?</source>
+        <translation>Faut-il effacer toutes les tendances ?</translation>
+    </message>
+    <message>
+        <source>Filmkorn</source>
+        <translation>Grain de film</translation>
+    </message>
+    <message>
+        <source>tooltip Natural Grain Engine</source>
+        <translation>Ajoute un grain de film naturel ou fractal à l&apos;image finie.</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain Reset</source>
+        <translation>Rétablit les valeurs par défaut du grain naturel.</translation>
+    </message>
+    <message>
+        <source>Natürliches Filmkorn</source>
+        <translation>Grain de film naturel</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain</source>
+        <translation>Active ou désactive le grain de film naturel.</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain Random</source>
+        <translation>Choisit une autre variante aléatoire du motif de grain.</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Forme</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain Formbutton</source>
+        <translation>La forme des grains.</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>tooltip AnalogGrain Iso Slider</source>
+        <translation>L&apos;intensité du grain en valeur ISO.</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>tooltip AnalogGrain Size Slider</source>
+        <translation>La taille des grains.</translation>
+    </message>
+    <message>
+        <source>Wirkungsbereich</source>
+        <translation>Zone d&apos;effet</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton vollständig</source>
+        <translation>Grain dans toute l&apos;image.</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton lichter</source>
+        <translation>Grain seulement dans les hautes lumières.</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton schatten</source>
+        <translation>Grain seulement dans les ombres.</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton lichter+schatten</source>
+        <translation>Grain dans les hautes lumières et les ombres.</translation>
+    </message>
+    <message>
+        <source>Tooltip FraktalGrain Reset</source>
+        <translation>Rétablit les valeurs par défaut du grain fractal.</translation>
+    </message>
+    <message>
+        <source>Fraktales Filmkorn</source>
+        <translation>Grain de film fractal</translation>
+    </message>
+    <message>
+        <source>Tooltip FraktalGrain</source>
+        <translation>Active ou désactive le grain de film fractal.</translation>
+    </message>
+    <message>
+        <source>tooltip FraktalGrain Iso Slider</source>
+        <translation>L&apos;intensité du grain fractal en valeur ISO.</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Qualité</translation>
+    </message>
+    <message>
+        <source>tooltip FraktalGrain Iteration Slider</source>
+        <translation>La finesse du motif fractal.</translation>
+    </message>
+    <message>
+        <source>Lupe</source>
+        <translation>Loupe</translation>
+    </message>
+    <message>
+        <source>tooltip Radar groupBox</source>
+        <translation>Compare l&apos;original (à gauche) au résultat (à droite) sous la souris. Un clic change la vue, %1 fixe l&apos;endroit.</translation>
+    </message>
+    <message>
+        <source>RadarWindow Button</source>
+        <translation>Fenêtre de comparaison</translation>
+    </message>
+    <message>
+        <source>Tooltip RadarWindow Button</source>
+        <translation>Ouvre la comparaison avant-après dans une fenêtre entière.</translation>
+    </message>
+    <message>
+        <source>Vergleichsansicht</source>
+        <translation>Vue comparative</translation>
+    </message>
+    <message>
         <source>Alle Operatoren entfernen</source>
         <translation>Supprimer tous les opérateurs</translation>
     </message>
