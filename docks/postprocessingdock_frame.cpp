@@ -42,7 +42,6 @@ void HDRPostProcessingDockWidget::InitializeGreyConversion() {}
 void HDRPostProcessingDockWidget::InitializeFilmtypes() {}
 void HDRPostProcessingDockWidget::InitializeMultipleTonemapping() {}
 void HDRPostProcessingDockWidget::InitializeStructureDetection() {}
-void HDRPostProcessingDockWidget::InitializeVelorinArea() {}
 void HDRPostProcessingDockWidget::InitializeOptimizerArea() {}
 void HDRPostProcessingDockWidget::InitializeColorTones() {}
 void HDRPostProcessingDockWidget::InitializeGrainEngine() {}

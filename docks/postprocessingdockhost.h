@@ -26,6 +26,9 @@ public:
     virtual void saveCollapsibleState(const QString& /*key*/, bool /*open*/) {}
     virtual bool loadCollapsibleState(const QString& /*key*/) const { return true; }
     virtual bool hasCollapsibleState(const QString& /*key*/) const { return false; }
+    // The preset tiles' previews: stopped before a change that the tiles show, refreshed after it.
+    virtual void stopPresetPreviews() {}
+    virtual void refreshPresetPreviews(bool /*incremental*/) {}
     // The window's image preview; null without a window.
     virtual HDRImagePreview* imagePreview() const { return nullptr; }
     // Counts a usage statistic when the window keeps statistics.

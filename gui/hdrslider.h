@@ -27,6 +27,8 @@ class _QSlider : public QSlider
 public:
     explicit _QSlider(Qt::Orientation orientation, QWidget* parent = nullptr);
     ~_QSlider() override;
+    // The shortest time in milliseconds between two accepted key presses.
+    void setKeyInterval(double ms) { m_dKeyInterval = ms; }
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -10,6 +10,7 @@
 #include "docks/hdroperatordock.h"
 #include "docks/hdrpositionpicker.h"
 #include "docks/hdrpostprocessingdock.h"
+#include "docks/hdrpresetsdock.h"
 #include "docks/hdrstagehost.h"
 #include "docks/postprocessingdockhost.h"
 #include "document/exposureseries.h"
@@ -292,6 +293,14 @@ public:
     }
     bool hasCollapsibleState(const QString& key) const override { return m_window.hasCollapsibleState(key); }
     HDRImagePreview* imagePreview() const override { return m_window.imagePreview(); }
+    void stopPresetPreviews() override
+    {
+        if (HDRPresetsDockWidget* presets = m_window.presetsDock()) presets->stopPreviews();
+    }
+    void refreshPresetPreviews(bool incremental) override
+    {
+        if (HDRPresetsDockWidget* presets = m_window.presetsDock()) presets->refreshPreviews(incremental);
+    }
     void recordStatistic(const QString& counter, int value) override
     {
         m_window.recordStatistic(counter, value);
