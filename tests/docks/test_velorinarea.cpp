@@ -4,6 +4,7 @@
 #include "engine/mp_settings.h"
 #include "gui/combobox.h"
 #include "gui/hdrslider.h"
+#include "gui/icontheme.h"
 #include "gui/modalseam.h"
 #include "gui/spinbox.h"
 #include "looks/postprocessing.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -19,6 +21,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
+#include <QTranslator>
 
 #include <algorithm>
 #include <array>
@@ -574,7 +577,13 @@ TEST(VelorinArea, Screenshot)
 {
     const QByteArray target = qgetenv("VELORIN_VELORIN_SCREENSHOT");
     if (target.isEmpty()) GTEST_SKIP() << "VELORIN_VELORIN_SCREENSHOT names the PNG to write";
+    // As the program shows it: its icon theme and the German catalogue for the keys.
+    GUI::UseProgramIconTheme();
+    QTranslator german;
+    ASSERT_TRUE(german.load(TestSupport::ProgramDir() + "/translations/quellmar_de.qm"));
+    QCoreApplication::installTranslator(&german);
     MoodFixture f;
+    QCoreApplication::removeTranslator(&german);
     f.combo()->setCurrentIndex(32);
     f.dock->finishModeButton()->click();
     auto* box = f.dock->findChild<QGroupBox*>("m_pVelorinGroupBox");
