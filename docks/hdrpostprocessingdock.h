@@ -419,7 +419,7 @@ private:
     // Stops the tiles' previews, recalculates the look and refreshes the tiles.
     void velorinReaction();
     void seedAndRandomVelorin();
-    void showVelorinBox(const QString& title, const QString& text);
+    void showVelorinBox(const QString& title, const QString& text, bool warning = false);
     QString velorinFileProposal() const;
     HDRSlider* m_pVelorinSeasonSlider = nullptr;
     HDRSlider* m_pVelorinDreamSlider = nullptr;

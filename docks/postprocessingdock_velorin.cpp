@@ -62,87 +62,101 @@ struct SVelorinPreset
     std::initializer_list<SPresetValue> values;
 };
 
-#define VP(text) QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", text)
 const SVelorinPreset kPresets[] = {
-    {VP("Benutzer"), {}},
-    {VP("VL Preset: neutral"), {}},
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Benutzer"), {}},
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "VL Preset: neutral"), {}},
     {nullptr, {}},
-    {VP("VP: entspannt/verträumt"), {{eDream, 0.7f}, {eCool, 0.75f}}},
-    {VP("VP: fröhlich/glamour"), {{eHappyness, 0.8f}, {eSadness, 0.7f}}},
-    {VP("VP: sanft/warm"), {{eSeason, 0.7f}, {eSecret, 0.8f}}},
-    {VP("VP: konzentriert/modern"), {{eFocus, 0.7f}, {eAge, 0.85f}}},
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "VP: entspannt/verträumt"),
+     {{eDream, 0.7f}, {eCool, 0.75f}}},
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "VP: fröhlich/glamour"),
+     {{eHappyness, 0.8f}, {eSadness, 0.7f}}},
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "VP: sanft/warm"), {{eSeason, 0.7f}, {eSecret, 0.8f}}},
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "VP: konzentriert/modern"),
+     {{eFocus, 0.7f}, {eAge, 0.85f}}},
     {nullptr, {}},
-    {VP("VP: aufgebracht/abschweifend"), {{eCool, 0.15f}, {eFocus, 0.3f}}},
-    {VP("VP: geheimnisvoll/kühl"), {{eSeason, 0.38f}, {eSecret, 0.3f}}},
-    {VP("VP: trist/vintage"), {{eHappyness, 0.3f}, {eAge, 0.25f}}},
-    {VP("VP: dramatisch/betrübt"), {{eDream, 0.32f}, {eSadness, 0.28f}}},
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "VP: aufgebracht/abschweifend"),
+     {{eCool, 0.15f}, {eFocus, 0.3f}}},
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "VP: geheimnisvoll/kühl"),
+     {{eSeason, 0.38f}, {eSecret, 0.3f}}},
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "VP: trist/vintage"),
+     {{eHappyness, 0.3f}, {eAge, 0.25f}}},
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "VP: dramatisch/betrübt"),
+     {{eDream, 0.32f}, {eSadness, 0.28f}}},
     {nullptr, {}},
-    {VP("VP: sanft/abschweifend"), {{eSecret, 0.95f}, {eFocus, 0.2f}}},
-    {VP("VP: verträumt/kühl"), {{eSeason, 0.3f}, {eDream, 0.8f}}},
-    {VP("VP: aufgebracht/glamour"), {{eCool, 0.35f}, {eHappyness, 0.88f}}},
-    {VP("VP: geheimnisvoll/fröhlich"), {{eSecret, 0.15f}, {eSadness, 0.88f}}},
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "VP: sanft/abschweifend"),
+     {{eSecret, 0.95f}, {eFocus, 0.2f}}},
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "VP: verträumt/kühl"),
+     {{eSeason, 0.3f}, {eDream, 0.8f}}},
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "VP: aufgebracht/glamour"),
+     {{eCool, 0.35f}, {eHappyness, 0.88f}}},
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "VP: geheimnisvoll/fröhlich"),
+     {{eSecret, 0.15f}, {eSadness, 0.88f}}},
     {nullptr, {}},
-    {VP("VP: dramatisch/konzentriert/vintage"), {{eDream, 0.22f}, {eFocus, 0.95f}, {eAge, 0.3f}}},
-    {VP("VP: sanft/warm/modern"), {{eSeason, 0.71f}, {eSecret, 0.9f}, {eAge, 0.83f}}},
-    {VP("VP: entspannt/geheimnisvoll/modern"), {{eCool, 0.85f}, {eSecret, 0.22f}, {eAge, 0.77f}}},
-    {VP("VP: verträumt/sanft/fröhlich"),
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "VP: dramatisch/konzentriert/vintage"),
+     {{eDream, 0.22f}, {eFocus, 0.95f}, {eAge, 0.3f}}},
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "VP: sanft/warm/modern"),
+     {{eSeason, 0.71f}, {eSecret, 0.9f}, {eAge, 0.83f}}},
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "VP: entspannt/geheimnisvoll/modern"),
+     {{eCool, 0.85f}, {eSecret, 0.22f}, {eAge, 0.77f}}},
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "VP: verträumt/sanft/fröhlich"),
      {{eDream, 0.76f}, {eSecret, 0.82f}, {eSadness, 0.72f}, {eSmartContrast, 0.4f}}},
-    {VP("VP: aufgebracht/sanft/abschweifend"),
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "VP: aufgebracht/sanft/abschweifend"),
      {{eCool, 0.3f}, {eSecret, 0.95f}, {eFocus, 0.28f}, {eSmartContrast, 0.35f}}},
-    {VP("VP: betrübt/trist/modern"), {{eHappyness, 0.15f}, {eSadness, 0.15f}, {eAge, 0.95f}}},
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "VP: betrübt/trist/modern"),
+     {{eHappyness, 0.15f}, {eSadness, 0.15f}, {eAge, 0.95f}}},
     {nullptr, {}},
-    {VP("VP: Landschaft intensiver Himmel"),
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "VP: Landschaft intensiver Himmel"),
      {{eSmartSky, 0.78f}, {eSmartOrganics, 0.68f}, {eSmartContrast, 0.28f}}},
-    {VP("VP: Landschaft sanfter Herbst"),
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "VP: Landschaft sanfter Herbst"),
      {{eHappyness, 0.7f}, {eSecret, 0.8f}, {eSmartOrganics, 0.05f}, {eSmartContrast, 0.4f}}},
-    {VP("VP: Landschaft leuchtend"),
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "VP: Landschaft leuchtend"),
      {{eHappyness, 0.9f}, {eSmartSky, 0.05f}, {eSmartOrganics, 0.6f}, {eSmartContrast, 0.33f}}},
-    {VP("VP: Landschaft Wärme"),
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "VP: Landschaft Wärme"),
      {{eSeason, 0.7f},
       {eSecret, 0.83f},
       {eSmartSky, 0.63f},
       {eSmartOrganics, 0.6f},
       {eSmartContrast, 0.37f}}},
-    {VP("VP: Landschaft Vintage"),
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "VP: Landschaft Vintage"),
      {{eDream, 0.8f}, {eHappyness, 0.38f}, {eSadness, 0.34f}, {eAge, 0.2f}, {eSmartContrast, 0.21f}}},
     {nullptr, {}},
-    {VP("VP: Portrait sanfter Look"), {{eSecret, 0.8f}, {eSmartSkin, 0.03f}, {eSmartContrast, 0.58f}}},
-    {VP("VP: Portrait goldener Schein"),
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "VP: Portrait sanfter Look"),
+     {{eSecret, 0.8f}, {eSmartSkin, 0.03f}, {eSmartContrast, 0.58f}}},
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "VP: Portrait goldener Schein"),
      {{eSeason, 0.61f}, {eDream, 0.72f}, {eHappyness, 0.85f}, {eSecret, 0.84f}, {eSmartSkin, 0.65f}}},
-    {VP("VP: Portrait cool Beauty"),
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "VP: Portrait cool Beauty"),
      {{eSeason, 0.34f}, {eSecret, 0.78f}, {eAge, 0.6f}, {eSmartSkin, 0.2f}, {eSmartContrast, 0.65f}}},
-    {VP("VP: Portrait aufgebracht"),
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "VP: Portrait aufgebracht"),
      {{eCool, 0.25f},
       {eHappyness, 0.7f},
       {eSecret, 0.35f},
       {eAge, 0.6f},
       {eSmartSkin, 0.35f},
       {eSmartContrast, 0.23f}}},
-    {VP("VP: Portrait entspannt trist"),
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "VP: Portrait entspannt trist"),
      {{eCool, 0.7f}, {eHappyness, 0.25f}, {eSecret, 0.83f}, {eFocus, 0.32f}, {eSmartSkin, 0.65f}}},
     {nullptr, {}},
-    {VP("VP: Artwork bright"),
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "VP: Artwork bright"),
      {{eSeason, 0.55f},
       {eDream, 0.99f},
       {eCool, 0.7f},
       {eHappyness, 0.75f},
       {eSecret, 0.99f},
       {eSmartContrast, 0.2f}}},
-    {VP("VP: Artwork dark grain"),
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "VP: Artwork dark grain"),
      {{eDream, 0.99f}, {eCool, 0.8f}, {eHappyness, 0.15f}, {eSecret, 0.1f}, {eFocus, 0.78f}, {eAge, 0.35f}}},
-    {VP("VP: Artwork fairytale"),
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "VP: Artwork fairytale"),
      {{eDream, 0.65f}, {eCool, 0.83f}, {eHappyness, 0.75f}, {eSadness, 0.88f}, {eSmartContrast, 0.18f}}},
-    {VP("VP: Artwork hot"),
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "VP: Artwork hot"),
      {{eSeason, 0.79f},
       {eCool, 0.13f},
       {eFocus, 0.23f},
       {eAge, 0.65f},
       {eSmartOrganics, 0.15f},
       {eSmartContrast, 0.38f}}},
-    {VP("VP: Artwork mono shiny"),
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "VP: Artwork mono shiny"),
      {{eSeason, 0.3f}, {eCool, 0.07f}, {eHappyness, 0.02f}, {eSecret, 0.95f}, {eSmartContrast, 0.8f}}},
 };
-#undef VP
 constexpr int kPresetCount = int(sizeof(kPresets) / sizeof(kPresets[0]));
 static_assert(kPresetCount == 42);
 
@@ -830,9 +844,10 @@ void HDRPostProcessingDockWidget::velorinRedoButtonClicked()
 // ---------------------------------------------------------------------------------------------
 // Look files
 
-void HDRPostProcessingDockWidget::showVelorinBox(const QString& title, const QString& text)
+void HDRPostProcessingDockWidget::showVelorinBox(const QString& title, const QString& text, bool warning)
 {
-    HDRMessageBox box(this, QMessageBox::Information, title, text, QString(), tr("Ok"));
+    HDRMessageBox box(this, warning ? QMessageBox::Warning : QMessageBox::Information, title, text, QString(),
+                      tr("Ok"));
     box.setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
     box.exec();
 }
@@ -861,6 +876,8 @@ void HDRPostProcessingDockWidget::exportVelorinButtonClicked()
     QSettings::Status status = QSettings::NoError;
     {
         QSettings file(path, QSettings::IniFormat);
+        // An overwritten file keeps nothing of its old content.
+        file.clear();
         file.setValue(QStringLiteral("VersionFamily"), kFileFamily);
         file.setValue(QStringLiteral("VersionMajor"), kFileMajor);
         file.setValue(QStringLiteral("VersionMinor"), kFileMinor);
@@ -874,9 +891,9 @@ void HDRPostProcessingDockWidget::exportVelorinButtonClicked()
     }
     if (status != QSettings::NoError)
     {
-        showVelorinBox(tr("Export fehlgeschlagen"),
-                       tr("Die Bildstimmungsdatei konnte nicht geschrieben werden:") + QLatin1Char(' ') +
-                           path);
+        showVelorinBox(
+            tr("Export fehlgeschlagen"),
+            tr("Die Bildstimmungsdatei konnte nicht geschrieben werden:") + QLatin1Char(' ') + path, true);
         return;
     }
     const OptionsModel* options = CurrentOptions();
