@@ -1711,6 +1711,162 @@
         <source>HDRPostProcessingDockWidget RealtimeAnimMode</source>
         <translation>&lt;p&gt;Die Abspieltaste neben einem Regler lässt ihn über seinen Bereich laufen; Escape hält ihn an.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>tooltip Season Slider</source>
+        <translation>Von winterlich-kühlen zu sommerlich-warmen Farben.</translation>
+    </message>
+    <message>
+        <source>tooltip Dream Slider</source>
+        <translation>Von dramatisch-hartem zu verträumt-weichem Licht.</translation>
+    </message>
+    <message>
+        <source>tooltip Cool Slider</source>
+        <translation>Von aufgebrachter, kräftiger zu cooler, gedämpfter Stimmung.</translation>
+    </message>
+    <message>
+        <source>tooltip Happyness Slider</source>
+        <translation>Von tristen, matten zu glamourösen, leuchtenden Farben.</translation>
+    </message>
+    <message>
+        <source>tooltip Secret Slider</source>
+        <translation>Von geheimnisvoll-dunkel zu sanft-hell.</translation>
+    </message>
+    <message>
+        <source>tooltip Focus Slider</source>
+        <translation>Von abschweifend-weich zu konzentriert-scharf.</translation>
+    </message>
+    <message>
+        <source>tooltip Sadness Slider</source>
+        <translation>Von traurig-kalt zu glücklich-warm.</translation>
+    </message>
+    <message>
+        <source>tooltip Age Slider</source>
+        <translation>Von alt und verblasst zu modern und klar.</translation>
+    </message>
+    <message>
+        <source>tooltip Velorin SmartSky Slider</source>
+        <translation>Der Himmel: weich oder intensiv.</translation>
+    </message>
+    <message>
+        <source>tooltip Velorin SmartOrganics Slider</source>
+        <translation>Pflanzen und Laub: herbstlich oder intensiv grün.</translation>
+    </message>
+    <message>
+        <source>tooltip Velorin SmartSkin Slider</source>
+        <translation>Hauttöne: weich oder intensiv.</translation>
+    </message>
+    <message>
+        <source>tooltip Velorin SmartContrast Slider</source>
+        <translation>Kontrast: komprimiert oder brillant.</translation>
+    </message>
+    <message>
+        <source>tooltip VelorinButton</source>
+        <translation>Verschiebt den Regler um einen Schritt in diese Richtung.</translation>
+    </message>
+    <message>
+        <source>tooltip Velorin SmartSky Button</source>
+        <translation>Verschiebt den Himmel-Regler um einen Schritt.</translation>
+    </message>
+    <message>
+        <source>tooltip Velorin SmartOrganics Button</source>
+        <translation>Verschiebt den Pflanzen-Regler um einen Schritt.</translation>
+    </message>
+    <message>
+        <source>tooltip Velorin SmartSkin Button</source>
+        <translation>Verschiebt den Haut-Regler um einen Schritt.</translation>
+    </message>
+    <message>
+        <source>tooltip Velorin SmartContrast Button</source>
+        <translation>Verschiebt den Kontrast-Regler um einen Schritt.</translation>
+    </message>
+    <message>
+        <source>tooltip Velorins-Assistent</source>
+        <translation>Gibt dem Bild eine Stimmung: Vorlagen, Zufall und zwölf Regler.</translation>
+    </message>
+    <message>
+        <source>Tooltip VelorinVarianten Browser Button</source>
+        <translation>Zeigt die Stimmungsvorlagen als Varianten des Bildes.</translation>
+    </message>
+    <message>
+        <source>Tooltip Velorin Combobox</source>
+        <translation>Stimmungsvorlage wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip Velorin ResetButton</source>
+        <translation>Setzt alle Regler auf neutral zurück.</translation>
+    </message>
+    <message>
+        <source>Velorin Title Stimmung</source>
+        <translation>Stimmung</translation>
+    </message>
+    <message>
+        <source>Velorin Title Stil</source>
+        <translation>Stil</translation>
+    </message>
+    <message>
+        <source>tooltip VelorinUndoButton</source>
+        <translation>Vorherige Bildstimmung.</translation>
+    </message>
+    <message>
+        <source>tooltip VelorinRedoButton</source>
+        <translation>Nächste Bildstimmung.</translation>
+    </message>
+    <message>
+        <source>tooltip Velorin Random</source>
+        <translation>Würfelt eine neue Bildstimmung.</translation>
+    </message>
+    <message>
+        <source>Velorin Title Random Index</source>
+        <translation>Zufallsnummer</translation>
+    </message>
+    <message>
+        <source>tooltip RandomVelorinNumberButton Minus</source>
+        <translation>Stimmung der vorigen Zufallsnummer.</translation>
+    </message>
+    <message>
+        <source>tooltip RandomVelorinNumberButton Plus</source>
+        <translation>Stimmung der nächsten Zufallsnummer.</translation>
+    </message>
+    <message>
+        <source>tooltip RandomVelorinNumber SpinBox</source>
+        <translation>Jede Zufallsnummer ergibt immer dieselbe Stimmung.</translation>
+    </message>
+    <message>
+        <source>Velorin Title Smart Sky</source>
+        <translation>Smart Himmel</translation>
+    </message>
+    <message>
+        <source>Velorin Title Smart Organics</source>
+        <translation>Smart Pflanzen</translation>
+    </message>
+    <message>
+        <source>Velorin Title Smart Skin</source>
+        <translation>Smart Haut</translation>
+    </message>
+    <message>
+        <source>Velorin Title Smart Contrast</source>
+        <translation>Smart Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip Velorin Decrease</source>
+        <translation>Schwächt die Bildstimmung ab.</translation>
+    </message>
+    <message>
+        <source>tooltip Velorin Export</source>
+        <translation>Speichert die Bildstimmung in einer Datei.</translation>
+    </message>
+    <message>
+        <source>tooltip Velorin Import</source>
+        <translation>Lädt eine Bildstimmung aus einer Datei.</translation>
+    </message>
+    <message>
+        <source>tooltip Velorin Increase</source>
+        <translation>Verstärkt die Bildstimmung.</translation>
+    </message>
+    <message>
+        <source>My Velorin File</source>
+        <translation>Meine Velorin-Datei</translation>
+    </message>
 </context>
 <context>
     <name>PPOperators.xml</name>
