@@ -317,9 +317,9 @@ int MP_calcPixelAquaPaintbrush(int width, int height, const std::uint16_t* sourc
         const auto q = static_cast<float>(std::pow(static_cast<double>(t), static_cast<double>(e)));
         const double half = q * scale;
         c.half = half < 2.0 ? 2 : (half > kMaxHalf ? kMaxHalf : static_cast<int>(half));
-        const int span = c.half / 2, quarter = c.half / 4;
+        const int halfC = c.half / 2, quarter = c.half / 4;
         for (int& j : g_jitter)
-            j = MP_Random() % span - quarter;
+            j = MP_Random() % halfC - quarter;
         MP_AquaDetailWindow(i, passes, b5, &c.lo, &c.hi);
         StrokePass(MP_TaskBrushStrokes_AquaPaintbrush, tfp, height);
         if (MP_UI_GetAbort()) return MP_ABORTED;
