@@ -405,3 +405,25 @@ TEST(MpRun, C64PaintsWhiteAsItsWhiteEntry)
     for (std::uint16_t v : back.samples)
         ASSERT_EQ(v, 65279);
 }
+
+// IndianSummer with neutral offsets, no shift, bloom or grain keeps the picture within a level.
+TEST(MpRun, NeutralIndianSummerKeepsThePicture)
+{
+    MP_InitEngine("", 2);
+    QTemporaryDir dir;
+    const QString in = dir.path() + "/in.ppm", out = dir.path() + "/out.ppm";
+    const MpRunImage img = Sample(13, 9);
+    QString error;
+    ASSERT_TRUE(MpRunSave(in, img, &error)) << error.toStdString();
+    QByteArray log;
+    ASSERT_EQ(RunProgram({"MP_calcPixelStyleIndianSummer", in, out, "--set", "1.0=0.5", "--set", "2.0=0.5", "--set",
+                          "5.1=100"},
+                         &log),
+              0)
+        << log.toStdString();
+    MpRunImage back;
+    ASSERT_TRUE(MpRunLoad(out, &back, &error)) << error.toStdString();
+    ASSERT_EQ(back.samples.size(), img.samples.size());
+    for (std::size_t i = 0; i < img.samples.size(); ++i)
+        ASSERT_LE(std::abs(back.samples[i] - img.samples[i]), 1) << i;
+}
