@@ -193,6 +193,7 @@ TEST(ColourHarmonic, MissingReferenceOrAbortLeaveTheDestination)
 
 TEST(ColourHarmonic, InPlaceAndThreadsGiveOnePictureAlsoWhenBlended)
 {
+    Engine(1); // the engine's start empties the texture table
     EmptyReferences();
     FillReference(kFirst + 7, 50, 50,
                   [](int i)

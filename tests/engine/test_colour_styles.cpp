@@ -684,3 +684,28 @@ TEST(IndianSummer, InPlaceAndThreadsGiveOnePicture)
     EXPECT_EQ(one, eight);
     EXPECT_NE(one, src);
 }
+
+#include "engine/mp_colour_harmonic.h"
+#include "test_contract.h"
+
+// The page of every look and of the harmonic puts its combo on the layer block and its local
+// adjustments on the block after it.
+TEST(StyleLooks, DefinitionsMatchTheHeads)
+{
+    const auto none = [](Params*) {};
+    const std::vector<ContractRow> rows = {
+        {"StyleButtercream", MP_calcPixelStyleButtercream, 4, 5, none},
+        {"StyleHolga", MP_calcPixelStyleHolga, 4, 5, none},
+        {"StyleOrton", MP_calcPixelStyleOrton, 3, 4, none},
+        {"StyleLomo", MP_calcPixelStyleLomo, 4, 5, none},
+        {"StyleVarnik", MP_calcPixelStyleVarnik, 4, 5, none},
+        {"StyleLithPrint", MP_calcPixelStyleLithPrint, 4, 5, none},
+        {"StyleInfrared", MP_calcPixelStyleInfrared, 3, 4, none},
+        {"StyleHighKey", MP_calcPixelStyleHighKey, 5, 6, none},
+        {"StyleLowKey", MP_calcPixelStyleLowKey, 4, 5, none},
+        {"StyleCross", MP_calcPixelStyleCross, 6, 7, none},
+        {"StyleIndianSummer", MP_calcPixelStyleIndianSummer, 5, 6, none},
+        {"ColorHarmonic", MP_calcPixelColorHarmonic, 7, 8, none},
+    };
+    ExpectDefinitionsMatch("styles.xml", rows, 12);
+}
