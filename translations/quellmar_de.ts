@@ -4752,6 +4752,266 @@
         <source>tooltip SM Bokeh-Lichter Lichtmenge</source>
         <translation>Wie viel Licht die Blendenformen hinzufügen.</translation>
     </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleButtercream</source>
+        <translation>Weiches, cremiges Licht mit warmer Farbe.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleButtercream Stärke</source>
+        <translation>Wie stark der Look wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleButtercream Dynamik</source>
+        <translation>Wie stark die Helligkeitsdynamik verstärkt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleButtercream Körnung</source>
+        <translation>Menge des Filmkorns.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleButtercream Farbe</source>
+        <translation>Die Farbe des Looks.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHolga</source>
+        <translation>Der Look einer einfachen Kunststoffkamera: Unschärfe, Farbsäume und dunkle Ecken.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleHolga Stärke</source>
+        <translation>Wie stark der Look wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleHolga Dynamik</source>
+        <translation>Wie stark die Helligkeitsdynamik verstärkt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleHolga Körnung</source>
+        <translation>Menge des Filmkorns.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleHolga Zentrum</source>
+        <translation>Die Mitte des Bildkreises.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleOrton</source>
+        <translation>Ein weicher, leuchtender Schleier über einem kontrastreichen Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleOrton Stärke</source>
+        <translation>Wie stark der Look wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleOrton Dynamik</source>
+        <translation>Wie stark die Helligkeitsdynamik verstärkt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleOrton Körnung</source>
+        <translation>Menge des Filmkorns.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLomo</source>
+        <translation>Kräftige Farben, helle Mitte und dunkle Ränder.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLomo Stärke</source>
+        <translation>Wie stark der Look wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLomo Dynamik</source>
+        <translation>Wie stark die Helligkeitsdynamik verstärkt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLomo Körnung</source>
+        <translation>Menge des Filmkorns.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLomo Zentrum</source>
+        <translation>Die Mitte des Bildkreises.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleVarnik</source>
+        <translation>Harter, entsättigter Look mit betonten Details.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleVarnik Stärke</source>
+        <translation>Wie stark der Look wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleVarnik Dynamik</source>
+        <translation>Wie stark die Helligkeitsdynamik verstärkt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleVarnik Details</source>
+        <translation>Wie stark Details betont werden.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleVarnik Entsättigung</source>
+        <translation>Wie stark die Farben zurückgenommen werden.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLithPrint</source>
+        <translation>Der Look eines Lith-Abzugs: tiefe Schatten, getönte Lichter.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLithPrint Stärke</source>
+        <translation>Wie stark der Look wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLithPrint Dynamik</source>
+        <translation>Wie stark die Helligkeitsdynamik verstärkt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLithPrint Körnung</source>
+        <translation>Menge des Filmkorns.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLithPrint Farbe</source>
+        <translation>Die Farbe des Looks.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleInfrared</source>
+        <translation>Der Look eines Infrarotfilms: helles Laub, dunkler Himmel.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleInfrared Stärke</source>
+        <translation>Wie stark der Look wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleInfrared Dynamik</source>
+        <translation>Wie stark die Helligkeitsdynamik verstärkt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleInfrared Körnung</source>
+        <translation>Menge des Filmkorns.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHighKey</source>
+        <translation>Ein helles, luftiges Bild mit wenig Schatten.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleHighKey Gradation</source>
+        <translation>Stärke der Helligkeitskurve.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleHighKey Kontrast</source>
+        <translation>Stärke des Kontrasts.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleHighKey Farbintensität</source>
+        <translation>Wie kräftig die Farben bleiben.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleHighKey Weichheit</source>
+        <translation>Wie weich feine Kontraste werden.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleHighKey Tönung</source>
+        <translation>Stärke der Farbtönung.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLowKey</source>
+        <translation>Ein dunkles, dramatisches Bild mit tiefen Schatten.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLowKey Gradation</source>
+        <translation>Stärke der Helligkeitskurve.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLowKey Kontrast</source>
+        <translation>Stärke des Kontrasts.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLowKey Farbintensität</source>
+        <translation>Wie kräftig die Farben bleiben.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLowKey Weichheit</source>
+        <translation>Wie weich feine Kontraste werden.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleCross</source>
+        <translation>Verschobene Farbkurven wie bei einem crossentwickelten Film.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleCross Rot</source>
+        <translation>Biegt die Rotkurve.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleCross Grün</source>
+        <translation>Biegt die Grünkurve.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleCross Blau</source>
+        <translation>Biegt die Blaukurve.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleCross Dynamik</source>
+        <translation>Wie stark die Helligkeitsdynamik verstärkt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleCross Körnung</source>
+        <translation>Menge des Filmkorns.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleCross Randlicht</source>
+        <translation>Licht von den Bildrändern.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleIndianSummer</source>
+        <translation>Färbt grünes Laub herbstlich.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleIndianSummer Herbstfärbung</source>
+        <translation>Wie weit Grün zu Herbstfarben wird.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleIndianSummer Helligkeit</source>
+        <translation>Heller oder dunkler.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleIndianSummer Sättigung</source>
+        <translation>Mehr oder weniger Sättigung.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleIndianSummer Körnung</source>
+        <translation>Menge des Filmkorns.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleIndianSummer Leuchten</source>
+        <translation>Stärke des weichen Leuchtens.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorHarmonic</source>
+        <translation>Gibt dem Bild die Farbstimmung einer von dreißig Vorlagen.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorHarmonic Vorlage</source>
+        <translation>Welche der dreißig Vorlagen die Farbstimmung gibt.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorHarmonic Stärke</source>
+        <translation>Wie stark der Look wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorHarmonic Helligkeit</source>
+        <translation>Heller oder dunkler.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorHarmonic Kontrast</source>
+        <translation>Stärke des Kontrasts.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorHarmonic Sättigung</source>
+        <translation>Mehr oder weniger Sättigung.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorHarmonic Blautöne schützen</source>
+        <translation>Wie weit Blautöne wie der Himmel geschont werden.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorHarmonic Hauttöne schützen</source>
+        <translation>Wie weit Hauttöne geschont werden.</translation>
+    </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>

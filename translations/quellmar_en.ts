@@ -9604,6 +9604,350 @@
         <source>tooltip SM Bokeh-Lichter Lichtmenge</source>
         <translation>How much light the aperture shapes add.</translation>
     </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleButtercream</source>
+        <translation>Soft, creamy light with a warm colour.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleButtercream Stärke</source>
+        <translation>How strongly the look shows.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleButtercream Dynamik</source>
+        <translation>How much the brightness dynamics are raised.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleButtercream Körnung</source>
+        <translation>Amount of film grain.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleButtercream Farbe</source>
+        <translation>The colour of the look.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHolga</source>
+        <translation>The look of a simple plastic camera: blur, colour fringes and dark corners.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleHolga Stärke</source>
+        <translation>How strongly the look shows.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleHolga Dynamik</source>
+        <translation>How much the brightness dynamics are raised.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleHolga Körnung</source>
+        <translation>Amount of film grain.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleHolga Zentrum</source>
+        <translation>The centre of the image circle.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleOrton</source>
+        <translation>A soft, glowing veil over a contrasty picture.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleOrton Stärke</source>
+        <translation>How strongly the look shows.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleOrton Dynamik</source>
+        <translation>How much the brightness dynamics are raised.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleOrton Körnung</source>
+        <translation>Amount of film grain.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLomo</source>
+        <translation>Strong colours, a bright centre and dark borders.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLomo Stärke</source>
+        <translation>How strongly the look shows.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLomo Dynamik</source>
+        <translation>How much the brightness dynamics are raised.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLomo Körnung</source>
+        <translation>Amount of film grain.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLomo Zentrum</source>
+        <translation>The centre of the image circle.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleVarnik</source>
+        <translation>A hard, desaturated look with pronounced detail.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleVarnik Stärke</source>
+        <translation>How strongly the look shows.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleVarnik Dynamik</source>
+        <translation>How much the brightness dynamics are raised.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleVarnik Details</source>
+        <translation>How strongly detail is brought out.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleVarnik Entsättigung</source>
+        <translation>How much the colours are reduced.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLithPrint</source>
+        <translation>The look of a lith print: deep shadows, toned highlights.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLithPrint Stärke</source>
+        <translation>How strongly the look shows.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLithPrint Dynamik</source>
+        <translation>How much the brightness dynamics are raised.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLithPrint Körnung</source>
+        <translation>Amount of film grain.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLithPrint Farbe</source>
+        <translation>The colour of the look.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleInfrared</source>
+        <translation>The look of infrared film: bright foliage, dark sky.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleInfrared Stärke</source>
+        <translation>How strongly the look shows.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleInfrared Dynamik</source>
+        <translation>How much the brightness dynamics are raised.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleInfrared Körnung</source>
+        <translation>Amount of film grain.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHighKey</source>
+        <translation>A bright, airy picture with few shadows.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleHighKey Gradation</source>
+        <translation>Strength of the brightness curve.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleHighKey Kontrast</source>
+        <translation>Strength of the contrast.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleHighKey Farbintensität</source>
+        <translation>How strong the colours stay.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleHighKey Weichheit</source>
+        <translation>How soft fine contrast becomes.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleHighKey Tönung</source>
+        <translation>Strength of the colour tint.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLowKey</source>
+        <translation>A dark, dramatic picture with deep shadows.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLowKey Gradation</source>
+        <translation>Strength of the brightness curve.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLowKey Kontrast</source>
+        <translation>Strength of the contrast.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLowKey Farbintensität</source>
+        <translation>How strong the colours stay.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLowKey Weichheit</source>
+        <translation>How soft fine contrast becomes.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleCross</source>
+        <translation>Shifted colour curves as in cross-processed film.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleCross Rot</source>
+        <translation>Bends the red curve.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleCross Grün</source>
+        <translation>Bends the green curve.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleCross Blau</source>
+        <translation>Bends the blue curve.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleCross Dynamik</source>
+        <translation>How much the brightness dynamics are raised.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleCross Körnung</source>
+        <translation>Amount of film grain.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleCross Randlicht</source>
+        <translation>Light from the picture borders.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleIndianSummer</source>
+        <translation>Turns green foliage into autumn colours.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleIndianSummer Herbstfärbung</source>
+        <translation>How far green turns into autumn colours.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleIndianSummer Helligkeit</source>
+        <translation>Brighter or darker.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleIndianSummer Sättigung</source>
+        <translation>More or less saturation.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleIndianSummer Körnung</source>
+        <translation>Amount of film grain.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleIndianSummer Leuchten</source>
+        <translation>Strength of the soft glow.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorHarmonic</source>
+        <translation>Gives the picture the colour mood of one of thirty references.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorHarmonic Vorlage</source>
+        <translation>Which of the thirty references gives the colour mood.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorHarmonic Stärke</source>
+        <translation>How strongly the look shows.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorHarmonic Helligkeit</source>
+        <translation>Brighter or darker.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorHarmonic Kontrast</source>
+        <translation>Strength of the contrast.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorHarmonic Sättigung</source>
+        <translation>More or less saturation.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorHarmonic Blautöne schützen</source>
+        <translation>How far blue tones such as the sky are spared.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorHarmonic Hauttöne schützen</source>
+        <translation>How far skin tones are spared.</translation>
+    </message>
+    <message>
+        <source>Blautöne schützen</source>
+        <translation>Protect blue tones</translation>
+    </message>
+    <message>
+        <source>Buttercream</source>
+        <translation>Buttercream</translation>
+    </message>
+    <message>
+        <source>Crossentwicklung</source>
+        <translation>Cross processing</translation>
+    </message>
+    <message>
+        <source>Farbharmonie</source>
+        <translation>Colour harmony</translation>
+    </message>
+    <message>
+        <source>Farbintensität</source>
+        <translation>Colour intensity</translation>
+    </message>
+    <message>
+        <source>Hauttöne schützen</source>
+        <translation>Protect skin tones</translation>
+    </message>
+    <message>
+        <source>Herbstfärbung</source>
+        <translation>Autumn colours</translation>
+    </message>
+    <message>
+        <source>High Key</source>
+        <translation>High key</translation>
+    </message>
+    <message>
+        <source>Holga</source>
+        <translation>Holga</translation>
+    </message>
+    <message>
+        <source>Indian Summer</source>
+        <translation>Indian summer</translation>
+    </message>
+    <message>
+        <source>Infrarot</source>
+        <translation>Infrared</translation>
+    </message>
+    <message>
+        <source>Körnung</source>
+        <translation>Grain</translation>
+    </message>
+    <message>
+        <source>Lith-Print</source>
+        <translation>Lith print</translation>
+    </message>
+    <message>
+        <source>Lomo</source>
+        <translation>Lomo</translation>
+    </message>
+    <message>
+        <source>Low Key</source>
+        <translation>Low key</translation>
+    </message>
+    <message>
+        <source>Orton</source>
+        <translation>Orton</translation>
+    </message>
+    <message>
+        <source>Randlicht</source>
+        <translation>Border light</translation>
+    </message>
+    <message>
+        <source>Varnik</source>
+        <translation>Varnik</translation>
+    </message>
+    <message>
+        <source>Vorlage</source>
+        <translation>Reference</translation>
+    </message>
+    <message>
+        <source>mehr</source>
+        <translation>more</translation>
+    </message>
+    <message>
+        <source>weniger</source>
+        <translation>less</translation>
+    </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>

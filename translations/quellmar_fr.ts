@@ -9604,6 +9604,350 @@
         <source>tooltip SM Bokeh-Lichter Lichtmenge</source>
         <translation>Quantité de lumière qu’ajoutent les formes du diaphragme.</translation>
     </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleButtercream</source>
+        <translation>Lumière douce et crémeuse à la couleur chaude.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleButtercream Stärke</source>
+        <translation>Intensité du rendu.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleButtercream Dynamik</source>
+        <translation>Renforcement de la dynamique de luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleButtercream Körnung</source>
+        <translation>Quantité de grain.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleButtercream Farbe</source>
+        <translation>La couleur du rendu.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHolga</source>
+        <translation>Le rendu d'un appareil en plastique : flou, franges colorées et coins sombres.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleHolga Stärke</source>
+        <translation>Intensité du rendu.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleHolga Dynamik</source>
+        <translation>Renforcement de la dynamique de luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleHolga Körnung</source>
+        <translation>Quantité de grain.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleHolga Zentrum</source>
+        <translation>Le centre du cercle de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleOrton</source>
+        <translation>Un voile doux et lumineux sur une image contrastée.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleOrton Stärke</source>
+        <translation>Intensité du rendu.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleOrton Dynamik</source>
+        <translation>Renforcement de la dynamique de luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleOrton Körnung</source>
+        <translation>Quantité de grain.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLomo</source>
+        <translation>Couleurs vives, centre clair et bords sombres.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLomo Stärke</source>
+        <translation>Intensité du rendu.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLomo Dynamik</source>
+        <translation>Renforcement de la dynamique de luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLomo Körnung</source>
+        <translation>Quantité de grain.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLomo Zentrum</source>
+        <translation>Le centre du cercle de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleVarnik</source>
+        <translation>Un rendu dur et désaturé aux détails accentués.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleVarnik Stärke</source>
+        <translation>Intensité du rendu.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleVarnik Dynamik</source>
+        <translation>Renforcement de la dynamique de luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleVarnik Details</source>
+        <translation>Accentuation des détails.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleVarnik Entsättigung</source>
+        <translation>Réduction des couleurs.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLithPrint</source>
+        <translation>Le rendu d'un tirage lith : ombres profondes, hautes lumières teintées.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLithPrint Stärke</source>
+        <translation>Intensité du rendu.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLithPrint Dynamik</source>
+        <translation>Renforcement de la dynamique de luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLithPrint Körnung</source>
+        <translation>Quantité de grain.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLithPrint Farbe</source>
+        <translation>La couleur du rendu.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleInfrared</source>
+        <translation>Le rendu d'un film infrarouge : feuillage clair, ciel sombre.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleInfrared Stärke</source>
+        <translation>Intensité du rendu.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleInfrared Dynamik</source>
+        <translation>Renforcement de la dynamique de luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleInfrared Körnung</source>
+        <translation>Quantité de grain.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHighKey</source>
+        <translation>Une image claire et aérée avec peu d'ombres.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleHighKey Gradation</source>
+        <translation>Force de la courbe de luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleHighKey Kontrast</source>
+        <translation>Force du contraste.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleHighKey Farbintensität</source>
+        <translation>Vivacité des couleurs.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleHighKey Weichheit</source>
+        <translation>Adoucissement des contrastes fins.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleHighKey Tönung</source>
+        <translation>Force de la teinte.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLowKey</source>
+        <translation>Une image sombre et dramatique aux ombres profondes.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLowKey Gradation</source>
+        <translation>Force de la courbe de luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLowKey Kontrast</source>
+        <translation>Force du contraste.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLowKey Farbintensität</source>
+        <translation>Vivacité des couleurs.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLowKey Weichheit</source>
+        <translation>Adoucissement des contrastes fins.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleCross</source>
+        <translation>Courbes de couleurs décalées comme un film en traitement croisé.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleCross Rot</source>
+        <translation>Courbe du rouge.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleCross Grün</source>
+        <translation>Courbe du vert.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleCross Blau</source>
+        <translation>Courbe du bleu.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleCross Dynamik</source>
+        <translation>Renforcement de la dynamique de luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleCross Körnung</source>
+        <translation>Quantité de grain.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleCross Randlicht</source>
+        <translation>Lumière venant des bords.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleIndianSummer</source>
+        <translation>Donne au feuillage vert des couleurs d'automne.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleIndianSummer Herbstfärbung</source>
+        <translation>Passage du vert aux couleurs d'automne.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleIndianSummer Helligkeit</source>
+        <translation>Plus clair ou plus sombre.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleIndianSummer Sättigung</source>
+        <translation>Plus ou moins de saturation.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleIndianSummer Körnung</source>
+        <translation>Quantité de grain.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleIndianSummer Leuchten</source>
+        <translation>Force de l'éclat doux.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorHarmonic</source>
+        <translation>Donne à l'image l'ambiance colorée de l'un de trente modèles.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorHarmonic Vorlage</source>
+        <translation>Le modèle qui donne l'ambiance colorée.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorHarmonic Stärke</source>
+        <translation>Intensité du rendu.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorHarmonic Helligkeit</source>
+        <translation>Plus clair ou plus sombre.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorHarmonic Kontrast</source>
+        <translation>Force du contraste.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorHarmonic Sättigung</source>
+        <translation>Plus ou moins de saturation.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorHarmonic Blautöne schützen</source>
+        <translation>Protection des tons bleus comme le ciel.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorHarmonic Hauttöne schützen</source>
+        <translation>Protection des tons chair.</translation>
+    </message>
+    <message>
+        <source>Blautöne schützen</source>
+        <translation>Protéger les tons bleus</translation>
+    </message>
+    <message>
+        <source>Buttercream</source>
+        <translation>Buttercream</translation>
+    </message>
+    <message>
+        <source>Crossentwicklung</source>
+        <translation>Traitement croisé</translation>
+    </message>
+    <message>
+        <source>Farbharmonie</source>
+        <translation>Harmonie des couleurs</translation>
+    </message>
+    <message>
+        <source>Farbintensität</source>
+        <translation>Intensité des couleurs</translation>
+    </message>
+    <message>
+        <source>Hauttöne schützen</source>
+        <translation>Protéger les tons chair</translation>
+    </message>
+    <message>
+        <source>Herbstfärbung</source>
+        <translation>Couleurs d'automne</translation>
+    </message>
+    <message>
+        <source>High Key</source>
+        <translation>High key</translation>
+    </message>
+    <message>
+        <source>Holga</source>
+        <translation>Holga</translation>
+    </message>
+    <message>
+        <source>Indian Summer</source>
+        <translation>Été indien</translation>
+    </message>
+    <message>
+        <source>Infrarot</source>
+        <translation>Infrarouge</translation>
+    </message>
+    <message>
+        <source>Körnung</source>
+        <translation>Grain</translation>
+    </message>
+    <message>
+        <source>Lith-Print</source>
+        <translation>Tirage lith</translation>
+    </message>
+    <message>
+        <source>Lomo</source>
+        <translation>Lomo</translation>
+    </message>
+    <message>
+        <source>Low Key</source>
+        <translation>Low key</translation>
+    </message>
+    <message>
+        <source>Orton</source>
+        <translation>Orton</translation>
+    </message>
+    <message>
+        <source>Randlicht</source>
+        <translation>Lumière des bords</translation>
+    </message>
+    <message>
+        <source>Varnik</source>
+        <translation>Varnik</translation>
+    </message>
+    <message>
+        <source>Vorlage</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>mehr</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>weniger</source>
+        <translation>moins</translation>
+    </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>
