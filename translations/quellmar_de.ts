@@ -1042,6 +1042,14 @@
         <source>My Curve</source>
         <translation>Meine Kurve</translation>
     </message>
+    <message>
+        <source>My Texturdatabase</source>
+        <translation>Meine Texturdatenbank</translation>
+    </message>
+    <message>
+        <source>Texture Database (*.tdb)</source>
+        <translation>Texturdatenbank (*.tdb)</translation>
+    </message>
 </context>
 <context>
     <name>HDRPostProcessListWidget</name>
@@ -4742,6 +4750,41 @@
     <message>
         <source>tooltip LoadSpline</source>
         <translation>Kurve aus einer Datei laden</translation>
+    </message>
+</context>
+<context>
+    <name>CExposureSeries</name>
+    <message>
+        <source>Kantenngleich StencilCopy</source>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;b&gt;StencilCopy:&lt;/b&gt; überdeckt die Nahtstellen mit passenden Bildstellen.</translation>
+    </message>
+    <message>
+        <source>Kantenngleich Radial</source>
+        <translation>&lt;br&gt;&lt;b&gt;Radial:&lt;/b&gt; erhält die Mitte und blendet nach außen in das verschobene Bild über.</translation>
+    </message>
+    <message>
+        <source>Kantenngleich Symmetrie</source>
+        <translation>&lt;br&gt;&lt;b&gt;Symmetrie:&lt;/b&gt; mischt jede Zeile und Spalte mit ihrem Spiegelbild.</translation>
+    </message>
+    <message>
+        <source>Kantenngleich Kein</source>
+        <translation>&lt;br&gt;&lt;b&gt;Kein Kantenangleich:&lt;/b&gt; verwendet das Bild unverändert.</translation>
+    </message>
+    <message>
+        <source>Infotext sehr feine Strukturen</source>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;b&gt;Sehr fein:&lt;/b&gt; kleine Flächen, für feine Körnung wie Sand oder Stoff.</translation>
+    </message>
+    <message>
+        <source>Infotext feine Strukturen</source>
+        <translation>&lt;br&gt;&lt;b&gt;Fein:&lt;/b&gt; mittlere Flächen, für die meisten Oberflächen.</translation>
+    </message>
+    <message>
+        <source>Infotext grobe Strukturen</source>
+        <translation>&lt;br&gt;&lt;b&gt;Grob:&lt;/b&gt; große Flächen, für Steine, Rinde oder Wolken.</translation>
+    </message>
+    <message>
+        <source>Infotext automatischer Helligkeitsangleich</source>
+        <translation>&lt;br&gt;&lt;br&gt;Gleicht Helligkeitsverläufe und helle oder dunkle Bereiche aus, damit sich die Textur ohne sichtbare Flecken wiederholt.</translation>
     </message>
 </context>
 </TS>
