@@ -27,7 +27,7 @@ const char* Name(Case c)
 
 struct Fixture
 {
-    std::vector<std::vector<std::uint8_t>> slots;
+    std::vector<std::vector<std::uint8_t>> pictures;
     std::array<UT::SSource, UT::kPlaces> sources{};
     std::array<float, UT::kPlaces> weights{};
     std::vector<std::uint16_t> out, picture, work;
@@ -36,7 +36,7 @@ struct Fixture
     std::vector<cv::Mat> upscaled; // the sources at the place size, as OpenCV would read them
 #endif
     Fixture()
-        : slots(UT::kPlaces, std::vector<std::uint8_t>(kSlot * kSlot * 3)), out(std::size_t(kSide) * kSide * 3),
+        : pictures(UT::kPlaces, std::vector<std::uint8_t>(kSlot * kSlot * 3)), out(std::size_t(kSide) * kSide * 3),
           picture(Bench::NoisyRamp(kSide, kSide, 5, 37, 23, 9000, 60000, 4096)), work(picture.size()),
           sum(out.size()), weight(out.size() / 3)
     {
@@ -44,15 +44,15 @@ struct Fixture
         bool present[UT::kPlaces];
         for (int k = 0; k < UT::kPlaces; ++k)
         {
-            for (auto& v : slots[k]) v = static_cast<std::uint8_t>(rng());
-            sources[k] = {slots[k].data(), kSlot, kSlot, 3};
+            for (auto& v : pictures[k]) v = static_cast<std::uint8_t>(rng());
+            sources[k] = {pictures[k].data(), kSlot, kSlot, 3};
             present[k] = k != 27;
         }
         UT::BlendWeights(present, 27, weights.data());
 #ifdef VELORIN_BENCH_OPENCV
         for (int k = 0; k < UT::kPlaces; ++k)
         {
-            cv::Mat small(kSlot, kSlot, CV_8UC3, slots[k].data()), big, f;
+            cv::Mat small(kSlot, kSlot, CV_8UC3, pictures[k].data()), big, f;
             cv::resize(small, big, cv::Size(kSide, kSide), 0, 0, cv::INTER_NEAREST);
             big.convertTo(f, CV_32FC3, 1.0 / 255.0);
             upscaled.push_back(f);
