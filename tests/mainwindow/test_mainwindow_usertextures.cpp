@@ -12,11 +12,13 @@
 #include <FreeImage.h>
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <memory>
 #include <vector>
@@ -177,4 +179,42 @@ TEST_F(MainWindowUserTextures, DatabaseRoundTripThroughTheWindow)
         const int col = k % 8, row = k / 8;
         EXPECT_EQ(m_window->userTextureExists(800 + k), col * col + row * row < 49) << k;
     }
+}
+
+// The first question: four methods in order, then the cancel button, on the expanded style sheet.
+// VELORIN_SCREENSHOT names a file for the box's picture.
+TEST_F(MainWindowUserTextures, FirstQuestionListsTheMethodsOnTheStyledBox)
+{
+    QStringList buttons;
+    QString sheet;
+    // The picture shows the texts as a German user reads them.
+    QTranslator german;
+    if (!qgetenv("VELORIN_SCREENSHOT").isEmpty() &&
+        german.load(TestSupport::ProgramDir() + "/translations/quellmar_de.qm"))
+        QCoreApplication::installTranslator(&german);
+    GUI::ScopedModalHook hook(
+        [&](QDialog& box)
+        {
+            auto& question = static_cast<QMessageBox&>(box);
+            QAbstractButton* cancel = nullptr;
+            for (auto* b : question.buttons())
+                if (question.buttonRole(b) == QMessageBox::ActionRole)
+                    buttons << b->text();
+                else if (question.buttonRole(b) == QMessageBox::RejectRole)
+                    cancel = b;
+            sheet = box.styleSheet();
+            if (const QByteArray path = qgetenv("VELORIN_SCREENSHOT"); !path.isEmpty())
+            {
+                box.show();
+                for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+                box.grab().save(QString::fromLocal8Bit(path));
+            }
+            EXPECT_TRUE(cancel && cancel->text() == "Abbrechen");
+            if (cancel) cancel->click();
+            return box.result();
+        });
+    EXPECT_EQ(m_window->createTextureFromImage(m_picture, 800), -11);
+    EXPECT_EQ(buttons, QStringList({"StencilCopy", "Radial", "Symmetrie", "Kein Kantenangleich"}));
+    EXPECT_TRUE(sheet.contains("min-width:190px"));
+    EXPECT_FALSE(sheet.contains("STYLE_"));
 }
