@@ -36,7 +36,8 @@ struct Fixture
     std::vector<cv::Mat> upscaled; // the sources at the place size, as OpenCV would read them
 #endif
     Fixture()
-        : pictures(UT::kPlaces, std::vector<std::uint8_t>(kSlot * kSlot * 3)), out(std::size_t(kSide) * kSide * 3),
+        : pictures(UT::kPlaces, std::vector<std::uint8_t>(kSlot * kSlot * 3)),
+          out(std::size_t(kSide) * kSide * 3),
           picture(Bench::NoisyRamp(kSide, kSide, 5, 37, 23, 9000, 60000, 4096)), work(picture.size()),
           sum(out.size()), weight(out.size() / 3)
     {
@@ -44,7 +45,8 @@ struct Fixture
         bool present[UT::kPlaces];
         for (int k = 0; k < UT::kPlaces; ++k)
         {
-            for (auto& v : pictures[k]) v = static_cast<std::uint8_t>(rng());
+            for (auto& v : pictures[k])
+                v = static_cast<std::uint8_t>(rng());
             sources[k] = {pictures[k].data(), kSlot, kSlot, 3};
             present[k] = k != 27;
         }

@@ -79,7 +79,8 @@ int PointCost(const std::uint16_t* a, const std::uint16_t* b)
 {
     const std::uint8_t* da = Direction(a);
     const std::uint8_t* db = Direction(b);
-    return std::abs(int(a[0]) - int(b[0])) + std::abs(int(a[1]) - int(b[1])) + std::abs(int(a[2]) - int(b[2])) +
+    return std::abs(int(a[0]) - int(b[0])) + std::abs(int(a[1]) - int(b[1])) +
+           std::abs(int(a[2]) - int(b[2])) +
            256 * (std::abs(int(da[0]) - int(db[0])) + std::abs(int(da[1]) - int(db[1])) +
                   std::abs(int(da[2]) - int(db[2])));
 }
@@ -148,7 +149,8 @@ void MP_StencilScoreTask(TaskFuncParams tfp)
         Ray& ray = rays[k];
         for (int j = 0; j < circle; ++j)
         {
-            const float G = step * (static_cast<float>(circle - 1 - j) * outer + static_cast<float>(j) * inner);
+            const float G =
+                step * (static_cast<float>(circle - 1 - j) * outer + static_cast<float>(j) * inner);
             const int dx = static_cast<int>(G * std::sin(phi));
             const int dy = static_cast<int>(G * std::cos(phi));
             if (j == 0)
@@ -175,7 +177,8 @@ void MP_StencilScoreTask(TaskFuncParams tfp)
     std::vector<int> usable;
     usable.reserve(rays.size());
     for (int k = 0; k < N; ++k)
-        if (Inside(tx + rays[k].dx0, ty + rays[k].dy0, W, H) && Inside(tx + rays[k].dxLast, ty + rays[k].dyLast, W, H))
+        if (Inside(tx + rays[k].dx0, ty + rays[k].dy0, W, H) &&
+            Inside(tx + rays[k].dxLast, ty + rays[k].dyLast, W, H))
             usable.push_back(k);
 
     const int rowEnd = std::min(tfp.y_end, H);
@@ -230,8 +233,9 @@ int MP_StencilFindBestMatch(float scale, int count, int index, const float* targ
     float chosenError = -1.0f;
     auto log = [&]
     {
-        std::printf("%6.2f ms - MP_StencilFindBestMatch - r=%5.3f - ME: %8.6f - Circle: %d \n", MP_GetElapsedMs(start),
-                    static_cast<double>(radius[index]), static_cast<double>(chosenError), MP_GetStencilQuality().circle);
+        std::printf("%6.2f ms - MP_StencilFindBestMatch - r=%5.3f - ME: %8.6f - Circle: %d \n",
+                    MP_GetElapsedMs(start), static_cast<double>(radius[index]),
+                    static_cast<double>(chosenError), MP_GetStencilQuality().circle);
         std::fflush(stdout);
     };
     if (!targetX || !targetY || !radius || !sourceX || !sourceY || !image || index < 0 || index >= count)
@@ -246,7 +250,8 @@ int MP_StencilFindBestMatch(float scale, int count, int index, const float* targ
         log();
         return code;
     };
-    if (!(targetX[index] >= 0.0f && targetX[index] <= 1.0f && targetY[index] >= 0.0f && targetY[index] <= 1.0f) ||
+    if (!(targetX[index] >= 0.0f && targetX[index] <= 1.0f && targetY[index] >= 0.0f &&
+          targetY[index] <= 1.0f) ||
         width < 1 || height < 1)
         return fail(-3);
 
@@ -270,8 +275,9 @@ int MP_StencilFindBestMatch(float scale, int count, int index, const float* targ
     if (!search || !mask) return fail(MP_OUTOFMEMORY);
     if (W == width && H == height)
         std::memcpy(search.get(), image, pixels * 3 * sizeof(std::uint16_t));
-    else if (MP_MT_ScaleImage(sw, sh, static_cast<float>(W), static_cast<float>(width), static_cast<float>(height), 0, 0,
-                              static_cast<float>(width), static_cast<float>(height), image, search.get()) != 0)
+    else if (MP_MT_ScaleImage(sw, sh, static_cast<float>(W), static_cast<float>(width),
+                              static_cast<float>(height), 0, 0, static_cast<float>(width),
+                              static_cast<float>(height), image, search.get()) != 0)
         return fail(MP_OUTOFMEMORY);
 
     std::memset(mask.get(), 0, pixels);
@@ -330,7 +336,8 @@ int MP_StencilCopyCircle(float targetX, float targetY, float radius, float sourc
         {
             const long long ax = static_cast<long long>(tx) + j, ay = static_cast<long long>(ty) + i;
             const long long bx = static_cast<long long>(sx) + j, by = static_cast<long long>(sy) + i;
-            if (ax < 0 || ay < 0 || ax >= width || ay >= height || bx < 0 || by < 0 || bx >= width || by >= height)
+            if (ax < 0 || ay < 0 || ax >= width || ay >= height || bx < 0 || by < 0 || bx >= width ||
+                by >= height)
                 continue;
             const float d = static_cast<float>(i * i + j * j);
             if (!(d < R2)) continue;
@@ -345,13 +352,13 @@ int MP_StencilCopyCircle(float targetX, float targetY, float radius, float sourc
 }
 
 void MP_ApplyStencils(int count, const float* targetX, const float* targetY, const float* radius,
-                      const float* sourceX, const float* sourceY, int width, int height, std::uint16_t* destination,
-                      const std::uint16_t* source)
+                      const float* sourceX, const float* sourceY, int width, int height,
+                      std::uint16_t* destination, const std::uint16_t* source)
 {
     if (!targetX || !targetY || !radius || !sourceX || !sourceY || count <= 0) return;
     auto unit = [](float v) { return v >= 0.0f && v <= 1.0f; };
     for (int k = 0; k < count; ++k)
         if (unit(targetX[k]) && unit(targetY[k]) && unit(sourceX[k]) && unit(sourceY[k]))
-            MP_StencilCopyCircle(targetX[k], targetY[k], radius[k], sourceX[k], sourceY[k], width, height, destination,
-                                 source);
+            MP_StencilCopyCircle(targetX[k], targetY[k], radius[k], sourceX[k], sourceY[k], width, height,
+                                 destination, source);
 }

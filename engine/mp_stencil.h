@@ -28,8 +28,8 @@ void MP_StencilScoreTask(TaskFuncParams tfp);
 // Copies every stencil whose target and source centres lie in 0..1, in index order; destination
 // and source may be the same buffer (later stencils then see earlier ones).
 void MP_ApplyStencils(int count, const float* targetX, const float* targetY, const float* radius,
-                      const float* sourceX, const float* sourceY, int width, int height, std::uint16_t* destination,
-                      const std::uint16_t* source);
+                      const float* sourceX, const float* sourceY, int width, int height,
+                      std::uint16_t* destination, const std::uint16_t* source);
 
 // Blends one source circle onto its target circle, the centre whole, fading to nothing at the rim.
 // 0, or MP_ZEROPOINTER when an image is missing.

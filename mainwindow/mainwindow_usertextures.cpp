@@ -28,9 +28,12 @@ namespace UT = UserTextures;
 
 const char* const kQuestionStyle =
     "QLabel { color: #STYLE_TEXTCOLOR; } QMessageBox { background-color: #STYLE_BACKGROUND; } QPushButton { "
-    "min-width:190px; min-height: 30px;  background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 "
-    "#STYLE_BACKGROUND+3, stop: 1 #STYLE_BACKGROUND+2); border: 1px solid qlineargradient(x1: 0, y1: 0, x2: 0, "
-    "y2: 1, stop: 0 #STYLE_BORDERCOLOR+1, stop: 1 #STYLE_BORDERCOLOR+3); border-radius: STYLE_BORDERRADIUS-1; "
+    "min-width:190px; min-height: 30px;  background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: "
+    "0 "
+    "#STYLE_BACKGROUND+3, stop: 1 #STYLE_BACKGROUND+2); border: 1px solid qlineargradient(x1: 0, y1: 0, x2: "
+    "0, "
+    "y2: 1, stop: 0 #STYLE_BORDERCOLOR+1, stop: 1 #STYLE_BORDERCOLOR+3); border-radius: "
+    "STYLE_BORDERRADIUS-1; "
     "color: #STYLE_TEXTCOLOR+1; } QPushButton:hover { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, "
     "y2: 1, stop: 0 #STYLE_MAINCOLOR-2, stop: 1 #STYLE_MAINCOLOR-2); border-radius: STYLE_BORDERRADIUS-1; "
     "border: 1px solid #STYLE_MAINCOLOR+3; }";
@@ -39,11 +42,13 @@ const char* const kQuestionContext = "CExposureSeries";
 
 // The German texts of the three questions, translated in kQuestionContext.
 const char* const kEdgeTitle = QT_TRANSLATE_NOOP("CExposureSeries", "Automatischer Kantenangleich");
-const char* const kEdgeButtons[] = {
-    QT_TRANSLATE_NOOP("CExposureSeries", "StencilCopy"), QT_TRANSLATE_NOOP("CExposureSeries", "Radial"),
-    QT_TRANSLATE_NOOP("CExposureSeries", "Symmetrie"), QT_TRANSLATE_NOOP("CExposureSeries", "Kein Kantenangleich")};
+const char* const kEdgeButtons[] = {QT_TRANSLATE_NOOP("CExposureSeries", "StencilCopy"),
+                                    QT_TRANSLATE_NOOP("CExposureSeries", "Radial"),
+                                    QT_TRANSLATE_NOOP("CExposureSeries", "Symmetrie"),
+                                    QT_TRANSLATE_NOOP("CExposureSeries", "Kein Kantenangleich")};
 const char* const kEdgeInfo[] = {
-    QT_TRANSLATE_NOOP("CExposureSeries", "Welches Verfahren zum automatischen Kantenangleich soll angewandt werden?"),
+    QT_TRANSLATE_NOOP("CExposureSeries",
+                      "Welches Verfahren zum automatischen Kantenangleich soll angewandt werden?"),
     QT_TRANSLATE_NOOP("CExposureSeries", "Kantenngleich StencilCopy"),
     QT_TRANSLATE_NOOP("CExposureSeries", "Kantenngleich Radial"),
     QT_TRANSLATE_NOOP("CExposureSeries", "Kantenngleich Symmetrie"),
@@ -88,10 +93,12 @@ int AskQuestion(const char* title, const char* const* buttons, int buttonCount, 
     box.setWindowTitle(Q(title));
     box.setText(Q(title));
     QString informative;
-    for (int i = 0; i < infoCount; ++i) informative += Q(info[i]);
+    for (int i = 0; i < infoCount; ++i)
+        informative += Q(info[i]);
     box.setInformativeText(informative);
     std::vector<QPushButton*> listed;
-    for (int i = 0; i < buttonCount; ++i) listed.push_back(box.addButton(Q(buttons[i]), QMessageBox::ActionRole));
+    for (int i = 0; i < buttonCount; ++i)
+        listed.push_back(box.addButton(Q(buttons[i]), QMessageBox::ActionRole));
     QPushButton* cancel = box.addButton(Q(kCancel), QMessageBox::RejectRole);
     HDRMainWindow::styleCancelButton(cancel);
     box.setStyleSheet(GUI::ReplaceStyleTokens(QString::fromLatin1(kQuestionStyle)));
@@ -148,14 +155,15 @@ void HDRMainWindow::loadUserTextures()
     for (int slot = UT::kFirstSlot; slot < UT::kFirstSlot + UT::kPlaces; ++slot)
     {
         MP_UI_SetTextureNeeded(slot, 1);
-        loadTexture(QString::asprintf("sp_%03d.dat", slot - UT::kFirstSlot), slot, UT::kSide, UT::kSide, 6, 1, true,
-                    true);
+        loadTexture(QString::asprintf("sp_%03d.dat", slot - UT::kFirstSlot), slot, UT::kSide, UT::kSide, 6, 1,
+                    true, true);
     }
 }
 
 void HDRMainWindow::reloadUserTextures()
 {
-    for (int slot = UT::kFirstSlot; slot < UT::kFirstSlot + UT::kPlaces; ++slot) MP_UI_FreeTexture(slot);
+    for (int slot = UT::kFirstSlot; slot < UT::kFirstSlot + UT::kPlaces; ++slot)
+        MP_UI_FreeTexture(slot);
     loadUserTextures();
 }
 
@@ -213,14 +221,16 @@ int HDRMainWindow::createTextureFromImage(QString imagePath, int slot)
     if (!UT::WritePlace(m_sUserDataPath, place, A.get()))
     {
         std::cerr << "Texture place " << place << " could not be written" << std::endl;
-        QMessageBox box(QMessageBox::Warning, tr(kWarningTitle),
-                        tr("Die Textur konnte nicht gespeichert werden: %1").arg(UT::PlaceFile(m_sUserDataPath, place)));
+        QMessageBox box(
+            QMessageBox::Warning, tr(kWarningTitle),
+            tr("Die Textur konnte nicht gespeichert werden: %1").arg(UT::PlaceFile(m_sUserDataPath, place)));
         GUI::ExecModal(box);
         SetProgressFraction(1, 1.0f);
         return -1;
     }
     SetProgressFraction(1, 0.8f);
-    for (int k = UT::kFirstSlot; k < UT::kFirstSlot + UT::kPlaces; ++k) MP_UI_FreeTexture(k);
+    for (int k = UT::kFirstSlot; k < UT::kFirstSlot + UT::kPlaces; ++k)
+        MP_UI_FreeTexture(k);
     SetProgressFraction(1, 0.85f);
     loadUserTextures();
     SetProgressFraction(1, 0.99f);
@@ -241,11 +251,13 @@ void HDRMainWindow::generateMissingTextures()
     }
     auto run = StartRun(1, kGenerateTitle);
     const bool done = UT::GenerateMissing(
-        present, sources, [&](int place, const std::uint16_t* rgb48) { UT::WritePlace(m_sUserDataPath, place, rgb48); },
+        present, sources,
+        [&](int place, const std::uint16_t* rgb48) { UT::WritePlace(m_sUserDataPath, place, rgb48); },
         [](float f) { SetProgressFraction(1, f); });
     if (done)
     {
-        for (int k = UT::kFirstSlot; k < UT::kFirstSlot + UT::kPlaces; ++k) MP_UI_FreeTexture(k);
+        for (int k = UT::kFirstSlot; k < UT::kFirstSlot + UT::kPlaces; ++k)
+            MP_UI_FreeTexture(k);
         SetProgressFraction(1, 0.9f);
         loadUserTextures();
     }
@@ -261,8 +273,9 @@ QString HDRMainWindow::getSaveTextureDatabaseFileName()
         const QString presets = m_pOptionsWindow->getPresetsPath();
         folder = QFileInfo(presets).isDir() ? presets : QDir::currentPath();
     }
-    const QString file = GUI::GetSaveFileName(this, tr("Texturdatenbank speichern"),
-                                              folder + "/" + tr("My Texturdatabase"), tr("Texture Database (*.tdb)"));
+    const QString file =
+        GUI::GetSaveFileName(this, tr("Texturdatenbank speichern"), folder + "/" + tr("My Texturdatabase"),
+                             tr("Texture Database (*.tdb)"));
     if (!file.isEmpty() && optionsFolder.isEmpty())
         setLastSaveFormatValue(file, QStringLiteral("lastDialogPath"), true);
     return file;
@@ -323,7 +336,8 @@ int HDRMainWindow::readTextureDatabase(QString path)
     auto run = StartRun(30, kLoadDbTitle);
     const int result = UT::ReadDatabase(path, m_sUserDataPath, [](float f) { SetProgressFraction(30, f); });
     SetProgressFraction(30, 1.0f);
-    for (int k = UT::kFirstSlot; k < UT::kFirstSlot + UT::kPlaces; ++k) MP_UI_FreeTexture(k);
+    for (int k = UT::kFirstSlot; k < UT::kFirstSlot + UT::kPlaces; ++k)
+        MP_UI_FreeTexture(k);
     loadUserTextures();
     run.reset();
     if (result != 0)

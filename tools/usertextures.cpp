@@ -64,7 +64,8 @@ void BlendSymmetric(std::uint16_t* A, std::uint16_t* B, const Report& report)
             const std::uint16_t* a = A + 3 * (std::size_t(r) * kSide + c);
             const std::uint16_t* m = A + 3 * (std::size_t(r) * kSide + (kSide - 1 - c));
             std::uint16_t* b = B + 3 * (std::size_t(r) * kSide + c);
-            for (int ch = 0; ch < 3; ++ch) b[ch] = Blend(a[ch], m[ch], wi);
+            for (int ch = 0; ch < 3; ++ch)
+                b[ch] = Blend(a[ch], m[ch], wi);
         }
     report(0.6f);
     for (int r = 0; r < kSide; ++r)
@@ -75,7 +76,8 @@ void BlendSymmetric(std::uint16_t* A, std::uint16_t* B, const Report& report)
             const std::uint16_t* b = B + 3 * (std::size_t(r) * kSide + c);
             const std::uint16_t* m = B + 3 * (std::size_t(kSide - 1 - r) * kSide + c);
             std::uint16_t* a = A + 3 * (std::size_t(r) * kSide + c);
-            for (int ch = 0; ch < 3; ++ch) a[ch] = Blend(b[ch], m[ch], wi);
+            for (int ch = 0; ch < 3; ++ch)
+                a[ch] = Blend(b[ch], m[ch], wi);
         }
     }
 }
@@ -99,7 +101,8 @@ void BlendRadial(std::uint16_t* A, std::uint16_t* B)
             const int wi = static_cast<int>(16384.0f * w);
             std::uint16_t* pa = A + 3 * (std::size_t(r) * kSide + c);
             const std::uint16_t* pb = B + 3 * (std::size_t(r) * kSide + c);
-            for (int ch = 0; ch < 3; ++ch) pa[ch] = Blend(pa[ch], pb[ch], wi);
+            for (int ch = 0; ch < 3; ++ch)
+                pa[ch] = Blend(pa[ch], pb[ch], wi);
         }
 }
 
@@ -115,7 +118,8 @@ void BlendStencilCopy(float s, std::uint16_t* A, std::uint16_t* B, const Report&
     for (int k = 0; k < count; ++k)
     {
         MP_SetStencilQuality(100);
-        MP_StencilFindBestMatch(1.0f, count, k, x.data(), y.data(), r.data(), kSide, kSide, B, &sx[k], &sy[k]);
+        MP_StencilFindBestMatch(1.0f, count, k, x.data(), y.data(), r.data(), kSide, kSide, B, &sx[k],
+                                &sy[k]);
         report(0.5f + 0.28f * static_cast<float>(k + 1) / static_cast<float>(count));
     }
     MP_ApplyStencils(count, x.data(), y.data(), r.data(), sx.data(), sy.data(), kSide, kSide, B, B);
@@ -200,7 +204,8 @@ float Distance(int i, int j)
 // Removes the temporary files of a database read.
 void RemoveAll(const QStringList& files)
 {
-    for (const QString& f : files) QFile::remove(f);
+    for (const QString& f : files)
+        QFile::remove(f);
 }
 } // namespace
 
@@ -229,7 +234,8 @@ int Delete(const QString& userPath, int slot)
 int DeleteAll(const QString& userPath)
 {
     int result = 0;
-    for (int slot = kFirstSlot; slot < kFirstSlot + kPlaces; ++slot) result = Delete(userPath, slot);
+    for (int slot = kFirstSlot; slot < kFirstSlot + kPlaces; ++slot)
+        result = Delete(userPath, slot);
     return result;
 }
 
@@ -302,10 +308,17 @@ void BlendEdges(int mode, float s, std::uint16_t* A, std::uint16_t* B, const Rep
 {
     switch (mode)
     {
-    case 1: BlendSymmetric(A, B, report); break;
-    case 2: BlendRadial(A, B); break;
-    case 3: BlendStencilCopy(s, A, B, report); break;
-    default: break;
+    case 1:
+        BlendSymmetric(A, B, report);
+        break;
+    case 2:
+        BlendRadial(A, B);
+        break;
+    case 3:
+        BlendStencilCopy(s, A, B, report);
+        break;
+    default:
+        break;
     }
 }
 
@@ -329,8 +342,8 @@ void LevelBrightness(std::uint16_t* A, int width, int height)
         p.p[3][0] = 0.0f;
         p.p[3][1] = 100.0f;
         std::fill(p.p[4], p.p[4] + 256, 0.0f);
-        GetOpenCLManager()->CalcPixel("MP_calcPixelSoftContrast", width, height, A, A, 6, 6, &p, -1, 0.0f, 0.0f,
-                                      true, true);
+        GetOpenCLManager()->CalcPixel("MP_calcPixelSoftContrast", width, height, A, A, 6, 6, &p, -1, 0.0f,
+                                      0.0f, true, true);
     }
     MP_UI_SetPanoramaMode(panorama);
 }
@@ -354,7 +367,8 @@ bool BlendPlace(const SSource sources[kPlaces], const float weights[kPlaces], st
                 float* weight)
 {
     bool any = false;
-    for (int j = 0; j < kPlaces; ++j) any = any || (UsableSource(sources[j]) && weights[j] > 0.0f);
+    for (int j = 0; j < kPlaces; ++j)
+        any = any || (UsableSource(sources[j]) && weights[j] > 0.0f);
     if (!any || !out || !sum || !weight) return false;
     SSource usable[kPlaces];
     for (int j = 0; j < kPlaces; ++j)
@@ -400,7 +414,8 @@ int WriteDatabase(const QString& path, const QString& userPath, const std::funct
         presence[k] = present[k] ? 1 : 0;
     }
     const qint32 count = qToLittleEndian<qint32>(kPlaces);
-    bool ok = file.write(reinterpret_cast<const char*>(&count), 4) == 4 && file.write(presence, kPlaces) == kPlaces;
+    bool ok =
+        file.write(reinterpret_cast<const char*>(&count), 4) == 4 && file.write(presence, kPlaces) == kPlaces;
     std::unique_ptr<std::uint16_t[]> place(new (std::nothrow) std::uint16_t[kPlaceBytes / 2]);
     std::unique_ptr<std::uint8_t[]> block(new (std::nothrow) std::uint8_t[kDatabaseBlock]);
     ok = ok && place && block;
@@ -411,8 +426,10 @@ int WriteDatabase(const QString& path, const QString& userPath, const std::funct
             QFile in(PlaceFile(userPath, k));
             ok = in.open(QIODevice::ReadOnly) &&
                  in.read(reinterpret_cast<char*>(place.get()), kPlaceBytes) == kPlaceBytes;
-            for (int i = 0; ok && i < kDatabaseBlock; ++i) block[i] = static_cast<std::uint8_t>(qFromLittleEndian(place[i]) >> 8);
-            ok = ok && file.write(reinterpret_cast<const char*>(block.get()), kDatabaseBlock) == kDatabaseBlock;
+            for (int i = 0; ok && i < kDatabaseBlock; ++i)
+                block[i] = static_cast<std::uint8_t>(qFromLittleEndian(place[i]) >> 8);
+            ok = ok &&
+                 file.write(reinterpret_cast<const char*>(block.get()), kDatabaseBlock) == kDatabaseBlock;
         }
         report(static_cast<float>(k + 1) / 64.0f);
     }
@@ -436,7 +453,8 @@ int ReadDatabase(const QString& path, const QString& userPath, const Report& rep
     char presence[kPlaces] = {};
     if (file.read(presence, count) != count) return -1;
     qint64 present = 0;
-    for (int i = 0; i < count; ++i) present += presence[i] ? 1 : 0;
+    for (int i = 0; i < count; ++i)
+        present += presence[i] ? 1 : 0;
     if (file.size() != 4 + count + present * kDatabaseBlock) return -1;
     if (!QDir().mkpath(Folder(userPath))) return -1;
 
@@ -454,12 +472,14 @@ int ReadDatabase(const QString& path, const QString& userPath, const Report& rep
                 RemoveAll(temporary);
                 return -1;
             }
-            for (int k = 0; k < kDatabaseBlock; ++k) place[k] = qToLittleEndian<std::uint16_t>(block[k] * 257);
+            for (int k = 0; k < kDatabaseBlock; ++k)
+                place[k] = qToLittleEndian<std::uint16_t>(block[k] * 257);
             const QString name = PlaceFile(userPath, i) + ".loading";
             QFile out(name);
             temporary << name;
             if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-                out.write(reinterpret_cast<const char*>(place.get()), kPlaceBytes) != kPlaceBytes || !out.flush())
+                out.write(reinterpret_cast<const char*>(place.get()), kPlaceBytes) != kPlaceBytes ||
+                !out.flush())
             {
                 RemoveAll(temporary);
                 return -1;
@@ -470,7 +490,8 @@ int ReadDatabase(const QString& path, const QString& userPath, const Report& rep
     }
     DeleteAll(userPath);
     bool ok = true;
-    for (int k = 0; k < places.size(); ++k) ok = QFile::rename(temporary[k], PlaceFile(userPath, places[k])) && ok;
+    for (int k = 0; k < places.size(); ++k)
+        ok = QFile::rename(temporary[k], PlaceFile(userPath, places[k])) && ok;
     RemoveAll(temporary);
     return ok ? 0 : -1;
 }

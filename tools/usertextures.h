@@ -19,8 +19,8 @@ namespace UserTextures
 constexpr int kFirstSlot = 800;
 constexpr int kPlaces = 64;
 constexpr int kSide = 1024;
-constexpr int kPlaceBytes = kSide * kSide * 6;      // one place file
-constexpr int kDatabaseBlock = kSide * kSide * 3;   // one picture of a database
+constexpr int kPlaceBytes = kSide * kSide * 6;    // one place file
+constexpr int kDatabaseBlock = kSide * kSide * 3; // one picture of a database
 using Report = std::function<void(float)>;
 
 // The per-user textures folder (userPath ends with a slash) and a place's file in it.
@@ -64,7 +64,7 @@ struct SSource
     int bytesPerPixel = 3;
 };
 
-// Distance weights of every place for filling place f (Part of the blend): present[k] marks the
+// Distance weights of every place for filling place f: present[k] marks the
 // filled places; corners always count as sources. weights[j] = 0 for places that are no source.
 void BlendWeights(const bool present[kPlaces], int f, float weights[kPlaces]);
 
@@ -81,7 +81,8 @@ bool BlendPlace(const SSource sources[kPlaces], const float weights[kPlaces], st
 // generated place to write. report gets (f + 1) / 64 × 0.8 after every place. False when the
 // working memory could not be had (nothing done).
 bool GenerateMissing(const bool present[kPlaces], const SSource sources[kPlaces],
-                     const std::function<void(int place, const std::uint16_t* rgb48)>& write, const Report& report);
+                     const std::function<void(int place, const std::uint16_t* rgb48)>& write,
+                     const Report& report);
 
 // The texture database. Write: the count 64, one presence byte per place (1 when its file exists
 // and hasPicture(place)), then the high bytes of every present place. 0 done, -8 empty path, -1
@@ -90,7 +91,7 @@ bool GenerateMissing(const bool present[kPlaces], const SSource sources[kPlaces]
 // when everything was read. 0 done, -8 empty path, -1 unreadable or malformed (files untouched).
 // name with ".tdb" appended unless it ends with it in any letter case.
 QString WithDatabaseExtension(const QString& name);
-int WriteDatabase(const QString& path, const QString& userPath, const std::function<bool(int place)>& hasPicture,
-                  const Report& report);
+int WriteDatabase(const QString& path, const QString& userPath,
+                  const std::function<bool(int place)>& hasPicture, const Report& report);
 int ReadDatabase(const QString& path, const QString& userPath, const Report& report);
 } // namespace UserTextures

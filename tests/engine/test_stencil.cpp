@@ -17,7 +17,8 @@ std::vector<std::uint16_t> Noise(unsigned seed)
 {
     std::mt19937 rng(seed);
     std::vector<std::uint16_t> image(kW * kH * 3);
-    for (auto& v : image) v = static_cast<std::uint16_t>(rng() & 0xFFFF);
+    for (auto& v : image)
+        v = static_cast<std::uint16_t>(rng() & 0xFFFF);
     return image;
 }
 
@@ -83,7 +84,8 @@ TEST(StencilSearch, Failures)
     auto image = Noise(1);
     float x[] = {0.5f}, y[] = {0.5f}, r[] = {0.1f};
     float sx = 7, sy = 7;
-    EXPECT_EQ(MP_StencilFindBestMatch(1.0f, 1, 0, nullptr, y, r, kW, kH, image.data(), &sx, &sy), MP_ZEROPOINTER);
+    EXPECT_EQ(MP_StencilFindBestMatch(1.0f, 1, 0, nullptr, y, r, kW, kH, image.data(), &sx, &sy),
+              MP_ZEROPOINTER);
     EXPECT_EQ(sx, 7.0f); // outputs untouched
     float outside[] = {1.5f};
     EXPECT_EQ(MP_StencilFindBestMatch(1.0f, 1, 0, outside, y, r, kW, kH, image.data(), &sx, &sy), -3);
@@ -100,15 +102,18 @@ TEST(StencilCopy, CircleAndMaskEdges)
     // Radius 0 copies exactly the centre pixel.
     ASSERT_EQ(MP_StencilCopyCircle(0.25f, 0.25f, 0.0f, 0.75f, 0.75f, kW, kH, dst.data(), image.data()), 0);
     int changed = 0;
-    for (int i = 0; i < kW * kH; ++i) changed += dst[3 * i] || dst[3 * i + 1] || dst[3 * i + 2];
+    for (int i = 0; i < kW * kH; ++i)
+        changed += dst[3 * i] || dst[3 * i + 1] || dst[3 * i + 2];
     EXPECT_EQ(changed, 1);
     EXPECT_EQ(dst[3 * (16 * kW + 16)], image[3 * (48 * kW + 48)]);
-    EXPECT_EQ(MP_StencilCopyCircle(0.5f, 0.5f, 0.1f, 0.5f, 0.5f, kW, kH, nullptr, image.data()), MP_ZEROPOINTER);
+    EXPECT_EQ(MP_StencilCopyCircle(0.5f, 0.5f, 0.1f, 0.5f, 0.5f, kW, kH, nullptr, image.data()),
+              MP_ZEROPOINTER);
 
     std::vector<std::uint8_t> mask(kW * kH, 0);
     ASSERT_EQ(MP_CreateCircleMask(0.5f, 0.5f, 0.0f, kW, kH, mask.data()), 0);
     int marked = 0;
-    for (auto m : mask) marked += m;
+    for (auto m : mask)
+        marked += m;
     EXPECT_EQ(marked, 1);
     EXPECT_EQ(mask[32 * kW + 32], 1);
     EXPECT_EQ(MP_CreateCircleMask(0.5f, 0.5f, 0.1f, kW, kH, nullptr), MP_ZEROPOINTER);

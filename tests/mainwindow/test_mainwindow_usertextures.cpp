@@ -206,7 +206,8 @@ TEST_F(MainWindowUserTextures, FirstQuestionListsTheMethodsOnTheStyledBox)
             if (const QByteArray path = qgetenv("VELORIN_SCREENSHOT"); !path.isEmpty())
             {
                 box.show();
-                for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+                for (int i = 0; i < 20; ++i)
+                    QCoreApplication::processEvents();
                 box.grab().save(QString::fromLocal8Bit(path));
             }
             EXPECT_TRUE(cancel && cancel->text() == "Abbrechen");

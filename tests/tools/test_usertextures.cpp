@@ -30,7 +30,8 @@ constexpr std::size_t kSamples = std::size_t(kSide) * kSide * 3;
 std::vector<std::uint16_t> Place(std::uint16_t seed)
 {
     std::vector<std::uint16_t> v(kSamples);
-    for (std::size_t i = 0; i < kSamples; ++i) v[i] = static_cast<std::uint16_t>(seed + i * 7919);
+    for (std::size_t i = 0; i < kSamples; ++i)
+        v[i] = static_cast<std::uint16_t>(seed + i * 7919);
     return v;
 }
 
@@ -44,11 +45,15 @@ class UserTextureFiles : public ::testing::Test
 {
 protected:
     QString user() const { return m_home.path() + "/"; }
-    void writePlace(int place, std::uint16_t seed) { ASSERT_TRUE(UT::WritePlace(user(), place, Place(seed).data())); }
+    void writePlace(int place, std::uint16_t seed)
+    {
+        ASSERT_TRUE(UT::WritePlace(user(), place, Place(seed).data()));
+    }
     int placeFiles() const
     {
         int n = 0;
-        for (int k = 0; k < UT::kPlaces; ++k) n += QFileInfo::exists(UT::PlaceFile(user(), k));
+        for (int k = 0; k < UT::kPlaces; ++k)
+            n += QFileInfo::exists(UT::PlaceFile(user(), k));
         return n;
     }
     TestSupport::FreshHome m_home;
@@ -127,12 +132,14 @@ TEST(UserTextureEdges, StencilCopyRunsOneSearchPerStencilAndTwoForTheBorders)
     MP_InitStencilDistanceTable();
     std::vector<std::uint16_t> A(kSamples), B(kSamples);
     std::mt19937 rng(3);
-    for (auto& v : A) v = static_cast<std::uint16_t>(rng() & 0xFFFF);
+    for (auto& v : A)
+        v = static_cast<std::uint16_t>(rng() & 0xFFFF);
     testing::internal::CaptureStdout();
     UT::BlendEdges(3, 0.1f, A.data(), B.data(), [](float) {});
     const std::string out = testing::internal::GetCapturedStdout();
     int searches = 0;
-    for (std::size_t at = 0; (at = out.find("MP_StencilFindBestMatch", at)) != std::string::npos; ++at) ++searches;
+    for (std::size_t at = 0; (at = out.find("MP_StencilFindBestMatch", at)) != std::string::npos; ++at)
+        ++searches;
     EXPECT_EQ(searches, 14 + 1 + 1);
 }
 
@@ -184,7 +191,8 @@ TEST(UserTextureBlend, CornersAloneBlendLinearly)
 
     // Corner 0 red, corner 7 black, the bottom corners empty (skipped).
     std::vector<std::uint8_t> red(512 * 512 * 3, 0), black(512 * 512 * 3, 0);
-    for (std::size_t i = 0; i < red.size(); i += 3) red[i] = 255;
+    for (std::size_t i = 0; i < red.size(); i += 3)
+        red[i] = 255;
     UT::SSource sources[UT::kPlaces];
     sources[0] = {red.data(), 512, 512, 3};
     sources[7] = {black.data(), 512, 512, 3};
@@ -206,7 +214,8 @@ TEST(UserTextureBlend, SameBytesForAnyThreadCountAndNothingWithoutWeight)
     std::mt19937 rng(9);
     std::vector<std::vector<std::uint8_t>> pictures(5, std::vector<std::uint8_t>(512 * 512 * 3));
     for (auto& p : pictures)
-        for (auto& v : p) v = static_cast<std::uint8_t>(rng());
+        for (auto& v : p)
+            v = static_cast<std::uint8_t>(rng());
     UT::SSource sources[UT::kPlaces];
     const int places[] = {0, 7, 20, 56, 63};
     bool present[UT::kPlaces] = {};
@@ -230,8 +239,8 @@ TEST(UserTextureBlend, SameBytesForAnyThreadCountAndNothingWithoutWeight)
     UT::SSource empty[UT::kPlaces];
     int written = 0;
     bool nonePresent[UT::kPlaces] = {};
-    ASSERT_TRUE(UT::GenerateMissing(nonePresent, empty, [&](int, const std::uint16_t*) { ++written; },
-                                    [](float) {}));
+    ASSERT_TRUE(UT::GenerateMissing(
+        nonePresent, empty, [&](int, const std::uint16_t*) { ++written; }, [](float) {}));
     EXPECT_EQ(written, 0);
 }
 
@@ -254,7 +263,9 @@ TEST_F(UserTextureFiles, DatabaseLayoutAndRoundTrip)
     writePlace(5, 0xABCD);
     writePlace(9, 7); // filled place whose slot holds nothing: saved absent
     const QString tdb = user() + "set.tdb";
-    ASSERT_EQ(UT::WriteDatabase(tdb, user(), [](int place) { return place != 9; }, m_ignore), 0);
+    ASSERT_EQ(UT::WriteDatabase(
+                  tdb, user(), [](int place) { return place != 9; }, m_ignore),
+              0);
     const QByteArray bytes = ReadAll(tdb);
     ASSERT_EQ(bytes.size(), 4 + 64 + 2 * 3145728);
 
@@ -262,10 +273,12 @@ TEST_F(UserTextureFiles, DatabaseLayoutAndRoundTrip)
     if (!python.isEmpty())
     {
         QProcess check;
-        check.start(python, {"-c", "import struct,sys; d=open(sys.argv[1],'rb').read(); n=struct.unpack('<i',d[:4])[0];"
-                                   "p=list(d[4:4+n]); sys.exit(0 if n==64 and p[0]==1 and p[5]==1 and sum(p)==2 "
-                                   "and len(d)==4+n+sum(p)*3145728 else 1)",
-                                   tdb});
+        check.start(python,
+                    {"-c",
+                     "import struct,sys; d=open(sys.argv[1],'rb').read(); n=struct.unpack('<i',d[:4])[0];"
+                     "p=list(d[4:4+n]); sys.exit(0 if n==64 and p[0]==1 and p[5]==1 and sum(p)==2 "
+                     "and len(d)==4+n+sum(p)*3145728 else 1)",
+                     tdb});
         ASSERT_TRUE(check.waitForFinished(30000));
         EXPECT_EQ(check.exitCode(), 0) << check.readAllStandardError().toStdString();
     }
@@ -278,7 +291,8 @@ TEST_F(UserTextureFiles, DatabaseLayoutAndRoundTrip)
         ASSERT_EQ(loaded.size(), UT::kPlaceBytes);
         const auto original = Place(static_cast<std::uint16_t>(seed));
         const auto* v = reinterpret_cast<const std::uint16_t*>(loaded.constData());
-        for (std::size_t i = 0; i < kSamples; i += 4099) ASSERT_EQ(v[i], (original[i] >> 8) * 257) << i;
+        for (std::size_t i = 0; i < kSamples; i += 4099)
+            ASSERT_EQ(v[i], (original[i] >> 8) * 257) << i;
     }
 }
 
@@ -305,7 +319,8 @@ TEST_F(UserTextureFiles, DatabaseNamesAndFailures)
     auto header = [](qint32 n, int present)
     {
         QByteArray b(reinterpret_cast<const char*>(&n), 4);
-        for (int i = 0; i < std::max(0, std::min<int>(n, 64)); ++i) b.append(char(i < present ? 1 : 0));
+        for (int i = 0; i < std::max(0, std::min<int>(n, 64)); ++i)
+            b.append(char(i < present ? 1 : 0));
         return b;
     };
     const QByteArray cases[] = {
