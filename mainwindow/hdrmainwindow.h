@@ -305,6 +305,23 @@ public:
     int loadImageToRGB48Buffer(QString path, int width, int height, quint16* buffer, int* pictureWidth,
                                int* pictureHeight, bool showProgress);
     int loadImageToGrey16Buffer(QString path, int width, int height, quint16* buffer);
+    // The user's 64 texture places (tools/usertextures.h), slots 800..863. The int results: 0 done,
+    // -1 unreadable or failed, -2 no working memory, -8 no file name, -10 slot outside the user
+    // range, -11 a question was cancelled.
+    bool userTextureExists(int slot) const;
+    int deleteUserTexture(int slot);
+    int deleteAllUserTextures();
+    void loadUserTextures();
+    void reloadUserTextures();
+    int createTextureFromImage(QString imagePath, int slot);
+    void generateMissingTextures();
+    QString getOpenImageFileName();
+    int saveTextureDatabase(QString fileName);
+    int loadTextureDatabase(QString fileName);
+    int writeTextureDatabase(QString path);
+    int readTextureDatabase(QString path);
+    QString getSaveTextureDatabaseFileName();
+    QString getOpenTextureDatabaseFileName();
     const QStringList& addonsImported() const { return m_addonsImported; }
     const QStringList& addonsRemoved() const { return m_addonsRemoved; }
     // Imports the package described at path, with its boxes; an empty path does nothing. The drop

@@ -1086,6 +1086,14 @@
         <source>Belichtungsreihenanalyse: mind. 1 Bild aktiv</source>
         <translation>Mindestens ein Bild bleibt aktiv.</translation>
     </message>
+    <message>
+        <source>My Texturdatabase</source>
+        <translation>Meine Texturdatenbank</translation>
+    </message>
+    <message>
+        <source>Texture Database (*.tdb)</source>
+        <translation>Texturdatenbank (*.tdb)</translation>
+    </message>
 </context>
 <context>
     <name>HDRPostProcessListWidget</name>
@@ -4517,6 +4525,8 @@
     <message>
         <source>tooltip AR Ornament Ornamentfarbe</source>
         <translation>Die Farbe des Ornaments.</translation>
+    </message>
+    <message>
         <source>tooltip SH Kernel Radius</source>
         <translation>Größter Radius der Schärfung; sie läuft von ihm in Stufen bis zu einem Bildpunkt herab.</translation>
     </message>
@@ -5453,6 +5463,38 @@
     <message>
         <source>Belichtungsreihenanalyse: Window Caption</source>
         <translation>Belichtungsreihenanalyse</translation>
+    </message>
+    <message>
+        <source>Kantenngleich StencilCopy</source>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;b&gt;StencilCopy:&lt;/b&gt; überdeckt die Nahtstellen mit passenden Bildstellen.</translation>
+    </message>
+    <message>
+        <source>Kantenngleich Radial</source>
+        <translation>&lt;br&gt;&lt;b&gt;Radial:&lt;/b&gt; erhält die Mitte und blendet nach außen in das verschobene Bild über.</translation>
+    </message>
+    <message>
+        <source>Kantenngleich Symmetrie</source>
+        <translation>&lt;br&gt;&lt;b&gt;Symmetrie:&lt;/b&gt; mischt jede Zeile und Spalte mit ihrem Spiegelbild.</translation>
+    </message>
+    <message>
+        <source>Kantenngleich Kein</source>
+        <translation>&lt;br&gt;&lt;b&gt;Kein Kantenangleich:&lt;/b&gt; verwendet das Bild unverändert.</translation>
+    </message>
+    <message>
+        <source>Infotext sehr feine Strukturen</source>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;b&gt;Sehr fein:&lt;/b&gt; kleine Flächen, für feine Körnung wie Sand oder Stoff.</translation>
+    </message>
+    <message>
+        <source>Infotext feine Strukturen</source>
+        <translation>&lt;br&gt;&lt;b&gt;Fein:&lt;/b&gt; mittlere Flächen, für die meisten Oberflächen.</translation>
+    </message>
+    <message>
+        <source>Infotext grobe Strukturen</source>
+        <translation>&lt;br&gt;&lt;b&gt;Grob:&lt;/b&gt; große Flächen, für Steine, Rinde oder Wolken.</translation>
+    </message>
+    <message>
+        <source>Infotext automatischer Helligkeitsangleich</source>
+        <translation>&lt;br&gt;&lt;br&gt;Gleicht Helligkeitsverläufe und helle oder dunkle Bereiche aus, damit sich die Textur ohne sichtbare Flecken wiederholt.</translation>
     </message>
 </context>
 </TS>

@@ -204,6 +204,98 @@
         <translation>Content-based</translation>
     </message>
     <message>
+        <source>Automatischer Kantenangleich</source>
+        <translation>Automatic edge matching</translation>
+    </message>
+    <message>
+        <source>StencilCopy</source>
+        <translation>Stencil copy</translation>
+    </message>
+    <message>
+        <source>Radial</source>
+        <translation>Radial</translation>
+    </message>
+    <message>
+        <source>Symmetrie</source>
+        <translation>Symmetry</translation>
+    </message>
+    <message>
+        <source>Kein Kantenangleich</source>
+        <translation>No edge matching</translation>
+    </message>
+    <message>
+        <source>Welches Verfahren zum automatischen Kantenangleich soll angewandt werden?</source>
+        <translation>Which method should be used to match the edges automatically?</translation>
+    </message>
+    <message>
+        <source>Kantenngleich StencilCopy</source>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;b&gt;Stencil copy:&lt;/b&gt; copies matching patches of the picture over the seams.</translation>
+    </message>
+    <message>
+        <source>Kantenngleich Radial</source>
+        <translation>&lt;br&gt;&lt;b&gt;Radial:&lt;/b&gt; keeps the centre and fades outwards into the shifted picture.</translation>
+    </message>
+    <message>
+        <source>Kantenngleich Symmetrie</source>
+        <translation>&lt;br&gt;&lt;b&gt;Symmetry:&lt;/b&gt; blends every row and column with its mirror image.</translation>
+    </message>
+    <message>
+        <source>Kantenngleich Kein</source>
+        <translation>&lt;br&gt;&lt;b&gt;No edge matching:&lt;/b&gt; uses the picture as it is.</translation>
+    </message>
+    <message>
+        <source>Strukturgröße</source>
+        <translation>Structure size</translation>
+    </message>
+    <message>
+        <source>sehr feine Strukturen</source>
+        <translation>very fine structures</translation>
+    </message>
+    <message>
+        <source>feine Strukturen</source>
+        <translation>fine structures</translation>
+    </message>
+    <message>
+        <source>grobe Strukturen</source>
+        <translation>coarse structures</translation>
+    </message>
+    <message>
+        <source>Welche Art von Strukturen wollen Sie angleichen?</source>
+        <translation>Which kind of structures do you want to match?</translation>
+    </message>
+    <message>
+        <source>Infotext sehr feine Strukturen</source>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;b&gt;Very fine:&lt;/b&gt; small patches, for fine grain such as sand or fabric.</translation>
+    </message>
+    <message>
+        <source>Infotext feine Strukturen</source>
+        <translation>&lt;br&gt;&lt;b&gt;Fine:&lt;/b&gt; medium patches, for most surfaces.</translation>
+    </message>
+    <message>
+        <source>Infotext grobe Strukturen</source>
+        <translation>&lt;br&gt;&lt;b&gt;Coarse:&lt;/b&gt; large patches, for stones, bark or clouds.</translation>
+    </message>
+    <message>
+        <source>Helligkeitsangleich</source>
+        <translation>Brightness matching</translation>
+    </message>
+    <message>
+        <source>Helligkeit angleichen</source>
+        <translation>Match brightness</translation>
+    </message>
+    <message>
+        <source>nicht angleichen</source>
+        <translation>Do not match</translation>
+    </message>
+    <message>
+        <source>Soll ein automatischer Helligkeitsangleich durchgeführt werden?</source>
+        <translation>Should the brightness be matched automatically?</translation>
+    </message>
+    <message>
+        <source>Infotext automatischer Helligkeitsangleich</source>
+        <translation>&lt;br&gt;&lt;br&gt;Evens out light falloff and bright or dark areas, so the texture repeats without visible patches.</translation>
+    </message>
+    <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
@@ -2374,6 +2466,22 @@
         <source>Gestapeltes Bild wird gespeichert...</source>
         <translation>Saving the stacked image...</translation>
     </message>
+    <message>
+        <source>Textur erzeugen</source>
+        <translation>Creating texture</translation>
+    </message>
+    <message>
+        <source>Texturen erzeugen</source>
+        <translation>Creating textures</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank speichern</source>
+        <translation>Saving texture database</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank einladen</source>
+        <translation>Loading texture database</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>
@@ -3291,6 +3399,42 @@
     <message>
         <source>Der Stacking Vorgang ist abgeschlossen.</source>
         <translation>The stacking is finished.</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Load image</translation>
+    </message>
+    <message>
+        <source>Texturen</source>
+        <translation>Textures</translation>
+    </message>
+    <message>
+        <source>Die Textur konnte nicht gespeichert werden: %1</source>
+        <translation>The texture could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>Die Texturdatenbank konnte nicht gespeichert werden: %1</source>
+        <translation>The texture database could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>Die Texturdatenbank konnte nicht gelesen werden: %1</source>
+        <translation>The texture database could not be read: %1</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank speichern</source>
+        <translation>Save texture database</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank einladen</source>
+        <translation>Load texture database</translation>
+    </message>
+    <message>
+        <source>My Texturdatabase</source>
+        <translation>My texture database</translation>
+    </message>
+    <message>
+        <source>Texture Database (*.tdb)</source>
+        <translation>Texture Database (*.tdb)</translation>
     </message>
 </context>
 <context>
@@ -9225,6 +9369,8 @@
     <message>
         <source>tooltip AR Ornament Ornamentfarbe</source>
         <translation>The colour of the ornament.</translation>
+    </message>
+    <message>
         <source>Kernel-Schärfen</source>
         <translation>Kernel sharpening</translation>
     </message>

@@ -204,6 +204,98 @@
         <translation>Selon le contenu</translation>
     </message>
     <message>
+        <source>Automatischer Kantenangleich</source>
+        <translation>Raccord automatique des bords</translation>
+    </message>
+    <message>
+        <source>StencilCopy</source>
+        <translation>Copie au tampon</translation>
+    </message>
+    <message>
+        <source>Radial</source>
+        <translation>Radial</translation>
+    </message>
+    <message>
+        <source>Symmetrie</source>
+        <translation>Symétrie</translation>
+    </message>
+    <message>
+        <source>Kein Kantenangleich</source>
+        <translation>Aucun raccord des bords</translation>
+    </message>
+    <message>
+        <source>Welches Verfahren zum automatischen Kantenangleich soll angewandt werden?</source>
+        <translation>Quelle méthode faut-il utiliser pour raccorder automatiquement les bords ?</translation>
+    </message>
+    <message>
+        <source>Kantenngleich StencilCopy</source>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;b&gt;Copie au tampon :&lt;/b&gt; recouvre les raccords avec des zones semblables de l'image.</translation>
+    </message>
+    <message>
+        <source>Kantenngleich Radial</source>
+        <translation>&lt;br&gt;&lt;b&gt;Radial :&lt;/b&gt; garde le centre et passe progressivement vers l'image décalée.</translation>
+    </message>
+    <message>
+        <source>Kantenngleich Symmetrie</source>
+        <translation>&lt;br&gt;&lt;b&gt;Symétrie :&lt;/b&gt; mélange chaque ligne et chaque colonne avec son image miroir.</translation>
+    </message>
+    <message>
+        <source>Kantenngleich Kein</source>
+        <translation>&lt;br&gt;&lt;b&gt;Aucun raccord :&lt;/b&gt; utilise l'image telle quelle.</translation>
+    </message>
+    <message>
+        <source>Strukturgröße</source>
+        <translation>Taille des structures</translation>
+    </message>
+    <message>
+        <source>sehr feine Strukturen</source>
+        <translation>structures très fines</translation>
+    </message>
+    <message>
+        <source>feine Strukturen</source>
+        <translation>structures fines</translation>
+    </message>
+    <message>
+        <source>grobe Strukturen</source>
+        <translation>structures grossières</translation>
+    </message>
+    <message>
+        <source>Welche Art von Strukturen wollen Sie angleichen?</source>
+        <translation>Quel type de structures voulez-vous raccorder ?</translation>
+    </message>
+    <message>
+        <source>Infotext sehr feine Strukturen</source>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;b&gt;Très fines :&lt;/b&gt; petites zones, pour un grain fin comme le sable ou le tissu.</translation>
+    </message>
+    <message>
+        <source>Infotext feine Strukturen</source>
+        <translation>&lt;br&gt;&lt;b&gt;Fines :&lt;/b&gt; zones moyennes, pour la plupart des surfaces.</translation>
+    </message>
+    <message>
+        <source>Infotext grobe Strukturen</source>
+        <translation>&lt;br&gt;&lt;b&gt;Grossières :&lt;/b&gt; grandes zones, pour pierres, écorces ou nuages.</translation>
+    </message>
+    <message>
+        <source>Helligkeitsangleich</source>
+        <translation>Égalisation de la luminosité</translation>
+    </message>
+    <message>
+        <source>Helligkeit angleichen</source>
+        <translation>Égaliser la luminosité</translation>
+    </message>
+    <message>
+        <source>nicht angleichen</source>
+        <translation>Ne pas égaliser</translation>
+    </message>
+    <message>
+        <source>Soll ein automatischer Helligkeitsangleich durchgeführt werden?</source>
+        <translation>Faut-il égaliser automatiquement la luminosité ?</translation>
+    </message>
+    <message>
+        <source>Infotext automatischer Helligkeitsangleich</source>
+        <translation>&lt;br&gt;&lt;br&gt;Compense les dégradés de lumière et les zones claires ou sombres, pour que la texture se répète sans taches visibles.</translation>
+    </message>
+    <message>
         <source>Abbrechen</source>
         <translation>Annuler</translation>
     </message>
@@ -2374,6 +2466,22 @@
         <source>Gestapeltes Bild wird gespeichert...</source>
         <translation>Enregistrement de l&apos;image empilée...</translation>
     </message>
+    <message>
+        <source>Textur erzeugen</source>
+        <translation>Création de la texture</translation>
+    </message>
+    <message>
+        <source>Texturen erzeugen</source>
+        <translation>Création des textures</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank speichern</source>
+        <translation>Enregistrement de la base de textures</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank einladen</source>
+        <translation>Chargement de la base de textures</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>
@@ -3291,6 +3399,42 @@
     <message>
         <source>Der Stacking Vorgang ist abgeschlossen.</source>
         <translation>L&apos;empilement est terminé.</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Charger une image</translation>
+    </message>
+    <message>
+        <source>Texturen</source>
+        <translation>Textures</translation>
+    </message>
+    <message>
+        <source>Die Textur konnte nicht gespeichert werden: %1</source>
+        <translation>Impossible d'enregistrer la texture : %1</translation>
+    </message>
+    <message>
+        <source>Die Texturdatenbank konnte nicht gespeichert werden: %1</source>
+        <translation>Impossible d'enregistrer la base de textures : %1</translation>
+    </message>
+    <message>
+        <source>Die Texturdatenbank konnte nicht gelesen werden: %1</source>
+        <translation>Impossible de lire la base de textures : %1</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank speichern</source>
+        <translation>Enregistrer la base de textures</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank einladen</source>
+        <translation>Charger une base de textures</translation>
+    </message>
+    <message>
+        <source>My Texturdatabase</source>
+        <translation>Ma base de textures</translation>
+    </message>
+    <message>
+        <source>Texture Database (*.tdb)</source>
+        <translation>Base de textures (*.tdb)</translation>
     </message>
 </context>
 <context>
@@ -9225,6 +9369,8 @@
     <message>
         <source>tooltip AR Ornament Ornamentfarbe</source>
         <translation>La couleur de l'ornement.</translation>
+    </message>
+    <message>
         <source>Kernel-Schärfen</source>
         <translation>Netteté par noyau</translation>
     </message>
