@@ -130,17 +130,21 @@ protected:
         return dock;
     }
 
-    // A loaded image: the current series with a 64 × 48 preview.
-    void LoadImage()
+    // A loaded image: the current series with a 64 × 48 preview, or a landscape photograph of the
+    // given size for looking at a window.
+    void LoadImage(int width = 64, int height = 48, bool landscape = false)
     {
         auto* series = new CExposureSeries;
         auto* exposure = new CExposure;
-        exposure->m_iWidth = exposure->m_iPreviewWidth = 64;
-        exposure->m_iHeight = exposure->m_iPreviewHeight = 48;
+        exposure->m_iWidth = exposure->m_iPreviewWidth = width;
+        exposure->m_iHeight = exposure->m_iPreviewHeight = height;
         ASSERT_TRUE(exposure->AllocateBuffers());
-        for (int i = 0; i < 64 * 48 * 3; ++i)
-            exposure->m_pImage[i] = exposure->m_pPreviewImage[i] = static_cast<std::uint16_t>(i * 97 % 60000);
-        series->SetSize(64, 48, 64, 48);
+        const std::vector<std::uint16_t> photo =
+            landscape ? TestSupport::LandscapeRGB48(width, height, false) : std::vector<std::uint16_t>();
+        for (int i = 0; i < width * height * 3; ++i)
+            exposure->m_pImage[i] = exposure->m_pPreviewImage[i] =
+                landscape ? photo[std::size_t(i)] : static_cast<std::uint16_t>(i * 97 % 60000);
+        series->SetSize(width, height, width, height);
         series->AppendExposure(exposure);
         series->SetMaster(exposure);
         ASSERT_TRUE(series->CalcHDR(true, true));
