@@ -39,6 +39,10 @@ class HDRHistogramDockWidget;
 class HDRHistoryView;
 class HDRAlgorithmBrowser;
 class HDRPanoramaView;
+class HDRPresetCombineWindow;
+class HDRTMStyleWindow;
+class HDRGrainDefaultWindow;
+class HDRGradientWindow;
 class HDRImagePreview;
 class HDRInfoDockWidget;
 class QToolBar;
@@ -142,6 +146,13 @@ public:
     // The panorama view and the variant browser; null until the constructor made them.
     HDRPanoramaView* panoramaViewWindow() const { return m_pPanoramaView; }
     HDRAlgorithmBrowser* algorithmBrowser() const { return m_pAlgorithmBrowser; }
+    // The first-choice pickers and the preset combiner; null until the constructor made them.
+    HDRTMStyleWindow* tmStyleWindow() const { return m_pTMStyleWindow; }
+    HDRGrainDefaultWindow* grainDefaultWindow() const { return m_pGrainDefaultWindow; }
+    HDRGradientWindow* gradientWindow() const { return m_pGradientWindow; }
+    HDRPresetCombineWindow* presetCombineWindow() const { return m_pPresetCombineWindow; }
+    // Runs the gradient preset picker: the chosen preset 0..55, or -1 for none.
+    int chooseGradientPreset();
 
     // One record (path only) for each path that FreeImage can read, in list order; each other
     // path is reported in the progress window by its check thread.
@@ -825,6 +836,10 @@ private:
     // The panorama view and the variant browser (mainwindow_viewers.cpp).
     void createPanoramaView();
     void createAlgorithmBrowser();
+    // The first-choice pickers, then the preset combiner on the presets dock.
+    void createPresetWindows();
+    // A project reset closes the pickers and the combiner when they are open.
+    void closePresetWindows();
     void createDocks();
     void createImagePreview();
     // A dock of the window by its object name (the name window.ini knows it by); null until the
@@ -938,6 +953,10 @@ private:
     HDRHistoryView* m_pHistoryView = nullptr;
     HDRPanoramaView* m_pPanoramaView = nullptr;
     HDRAlgorithmBrowser* m_pAlgorithmBrowser = nullptr;
+    HDRTMStyleWindow* m_pTMStyleWindow = nullptr;
+    HDRGrainDefaultWindow* m_pGrainDefaultWindow = nullptr;
+    HDRGradientWindow* m_pGradientWindow = nullptr;
+    HDRPresetCombineWindow* m_pPresetCombineWindow = nullptr;
 
     QStringList m_vSiblingNames;
     QStringList m_vSiblingPrograms;

@@ -5249,6 +5249,22 @@
         <source>HDRPresetsDockWidget velorin</source>
         <translation>&lt;b&gt;Voreinstellungen&lt;/b&gt;&lt;br&gt;Jede Kachel zeigt ihren Look auf Ihrem Bild. Ein Klick auf eine Kachel wendet den Look an; mit dem Suchfeld oder einem Suchfilter finden Sie Voreinstellungen.</translation>
     </message>
+    <message>
+        <source>Gallery</source>
+        <translation>Galerie</translation>
+    </message>
+    <message>
+        <source>created with</source>
+        <translation>erstellt mit</translation>
+    </message>
+    <message>
+        <source>MyPreset</source>
+        <translation>Meine Voreinstellung</translation>
+    </message>
+    <message>
+        <source>Preset Import Messagetitle</source>
+        <translation>Presets importieren</translation>
+    </message>
 </context>
 <context>
     <name>HDRTimelineDockWidget</name>
@@ -5495,6 +5511,98 @@
     <message>
         <source>Infotext automatischer Helligkeitsangleich</source>
         <translation>&lt;br&gt;&lt;br&gt;Gleicht Helligkeitsverläufe und helle oder dunkle Bereiche aus, damit sich die Textur ohne sichtbare Flecken wiederholt.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRGradientWindow</name>
+    <message>
+        <source>Tooltip GradientButtonPreset auswählen</source>
+        <translation>Diesen Verlauf für die Geometrie übernehmen</translation>
+    </message>
+    <message>
+        <source>Select a Gradient Preset</source>
+        <translation>Verlaufsvorlage auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>HDRGrainDefaultWindow</name>
+    <message>
+        <source>GrainDefault 1 Name</source>
+        <translation>Ohne Korn</translation>
+    </message>
+    <message>
+        <source>GrainDefault 2 Name</source>
+        <translation>Mit Filmkorn</translation>
+    </message>
+    <message>
+        <source>Tooltip GrainDefaultButton inaktiv auswählen</source>
+        <translation>Bilder zunächst ohne Filmkorn bearbeiten</translation>
+    </message>
+    <message>
+        <source>Tooltip GrainDefaultButton aktiv auswählen</source>
+        <translation>Bilder zunächst mit Filmkorn bearbeiten</translation>
+    </message>
+    <message>
+        <source>Select a GrainDefault Preset</source>
+        <translation>Korn-Voreinstellung auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetCombineWindow</name>
+    <message>
+        <source>PostProcessing Preset A</source>
+        <translation>Erste Voreinstellung (A)</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox A</source>
+        <translation>Voreinstellung A auf dem aktuellen Bild</translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset B</source>
+        <translation>Zweite Voreinstellung (B)</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox B</source>
+        <translation>Voreinstellung B auf dem aktuellen Bild</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox Result</source>
+        <translation>Die Summe: alle Schritte von A, dann alle Schritte von B</translation>
+    </message>
+    <message>
+        <source>HDRPresetCombineWindow Addition</source>
+        <translation>&lt;b&gt;Voreinstellungen kombinieren&lt;/b&gt;&lt;br&gt;Wählen Sie zwei Voreinstellungen A und B. Die neue Voreinstellung führt alle Schritte von A und danach alle Schritte von B aus. Mit „Kombinieren“ vergeben Sie ihren Namen; sie erscheint unter den Benutzer-Voreinstellungen.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRTMStyleWindow</name>
+    <message>
+        <source>TMStyle 1 Name</source>
+        <translation>Natürlich</translation>
+    </message>
+    <message>
+        <source>TMStyle 2 Name</source>
+        <translation>Kontrastreich</translation>
+    </message>
+    <message>
+        <source>TMStyle 3 Name</source>
+        <translation>Dramatisch</translation>
+    </message>
+    <message>
+        <source>TMStyle 4 Name</source>
+        <translation>Hell und weich</translation>
+    </message>
+    <message>
+        <source>TMStyle 5 Name</source>
+        <translation>Dunkel und satt</translation>
+    </message>
+    <message>
+        <source>Tooltip TMStyleButtonPreset auswählen</source>
+        <translation>Diesen HDR-Stil als Ausgangspunkt wählen</translation>
+    </message>
+    <message>
+        <source>Select a TMStyle Preset</source>
+        <translation>HDR-Stil auswählen</translation>
     </message>
 </context>
 </TS>

@@ -11316,6 +11316,158 @@
         <source>HDRPresetsDockWidget velorin</source>
         <translation>&lt;b&gt;Presets&lt;/b&gt;&lt;br&gt;Every tile shows its look on your image. Click a tile to apply the look; type into the search field or choose a search tag to find presets.</translation>
     </message>
+    <message>
+        <source>HTML-Galerie der gezeigten Voreinstellungen erstellen</source>
+        <translation>Create an HTML gallery of the presets shown</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen importieren</source>
+        <translation>Import presets</translation>
+    </message>
+    <message>
+        <source>Ausgewählte Voreinstellung exportieren</source>
+        <translation>Export the selected preset</translation>
+    </message>
+    <message>
+        <source>Zwei Voreinstellungen kombinieren</source>
+        <translation>Combine two presets</translation>
+    </message>
+    <message>
+        <source>Kein Bild geöffnet</source>
+        <translation>No image open</translation>
+    </message>
+    <message>
+        <source>Bitte öffnen Sie zuerst ein Bild.</source>
+        <translation>Please open an image first.</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Leere Auswahl</source>
+        <translation>Empty selection</translation>
+    </message>
+    <message>
+        <source>Aktuell sind keine Voreinstellungen ausgewählt</source>
+        <translation>No presets are selected at the moment</translation>
+    </message>
+    <message>
+        <source>Viele Bilder zur Berechnung</source>
+        <translation>Many pictures to calculate</translation>
+    </message>
+    <message>
+        <source>Aktuell sind sehr viele Voreinstellungen für den Browser aktiv. Wollen Sie diese wirklich berechnen lassen?</source>
+        <translation>Very many presets are active for the browser. Do you really want to calculate them all?</translation>
+    </message>
+    <message>
+        <source>Vorschaumodus?</source>
+        <translation>Preview mode?</translation>
+    </message>
+    <message>
+        <source>Soll die Gallerie in der Vorschaugröße erzeugt werden?</source>
+        <translation>Should the gallery be created at preview size?</translation>
+    </message>
+    <message>
+        <source>Speicherpfad auswählen</source>
+        <translation>Choose a folder</translation>
+    </message>
+    <message>
+        <source>Galerie</source>
+        <translation>Gallery</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 konnte nicht angelegt werden.</source>
+        <translation>The folder %1 could not be created.</translation>
+    </message>
+    <message>
+        <source>Originalbild</source>
+        <translation>Original image</translation>
+    </message>
+    <message>
+        <source>Berechnung abbrechen?</source>
+        <translation>Stop the calculation?</translation>
+    </message>
+    <message>
+        <source>Soll die Berechnung der Galerie wirklich abgebrochen werden?</source>
+        <translation>Do you really want to stop creating the gallery?</translation>
+    </message>
+    <message>
+        <source>Die Galerieseite %1 konnte nicht geschrieben werden.</source>
+        <translation>The gallery page %1 could not be written.</translation>
+    </message>
+    <message>
+        <source>%1 Bilder der Galerie konnten nicht geschrieben werden; die Seite zeigt die übrigen.</source>
+        <translation>%1 pictures of the gallery could not be written; the page shows the others.</translation>
+    </message>
+    <message>
+        <source>Gallery</source>
+        <translation>Gallery</translation>
+    </message>
+    <message>
+        <source>Kamera</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>created with</source>
+        <translation>created with</translation>
+    </message>
+    <message>
+        <source>MyPreset</source>
+        <translation>My preset</translation>
+    </message>
+    <message>
+        <source>Preset exportieren</source>
+        <translation>Export preset</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung konnte nicht nach %1 geschrieben werden.</source>
+        <translation>The preset could not be written to %1.</translation>
+    </message>
+    <message>
+        <source>Presets importieren</source>
+        <translation>Import presets</translation>
+    </message>
+    <message>
+        <source>Importierte Presets:</source>
+        <translation>Imported presets:</translation>
+    </message>
+    <message>
+        <source>Bereits vorhandene Presets:</source>
+        <translation>Presets already present:</translation>
+    </message>
+    <message>
+        <source>Inkompatible Presets:</source>
+        <translation>Incompatible presets:</translation>
+    </message>
+    <message>
+        <source>Fehlerhafte Presets:</source>
+        <translation>Faulty presets:</translation>
+    </message>
+    <message>
+        <source>Zu Addons gehörende Presets:</source>
+        <translation>Presets belonging to add-ons:</translation>
+    </message>
+    <message>
+        <source>Nicht kopierbare Presets:</source>
+        <translation>Presets that could not be copied:</translation>
+    </message>
+    <message>
+        <source>Preset Import Messagetitle</source>
+        <translation>Preset import</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>
@@ -11839,6 +11991,154 @@
     <message>
         <source>tooltip LoadSpline</source>
         <translation>Load a curve from a file</translation>
+    </message>
+</context>
+<context>
+    <name>HDRGradientWindow</name>
+    <message>
+        <source>Tooltip GradientButtonPreset auswählen</source>
+        <translation>Use this gradient for the geometry</translation>
+    </message>
+    <message>
+        <source>Select a Gradient Preset</source>
+        <translation>Select a gradient preset</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Fenster schließen</source>
+        <translation>Close the window</translation>
+    </message>
+</context>
+<context>
+    <name>HDRGrainDefaultWindow</name>
+    <message>
+        <source>GrainDefault 1 Name</source>
+        <translation>Without grain</translation>
+    </message>
+    <message>
+        <source>GrainDefault 2 Name</source>
+        <translation>With film grain</translation>
+    </message>
+    <message>
+        <source>Tooltip GrainDefaultButton inaktiv auswählen</source>
+        <translation>Edit pictures without film grain at first</translation>
+    </message>
+    <message>
+        <source>Tooltip GrainDefaultButton aktiv auswählen</source>
+        <translation>Edit pictures with film grain at first</translation>
+    </message>
+    <message>
+        <source>Select a GrainDefault Preset</source>
+        <translation>Select a grain default</translation>
+    </message>
+    <message>
+        <source>Welchen GrainDefault-Stil bevorzugen Sie?</source>
+        <translation>Which grain style do you prefer?</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetCombineWindow</name>
+    <message>
+        <source>Voreinstellungen kombinieren</source>
+        <translation>Combine presets</translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset A</source>
+        <translation>First preset (A)</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox A</source>
+        <translation>Preset A on the current image</translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset B</source>
+        <translation>Second preset (B)</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox B</source>
+        <translation>Preset B on the current image</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox Result</source>
+        <translation>The sum: every step of A, then every step of B</translation>
+    </message>
+    <message>
+        <source>Addieren</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Kombinieren</source>
+        <translation>Combine</translation>
+    </message>
+    <message>
+        <source>Kombinieren ausführen</source>
+        <translation>Save the combined preset</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Kombinieren abbrechen</source>
+        <translation>Close without combining</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Enter a name:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung konnte nicht gespeichert werden.</source>
+        <translation>The preset could not be saved.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>HDRPresetCombineWindow Addition</source>
+        <translation>&lt;b&gt;Combine presets&lt;/b&gt;&lt;br&gt;Choose two presets A and B. The new preset runs every step of A and then every step of B. &quot;Combine&quot; asks for its name; it then appears among the user presets.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRTMStyleWindow</name>
+    <message>
+        <source>TMStyle 1 Name</source>
+        <translation>Natural</translation>
+    </message>
+    <message>
+        <source>TMStyle 2 Name</source>
+        <translation>Punchy</translation>
+    </message>
+    <message>
+        <source>TMStyle 3 Name</source>
+        <translation>Dramatic</translation>
+    </message>
+    <message>
+        <source>TMStyle 4 Name</source>
+        <translation>Light and soft</translation>
+    </message>
+    <message>
+        <source>TMStyle 5 Name</source>
+        <translation>Dark and rich</translation>
+    </message>
+    <message>
+        <source>Tooltip TMStyleButtonPreset auswählen</source>
+        <translation>Choose this HDR style as your starting point</translation>
+    </message>
+    <message>
+        <source>Select a TMStyle Preset</source>
+        <translation>Select an HDR style</translation>
+    </message>
+    <message>
+        <source>Welchen HDR-Stil bevorzugen Sie?</source>
+        <translation>Which HDR style do you prefer?</translation>
     </message>
 </context>
 </TS>

@@ -11316,6 +11316,158 @@
         <source>HDRPresetsDockWidget velorin</source>
         <translation>&lt;b&gt;Préréglages&lt;/b&gt;&lt;br&gt;Chaque vignette montre son rendu sur votre image. Cliquez sur une vignette pour appliquer le rendu ; saisissez un texte ou choisissez un filtre de recherche pour trouver des préréglages.</translation>
     </message>
+    <message>
+        <source>HTML-Galerie der gezeigten Voreinstellungen erstellen</source>
+        <translation>Créer une galerie HTML des préréglages affichés</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen importieren</source>
+        <translation>Importer des préréglages</translation>
+    </message>
+    <message>
+        <source>Ausgewählte Voreinstellung exportieren</source>
+        <translation>Exporter le préréglage sélectionné</translation>
+    </message>
+    <message>
+        <source>Zwei Voreinstellungen kombinieren</source>
+        <translation>Combiner deux préréglages</translation>
+    </message>
+    <message>
+        <source>Kein Bild geöffnet</source>
+        <translation>Aucune image ouverte</translation>
+    </message>
+    <message>
+        <source>Bitte öffnen Sie zuerst ein Bild.</source>
+        <translation>Veuillez d&apos;abord ouvrir une image.</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Leere Auswahl</source>
+        <translation>Sélection vide</translation>
+    </message>
+    <message>
+        <source>Aktuell sind keine Voreinstellungen ausgewählt</source>
+        <translation>Aucun préréglage n&apos;est sélectionné pour le moment</translation>
+    </message>
+    <message>
+        <source>Viele Bilder zur Berechnung</source>
+        <translation>Beaucoup d&apos;images à calculer</translation>
+    </message>
+    <message>
+        <source>Aktuell sind sehr viele Voreinstellungen für den Browser aktiv. Wollen Sie diese wirklich berechnen lassen?</source>
+        <translation>Un très grand nombre de préréglages est actif pour le navigateur. Voulez-vous vraiment tous les calculer ?</translation>
+    </message>
+    <message>
+        <source>Vorschaumodus?</source>
+        <translation>Mode aperçu ?</translation>
+    </message>
+    <message>
+        <source>Soll die Gallerie in der Vorschaugröße erzeugt werden?</source>
+        <translation>La galerie doit-elle être créée à la taille de l&apos;aperçu ?</translation>
+    </message>
+    <message>
+        <source>Speicherpfad auswählen</source>
+        <translation>Choisir un dossier</translation>
+    </message>
+    <message>
+        <source>Galerie</source>
+        <translation>Galerie</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 konnte nicht angelegt werden.</source>
+        <translation>Le dossier %1 n&apos;a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>Originalbild</source>
+        <translation>Image originale</translation>
+    </message>
+    <message>
+        <source>Berechnung abbrechen?</source>
+        <translation>Arrêter le calcul ?</translation>
+    </message>
+    <message>
+        <source>Soll die Berechnung der Galerie wirklich abgebrochen werden?</source>
+        <translation>Voulez-vous vraiment arrêter la création de la galerie ?</translation>
+    </message>
+    <message>
+        <source>Die Galerieseite %1 konnte nicht geschrieben werden.</source>
+        <translation>La page de la galerie %1 n&apos;a pas pu être écrite.</translation>
+    </message>
+    <message>
+        <source>%1 Bilder der Galerie konnten nicht geschrieben werden; die Seite zeigt die übrigen.</source>
+        <translation>%1 images de la galerie n&apos;ont pas pu être écrites ; la page montre les autres.</translation>
+    </message>
+    <message>
+        <source>Gallery</source>
+        <translation>Galerie</translation>
+    </message>
+    <message>
+        <source>Kamera</source>
+        <translation>Appareil</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>created with</source>
+        <translation>créé avec</translation>
+    </message>
+    <message>
+        <source>MyPreset</source>
+        <translation>Mon préréglage</translation>
+    </message>
+    <message>
+        <source>Preset exportieren</source>
+        <translation>Exporter le préréglage</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung konnte nicht nach %1 geschrieben werden.</source>
+        <translation>Le préréglage n&apos;a pas pu être écrit dans %1.</translation>
+    </message>
+    <message>
+        <source>Presets importieren</source>
+        <translation>Importer des préréglages</translation>
+    </message>
+    <message>
+        <source>Importierte Presets:</source>
+        <translation>Préréglages importés :</translation>
+    </message>
+    <message>
+        <source>Bereits vorhandene Presets:</source>
+        <translation>Préréglages déjà présents :</translation>
+    </message>
+    <message>
+        <source>Inkompatible Presets:</source>
+        <translation>Préréglages incompatibles :</translation>
+    </message>
+    <message>
+        <source>Fehlerhafte Presets:</source>
+        <translation>Préréglages défectueux :</translation>
+    </message>
+    <message>
+        <source>Zu Addons gehörende Presets:</source>
+        <translation>Préréglages appartenant à des modules :</translation>
+    </message>
+    <message>
+        <source>Nicht kopierbare Presets:</source>
+        <translation>Préréglages impossibles à copier :</translation>
+    </message>
+    <message>
+        <source>Preset Import Messagetitle</source>
+        <translation>Importation de préréglages</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>
@@ -11839,6 +11991,154 @@
     <message>
         <source>tooltip LoadSpline</source>
         <translation>Charger une courbe depuis un fichier</translation>
+    </message>
+</context>
+<context>
+    <name>HDRGradientWindow</name>
+    <message>
+        <source>Tooltip GradientButtonPreset auswählen</source>
+        <translation>Utiliser ce dégradé pour la géométrie</translation>
+    </message>
+    <message>
+        <source>Select a Gradient Preset</source>
+        <translation>Choisir un modèle de dégradé</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Fenster schließen</source>
+        <translation>Fermer la fenêtre</translation>
+    </message>
+</context>
+<context>
+    <name>HDRGrainDefaultWindow</name>
+    <message>
+        <source>GrainDefault 1 Name</source>
+        <translation>Sans grain</translation>
+    </message>
+    <message>
+        <source>GrainDefault 2 Name</source>
+        <translation>Avec grain argentique</translation>
+    </message>
+    <message>
+        <source>Tooltip GrainDefaultButton inaktiv auswählen</source>
+        <translation>Traiter d&apos;abord les images sans grain argentique</translation>
+    </message>
+    <message>
+        <source>Tooltip GrainDefaultButton aktiv auswählen</source>
+        <translation>Traiter d&apos;abord les images avec grain argentique</translation>
+    </message>
+    <message>
+        <source>Select a GrainDefault Preset</source>
+        <translation>Choisir le grain par défaut</translation>
+    </message>
+    <message>
+        <source>Welchen GrainDefault-Stil bevorzugen Sie?</source>
+        <translation>Quel style de grain préférez-vous ?</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetCombineWindow</name>
+    <message>
+        <source>Voreinstellungen kombinieren</source>
+        <translation>Combiner des préréglages</translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset A</source>
+        <translation>Premier préréglage (A)</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox A</source>
+        <translation>Préréglage A sur l&apos;image actuelle</translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset B</source>
+        <translation>Second préréglage (B)</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox B</source>
+        <translation>Préréglage B sur l&apos;image actuelle</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox Result</source>
+        <translation>La somme : toutes les étapes de A, puis toutes celles de B</translation>
+    </message>
+    <message>
+        <source>Addieren</source>
+        <translation>Additionner</translation>
+    </message>
+    <message>
+        <source>Kombinieren</source>
+        <translation>Combiner</translation>
+    </message>
+    <message>
+        <source>Kombinieren ausführen</source>
+        <translation>Enregistrer le préréglage combiné</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Kombinieren abbrechen</source>
+        <translation>Fermer sans combiner</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Saisissez un nom :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung konnte nicht gespeichert werden.</source>
+        <translation>Le préréglage n&apos;a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>HDRPresetCombineWindow Addition</source>
+        <translation>&lt;b&gt;Combiner des préréglages&lt;/b&gt;&lt;br&gt;Choisissez deux préréglages A et B. Le nouveau préréglage exécute toutes les étapes de A puis toutes celles de B. « Combiner » demande son nom ; il apparaît ensuite parmi les préréglages utilisateur.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRTMStyleWindow</name>
+    <message>
+        <source>TMStyle 1 Name</source>
+        <translation>Naturel</translation>
+    </message>
+    <message>
+        <source>TMStyle 2 Name</source>
+        <translation>Contrasté</translation>
+    </message>
+    <message>
+        <source>TMStyle 3 Name</source>
+        <translation>Dramatique</translation>
+    </message>
+    <message>
+        <source>TMStyle 4 Name</source>
+        <translation>Clair et doux</translation>
+    </message>
+    <message>
+        <source>TMStyle 5 Name</source>
+        <translation>Sombre et intense</translation>
+    </message>
+    <message>
+        <source>Tooltip TMStyleButtonPreset auswählen</source>
+        <translation>Choisir ce style HDR comme point de départ</translation>
+    </message>
+    <message>
+        <source>Select a TMStyle Preset</source>
+        <translation>Choisir un style HDR</translation>
+    </message>
+    <message>
+        <source>Welchen HDR-Stil bevorzugen Sie?</source>
+        <translation>Quel style HDR préférez-vous ?</translation>
     </message>
 </context>
 </TS>
