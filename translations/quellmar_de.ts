@@ -4412,6 +4412,74 @@
         <source>tooltip SM Bokeh-Lichter Lichtmenge</source>
         <translation>Wie viel Licht die Blendenformen hinzufügen.</translation>
     </message>
+    <message>
+        <source>tooltip MP_calcPixelAging</source>
+        <translation>Lässt das Bild wie ein altes Foto aussehen: Korn, blasse Farben, getönte Schatten und ein flacherer Kontrast.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Aging Alter</source>
+        <translation>Wie alt das Foto wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Aging Kornmuster</source>
+        <translation>Wählt das Zufallsmuster des Korns.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Aging Tonung</source>
+        <translation>Die Farbe, zu der die Schatten getönt werden.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightPaint</source>
+        <translation>Lässt die Kanten des Bildes als Licht leuchten.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Leuchtkraft</source>
+        <translation>Wie hell das Licht leuchtet.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Kantenschwelle</source>
+        <translation>Wie stark eine Kante sein muss, damit sie leuchtet.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Lichtfarbe</source>
+        <translation>Ob das Licht grau oder in kräftigeren Farben leuchtet.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Leuchtweite</source>
+        <translation>Wie weit das Licht um die Kanten strahlt.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Bildanteil</source>
+        <translation>Wie viel vom Bild unter dem Licht sichtbar bleibt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChalkPaint</source>
+        <translation>Zeichnet das Bild mit Kreide auf eine farbige Tafel.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Kreide</source>
+        <translation>Wählt die Struktur der Kreide.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Kantenempfindlichkeit</source>
+        <translation>Wie viele schwache Kanten Kreide erhalten.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Feinheit</source>
+        <translation>Wie fein die Kreidestriche und ihre Struktur werden.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Weißanteil</source>
+        <translation>Wie weiß die Kreide statt in der Farbe des Bildes zeichnet.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Bildanteil</source>
+        <translation>Wie viel vom Bild auf der Tafel durchscheint.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Tafelfarbe</source>
+        <translation>Die Farbe der Tafel.</translation>
+    </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>
