@@ -98,7 +98,8 @@ TEST(Aging, StagesGetTheirSettingsInOrder)
         const Params before = *p;
         Image out(src.size());
         ASSERT_EQ(MP_calcPixelAging(w, h, src.data(), out.data(), 6, 6, p.get()), MP_SUCCESS);
-        ASSERT_EQ(HeadRecorder::Keys(), (std::vector<std::string>{kGrain, kIntensity, kSepia, kBasic, kGrain}));
+        ASSERT_EQ(HeadRecorder::Keys(),
+                  (std::vector<std::string>{kGrain, kIntensity, kSepia, kBasic, kGrain}));
         EXPECT_EQ(std::memcmp(before.p, p->p, sizeof(p->p)), 0) << "the caller's sliders";
         EXPECT_EQ(Calls()[0].input, src.data());
         for (int k = 0; k < 5; ++k)
