@@ -234,6 +234,9 @@ class StageHost : public IHDRStageHost
 public:
     explicit StageHost(HDRMainWindow& window) : m_window(window) {}
     void recalcFusion() override { m_window.recalcFusion(true, false); }
+    void removeUnusedImages() override { m_window.removeUnusedImages(); }
+    void analyseExposureSeries() override { m_window.analyseExposureSeries(); }
+    void resetAnalyseExposureSeries() override { m_window.resetAnalyseExposureSeries(); }
     void recordStatistic(const QString& counter, int value) override
     {
         m_window.recordStatistic(counter, value);

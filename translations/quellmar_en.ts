@@ -175,6 +175,166 @@
         <source>Belichtungsreihen Optimierung abgeschlossen</source>
         <translation>Exposure series optimisation finished</translation>
     </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Unscharfe Bilder deaktivieren</source>
+        <translation>Deactivate blurred images</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse; Belichtungsprobleme deaktivieren</source>
+        <translation>Deactivate exposure problems</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Alle entfernen</source>
+        <translation>Deactivate all</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Window Caption</source>
+        <translation>Exposure series analysis</translation>
+    </message>
+    <message>
+        <source>Gewichtsbasiert</source>
+        <translation>Weight-based</translation>
+    </message>
+    <message>
+        <source>Inhaltsbasiert</source>
+        <translation>Content-based</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Methode auswählen?</source>
+        <translation>Choose a method?</translation>
+    </message>
+    <message>
+        <source>Welche Methode wollen Sie für die Signifikanzprüfung anwenden?</source>
+        <translation>Which method do you want to use for the significance check?</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Ungenutztes Bild entfernen?</source>
+        <translation>Remove unused image?</translation>
+    </message>
+    <message>
+        <source>Ungenutzte Bilder entfernen?</source>
+        <translation>Remove unused images?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?</source>
+        <translation>Do you want to remove the unused image from memory?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?</source>
+        <translation>Do you want to remove the %1 unused images (of %2) from memory?</translation>
+    </message>
+    <message>
+        <source>Neu Laden</source>
+        <translation>Reload</translation>
+    </message>
+    <message>
+        <source>Nicht neu laden</source>
+        <translation>Do not reload</translation>
+    </message>
+    <message>
+        <source>Reduzierte Bildasequenz laden?</source>
+        <translation>Load the reduced image sequence?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die reduzierte Bildsequenz erneut einladen?</source>
+        <translation>Do you want to load the reduced image sequence again?</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation>Create exposure series</translation>
+    </message>
+    <message>
+        <source>Wie viele Belichtungen soll die Belichtungsreihe beinhalten?</source>
+        <translation>How many exposures should the series contain?</translation>
+    </message>
+    <message>
+        <source>Drei</source>
+        <translation>Three</translation>
+    </message>
+    <message>
+        <source>Fünf</source>
+        <translation>Five</translation>
+    </message>
+    <message>
+        <source>Sieben</source>
+        <translation>Seven</translation>
+    </message>
+    <message>
+        <source>Neun</source>
+        <translation>Nine</translation>
+    </message>
+    <message>
+        <source>Elf</source>
+        <translation>Eleven</translation>
+    </message>
+    <message>
+        <source>Welchen Belichtungsumfang soll die erzeugte Belichtungsreihe haben?</source>
+        <translation>Which exposure range should the series cover?</translation>
+    </message>
+    <message>
+        <source>(-1 .. 0 EV .. +1)</source>
+        <translation>(-1 .. 0 EV .. +1)</translation>
+    </message>
+    <message>
+        <source>(-2 .. 0 EV .. +2)</source>
+        <translation>(-2 .. 0 EV .. +2)</translation>
+    </message>
+    <message>
+        <source>(-4 .. 0 EV .. +4)</source>
+        <translation>(-4 .. 0 EV .. +4)</translation>
+    </message>
+    <message>
+        <source>(-6 .. 0 EV .. +6)</source>
+        <translation>(-6 .. 0 EV .. +6)</translation>
+    </message>
+    <message>
+        <source>Welches Verfahren soll verwendet werden?</source>
+        <translation>Which method should be used?</translation>
+    </message>
+    <message>
+        <source>Belichtung (EV)</source>
+        <translation>Exposure (EV)</translation>
+    </message>
+    <message>
+        <source>Gamma Korrektur</source>
+        <translation>Gamma correction</translation>
+    </message>
+    <message>
+        <source>Biasframes</source>
+        <translation>Bias frames</translation>
+    </message>
+    <message>
+        <source>Darkframes</source>
+        <translation>Dark frames</translation>
+    </message>
+    <message>
+        <source>Flatframes</source>
+        <translation>Flat frames</translation>
+    </message>
+    <message>
+        <source>Lightframes</source>
+        <translation>Light frames</translation>
+    </message>
+    <message>
+        <source>Bildsequenz stapeln</source>
+        <translation>Stack image sequence</translation>
+    </message>
+    <message>
+        <source>Welche Art von Bildern wollen Sie stapeln?</source>
+        <translation>Which kind of frames do you want to stack?</translation>
+    </message>
 </context>
 <context>
     <name>GUI::CLineEdit</name>
@@ -2190,6 +2350,30 @@
         <source>Maske speichern</source>
         <translation>Save mask</translation>
     </message>
+    <message>
+        <source>Belichtungsreihe analysieren</source>
+        <translation>Analysing the exposure series</translation>
+    </message>
+    <message>
+        <source>Signifikanz-Prüfung</source>
+        <translation>Significance check</translation>
+    </message>
+    <message>
+        <source>Nicht signifikante Bilder entfernen...</source>
+        <translation>Removing insignificant images...</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation>Creating the exposure series</translation>
+    </message>
+    <message>
+        <source>Bildsequenz Stapeln</source>
+        <translation>Stacking the image sequence</translation>
+    </message>
+    <message>
+        <source>Gestapeltes Bild wird gespeichert...</source>
+        <translation>Saving the stacked image...</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>
@@ -2987,6 +3171,126 @@
     <message>
         <source>My Curve</source>
         <translation>My Curve</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Einleitung</source>
+        <translation>The analysis checked the active images of the series for exposure and sharpness.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Nur 1 Bild aktiv</source>
+        <translation>Only one image is active.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Es wurden keine Auffälligkeiten in den aktiven Bildern der Belichtungsreihe gefunden.</source>
+        <translation>No problems were found in the active images of the series.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: BildNr</source>
+        <translation>Image no.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum -2</source>
+        <translation>very dark</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum -1</source>
+        <translation>dark</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum 1</source>
+        <translation>bright</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum 2</source>
+        <translation>very bright</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Sharp 1</source>
+        <translation>slightly blurred</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Sharp 2</source>
+        <translation>blurred</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: mind. 1 Bild aktiv</source>
+        <translation>At least one image stays active.</translation>
+    </message>
+    <message>
+        <source>Keine ungenutzten Bilder gefunden</source>
+        <translation>No unused images found</translation>
+    </message>
+    <message>
+        <source>Es konnten keine ungenutzten Bilder gefunden werden.</source>
+        <translation>No unused images could be found.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe wird erzeugt.</source>
+        <translation>Creating the exposure series.</translation>
+    </message>
+    <message>
+        <source>Nicht genug Speicher für die Belichtungsreihe.</source>
+        <translation>Not enough memory for the exposure series.</translation>
+    </message>
+    <message>
+        <source>Automatisch öffnen</source>
+        <translation>Open automatically</translation>
+    </message>
+    <message>
+        <source>Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?</source>
+        <translation>Open the created exposure series in your external editor?</translation>
+    </message>
+    <message>
+        <source>BIASframes auswählen</source>
+        <translation>Choose bias frames</translation>
+    </message>
+    <message>
+        <source>DARKframes auswählen</source>
+        <translation>Choose dark frames</translation>
+    </message>
+    <message>
+        <source>FLATframes auswählen</source>
+        <translation>Choose flat frames</translation>
+    </message>
+    <message>
+        <source>LIGHTframes auswählen</source>
+        <translation>Choose light frames</translation>
+    </message>
+    <message>
+        <source>Masterbias</source>
+        <translation>Masterbias</translation>
+    </message>
+    <message>
+        <source>Masterdark</source>
+        <translation>Masterdark</translation>
+    </message>
+    <message>
+        <source>Masterflat</source>
+        <translation>Masterflat</translation>
+    </message>
+    <message>
+        <source>Masterlight</source>
+        <translation>Masterlight</translation>
+    </message>
+    <message>
+        <source>Nicht genug Speicher für das Stacking-Ergebnisbild</source>
+        <translation>Not enough memory for the stacking result</translation>
+    </message>
+    <message>
+        <source>Nicht genug Speicher für die Bildverrechnung</source>
+        <translation>Not enough memory to process the frame</translation>
+    </message>
+    <message>
+        <source>gestapeltes Bild speichern</source>
+        <translation>Save stacked image</translation>
+    </message>
+    <message>
+        <source>Stacking abgeschlossen</source>
+        <translation>Stacking finished</translation>
+    </message>
+    <message>
+        <source>Der Stacking Vorgang ist abgeschlossen.</source>
+        <translation>The stacking is finished.</translation>
     </message>
 </context>
 <context>

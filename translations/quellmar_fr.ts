@@ -175,6 +175,166 @@
         <source>Belichtungsreihen Optimierung abgeschlossen</source>
         <translation>Optimisation de la série d&apos;expositions terminée</translation>
     </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Unscharfe Bilder deaktivieren</source>
+        <translation>Désactiver les images floues</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse; Belichtungsprobleme deaktivieren</source>
+        <translation>Désactiver les problèmes d&apos;exposition</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Alle entfernen</source>
+        <translation>Tout désactiver</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Window Caption</source>
+        <translation>Analyse de la série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>Gewichtsbasiert</source>
+        <translation>Selon les poids</translation>
+    </message>
+    <message>
+        <source>Inhaltsbasiert</source>
+        <translation>Selon le contenu</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Methode auswählen?</source>
+        <translation>Choisir une méthode ?</translation>
+    </message>
+    <message>
+        <source>Welche Methode wollen Sie für die Signifikanzprüfung anwenden?</source>
+        <translation>Quelle méthode voulez-vous utiliser pour le contrôle de pertinence ?</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Ungenutztes Bild entfernen?</source>
+        <translation>Supprimer l&apos;image inutilisée ?</translation>
+    </message>
+    <message>
+        <source>Ungenutzte Bilder entfernen?</source>
+        <translation>Supprimer les images inutilisées ?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?</source>
+        <translation>Voulez-vous retirer de la mémoire l&apos;image inutilisée ?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?</source>
+        <translation>Voulez-vous retirer de la mémoire les %1 images inutilisées (sur %2) ?</translation>
+    </message>
+    <message>
+        <source>Neu Laden</source>
+        <translation>Recharger</translation>
+    </message>
+    <message>
+        <source>Nicht neu laden</source>
+        <translation>Ne pas recharger</translation>
+    </message>
+    <message>
+        <source>Reduzierte Bildasequenz laden?</source>
+        <translation>Charger la séquence d&apos;images réduite ?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die reduzierte Bildsequenz erneut einladen?</source>
+        <translation>Voulez-vous recharger la séquence d&apos;images réduite ?</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation>Créer une série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>Wie viele Belichtungen soll die Belichtungsreihe beinhalten?</source>
+        <translation>Combien d&apos;expositions la série doit-elle contenir ?</translation>
+    </message>
+    <message>
+        <source>Drei</source>
+        <translation>Trois</translation>
+    </message>
+    <message>
+        <source>Fünf</source>
+        <translation>Cinq</translation>
+    </message>
+    <message>
+        <source>Sieben</source>
+        <translation>Sept</translation>
+    </message>
+    <message>
+        <source>Neun</source>
+        <translation>Neuf</translation>
+    </message>
+    <message>
+        <source>Elf</source>
+        <translation>Onze</translation>
+    </message>
+    <message>
+        <source>Welchen Belichtungsumfang soll die erzeugte Belichtungsreihe haben?</source>
+        <translation>Quelle plage d&apos;exposition la série doit-elle couvrir ?</translation>
+    </message>
+    <message>
+        <source>(-1 .. 0 EV .. +1)</source>
+        <translation>(-1 .. 0 EV .. +1)</translation>
+    </message>
+    <message>
+        <source>(-2 .. 0 EV .. +2)</source>
+        <translation>(-2 .. 0 EV .. +2)</translation>
+    </message>
+    <message>
+        <source>(-4 .. 0 EV .. +4)</source>
+        <translation>(-4 .. 0 EV .. +4)</translation>
+    </message>
+    <message>
+        <source>(-6 .. 0 EV .. +6)</source>
+        <translation>(-6 .. 0 EV .. +6)</translation>
+    </message>
+    <message>
+        <source>Welches Verfahren soll verwendet werden?</source>
+        <translation>Quel procédé faut-il utiliser ?</translation>
+    </message>
+    <message>
+        <source>Belichtung (EV)</source>
+        <translation>Exposition (EV)</translation>
+    </message>
+    <message>
+        <source>Gamma Korrektur</source>
+        <translation>Correction gamma</translation>
+    </message>
+    <message>
+        <source>Biasframes</source>
+        <translation>Images de biais</translation>
+    </message>
+    <message>
+        <source>Darkframes</source>
+        <translation>Images de noir</translation>
+    </message>
+    <message>
+        <source>Flatframes</source>
+        <translation>Images de plage uniforme</translation>
+    </message>
+    <message>
+        <source>Lightframes</source>
+        <translation>Images de lumière</translation>
+    </message>
+    <message>
+        <source>Bildsequenz stapeln</source>
+        <translation>Empiler une séquence d&apos;images</translation>
+    </message>
+    <message>
+        <source>Welche Art von Bildern wollen Sie stapeln?</source>
+        <translation>Quel type d&apos;images voulez-vous empiler ?</translation>
+    </message>
 </context>
 <context>
     <name>GUI::CLineEdit</name>
@@ -2190,6 +2350,30 @@
         <source>Maske speichern</source>
         <translation>Enregistrer le masque</translation>
     </message>
+    <message>
+        <source>Belichtungsreihe analysieren</source>
+        <translation>Analyse de la série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>Signifikanz-Prüfung</source>
+        <translation>Contrôle de pertinence</translation>
+    </message>
+    <message>
+        <source>Nicht signifikante Bilder entfernen...</source>
+        <translation>Suppression des images non significatives...</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation>Création de la série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>Bildsequenz Stapeln</source>
+        <translation>Empilement de la séquence d&apos;images</translation>
+    </message>
+    <message>
+        <source>Gestapeltes Bild wird gespeichert...</source>
+        <translation>Enregistrement de l&apos;image empilée...</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>
@@ -2987,6 +3171,126 @@
     <message>
         <source>My Curve</source>
         <translation>Ma courbe</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Einleitung</source>
+        <translation>L&apos;analyse a vérifié l&apos;exposition et la netteté des images actives de la série.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Nur 1 Bild aktiv</source>
+        <translation>Une seule image est active.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Es wurden keine Auffälligkeiten in den aktiven Bildern der Belichtungsreihe gefunden.</source>
+        <translation>Aucun problème n&apos;a été trouvé dans les images actives de la série.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: BildNr</source>
+        <translation>Image n°</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum -2</source>
+        <translation>très sombre</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum -1</source>
+        <translation>sombre</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum 1</source>
+        <translation>claire</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum 2</source>
+        <translation>très claire</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Sharp 1</source>
+        <translation>légèrement floue</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Sharp 2</source>
+        <translation>floue</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: mind. 1 Bild aktiv</source>
+        <translation>Au moins une image reste active.</translation>
+    </message>
+    <message>
+        <source>Keine ungenutzten Bilder gefunden</source>
+        <translation>Aucune image inutilisée trouvée</translation>
+    </message>
+    <message>
+        <source>Es konnten keine ungenutzten Bilder gefunden werden.</source>
+        <translation>Aucune image inutilisée n&apos;a pu être trouvée.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe wird erzeugt.</source>
+        <translation>Création de la série d&apos;expositions.</translation>
+    </message>
+    <message>
+        <source>Nicht genug Speicher für die Belichtungsreihe.</source>
+        <translation>Mémoire insuffisante pour la série d&apos;expositions.</translation>
+    </message>
+    <message>
+        <source>Automatisch öffnen</source>
+        <translation>Ouvrir automatiquement</translation>
+    </message>
+    <message>
+        <source>Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?</source>
+        <translation>Ouvrir la série d&apos;expositions créée dans votre éditeur externe ?</translation>
+    </message>
+    <message>
+        <source>BIASframes auswählen</source>
+        <translation>Choisir les images de biais</translation>
+    </message>
+    <message>
+        <source>DARKframes auswählen</source>
+        <translation>Choisir les images de noir</translation>
+    </message>
+    <message>
+        <source>FLATframes auswählen</source>
+        <translation>Choisir les images de plage uniforme</translation>
+    </message>
+    <message>
+        <source>LIGHTframes auswählen</source>
+        <translation>Choisir les images de lumière</translation>
+    </message>
+    <message>
+        <source>Masterbias</source>
+        <translation>Masterbias</translation>
+    </message>
+    <message>
+        <source>Masterdark</source>
+        <translation>Masterdark</translation>
+    </message>
+    <message>
+        <source>Masterflat</source>
+        <translation>Masterflat</translation>
+    </message>
+    <message>
+        <source>Masterlight</source>
+        <translation>Masterlight</translation>
+    </message>
+    <message>
+        <source>Nicht genug Speicher für das Stacking-Ergebnisbild</source>
+        <translation>Mémoire insuffisante pour l&apos;image résultat de l&apos;empilement</translation>
+    </message>
+    <message>
+        <source>Nicht genug Speicher für die Bildverrechnung</source>
+        <translation>Mémoire insuffisante pour traiter l&apos;image</translation>
+    </message>
+    <message>
+        <source>gestapeltes Bild speichern</source>
+        <translation>Enregistrer l&apos;image empilée</translation>
+    </message>
+    <message>
+        <source>Stacking abgeschlossen</source>
+        <translation>Empilement terminé</translation>
+    </message>
+    <message>
+        <source>Der Stacking Vorgang ist abgeschlossen.</source>
+        <translation>L&apos;empilement est terminé.</translation>
     </message>
 </context>
 <context>
