@@ -4457,22 +4457,6 @@
         <translation>Wie viel Licht die Blendenformen hinzufügen.</translation>
     </message>
     <message>
-        <source>tooltip MP_calcPixelAging</source>
-        <translation>Lässt das Bild wie ein altes Foto aussehen: Korn, blasse Farben, getönte Schatten und ein flacherer Kontrast.</translation>
-    </message>
-    <message>
-        <source>tooltip AR Aging Alter</source>
-        <translation>Wie alt das Foto wirkt.</translation>
-    </message>
-    <message>
-        <source>tooltip AR Aging Kornmuster</source>
-        <translation>Wählt das Zufallsmuster des Korns.</translation>
-    </message>
-    <message>
-        <source>tooltip AR Aging Tonung</source>
-        <translation>Die Farbe, zu der die Schatten getönt werden.</translation>
-    </message>
-    <message>
         <source>tooltip MP_calcPixelLightPaint</source>
         <translation>Lässt die Kanten des Bildes als Licht leuchten.</translation>
     </message>

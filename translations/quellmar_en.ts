@@ -8857,30 +8857,6 @@
         <translation>How much light the aperture shapes add.</translation>
     </message>
     <message>
-        <source>Altes Foto</source>
-        <translation>Old photo</translation>
-    </message>
-    <message>
-        <source>Alter</source>
-        <translation>Age</translation>
-    </message>
-    <message>
-        <source>Kornmuster</source>
-        <translation>Grain pattern</translation>
-    </message>
-    <message>
-        <source>Tonung</source>
-        <translation>Toning</translation>
-    </message>
-    <message>
-        <source>neu</source>
-        <translation>new</translation>
-    </message>
-    <message>
-        <source>alt</source>
-        <translation>old</translation>
-    </message>
-    <message>
         <source>Lichtmalerei</source>
         <translation>Light painting</translation>
     </message>
@@ -8927,22 +8903,6 @@
     <message>
         <source>Tafelfarbe</source>
         <translation>Board colour</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelAging</source>
-        <translation>Makes the picture look like an old photograph: grain, faded colours, toned shadows and a flatter contrast.</translation>
-    </message>
-    <message>
-        <source>tooltip AR Aging Alter</source>
-        <translation>How old the photograph looks.</translation>
-    </message>
-    <message>
-        <source>tooltip AR Aging Kornmuster</source>
-        <translation>Chooses the random pattern of the grain.</translation>
-    </message>
-    <message>
-        <source>tooltip AR Aging Tonung</source>
-        <translation>The colour the shadows are toned towards.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightPaint</source>

@@ -8857,30 +8857,6 @@
         <translation>Quantité de lumière qu’ajoutent les formes du diaphragme.</translation>
     </message>
     <message>
-        <source>Altes Foto</source>
-        <translation>Vieille photo</translation>
-    </message>
-    <message>
-        <source>Alter</source>
-        <translation>Âge</translation>
-    </message>
-    <message>
-        <source>Kornmuster</source>
-        <translation>Motif du grain</translation>
-    </message>
-    <message>
-        <source>Tonung</source>
-        <translation>Virage</translation>
-    </message>
-    <message>
-        <source>neu</source>
-        <translation>neuve</translation>
-    </message>
-    <message>
-        <source>alt</source>
-        <translation>vieille</translation>
-    </message>
-    <message>
         <source>Lichtmalerei</source>
         <translation>Peinture de lumière</translation>
     </message>
@@ -8927,22 +8903,6 @@
     <message>
         <source>Tafelfarbe</source>
         <translation>Couleur du tableau</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelAging</source>
-        <translation>Donne à l&apos;image l&apos;aspect d&apos;une vieille photo : grain, couleurs passées, ombres virées et contraste plus plat.</translation>
-    </message>
-    <message>
-        <source>tooltip AR Aging Alter</source>
-        <translation>Âge apparent de la photo.</translation>
-    </message>
-    <message>
-        <source>tooltip AR Aging Kornmuster</source>
-        <translation>Choisit le motif aléatoire du grain.</translation>
-    </message>
-    <message>
-        <source>tooltip AR Aging Tonung</source>
-        <translation>Couleur vers laquelle les ombres sont virées.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightPaint</source>

@@ -833,9 +833,9 @@ TEST(FxContract, RankDefinitionsMatchTheHeads)
     ExpectDefinitionsMatch("art_rank.xml", Keys(), 5);
 }
 
-TEST(FxContract, AgingLightAndChalkDefinitionsMatchTheHeads)
+TEST(FxContract, LightAndChalkDefinitionsMatchTheHeads)
 {
-    ExpectDefinitionsMatch("art_drawing.xml", Keys(), 3);
+    ExpectDefinitionsMatch("art_drawing.xml", Keys(), 2);
 }
 
 TEST(FxContract, BubbleKaleidoscopeAndOrnamentDefinitionsMatchTheHeads)
