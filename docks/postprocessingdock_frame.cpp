@@ -37,15 +37,11 @@ HDRCollapsible* AsCollapsible(QWidget* widget)
 // with their own parts; until then their steps are logged and build nothing.
 
 void HDRPostProcessingDockWidget::InitializeExportArea() {}
-void HDRPostProcessingDockWidget::InitializeRadarLabel() {}
 void HDRPostProcessingDockWidget::InitializeGreyConversion() {}
 void HDRPostProcessingDockWidget::InitializeFilmtypes() {}
 void HDRPostProcessingDockWidget::InitializeMultipleTonemapping() {}
 void HDRPostProcessingDockWidget::InitializeStructureDetection() {}
-void HDRPostProcessingDockWidget::InitializeVelorinArea() {}
-void HDRPostProcessingDockWidget::InitializeOptimizerArea() {}
 void HDRPostProcessingDockWidget::InitializeColorTones() {}
-void HDRPostProcessingDockWidget::InitializeGrainEngine() {}
 void HDRPostProcessingDockWidget::InitializeSelectivePainter() {}
 void HDRPostProcessingDockWidget::InitializeStencilPainter() {}
 void HDRPostProcessingDockWidget::InitializeWebAnimArea() {}

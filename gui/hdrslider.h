@@ -27,6 +27,9 @@ class _QSlider : public QSlider
 public:
     explicit _QSlider(Qt::Orientation orientation, QWidget* parent = nullptr);
     ~_QSlider() override;
+    // Least time between two accepted key presses, in milliseconds.
+    void setKeyInterval(double ms) { m_dKeyInterval = ms; }
+    double keyInterval() const { return m_dKeyInterval; }
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;

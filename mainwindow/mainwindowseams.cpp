@@ -10,6 +10,7 @@
 #include "docks/hdroperatordock.h"
 #include "docks/hdrpositionpicker.h"
 #include "docks/hdrpostprocessingdock.h"
+#include "docks/hdrpresetsdock.h"
 #include "docks/hdrstagehost.h"
 #include "docks/postprocessingdockhost.h"
 #include "document/exposureseries.h"
@@ -21,6 +22,7 @@
 #include "looks/lookhost.h"
 #include "tools/options_window.h"
 #include "tools/progress_thread.h"
+#include "tools/srcomparewindow.h"
 
 #include <QAction>
 
@@ -298,6 +300,35 @@ public:
     void recordStatistic(const QString& counter, int value) override
     {
         m_window.recordStatistic(counter, value);
+    }
+    bool isPostProcessingStage() const override
+    {
+        return m_window.postProcessingAct && m_window.postProcessingAct->isChecked();
+    }
+    void stopPreviews() override
+    {
+        if (HDRPresetsDockWidget* presets = m_window.presetsDock()) presets->stopPreviews();
+    }
+    void refreshPreviews(bool incremental) override
+    {
+        if (HDRPresetsDockWidget* presets = m_window.presetsDock()) presets->refreshPreviews(incremental);
+    }
+    const std::uint16_t* getSeriesResult(int& width, int& height) const override
+    {
+        return m_window.getSeriesResult(width, height);
+    }
+    const std::uint16_t* getResultImage(int& width, int& height) const override
+    {
+        return m_window.getResultImage(width, height);
+    }
+    void showCompareWindow(const SSRCompareData& data) override
+    {
+        if (CSRCompareWindow* window = m_window.srCompareWindow()) window->Show(data);
+    }
+    bool isMouseOverPreview() const override
+    {
+        const HDRImagePreview* preview = m_window.imagePreview();
+        return preview && preview->label() && preview->label()->isMouseInside();
     }
 
 private:
