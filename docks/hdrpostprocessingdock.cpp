@@ -72,6 +72,16 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
 
 HDRPostProcessingDockWidget::~HDRPostProcessingDockWidget()
 {
+    // The effect tables go first, in this order; the bases leave the project list and the dock last.
+    m_mapCategoryItems.clear();
+    m_lCategories.clear();
+    m_EffectDefinitions = CEffectDefinitionSet();
+    m_vEffectPages.clear();
+    m_vOperatorChecked.clear();
+    m_vEffectDefinitions.clear();
+    m_vEffectItems.clear();
+    m_sUserDataPath.clear();
+    m_sHelpText.clear();
     if (HasLookAssistants() && &LookAssistants() == this) SetLookAssistants(nullptr);
     if (g_pPostProcessingDockWidget == this) g_pPostProcessingDockWidget = nullptr;
 }
@@ -140,10 +150,6 @@ void HDRPostProcessingDockWidget::helpText(QString& text)
                   tr("HDRPostProcessingDockWidget RealtimeAnimMode") + QStringLiteral("</br>");
     text = m_sHelpText;
 }
-
-void HDRPostProcessingDockWidget::SaveProject(QSettings*, const QString&) {}
-
-void HDRPostProcessingDockWidget::LoadProject(QSettings*, const QString&) {}
 
 bool HDRPostProcessingDockWidget::hasKernel(const QString& kernel) const
 {

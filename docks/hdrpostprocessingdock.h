@@ -36,6 +36,7 @@ namespace GUI
 class CComboBox;
 class CDoubleSpinBox;
 class CLineEdit;
+class CSpinBox;
 } // namespace GUI
 
 // The controls of one effect page, each kind in page order, invisible ones included. The page does
@@ -160,6 +161,33 @@ public:
 
     static constexpr int kInfoRows = 7;
 
+    // Grey conversion, structure detection and light effect: hidden sections whose values still
+    // reach the looks, the engine and the project.
+    void updateIntensityResetButton();
+    void setStructureType(int type);
+    int currentStructureType() const;
+    void setStructureValues(float smooth, float v1, float v2, float v3, float v4);
+    void applyToneMappingMultipleMode();
+    void showToneMappingMultipleMode();
+    static constexpr int kStructureTypes = 11;
+    static constexpr int kFarbfilterButtons = 9; // reset, then white .. violet
+    QWidget* greyScaleGroupBox() const { return m_pGreyScaleGroupBox; }
+    HDRSlider* greyScaleColorSlider() const { return m_pGreyScaleColorSlider; }
+    HDRSlider* greyScaleIntensitySlider() const { return m_pGreyScaleIntensitySlider; }
+    QPushButton* farbfilterButton(int i) const { return m_apFarbfilterButtons[i]; }
+    QWidget* structureGroupBox() const { return m_pStructureGroupBox; }
+    QPushButton* structureTypeButton(int t) const { return m_pStructureTypeButtons[t]; }
+    QPushButton* structureShowButton() const { return m_pStructureShowButton; }
+    QPushButton* structureZeroButton() const { return m_pStructureZeroButton; }
+    QPushButton* structureFullButton() const { return m_pStructureFullButton; }
+    HDRSlider* structureSlider(int i) const { return m_pStructureSliders[i]; }
+    HDRSlider* structureSmoothSlider() const { return m_pStructureSmoothSlider; }
+    std::uint32_t structureColor(int i) const { return m_iStructureColors[i]; }
+    const std::array<float, 4>& structureTypeValues(int t) const { return m_afStructureValues[t]; }
+    QWidget* lightEffectGroupBox() const { return m_pLightEffectGroupBox; }
+    QPushButton* tonemappingModeButton(int mode) const { return m_apTonemappingModeButtons[mode]; }
+    HDRSlider* tonemappingEdgeProtectSlider() const { return m_pTonemappingEdgeProtectSlider; }
+
 signals:
     void updateCurrentPostProcessing();
 
@@ -199,6 +227,19 @@ public slots:
     void sliderButtonPressed();
     void textureButtonPressed();
     void geometryButtonPressed();
+    // Grey conversion.
+    void GreyScaleChanged();
+    void greyScaleColorSliderChanged();
+    void greyScaleIntensitySliderChanged();
+    void farbfilterButtonClicked();
+    // Structure detection.
+    void structureTypButtonClicked();
+    void structureSliderChanged();
+    void structureTypToZeroButtonClicked();
+    void structureTypToFullButtonClicked();
+    // Light effect.
+    void tonemappingMultipleButtonClicked();
+    void tonemappingEdgeProtectSliderClicked();
 
 private:
     struct SInfoRow
@@ -352,6 +393,60 @@ private:
     std::array<float, 5> m_afOptimizerLearntTrend{};
     // Remembered values of the eleven structure types.
     std::array<std::array<float, 4>, 11> m_afStructureValues{};
+
+    // Grey conversion.
+    HDRSlider* m_pGreyScaleColorSlider = nullptr;
+    HDRSlider* m_pGreyScaleIntensitySlider = nullptr;
+    std::array<QPushButton*, kFarbfilterButtons> m_apFarbfilterButtons{};
+    // Structure detection; m_afStructureValues remembers the category values per type.
+    std::array<QPushButton*, kStructureTypes> m_pStructureTypeButtons{};
+    QPushButton* m_pStructureShowButton = nullptr;
+    QPushButton* m_pStructureZeroButton = nullptr;
+    QPushButton* m_pStructureFullButton = nullptr;
+    QWidget* m_pStructureLineTop = nullptr;
+    QWidget* m_pStructureLineBottom = nullptr;
+    std::array<HDRSlider*, 4> m_pStructureSliders{};
+    HDRSlider* m_pStructureSmoothSlider = nullptr;
+    std::array<std::uint32_t, 4> m_iStructureColors{0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
+    // Hands the structure values to every tile's look with type t.
+    void handStructureToLooks(int type);
+    void setStructureCategories(float value);
+    // Light effect: daylight, dusk, night.
+    std::array<QPushButton*, 3> m_apTonemappingModeButtons{};
+    HDRSlider* m_pTonemappingEdgeProtectSlider = nullptr;
+
+    // Widgets and values of sections built elsewhere that the project keys read; null (or neutral)
+    // until their builders make them, and then their keys are skipped.
+    HDRSlider* m_pFilmTypIntensitySlider = nullptr;
+    HDRSlider* m_pFilmTypGrainingSlider = nullptr;
+    QPushButton* m_pFilmTypPreButton = nullptr;
+    QPushButton* m_pFilmTypPostButton = nullptr;
+    QPushButton* m_pFilmTypResetButton = nullptr;
+    HDRSlider* m_pOptimizeOpacitySlider = nullptr;
+    std::array<QPushButton*, 5> m_apOptimizerAspectButtons{};
+    GUI::CComboBox* m_pOptimizeTypComboBox = nullptr;
+    GUI::CComboBox* m_pVelorinComboBox = nullptr;
+    std::array<HDRSlider*, 12> m_apVelorinSliders{}; // the eight mood sliders, then the four smart ones
+    GUI::CSpinBox* m_pVelorinRandomSpinBox = nullptr;
+    QPushButton* m_pStencilActiveButton = nullptr;
+    QPushButton* m_pSelectivePainterActiveButton = nullptr;
+    QPushButton* m_pSelectivePainterOptimizerButton = nullptr;
+    int m_iRadarMode = 0;
+    float m_fRadarLastX = 0.5f;
+    float m_fRadarLastY = 0.5f;
+    bool m_bRadarLocked = false;
+    QPushButton* m_pGrainAnalogButton = nullptr;
+    QPushButton* m_pGrainAnalogRandomButton = nullptr;
+    std::array<QPushButton*, 6> m_apGrainAnalogFormButtons{};
+    HDRSlider* m_pGrainAnalogISOSlider = nullptr;
+    HDRSlider* m_pGrainAnalogSizeSlider = nullptr;
+    std::array<QPushButton*, 4> m_apGrainAnalogMaskButtons{};
+    QPushButton* m_pGrainFraktalButton = nullptr;
+    QPushButton* m_pGrainFraktalRandomButton = nullptr;
+    HDRSlider* m_pGrainFraktalISOSlider = nullptr;
+    HDRSlider* m_pGrainFraktalIterationSlider = nullptr;
+    float m_fGrainAnalogRandomValue = 0.5f;
+    float m_fGrainFraktalRandomValue = 0.5f;
 
     CPostProcessing* m_pPostProcessing = nullptr;
     float m_fRadarX = 0.5f;

@@ -38,10 +38,7 @@ HDRCollapsible* AsCollapsible(QWidget* widget)
 
 void HDRPostProcessingDockWidget::InitializeExportArea() {}
 void HDRPostProcessingDockWidget::InitializeRadarLabel() {}
-void HDRPostProcessingDockWidget::InitializeGreyConversion() {}
 void HDRPostProcessingDockWidget::InitializeFilmtypes() {}
-void HDRPostProcessingDockWidget::InitializeMultipleTonemapping() {}
-void HDRPostProcessingDockWidget::InitializeStructureDetection() {}
 void HDRPostProcessingDockWidget::InitializeVelorinArea() {}
 void HDRPostProcessingDockWidget::InitializeOptimizerArea() {}
 void HDRPostProcessingDockWidget::InitializeColorTones() {}

@@ -27,6 +27,9 @@ class _QSlider : public QSlider
 public:
     explicit _QSlider(Qt::Orientation orientation, QWidget* parent = nullptr);
     ~_QSlider() override;
+    // The least time between two accepted key presses (100 ms unless set).
+    void setKeyInterval(double milliseconds) { m_dKeyInterval = milliseconds; }
+    double keyInterval() const { return m_dKeyInterval; }
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
