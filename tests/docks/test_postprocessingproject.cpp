@@ -4,6 +4,7 @@
 #include "engine/mp_settings.h"
 #include "gui/hdrcollapsible.h"
 #include "gui/hdrslider.h"
+#include "gui/icontheme.h"
 #include "services/iproject.h"
 #include "services/stencilstore.h"
 #include "support/test_support.h"
@@ -17,6 +18,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTranslator>
+#include <QCoreApplication>
 
 #include <map>
 #include <string>
@@ -230,4 +233,36 @@ TEST(PostProcessingProject, HandWrittenExpertModeOpensExpertMode)
     EXPECT_FALSE(f.dock->infoAreaGroupBox()->isHidden());
     EXPECT_FALSE(f.dock->operatorGroupBox()->isHidden());
     EXPECT_TRUE(f.dock->postProcessCollapsible()->isVisibleTo(f.dock.get()));
+}
+
+// A dock restored from a project in expert mode. VELORIN_DOCK_SCREENSHOT names a PNG file that
+// receives its picture, and a second file (suffix "-sections.png") the hidden grey conversion,
+// light effect and structure sections shown for a look (run under Xvfb to see them as a user does).
+TEST(PostProcessingProject, ExpertModeDockPicture)
+{
+    const QString file = qEnvironmentVariable("VELORIN_DOCK_SCREENSHOT");
+    if (file.isEmpty()) GTEST_SKIP() << "no picture asked for";
+    GUI::UseProgramIconTheme();
+    QTranslator german;
+    ASSERT_TRUE(german.load(TestSupport::ProgramDir() + "/translations/quellmar_de.qm"));
+    QCoreApplication::installTranslator(&german);
+    ProjectFixture f;
+    f.dock->setStyleSheet("background-color: #3a3a3a; color: #e0e0e0;");
+    f.loadText("[PostProcessingDock]\nSplittedModeExpertChecked=true\nSplittedModeFinishChecked=false\n"
+               "PostProcess=true\nGreyScaleColor=0.25\nGreyScaleSaturation=0.333\n");
+    f.dock->resize(300, 1150);
+    f.dock->show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f.dock->grab().save(file));
+
+    f.dock->farbfilterButton(5)->click();
+    f.dock->structureTypeButton(8)->click();
+    f.dock->tonemappingModeButton(1)->click();
+    for (QWidget* section : {f.dock->greyScaleGroupBox(), f.dock->lightEffectGroupBox(), f.dock->structureGroupBox()})
+        section->show();
+    f.dock->tonemappingEdgeProtectSlider()->show();
+    f.dock->postProcessCollapsible()->SetOpened(false);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f.dock->grab().save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-sections.png"))));
+    QCoreApplication::removeTranslator(&german);
 }
