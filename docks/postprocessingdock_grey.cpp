@@ -24,19 +24,22 @@ struct SFarbfilter
 };
 
 const SFarbfilter kFarbfilters[HDRPostProcessingDockWidget::kFarbfilterButtons] = {
-    {"FarbfilterToDefault", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Farbfilter Reset"), 0.5f,
+    {"FarbfilterToDefault", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Farbfilter Reset"),
+     0.5f, 0.0f},
+    {"Farbfilter_weiss", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Farbfilter weiss"), 0.5f,
      0.0f},
-    {"Farbfilter_weiss", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Farbfilter weiss"), 0.5f, 0.0f},
-    {"Farbfilter_rot", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Farbfilter rot"), 0.0f, 0.333f},
+    {"Farbfilter_rot", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Farbfilter rot"), 0.0f,
+     0.333f},
     {"Farbfilter_orange", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Farbfilter orange"),
      1.0f / 12.0f, 0.333f},
-    {"Farbfilter_gelb", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Farbfilter gelb"), 1.0f / 6.0f,
+    {"Farbfilter_gelb", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Farbfilter gelb"),
+     1.0f / 6.0f, 0.333f},
+    {"Farbfilter_grun", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Farbfilter grun"),
+     1.0f / 3.0f, 0.333f},
+    {"Farbfilter_cyan", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Farbfilter cyan"), 0.5f,
      0.333f},
-    {"Farbfilter_grun", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Farbfilter grun"), 1.0f / 3.0f,
-     0.333f},
-    {"Farbfilter_cyan", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Farbfilter cyan"), 0.5f, 0.333f},
-    {"Farbfilter_blau", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Farbfilter blau"), 2.0f / 3.0f,
-     0.333f},
+    {"Farbfilter_blau", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Farbfilter blau"),
+     2.0f / 3.0f, 0.333f},
     {"Farbfilter_violett", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Farbfilter violett"),
      5.0f / 6.0f, 0.333f},
 };
@@ -44,10 +47,11 @@ const SFarbfilter kFarbfilters[HDRPostProcessingDockWidget::kFarbfilterButtons] 
 
 // Shared by the hidden sections: an integer slider of the assistant style.
 HDRSlider* MakeAssistantSlider(QWidget* parent, const QString& caption, const QString& left,
-                               const QString& right, const QString& unit, int maximum, const QString& gradient,
-                               const QString& tooltip)
+                               const QString& right, const QString& unit, int maximum,
+                               const QString& gradient, const QString& tooltip)
 {
-    auto* slider = new HDRSlider(parent, caption, left, right, unit, 0, maximum, 10, 1, false, gradient, false, 1);
+    auto* slider =
+        new HDRSlider(parent, caption, left, right, unit, 0, maximum, 10, 1, false, gradient, false, 1);
     // Held keys in the assistants step slowly: every step recalculates the look.
     slider->innerSlider()->setKeyInterval(400.0);
     slider->setToolTip(DockTooltip(tooltip));

@@ -31,14 +31,15 @@ void HDRPostProcessingDockWidget::InitializeMultipleTonemapping()
         button->setCheckable(true);
         button->setFixedHeight(20);
         button->setToolTip(DockTooltip(tr(texts[mode][1])));
-        connect(button, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::tonemappingMultipleButtonClicked);
+        connect(button, &QPushButton::clicked, this,
+                &HDRPostProcessingDockWidget::tonemappingMultipleButtonClicked);
         row->addWidget(button);
         m_apTonemappingModeButtons[mode] = button;
     }
     m_apTonemappingModeButtons[0]->setChecked(true);
-    m_pTonemappingEdgeProtectSlider =
-        MakeAssistantSlider(box, tr("Detailschutz"), QStringLiteral("-"), QStringLiteral("+"), QStringLiteral("%"),
-                            100, QStringLiteral("stop:0 #7f7f7f, stop:1 #2f2f2f"), tr("tooltip TM Detailschutz Slider"));
+    m_pTonemappingEdgeProtectSlider = MakeAssistantSlider(
+        box, tr("Detailschutz"), QStringLiteral("-"), QStringLiteral("+"), QStringLiteral("%"), 100,
+        QStringLiteral("stop:0 #7f7f7f, stop:1 #2f2f2f"), tr("tooltip TM Detailschutz Slider"));
     m_pTonemappingEdgeProtectSlider->setDefaultValueRel(0.0f);
     m_pTonemappingEdgeProtectSlider->resetToDefault();
     connect(m_pTonemappingEdgeProtectSlider, &HDRSlider::valueUpdated, this,

@@ -49,9 +49,9 @@ void LoadRel(const QSettings& s, const char* name, HDRSlider* slider)
 }
 
 const char* const kOptimizerAspects[5] = {"DeNoise", "Gamma", "Contrast", "Color", "Sharpen"};
-const char* const kVelorinSliders[12] = {"Season", "Dream", "Cool", "Happyness", "Secret", "Focus",
-                                         "Sadness", "Age", "SmartSky", "SmartOrganics", "SmartSkin",
-                                         "SmartContrast"};
+const char* const kVelorinSliders[12] = {"Season",   "Dream",         "Cool",      "Happyness",
+                                         "Secret",   "Focus",         "Sadness",   "Age",
+                                         "SmartSky", "SmartOrganics", "SmartSkin", "SmartContrast"};
 
 QString Numbered(const char* pattern, int i)
 {
@@ -99,7 +99,8 @@ void HDRPostProcessingDockWidget::SaveProject(QSettings* settings, const QString
     s.setValue(Key("StructureDetectionTyp"), currentStructureType());
     SaveRel(s, "StructureDetectionValueSmooth", m_pStructureSmoothSlider);
     for (int i = 0; i < 4; ++i)
-        s.setValue(Key(Numbered("StructureDetectionValue%1", i + 1)), QVariant(m_pStructureSliders[i]->valueRel()));
+        s.setValue(Key(Numbered("StructureDetectionValue%1", i + 1)),
+                   QVariant(m_pStructureSliders[i]->valueRel()));
     for (int t = 0; t < kStructureTypes; ++t)
         for (int i = 0; i < 4; ++i)
             s.setValue(Key(QStringLiteral("StructureDetectionRecoverTyp%1/Value%2").arg(t).arg(i + 1)),
@@ -165,21 +166,25 @@ void HDRPostProcessingDockWidget::SaveProject(QSettings* settings, const QString
     s.setValue(Key("m_pGrainAnalogRandomValue"), QVariant(m_fGrainAnalogRandomValue));
     for (int i = 0; i < 6; ++i)
         if (m_apGrainAnalogFormButtons[i])
-            s.setValue(Key(Numbered("m_pGrainAnalogFormButton%1", i + 1)), m_apGrainAnalogFormButtons[i]->isChecked());
+            s.setValue(Key(Numbered("m_pGrainAnalogFormButton%1", i + 1)),
+                       m_apGrainAnalogFormButtons[i]->isChecked());
     if (m_pGrainAnalogISOSlider)
-        s.setValue(Key("m_pGrainAnalogCenterISOSlider"), QVariant(m_pGrainAnalogISOSlider->defaultValueRel()));
+        s.setValue(Key("m_pGrainAnalogCenterISOSlider"),
+                   QVariant(m_pGrainAnalogISOSlider->defaultValueRel()));
     SaveRel(s, "m_pGrainAnalogISOSlider", m_pGrainAnalogISOSlider);
     SaveRel(s, "m_pGrainAnalogSizeSlider", m_pGrainAnalogSizeSlider);
     for (int i = 0; i < 4; ++i)
         if (m_apGrainAnalogMaskButtons[i])
-            s.setValue(Key(Numbered("m_pGrainAnalogMaskButton%1", i + 1)), m_apGrainAnalogMaskButtons[i]->isChecked());
+            s.setValue(Key(Numbered("m_pGrainAnalogMaskButton%1", i + 1)),
+                       m_apGrainAnalogMaskButtons[i]->isChecked());
     SaveChecked(s, "m_pGrainFraktalResetButton", m_pGrainFraktalResetButton);
     SaveChecked(s, "m_pGrainFraktalButton", m_pGrainFraktalButton);
     SaveChecked(s, "m_pGrainFraktalRandomButton", m_pGrainFraktalRandomButton);
     s.setValue(Key("m_pGrainFraktalRandomValue"), QVariant(m_fGrainFraktalRandomValue));
     SaveRel(s, "m_pGrainFraktalISOSlider", m_pGrainFraktalISOSlider);
     if (m_pGrainFraktalISOSlider)
-        s.setValue(Key("m_pGrainFraktalCenterISOSlider"), QVariant(m_pGrainFraktalISOSlider->defaultValueRel()));
+        s.setValue(Key("m_pGrainFraktalCenterISOSlider"),
+                   QVariant(m_pGrainFraktalISOSlider->defaultValueRel()));
     SaveRel(s, "m_pGrainFraktalIterationSlider", m_pGrainFraktalIterationSlider);
 }
 
@@ -195,9 +200,10 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings* settings, const QString
     {
         const char* key;
         QPushButton* button;
-    } categories[] = {{"EnhanceButton", m_pFilterEnhanceButton}, {"GeometryButton", m_pFilterGeometryButton},
-                      {"ExposureButton", m_pFilterExposureButton}, {"ColorizeButton", m_pFilterColorizeButton},
-                      {"SmoothButton", m_pFilterSmoothButton},   {"ArtisticButton", m_pFilterArtisticButton}};
+    } categories[] = {
+        {"EnhanceButton", m_pFilterEnhanceButton},   {"GeometryButton", m_pFilterGeometryButton},
+        {"ExposureButton", m_pFilterExposureButton}, {"ColorizeButton", m_pFilterColorizeButton},
+        {"SmoothButton", m_pFilterSmoothButton},     {"ArtisticButton", m_pFilterArtisticButton}};
     for (const auto& c : categories)
         if (!s.value(Key(c.key), false).toBool()) c.button->click();
     if (s.contains(Key("MaskButton")) && !s.value(Key("MaskButton")).toBool()) m_pFilterMaskButton->click();
@@ -223,7 +229,8 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings* settings, const QString
         m_pGreyScaleColorSlider->setValueRel(both ? s.value(Key("GreyScaleColor")).toFloat() : 0.5f);
         m_pGreyScaleIntensitySlider->setValueRel(both ? s.value(Key("GreyScaleSaturation")).toFloat() : 0.0f);
         updateIntensityResetButton();
-        PresetTiles().setGreyScaleAll(m_pGreyScaleColorSlider->valueRel(), m_pGreyScaleIntensitySlider->valueRel());
+        PresetTiles().setGreyScaleAll(m_pGreyScaleColorSlider->valueRel(),
+                                      m_pGreyScaleIntensitySlider->valueRel());
     }
 
     // 6. Film type back to the first entry.
@@ -267,12 +274,14 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings* settings, const QString
     }
     for (int a = 0; a < 5; ++a)
     {
-        const QString trend = Key(QStringLiteral("Optimizer%1Trend").arg(QLatin1String(kOptimizerAspects[a])));
+        const QString trend =
+            Key(QStringLiteral("Optimizer%1Trend").arg(QLatin1String(kOptimizerAspects[a])));
         if (s.contains(trend)) m_afOptimizerTrend[a] = s.value(trend).toFloat();
     }
     for (int a = 0; a < 5; ++a)
     {
-        const QString checked = Key(QStringLiteral("Optimizer%1Checked").arg(QLatin1String(kOptimizerAspects[a])));
+        const QString checked =
+            Key(QStringLiteral("Optimizer%1Checked").arg(QLatin1String(kOptimizerAspects[a])));
         if (m_apOptimizerAspectButtons[a] && s.contains(checked))
             m_apOptimizerAspectButtons[a]->setChecked(s.value(checked).toBool());
     }
@@ -291,7 +300,8 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings* settings, const QString
     for (int i = 0; i < 12; ++i)
     {
         const QString key = Key(QStringLiteral("Velorin%1Slider").arg(QLatin1String(kVelorinSliders[i])));
-        if (m_apVelorinSliders[i] && s.contains(key)) m_apVelorinSliders[i]->setValueRel(s.value(key).toFloat());
+        if (m_apVelorinSliders[i] && s.contains(key))
+            m_apVelorinSliders[i]->setValueRel(s.value(key).toFloat());
         if (i == 7 && m_pVelorinRandomSpinBox && s.contains(Key("VelorinRandomSpinBox")))
         {
             const QSignalBlocker block(m_pVelorinRandomSpinBox);
@@ -349,20 +359,23 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings* settings, const QString
     if (s.contains(Key("m_pGrainAnalogRandomValue")))
         m_fGrainAnalogRandomValue = s.value(Key("m_pGrainAnalogRandomValue")).toFloat();
     for (int i = 0; i < 6; ++i)
-        LoadChecked(s, qPrintable(Numbered("m_pGrainAnalogFormButton%1", i + 1)), m_apGrainAnalogFormButtons[i]);
+        LoadChecked(s, qPrintable(Numbered("m_pGrainAnalogFormButton%1", i + 1)),
+                    m_apGrainAnalogFormButtons[i]);
     if (m_pGrainAnalogISOSlider && s.contains(Key("m_pGrainAnalogCenterISOSlider")))
         m_pGrainAnalogISOSlider->setDefaultValueRel(s.value(Key("m_pGrainAnalogCenterISOSlider")).toFloat());
     LoadRel(s, "m_pGrainAnalogISOSlider", m_pGrainAnalogISOSlider);
     LoadRel(s, "m_pGrainAnalogSizeSlider", m_pGrainAnalogSizeSlider);
     for (int i = 0; i < 4; ++i)
-        LoadChecked(s, qPrintable(Numbered("m_pGrainAnalogMaskButton%1", i + 1)), m_apGrainAnalogMaskButtons[i]);
+        LoadChecked(s, qPrintable(Numbered("m_pGrainAnalogMaskButton%1", i + 1)),
+                    m_apGrainAnalogMaskButtons[i]);
     LoadChecked(s, "m_pGrainFraktalResetButton", m_pGrainFraktalResetButton);
     LoadChecked(s, "m_pGrainFraktalButton", m_pGrainFraktalButton);
     LoadChecked(s, "m_pGrainFraktalRandomButton", m_pGrainFraktalRandomButton);
     if (s.contains(Key("m_pGrainFraktalRandomValue")))
         m_fGrainFraktalRandomValue = s.value(Key("m_pGrainFraktalRandomValue")).toFloat();
     if (m_pGrainFraktalISOSlider && s.contains(Key("m_pGrainFraktalCenterISOSlider")))
-        m_pGrainFraktalISOSlider->setDefaultValueRel(s.value(Key("m_pGrainFraktalCenterISOSlider")).toFloat());
+        m_pGrainFraktalISOSlider->setDefaultValueRel(
+            s.value(Key("m_pGrainFraktalCenterISOSlider")).toFloat());
     LoadRel(s, "m_pGrainFraktalISOSlider", m_pGrainFraktalISOSlider);
     LoadRel(s, "m_pGrainFraktalIterationSlider", m_pGrainFraktalIterationSlider);
 

@@ -170,9 +170,9 @@ void HDRPostProcessingDockWidget::InitializeStructureDetection()
     layout->addWidget(m_pStructureLineTop);
     for (HDRSlider*& slider : m_pStructureSliders)
     {
-        slider = MakeAssistantSlider(box, QStringLiteral(" "), QStringLiteral("0%"), QStringLiteral("100%"),
-                                     QStringLiteral("%"), 100, QStringLiteral("stop:0 #3f3f3f, stop:1 #bfbfbf"),
-                                     tr("tooltip Struktur Slider"));
+        slider = MakeAssistantSlider(
+            box, QStringLiteral(" "), QStringLiteral("0%"), QStringLiteral("100%"), QStringLiteral("%"), 100,
+            QStringLiteral("stop:0 #3f3f3f, stop:1 #bfbfbf"), tr("tooltip Struktur Slider"));
         slider->setDefaultValueRel(0.5f);
         slider->setValueRel(1.0f);
         slider->hide();
@@ -214,7 +214,8 @@ void HDRPostProcessingDockWidget::setStructureType(int type)
     if (!any) m_pStructureShowButton->setChecked(false);
     for (QPushButton* b : {m_pStructureShowButton, m_pStructureZeroButton, m_pStructureFullButton})
         b->setEnabled(any);
-    for (QWidget* w : {m_pStructureLineTop, m_pStructureLineBottom, static_cast<QWidget*>(m_pStructureSmoothSlider)})
+    for (QWidget* w :
+         {m_pStructureLineTop, m_pStructureLineBottom, static_cast<QWidget*>(m_pStructureSmoothSlider)})
         w->setVisible(any);
     for (int i = 0; i < 4; ++i)
     {
@@ -248,9 +249,9 @@ void HDRPostProcessingDockWidget::handStructureToLooks(int type)
 {
     PresetTiles().setStructureDetectionAll(
         type, m_pStructureSmoothSlider->valueRel(), m_pStructureSliders[0]->valueRel(),
-        m_pStructureSliders[1]->valueRel(), m_pStructureSliders[2]->valueRel(), m_pStructureSliders[3]->valueRel(),
-        m_pStructureShowButton->isChecked(), m_iStructureColors[0], m_iStructureColors[1], m_iStructureColors[2],
-        m_iStructureColors[3]);
+        m_pStructureSliders[1]->valueRel(), m_pStructureSliders[2]->valueRel(),
+        m_pStructureSliders[3]->valueRel(), m_pStructureShowButton->isChecked(), m_iStructureColors[0],
+        m_iStructureColors[1], m_iStructureColors[2], m_iStructureColors[3]);
 }
 
 void HDRPostProcessingDockWidget::structureTypButtonClicked()

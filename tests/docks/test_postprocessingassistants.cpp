@@ -155,7 +155,7 @@ TEST(StructureDetection, TypesShowTheirSlidersAndColours)
     {
         int type, sliders;
         std::uint32_t first, fourth;
-    } cases[] = {{1, 4, 0x1FDF1F, 0xDF1FDF}, {7, 4, 0xDFDFDF, 0xDF1FDF}, {8, 3, 0xDF1F1F, 0x0F0F0F},
+    } cases[] = {{1, 4, 0x1FDF1F, 0xDF1FDF}, {7, 4, 0xDFDFDF, 0xDF1FDF},  {8, 3, 0xDF1F1F, 0x0F0F0F},
                  {9, 3, 0xDFDF7F, 0x0F0F0F}, {10, 3, 0xDF1F1F, 0x0F0F0F}, {0, 0, 0xFFFFFF, 0xFFFFFF}};
     f.dock->setStructureType(1);
     f.dock->structureShowButton()->setChecked(true);

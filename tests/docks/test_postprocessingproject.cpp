@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QProcess>
 #include <QPushButton>
@@ -19,11 +20,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTranslator>
-#include <QCoreApplication>
 
 #include <map>
-#include <string>
 #include <memory>
+#include <string>
 
 namespace
 {
@@ -101,19 +101,20 @@ TEST(PostProcessingProject, SavedKeysReadByAnotherIniReader)
     const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
     if (python.isEmpty()) GTEST_SKIP() << "no python3";
     QProcess parser;
-    parser.start(python, {QStringLiteral("-c"), QStringLiteral("import configparser,sys\n"
-                                                               "c=configparser.RawConfigParser()\n"
-                                                               "c.optionxform=str\n"
-                                                               "c.read(sys.argv[1])\n"
-                                                               "d=c['PostProcessingDock']\n"
-                                                               "print(d['StencilAmount'])\n"
-                                                               "print(sorted({k.split('\\\\')[0] for k in d if "
-                                                               "k.startswith('Stencil') and '\\\\' in k}))\n"
-                                                               "print(d['Stencil1\\\\findbestmatch'], "
-                                                               "d['Stencil2\\\\srcx'])\n"
-                                                               "print(len([k for k in d if 'RecoverTyp' in k]))\n"
-                                                               "print(d['GreyScaleColor'], "
-                                                               "d['TonemappingMultipleMode'])\n"),
+    parser.start(python, {QStringLiteral("-c"),
+                          QStringLiteral("import configparser,sys\n"
+                                         "c=configparser.RawConfigParser()\n"
+                                         "c.optionxform=str\n"
+                                         "c.read(sys.argv[1])\n"
+                                         "d=c['PostProcessingDock']\n"
+                                         "print(d['StencilAmount'])\n"
+                                         "print(sorted({k.split('\\\\')[0] for k in d if "
+                                         "k.startswith('Stencil') and '\\\\' in k}))\n"
+                                         "print(d['Stencil1\\\\findbestmatch'], "
+                                         "d['Stencil2\\\\srcx'])\n"
+                                         "print(len([k for k in d if 'RecoverTyp' in k]))\n"
+                                         "print(d['GreyScaleColor'], "
+                                         "d['TonemappingMultipleMode'])\n"),
                           f.path("p.velorinProject")});
     ASSERT_TRUE(parser.waitForFinished(30000));
     EXPECT_EQ(QString::fromUtf8(parser.readAllStandardOutput()).trimmed().toStdString(),
@@ -150,7 +151,8 @@ TEST(PostProcessingProject, EmptyProjectResetsTheSections)
     EXPECT_FALSE(f.dock->postProcessCollapsible()->IsOpened());
     EXPECT_NE(f.dock->filterButton(IPostProcessFilterButtons::eGeometry)->isChecked(), geometryBefore);
     EXPECT_NE(f.dock->filterButton(IPostProcessFilterButtons::eEnhance)->isChecked(), enhanceBefore);
-    EXPECT_FALSE(f.dock->filterButton(IPostProcessFilterButtons::eMask)->isChecked()) << "the mask button is left alone";
+    EXPECT_FALSE(f.dock->filterButton(IPostProcessFilterButtons::eMask)->isChecked())
+        << "the mask button is left alone";
     EXPECT_FALSE(f.dock->filterPanoramaButton()->isChecked());
     EXPECT_FALSE(f.dock->panoramaModeCheckBox()->isChecked());
     EXPECT_FALSE(f.dock->radiusDisplayButton()->isChecked());
@@ -258,11 +260,13 @@ TEST(PostProcessingProject, ExpertModeDockPicture)
     f.dock->farbfilterButton(5)->click();
     f.dock->structureTypeButton(8)->click();
     f.dock->tonemappingModeButton(1)->click();
-    for (QWidget* section : {f.dock->greyScaleGroupBox(), f.dock->lightEffectGroupBox(), f.dock->structureGroupBox()})
+    for (QWidget* section :
+         {f.dock->greyScaleGroupBox(), f.dock->lightEffectGroupBox(), f.dock->structureGroupBox()})
         section->show();
     f.dock->tonemappingEdgeProtectSlider()->show();
     f.dock->postProcessCollapsible()->SetOpened(false);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(f.dock->grab().save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-sections.png"))));
+    EXPECT_TRUE(
+        f.dock->grab().save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-sections.png"))));
     QCoreApplication::removeTranslator(&german);
 }
