@@ -13,7 +13,11 @@
 // radius and a cv::multiply of the picture (CV_32F), and beside cv::detailEnhance on the 8-bit
 // picture where OpenCV has its photo module. ColorSmooth, DeNoiseRecover and Focus join the
 // bilateral filters beside cv::bilateralFilter; the Doppler look at r = 10 runs beside a 21 x 21
-// cv::filter2D. After the runs a table gives engine time / OpenCV time, engine
+// cv::filter2D. The blurs beside their nearest OpenCV counterparts: ChromaticZoom beside cv::remap,
+// DirBlur beside cv::filter2D with a 20-pixel line kernel, HorBlur beside cv::blur of the same
+// radius, RadialBlur beside cv::warpPolar, cv::blur along the angle and the inverse warpPolar, and
+// BokehBlur beside cv::filter2D with an 8-pixel disc on the picture reduced to 0.3 (with the
+// reduction and enlargement). After the runs a table gives engine time / OpenCV time, engine
 // time / non-local means time and device time / engine time at all threads.
 
 #include "bench/bench_common.h"
@@ -23,13 +27,18 @@
 #include "engine/mp_settings.h"
 #include "engine/mp_smooth_bilateral.h"
 #include "engine/mp_smooth_bloom.h"
+#include "engine/mp_smooth_bokeh.h"
+#include "engine/mp_smooth_dirblur.h"
 #include "engine/mp_smooth_hue.h"
 #include "engine/mp_smooth_neighbour.h"
 #include "engine/mp_smooth_neon.h"
+#include "engine/mp_smooth_radial.h"
 #include "engine/mp_smooth_sharpen.h"
 #include "engine/mp_smooth_soft.h"
 #include "engine/mp_smooth_tilt.h"
 #include "engine/mp_smooth_vignette.h"
+#include "engine/mp_smooth_zoom.h"
+#include "engine/mp_workbuffers.h"
 #include "engine/opencl/openclmanager.h"
 
 #include <benchmark/benchmark.h>
@@ -432,6 +441,136 @@ void NonLocalMeans(benchmark::State& state, int radius)
     }
 }
 #endif
+// ---- The blurs along a direction, an axis and a circle, the chromatic zoom and the bokeh ----
+
+enum class Blur
+{
+    ChromaticZoom,
+    DirBlur,
+    HorBlur,
+    RadialBlur,
+    BokehBlur,
+};
+
+constexpr int kStreakLength = 20; // DirBlur: a quarter of the points' distance
+constexpr int kAxisRadius = 10;   // HorBlur: an eighth of it
+constexpr int kRadialSamples = 20;
+constexpr float kBokehSize = 0.1f; // an aperture of 8 pixels on the reduced picture
+constexpr double kBokehScale = 0.3;
+
+// A 64 x 64 disc in the first aperture slot.
+void FillAperture()
+{
+    MP_AllocTextureSlot(68, 64, 64, 6, 0);
+    auto* texels = static_cast<std::uint16_t*>(MP_GetTextureData(68));
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+        {
+            const double u = (x + 0.5) / 32.0 - 1.0, v = (y + 0.5) / 32.0 - 1.0;
+            for (int c = 0; c < 3; ++c)
+                texels[(y * 64 + x) * 3 + c] = u * u + v * v <= 1.0 ? 65535 : 0;
+        }
+}
+
+void BlurEngine(benchmark::State& state, Blur b)
+{
+    Fixture& f = Data();
+    MP_SetThreadCount(static_cast<int>(state.range(0)));
+    FillAperture();
+    std::vector<std::uint16_t> out(f.image.size());
+    const float distance = 8.0f * kAxisRadius / kWidth;
+    for (auto _ : state)
+    {
+        auto p = Bench::Record();
+        switch (b)
+        {
+        case Blur::ChromaticZoom:
+            p->p[0][0] = 0.5f;
+            p->p[1][0] = 0.2f;
+            p->p[2][0] = 0.8f;
+            p->p[4][0] = p->p[4][1] = 0.5f;
+            p->p[5][1] = 100.0f;
+            MP_calcPixelChromaticZoom(kWidth, kHeight, f.image.data(), out.data(), 6, 6, p.get());
+            break;
+        case Blur::DirBlur:
+        case Blur::HorBlur:
+            p->p[0][0] = 0.0f;
+            p->p[1][0] = 0.4f;
+            p->p[1][1] = p->p[1][3] = 0.5f;
+            p->p[1][2] = 0.4f + (b == Blur::DirBlur ? 4.0f * kStreakLength / kWidth : distance);
+            Bench::FullCurve(p.get(), 2);
+            p->p[3][1] = 100.0f;
+            (b == Blur::DirBlur ? MP_calcPixelDirBlur : MP_calcPixelHorBlur)(kWidth, kHeight, f.image.data(),
+                                                                             out.data(), 6, 6, p.get());
+            break;
+        case Blur::RadialBlur:
+            p->p[0][0] = kRadialSamples / 200.0f + 0.0001f;
+            p->p[1][0] = 0.3f;
+            p->p[2][1] = 100.0f;
+            MP_calcPixelRadialBlur(kWidth, kHeight, f.image.data(), out.data(), 6, 6, p.get());
+            break;
+        case Blur::BokehBlur:
+            p->p[1][0] = kBokehSize;
+            p->p[3][0] = 0.5f;
+            p->p[4][0] = 0.5f;
+            p->p[6][1] = 100.0f;
+            MP_calcPixelBokehBlur(kWidth, kHeight, f.image.data(), out.data(), 6, 6, p.get());
+            break;
+        }
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+
+#ifdef VELORIN_BENCH_OPENCV
+void BlurOpenCV(benchmark::State& state, Blur b)
+{
+    Fixture& f = Data();
+    cv::setNumThreads(static_cast<int>(state.range(0)));
+    const cv::Mat src(kHeight, kWidth, CV_16UC3, f.image.data());
+    cv::Mat mapX(kHeight, kWidth, CV_32F), mapY(kHeight, kWidth, CV_32F);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+        {
+            mapX.at<float>(y, x) = kWidth / 2.0f + (x - kWidth / 2.0f) * 0.99f;
+            mapY.at<float>(y, x) = kHeight / 2.0f + (y - kHeight / 2.0f) * 0.99f;
+        }
+    const cv::Mat line = cv::Mat::ones(1, kStreakLength, CV_32F) / kStreakLength;
+    const int d = 8;
+    cv::Mat disc = cv::Mat::zeros(d, d, CV_32F);
+    cv::circle(disc, cv::Point(d / 2, d / 2), d / 2, cv::Scalar(1.0), cv::FILLED);
+    disc /= cv::sum(disc)[0];
+    const cv::Point2f centre(kWidth / 2.0f, kHeight / 2.0f);
+    const double radius = std::sqrt(centre.x * centre.x + centre.y * centre.y);
+    cv::Mat out, polar, small, blurred;
+    for (auto _ : state)
+    {
+        switch (b)
+        {
+        case Blur::ChromaticZoom:
+            cv::remap(src, out, mapX, mapY, cv::INTER_LINEAR, cv::BORDER_CONSTANT);
+            break;
+        case Blur::DirBlur:
+            cv::filter2D(src, out, -1, line);
+            break;
+        case Blur::HorBlur:
+            cv::blur(src, out, cv::Size(2 * kAxisRadius + 1, 1));
+            break;
+        case Blur::RadialBlur:
+            cv::warpPolar(src, polar, src.size(), centre, radius, cv::WARP_POLAR_LINEAR);
+            cv::blur(polar, polar, cv::Size(1, kRadialSamples));
+            cv::warpPolar(polar, out, src.size(), centre, radius,
+                          static_cast<int>(cv::WARP_POLAR_LINEAR) | static_cast<int>(cv::WARP_INVERSE_MAP));
+            break;
+        case Blur::BokehBlur:
+            cv::resize(src, small, cv::Size(), kBokehScale, kBokehScale, cv::INTER_AREA);
+            cv::filter2D(small, blurred, -1, disc);
+            cv::resize(blurred, out, src.size(), 0.0, 0.0, cv::INTER_LINEAR);
+            break;
+        }
+        benchmark::DoNotOptimize(out.data);
+    }
+}
+#endif
 } // namespace
 
 int main(int argc, char** argv)
@@ -444,6 +583,13 @@ int main(int argc, char** argv)
     Bench::RegisterSideBySide("HueShift", OpticsEngine, BENCH_OPENCV(OpticsOpenCV), Optics::HueShift, 0.5);
     Bench::RegisterSideBySide("HueExpose", OpticsEngine, BENCH_OPENCV(OpticsOpenCV), Optics::HueExpose, 0.5);
     Bench::RegisterSideBySide("TiltShift", OpticsEngine, BENCH_OPENCV(OpticsOpenCV), Optics::TiltShift, 0.5);
+    const std::pair<const char*, Blur> blurs[] = {{"ChromaticZoom", Blur::ChromaticZoom},
+                                                  {"DirBlur", Blur::DirBlur},
+                                                  {"HorBlur", Blur::HorBlur},
+                                                  {"RadialBlur", Blur::RadialBlur},
+                                                  {"BokehBlur", Blur::BokehBlur}};
+    for (const auto& [name, blur] : blurs)
+        Bench::RegisterSideBySide(name, BlurEngine, BENCH_OPENCV(BlurOpenCV), blur, 0.5);
 
     std::vector<std::pair<std::string, std::string>> pairs;
     const std::pair<const char*, SoftHead> softHeads[] = {{"SoftContrast", SoftHead::SoftContrast},

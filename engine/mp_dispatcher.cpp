@@ -58,15 +58,19 @@
 #include "engine/mp_progress.h"
 #include "engine/mp_smooth_bilateral.h"
 #include "engine/mp_smooth_bloom.h"
+#include "engine/mp_smooth_bokeh.h"
+#include "engine/mp_smooth_dirblur.h"
 #include "engine/mp_smooth_diffuse.h"
 #include "engine/mp_smooth_hue.h"
 #include "engine/mp_smooth_morph.h"
 #include "engine/mp_smooth_neighbour.h"
 #include "engine/mp_smooth_neon.h"
+#include "engine/mp_smooth_radial.h"
 #include "engine/mp_smooth_sharpen.h"
 #include "engine/mp_smooth_soft.h"
 #include "engine/mp_smooth_tilt.h"
 #include "engine/mp_smooth_vignette.h"
+#include "engine/mp_smooth_zoom.h"
 #include "engine/mp_tm_bleach.h"
 #include "engine/mp_tm_bwpoint.h"
 #include "engine/mp_tm_colorgradation.h"
@@ -239,8 +243,8 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelLensCorrection", nullptr, nullptr},
     {"MP_calcPixelChromaticMove", nullptr, nullptr},
     {"MP_calcPixelFocus", MP_calcPixelFocus, nullptr},
-    {"MP_calcPixelBokehBlur", nullptr, nullptr},
-    {"MP_calcPixelBokehLight", nullptr, nullptr},
+    {"MP_calcPixelBokehBlur", MP_calcPixelBokehBlur, nullptr},
+    {"MP_calcPixelBokehLight", MP_calcPixelBokehLight, nullptr},
     {"MP_calcPixelTiltShift", MP_calcPixelTiltShift, nullptr},
     {"MP_calcPixelTiltFog", nullptr, nullptr},
     {"MP_calcPixelFlash", nullptr, nullptr},
@@ -298,7 +302,7 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelBubble", MP_calcPixelBubble, nullptr},
     {"MP_calcPixelAirbag", nullptr, nullptr},
     {"MP_calcPixelRotate", nullptr, nullptr},
-    {"MP_calcPixelChromaticZoom", nullptr, nullptr},
+    {"MP_calcPixelChromaticZoom", MP_calcPixelChromaticZoom, nullptr},
     {"MP_calcPixelKaleidoskop", MP_calcPixelKaleidoskop, nullptr},
     {"MP_calcPixelAddFrame", nullptr, nullptr},
     {"MP_calcPixelTrapez", nullptr, nullptr},
@@ -314,15 +318,15 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelTwirl", nullptr, nullptr},
     {"MP_calcPixelMagnet", nullptr, nullptr},
     {"MP_calcPixelWarp", MP_calcPixelWarp, nullptr},
-    {"MP_calcPixelDirBlur", nullptr, nullptr},
-    {"MP_calcPixelHorBlur", nullptr, nullptr},
-    {"MP_calcPixelVerBlur", nullptr, nullptr},
-    {"MP_calcPixelDirSharpen", nullptr, nullptr},
+    {"MP_calcPixelDirBlur", MP_calcPixelDirBlur, nullptr},
+    {"MP_calcPixelHorBlur", MP_calcPixelHorBlur, nullptr},
+    {"MP_calcPixelVerBlur", MP_calcPixelVerBlur, nullptr},
+    {"MP_calcPixelDirSharpen", MP_calcPixelDirSharpen, nullptr},
     {"MP_calcPixelGradientSharpen", MP_calcPixelGradientSharpen, nullptr},
     {"MP_calcPixelKernelSharpen", MP_calcPixelKernelSharpen, nullptr},
     {"MP_calcPixelKernelRGBSharpen", MP_calcPixelKernelRGBSharpen, nullptr},
     {"MP_calcPixelLocalKernelSharpen", MP_calcPixelLocalKernelSharpen, nullptr},
-    {"MP_calcPixelRadialBlur", nullptr, nullptr},
+    {"MP_calcPixelRadialBlur", MP_calcPixelRadialBlur, nullptr},
     {"MP_calcPixelWaveDistort", nullptr, nullptr},
     {"MP_calcPixelBorder", MP_calcPixelBorder, nullptr},
     {"MP_calcPixelColorSpaceConversion", MP_calcPixelColorSpaceConversion, nullptr},

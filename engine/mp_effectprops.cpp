@@ -659,8 +659,6 @@ const BlockRow kPointsBlocks[] = {
     {"MP_calcPixelAdjustHSL", 6},
     {"MP_calcPixelStyleIndianSummer", 6},
     {"MP_calcPixelStyleHighKey", 6},
-    {"MP_calcPixelBokehBlur", 6},
-    {"MP_calcPixelBokehLight", 6},
     {"MP_calcPixelLightPaint", 6},
     {"MP_calcPixelComicPaint", 6},
     {"MP_calcPixelStars", 6},
@@ -670,6 +668,9 @@ const BlockRow kPointsBlocks[] = {
     {"MP_calcPixelPopart", 6},
     {"MP_calcPixel3dlight", 6},
     {"MP_calcPixel3dsnowcover", 6},
+    // The bokeh heads read their local adjustments after the layer block 6.
+    {"MP_calcPixelBokehBlur", 7},
+    {"MP_calcPixelBokehLight", 7},
     {"MP_calcPixelTMfattal", 7},
     {"MP_calcPixelTMgradlum", 7},
     {"MP_calcPixelTMconstgradlum", 7},

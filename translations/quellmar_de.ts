@@ -4456,6 +4456,94 @@
         <source>tooltip CO BalanceChroma Maskierung</source>
         <translation>Wirkung des Ausgleichs je Helligkeit.</translation>
     </message>
+    <message>
+        <source>tooltip MP_calcPixelDirBlur</source>
+        <translation>Verwischt das Bild entlang einer Richtung, als hätte es sich während der Belichtung bewegt.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Unschärfe Glühen</source>
+        <translation>Lässt die Streifen glühen: dunkle Töne werden dunkler, helle leuchten.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Unschärfe Richtung</source>
+        <translation>Richtung und Länge der Streifen: ein Viertel des Abstands der beiden Punkte.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Unschärfe Maskierung</source>
+        <translation>Wie stark jede Helligkeit am Effekt teilnimmt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorBlur</source>
+        <translation>Macht das Bild entlang seiner Zeilen unscharf.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Achsenunschärfe Breite</source>
+        <translation>Die Unschärfe reicht ein Achtel des Abstands der beiden Punkte weit.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVerBlur</source>
+        <translation>Macht das Bild entlang seiner Spalten unscharf.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Achsenunschärfe Höhe</source>
+        <translation>Die Unschärfe reicht ein Achtel des Abstands der beiden Punkte weit.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirSharpen</source>
+        <translation>Verringert Bewegungsunschärfe entlang einer Richtung.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bewegungsschärfe Stärke</source>
+        <translation>Wie stark die Pixel von ihrem Streifen abgehoben werden.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRadialBlur</source>
+        <translation>Macht entlang von Kreisen um die Bildmitte unscharf, als hätte sich die Kamera gedreht.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Drehunschärfe Länge</source>
+        <translation>Länge der Bögen.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Drehunschärfe Drehung</source>
+        <translation>Richtung und Winkel der Drehung; die Mitte dreht nicht.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehBlur</source>
+        <translation>Unschärfe eines Objektivs: Lichter nehmen die Form der Blende an.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bokeh Blende</source>
+        <translation>Die Form der Blende.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bokeh Größe</source>
+        <translation>Größe der Blendenformen.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bokeh Drehung</source>
+        <translation>Dreht die Blendenform.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bokeh Lichter</source>
+        <translation>Wie stark helle Pixel in der Unschärfe die dunklen überwiegen.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bokeh Farbe</source>
+        <translation>Farben der Unschärfe: unterhalb der Mitte blasser, oberhalb kräftiger.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bokeh Qualität</source>
+        <translation>Größe der Arbeitskopie: feiner dauert länger.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehLight</source>
+        <translation>Lässt Lichter zu Blendenformen aufblühen, während das Bild scharf bleibt.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bokeh-Lichter Lichtmenge</source>
+        <translation>Wie viel Licht die Blendenformen hinzufügen.</translation>
+    </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>

@@ -8684,6 +8684,158 @@
         <source>tooltip CO BalanceChroma Maskierung</source>
         <translation>Effect of the balancing per brightness.</translation>
     </message>
+    <message>
+        <source>Bewegungsunschärfe</source>
+        <translation>Motion blur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirBlur</source>
+        <translation>Smears the picture along a direction, as if it moved during the exposure.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Unschärfe Glühen</source>
+        <translation>Lets the streaks glow: dark tones darken, bright ones shine.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Unschärfe Richtung</source>
+        <translation>Direction and length of the streaks: a quarter of the distance between the two points.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Unschärfe Maskierung</source>
+        <translation>How strongly each brightness takes part in the effect.</translation>
+    </message>
+    <message>
+        <source>Horizontale Unschärfe</source>
+        <translation>Horizontal blur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorBlur</source>
+        <translation>Blurs the picture along its rows.</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>tooltip SM Achsenunschärfe Breite</source>
+        <translation>The blur reaches an eighth of the distance between the two points.</translation>
+    </message>
+    <message>
+        <source>Vertikale Unschärfe</source>
+        <translation>Vertical blur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVerBlur</source>
+        <translation>Blurs the picture along its columns.</translation>
+    </message>
+    <message>
+        <source>Höhe</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>tooltip SM Achsenunschärfe Höhe</source>
+        <translation>The blur reaches an eighth of the distance between the two points.</translation>
+    </message>
+    <message>
+        <source>Bewegungsschärfe</source>
+        <translation>Motion sharpening</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirSharpen</source>
+        <translation>Reduces motion blur along a direction.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bewegungsschärfe Stärke</source>
+        <translation>How strongly the pixels are pushed away from their streak.</translation>
+    </message>
+    <message>
+        <source>Drehunschärfe</source>
+        <translation>Rotation blur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRadialBlur</source>
+        <translation>Blurs along circles around the picture’s centre, as if the camera turned.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Drehunschärfe Länge</source>
+        <translation>Length of the arcs.</translation>
+    </message>
+    <message>
+        <source>Drehung</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>tooltip SM Drehunschärfe Drehung</source>
+        <translation>Direction and angle of the turn; the middle does not turn.</translation>
+    </message>
+    <message>
+        <source>Bokeh</source>
+        <translation>Bokeh</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehBlur</source>
+        <translation>Out-of-focus blur of a lens: highlights turn into the shape of the aperture.</translation>
+    </message>
+    <message>
+        <source>Blende</source>
+        <translation>Aperture</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bokeh Blende</source>
+        <translation>The shape of the aperture.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bokeh Größe</source>
+        <translation>Size of the aperture shapes.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bokeh Drehung</source>
+        <translation>Turns the aperture shape.</translation>
+    </message>
+    <message>
+        <source>0°</source>
+        <translation>0°</translation>
+    </message>
+    <message>
+        <source>360°</source>
+        <translation>360°</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bokeh Lichter</source>
+        <translation>How much bright pixels outweigh dark ones in the blur.</translation>
+    </message>
+    <message>
+        <source>gleich</source>
+        <translation>even</translation>
+    </message>
+    <message>
+        <source>betont</source>
+        <translation>emphasised</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bokeh Farbe</source>
+        <translation>Colours of the blur: below the middle paler, above it stronger.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bokeh Qualität</source>
+        <translation>Size of the working copy: finer takes longer.</translation>
+    </message>
+    <message>
+        <source>Bokeh-Lichter</source>
+        <translation>Bokeh lights</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehLight</source>
+        <translation>Lets highlights bloom into aperture shapes while the picture stays sharp.</translation>
+    </message>
+    <message>
+        <source>Lichtmenge</source>
+        <translation>Amount of light</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bokeh-Lichter Lichtmenge</source>
+        <translation>How much light the aperture shapes add.</translation>
+    </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>

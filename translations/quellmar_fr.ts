@@ -8684,6 +8684,158 @@
         <source>tooltip CO BalanceChroma Maskierung</source>
         <translation>Effet de l’équilibrage selon la luminosité.</translation>
     </message>
+    <message>
+        <source>Bewegungsunschärfe</source>
+        <translation>Flou de mouvement</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirBlur</source>
+        <translation>Étale l’image le long d’une direction, comme si elle avait bougé pendant la pose.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Unschärfe Glühen</source>
+        <translation>Fait briller les traînées : les tons sombres s’assombrissent, les clairs rayonnent.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Unschärfe Richtung</source>
+        <translation>Direction et longueur des traînées : un quart de la distance entre les deux points.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Unschärfe Maskierung</source>
+        <translation>Dans quelle mesure chaque luminosité prend part à l’effet.</translation>
+    </message>
+    <message>
+        <source>Horizontale Unschärfe</source>
+        <translation>Flou horizontal</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorBlur</source>
+        <translation>Floute l’image le long de ses lignes.</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>tooltip SM Achsenunschärfe Breite</source>
+        <translation>Le flou s’étend sur un huitième de la distance entre les deux points.</translation>
+    </message>
+    <message>
+        <source>Vertikale Unschärfe</source>
+        <translation>Flou vertical</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVerBlur</source>
+        <translation>Floute l’image le long de ses colonnes.</translation>
+    </message>
+    <message>
+        <source>Höhe</source>
+        <translation>Hauteur</translation>
+    </message>
+    <message>
+        <source>tooltip SM Achsenunschärfe Höhe</source>
+        <translation>Le flou s’étend sur un huitième de la distance entre les deux points.</translation>
+    </message>
+    <message>
+        <source>Bewegungsschärfe</source>
+        <translation>Netteté de mouvement</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirSharpen</source>
+        <translation>Réduit le flou de mouvement le long d’une direction.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bewegungsschärfe Stärke</source>
+        <translation>Dans quelle mesure les pixels s’écartent de leur traînée.</translation>
+    </message>
+    <message>
+        <source>Drehunschärfe</source>
+        <translation>Flou de rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRadialBlur</source>
+        <translation>Floute le long de cercles autour du centre de l’image, comme si l’appareil tournait.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Drehunschärfe Länge</source>
+        <translation>Longueur des arcs.</translation>
+    </message>
+    <message>
+        <source>Drehung</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>tooltip SM Drehunschärfe Drehung</source>
+        <translation>Sens et angle de la rotation ; le milieu ne tourne pas.</translation>
+    </message>
+    <message>
+        <source>Bokeh</source>
+        <translation>Bokeh</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehBlur</source>
+        <translation>Flou d’un objectif : les hautes lumières prennent la forme du diaphragme.</translation>
+    </message>
+    <message>
+        <source>Blende</source>
+        <translation>Diaphragme</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bokeh Blende</source>
+        <translation>La forme du diaphragme.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bokeh Größe</source>
+        <translation>Taille des formes du diaphragme.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bokeh Drehung</source>
+        <translation>Fait tourner la forme du diaphragme.</translation>
+    </message>
+    <message>
+        <source>0°</source>
+        <translation>0°</translation>
+    </message>
+    <message>
+        <source>360°</source>
+        <translation>360°</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bokeh Lichter</source>
+        <translation>Dans quelle mesure les pixels clairs l’emportent sur les sombres dans le flou.</translation>
+    </message>
+    <message>
+        <source>gleich</source>
+        <translation>égal</translation>
+    </message>
+    <message>
+        <source>betont</source>
+        <translation>accentué</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bokeh Farbe</source>
+        <translation>Couleurs du flou : en dessous du milieu plus pâles, au-dessus plus vives.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bokeh Qualität</source>
+        <translation>Taille de la copie de travail : plus fin prend plus de temps.</translation>
+    </message>
+    <message>
+        <source>Bokeh-Lichter</source>
+        <translation>Lumières bokeh</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehLight</source>
+        <translation>Fait éclore les hautes lumières en formes de diaphragme tandis que l’image reste nette.</translation>
+    </message>
+    <message>
+        <source>Lichtmenge</source>
+        <translation>Quantité de lumière</translation>
+    </message>
+    <message>
+        <source>tooltip SM Bokeh-Lichter Lichtmenge</source>
+        <translation>Quantité de lumière qu’ajoutent les formes du diaphragme.</translation>
+    </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>

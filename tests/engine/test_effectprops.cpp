@@ -54,8 +54,8 @@ TEST(EffectProperties, EveryKeyHasItsAnswerInEachTable)
                                                                       {3, 38},
                                                                       {4, 73},
                                                                       {5, 52},
-                                                                      {6, 32},
-                                                                      {7, 38},
+                                                                      {6, 30},
+                                                                      {7, 40},
                                                                       {8, 10},
                                                                       {9, 19},
                                                                       {10, 2}}));

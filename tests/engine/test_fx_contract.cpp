@@ -11,6 +11,7 @@
 #include "test_grain_textures.h"
 #include "test_bubble_textures.h"
 #include "test_overlay_textures.h"
+#include "test_bokeh_textures.h"
 
 #include <gtest/gtest.h>
 
@@ -653,6 +654,50 @@ std::vector<ContractRow> Keys()
                         Curve(p, 2, {1.0f, 1.0f, 0.9f, 0.8f, 0.9f, 1.0f});
                     },
                     true, 1});
+    // The blurs along a direction, an axis or a circle, the chromatic zoom and the bokeh heads
+    // (disc apertures in every slot; the bokeh heads report over two passes).
+    const auto streak = [](Params* p)
+    {
+        p->p[0][0] = 0.4f;
+        p->p[1][0] = 0.1f;
+        p->p[1][1] = 0.2f;
+        p->p[1][2] = 0.6f;
+        p->p[1][3] = 0.5f;
+        Curve(p, 2, {1.0f, 1.0f, 0.9f, 0.8f, 0.7f, 0.6f});
+    };
+    rows.push_back({"DirBlur", nullptr, 3, 4, streak, true, 1});
+    rows.push_back({"HorBlur", nullptr, 3, 4, streak, true, 1});
+    rows.push_back({"VerBlur", nullptr, 3, 4, streak, true, 1});
+    rows.push_back({"DirSharpen", nullptr, 3, 4, streak, true, 1});
+    rows.push_back({"ChromaticZoom", nullptr, 5, 6,
+                    [](Params* p)
+                    {
+                        p->p[0][0] = 0.2f;
+                        p->p[1][0] = 0.7f;
+                        p->p[2][0] = 1.0f;
+                        p->p[4][0] = 0.4f;
+                        p->p[4][1] = 0.6f;
+                    },
+                    true, 8});
+    rows.push_back({"RadialBlur", nullptr, 2, 3,
+                    [](Params* p)
+                    {
+                        p->p[0][0] = 0.3f;
+                        p->p[1][0] = 0.2f;
+                    },
+                    true, 1});
+    const auto bokeh = [](Params* p)
+    {
+        FillApertureSlots();
+        p->p[0][0] = 0.4f;
+        p->p[1][0] = 0.1f;
+        p->p[2][0] = 0.3f;
+        p->p[3][0] = 0.7f;
+        p->p[4][0] = 0.6f;
+        p->p[5][0] = 0.5f;
+    };
+    rows.push_back({"BokehBlur", nullptr, 6, 7, bokeh, true, -1});
+    rows.push_back({"BokehLight", nullptr, 6, 7, bokeh, true, -1});
     for (ContractRow& row : rows)
     {
         const std::string key = std::string("MP_calcPixel") + row.name;
@@ -706,6 +751,11 @@ TEST(FxContract, FactoryDefinitionsMatchTheHeads)
 TEST(FxContract, OpticsDefinitionsMatchTheHeads)
 {
     ExpectDefinitionsMatch("smooth_optics.xml", Keys(), 7);
+}
+
+TEST(FxContract, BlurDefinitionsMatchTheHeads)
+{
+    ExpectDefinitionsMatch("smooth_blur.xml", Keys(), 7);
 }
 
 TEST(FxContract, GrainDefinitionsMatchTheHeads)

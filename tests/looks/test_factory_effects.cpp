@@ -52,6 +52,7 @@ const QSet<QString> kRunByTheProgram = {
     "MP_calcPixelReExposePicture",        // matches the exposures of a series
     "MP_calcPixelColorSpaceConversion",   // converts pictures into the working colour space
     "MP_calcPixelColorBalance",           // its callers fill its blocks and run it by name
+    "MP_calcPixelChromaticZoom",          // the RAW adjustment runs it with its correction amounts
     "MP_calcPixelSubSharpen",             // steps of the look's detail passes, without a layer block
     "MP_calcPixelSubDeNoiseAverage",
 };
