@@ -59,6 +59,10 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
     for (const SStep& step : steps)
     {
         (this->*step.run)();
+        // Each aspect starts from its learnt trend.
+        if (step.run == &HDRPostProcessingDockWidget::SetupOptimizerTrends)
+            for (SOptimizerAspect& aspect : m_aOptimizerAspects)
+                aspect.fTrend = aspect.fLearnedTrend;
         log.step(QString::fromLatin1(step.label));
         // The tone-mapping list's height follows its header, outside any timed step.
         if (step.run == &HDRPostProcessingDockWidget::updateListHeader)
@@ -105,13 +109,8 @@ void HDRPostProcessingDockWidget::clearData()
     content->setContentsMargins(9, 11, 7, 11);
 
     g_pPostProcessingDockWidget = this;
-    m_afOptimizerValue.fill(0.5f);
-}
-
-void HDRPostProcessingDockWidget::SetupOptimizerTrends()
-{
-    // The learnt trends arrive with the optimizer's trend file; until then they are neutral.
-    m_afOptimizerTrend = m_afOptimizerLearntTrend;
+    for (SOptimizerAspect& aspect : m_aOptimizerAspects)
+        aspect.fAutoValue = 0.5f;
 }
 
 void HDRPostProcessingDockWidget::LoadBuiltInEffects()
@@ -133,15 +132,6 @@ void HDRPostProcessingDockWidget::SetDynamicStyleSheets()
     for (int i = 0; i < 3; ++i)
         if (m_apExportButtons[i]) host.styleAcceptButton(m_apExportButtons[i]);
     if (m_apExportButtons[3]) host.styleCancelButton(m_apExportButtons[3]);
-}
-
-void HDRPostProcessingDockWidget::updateRadar(float x, float y)
-{
-    if (x >= 0.0f && y >= 0.0f)
-    {
-        m_fRadarX = x;
-        m_fRadarY = y;
-    }
 }
 
 void HDRPostProcessingDockWidget::helpText(QString& text)

@@ -7,8 +7,10 @@
 #include "looks/postprocessingoperator.h"
 #include "services/iproject.h"
 
+#include <QLabel>
 #include <QList>
 #include <QMap>
+#include <QPointF>
 #include <QString>
 #include <QStringList>
 #include <QVarLengthArray>
@@ -19,6 +21,8 @@
 
 class CPostProcessing;
 class HDRCollapsible;
+class QSettings;
+class _QRadarLabel;
 class HDRPositionPicker;
 class HDRSlider;
 class QCheckBox;
@@ -70,6 +74,20 @@ struct SEffectPage
     int entryCount() const;
 };
 
+// One automatic correction of the optimizer section. The slider shows the automatic value plus the
+// user's trend; the stored copies hold the state while the batch window has switched the section.
+struct SOptimizerAspect
+{
+    QPushButton* pButton = nullptr;
+    HDRSlider* pSlider = nullptr;
+    float fAutoValue = 0.5f;
+    float fTrend = 0.0f;
+    float fLearnedTrend = 0.0f;
+    bool bStoredChecked = false;
+    float fStoredTrend = 0.0f;
+    float fStoredLearnedTrend = 0.0f;
+};
+
 // The post-processing dock: the effect lists, the stack of the current look's operators, one page
 // of controls per effect and the column of look assistant sections. Calls into the main window go
 // through IPostProcessingDockHost.
@@ -87,10 +105,77 @@ public:
     // Makes the look current and rebuilds the stack from its records (null: no look).
     void setPostProcessing(CPostProcessing* look);
     CPostProcessing* postProcessing() const { return m_pPostProcessing; }
-    // Negative coordinates keep the stored radar position.
+    // Radar: negative coordinates keep the focus; the last position is stored as handed in.
     void updateRadar(float x, float y);
-    bool isDeNoiseOptimizerChecked() const { return false; }
-    bool isOtherOptimizerChecked() const { return false; }
+    void setRadarToolTip(const QString& keyText);
+    void resetRadar();
+    void clearRadar();
+    int radarMode() const { return m_iRadarMode; }
+    bool isRadarLocked() const { return m_bRadarLocked; }
+    QPointF radarFocus() const;
+    QPointF radarLastPosition() const;
+    // Project state of the radar, as stored.
+    void setRadarState(int mode, float actualX, float actualY, float lastX, float lastY, bool locked);
+    _QRadarLabel* radarLabel() const { return m_pRadarLabel; }
+    QPushButton* radarWindowButton() const { return m_pRadarWindowButton; }
+    HDRCollapsible* radarCollapsible() const;
+
+    // Optimizer section (aspects in the order DeNoise, Gamma, Contrast, Color, Sharpen).
+    void setOptimizerDeNoise(float value);
+    void setOptimizerGamma(float value);
+    void setOptimizerContrast(float value);
+    void setOptimizerColor(float value);
+    void setOptimizerSharpen(float value);
+    void updateOptimizerSliders();
+    void updateOptimizerMasterButtons();
+    void updateOptimizerResetButton();
+    static QString optimizerSliderGradient(float automatic, float current);
+    bool isDeNoiseOptimizerChecked() const;
+    bool isOtherOptimizerChecked() const;
+    void storeOptimizerState();
+    void restoreOptimizerState();
+    void activateAllOptimizers();
+    void deactivateAllOptimizers();
+    // Learnt trends in "optimizer.ini" of the per-user folder.
+    void saveOptimizerTrends();
+    float readOptimizerTrend(const QString& group) const;
+    void SetupOptimizerTrends();
+    void resetOptimizerTrends();
+    SOptimizerAspect& optimizerAspect(int aspect) { return m_aOptimizerAspects[aspect]; }
+    const SOptimizerAspect& optimizerAspect(int aspect) const { return m_aOptimizerAspects[aspect]; }
+    QWidget* optimizerGroupBox() const { return m_pOptimizerGroupBox; }
+    GUI::CComboBox* optimizeTypComboBox() const { return m_pOptimizeTypComboBox; }
+    QPushButton* optimizeTypBrowserButton() const { return m_pOptimizeTypBrowserButton; }
+    QPushButton* optimizeResetButton() const { return m_pOptimizeResetButton; }
+    QPushButton* optimizeAllActiveButton() const { return m_pOptimizeAllActiveButton; }
+    QPushButton* optimizeAllInActiveButton() const { return m_pOptimizeAllInActiveButton; }
+    HDRSlider* optimizeOpacitySlider() const { return m_pOptimizeOpacitySlider; }
+
+    // Grain section.
+    void resetGrainEngine();
+    void resetFractalGrain();
+    void updateGrainControls();
+    // The twenty grey bands of both ISO grooves.
+    static QString grainIsoGradient();
+    QWidget* grainGroupBox() const { return m_pGrainGroupBox; }
+    QPushButton* grainAnalogResetButton() const { return m_pGrainAnalogResetButton; }
+    QPushButton* grainAnalogButton() const { return m_pGrainAnalogButton; }
+    QPushButton* grainAnalogRandomButton() const { return m_pGrainAnalogRandomButton; }
+    QPushButton* grainAnalogFormButton(int index) const { return m_apGrainAnalogFormButtons[index]; }
+    QPushButton* grainAnalogMaskButton(int index) const { return m_apGrainAnalogMaskButtons[index]; }
+    QLabel* grainFormLabel() const { return m_pGrainFormLabel; }
+    QLabel* grainMaskLabel() const { return m_pGrainMaskLabel; }
+    HDRSlider* grainAnalogISOSlider() const { return m_pGrainAnalogISOSlider; }
+    HDRSlider* grainAnalogSizeSlider() const { return m_pGrainAnalogSizeSlider; }
+    QPushButton* grainFraktalResetButton() const { return m_pGrainFraktalResetButton; }
+    QPushButton* grainFraktalButton() const { return m_pGrainFraktalButton; }
+    QPushButton* grainFraktalRandomButton() const { return m_pGrainFraktalRandomButton; }
+    HDRSlider* grainFraktalISOSlider() const { return m_pGrainFraktalISOSlider; }
+    HDRSlider* grainFraktalIterationSlider() const { return m_pGrainFraktalIterationSlider; }
+    float grainAnalogRandomValue() const { return m_pGrainAnalogRandomValue; }
+    float grainFraktalRandomValue() const { return m_pGrainFraktalRandomValue; }
+    void setGrainAnalogRandomValue(float value) { m_pGrainAnalogRandomValue = value; }
+    void setGrainFraktalRandomValue(float value) { m_pGrainFraktalRandomValue = value; }
     void helpText(QString& text) override;
     void setUserDataPath(const QString& path) { m_sUserDataPath = path; }
     QString userDataPath() const { return m_sUserDataPath; }
@@ -129,6 +214,47 @@ public:
     bool hasKernel(const QString& kernel) const override;
     float intensity() const override;
     int grainColorMode() const override { return grainColorSpace(); }
+    int optimizerTypeIndex() const override;
+    float optimizerOpacity() const override;
+    bool optimizerEnabled(Aspect aspect) const override;
+    float optimizerOffset(Aspect aspect) const override;
+    void setOptimizerEstimate(Aspect aspect, float estimate) override;
+    bool analogGrainEnabled() const override;
+    float analogGrainIso() const override;
+    float analogGrainSize() const override;
+    bool analogGrainFormButton(int index) const override;
+    bool analogGrainMaskButton(int index) const override;
+    float analogGrainRandom() const override { return m_pGrainAnalogRandomValue; }
+    bool fractalGrainEnabled() const override;
+    float fractalGrainIso() const override;
+    float fractalGrainIterations() const override;
+    float fractalGrainRandom() const override { return m_pGrainFraktalRandomValue; }
+    float moodSlider(Mood mood) const override;
+    float smartSlider(Smart smart) const override;
+    void addVelorinUndoStep() override { AddVelorinUndoStep(); }
+
+    // Mood area. The twelve values travel in the order Season, Dream, Cool, Happyness, Secret, Focus,
+    // Sadness, Age, SmartSky, SmartOrganics, SmartSkin, SmartContrast.
+    static constexpr int kVelorinValues = 12;
+    static constexpr int kVelorinUndoSteps = 100;
+    // Sets the sliders to the combo box's preset at that index; other indices change nothing.
+    void stepVelorin(int presetIndex, bool recalculate);
+    void scaleVelorin(float factor);
+    void AddVelorinUndoStep();
+    void clearVelorinUndo();
+    void restoreVelorinUndoStep();
+    void undoVelorin();
+    void redoVelorin();
+    void updateVelorinUndoButtons();
+    void updateVelorinSliderColors();
+    void setVelorinSliderGradient(HDRSlider* slider, const QString& left, const QString& right);
+    void updateVelorinButtons();
+    std::array<HDRSlider*, kVelorinValues> velorinSliders() const;
+    std::array<float, kVelorinValues> velorinValues() const;
+    GUI::CComboBox* velorinComboBox() const { return m_pVelorinComboBox; }
+    GUI::CSpinBox* velorinRandomSpinBox() const { return m_pVelorinRandomSpinBox; }
+    int velorinUndoPosition() const { return m_iVelorinUndoPosition; }
+    int velorinUndoLast() const { return m_iVelorinUndoLast; }
 
     // Widgets for the window, the look pipeline and tests.
     QPushButton* finishModeButton() const { return m_pFinishModeButton; }
@@ -240,6 +366,58 @@ public slots:
     // Light effect.
     void tonemappingMultipleButtonClicked();
     void tonemappingEdgeProtectSliderClicked();
+    // Radar.
+    void RadarLabelClicked();
+    void radarTypIndexChanged();
+    void OnRadarLock();
+    void RadarWindowButtonClicked();
+    // Optimizer.
+    void optimizeTypBrowserButtonClicked();
+    void optimizeTypComboBoxChanged(int index);
+    void optimizeResetButtonClicked();
+    void optimizeAllActiveButtonClicked();
+    void optimizeAllInActiveButtonClicked();
+    void optimizeOpacitySliderChanged();
+    void optimizeDenoiseButtonClicked();
+    void optimizeGammaButtonClicked();
+    void optimizeContrastButtonClicked();
+    void optimizeColorButtonClicked();
+    void optimizeSharpenButtonClicked();
+    void optimizeDenoiseSliderChanged();
+    void optimizeGammaSliderChanged();
+    void optimizeContrastSliderChanged();
+    void optimizeColorSliderChanged();
+    void optimizeSharpenSliderChanged();
+    // Grain.
+    void GrainAnalogResetButtonClicked();
+    void GrainAnalogButtonClicked();
+    void GrainAnalogRandomButtonClicked();
+    void GrainAnalogFormButtonClicked();
+    void GrainAnalogMaskButtonClicked();
+    void GrainAnalogISOSliderChanged();
+    void GrainAnalogSizeSliderChanged();
+    void GrainFraktalResetButtonClicked();
+    void GrainFraktalButtonClicked();
+    void GrainFraktalRandomButtonClicked();
+    void GrainFraktalISOSliderChanged();
+    void GrainFraktalIterationSliderChanged();
+    // Mood area.
+    void velorinBrowserButtonClicked();
+    void velorinComboBoxIndexChanged(int index);
+    void velorinRandomDecreaseButtonClicked();
+    void velorinRandomIncreaseButtonClicked();
+    void velorinRandomSpinboxChanged();
+    void velorinUndoButtonClicked();
+    void velorinRedoButtonClicked();
+    void randomVelorinButtonClicked();
+    void randomVelorin();
+    void decreaseVelorinButtonClicked();
+    void increaseVelorinButtonClicked();
+    void exportVelorinButtonClicked();
+    void importVelorinButtonClicked();
+    void velorinResetButtonClicked();
+    void velorinLRButtonClicked();
+    void velorinSliderChanged();
 
 private:
     struct SInfoRow
@@ -251,7 +429,6 @@ private:
 
     // Construction steps in their order.
     void clearData();
-    void SetupOptimizerTrends();
     void InitializeEditingMode();
     void InitializeExportArea();
     void InitializeRadarLabel();
@@ -292,6 +469,14 @@ private:
 
     // The common end of an assistant change: flag the current look and recalculate it.
     void lookChanged();
+    // Optimizer and grain helpers.
+    void setOptimizerValue(int aspect, float value);
+    void optimizerButtonClicked(int aspect);
+    void optimizerSliderChanged(int aspect);
+    // The next variant of a grain random value; the engine's generator is seeded from it.
+    static float nextGrainRandom(float current);
+    // Checks only the sender among the buttons; true when the sender was not checked before.
+    bool checkExclusively(QPushButton* const* buttons, int count);
     // Marks the current look as changed and asks the window to recalculate it.
     void requestRecalculation();
     bool isRowChecked(int row) const;
@@ -387,10 +572,38 @@ private:
     QPushButton* m_pGrainFraktalResetButton = nullptr;
     std::array<QPushButton*, 4> m_apExportButtons{}; // three send-to buttons and the cancel button
 
-    // Optimizer aspects (DeNoise, Gamma, Contrast, Color, Sharpen): value, trend and learnt trend.
-    std::array<float, 5> m_afOptimizerValue{};
-    std::array<float, 5> m_afOptimizerTrend{};
-    std::array<float, 5> m_afOptimizerLearntTrend{};
+    // Optimizer section.
+    std::array<SOptimizerAspect, 5> m_aOptimizerAspects{};
+    QPushButton* m_pOptimizeTypBrowserButton = nullptr;
+    GUI::CComboBox* m_pOptimizeTypComboBox = nullptr;
+    QPushButton* m_pOptimizeResetButton = nullptr;
+    HDRSlider* m_pOptimizeOpacitySlider = nullptr;
+
+    // Grain section.
+    QPushButton* m_pGrainAnalogButton = nullptr;
+    QPushButton* m_pGrainAnalogRandomButton = nullptr;
+    float m_pGrainAnalogRandomValue = 0.5f;
+    QLabel* m_pGrainFormLabel = nullptr;
+    std::array<QPushButton*, 6> m_apGrainAnalogFormButtons{};
+    HDRSlider* m_pGrainAnalogISOSlider = nullptr;
+    HDRSlider* m_pGrainAnalogSizeSlider = nullptr;
+    QLabel* m_pGrainMaskLabel = nullptr;
+    std::array<QPushButton*, 4> m_apGrainAnalogMaskButtons{};
+    QPushButton* m_pGrainFraktalButton = nullptr;
+    QPushButton* m_pGrainFraktalRandomButton = nullptr;
+    float m_pGrainFraktalRandomValue = 0.5f;
+    HDRSlider* m_pGrainFraktalISOSlider = nullptr;
+    HDRSlider* m_pGrainFraktalIterationSlider = nullptr;
+
+    // Radar.
+    QPushButton* m_pRadarWindowButton = nullptr;
+    _QRadarLabel* m_pRadarLabel = nullptr;
+    int m_iRadarMode = 0;
+    float m_fRadarActualX = 0.5f;
+    float m_fRadarActualY = 0.5f;
+    bool m_bRadarLocked = false;
+    float m_fRadarLastX = 0.5f;
+    float m_fRadarLastY = 0.5f;
     // Remembered values of the eleven structure types.
     std::array<std::array<float, 4>, 11> m_afStructureValues{};
 
@@ -415,44 +628,85 @@ private:
     std::array<QPushButton*, 3> m_apTonemappingModeButtons{};
     HDRSlider* m_pTonemappingEdgeProtectSlider = nullptr;
 
-    // Widgets and values of sections built elsewhere that the project keys read; null (or neutral)
-    // until their builders make them, and then their keys are skipped.
+    // Widgets of sections built elsewhere that the project keys read; null until their builders
+    // make them, and then their keys are skipped.
     HDRSlider* m_pFilmTypIntensitySlider = nullptr;
     HDRSlider* m_pFilmTypGrainingSlider = nullptr;
     QPushButton* m_pFilmTypPreButton = nullptr;
     QPushButton* m_pFilmTypPostButton = nullptr;
     QPushButton* m_pFilmTypResetButton = nullptr;
-    HDRSlider* m_pOptimizeOpacitySlider = nullptr;
-    std::array<QPushButton*, 5> m_apOptimizerAspectButtons{};
-    GUI::CComboBox* m_pOptimizeTypComboBox = nullptr;
-    GUI::CComboBox* m_pVelorinComboBox = nullptr;
-    std::array<HDRSlider*, 12> m_apVelorinSliders{}; // the eight mood sliders, then the four smart ones
-    GUI::CSpinBox* m_pVelorinRandomSpinBox = nullptr;
     QPushButton* m_pStencilActiveButton = nullptr;
     QPushButton* m_pSelectivePainterActiveButton = nullptr;
     QPushButton* m_pSelectivePainterOptimizerButton = nullptr;
-    int m_iRadarMode = 0;
-    float m_fRadarLastX = 0.5f;
-    float m_fRadarLastY = 0.5f;
-    bool m_bRadarLocked = false;
-    QPushButton* m_pGrainAnalogButton = nullptr;
-    QPushButton* m_pGrainAnalogRandomButton = nullptr;
-    std::array<QPushButton*, 6> m_apGrainAnalogFormButtons{};
-    HDRSlider* m_pGrainAnalogISOSlider = nullptr;
-    HDRSlider* m_pGrainAnalogSizeSlider = nullptr;
-    std::array<QPushButton*, 4> m_apGrainAnalogMaskButtons{};
-    QPushButton* m_pGrainFraktalButton = nullptr;
-    QPushButton* m_pGrainFraktalRandomButton = nullptr;
-    HDRSlider* m_pGrainFraktalISOSlider = nullptr;
-    HDRSlider* m_pGrainFraktalIterationSlider = nullptr;
-    float m_fGrainAnalogRandomValue = 0.5f;
-    float m_fGrainFraktalRandomValue = 0.5f;
 
     CPostProcessing* m_pPostProcessing = nullptr;
-    float m_fRadarX = 0.5f;
-    float m_fRadarY = 0.5f;
     QString m_sUserDataPath;
     QString m_sHelpText;
+
+    // Mood area.
+    struct SVelorinUndoStep
+    {
+        int comboIndex = 0;
+        std::array<float, 8> mood{};
+        int randomIndex = 0;
+        std::array<float, 4> smart{};
+        bool operator==(const SVelorinUndoStep&) const = default;
+    };
+    SVelorinUndoStep currentVelorinStep() const;
+    void setVelorinValues(const std::array<float, kVelorinValues>& values);
+    // Every change of the twelve values ends here: grooves, buttons, undo buttons.
+    void velorinValuesShown();
+    // Stops the tiles' previews, recalculates the look and refreshes the tiles.
+    void velorinReaction();
+    void seedAndRandomVelorin();
+    void showVelorinBox(const QString& title, const QString& text, bool warning = false);
+    QString velorinFileProposal() const;
+    HDRSlider* m_pVelorinSeasonSlider = nullptr;
+    HDRSlider* m_pVelorinDreamSlider = nullptr;
+    HDRSlider* m_pVelorinCoolSlider = nullptr;
+    HDRSlider* m_pVelorinHappynessSlider = nullptr;
+    HDRSlider* m_pVelorinSecretSlider = nullptr;
+    HDRSlider* m_pVelorinFocusSlider = nullptr;
+    HDRSlider* m_pVelorinSadnessSlider = nullptr;
+    HDRSlider* m_pVelorinAgeSlider = nullptr;
+    HDRSlider* m_pVelorinSmartSkySlider = nullptr;
+    HDRSlider* m_pVelorinSmartOrganicsSlider = nullptr;
+    HDRSlider* m_pVelorinSmartSkinSlider = nullptr;
+    HDRSlider* m_pVelorinSmartContrastSlider = nullptr;
+    std::array<QPushButton*, kVelorinValues> m_apVelorinLeftButtons{};
+    std::array<QPushButton*, kVelorinValues> m_apVelorinRightButtons{};
+    QPushButton* m_pVelorinBrowserButton = nullptr;
+    GUI::CComboBox* m_pVelorinComboBox = nullptr;
+    QPushButton* m_pVelorinResetButton = nullptr;
+    QPushButton* m_pVelorinUndoButton = nullptr;
+    QPushButton* m_pVelorinRandomButton = nullptr;
+    QPushButton* m_pVelorinRedoButton = nullptr;
+    QPushButton* m_pVelorinRandomDecreaseButton = nullptr;
+    GUI::CSpinBox* m_pVelorinRandomSpinBox = nullptr;
+    QPushButton* m_pVelorinRandomIncreaseButton = nullptr;
+    QPushButton* m_pVelorinDecreaseButton = nullptr;
+    QPushButton* m_pVelorinExportButton = nullptr;
+    QPushButton* m_pVelorinImportButton = nullptr;
+    QPushButton* m_pVelorinIncreaseButton = nullptr;
+    std::array<SVelorinUndoStep, kVelorinUndoSteps> m_aVelorinUndo{};
+    int m_iVelorinUndoPosition = -1;
+    int m_iVelorinUndoLast = -1;
+    int m_iVelorinUndoSkip = 0;
+};
+
+// The radar image: announces every mouse press.
+class _QRadarLabel : public QLabel
+{
+    Q_OBJECT
+
+public:
+    explicit _QRadarLabel(QWidget* parent = nullptr);
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
 };
 
 // The one post-processing dock; null before it is built.

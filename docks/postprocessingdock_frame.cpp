@@ -37,12 +37,8 @@ HDRCollapsible* AsCollapsible(QWidget* widget)
 // with their own parts; until then their steps are logged and build nothing.
 
 void HDRPostProcessingDockWidget::InitializeExportArea() {}
-void HDRPostProcessingDockWidget::InitializeRadarLabel() {}
 void HDRPostProcessingDockWidget::InitializeFilmtypes() {}
-void HDRPostProcessingDockWidget::InitializeVelorinArea() {}
-void HDRPostProcessingDockWidget::InitializeOptimizerArea() {}
 void HDRPostProcessingDockWidget::InitializeColorTones() {}
-void HDRPostProcessingDockWidget::InitializeGrainEngine() {}
 void HDRPostProcessingDockWidget::InitializeSelectivePainter() {}
 void HDRPostProcessingDockWidget::InitializeStencilPainter() {}
 void HDRPostProcessingDockWidget::InitializeWebAnimArea() {}

@@ -58,6 +58,16 @@ QString Numbered(const char* pattern, int i)
     return QString::fromLatin1(pattern).arg(i);
 }
 
+QString OptimizerKey(int aspect, const char* what)
+{
+    return QStringLiteral("Optimizer%1%2").arg(QLatin1String(kOptimizerAspects[aspect]), QLatin1String(what));
+}
+
+QString VelorinKey(int value)
+{
+    return QStringLiteral("Velorin%1Slider").arg(QLatin1String(kVelorinSliders[value]));
+}
+
 // The painter holds 200 slots; a count outside 0..200 (a damaged or hand-edited file) is clamped.
 int StencilCount(const QSettings& s)
 {
@@ -110,26 +120,20 @@ void HDRPostProcessingDockWidget::SaveProject(QSettings* settings, const QString
     SaveRel(s, "PPIntensity", m_pIntensitySlider);
     SaveRel(s, "m_pOptimizeOpacitySlider", m_pOptimizeOpacitySlider);
     for (int a = 0; a < 5; ++a)
-        if (m_apOptimizerAspectButtons[a])
-            s.setValue(Key(QStringLiteral("Optimizer%1Checked").arg(QLatin1String(kOptimizerAspects[a]))),
-                       m_apOptimizerAspectButtons[a]->isChecked());
+        SaveChecked(s, qPrintable(OptimizerKey(a, "Checked")), m_aOptimizerAspects[a].pButton);
     for (int a = 0; a < 5; ++a)
-        s.setValue(Key(QStringLiteral("Optimizer%1Trend").arg(QLatin1String(kOptimizerAspects[a]))),
-                   QVariant(m_afOptimizerTrend[a]));
-    if (m_pOptimizeTypComboBox) s.setValue(Key("OptimizeType"), m_pOptimizeTypComboBox->currentIndex());
+        s.setValue(Key(OptimizerKey(a, "Trend")), QVariant(m_aOptimizerAspects[a].fTrend));
+    s.setValue(Key("OptimizeType"), m_pOptimizeTypComboBox->currentIndex());
 
     // Mood.
-    if (m_pVelorinComboBox) s.setValue(Key("VelorinComboBox"), m_pVelorinComboBox->currentIndex());
-    auto saveMood = [&](int first, int last)
+    s.setValue(Key("VelorinComboBox"), m_pVelorinComboBox->currentIndex());
+    const auto mood = velorinSliders();
+    for (int i = 0; i < kVelorinValues; ++i)
     {
-        for (int i = first; i < last; ++i)
-            if (m_apVelorinSliders[i])
-                s.setValue(Key(QStringLiteral("Velorin%1Slider").arg(QLatin1String(kVelorinSliders[i]))),
-                           QVariant(m_apVelorinSliders[i]->valueRel()));
-    };
-    saveMood(0, 8);
-    if (m_pVelorinRandomSpinBox) s.setValue(Key("VelorinRandomSpinBox"), m_pVelorinRandomSpinBox->value());
-    saveMood(8, 12);
+        // The random variation box sits between the eight mood sliders and the four smart ones.
+        if (i == 8) s.setValue(Key("VelorinRandomSpinBox"), m_pVelorinRandomSpinBox->value());
+        SaveRel(s, qPrintable(VelorinKey(i)), mood[i]);
+    }
 
     // Stencils: the used slots 0..count-1, each group in its fixed key order.
     const IStencilStore* stencils = StencilStore();
@@ -152,8 +156,8 @@ void HDRPostProcessingDockWidget::SaveProject(QSettings* settings, const QString
     SaveChecked(s, "SelectivePainterOptimize", m_pSelectivePainterOptimizerButton);
 
     // Radar.
-    s.setValue(Key("RadarActualX"), QVariant(m_fRadarX));
-    s.setValue(Key("RadarActualY"), QVariant(m_fRadarY));
+    s.setValue(Key("RadarActualX"), QVariant(m_fRadarActualX));
+    s.setValue(Key("RadarActualY"), QVariant(m_fRadarActualY));
     s.setValue(Key("RadarMode"), m_iRadarMode);
     s.setValue(Key("RadarLastX"), QVariant(m_fRadarLastX));
     s.setValue(Key("RadarLastY"), QVariant(m_fRadarLastY));
@@ -163,7 +167,7 @@ void HDRPostProcessingDockWidget::SaveProject(QSettings* settings, const QString
     SaveChecked(s, "m_pGrainAnalogResetButton", m_pGrainAnalogResetButton);
     SaveChecked(s, "m_pGrainAnalogButton", m_pGrainAnalogButton);
     SaveChecked(s, "m_pGrainAnalogRandomButton", m_pGrainAnalogRandomButton);
-    s.setValue(Key("m_pGrainAnalogRandomValue"), QVariant(m_fGrainAnalogRandomValue));
+    s.setValue(Key("m_pGrainAnalogRandomValue"), QVariant(grainAnalogRandomValue()));
     for (int i = 0; i < 6; ++i)
         if (m_apGrainAnalogFormButtons[i])
             s.setValue(Key(Numbered("m_pGrainAnalogFormButton%1", i + 1)),
@@ -180,7 +184,7 @@ void HDRPostProcessingDockWidget::SaveProject(QSettings* settings, const QString
     SaveChecked(s, "m_pGrainFraktalResetButton", m_pGrainFraktalResetButton);
     SaveChecked(s, "m_pGrainFraktalButton", m_pGrainFraktalButton);
     SaveChecked(s, "m_pGrainFraktalRandomButton", m_pGrainFraktalRandomButton);
-    s.setValue(Key("m_pGrainFraktalRandomValue"), QVariant(m_fGrainFraktalRandomValue));
+    s.setValue(Key("m_pGrainFraktalRandomValue"), QVariant(grainFraktalRandomValue()));
     SaveRel(s, "m_pGrainFraktalISOSlider", m_pGrainFraktalISOSlider);
     if (m_pGrainFraktalISOSlider)
         s.setValue(Key("m_pGrainFraktalCenterISOSlider"),
@@ -265,49 +269,44 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings* settings, const QString
 
     // 10. Intensity and optimizer.
     m_pIntensitySlider->setValueRel(s.value(Key("PPIntensity"), 0.5f).toFloat());
-    if (m_pOptimizeOpacitySlider)
-    {
-        if (s.contains(Key("m_pOptimizeOpacitySlider")))
-            m_pOptimizeOpacitySlider->setValueRel(s.value(Key("m_pOptimizeOpacitySlider")).toFloat());
-        else
-            m_pOptimizeOpacitySlider->resetToDefault();
-    }
+    if (s.contains(Key("m_pOptimizeOpacitySlider")))
+        m_pOptimizeOpacitySlider->setValueRel(s.value(Key("m_pOptimizeOpacitySlider")).toFloat());
+    else
+        m_pOptimizeOpacitySlider->resetToDefault();
     for (int a = 0; a < 5; ++a)
     {
-        const QString trend =
-            Key(QStringLiteral("Optimizer%1Trend").arg(QLatin1String(kOptimizerAspects[a])));
-        if (s.contains(trend)) m_afOptimizerTrend[a] = s.value(trend).toFloat();
+        const QString trend = Key(OptimizerKey(a, "Trend"));
+        if (s.contains(trend)) m_aOptimizerAspects[a].fTrend = s.value(trend).toFloat();
     }
     for (int a = 0; a < 5; ++a)
-    {
-        const QString checked =
-            Key(QStringLiteral("Optimizer%1Checked").arg(QLatin1String(kOptimizerAspects[a])));
-        if (m_apOptimizerAspectButtons[a] && s.contains(checked))
-            m_apOptimizerAspectButtons[a]->setChecked(s.value(checked).toBool());
-    }
-    if (m_pOptimizeTypComboBox && s.contains(Key("OptimizeType")))
+        LoadChecked(s, qPrintable(OptimizerKey(a, "Checked")), m_aOptimizerAspects[a].pButton);
+    if (s.contains(Key("OptimizeType")))
     {
         const QSignalBlocker block(m_pOptimizeTypComboBox);
         m_pOptimizeTypComboBox->setCurrentIndex(s.value(Key("OptimizeType")).toInt());
     }
+    updateOptimizerSliders();
+    updateOptimizerMasterButtons();
 
     // 11. Mood.
-    if (m_pVelorinComboBox && s.contains(Key("VelorinComboBox")))
+    if (s.contains(Key("VelorinComboBox")))
     {
         const QSignalBlocker block(m_pVelorinComboBox);
         m_pVelorinComboBox->setCurrentIndex(s.value(Key("VelorinComboBox")).toInt());
     }
-    for (int i = 0; i < 12; ++i)
+    const auto mood = velorinSliders();
+    for (int i = 0; i < kVelorinValues; ++i)
     {
-        const QString key = Key(QStringLiteral("Velorin%1Slider").arg(QLatin1String(kVelorinSliders[i])));
-        if (m_apVelorinSliders[i] && s.contains(key))
-            m_apVelorinSliders[i]->setValueRel(s.value(key).toFloat());
-        if (i == 7 && m_pVelorinRandomSpinBox && s.contains(Key("VelorinRandomSpinBox")))
+        if (i == 8 && s.contains(Key("VelorinRandomSpinBox")))
         {
             const QSignalBlocker block(m_pVelorinRandomSpinBox);
             m_pVelorinRandomSpinBox->setValue(s.value(Key("VelorinRandomSpinBox")).toInt());
         }
+        LoadRel(s, qPrintable(VelorinKey(i)), mood[i]);
     }
+    updateVelorinSliderColors();
+    updateVelorinButtons();
+    updateVelorinUndoButtons();
 
     // 12. Editing mode: keys only a hand-edited project holds.
     LoadChecked(s, "SplittedModeExpertChecked", m_pExpertModeButton);
@@ -357,7 +356,7 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings* settings, const QString
     LoadChecked(s, "m_pGrainAnalogButton", m_pGrainAnalogButton);
     LoadChecked(s, "m_pGrainAnalogRandomButton", m_pGrainAnalogRandomButton);
     if (s.contains(Key("m_pGrainAnalogRandomValue")))
-        m_fGrainAnalogRandomValue = s.value(Key("m_pGrainAnalogRandomValue")).toFloat();
+        setGrainAnalogRandomValue(s.value(Key("m_pGrainAnalogRandomValue")).toFloat());
     for (int i = 0; i < 6; ++i)
         LoadChecked(s, qPrintable(Numbered("m_pGrainAnalogFormButton%1", i + 1)),
                     m_apGrainAnalogFormButtons[i]);
@@ -372,7 +371,7 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings* settings, const QString
     LoadChecked(s, "m_pGrainFraktalButton", m_pGrainFraktalButton);
     LoadChecked(s, "m_pGrainFraktalRandomButton", m_pGrainFraktalRandomButton);
     if (s.contains(Key("m_pGrainFraktalRandomValue")))
-        m_fGrainFraktalRandomValue = s.value(Key("m_pGrainFraktalRandomValue")).toFloat();
+        setGrainFraktalRandomValue(s.value(Key("m_pGrainFraktalRandomValue")).toFloat());
     if (m_pGrainFraktalISOSlider && s.contains(Key("m_pGrainFraktalCenterISOSlider")))
         m_pGrainFraktalISOSlider->setDefaultValueRel(
             s.value(Key("m_pGrainFraktalCenterISOSlider")).toFloat());
@@ -380,5 +379,6 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings* settings, const QString
     LoadRel(s, "m_pGrainFraktalIterationSlider", m_pGrainFraktalIterationSlider);
 
     // 16.
+    updateGrainControls();
     RecalcExpertInfoArea();
 }

@@ -2,9 +2,12 @@
 
 #include <QString>
 
+#include <cstdint>
+
 class HDRImagePreview;
 class HDRPositionPicker;
 class QWidget;
+struct SSRCompareData;
 
 // What the post-processing dock asks of the main window. The window installs itself when it exists;
 // until then (and in tests) the neutral answers hold: no window, nothing recalculated, no stored
@@ -38,6 +41,23 @@ public:
     {
         return false;
     }
+    // Assistant sections: the look stage and its tile previews, the pictures the radar compares
+    // (null without them), the compare window and the mouse over the preview's picture.
+    virtual bool isPostProcessingStage() const { return false; }
+    virtual void stopPreviews() {}
+    virtual void refreshPreviews(bool /*incremental*/) {}
+    virtual const std::uint16_t* getSeriesResult(int& width, int& height) const
+    {
+        width = height = 0;
+        return nullptr;
+    }
+    virtual const std::uint16_t* getResultImage(int& width, int& height) const
+    {
+        width = height = 0;
+        return nullptr;
+    }
+    virtual void showCompareWindow(const SSRCompareData& /*data*/) {}
+    virtual bool isMouseOverPreview() const { return false; }
 };
 
 // The installed host (the neutral one when none is installed). Not owned.

@@ -35,3 +35,8 @@ void MP_UI_CalcWhitePoint(float kelvin, float width, float height, const std::ui
 // In-place mirrors over the engine's tasks.
 void MP_MT_MirrorHorizontal(std::uint16_t* image, int width, int height);
 void MP_MT_MirrorVertical(std::uint16_t* image, int width, int height);
+
+// Luminance-weighted mean of every pixel, 0..1 and clamped, taken from a 16-bit luminance histogram
+// built in stripes over the engine's tasks (the same for every thread count); 0 for a null or empty
+// image and when the histogram table cannot be allocated.
+float MP_MT_LuminanceHistogram(float width, float height, const std::uint16_t* image);

@@ -1,5 +1,7 @@
 #include "mainwindow/hdrmainwindow.h"
 
+#include "docks/hdrpostprocessingdock.h"
+
 #include "mainwindow/hdrtimelinedock.h"
 #include "mainwindow/mainwindowseams.h"
 #include "mainwindow/styleselectwindow.h"
@@ -29,6 +31,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QSettings>
+#include <QShortcut>
 #include <QToolBar>
 
 #include <iostream>
@@ -194,6 +197,13 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, const QString& startArgument, cons
     start = MP_GetTimerCount();
     createShortCuts();
     LogStep(start, "createShortCuts");
+    if (m_pPostProcessingDockWidget && magnifierLockShortcut)
+    {
+        m_pPostProcessingDockWidget->setRadarToolTip(
+            magnifierLockShortcut->key().toString(QKeySequence::NativeText));
+        connect(magnifierLockShortcut, &QShortcut::activated, m_pPostProcessingDockWidget,
+                &HDRPostProcessingDockWidget::OnRadarLock);
+    }
 
     createFileDialogFilters();
     updateWindowTitle();

@@ -613,6 +613,12 @@ signals:
     void CreatePixmapThreadSafeSignal();
 
 public slots:
+    // Series tools: exposure and blur analysis with its report, the significance check, and a
+    // synthetic bracketed series written from the image on screen (empty name: ask for it).
+    void analyseExposureSeries();
+    void resetAnalyseExposureSeries();
+    void removeUnusedImages();
+    void createExposureSeries(QString fileName = QString());
     // The argument text of a later start of the program.
     void receiveMessage(QString text);
     void CreatePixmapThreadSafeSlot();

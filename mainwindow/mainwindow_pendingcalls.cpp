@@ -11,11 +11,6 @@
 // on the console and changes nothing; the part that builds one replaces its body here. The dock calls
 // run only while their dock exists, so they stay silent until it does.
 
-void HDRMainWindow::stackImageSequence()
-{
-    NotBuilt("stackImageSequence");
-}
-
 void HDRMainWindow::savePostProcessingSections()
 {
     if (m_pPostProcessingDockWidget) m_pPostProcessingDockWidget->saveSectionStates();

@@ -1,5 +1,7 @@
 #include "mainwindow/hdrmainwindow.h"
 
+#include "docks/hdrpostprocessingdock.h"
+
 #include "docks/comparedockwidget.h"
 #include "docks/hdralgorithmbrowser.h"
 #include "docks/hdrdockwidget.h"
@@ -566,6 +568,15 @@ bool HDRMainWindow::resetProject()
         m_pPresetsDockWidget->stopPreviews();
     m_bExampleProject = false;
     clearPluginJob();
+    if (m_pPostProcessingDockWidget)
+    {
+        if (m_pOptionsWindow && m_pOptionsWindow->options().values().resetGrainEngine)
+        {
+            m_pPostProcessingDockWidget->resetGrainEngine();
+            m_pPostProcessingDockWidget->resetFractalGrain();
+        }
+        m_pPostProcessingDockWidget->updateGrainControls();
+    }
     log.step("Reset Areas");
     m_bFitPending = true;
     FreeAllTextures();
@@ -588,6 +599,12 @@ bool HDRMainWindow::resetProject()
     log.step("g_Options.init()");
     if (frameColorAct) frameColorAct->setEnabled(false);
     log.step("ResetAllPresets()");
+    if (m_pPostProcessingDockWidget)
+    {
+        m_pPostProcessingDockWidget->resetRadar();
+        m_pPostProcessingDockWidget->clearRadar();
+    }
+    log.step("ResetRadar, POI, SelectivePainter");
 
     if (m_pExposureSeriesDock) m_pExposureSeriesDock->ResetPresetToIndex(1);
     if (m_pExifDock) m_pExifDock->resetSections();

@@ -1,5 +1,7 @@
 #include "mainwindow/hdrmainwindow.h"
 
+#include "docks/hdrpostprocessingdock.h"
+
 #include "docks/hdrexposuredock.h"
 #include "docks/hdrimagepreview.h"
 #include "docks/hdrpresetsdock.h"
@@ -116,6 +118,7 @@ bool HDRMainWindow::saveResultImage(const QString& givenFileName, bool sendTo)
         if (lookStage && m_pPresetsDockWidget) m_pPresetsDockWidget->refreshPreviews(true);
     };
     if (lookStage) m_pPresetsDockWidget->stopPreviews();
+    if (m_pPostProcessingDockWidget) m_pPostProcessingDockWidget->saveOptimizerTrends();
 
     const CExposure* master = m_pExposureSeries ? m_pExposureSeries->GetMaster() : nullptr;
     if (!master)

@@ -726,6 +726,7 @@ void HDRMainWindow::resetGfxCalcSettings()
     const bool lookStage = postProcessingAct && postProcessingAct->isChecked();
     if (lookStage && m_pPresetsDockWidget) m_pPresetsDockWidget->stopPreviews();
     if (m_pOptionsWindow) m_pOptionsWindow->resetTabAndApply(false, false, true, false, false);
+    if (m_pPostProcessingDockWidget) m_pPostProcessingDockWidget->resetOptimizerTrends();
     if (lookStage && m_pPresetsDockWidget) m_pPresetsDockWidget->refreshPreviews(true);
     if (m_pExposureSeries && Shown(m_pExposureSeriesDock))
     {

@@ -10,6 +10,7 @@
 #include "docks/hdroperatordock.h"
 #include "docks/hdrpositionpicker.h"
 #include "docks/hdrpostprocessingdock.h"
+#include "docks/hdrpresetsdock.h"
 #include "docks/hdrstagehost.h"
 #include "docks/postprocessingdockhost.h"
 #include "document/exposureseries.h"
@@ -21,6 +22,7 @@
 #include "looks/lookhost.h"
 #include "tools/options_window.h"
 #include "tools/progress_thread.h"
+#include "tools/srcomparewindow.h"
 
 #include <QAction>
 
@@ -234,6 +236,9 @@ class StageHost : public IHDRStageHost
 public:
     explicit StageHost(HDRMainWindow& window) : m_window(window) {}
     void recalcFusion() override { m_window.recalcFusion(true, false); }
+    void removeUnusedImages() override { m_window.removeUnusedImages(); }
+    void analyseExposureSeries() override { m_window.analyseExposureSeries(); }
+    void resetAnalyseExposureSeries() override { m_window.resetAnalyseExposureSeries(); }
     void recordStatistic(const QString& counter, int value) override
     {
         m_window.recordStatistic(counter, value);
@@ -295,6 +300,35 @@ public:
     void recordStatistic(const QString& counter, int value) override
     {
         m_window.recordStatistic(counter, value);
+    }
+    bool isPostProcessingStage() const override
+    {
+        return m_window.postProcessingAct && m_window.postProcessingAct->isChecked();
+    }
+    void stopPreviews() override
+    {
+        if (HDRPresetsDockWidget* presets = m_window.presetsDock()) presets->stopPreviews();
+    }
+    void refreshPreviews(bool incremental) override
+    {
+        if (HDRPresetsDockWidget* presets = m_window.presetsDock()) presets->refreshPreviews(incremental);
+    }
+    const std::uint16_t* getSeriesResult(int& width, int& height) const override
+    {
+        return m_window.getSeriesResult(width, height);
+    }
+    const std::uint16_t* getResultImage(int& width, int& height) const override
+    {
+        return m_window.getResultImage(width, height);
+    }
+    void showCompareWindow(const SSRCompareData& data) override
+    {
+        if (CSRCompareWindow* window = m_window.srCompareWindow()) window->Show(data);
+    }
+    bool isMouseOverPreview() const override
+    {
+        const HDRImagePreview* preview = m_window.imagePreview();
+        return preview && preview->label() && preview->label()->isMouseInside();
     }
 
 private:

@@ -1042,6 +1042,50 @@
         <source>My Curve</source>
         <translation>Meine Kurve</translation>
     </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Einleitung</source>
+        <translation>Die Analyse hat die aktiven Bilder der Belichtungsreihe auf Belichtung und Schärfe geprüft.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Nur 1 Bild aktiv</source>
+        <translation>Nur ein Bild ist aktiv.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Es wurden keine Auffälligkeiten in den aktiven Bildern der Belichtungsreihe gefunden.</source>
+        <translation>Es wurden keine Auffälligkeiten in den aktiven Bildern der Belichtungsreihe gefunden.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: BildNr</source>
+        <translation>Bild Nr.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum -2</source>
+        <translation>sehr dunkel</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum -1</source>
+        <translation>dunkel</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum 1</source>
+        <translation>hell</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum 2</source>
+        <translation>sehr hell</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Sharp 1</source>
+        <translation>leicht unscharf</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Sharp 2</source>
+        <translation>unscharf</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: mind. 1 Bild aktiv</source>
+        <translation>Mindestens ein Bild bleibt aktiv.</translation>
+    </message>
 </context>
 <context>
     <name>HDRPostProcessListWidget</name>
@@ -1107,6 +1151,146 @@
 </context>
 <context>
     <name>HDRPostProcessingDockWidget</name>
+    <message>
+        <source>tooltip Optimierungs-Assistent</source>
+        <translation>Automatische Korrekturen des fertigen Bildes: Entrauschung, Tonwert, Klarheit, Farbdynamik und Schärfe.</translation>
+    </message>
+    <message>
+        <source>Tooltip OptimizerVarianten Browser Button</source>
+        <translation>Zeigt alle Optimierungstypen nebeneinander zur Auswahl.</translation>
+    </message>
+    <message>
+        <source>Tooltip OptimizeType Combobox</source>
+        <translation>Der Stil, in dem der Optimierungs-Assistent korrigiert.</translation>
+    </message>
+    <message>
+        <source>Tooltip Optimizer Reset</source>
+        <translation>Löscht alle gelernten Trends und setzt die Deckkraft zurück.</translation>
+    </message>
+    <message>
+        <source>tooltip Optimize Alle aktivieren</source>
+        <translation>Schaltet alle Korrekturen ein.</translation>
+    </message>
+    <message>
+        <source>tooltip Optimize Alles abschalten</source>
+        <translation>Schaltet alle Korrekturen ab.</translation>
+    </message>
+    <message>
+        <source>tooltip OptimizerOpacity Slider</source>
+        <translation>Wie stark das Ergebnis der Optimierung in das Bild eingeht.</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschen Optimal</source>
+        <translation>Entrauscht das Bild so stark, wie es die Messung empfiehlt.</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Optimal</source>
+        <translation>Setzt Schwarz- und Weißpunkt und die Helligkeit nach der Messung.</translation>
+    </message>
+    <message>
+        <source>tooltip Klarheit Optimal</source>
+        <translation>Verstärkt den lokalen Kontrast nach der Messung.</translation>
+    </message>
+    <message>
+        <source>tooltip Farbdynamik Optimal</source>
+        <translation>Hebt die Farbsättigung nach der Messung an.</translation>
+    </message>
+    <message>
+        <source>tooltip Schärfen Optimal</source>
+        <translation>Schärft das Bild nach der Messung.</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschen Slider</source>
+        <translation>Verschiebt die automatische Entrauschung; die Korrektur wird gelernt.</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Slider</source>
+        <translation>Verschiebt den automatischen Tonwert; die Korrektur wird gelernt.</translation>
+    </message>
+    <message>
+        <source>tooltip Klarheit Slider</source>
+        <translation>Verschiebt die automatische Klarheit; die Korrektur wird gelernt.</translation>
+    </message>
+    <message>
+        <source>tooltip Farbdynamik Slider</source>
+        <translation>Verschiebt die automatische Farbdynamik; die Korrektur wird gelernt.</translation>
+    </message>
+    <message>
+        <source>tooltip Schärfen Slider</source>
+        <translation>Verschiebt die automatische Schärfe; die Korrektur wird gelernt.</translation>
+    </message>
+    <message>
+        <source>tooltip Natural Grain Engine</source>
+        <translation>Fügt dem fertigen Bild natürliches oder fraktales Filmkorn hinzu.</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain Reset</source>
+        <translation>Setzt das natürliche Filmkorn auf seine Standardwerte zurück.</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain</source>
+        <translation>Schaltet das natürliche Filmkorn ein oder aus.</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain Random</source>
+        <translation>Wählt eine andere zufällige Variante des Kornmusters.</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain Formbutton</source>
+        <translation>Die Form der Körner.</translation>
+    </message>
+    <message>
+        <source>tooltip AnalogGrain Iso Slider</source>
+        <translation>Die Stärke des Korns als ISO-Wert.</translation>
+    </message>
+    <message>
+        <source>tooltip AnalogGrain Size Slider</source>
+        <translation>Die Größe der Körner.</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton vollständig</source>
+        <translation>Korn im ganzen Bild.</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton lichter</source>
+        <translation>Korn nur in den Lichtern.</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton schatten</source>
+        <translation>Korn nur in den Schatten.</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton lichter+schatten</source>
+        <translation>Korn in Lichtern und Schatten.</translation>
+    </message>
+    <message>
+        <source>Tooltip FraktalGrain Reset</source>
+        <translation>Setzt das fraktale Filmkorn auf seine Standardwerte zurück.</translation>
+    </message>
+    <message>
+        <source>Tooltip FraktalGrain</source>
+        <translation>Schaltet das fraktale Filmkorn ein oder aus.</translation>
+    </message>
+    <message>
+        <source>tooltip FraktalGrain Iso Slider</source>
+        <translation>Die Stärke des fraktalen Korns als ISO-Wert.</translation>
+    </message>
+    <message>
+        <source>tooltip FraktalGrain Iteration Slider</source>
+        <translation>Die Feinheit des fraktalen Musters.</translation>
+    </message>
+    <message>
+        <source>tooltip Radar groupBox</source>
+        <translation>Vergleicht das Original (links) mit dem Ergebnis (rechts) unter der Maus. Ein Klick wechselt die Ansicht, %1 hält die Stelle fest.</translation>
+    </message>
+    <message>
+        <source>RadarWindow Button</source>
+        <translation>Vergleichsfenster</translation>
+    </message>
+    <message>
+        <source>Tooltip RadarWindow Button</source>
+        <translation>Öffnet den Vorher-Nachher-Vergleich im ganzen Fenster.</translation>
+    </message>
     <message>
         <source>Titel Echtzeit-Wiedergabe</source>
         <translation>Echtzeit-Wiedergabe</translation>
@@ -1658,6 +1842,160 @@
     <message>
         <source>tooltip TM Detailschutz Slider</source>
         <translation>Schützt feine Details beim Tonemapping.</translation>
+        <source>tooltip Season Slider</source>
+        <translation>Von winterlich-kühlen zu sommerlich-warmen Farben.</translation>
+    </message>
+    <message>
+        <source>tooltip Dream Slider</source>
+        <translation>Von dramatisch-hartem zu verträumt-weichem Licht.</translation>
+    </message>
+    <message>
+        <source>tooltip Cool Slider</source>
+        <translation>Von aufgebrachter, kräftiger zu cooler, gedämpfter Stimmung.</translation>
+    </message>
+    <message>
+        <source>tooltip Happyness Slider</source>
+        <translation>Von tristen, matten zu glamourösen, leuchtenden Farben.</translation>
+    </message>
+    <message>
+        <source>tooltip Secret Slider</source>
+        <translation>Von geheimnisvoll-dunkel zu sanft-hell.</translation>
+    </message>
+    <message>
+        <source>tooltip Focus Slider</source>
+        <translation>Von abschweifend-weich zu konzentriert-scharf.</translation>
+    </message>
+    <message>
+        <source>tooltip Sadness Slider</source>
+        <translation>Von traurig-kalt zu glücklich-warm.</translation>
+    </message>
+    <message>
+        <source>tooltip Age Slider</source>
+        <translation>Von alt und verblasst zu modern und klar.</translation>
+    </message>
+    <message>
+        <source>tooltip Velorin SmartSky Slider</source>
+        <translation>Der Himmel: weich oder intensiv.</translation>
+    </message>
+    <message>
+        <source>tooltip Velorin SmartOrganics Slider</source>
+        <translation>Pflanzen und Laub: herbstlich oder intensiv grün.</translation>
+    </message>
+    <message>
+        <source>tooltip Velorin SmartSkin Slider</source>
+        <translation>Hauttöne: weich oder intensiv.</translation>
+    </message>
+    <message>
+        <source>tooltip Velorin SmartContrast Slider</source>
+        <translation>Kontrast: komprimiert oder brillant.</translation>
+    </message>
+    <message>
+        <source>tooltip VelorinButton</source>
+        <translation>Verschiebt den Regler um einen Schritt in diese Richtung.</translation>
+    </message>
+    <message>
+        <source>tooltip Velorin SmartSky Button</source>
+        <translation>Verschiebt den Himmel-Regler um einen Schritt.</translation>
+    </message>
+    <message>
+        <source>tooltip Velorin SmartOrganics Button</source>
+        <translation>Verschiebt den Pflanzen-Regler um einen Schritt.</translation>
+    </message>
+    <message>
+        <source>tooltip Velorin SmartSkin Button</source>
+        <translation>Verschiebt den Haut-Regler um einen Schritt.</translation>
+    </message>
+    <message>
+        <source>tooltip Velorin SmartContrast Button</source>
+        <translation>Verschiebt den Kontrast-Regler um einen Schritt.</translation>
+    </message>
+    <message>
+        <source>tooltip Velorins-Assistent</source>
+        <translation>Gibt dem Bild eine Stimmung: Vorlagen, Zufall und zwölf Regler.</translation>
+    </message>
+    <message>
+        <source>Tooltip VelorinVarianten Browser Button</source>
+        <translation>Zeigt die Stimmungsvorlagen als Varianten des Bildes.</translation>
+    </message>
+    <message>
+        <source>Tooltip Velorin Combobox</source>
+        <translation>Stimmungsvorlage wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip Velorin ResetButton</source>
+        <translation>Setzt alle Regler auf neutral zurück.</translation>
+    </message>
+    <message>
+        <source>Velorin Title Stimmung</source>
+        <translation>Stimmung</translation>
+    </message>
+    <message>
+        <source>Velorin Title Stil</source>
+        <translation>Stil</translation>
+    </message>
+    <message>
+        <source>tooltip VelorinUndoButton</source>
+        <translation>Vorherige Bildstimmung.</translation>
+    </message>
+    <message>
+        <source>tooltip VelorinRedoButton</source>
+        <translation>Nächste Bildstimmung.</translation>
+    </message>
+    <message>
+        <source>tooltip Velorin Random</source>
+        <translation>Würfelt eine neue Bildstimmung.</translation>
+    </message>
+    <message>
+        <source>Velorin Title Random Index</source>
+        <translation>Zufallsnummer</translation>
+    </message>
+    <message>
+        <source>tooltip RandomVelorinNumberButton Minus</source>
+        <translation>Stimmung der vorigen Zufallsnummer.</translation>
+    </message>
+    <message>
+        <source>tooltip RandomVelorinNumberButton Plus</source>
+        <translation>Stimmung der nächsten Zufallsnummer.</translation>
+    </message>
+    <message>
+        <source>tooltip RandomVelorinNumber SpinBox</source>
+        <translation>Jede Zufallsnummer ergibt immer dieselbe Stimmung.</translation>
+    </message>
+    <message>
+        <source>Velorin Title Smart Sky</source>
+        <translation>Smart Himmel</translation>
+    </message>
+    <message>
+        <source>Velorin Title Smart Organics</source>
+        <translation>Smart Pflanzen</translation>
+    </message>
+    <message>
+        <source>Velorin Title Smart Skin</source>
+        <translation>Smart Haut</translation>
+    </message>
+    <message>
+        <source>Velorin Title Smart Contrast</source>
+        <translation>Smart Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip Velorin Decrease</source>
+        <translation>Schwächt die Bildstimmung ab.</translation>
+    </message>
+    <message>
+        <source>tooltip Velorin Export</source>
+        <translation>Speichert die Bildstimmung in einer Datei.</translation>
+    </message>
+    <message>
+        <source>tooltip Velorin Import</source>
+        <translation>Lädt eine Bildstimmung aus einer Datei.</translation>
+    </message>
+    <message>
+        <source>tooltip Velorin Increase</source>
+        <translation>Verstärkt die Bildstimmung.</translation>
+    </message>
+    <message>
+        <source>My Velorin File</source>
+        <translation>Meine Velorin-Datei</translation>
     </message>
 </context>
 <context>
@@ -4962,6 +5300,29 @@
     <message>
         <source>tooltip LoadSpline</source>
         <translation>Kurve aus einer Datei laden</translation>
+    </message>
+</context>
+<context>
+    <name>CExposureSeries</name>
+    <message>
+        <source>Belichtungsreihenanalyse: Unscharfe Bilder deaktivieren</source>
+        <translation>Unscharfe Bilder deaktivieren</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse; Belichtungsprobleme deaktivieren</source>
+        <translation>Belichtungsprobleme deaktivieren</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Alle entfernen</source>
+        <translation>Alle deaktivieren</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Window Caption</source>
+        <translation>Belichtungsreihenanalyse</translation>
     </message>
 </context>
 </TS>

@@ -175,6 +175,166 @@
         <source>Belichtungsreihen Optimierung abgeschlossen</source>
         <translation>Exposure series optimisation finished</translation>
     </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Unscharfe Bilder deaktivieren</source>
+        <translation>Deactivate blurred images</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse; Belichtungsprobleme deaktivieren</source>
+        <translation>Deactivate exposure problems</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Alle entfernen</source>
+        <translation>Deactivate all</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Window Caption</source>
+        <translation>Exposure series analysis</translation>
+    </message>
+    <message>
+        <source>Gewichtsbasiert</source>
+        <translation>Weight-based</translation>
+    </message>
+    <message>
+        <source>Inhaltsbasiert</source>
+        <translation>Content-based</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Methode auswählen?</source>
+        <translation>Choose a method?</translation>
+    </message>
+    <message>
+        <source>Welche Methode wollen Sie für die Signifikanzprüfung anwenden?</source>
+        <translation>Which method do you want to use for the significance check?</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Ungenutztes Bild entfernen?</source>
+        <translation>Remove unused image?</translation>
+    </message>
+    <message>
+        <source>Ungenutzte Bilder entfernen?</source>
+        <translation>Remove unused images?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?</source>
+        <translation>Do you want to remove the unused image from memory?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?</source>
+        <translation>Do you want to remove the %1 unused images (of %2) from memory?</translation>
+    </message>
+    <message>
+        <source>Neu Laden</source>
+        <translation>Reload</translation>
+    </message>
+    <message>
+        <source>Nicht neu laden</source>
+        <translation>Do not reload</translation>
+    </message>
+    <message>
+        <source>Reduzierte Bildasequenz laden?</source>
+        <translation>Load the reduced image sequence?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die reduzierte Bildsequenz erneut einladen?</source>
+        <translation>Do you want to load the reduced image sequence again?</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation>Create exposure series</translation>
+    </message>
+    <message>
+        <source>Wie viele Belichtungen soll die Belichtungsreihe beinhalten?</source>
+        <translation>How many exposures should the series contain?</translation>
+    </message>
+    <message>
+        <source>Drei</source>
+        <translation>Three</translation>
+    </message>
+    <message>
+        <source>Fünf</source>
+        <translation>Five</translation>
+    </message>
+    <message>
+        <source>Sieben</source>
+        <translation>Seven</translation>
+    </message>
+    <message>
+        <source>Neun</source>
+        <translation>Nine</translation>
+    </message>
+    <message>
+        <source>Elf</source>
+        <translation>Eleven</translation>
+    </message>
+    <message>
+        <source>Welchen Belichtungsumfang soll die erzeugte Belichtungsreihe haben?</source>
+        <translation>Which exposure range should the series cover?</translation>
+    </message>
+    <message>
+        <source>(-1 .. 0 EV .. +1)</source>
+        <translation>(-1 .. 0 EV .. +1)</translation>
+    </message>
+    <message>
+        <source>(-2 .. 0 EV .. +2)</source>
+        <translation>(-2 .. 0 EV .. +2)</translation>
+    </message>
+    <message>
+        <source>(-4 .. 0 EV .. +4)</source>
+        <translation>(-4 .. 0 EV .. +4)</translation>
+    </message>
+    <message>
+        <source>(-6 .. 0 EV .. +6)</source>
+        <translation>(-6 .. 0 EV .. +6)</translation>
+    </message>
+    <message>
+        <source>Welches Verfahren soll verwendet werden?</source>
+        <translation>Which method should be used?</translation>
+    </message>
+    <message>
+        <source>Belichtung (EV)</source>
+        <translation>Exposure (EV)</translation>
+    </message>
+    <message>
+        <source>Gamma Korrektur</source>
+        <translation>Gamma correction</translation>
+    </message>
+    <message>
+        <source>Biasframes</source>
+        <translation>Bias frames</translation>
+    </message>
+    <message>
+        <source>Darkframes</source>
+        <translation>Dark frames</translation>
+    </message>
+    <message>
+        <source>Flatframes</source>
+        <translation>Flat frames</translation>
+    </message>
+    <message>
+        <source>Lightframes</source>
+        <translation>Light frames</translation>
+    </message>
+    <message>
+        <source>Bildsequenz stapeln</source>
+        <translation>Stack image sequence</translation>
+    </message>
+    <message>
+        <source>Welche Art von Bildern wollen Sie stapeln?</source>
+        <translation>Which kind of frames do you want to stack?</translation>
+    </message>
 </context>
 <context>
     <name>GUI::CLineEdit</name>
@@ -2190,6 +2350,30 @@
         <source>Maske speichern</source>
         <translation>Save mask</translation>
     </message>
+    <message>
+        <source>Belichtungsreihe analysieren</source>
+        <translation>Analysing the exposure series</translation>
+    </message>
+    <message>
+        <source>Signifikanz-Prüfung</source>
+        <translation>Significance check</translation>
+    </message>
+    <message>
+        <source>Nicht signifikante Bilder entfernen...</source>
+        <translation>Removing insignificant images...</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation>Creating the exposure series</translation>
+    </message>
+    <message>
+        <source>Bildsequenz Stapeln</source>
+        <translation>Stacking the image sequence</translation>
+    </message>
+    <message>
+        <source>Gestapeltes Bild wird gespeichert...</source>
+        <translation>Saving the stacked image...</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>
@@ -2988,6 +3172,126 @@
         <source>My Curve</source>
         <translation>My Curve</translation>
     </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Einleitung</source>
+        <translation>The analysis checked the active images of the series for exposure and sharpness.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Nur 1 Bild aktiv</source>
+        <translation>Only one image is active.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Es wurden keine Auffälligkeiten in den aktiven Bildern der Belichtungsreihe gefunden.</source>
+        <translation>No problems were found in the active images of the series.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: BildNr</source>
+        <translation>Image no.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum -2</source>
+        <translation>very dark</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum -1</source>
+        <translation>dark</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum 1</source>
+        <translation>bright</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum 2</source>
+        <translation>very bright</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Sharp 1</source>
+        <translation>slightly blurred</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Sharp 2</source>
+        <translation>blurred</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: mind. 1 Bild aktiv</source>
+        <translation>At least one image stays active.</translation>
+    </message>
+    <message>
+        <source>Keine ungenutzten Bilder gefunden</source>
+        <translation>No unused images found</translation>
+    </message>
+    <message>
+        <source>Es konnten keine ungenutzten Bilder gefunden werden.</source>
+        <translation>No unused images could be found.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe wird erzeugt.</source>
+        <translation>Creating the exposure series.</translation>
+    </message>
+    <message>
+        <source>Nicht genug Speicher für die Belichtungsreihe.</source>
+        <translation>Not enough memory for the exposure series.</translation>
+    </message>
+    <message>
+        <source>Automatisch öffnen</source>
+        <translation>Open automatically</translation>
+    </message>
+    <message>
+        <source>Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?</source>
+        <translation>Open the created exposure series in your external editor?</translation>
+    </message>
+    <message>
+        <source>BIASframes auswählen</source>
+        <translation>Choose bias frames</translation>
+    </message>
+    <message>
+        <source>DARKframes auswählen</source>
+        <translation>Choose dark frames</translation>
+    </message>
+    <message>
+        <source>FLATframes auswählen</source>
+        <translation>Choose flat frames</translation>
+    </message>
+    <message>
+        <source>LIGHTframes auswählen</source>
+        <translation>Choose light frames</translation>
+    </message>
+    <message>
+        <source>Masterbias</source>
+        <translation>Masterbias</translation>
+    </message>
+    <message>
+        <source>Masterdark</source>
+        <translation>Masterdark</translation>
+    </message>
+    <message>
+        <source>Masterflat</source>
+        <translation>Masterflat</translation>
+    </message>
+    <message>
+        <source>Masterlight</source>
+        <translation>Masterlight</translation>
+    </message>
+    <message>
+        <source>Nicht genug Speicher für das Stacking-Ergebnisbild</source>
+        <translation>Not enough memory for the stacking result</translation>
+    </message>
+    <message>
+        <source>Nicht genug Speicher für die Bildverrechnung</source>
+        <translation>Not enough memory to process the frame</translation>
+    </message>
+    <message>
+        <source>gestapeltes Bild speichern</source>
+        <translation>Save stacked image</translation>
+    </message>
+    <message>
+        <source>Stacking abgeschlossen</source>
+        <translation>Stacking finished</translation>
+    </message>
+    <message>
+        <source>Der Stacking Vorgang ist abgeschlossen.</source>
+        <translation>The stacking is finished.</translation>
+    </message>
 </context>
 <context>
     <name>_QListWidgetWithContextMenu</name>
@@ -3079,6 +3383,310 @@
 </context>
 <context>
     <name>HDRPostProcessingDockWidget</name>
+    <message>
+        <source>Optimierungs-Assistent</source>
+        <translation>Optimization assistant</translation>
+    </message>
+    <message>
+        <source>tooltip Optimierungs-Assistent</source>
+        <translation>Automatic corrections of the finished picture: noise reduction, tonal values, clarity, colour dynamics and sharpness.</translation>
+    </message>
+    <message>
+        <source>Tooltip OptimizerVarianten Browser Button</source>
+        <translation>Shows all optimization types side by side to choose from.</translation>
+    </message>
+    <message>
+        <source>Tooltip OptimizeType Combobox</source>
+        <translation>The style in which the optimization assistant corrects.</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: natürlich</source>
+        <translation>Optimization type: natural</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: natürlich kühl</source>
+        <translation>Optimization type: natural cool</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: natürlich warm</source>
+        <translation>Optimization type: natural warm</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: weich</source>
+        <translation>Optimization type: soft</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: fein</source>
+        <translation>Optimization type: fine</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: brillant</source>
+        <translation>Optimization type: brilliant</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: intensiv</source>
+        <translation>Optimization type: intense</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: gedeckte Farben</source>
+        <translation>Optimization type: muted colours</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: Farbenfroh</source>
+        <translation>Optimization type: colourful</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: High Key</source>
+        <translation>Optimization type: high key</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: Low Key</source>
+        <translation>Optimization type: low key</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: Low Key Farbenfroh</source>
+        <translation>Optimization type: low key colourful</translation>
+    </message>
+    <message>
+        <source>Tooltip Optimizer Reset</source>
+        <translation>Deletes all learnt trends and resets the opacity.</translation>
+    </message>
+    <message>
+        <source>Alle aktivieren</source>
+        <translation>Activate all</translation>
+    </message>
+    <message>
+        <source>Alle abschalten</source>
+        <translation>Switch all off</translation>
+    </message>
+    <message>
+        <source>tooltip Optimize Alle aktivieren</source>
+        <translation>Switches all corrections on.</translation>
+    </message>
+    <message>
+        <source>tooltip Optimize Alles abschalten</source>
+        <translation>Switches all corrections off.</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Opacity</translation>
+    </message>
+    <message>
+        <source>tooltip OptimizerOpacity Slider</source>
+        <translation>How strongly the optimization result enters the picture.</translation>
+    </message>
+    <message>
+        <source>optimale Entrauschung</source>
+        <translation>optimal noise reduction</translation>
+    </message>
+    <message>
+        <source>optimaler Tonwert</source>
+        <translation>optimal tonal values</translation>
+    </message>
+    <message>
+        <source>optimale Klarheit</source>
+        <translation>optimal clarity</translation>
+    </message>
+    <message>
+        <source>optimale Dynamik</source>
+        <translation>optimal dynamics</translation>
+    </message>
+    <message>
+        <source>optimale Schärfe</source>
+        <translation>optimal sharpness</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschen Optimal</source>
+        <translation>Reduces the noise as far as the measurement recommends.</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Optimal</source>
+        <translation>Sets the black and white points and the brightness from the measurement.</translation>
+    </message>
+    <message>
+        <source>tooltip Klarheit Optimal</source>
+        <translation>Strengthens the local contrast from the measurement.</translation>
+    </message>
+    <message>
+        <source>tooltip Farbdynamik Optimal</source>
+        <translation>Raises the colour saturation from the measurement.</translation>
+    </message>
+    <message>
+        <source>tooltip Schärfen Optimal</source>
+        <translation>Sharpens the picture from the measurement.</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschen Slider</source>
+        <translation>Shifts the automatic noise reduction; the correction is learnt.</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Slider</source>
+        <translation>Shifts the automatic tonal value; the correction is learnt.</translation>
+    </message>
+    <message>
+        <source>tooltip Klarheit Slider</source>
+        <translation>Shifts the automatic clarity; the correction is learnt.</translation>
+    </message>
+    <message>
+        <source>tooltip Farbdynamik Slider</source>
+        <translation>Shifts the automatic colour dynamics; the correction is learnt.</translation>
+    </message>
+    <message>
+        <source>tooltip Schärfen Slider</source>
+        <translation>Shifts the automatic sharpness; the correction is learnt.</translation>
+    </message>
+    <message>
+        <source>schwächer</source>
+        <translation>weaker</translation>
+    </message>
+    <message>
+        <source>stärker</source>
+        <translation>stronger</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>dark</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>bright</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>weak</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>strong</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>Alle Trends löschen?</source>
+        <translation>Delete all trends?</translation>
+    </message>
+    <message>
+        <source>Sollen alle Trends gelöscht werden?</source>
+        <translation>Should all trends be deleted?</translation>
+    </message>
+    <message>
+        <source>Filmkorn</source>
+        <translation>Film grain</translation>
+    </message>
+    <message>
+        <source>tooltip Natural Grain Engine</source>
+        <translation>Adds natural or fractal film grain to the finished picture.</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain Reset</source>
+        <translation>Resets the natural film grain to its defaults.</translation>
+    </message>
+    <message>
+        <source>Natürliches Filmkorn</source>
+        <translation>Natural film grain</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain</source>
+        <translation>Switches the natural film grain on or off.</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain Random</source>
+        <translation>Chooses another random variant of the grain pattern.</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Shape</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain Formbutton</source>
+        <translation>The shape of the grains.</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>tooltip AnalogGrain Iso Slider</source>
+        <translation>The strength of the grain as an ISO value.</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>tooltip AnalogGrain Size Slider</source>
+        <translation>The size of the grains.</translation>
+    </message>
+    <message>
+        <source>Wirkungsbereich</source>
+        <translation>Tonal range</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton vollständig</source>
+        <translation>Grain in the whole picture.</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton lichter</source>
+        <translation>Grain only in the highlights.</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton schatten</source>
+        <translation>Grain only in the shadows.</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton lichter+schatten</source>
+        <translation>Grain in highlights and shadows.</translation>
+    </message>
+    <message>
+        <source>Tooltip FraktalGrain Reset</source>
+        <translation>Resets the fractal film grain to its defaults.</translation>
+    </message>
+    <message>
+        <source>Fraktales Filmkorn</source>
+        <translation>Fractal film grain</translation>
+    </message>
+    <message>
+        <source>Tooltip FraktalGrain</source>
+        <translation>Switches the fractal film grain on or off.</translation>
+    </message>
+    <message>
+        <source>tooltip FraktalGrain Iso Slider</source>
+        <translation>The strength of the fractal grain as an ISO value.</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>tooltip FraktalGrain Iteration Slider</source>
+        <translation>The fineness of the fractal pattern.</translation>
+    </message>
+    <message>
+        <source>Lupe</source>
+        <translation>Magnifier</translation>
+    </message>
+    <message>
+        <source>tooltip Radar groupBox</source>
+        <translation>Compares the original (left) with the result (right) under the mouse. A click switches the view, %1 holds the spot.</translation>
+    </message>
+    <message>
+        <source>RadarWindow Button</source>
+        <translation>Compare window</translation>
+    </message>
+    <message>
+        <source>Tooltip RadarWindow Button</source>
+        <translation>Opens the before-and-after comparison in a whole window.</translation>
+    </message>
+    <message>
+        <source>Vergleichsansicht</source>
+        <translation>Compare view</translation>
+    </message>
     <message>
         <source>Alle Operatoren entfernen</source>
         <translation>Remove all operators</translation>
@@ -3680,14 +4288,6 @@
         <translation>Strength</translation>
     </message>
     <message>
-        <source>schwach</source>
-        <translation>weak</translation>
-    </message>
-    <message>
-        <source>stark</source>
-        <translation>strong</translation>
-    </message>
-    <message>
         <source>Struktur-Assistent</source>
         <translation>Structure assistant</translation>
     </message>
@@ -3950,6 +4550,448 @@
     <message>
         <source>tooltip TM Detailschutz Slider</source>
         <translation>Protects fine details during tone mapping.</translation>
+        <source>Benutzer</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>VL Preset: neutral</source>
+        <translation>VL preset: neutral</translation>
+    </message>
+    <message>
+        <source>VP: entspannt/verträumt</source>
+        <translation>VP: relaxed/dreamy</translation>
+    </message>
+    <message>
+        <source>VP: fröhlich/glamour</source>
+        <translation>VP: happy/glamour</translation>
+    </message>
+    <message>
+        <source>VP: sanft/warm</source>
+        <translation>VP: soft/warm</translation>
+    </message>
+    <message>
+        <source>VP: konzentriert/modern</source>
+        <translation>VP: focused/modern</translation>
+    </message>
+    <message>
+        <source>VP: aufgebracht/abschweifend</source>
+        <translation>VP: agitated/wandering</translation>
+    </message>
+    <message>
+        <source>VP: geheimnisvoll/kühl</source>
+        <translation>VP: mysterious/cool</translation>
+    </message>
+    <message>
+        <source>VP: trist/vintage</source>
+        <translation>VP: dreary/vintage</translation>
+    </message>
+    <message>
+        <source>VP: dramatisch/betrübt</source>
+        <translation>VP: dramatic/gloomy</translation>
+    </message>
+    <message>
+        <source>VP: sanft/abschweifend</source>
+        <translation>VP: soft/wandering</translation>
+    </message>
+    <message>
+        <source>VP: verträumt/kühl</source>
+        <translation>VP: dreamy/cool</translation>
+    </message>
+    <message>
+        <source>VP: aufgebracht/glamour</source>
+        <translation>VP: agitated/glamour</translation>
+    </message>
+    <message>
+        <source>VP: geheimnisvoll/fröhlich</source>
+        <translation>VP: mysterious/happy</translation>
+    </message>
+    <message>
+        <source>VP: dramatisch/konzentriert/vintage</source>
+        <translation>VP: dramatic/focused/vintage</translation>
+    </message>
+    <message>
+        <source>VP: sanft/warm/modern</source>
+        <translation>VP: soft/warm/modern</translation>
+    </message>
+    <message>
+        <source>VP: entspannt/geheimnisvoll/modern</source>
+        <translation>VP: relaxed/mysterious/modern</translation>
+    </message>
+    <message>
+        <source>VP: verträumt/sanft/fröhlich</source>
+        <translation>VP: dreamy/soft/happy</translation>
+    </message>
+    <message>
+        <source>VP: aufgebracht/sanft/abschweifend</source>
+        <translation>VP: agitated/soft/wandering</translation>
+    </message>
+    <message>
+        <source>VP: betrübt/trist/modern</source>
+        <translation>VP: gloomy/dreary/modern</translation>
+    </message>
+    <message>
+        <source>VP: Landschaft intensiver Himmel</source>
+        <translation>VP: Landscape intense sky</translation>
+    </message>
+    <message>
+        <source>VP: Landschaft sanfter Herbst</source>
+        <translation>VP: Landscape gentle autumn</translation>
+    </message>
+    <message>
+        <source>VP: Landschaft leuchtend</source>
+        <translation>VP: Landscape luminous</translation>
+    </message>
+    <message>
+        <source>VP: Landschaft Wärme</source>
+        <translation>VP: Landscape warmth</translation>
+    </message>
+    <message>
+        <source>VP: Landschaft Vintage</source>
+        <translation>VP: Landscape vintage</translation>
+    </message>
+    <message>
+        <source>VP: Portrait sanfter Look</source>
+        <translation>VP: Portrait soft look</translation>
+    </message>
+    <message>
+        <source>VP: Portrait goldener Schein</source>
+        <translation>VP: Portrait golden glow</translation>
+    </message>
+    <message>
+        <source>VP: Portrait cool Beauty</source>
+        <translation>VP: Portrait cool beauty</translation>
+    </message>
+    <message>
+        <source>VP: Portrait aufgebracht</source>
+        <translation>VP: Portrait agitated</translation>
+    </message>
+    <message>
+        <source>VP: Portrait entspannt trist</source>
+        <translation>VP: Portrait relaxed dreary</translation>
+    </message>
+    <message>
+        <source>VP: Artwork bright</source>
+        <translation>VP: Artwork bright</translation>
+    </message>
+    <message>
+        <source>VP: Artwork dark grain</source>
+        <translation>VP: Artwork dark grain</translation>
+    </message>
+    <message>
+        <source>VP: Artwork fairytale</source>
+        <translation>VP: Artwork fairytale</translation>
+    </message>
+    <message>
+        <source>VP: Artwork hot</source>
+        <translation>VP: Artwork hot</translation>
+    </message>
+    <message>
+        <source>VP: Artwork mono shiny</source>
+        <translation>VP: Artwork mono shiny</translation>
+    </message>
+    <message>
+        <source>winterlich</source>
+        <translation>wintry</translation>
+    </message>
+    <message>
+        <source>sommerlich</source>
+        <translation>summery</translation>
+    </message>
+    <message>
+        <source>dramatisch</source>
+        <translation>dramatic</translation>
+    </message>
+    <message>
+        <source>verträumt</source>
+        <translation>dreamy</translation>
+    </message>
+    <message>
+        <source>aufgebracht</source>
+        <translation>agitated</translation>
+    </message>
+    <message>
+        <source>cool</source>
+        <translation>cool</translation>
+    </message>
+    <message>
+        <source>trist</source>
+        <translation>dreary</translation>
+    </message>
+    <message>
+        <source>glamour</source>
+        <translation>glamour</translation>
+    </message>
+    <message>
+        <source>geheimnisvoll</source>
+        <translation>mysterious</translation>
+    </message>
+    <message>
+        <source>sanft</source>
+        <translation>soft</translation>
+    </message>
+    <message>
+        <source>abschweifend</source>
+        <translation>wandering</translation>
+    </message>
+    <message>
+        <source>konzentriert</source>
+        <translation>focused</translation>
+    </message>
+    <message>
+        <source>traurig</source>
+        <translation>sad</translation>
+    </message>
+    <message>
+        <source>glücklich</source>
+        <translation>happy</translation>
+    </message>
+    <message>
+        <source>alt</source>
+        <translation>old</translation>
+    </message>
+    <message>
+        <source>modern</source>
+        <translation>modern</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>soft</translation>
+    </message>
+    <message>
+        <source>intensiv</source>
+        <translation>intense</translation>
+    </message>
+    <message>
+        <source>herbst</source>
+        <translation>autumn</translation>
+    </message>
+    <message>
+        <source>komprimiert</source>
+        <translation>compressed</translation>
+    </message>
+    <message>
+        <source>brillant</source>
+        <translation>brilliant</translation>
+    </message>
+    <message>
+        <source>tooltip Season Slider</source>
+        <translation>From wintry, cool colours to summery, warm ones.</translation>
+    </message>
+    <message>
+        <source>tooltip Dream Slider</source>
+        <translation>From dramatic, hard light to dreamy, soft light.</translation>
+    </message>
+    <message>
+        <source>tooltip Cool Slider</source>
+        <translation>From an agitated, strong mood to a cool, subdued one.</translation>
+    </message>
+    <message>
+        <source>tooltip Happyness Slider</source>
+        <translation>From dreary, dull colours to glamorous, glowing ones.</translation>
+    </message>
+    <message>
+        <source>tooltip Secret Slider</source>
+        <translation>From mysterious and dark to soft and bright.</translation>
+    </message>
+    <message>
+        <source>tooltip Focus Slider</source>
+        <translation>From wandering and soft to focused and sharp.</translation>
+    </message>
+    <message>
+        <source>tooltip Sadness Slider</source>
+        <translation>From sad and cold to happy and warm.</translation>
+    </message>
+    <message>
+        <source>tooltip Age Slider</source>
+        <translation>From old and faded to modern and clear.</translation>
+    </message>
+    <message>
+        <source>tooltip Velorin SmartSky Slider</source>
+        <translation>The sky: soft or intense.</translation>
+    </message>
+    <message>
+        <source>tooltip Velorin SmartOrganics Slider</source>
+        <translation>Plants and leaves: autumnal or intensely green.</translation>
+    </message>
+    <message>
+        <source>tooltip Velorin SmartSkin Slider</source>
+        <translation>Skin tones: soft or intense.</translation>
+    </message>
+    <message>
+        <source>tooltip Velorin SmartContrast Slider</source>
+        <translation>Contrast: compressed or brilliant.</translation>
+    </message>
+    <message>
+        <source>tooltip VelorinButton</source>
+        <translation>Moves the slider one step in this direction.</translation>
+    </message>
+    <message>
+        <source>tooltip Velorin SmartSky Button</source>
+        <translation>Moves the sky slider one step.</translation>
+    </message>
+    <message>
+        <source>tooltip Velorin SmartOrganics Button</source>
+        <translation>Moves the plants slider one step.</translation>
+    </message>
+    <message>
+        <source>tooltip Velorin SmartSkin Button</source>
+        <translation>Moves the skin slider one step.</translation>
+    </message>
+    <message>
+        <source>tooltip Velorin SmartContrast Button</source>
+        <translation>Moves the contrast slider one step.</translation>
+    </message>
+    <message>
+        <source>Bildstimmungs-Assistent</source>
+        <translation>Mood assistant</translation>
+    </message>
+    <message>
+        <source>tooltip Velorins-Assistent</source>
+        <translation>Gives the picture a mood: presets, chance and twelve sliders.</translation>
+    </message>
+    <message>
+        <source>Tooltip VelorinVarianten Browser Button</source>
+        <translation>Shows the mood presets as variants of the picture.</translation>
+    </message>
+    <message>
+        <source>Tooltip Velorin Combobox</source>
+        <translation>Choose a mood preset.</translation>
+    </message>
+    <message>
+        <source>tooltip Velorin ResetButton</source>
+        <translation>Sets every slider back to neutral.</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Velorin Title Stimmung</source>
+        <translation>Mood</translation>
+    </message>
+    <message>
+        <source>Velorin Title Stil</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>tooltip VelorinUndoButton</source>
+        <translation>Previous mood.</translation>
+    </message>
+    <message>
+        <source>tooltip VelorinRedoButton</source>
+        <translation>Next mood.</translation>
+    </message>
+    <message>
+        <source>tooltip Velorin Random</source>
+        <translation>Rolls a new random mood.</translation>
+    </message>
+    <message>
+        <source>Zufällig</source>
+        <translation>Random</translation>
+    </message>
+    <message>
+        <source>Velorin Title Random Index</source>
+        <translation>Random number</translation>
+    </message>
+    <message>
+        <source>tooltip RandomVelorinNumberButton Minus</source>
+        <translation>Mood of the previous random number.</translation>
+    </message>
+    <message>
+        <source>tooltip RandomVelorinNumberButton Plus</source>
+        <translation>Mood of the next random number.</translation>
+    </message>
+    <message>
+        <source>tooltip RandomVelorinNumber SpinBox</source>
+        <translation>Each random number always gives the same mood.</translation>
+    </message>
+    <message>
+        <source>Velorin Title Smart Sky</source>
+        <translation>Smart sky</translation>
+    </message>
+    <message>
+        <source>Velorin Title Smart Organics</source>
+        <translation>Smart organics</translation>
+    </message>
+    <message>
+        <source>Velorin Title Smart Skin</source>
+        <translation>Smart skin</translation>
+    </message>
+    <message>
+        <source>Velorin Title Smart Contrast</source>
+        <translation>Smart contrast</translation>
+    </message>
+    <message>
+        <source>tooltip Velorin Decrease</source>
+        <translation>Weakens the mood.</translation>
+    </message>
+    <message>
+        <source>tooltip Velorin Export</source>
+        <translation>Saves the mood to a file.</translation>
+    </message>
+    <message>
+        <source>tooltip Velorin Import</source>
+        <translation>Loads a mood from a file.</translation>
+    </message>
+    <message>
+        <source>tooltip Velorin Increase</source>
+        <translation>Strengthens the mood.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>My Velorin File</source>
+        <translation>My Velorin File</translation>
+    </message>
+    <message>
+        <source>Bildstimmung unverändert</source>
+        <translation>Mood unchanged</translation>
+    </message>
+    <message>
+        <source>Die aktuelle Bildstimmung ist unverändert, somit ergibt ein Export keinen Sinn.</source>
+        <translation>The current mood is unchanged, so there is nothing to export.</translation>
+    </message>
+    <message>
+        <source>Velorin speichern</source>
+        <translation>Save Velorin</translation>
+    </message>
+    <message>
+        <source>Export fehlgeschlagen</source>
+        <translation>Export failed</translation>
+    </message>
+    <message>
+        <source>Die Bildstimmungsdatei konnte nicht geschrieben werden:</source>
+        <translation>The mood file could not be written:</translation>
+    </message>
+    <message>
+        <source>Export erfolgreich</source>
+        <translation>Export successful</translation>
+    </message>
+    <message>
+        <source>Die Bildstimmung wurde erfolgreich exportiert.</source>
+        <translation>The mood was exported successfully.</translation>
+    </message>
+    <message>
+        <source>Velorin importieren</source>
+        <translation>Import Velorin</translation>
+    </message>
+    <message>
+        <source>Bildstimmung inkompatibel</source>
+        <translation>Mood incompatible</translation>
+    </message>
+    <message>
+        <source>Die Bildstimmungsdatei konnte aufgrund von Inkompatibilität nicht importiert werden.</source>
+        <translation>The mood file could not be imported because it is incompatible.</translation>
+    </message>
+    <message>
+        <source>Import erfolgreich</source>
+        <translation>Import successful</translation>
+    </message>
+    <message>
+        <source>Die Bildstimmung wurde erfolgreich importiert.</source>
+        <translation>The mood was imported successfully.</translation>
     </message>
 </context>
 <context>

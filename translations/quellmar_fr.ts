@@ -175,6 +175,166 @@
         <source>Belichtungsreihen Optimierung abgeschlossen</source>
         <translation>Optimisation de la série d&apos;expositions terminée</translation>
     </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Unscharfe Bilder deaktivieren</source>
+        <translation>Désactiver les images floues</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse; Belichtungsprobleme deaktivieren</source>
+        <translation>Désactiver les problèmes d&apos;exposition</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Alle entfernen</source>
+        <translation>Tout désactiver</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Window Caption</source>
+        <translation>Analyse de la série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>Gewichtsbasiert</source>
+        <translation>Selon les poids</translation>
+    </message>
+    <message>
+        <source>Inhaltsbasiert</source>
+        <translation>Selon le contenu</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Methode auswählen?</source>
+        <translation>Choisir une méthode ?</translation>
+    </message>
+    <message>
+        <source>Welche Methode wollen Sie für die Signifikanzprüfung anwenden?</source>
+        <translation>Quelle méthode voulez-vous utiliser pour le contrôle de pertinence ?</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Ungenutztes Bild entfernen?</source>
+        <translation>Supprimer l&apos;image inutilisée ?</translation>
+    </message>
+    <message>
+        <source>Ungenutzte Bilder entfernen?</source>
+        <translation>Supprimer les images inutilisées ?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?</source>
+        <translation>Voulez-vous retirer de la mémoire l&apos;image inutilisée ?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?</source>
+        <translation>Voulez-vous retirer de la mémoire les %1 images inutilisées (sur %2) ?</translation>
+    </message>
+    <message>
+        <source>Neu Laden</source>
+        <translation>Recharger</translation>
+    </message>
+    <message>
+        <source>Nicht neu laden</source>
+        <translation>Ne pas recharger</translation>
+    </message>
+    <message>
+        <source>Reduzierte Bildasequenz laden?</source>
+        <translation>Charger la séquence d&apos;images réduite ?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die reduzierte Bildsequenz erneut einladen?</source>
+        <translation>Voulez-vous recharger la séquence d&apos;images réduite ?</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation>Créer une série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>Wie viele Belichtungen soll die Belichtungsreihe beinhalten?</source>
+        <translation>Combien d&apos;expositions la série doit-elle contenir ?</translation>
+    </message>
+    <message>
+        <source>Drei</source>
+        <translation>Trois</translation>
+    </message>
+    <message>
+        <source>Fünf</source>
+        <translation>Cinq</translation>
+    </message>
+    <message>
+        <source>Sieben</source>
+        <translation>Sept</translation>
+    </message>
+    <message>
+        <source>Neun</source>
+        <translation>Neuf</translation>
+    </message>
+    <message>
+        <source>Elf</source>
+        <translation>Onze</translation>
+    </message>
+    <message>
+        <source>Welchen Belichtungsumfang soll die erzeugte Belichtungsreihe haben?</source>
+        <translation>Quelle plage d&apos;exposition la série doit-elle couvrir ?</translation>
+    </message>
+    <message>
+        <source>(-1 .. 0 EV .. +1)</source>
+        <translation>(-1 .. 0 EV .. +1)</translation>
+    </message>
+    <message>
+        <source>(-2 .. 0 EV .. +2)</source>
+        <translation>(-2 .. 0 EV .. +2)</translation>
+    </message>
+    <message>
+        <source>(-4 .. 0 EV .. +4)</source>
+        <translation>(-4 .. 0 EV .. +4)</translation>
+    </message>
+    <message>
+        <source>(-6 .. 0 EV .. +6)</source>
+        <translation>(-6 .. 0 EV .. +6)</translation>
+    </message>
+    <message>
+        <source>Welches Verfahren soll verwendet werden?</source>
+        <translation>Quel procédé faut-il utiliser ?</translation>
+    </message>
+    <message>
+        <source>Belichtung (EV)</source>
+        <translation>Exposition (EV)</translation>
+    </message>
+    <message>
+        <source>Gamma Korrektur</source>
+        <translation>Correction gamma</translation>
+    </message>
+    <message>
+        <source>Biasframes</source>
+        <translation>Images de biais</translation>
+    </message>
+    <message>
+        <source>Darkframes</source>
+        <translation>Images de noir</translation>
+    </message>
+    <message>
+        <source>Flatframes</source>
+        <translation>Images de plage uniforme</translation>
+    </message>
+    <message>
+        <source>Lightframes</source>
+        <translation>Images de lumière</translation>
+    </message>
+    <message>
+        <source>Bildsequenz stapeln</source>
+        <translation>Empiler une séquence d&apos;images</translation>
+    </message>
+    <message>
+        <source>Welche Art von Bildern wollen Sie stapeln?</source>
+        <translation>Quel type d&apos;images voulez-vous empiler ?</translation>
+    </message>
 </context>
 <context>
     <name>GUI::CLineEdit</name>
@@ -2190,6 +2350,30 @@
         <source>Maske speichern</source>
         <translation>Enregistrer le masque</translation>
     </message>
+    <message>
+        <source>Belichtungsreihe analysieren</source>
+        <translation>Analyse de la série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>Signifikanz-Prüfung</source>
+        <translation>Contrôle de pertinence</translation>
+    </message>
+    <message>
+        <source>Nicht signifikante Bilder entfernen...</source>
+        <translation>Suppression des images non significatives...</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation>Création de la série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>Bildsequenz Stapeln</source>
+        <translation>Empilement de la séquence d&apos;images</translation>
+    </message>
+    <message>
+        <source>Gestapeltes Bild wird gespeichert...</source>
+        <translation>Enregistrement de l&apos;image empilée...</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>
@@ -2988,6 +3172,126 @@
         <source>My Curve</source>
         <translation>Ma courbe</translation>
     </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Einleitung</source>
+        <translation>L&apos;analyse a vérifié l&apos;exposition et la netteté des images actives de la série.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Nur 1 Bild aktiv</source>
+        <translation>Une seule image est active.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Es wurden keine Auffälligkeiten in den aktiven Bildern der Belichtungsreihe gefunden.</source>
+        <translation>Aucun problème n&apos;a été trouvé dans les images actives de la série.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: BildNr</source>
+        <translation>Image n°</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum -2</source>
+        <translation>très sombre</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum -1</source>
+        <translation>sombre</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum 1</source>
+        <translation>claire</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum 2</source>
+        <translation>très claire</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Sharp 1</source>
+        <translation>légèrement floue</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Sharp 2</source>
+        <translation>floue</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: mind. 1 Bild aktiv</source>
+        <translation>Au moins une image reste active.</translation>
+    </message>
+    <message>
+        <source>Keine ungenutzten Bilder gefunden</source>
+        <translation>Aucune image inutilisée trouvée</translation>
+    </message>
+    <message>
+        <source>Es konnten keine ungenutzten Bilder gefunden werden.</source>
+        <translation>Aucune image inutilisée n&apos;a pu être trouvée.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe wird erzeugt.</source>
+        <translation>Création de la série d&apos;expositions.</translation>
+    </message>
+    <message>
+        <source>Nicht genug Speicher für die Belichtungsreihe.</source>
+        <translation>Mémoire insuffisante pour la série d&apos;expositions.</translation>
+    </message>
+    <message>
+        <source>Automatisch öffnen</source>
+        <translation>Ouvrir automatiquement</translation>
+    </message>
+    <message>
+        <source>Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?</source>
+        <translation>Ouvrir la série d&apos;expositions créée dans votre éditeur externe ?</translation>
+    </message>
+    <message>
+        <source>BIASframes auswählen</source>
+        <translation>Choisir les images de biais</translation>
+    </message>
+    <message>
+        <source>DARKframes auswählen</source>
+        <translation>Choisir les images de noir</translation>
+    </message>
+    <message>
+        <source>FLATframes auswählen</source>
+        <translation>Choisir les images de plage uniforme</translation>
+    </message>
+    <message>
+        <source>LIGHTframes auswählen</source>
+        <translation>Choisir les images de lumière</translation>
+    </message>
+    <message>
+        <source>Masterbias</source>
+        <translation>Masterbias</translation>
+    </message>
+    <message>
+        <source>Masterdark</source>
+        <translation>Masterdark</translation>
+    </message>
+    <message>
+        <source>Masterflat</source>
+        <translation>Masterflat</translation>
+    </message>
+    <message>
+        <source>Masterlight</source>
+        <translation>Masterlight</translation>
+    </message>
+    <message>
+        <source>Nicht genug Speicher für das Stacking-Ergebnisbild</source>
+        <translation>Mémoire insuffisante pour l&apos;image résultat de l&apos;empilement</translation>
+    </message>
+    <message>
+        <source>Nicht genug Speicher für die Bildverrechnung</source>
+        <translation>Mémoire insuffisante pour traiter l&apos;image</translation>
+    </message>
+    <message>
+        <source>gestapeltes Bild speichern</source>
+        <translation>Enregistrer l&apos;image empilée</translation>
+    </message>
+    <message>
+        <source>Stacking abgeschlossen</source>
+        <translation>Empilement terminé</translation>
+    </message>
+    <message>
+        <source>Der Stacking Vorgang ist abgeschlossen.</source>
+        <translation>L&apos;empilement est terminé.</translation>
+    </message>
 </context>
 <context>
     <name>_QListWidgetWithContextMenu</name>
@@ -3079,6 +3383,310 @@
 </context>
 <context>
     <name>HDRPostProcessingDockWidget</name>
+    <message>
+        <source>Optimierungs-Assistent</source>
+        <translation>Assistant d&apos;optimisation</translation>
+    </message>
+    <message>
+        <source>tooltip Optimierungs-Assistent</source>
+        <translation>Corrections automatiques de l&apos;image finie : débruitage, tonalité, clarté, dynamique des couleurs et netteté.</translation>
+    </message>
+    <message>
+        <source>Tooltip OptimizerVarianten Browser Button</source>
+        <translation>Affiche tous les types d&apos;optimisation côte à côte pour choisir.</translation>
+    </message>
+    <message>
+        <source>Tooltip OptimizeType Combobox</source>
+        <translation>Le style dans lequel l&apos;assistant d&apos;optimisation corrige.</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: natürlich</source>
+        <translation>Type d&apos;optimisation : naturel</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: natürlich kühl</source>
+        <translation>Type d&apos;optimisation : naturel froid</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: natürlich warm</source>
+        <translation>Type d&apos;optimisation : naturel chaud</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: weich</source>
+        <translation>Type d&apos;optimisation : doux</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: fein</source>
+        <translation>Type d&apos;optimisation : fin</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: brillant</source>
+        <translation>Type d&apos;optimisation : brillant</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: intensiv</source>
+        <translation>Type d&apos;optimisation : intense</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: gedeckte Farben</source>
+        <translation>Type d&apos;optimisation : couleurs sourdes</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: Farbenfroh</source>
+        <translation>Type d&apos;optimisation : coloré</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: High Key</source>
+        <translation>Type d&apos;optimisation : high key</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: Low Key</source>
+        <translation>Type d&apos;optimisation : low key</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: Low Key Farbenfroh</source>
+        <translation>Type d&apos;optimisation : low key coloré</translation>
+    </message>
+    <message>
+        <source>Tooltip Optimizer Reset</source>
+        <translation>Efface toutes les tendances apprises et réinitialise l&apos;opacité.</translation>
+    </message>
+    <message>
+        <source>Alle aktivieren</source>
+        <translation>Tout activer</translation>
+    </message>
+    <message>
+        <source>Alle abschalten</source>
+        <translation>Tout désactiver</translation>
+    </message>
+    <message>
+        <source>tooltip Optimize Alle aktivieren</source>
+        <translation>Active toutes les corrections.</translation>
+    </message>
+    <message>
+        <source>tooltip Optimize Alles abschalten</source>
+        <translation>Désactive toutes les corrections.</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Opacité</translation>
+    </message>
+    <message>
+        <source>tooltip OptimizerOpacity Slider</source>
+        <translation>Dans quelle mesure le résultat de l&apos;optimisation entre dans l&apos;image.</translation>
+    </message>
+    <message>
+        <source>optimale Entrauschung</source>
+        <translation>débruitage optimal</translation>
+    </message>
+    <message>
+        <source>optimaler Tonwert</source>
+        <translation>tonalité optimale</translation>
+    </message>
+    <message>
+        <source>optimale Klarheit</source>
+        <translation>clarté optimale</translation>
+    </message>
+    <message>
+        <source>optimale Dynamik</source>
+        <translation>dynamique optimale</translation>
+    </message>
+    <message>
+        <source>optimale Schärfe</source>
+        <translation>netteté optimale</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschen Optimal</source>
+        <translation>Débruite l&apos;image autant que la mesure le recommande.</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Optimal</source>
+        <translation>Règle les points noir et blanc et la luminosité d&apos;après la mesure.</translation>
+    </message>
+    <message>
+        <source>tooltip Klarheit Optimal</source>
+        <translation>Renforce le contraste local d&apos;après la mesure.</translation>
+    </message>
+    <message>
+        <source>tooltip Farbdynamik Optimal</source>
+        <translation>Augmente la saturation des couleurs d&apos;après la mesure.</translation>
+    </message>
+    <message>
+        <source>tooltip Schärfen Optimal</source>
+        <translation>Accentue la netteté de l&apos;image d&apos;après la mesure.</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschen Slider</source>
+        <translation>Décale le débruitage automatique ; la correction est apprise.</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Slider</source>
+        <translation>Décale la tonalité automatique ; la correction est apprise.</translation>
+    </message>
+    <message>
+        <source>tooltip Klarheit Slider</source>
+        <translation>Décale la clarté automatique ; la correction est apprise.</translation>
+    </message>
+    <message>
+        <source>tooltip Farbdynamik Slider</source>
+        <translation>Décale la dynamique des couleurs automatique ; la correction est apprise.</translation>
+    </message>
+    <message>
+        <source>tooltip Schärfen Slider</source>
+        <translation>Décale la netteté automatique ; la correction est apprise.</translation>
+    </message>
+    <message>
+        <source>schwächer</source>
+        <translation>plus faible</translation>
+    </message>
+    <message>
+        <source>stärker</source>
+        <translation>plus fort</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>sombre</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>clair</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>fort</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>élevé</translation>
+    </message>
+    <message>
+        <source>Alle Trends löschen?</source>
+        <translation>Effacer toutes les tendances ?</translation>
+    </message>
+    <message>
+        <source>Sollen alle Trends gelöscht werden?</source>
+        <translation>Faut-il effacer toutes les tendances ?</translation>
+    </message>
+    <message>
+        <source>Filmkorn</source>
+        <translation>Grain de film</translation>
+    </message>
+    <message>
+        <source>tooltip Natural Grain Engine</source>
+        <translation>Ajoute un grain de film naturel ou fractal à l&apos;image finie.</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain Reset</source>
+        <translation>Rétablit les valeurs par défaut du grain naturel.</translation>
+    </message>
+    <message>
+        <source>Natürliches Filmkorn</source>
+        <translation>Grain de film naturel</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain</source>
+        <translation>Active ou désactive le grain de film naturel.</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain Random</source>
+        <translation>Choisit une autre variante aléatoire du motif de grain.</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Forme</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain Formbutton</source>
+        <translation>La forme des grains.</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>tooltip AnalogGrain Iso Slider</source>
+        <translation>L&apos;intensité du grain en valeur ISO.</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>tooltip AnalogGrain Size Slider</source>
+        <translation>La taille des grains.</translation>
+    </message>
+    <message>
+        <source>Wirkungsbereich</source>
+        <translation>Zone d&apos;effet</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton vollständig</source>
+        <translation>Grain dans toute l&apos;image.</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton lichter</source>
+        <translation>Grain seulement dans les hautes lumières.</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton schatten</source>
+        <translation>Grain seulement dans les ombres.</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton lichter+schatten</source>
+        <translation>Grain dans les hautes lumières et les ombres.</translation>
+    </message>
+    <message>
+        <source>Tooltip FraktalGrain Reset</source>
+        <translation>Rétablit les valeurs par défaut du grain fractal.</translation>
+    </message>
+    <message>
+        <source>Fraktales Filmkorn</source>
+        <translation>Grain de film fractal</translation>
+    </message>
+    <message>
+        <source>Tooltip FraktalGrain</source>
+        <translation>Active ou désactive le grain de film fractal.</translation>
+    </message>
+    <message>
+        <source>tooltip FraktalGrain Iso Slider</source>
+        <translation>L&apos;intensité du grain fractal en valeur ISO.</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Qualité</translation>
+    </message>
+    <message>
+        <source>tooltip FraktalGrain Iteration Slider</source>
+        <translation>La finesse du motif fractal.</translation>
+    </message>
+    <message>
+        <source>Lupe</source>
+        <translation>Loupe</translation>
+    </message>
+    <message>
+        <source>tooltip Radar groupBox</source>
+        <translation>Compare l&apos;original (à gauche) au résultat (à droite) sous la souris. Un clic change la vue, %1 fixe l&apos;endroit.</translation>
+    </message>
+    <message>
+        <source>RadarWindow Button</source>
+        <translation>Fenêtre de comparaison</translation>
+    </message>
+    <message>
+        <source>Tooltip RadarWindow Button</source>
+        <translation>Ouvre la comparaison avant-après dans une fenêtre entière.</translation>
+    </message>
+    <message>
+        <source>Vergleichsansicht</source>
+        <translation>Vue comparative</translation>
+    </message>
     <message>
         <source>Alle Operatoren entfernen</source>
         <translation>Supprimer tous les opérateurs</translation>
@@ -3680,14 +4288,6 @@
         <translation>Intensité</translation>
     </message>
     <message>
-        <source>schwach</source>
-        <translation>faible</translation>
-    </message>
-    <message>
-        <source>stark</source>
-        <translation>fort</translation>
-    </message>
-    <message>
         <source>Struktur-Assistent</source>
         <translation>Assistant de structure</translation>
     </message>
@@ -3950,6 +4550,448 @@
     <message>
         <source>tooltip TM Detailschutz Slider</source>
         <translation>Protège les détails fins lors du mappage des tons.</translation>
+        <source>Benutzer</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <source>VL Preset: neutral</source>
+        <translation>Préréglage VL : neutre</translation>
+    </message>
+    <message>
+        <source>VP: entspannt/verträumt</source>
+        <translation>VP : détendu/rêveur</translation>
+    </message>
+    <message>
+        <source>VP: fröhlich/glamour</source>
+        <translation>VP : joyeux/glamour</translation>
+    </message>
+    <message>
+        <source>VP: sanft/warm</source>
+        <translation>VP : doux/chaud</translation>
+    </message>
+    <message>
+        <source>VP: konzentriert/modern</source>
+        <translation>VP : concentré/moderne</translation>
+    </message>
+    <message>
+        <source>VP: aufgebracht/abschweifend</source>
+        <translation>VP : agité/vagabond</translation>
+    </message>
+    <message>
+        <source>VP: geheimnisvoll/kühl</source>
+        <translation>VP : mystérieux/froid</translation>
+    </message>
+    <message>
+        <source>VP: trist/vintage</source>
+        <translation>VP : morne/vintage</translation>
+    </message>
+    <message>
+        <source>VP: dramatisch/betrübt</source>
+        <translation>VP : dramatique/affligé</translation>
+    </message>
+    <message>
+        <source>VP: sanft/abschweifend</source>
+        <translation>VP : doux/vagabond</translation>
+    </message>
+    <message>
+        <source>VP: verträumt/kühl</source>
+        <translation>VP : rêveur/froid</translation>
+    </message>
+    <message>
+        <source>VP: aufgebracht/glamour</source>
+        <translation>VP : agité/glamour</translation>
+    </message>
+    <message>
+        <source>VP: geheimnisvoll/fröhlich</source>
+        <translation>VP : mystérieux/joyeux</translation>
+    </message>
+    <message>
+        <source>VP: dramatisch/konzentriert/vintage</source>
+        <translation>VP : dramatique/concentré/vintage</translation>
+    </message>
+    <message>
+        <source>VP: sanft/warm/modern</source>
+        <translation>VP : doux/chaud/moderne</translation>
+    </message>
+    <message>
+        <source>VP: entspannt/geheimnisvoll/modern</source>
+        <translation>VP : détendu/mystérieux/moderne</translation>
+    </message>
+    <message>
+        <source>VP: verträumt/sanft/fröhlich</source>
+        <translation>VP : rêveur/doux/joyeux</translation>
+    </message>
+    <message>
+        <source>VP: aufgebracht/sanft/abschweifend</source>
+        <translation>VP : agité/doux/vagabond</translation>
+    </message>
+    <message>
+        <source>VP: betrübt/trist/modern</source>
+        <translation>VP : affligé/morne/moderne</translation>
+    </message>
+    <message>
+        <source>VP: Landschaft intensiver Himmel</source>
+        <translation>VP : Paysage ciel intense</translation>
+    </message>
+    <message>
+        <source>VP: Landschaft sanfter Herbst</source>
+        <translation>VP : Paysage automne doux</translation>
+    </message>
+    <message>
+        <source>VP: Landschaft leuchtend</source>
+        <translation>VP : Paysage lumineux</translation>
+    </message>
+    <message>
+        <source>VP: Landschaft Wärme</source>
+        <translation>VP : Paysage chaleur</translation>
+    </message>
+    <message>
+        <source>VP: Landschaft Vintage</source>
+        <translation>VP : Paysage vintage</translation>
+    </message>
+    <message>
+        <source>VP: Portrait sanfter Look</source>
+        <translation>VP : Portrait look doux</translation>
+    </message>
+    <message>
+        <source>VP: Portrait goldener Schein</source>
+        <translation>VP : Portrait lueur dorée</translation>
+    </message>
+    <message>
+        <source>VP: Portrait cool Beauty</source>
+        <translation>VP : Portrait beauté froide</translation>
+    </message>
+    <message>
+        <source>VP: Portrait aufgebracht</source>
+        <translation>VP : Portrait agité</translation>
+    </message>
+    <message>
+        <source>VP: Portrait entspannt trist</source>
+        <translation>VP : Portrait détendu morne</translation>
+    </message>
+    <message>
+        <source>VP: Artwork bright</source>
+        <translation>VP : Œuvre lumineuse</translation>
+    </message>
+    <message>
+        <source>VP: Artwork dark grain</source>
+        <translation>VP : Œuvre grain sombre</translation>
+    </message>
+    <message>
+        <source>VP: Artwork fairytale</source>
+        <translation>VP : Œuvre conte de fées</translation>
+    </message>
+    <message>
+        <source>VP: Artwork hot</source>
+        <translation>VP : Œuvre chaude</translation>
+    </message>
+    <message>
+        <source>VP: Artwork mono shiny</source>
+        <translation>VP : Œuvre mono brillante</translation>
+    </message>
+    <message>
+        <source>winterlich</source>
+        <translation>hivernal</translation>
+    </message>
+    <message>
+        <source>sommerlich</source>
+        <translation>estival</translation>
+    </message>
+    <message>
+        <source>dramatisch</source>
+        <translation>dramatique</translation>
+    </message>
+    <message>
+        <source>verträumt</source>
+        <translation>rêveur</translation>
+    </message>
+    <message>
+        <source>aufgebracht</source>
+        <translation>agité</translation>
+    </message>
+    <message>
+        <source>cool</source>
+        <translation>cool</translation>
+    </message>
+    <message>
+        <source>trist</source>
+        <translation>morne</translation>
+    </message>
+    <message>
+        <source>glamour</source>
+        <translation>glamour</translation>
+    </message>
+    <message>
+        <source>geheimnisvoll</source>
+        <translation>mystérieux</translation>
+    </message>
+    <message>
+        <source>sanft</source>
+        <translation>doux</translation>
+    </message>
+    <message>
+        <source>abschweifend</source>
+        <translation>vagabond</translation>
+    </message>
+    <message>
+        <source>konzentriert</source>
+        <translation>concentré</translation>
+    </message>
+    <message>
+        <source>traurig</source>
+        <translation>triste</translation>
+    </message>
+    <message>
+        <source>glücklich</source>
+        <translation>heureux</translation>
+    </message>
+    <message>
+        <source>alt</source>
+        <translation>ancien</translation>
+    </message>
+    <message>
+        <source>modern</source>
+        <translation>moderne</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>doux</translation>
+    </message>
+    <message>
+        <source>intensiv</source>
+        <translation>intense</translation>
+    </message>
+    <message>
+        <source>herbst</source>
+        <translation>automne</translation>
+    </message>
+    <message>
+        <source>komprimiert</source>
+        <translation>compressé</translation>
+    </message>
+    <message>
+        <source>brillant</source>
+        <translation>brillant</translation>
+    </message>
+    <message>
+        <source>tooltip Season Slider</source>
+        <translation>Des couleurs hivernales et froides aux couleurs estivales et chaudes.</translation>
+    </message>
+    <message>
+        <source>tooltip Dream Slider</source>
+        <translation>D'une lumière dramatique et dure à une lumière rêveuse et douce.</translation>
+    </message>
+    <message>
+        <source>tooltip Cool Slider</source>
+        <translation>D'une ambiance agitée et forte à une ambiance cool et feutrée.</translation>
+    </message>
+    <message>
+        <source>tooltip Happyness Slider</source>
+        <translation>Des couleurs mornes et ternes aux couleurs glamour et éclatantes.</translation>
+    </message>
+    <message>
+        <source>tooltip Secret Slider</source>
+        <translation>Du mystérieux et sombre au doux et clair.</translation>
+    </message>
+    <message>
+        <source>tooltip Focus Slider</source>
+        <translation>Du vagabond et doux au concentré et net.</translation>
+    </message>
+    <message>
+        <source>tooltip Sadness Slider</source>
+        <translation>Du triste et froid à l'heureux et chaud.</translation>
+    </message>
+    <message>
+        <source>tooltip Age Slider</source>
+        <translation>De l'ancien et délavé au moderne et clair.</translation>
+    </message>
+    <message>
+        <source>tooltip Velorin SmartSky Slider</source>
+        <translation>Le ciel : doux ou intense.</translation>
+    </message>
+    <message>
+        <source>tooltip Velorin SmartOrganics Slider</source>
+        <translation>Plantes et feuillage : automnal ou d'un vert intense.</translation>
+    </message>
+    <message>
+        <source>tooltip Velorin SmartSkin Slider</source>
+        <translation>Tons chair : doux ou intenses.</translation>
+    </message>
+    <message>
+        <source>tooltip Velorin SmartContrast Slider</source>
+        <translation>Contraste : compressé ou brillant.</translation>
+    </message>
+    <message>
+        <source>tooltip VelorinButton</source>
+        <translation>Déplace le curseur d'un pas dans cette direction.</translation>
+    </message>
+    <message>
+        <source>tooltip Velorin SmartSky Button</source>
+        <translation>Déplace le curseur du ciel d'un pas.</translation>
+    </message>
+    <message>
+        <source>tooltip Velorin SmartOrganics Button</source>
+        <translation>Déplace le curseur des plantes d'un pas.</translation>
+    </message>
+    <message>
+        <source>tooltip Velorin SmartSkin Button</source>
+        <translation>Déplace le curseur de la peau d'un pas.</translation>
+    </message>
+    <message>
+        <source>tooltip Velorin SmartContrast Button</source>
+        <translation>Déplace le curseur du contraste d'un pas.</translation>
+    </message>
+    <message>
+        <source>Bildstimmungs-Assistent</source>
+        <translation>Assistant d'ambiance</translation>
+    </message>
+    <message>
+        <source>tooltip Velorins-Assistent</source>
+        <translation>Donne une ambiance à l'image : préréglages, hasard et douze curseurs.</translation>
+    </message>
+    <message>
+        <source>Tooltip VelorinVarianten Browser Button</source>
+        <translation>Affiche les préréglages d'ambiance comme variantes de l'image.</translation>
+    </message>
+    <message>
+        <source>Tooltip Velorin Combobox</source>
+        <translation>Choisir un préréglage d'ambiance.</translation>
+    </message>
+    <message>
+        <source>tooltip Velorin ResetButton</source>
+        <translation>Remet tous les curseurs au neutre.</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Velorin Title Stimmung</source>
+        <translation>Ambiance</translation>
+    </message>
+    <message>
+        <source>Velorin Title Stil</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>tooltip VelorinUndoButton</source>
+        <translation>Ambiance précédente.</translation>
+    </message>
+    <message>
+        <source>tooltip VelorinRedoButton</source>
+        <translation>Ambiance suivante.</translation>
+    </message>
+    <message>
+        <source>tooltip Velorin Random</source>
+        <translation>Tire une nouvelle ambiance au hasard.</translation>
+    </message>
+    <message>
+        <source>Zufällig</source>
+        <translation>Aléatoire</translation>
+    </message>
+    <message>
+        <source>Velorin Title Random Index</source>
+        <translation>Numéro aléatoire</translation>
+    </message>
+    <message>
+        <source>tooltip RandomVelorinNumberButton Minus</source>
+        <translation>Ambiance du numéro aléatoire précédent.</translation>
+    </message>
+    <message>
+        <source>tooltip RandomVelorinNumberButton Plus</source>
+        <translation>Ambiance du numéro aléatoire suivant.</translation>
+    </message>
+    <message>
+        <source>tooltip RandomVelorinNumber SpinBox</source>
+        <translation>Chaque numéro aléatoire donne toujours la même ambiance.</translation>
+    </message>
+    <message>
+        <source>Velorin Title Smart Sky</source>
+        <translation>Ciel intelligent</translation>
+    </message>
+    <message>
+        <source>Velorin Title Smart Organics</source>
+        <translation>Végétation intelligente</translation>
+    </message>
+    <message>
+        <source>Velorin Title Smart Skin</source>
+        <translation>Peau intelligente</translation>
+    </message>
+    <message>
+        <source>Velorin Title Smart Contrast</source>
+        <translation>Contraste intelligent</translation>
+    </message>
+    <message>
+        <source>tooltip Velorin Decrease</source>
+        <translation>Atténue l'ambiance.</translation>
+    </message>
+    <message>
+        <source>tooltip Velorin Export</source>
+        <translation>Enregistre l'ambiance dans un fichier.</translation>
+    </message>
+    <message>
+        <source>tooltip Velorin Import</source>
+        <translation>Charge une ambiance depuis un fichier.</translation>
+    </message>
+    <message>
+        <source>tooltip Velorin Increase</source>
+        <translation>Renforce l'ambiance.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>My Velorin File</source>
+        <translation>Mon fichier Velorin</translation>
+    </message>
+    <message>
+        <source>Bildstimmung unverändert</source>
+        <translation>Ambiance inchangée</translation>
+    </message>
+    <message>
+        <source>Die aktuelle Bildstimmung ist unverändert, somit ergibt ein Export keinen Sinn.</source>
+        <translation>L'ambiance actuelle est inchangée, un export n'aurait donc aucun sens.</translation>
+    </message>
+    <message>
+        <source>Velorin speichern</source>
+        <translation>Enregistrer Velorin</translation>
+    </message>
+    <message>
+        <source>Export fehlgeschlagen</source>
+        <translation>Échec de l'export</translation>
+    </message>
+    <message>
+        <source>Die Bildstimmungsdatei konnte nicht geschrieben werden:</source>
+        <translation>Le fichier d'ambiance n'a pas pu être écrit :</translation>
+    </message>
+    <message>
+        <source>Export erfolgreich</source>
+        <translation>Export réussi</translation>
+    </message>
+    <message>
+        <source>Die Bildstimmung wurde erfolgreich exportiert.</source>
+        <translation>L'ambiance a été exportée avec succès.</translation>
+    </message>
+    <message>
+        <source>Velorin importieren</source>
+        <translation>Importer Velorin</translation>
+    </message>
+    <message>
+        <source>Bildstimmung inkompatibel</source>
+        <translation>Ambiance incompatible</translation>
+    </message>
+    <message>
+        <source>Die Bildstimmungsdatei konnte aufgrund von Inkompatibilität nicht importiert werden.</source>
+        <translation>Le fichier d'ambiance n'a pas pu être importé car il est incompatible.</translation>
+    </message>
+    <message>
+        <source>Import erfolgreich</source>
+        <translation>Import réussi</translation>
+    </message>
+    <message>
+        <source>Die Bildstimmung wurde erfolgreich importiert.</source>
+        <translation>L'ambiance a été importée avec succès.</translation>
     </message>
 </context>
 <context>

@@ -573,6 +573,54 @@ def write_qrc(path, names):
         f.write("\n".join(lines))
 
 
+# Grain forms: a field of grains of one shape each; grain masks: a grey ramp grained where the
+# tonal range takes effect (whole, lights, shadows, lights and shadows).
+GRAIN = (40, 40, 40, 255)
+GRAIN_FIELD = (215, 215, 210, 255)
+GRAIN_SPOTS = [(3.5, 3.5), (8.5, 2.5), (12.5, 4.5), (5.5, 8.0), (10.5, 8.5), (3.0, 12.5), (8.0, 12.5),
+               (12.8, 12.0)]
+
+
+def grain_form(kind):
+    layers = [(rect(0.5, 0.5, 15.5, 15.5, 1.5), FRAME), (box(1.5, 1.5, 14.5, 14.5), GRAIN_FIELD)]
+    for i, (x, y) in enumerate(GRAIN_SPOTS):
+        if kind == 1:
+            shape = disc(x, y, 1.0)
+        elif kind == 2:
+            shape = disc(x, y, 1.7 if i % 2 else 0.9)
+        elif kind == 3:
+            shape = box(x - 1.0, y - 1.0, x + 1.0, y + 1.0)
+        elif kind == 4:
+            shape = segment(x - 1.5, y, x + 1.5, y, 1.0)
+        elif kind == 5:
+            shape = segment(x, y - 1.5, x, y + 1.5, 1.0)
+        else:
+            shape = segment(x - 1.2, y + 1.2, x + 1.2, y - 1.2, 1.0)
+        layers.append((shape, GRAIN))
+    return layers
+
+
+def grain_mask(lights, shadows):
+    layers = [(rect(0.5, 2.5, 15.5, 13.5, 1.0), FRAME)]
+    for i in range(14):
+        grey = 30 + i * 16
+        layers.append((box(1.5 + i, 3.5, 2.5 + i, 12.5), (grey, grey, grey, 255)))
+    for x in range(2, 15, 2):
+        for y in (5, 8, 11):
+            side = x + (y % 2)
+            if (side < 8 and shadows) or (side >= 8 and lights):
+                layers.append((disc(side, y, 0.6), (232, 144, 42, 255)))
+    return layers
+
+
+for _k in range(1, 7):
+    ICONS["GrainForm%d" % _k] = grain_form(_k)
+ICONS["GrainMask1"] = grain_mask(True, True)
+ICONS["GrainMask2"] = grain_mask(True, False)
+ICONS["GrainMask3"] = grain_mask(False, True)
+ICONS["GrainMask4"] = grain_mask(True, True) + [(box(6.5, 3.5, 9.5, 12.5), (110, 110, 110, 255))]
+
+
 def film_strip(width=74, height=30):
     """One tile of a film strip: dark base, a row of rounded sprocket holes along both edges."""
     rows = []
