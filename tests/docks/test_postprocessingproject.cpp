@@ -4,7 +4,9 @@
 #include "engine/mp_settings.h"
 #include "gui/hdrcollapsible.h"
 #include "gui/hdrslider.h"
+#include "gui/combobox.h"
 #include "gui/icontheme.h"
+#include "gui/spinbox.h"
 #include "services/iproject.h"
 #include "services/stencilstore.h"
 #include "support/test_support.h"
@@ -12,15 +14,18 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QPointF>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTranslator>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -199,6 +204,86 @@ TEST(PostProcessingProject, ResetSectionsAndKeptValuesAfterARoundTrip)
     f.save(f.path("again.velorinProject"));
     QSettings again(f.path("again.velorinProject"), QSettings::IniFormat);
     EXPECT_EQ(again.value(QStringLiteral("PostProcessingDock/m_pGrainAnalogRandomValue")).toFloat(), random);
+}
+
+TEST(PostProcessingProject, AssistantSectionsSurviveARoundTrip)
+{
+    using Dock = HDRPostProcessingDockWidget;
+    const struct
+    {
+        const char* what;
+        std::function<void(Dock&, float)> set;
+        std::function<float(const Dock&)> get;
+        float saved; // set before saving
+        float other; // set between saving and loading
+    } cases[] = {
+        {"optimizer opacity", [](Dock& d, float v) { d.optimizeOpacitySlider()->setValueRel(v); },
+         [](const Dock& d) { return d.optimizeOpacitySlider()->valueRel(); }, 0.3f, 0.9f},
+        {"gamma trend", [](Dock& d, float v) { d.optimizerAspect(ILookAssistants::Gamma).fTrend = v; },
+         [](const Dock& d) { return d.optimizerAspect(ILookAssistants::Gamma).fTrend; }, -0.25f, 0.1f},
+        {"sharpen switched on",
+         [](Dock& d, float v) { d.optimizerAspect(ILookAssistants::Sharpen).pButton->setChecked(v > 0); },
+         [](const Dock& d) { return float(d.optimizerAspect(ILookAssistants::Sharpen).pButton->isChecked()); },
+         1.0f, 0.0f},
+        {"optimizer type", [](Dock& d, float v) { d.optimizeTypComboBox()->setCurrentIndex(int(v)); },
+         [](const Dock& d) { return float(d.optimizeTypComboBox()->currentIndex()); }, 1.0f, 0.0f},
+        {"analog grain on", [](Dock& d, float v) { d.grainAnalogButton()->setChecked(v > 0); },
+         [](const Dock& d) { return float(d.grainAnalogButton()->isChecked()); }, 1.0f, 0.0f},
+        {"analog ISO", [](Dock& d, float v) { d.grainAnalogISOSlider()->setValueRel(v); },
+         [](const Dock& d) { return d.grainAnalogISOSlider()->valueRel(); }, 0.8f, 0.2f},
+        {"grain size", [](Dock& d, float v) { d.grainAnalogSizeSlider()->setValueRel(v); },
+         [](const Dock& d) { return d.grainAnalogSizeSlider()->valueRel(); }, 0.65f, 0.1f},
+        {"third grain form", [](Dock& d, float v) { d.grainAnalogFormButton(2)->setChecked(v > 0); },
+         [](const Dock& d) { return float(d.grainAnalogFormButton(2)->isChecked()); }, 1.0f, 0.0f},
+        {"second grain mask", [](Dock& d, float v) { d.grainAnalogMaskButton(1)->setChecked(v > 0); },
+         [](const Dock& d) { return float(d.grainAnalogMaskButton(1)->isChecked()); }, 1.0f, 0.0f},
+        {"fractal grain on", [](Dock& d, float v) { d.grainFraktalButton()->setChecked(v > 0); },
+         [](const Dock& d) { return float(d.grainFraktalButton()->isChecked()); }, 1.0f, 0.0f},
+        {"fractal random value", [](Dock& d, float v) { d.setGrainFraktalRandomValue(v); },
+         [](const Dock& d) { return d.grainFraktalRandomValue(); }, 0.12345679f, 0.9f},
+        {"fractal iterations", [](Dock& d, float v) { d.grainFraktalIterationSlider()->setValueRel(v); },
+         [](const Dock& d) { return d.grainFraktalIterationSlider()->valueRel(); }, 0.75f, 0.0f},
+        {"mood preset", [](Dock& d, float v) { d.velorinComboBox()->setCurrentIndex(int(v)); },
+         [](const Dock& d) { return float(d.velorinComboBox()->currentIndex()); }, 2.0f, 0.0f},
+        {"dream mood", [](Dock& d, float v) { d.velorinSliders()[1]->setValueRel(v); },
+         [](const Dock& d) { return d.velorinSliders()[1]->valueRel(); }, 0.8f, 0.3f},
+        // The box's own change rolls a random mood; the project keeps the number only.
+        {"random variation",
+         [](Dock& d, float v)
+         {
+             const QSignalBlocker block(d.velorinRandomSpinBox());
+             d.velorinRandomSpinBox()->setValue(int(v));
+         },
+         [](const Dock& d) { return float(d.velorinRandomSpinBox()->value()); }, 4711.0f, 3.0f},
+        {"smart skin", [](Dock& d, float v) { d.velorinSliders()[10]->setValueRel(v); },
+         [](const Dock& d) { return d.velorinSliders()[10]->valueRel(); }, 0.15f, 0.6f},
+    };
+    ProjectFixture f;
+    Dock& dock = *f.dock;
+    for (const auto& c : cases)
+        c.set(dock, c.saved);
+    dock.setRadarState(1, 0.3f, 0.4f, 0.6f, 0.7f, true);
+    f.save(f.path("p.velorinProject"));
+    for (const auto& c : cases)
+        c.set(dock, c.other);
+    dock.setRadarState(0, 0.9f, 0.9f, 0.1f, 0.1f, false);
+    f.load(f.path("p.velorinProject"));
+
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(c.get(dock), c.saved) << c.what;
+    // The sections show what was loaded.
+    EXPECT_TRUE(dock.optimizerAspect(ILookAssistants::Sharpen).pSlider->isVisibleTo(&dock));
+    EXPECT_FALSE(dock.optimizerAspect(ILookAssistants::DeNoise).pSlider->isVisibleTo(&dock));
+    EXPECT_TRUE(dock.optimizeAllActiveButton()->isChecked());
+    EXPECT_TRUE(dock.grainAnalogFormButton(0)->isVisibleTo(&dock));
+    EXPECT_TRUE(dock.grainFraktalIterationSlider()->isVisibleTo(&dock));
+    // The radar is written but not read back.
+    EXPECT_EQ(dock.radarMode(), 0);
+    EXPECT_FALSE(dock.isRadarLocked());
+    QSettings saved(f.path("p.velorinProject"), QSettings::IniFormat);
+    EXPECT_FLOAT_EQ(saved.value(QStringLiteral("PostProcessingDock/RadarActualX")).toFloat(), 0.3f);
+    EXPECT_FLOAT_EQ(saved.value(QStringLiteral("PostProcessingDock/RadarLastY")).toFloat(), 0.7f);
+    EXPECT_EQ(saved.value(QStringLiteral("PostProcessingDock/RadarMode")).toInt(), 1);
 }
 
 TEST(PostProcessingProject, StencilCountIsBoundedAndMissingKeysKeepDefaults)
