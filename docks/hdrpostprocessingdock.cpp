@@ -158,3 +158,11 @@ void HDRPostProcessingDockWidget::lookChanged()
     m_pPostProcessing->m_bAssistantChanged = true;
     PostProcessingDockHost().updateCurrentPostProcessing();
 }
+
+void HDRPostProcessingDockWidget::refreshLookAndTiles()
+{
+    IPostProcessingDockHost& host = PostProcessingDockHost();
+    host.stopPreviews();
+    lookChanged();
+    host.refreshPreviews(true);
+}

@@ -469,6 +469,9 @@ private:
 
     // The common end of an assistant change: flag the current look and recalculate it.
     void lookChanged();
+    // The same for a change the preset tiles show too: their previews stop first and are refreshed
+    // after.
+    void refreshLookAndTiles();
     // Optimizer and grain helpers.
     void setOptimizerValue(int aspect, float value);
     void optimizerButtonClicked(int aspect);
@@ -656,8 +659,6 @@ private:
     void setVelorinValues(const std::array<float, kVelorinValues>& values);
     // Every change of the twelve values ends here: grooves, buttons, undo buttons.
     void velorinValuesShown();
-    // Stops the tiles' previews, recalculates the look and refreshes the tiles.
-    void velorinReaction();
     void seedAndRandomVelorin();
     void showVelorinBox(const QString& title, const QString& text, bool warning = false);
     QString velorinFileProposal() const;

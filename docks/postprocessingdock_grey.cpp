@@ -113,16 +113,13 @@ void HDRPostProcessingDockWidget::GreyScaleChanged()
     const float c = m_pGreyScaleColorSlider->valueRel();
     const float s = m_pGreyScaleIntensitySlider->valueRel();
     updateIntensityResetButton();
-    IPresetTiles& tiles = PresetTiles();
-    tiles.setGreyScaleAll(c, s);
+    PresetTiles().setGreyScaleAll(c, s);
     if (m_pPostProcessing)
     {
         m_pPostProcessing->SetGreyScaleColor(c);
         m_pPostProcessing->SetGreyScaleSaturation(s);
     }
-    tiles.stopPreviews();
-    lookChanged();
-    tiles.refreshPreviews(true);
+    refreshLookAndTiles();
 }
 
 void HDRPostProcessingDockWidget::greyScaleColorSliderChanged()

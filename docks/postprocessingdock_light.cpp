@@ -1,7 +1,6 @@
 #include "docks/assistantslider.h"
 #include "docks/docksupport.h"
 #include "docks/hdrpostprocessingdock.h"
-#include "docks/presettiles.h"
 #include "engine/mp_settings.h"
 #include "gui/hdrslider.h"
 
@@ -74,9 +73,7 @@ void HDRPostProcessingDockWidget::tonemappingMultipleButtonClicked()
     applyToneMappingMultipleMode();
     if (MP_UI_GetToneMappingMultipleMode() == before) return;
     // The tiles render with the engine's mode too.
-    PresetTiles().stopPreviews();
-    lookChanged();
-    PresetTiles().refreshPreviews(true);
+    refreshLookAndTiles();
 }
 
 void HDRPostProcessingDockWidget::tonemappingEdgeProtectSliderClicked()

@@ -280,9 +280,10 @@ void HDRPostProcessingDockWidget::structureTypButtonClicked()
     handStructureToLooks(current);
     // While the detection is shown the tiles keep their previews.
     const bool shown = m_pStructureShowButton->isChecked();
-    if (!shown) PresetTiles().stopPreviews();
-    lookChanged();
-    if (!shown) PresetTiles().refreshPreviews(true);
+    if (shown)
+        lookChanged();
+    else
+        refreshLookAndTiles();
 }
 
 void HDRPostProcessingDockWidget::structureSliderChanged()
@@ -291,9 +292,7 @@ void HDRPostProcessingDockWidget::structureSliderChanged()
     for (int i = 0; i < 4; ++i)
         m_afStructureValues[type][i] = m_pStructureSliders[i]->valueRel();
     handStructureToLooks(type);
-    PresetTiles().stopPreviews();
-    lookChanged();
-    PresetTiles().refreshPreviews(true);
+    refreshLookAndTiles();
 }
 
 void HDRPostProcessingDockWidget::setStructureCategories(float value)
@@ -301,9 +300,7 @@ void HDRPostProcessingDockWidget::setStructureCategories(float value)
     for (HDRSlider* slider : m_pStructureSliders)
         slider->setValueRel(value);
     handStructureToLooks(currentStructureType());
-    PresetTiles().stopPreviews();
-    lookChanged();
-    PresetTiles().refreshPreviews(true);
+    refreshLookAndTiles();
 }
 
 void HDRPostProcessingDockWidget::structureTypToZeroButtonClicked()

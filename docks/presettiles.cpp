@@ -26,16 +26,6 @@ void IPresetTiles::setStructureDetectionAll(int type, float v0, float v1, float 
         dock->setStructureDetectionAll(type, v0, v1, v2, v3, v4, show, c0, c1, c2, c3);
 }
 
-void IPresetTiles::stopPreviews()
-{
-    if (HDRPresetsDockWidget* dock = GetPresetsDockWidget()) dock->stopPreviews();
-}
-
-void IPresetTiles::refreshPreviews(bool incremental)
-{
-    if (HDRPresetsDockWidget* dock = GetPresetsDockWidget()) dock->refreshPreviews(incremental);
-}
-
 IPresetTiles& PresetTiles()
 {
     return g_pTiles ? *g_pTiles : g_DefaultTiles;

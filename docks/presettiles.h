@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-// What the post-processing dock's assistant sections do to the preset tiles: hand values to every
-// tile's look and stop or refresh the tile previews. The default forwards to the presets dock when
+// What the post-processing dock's assistant sections hand to every preset tile's look (stopping and
+// refreshing the tile previews goes through the dock's host). The default forwards to the presets dock when
 // it exists and does nothing otherwise; tests install their own.
 class IPresetTiles
 {
@@ -14,8 +14,6 @@ public:
     virtual void setStructureDetectionAll(int type, float v0, float v1, float v2, float v3, float v4,
                                           bool show, std::uint32_t c0, std::uint32_t c1, std::uint32_t c2,
                                           std::uint32_t c3);
-    virtual void stopPreviews();
-    virtual void refreshPreviews(bool incremental);
 };
 
 // The installed tiles (the forwarding default when none is installed). Not owned.

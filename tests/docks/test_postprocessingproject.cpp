@@ -2,9 +2,9 @@
 
 #include "docks/postprocessingdockhost.h"
 #include "engine/mp_settings.h"
+#include "gui/combobox.h"
 #include "gui/hdrcollapsible.h"
 #include "gui/hdrslider.h"
-#include "gui/combobox.h"
 #include "gui/icontheme.h"
 #include "gui/spinbox.h"
 #include "services/iproject.h"
@@ -14,9 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
-#include <QPointF>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QPointF>
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
@@ -223,7 +223,8 @@ TEST(PostProcessingProject, AssistantSectionsSurviveARoundTrip)
          [](const Dock& d) { return d.optimizerAspect(ILookAssistants::Gamma).fTrend; }, -0.25f, 0.1f},
         {"sharpen switched on",
          [](Dock& d, float v) { d.optimizerAspect(ILookAssistants::Sharpen).pButton->setChecked(v > 0); },
-         [](const Dock& d) { return float(d.optimizerAspect(ILookAssistants::Sharpen).pButton->isChecked()); },
+         [](const Dock& d)
+         { return float(d.optimizerAspect(ILookAssistants::Sharpen).pButton->isChecked()); },
          1.0f, 0.0f},
         {"optimizer type", [](Dock& d, float v) { d.optimizeTypComboBox()->setCurrentIndex(int(v)); },
          [](const Dock& d) { return float(d.optimizeTypComboBox()->currentIndex()); }, 1.0f, 0.0f},

@@ -21,7 +21,11 @@ struct CountingHost : IPostProcessingDockHost
     CountingHost() { SetPostProcessingDockHost(this); }
     ~CountingHost() override { SetPostProcessingDockHost(nullptr); }
     void updateCurrentPostProcessing() override { ++recalculations; }
+    void stopPreviews() override { ++stops; }
+    void refreshPreviews(bool) override { ++refreshes; }
     int recalculations = 0;
+    int stops = 0;
+    int refreshes = 0;
 };
 
 struct CountingTiles : IPresetTiles
@@ -39,12 +43,8 @@ struct CountingTiles : IPresetTiles
         look.SetStructureDetection(type, v0, v1, v2, v3, v4, show, c0, 0, 0, c3);
         ++structureCalls;
     }
-    void stopPreviews() override { ++stops; }
-    void refreshPreviews(bool) override { ++refreshes; }
     int greyCalls = 0;
     int structureCalls = 0;
-    int stops = 0;
-    int refreshes = 0;
     std::pair<float, float> grey{-1.0f, -1.0f};
     CPostProcessing look; // what a tile's look received last
 };
@@ -59,8 +59,8 @@ struct AssistantFixture
     void withLook() { dock->setPostProcessing(&look); }
     void resetCounts()
     {
-        host.recalculations = 0;
-        tiles.stops = tiles.refreshes = tiles.greyCalls = tiles.structureCalls = 0;
+        host.recalculations = host.stops = host.refreshes = 0;
+        tiles.greyCalls = tiles.structureCalls = 0;
     }
     // A user's change of a slider: the value, then the announcement.
     static void move(HDRSlider* slider, float rel)
@@ -103,8 +103,8 @@ TEST(GreyConversion, FiltersSetBothSlidersAndRecalculateOnce)
         EXPECT_EQ(f.dock->greyScaleIntensitySlider()->value(), c.strength);
         EXPECT_EQ(f.dock->farbfilterButton(0)->isEnabled(), c.resetEnabled);
         EXPECT_EQ(f.host.recalculations, 1);
-        EXPECT_EQ(f.tiles.stops, 1);
-        EXPECT_EQ(f.tiles.refreshes, 1);
+        EXPECT_EQ(f.host.stops, 1);
+        EXPECT_EQ(f.host.refreshes, 1);
         EXPECT_EQ(f.tiles.greyCalls, 1);
         EXPECT_FLOAT_EQ(f.look.m_fGreyScaleColor, f.dock->greyScaleColorSlider()->valueRel());
         EXPECT_FLOAT_EQ(f.look.m_fGreyScaleSaturation, f.dock->greyScaleIntensitySlider()->valueRel());
@@ -116,7 +116,7 @@ TEST(GreyConversion, WithoutALookTheTilesStillChange)
     AssistantFixture f;
     f.move(f.dock->greyScaleIntensitySlider(), 0.5f);
     EXPECT_EQ(f.host.recalculations, 0);
-    EXPECT_EQ(f.tiles.refreshes, 1);
+    EXPECT_EQ(f.host.refreshes, 1);
     EXPECT_FLOAT_EQ(f.tiles.grey.first, 0.5f);
     EXPECT_FLOAT_EQ(f.tiles.grey.second, f.dock->greyScaleIntensitySlider()->valueRel());
     EXPECT_TRUE(f.dock->farbfilterButton(0)->isEnabled());
@@ -188,12 +188,12 @@ TEST(StructureDetection, ShowButtonRefreshesTheTilesOnlyWhenSwitchedOff)
     EXPECT_TRUE(f.tiles.look.m_bStructureShow);
     EXPECT_EQ(f.tiles.look.m_iStructureType, 3);
     EXPECT_EQ(f.host.recalculations, 1);
-    EXPECT_EQ(f.tiles.stops + f.tiles.refreshes, 0);
+    EXPECT_EQ(f.host.stops + f.host.refreshes, 0);
     f.dock->structureShowButton()->click();
     EXPECT_FALSE(f.tiles.look.m_bStructureShow);
     EXPECT_EQ(f.host.recalculations, 2);
-    EXPECT_EQ(f.tiles.stops, 1);
-    EXPECT_EQ(f.tiles.refreshes, 1);
+    EXPECT_EQ(f.host.stops, 1);
+    EXPECT_EQ(f.host.refreshes, 1);
 
     // The full button does nothing when every category is already full.
     f.resetCounts();
@@ -211,20 +211,20 @@ TEST(LightEffect, ModeButtonsRecalculateOnlyOnAChange)
     f.dock->tonemappingModeButton(0)->click();
     EXPECT_TRUE(f.dock->tonemappingModeButton(0)->isChecked());
     EXPECT_EQ(f.host.recalculations, 0);
-    EXPECT_EQ(f.tiles.refreshes, 0);
+    EXPECT_EQ(f.host.refreshes, 0);
 
     f.dock->tonemappingModeButton(2)->click();
     EXPECT_EQ(MP_UI_GetToneMappingMultipleMode(), 2);
     EXPECT_FALSE(f.dock->tonemappingModeButton(0)->isChecked());
     EXPECT_EQ(f.host.recalculations, 1);
-    EXPECT_EQ(f.tiles.stops, 1);
-    EXPECT_EQ(f.tiles.refreshes, 1);
+    EXPECT_EQ(f.host.stops, 1);
+    EXPECT_EQ(f.host.refreshes, 1);
 
     f.resetCounts();
     f.move(f.dock->tonemappingEdgeProtectSlider(), 0.4f);
     EXPECT_FLOAT_EQ(MP_UI_GetEdgeProtectMul(), 0.4f);
     EXPECT_EQ(f.host.recalculations, 1);
-    EXPECT_EQ(f.tiles.refreshes, 0);
+    EXPECT_EQ(f.host.refreshes, 0);
 
     MP_UI_SetToneMappingMultipleMode(1);
     f.dock->showToneMappingMultipleMode();
