@@ -1850,6 +1850,8 @@
     <message>
         <source>tooltip TM Detailschutz Slider</source>
         <translation>Schützt feine Details beim Tonemapping.</translation>
+    </message>
+    <message>
         <source>tooltip Season Slider</source>
         <translation>Von winterlich-kühlen zu sommerlich-warmen Farben.</translation>
     </message>

@@ -4694,6 +4694,8 @@
     <message>
         <source>tooltip TM Detailschutz Slider</source>
         <translation>Protects fine details during tone mapping.</translation>
+    </message>
+    <message>
         <source>Benutzer</source>
         <translation>User</translation>
     </message>

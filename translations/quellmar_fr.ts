@@ -4694,6 +4694,8 @@
     <message>
         <source>tooltip TM Detailschutz Slider</source>
         <translation>Protège les détails fins lors du mappage des tons.</translation>
+    </message>
+    <message>
         <source>Benutzer</source>
         <translation>Utilisateur</translation>
     </message>
