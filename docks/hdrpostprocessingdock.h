@@ -287,6 +287,33 @@ public:
 
     static constexpr int kInfoRows = 7;
 
+    // Grey conversion, structure detection and light effect: hidden sections whose values still
+    // reach the looks, the engine and the project.
+    void updateIntensityResetButton();
+    void setStructureType(int type);
+    int currentStructureType() const;
+    void setStructureValues(float smooth, float v1, float v2, float v3, float v4);
+    void applyToneMappingMultipleMode();
+    void showToneMappingMultipleMode();
+    static constexpr int kStructureTypes = 11;
+    static constexpr int kFarbfilterButtons = 9; // reset, then white .. violet
+    QWidget* greyScaleGroupBox() const { return m_pGreyScaleGroupBox; }
+    HDRSlider* greyScaleColorSlider() const { return m_pGreyScaleColorSlider; }
+    HDRSlider* greyScaleIntensitySlider() const { return m_pGreyScaleIntensitySlider; }
+    QPushButton* farbfilterButton(int i) const { return m_apFarbfilterButtons[i]; }
+    QWidget* structureGroupBox() const { return m_pStructureGroupBox; }
+    QPushButton* structureTypeButton(int t) const { return m_pStructureTypeButtons[t]; }
+    QPushButton* structureShowButton() const { return m_pStructureShowButton; }
+    QPushButton* structureZeroButton() const { return m_pStructureZeroButton; }
+    QPushButton* structureFullButton() const { return m_pStructureFullButton; }
+    HDRSlider* structureSlider(int i) const { return m_pStructureSliders[i]; }
+    HDRSlider* structureSmoothSlider() const { return m_pStructureSmoothSlider; }
+    std::uint32_t structureColor(int i) const { return m_iStructureColors[i]; }
+    const std::array<float, 4>& structureTypeValues(int t) const { return m_afStructureValues[t]; }
+    QWidget* lightEffectGroupBox() const { return m_pLightEffectGroupBox; }
+    QPushButton* tonemappingModeButton(int mode) const { return m_apTonemappingModeButtons[mode]; }
+    HDRSlider* tonemappingEdgeProtectSlider() const { return m_pTonemappingEdgeProtectSlider; }
+
 signals:
     void updateCurrentPostProcessing();
 
@@ -326,6 +353,19 @@ public slots:
     void sliderButtonPressed();
     void textureButtonPressed();
     void geometryButtonPressed();
+    // Grey conversion.
+    void GreyScaleChanged();
+    void greyScaleColorSliderChanged();
+    void greyScaleIntensitySliderChanged();
+    void farbfilterButtonClicked();
+    // Structure detection.
+    void structureTypButtonClicked();
+    void structureSliderChanged();
+    void structureTypToZeroButtonClicked();
+    void structureTypToFullButtonClicked();
+    // Light effect.
+    void tonemappingMultipleButtonClicked();
+    void tonemappingEdgeProtectSliderClicked();
     // Radar.
     void RadarLabelClicked();
     void radarTypIndexChanged();
@@ -429,6 +469,9 @@ private:
 
     // The common end of an assistant change: flag the current look and recalculate it.
     void lookChanged();
+    // The same for a change the preset tiles show too: their previews stop first and are refreshed
+    // after.
+    void refreshLookAndTiles();
     // Optimizer and grain helpers.
     void setOptimizerValue(int aspect, float value);
     void optimizerButtonClicked(int aspect);
@@ -567,6 +610,38 @@ private:
     // Remembered values of the eleven structure types.
     std::array<std::array<float, 4>, 11> m_afStructureValues{};
 
+    // Grey conversion.
+    HDRSlider* m_pGreyScaleColorSlider = nullptr;
+    HDRSlider* m_pGreyScaleIntensitySlider = nullptr;
+    std::array<QPushButton*, kFarbfilterButtons> m_apFarbfilterButtons{};
+    // Structure detection; m_afStructureValues remembers the category values per type.
+    std::array<QPushButton*, kStructureTypes> m_pStructureTypeButtons{};
+    QPushButton* m_pStructureShowButton = nullptr;
+    QPushButton* m_pStructureZeroButton = nullptr;
+    QPushButton* m_pStructureFullButton = nullptr;
+    QWidget* m_pStructureLineTop = nullptr;
+    QWidget* m_pStructureLineBottom = nullptr;
+    std::array<HDRSlider*, 4> m_pStructureSliders{};
+    HDRSlider* m_pStructureSmoothSlider = nullptr;
+    std::array<std::uint32_t, 4> m_iStructureColors{0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
+    // Hands the structure values to every tile's look with type t.
+    void handStructureToLooks(int type);
+    void setStructureCategories(float value);
+    // Light effect: daylight, dusk, night.
+    std::array<QPushButton*, 3> m_apTonemappingModeButtons{};
+    HDRSlider* m_pTonemappingEdgeProtectSlider = nullptr;
+
+    // Widgets of sections built elsewhere that the project keys read; null until their builders
+    // make them, and then their keys are skipped.
+    HDRSlider* m_pFilmTypIntensitySlider = nullptr;
+    HDRSlider* m_pFilmTypGrainingSlider = nullptr;
+    QPushButton* m_pFilmTypPreButton = nullptr;
+    QPushButton* m_pFilmTypPostButton = nullptr;
+    QPushButton* m_pFilmTypResetButton = nullptr;
+    QPushButton* m_pStencilActiveButton = nullptr;
+    QPushButton* m_pSelectivePainterActiveButton = nullptr;
+    QPushButton* m_pSelectivePainterOptimizerButton = nullptr;
+
     CPostProcessing* m_pPostProcessing = nullptr;
     QString m_sUserDataPath;
     QString m_sHelpText;
@@ -584,8 +659,6 @@ private:
     void setVelorinValues(const std::array<float, kVelorinValues>& values);
     // Every change of the twelve values ends here: grooves, buttons, undo buttons.
     void velorinValuesShown();
-    // Stops the tiles' previews, recalculates the look and refreshes the tiles.
-    void velorinReaction();
     void seedAndRandomVelorin();
     void showVelorinBox(const QString& title, const QString& text, bool warning = false);
     QString velorinFileProposal() const;

@@ -37,10 +37,7 @@ HDRCollapsible* AsCollapsible(QWidget* widget)
 // with their own parts; until then their steps are logged and build nothing.
 
 void HDRPostProcessingDockWidget::InitializeExportArea() {}
-void HDRPostProcessingDockWidget::InitializeGreyConversion() {}
 void HDRPostProcessingDockWidget::InitializeFilmtypes() {}
-void HDRPostProcessingDockWidget::InitializeMultipleTonemapping() {}
-void HDRPostProcessingDockWidget::InitializeStructureDetection() {}
 void HDRPostProcessingDockWidget::InitializeColorTones() {}
 void HDRPostProcessingDockWidget::InitializeSelectivePainter() {}
 void HDRPostProcessingDockWidget::InitializeStencilPainter() {}

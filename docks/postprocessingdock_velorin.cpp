@@ -507,14 +507,6 @@ void HDRPostProcessingDockWidget::velorinValuesShown()
     updateVelorinUndoButtons();
 }
 
-void HDRPostProcessingDockWidget::velorinReaction()
-{
-    IPostProcessingDockHost& host = PostProcessingDockHost();
-    host.stopPreviews();
-    lookChanged();
-    host.refreshPreviews(true);
-}
-
 void HDRPostProcessingDockWidget::updateVelorinSliderColors()
 {
     const auto sliders = velorinSliders();
@@ -581,7 +573,7 @@ void HDRPostProcessingDockWidget::stepVelorin(int presetIndex, bool recalculate)
     if (target == current) return;
     setVelorinValues(target);
     velorinValuesShown();
-    if (recalculate) velorinReaction();
+    if (recalculate) refreshLookAndTiles();
 }
 
 void HDRPostProcessingDockWidget::velorinComboBoxIndexChanged(int index)
@@ -612,14 +604,14 @@ void HDRPostProcessingDockWidget::velorinLRButtonClicked()
     if (velorinValues() == before) return;
     m_pVelorinComboBox->setCurrentIndex(0);
     velorinValuesShown();
-    velorinReaction();
+    refreshLookAndTiles();
 }
 
 void HDRPostProcessingDockWidget::velorinSliderChanged()
 {
     velorinValuesShown();
     m_pVelorinComboBox->setCurrentIndex(0);
-    velorinReaction();
+    refreshLookAndTiles();
 }
 
 void HDRPostProcessingDockWidget::velorinBrowserButtonClicked()
@@ -670,7 +662,7 @@ void HDRPostProcessingDockWidget::randomVelorin()
     for (int k = 0; k < MoodCount; ++k)
         sliders[k]->setValueRel(mood[k]);
     velorinValuesShown();
-    velorinReaction();
+    refreshLookAndTiles();
 }
 
 void HDRPostProcessingDockWidget::seedAndRandomVelorin()
@@ -729,7 +721,7 @@ void HDRPostProcessingDockWidget::scaleVelorin(float factor)
     if (target == current) return;
     setVelorinValues(target);
     velorinValuesShown();
-    velorinReaction();
+    refreshLookAndTiles();
 }
 
 void HDRPostProcessingDockWidget::decreaseVelorinButtonClicked()
@@ -817,7 +809,7 @@ void HDRPostProcessingDockWidget::undoVelorin()
     --m_iVelorinUndoPosition;
     restoreVelorinUndoStep();
     velorinValuesShown();
-    velorinReaction();
+    refreshLookAndTiles();
 }
 
 void HDRPostProcessingDockWidget::redoVelorin()
@@ -826,7 +818,7 @@ void HDRPostProcessingDockWidget::redoVelorin()
     ++m_iVelorinUndoPosition;
     restoreVelorinUndoStep();
     velorinValuesShown();
-    velorinReaction();
+    refreshLookAndTiles();
 }
 
 void HDRPostProcessingDockWidget::velorinUndoButtonClicked()
@@ -935,6 +927,6 @@ void HDRPostProcessingDockWidget::importVelorinButtonClicked()
     }
     m_pVelorinComboBox->setCurrentIndex(0);
     velorinValuesShown();
-    velorinReaction();
+    refreshLookAndTiles();
     showVelorinBox(tr("Import erfolgreich"), tr("Die Bildstimmung wurde erfolgreich importiert."));
 }

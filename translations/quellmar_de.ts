@@ -1720,6 +1720,138 @@
         <translation>&lt;p&gt;Die Abspieltaste neben einem Regler lässt ihn über seinen Bereich laufen; Escape hält ihn an.&lt;/p&gt;</translation>
     </message>
     <message>
+        <source>Tooltip Farbfilter Reset</source>
+        <translation>Setzt den Farbfilter der Grauwandlung zurück.</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter weiss</source>
+        <translation>Grauwandlung ohne Farbfilter.</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter rot</source>
+        <translation>Grauwandlung mit Rotfilter.</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter orange</source>
+        <translation>Grauwandlung mit Orangefilter.</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter gelb</source>
+        <translation>Grauwandlung mit Gelbfilter.</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter grun</source>
+        <translation>Grauwandlung mit Grünfilter.</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter cyan</source>
+        <translation>Grauwandlung mit Cyanfilter.</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter blau</source>
+        <translation>Grauwandlung mit Blaufilter.</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter violett</source>
+        <translation>Grauwandlung mit Violettfilter.</translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Farbton Slider</source>
+        <translation>Farbton des Filters der Grauwandlung.</translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Intensity Slider</source>
+        <translation>Stärke des Filters der Grauwandlung.</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur-Assistent</source>
+        <translation>Erkennt Bildbereiche nach Strukturtyp und gewichtet sie.</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ keiner</source>
+        <translation>Keine Strukturerkennung.</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Landschaft</source>
+        <translation>Strukturtyp Landschaft.</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Altstadt</source>
+        <translation>Strukturtyp Altstadt.</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Strand</source>
+        <translation>Strukturtyp Strand.</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Blumen</source>
+        <translation>Strukturtyp Blumen.</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Wald</source>
+        <translation>Strukturtyp Wald.</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Wüste</source>
+        <translation>Strukturtyp Wüste.</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Schneeberge</source>
+        <translation>Strukturtyp Schneeberge.</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Schärfe</source>
+        <translation>Strukturtyp Schärfe.</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Helligkeit</source>
+        <translation>Strukturtyp Helligkeit.</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Farbe</source>
+        <translation>Strukturtyp Farbe.</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur anzeigen</source>
+        <translation>Zeigt die erkannten Bereiche im Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Zero</source>
+        <translation>Setzt alle Bereiche auf 0 %.</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Full</source>
+        <translation>Setzt alle Bereiche auf 100 %.</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Slider</source>
+        <translation>Gewicht dieses Bildbereichs.</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Glättung Slider</source>
+        <translation>Glättung der erkannten Bereiche.</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung im Tonemapping</source>
+        <translation>Lichtwirkung des Tonemappings.</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Tageslicht</source>
+        <translation>Tonemapping mit Tageslicht-Wirkung.</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Dämmerung</source>
+        <translation>Tonemapping mit Dämmerungs-Wirkung.</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Nacht</source>
+        <translation>Tonemapping mit Nacht-Wirkung.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Detailschutz Slider</source>
+        <translation>Schützt feine Details beim Tonemapping.</translation>
+    </message>
+    <message>
         <source>tooltip Season Slider</source>
         <translation>Von winterlich-kühlen zu sommerlich-warmen Farben.</translation>
     </message>
