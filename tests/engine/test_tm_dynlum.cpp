@@ -182,6 +182,32 @@ TEST(TmAutoRGBTransform, MediansMeetTheTarget)
     }
 }
 
+TEST(TmAutoRGBTransform, LargePicturesGiveTheSameBytesOnEveryThreadCount)
+{
+    // Large enough for the histograms to be counted in one slot per thread.
+    const int w = 320, h = 241;
+    Image src(static_cast<std::size_t>(w) * h * 3);
+    for (int i = 0; i < w * h; ++i)
+    {
+        const int v = (i * 7919) % (w * h);
+        src[3 * i] = static_cast<std::uint16_t>(v % 40000);
+        src[3 * i + 1] = static_cast<std::uint16_t>(v * 3 % 65536);
+        src[3 * i + 2] = static_cast<std::uint16_t>(5000 + v % 20000);
+    }
+    auto p = Record(2);
+    p->p[0][0] = 0.4f;
+    p->p[1][0] = 0.5f;
+    Engine(1);
+    const Image one = ApplyHead(MP_calcPixelAutoRGBTransform, src, w, h, p.get());
+    for (int c = 0; c < 3; ++c)
+        EXPECT_NEAR(Median(one, c) / 65535.0, 0.4, 0.03) << c;
+    for (int threads : {3, 8})
+    {
+        Engine(threads);
+        EXPECT_EQ(ApplyHead(MP_calcPixelAutoRGBTransform, src, w, h, p.get()), one) << threads;
+    }
+}
+
 TEST(TmRGBTransform, NeutralLevelsKeepEverySampleAndMidtoneBrightens)
 {
     Engine(3);
