@@ -19,8 +19,11 @@
 #include "engine/mp_art_halftone.h"
 #include "engine/mp_art_mosaic.h"
 #include "engine/mp_art_overlay.h"
+#include "engine/mp_art_aging.h"
 #include "engine/mp_art_bubbles.h"
+#include "engine/mp_art_chalk.h"
 #include "engine/mp_art_kaleido.h"
+#include "engine/mp_art_lightpaint.h"
 #include "engine/mp_art_ornament.h"
 #include "engine/mp_art_pencil.h"
 #include "engine/mp_art_polygon.h"
@@ -196,7 +199,7 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelBalanceRGBShadowLight", MP_calcPixelBalanceRGBShadowLight, nullptr},
     {"MP_calcPixelColorHarmonic", MP_calcPixelColorHarmonic, nullptr},
     {"MP_calcPixelChromaticAberration", MP_calcPixelChromaticAberration, nullptr},
-    {"MP_calcPixelLightPaint", nullptr, nullptr},
+    {"MP_calcPixelLightPaint", MP_calcPixelLightPaint, nullptr},
     {"MP_calcPixelComicPaint", MP_calcPixelComicPaint, nullptr},
     {"MP_calcPixelPencilPaint", MP_calcPixelPencilPaint, nullptr},
     {"MP_calcPixelColorPencilPaint", MP_calcPixelColorPencilPaint, nullptr},
@@ -282,7 +285,7 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelOelbild", MP_calcPixelOelbild, nullptr},
     {"MP_calcPixelPaintbrush", nullptr, nullptr},
     {"MP_calcPixelAquaPaintbrush", nullptr, nullptr},
-    {"MP_calcPixelChalkPaint", nullptr, nullptr},
+    {"MP_calcPixelChalkPaint", MP_calcPixelChalkPaint, nullptr},
     {"MP_calcPixelPlastics", MP_calcPixelPlastics, nullptr},
     {"MP_calcPixelAddReflector", MP_calcPixelAddReflector, nullptr},
     {"MP_calcPixelUnderWater", MP_calcPixelUnderWater, nullptr},
@@ -355,7 +358,7 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelStructureProjection", nullptr, nullptr},
     {"MP_calcPixelStructureVignette", nullptr, nullptr},
     {"MP_calcPixelStructureCloth", nullptr, nullptr},
-    {"MP_calcPixelAging", nullptr, nullptr},
+    {"MP_calcPixelAging", MP_calcPixelAging, nullptr},
     {"MP_calcPixelStructureCrack", nullptr, nullptr},
     {"MP_calcPixelStructureStone", nullptr, nullptr},
     {"MP_calcPixelStructurePaper", nullptr, nullptr},

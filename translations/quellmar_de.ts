@@ -5022,6 +5022,58 @@
         <source>tooltip CO ColorHarmonic Hauttöne schützen</source>
         <translation>Wie weit Hauttöne geschont werden.</translation>
     </message>
+    <message>
+        <source>tooltip MP_calcPixelLightPaint</source>
+        <translation>Lässt die Kanten des Bildes als Licht leuchten.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Leuchtkraft</source>
+        <translation>Wie hell das Licht leuchtet.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Kantenschwelle</source>
+        <translation>Wie stark eine Kante sein muss, damit sie leuchtet.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Lichtfarbe</source>
+        <translation>Ob das Licht grau oder in kräftigeren Farben leuchtet.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Leuchtweite</source>
+        <translation>Wie weit das Licht um die Kanten strahlt.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Bildanteil</source>
+        <translation>Wie viel vom Bild unter dem Licht sichtbar bleibt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChalkPaint</source>
+        <translation>Zeichnet das Bild mit Kreide auf eine farbige Tafel.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Kreide</source>
+        <translation>Wählt die Struktur der Kreide.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Kantenempfindlichkeit</source>
+        <translation>Wie viele schwache Kanten Kreide erhalten.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Feinheit</source>
+        <translation>Wie fein die Kreidestriche und ihre Struktur werden.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Weißanteil</source>
+        <translation>Wie weiß die Kreide statt in der Farbe des Bildes zeichnet.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Bildanteil</source>
+        <translation>Wie viel vom Bild auf der Tafel durchscheint.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Tafelfarbe</source>
+        <translation>Die Farbe der Tafel.</translation>
+    </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>

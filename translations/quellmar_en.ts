@@ -10094,6 +10094,106 @@
         <source>weniger</source>
         <translation>less</translation>
     </message>
+    <message>
+        <source>Lichtmalerei</source>
+        <translation>Light painting</translation>
+    </message>
+    <message>
+        <source>Leuchtkraft</source>
+        <translation>Glow</translation>
+    </message>
+    <message>
+        <source>Kantenschwelle</source>
+        <translation>Edge threshold</translation>
+    </message>
+    <message>
+        <source>Lichtfarbe</source>
+        <translation>Light colour</translation>
+    </message>
+    <message>
+        <source>Leuchtweite</source>
+        <translation>Glow reach</translation>
+    </message>
+    <message>
+        <source>Bildanteil</source>
+        <translation>Picture share</translation>
+    </message>
+    <message>
+        <source>Kreidezeichnung</source>
+        <translation>Chalk drawing</translation>
+    </message>
+    <message>
+        <source>Kreide</source>
+        <translation>Chalk</translation>
+    </message>
+    <message>
+        <source>Kantenempfindlichkeit</source>
+        <translation>Edge sensitivity</translation>
+    </message>
+    <message>
+        <source>Feinheit</source>
+        <translation>Fineness</translation>
+    </message>
+    <message>
+        <source>Weißanteil</source>
+        <translation>Whiteness</translation>
+    </message>
+    <message>
+        <source>Tafelfarbe</source>
+        <translation>Board colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightPaint</source>
+        <translation>Turns the edges of the picture into glowing light.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Leuchtkraft</source>
+        <translation>How brightly the light glows.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Kantenschwelle</source>
+        <translation>How strong an edge must be to light up.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Lichtfarbe</source>
+        <translation>Whether the light glows grey or in stronger colours.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Leuchtweite</source>
+        <translation>How far the light spreads around the edges.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Bildanteil</source>
+        <translation>How much of the picture remains visible beneath the light.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChalkPaint</source>
+        <translation>Draws the picture in chalk on a coloured board.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Kreide</source>
+        <translation>Chooses the texture of the chalk.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Kantenempfindlichkeit</source>
+        <translation>How many weak edges receive chalk.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Feinheit</source>
+        <translation>How fine the chalk strokes and their texture become.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Weißanteil</source>
+        <translation>How white the chalk draws instead of in the picture&apos;s colour.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Bildanteil</source>
+        <translation>How much of the picture shows through on the board.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Tafelfarbe</source>
+        <translation>The colour of the board.</translation>
+    </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>

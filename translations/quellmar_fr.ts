@@ -10094,6 +10094,106 @@
         <source>weniger</source>
         <translation>moins</translation>
     </message>
+    <message>
+        <source>Lichtmalerei</source>
+        <translation>Peinture de lumière</translation>
+    </message>
+    <message>
+        <source>Leuchtkraft</source>
+        <translation>Éclat</translation>
+    </message>
+    <message>
+        <source>Kantenschwelle</source>
+        <translation>Seuil des contours</translation>
+    </message>
+    <message>
+        <source>Lichtfarbe</source>
+        <translation>Couleur de la lumière</translation>
+    </message>
+    <message>
+        <source>Leuchtweite</source>
+        <translation>Portée de la lueur</translation>
+    </message>
+    <message>
+        <source>Bildanteil</source>
+        <translation>Part de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Kreidezeichnung</source>
+        <translation>Dessin à la craie</translation>
+    </message>
+    <message>
+        <source>Kreide</source>
+        <translation>Craie</translation>
+    </message>
+    <message>
+        <source>Kantenempfindlichkeit</source>
+        <translation>Sensibilité aux contours</translation>
+    </message>
+    <message>
+        <source>Feinheit</source>
+        <translation>Finesse</translation>
+    </message>
+    <message>
+        <source>Weißanteil</source>
+        <translation>Part de blanc</translation>
+    </message>
+    <message>
+        <source>Tafelfarbe</source>
+        <translation>Couleur du tableau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightPaint</source>
+        <translation>Transforme les contours de l&apos;image en lumière rayonnante.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Leuchtkraft</source>
+        <translation>Intensité de la lueur.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Kantenschwelle</source>
+        <translation>Force minimale d&apos;un contour pour qu&apos;il s&apos;illumine.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Lichtfarbe</source>
+        <translation>Lumière grise ou aux couleurs plus vives.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Leuchtweite</source>
+        <translation>Distance à laquelle la lumière rayonne autour des contours.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Bildanteil</source>
+        <translation>Part de l&apos;image qui reste visible sous la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChalkPaint</source>
+        <translation>Dessine l&apos;image à la craie sur un tableau coloré.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Kreide</source>
+        <translation>Choisit la texture de la craie.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Kantenempfindlichkeit</source>
+        <translation>Combien de contours faibles reçoivent de la craie.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Feinheit</source>
+        <translation>Finesse des traits de craie et de leur texture.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Weißanteil</source>
+        <translation>Blancheur de la craie plutôt que la couleur de l&apos;image.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Bildanteil</source>
+        <translation>Part de l&apos;image visible sur le tableau.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Tafelfarbe</source>
+        <translation>Couleur du tableau.</translation>
+    </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>
