@@ -4763,6 +4763,90 @@
         <translation>Wie viel Licht die Blendenformen hinzufügen.</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelPaintbrush</source>
+        <translation>Malt das Bild in mehreren Durchgängen mit Pinselstrichen nach, von großen zu kleinen.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Pinsel</source>
+        <translation>Die Pinselform der Striche.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Durchgänge</source>
+        <translation>Wie viele Durchgänge mit immer kleineren Strichen gemalt werden.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Strichgröße</source>
+        <translation>Größe der ersten, größten Pinselstriche.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Farbübernahme</source>
+        <translation>Wie stark ein Strich seine Farbe auf das Bild überträgt.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Zufallsmuster</source>
+        <translation>Wählt eine andere zufällige Anordnung der Striche.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Relief</source>
+        <translation>Wie stark die Farbe als Relief hervortritt.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Lichtposition</source>
+        <translation>Woher das Licht auf das Relief fällt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush</source>
+        <translation>Malt das Bild als Aquarell auf weißes Papier: große Striche in ruhigen, kleine in detailreichen Bereichen.</translation>
+    </message>
+    <message>
+        <source>tooltip AR AquaPaintbrush Pinsel</source>
+        <translation>Die Pinselform der Striche.</translation>
+    </message>
+    <message>
+        <source>tooltip AR AquaPaintbrush Durchgänge</source>
+        <translation>Wie viele Durchgänge mit immer kleineren Strichen gemalt werden.</translation>
+    </message>
+    <message>
+        <source>tooltip AR AquaPaintbrush Farbübernahme</source>
+        <translation>Wie deckend ein Strich seine Farbe aufträgt.</translation>
+    </message>
+    <message>
+        <source>tooltip AR AquaPaintbrush Detailstärke</source>
+        <translation>Wie stark feine Details über die Strichgröße entscheiden.</translation>
+    </message>
+    <message>
+        <source>tooltip AR AquaPaintbrush Größenabfall</source>
+        <translation>Wie schnell die Striche von Durchgang zu Durchgang kleiner werden.</translation>
+    </message>
+    <message>
+        <source>tooltip AR AquaPaintbrush Detailbandbreite</source>
+        <translation>Wie eng ein Durchgang auf seine Detailstufe beschränkt ist.</translation>
+    </message>
+    <message>
+        <source>tooltip AR AquaPaintbrush Zufallsmuster</source>
+        <translation>Wählt eine andere zufällige Anordnung der Striche.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHatching</source>
+        <translation>Überzieht das Bild mit kurzen, schrägen Federstrichen in seinen eigenen Farben.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Hatching Strichdichte</source>
+        <translation>Wie viele Striche gezeichnet werden.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Hatching Strichlänge</source>
+        <translation>Wie lang die Striche sind.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Hatching Neigung</source>
+        <translation>Nach welcher Seite die Striche geneigt sind; in der Mitte senkrecht.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Hatching Strichstärke</source>
+        <translation>Wie deutlich die Striche sichtbar sind.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleButtercream</source>
         <translation>Weiches, cremiges Licht mit warmer Farbe.</translation>
     </message>

@@ -9751,6 +9751,154 @@
         <translation>How much light the aperture shapes add.</translation>
     </message>
     <message>
+        <source>Pinselmalerei</source>
+        <translation>Brush painting</translation>
+    </message>
+    <message>
+        <source>Aquarell</source>
+        <translation>Watercolour</translation>
+    </message>
+    <message>
+        <source>Schraffur</source>
+        <translation>Hatching</translation>
+    </message>
+    <message>
+        <source>Pinsel</source>
+        <translation>Brush</translation>
+    </message>
+    <message>
+        <source>Strichgröße</source>
+        <translation>Stroke size</translation>
+    </message>
+    <message>
+        <source>Farbübernahme</source>
+        <translation>Colour take-over</translation>
+    </message>
+    <message>
+        <source>Zufallsmuster</source>
+        <translation>Random pattern</translation>
+    </message>
+    <message>
+        <source>Größenabfall</source>
+        <translation>Size fall-off</translation>
+    </message>
+    <message>
+        <source>Detailbandbreite</source>
+        <translation>Detail band width</translation>
+    </message>
+    <message>
+        <source>Strichdichte</source>
+        <translation>Stroke density</translation>
+    </message>
+    <message>
+        <source>Strichlänge</source>
+        <translation>Stroke length</translation>
+    </message>
+    <message>
+        <source>Neigung</source>
+        <translation>Slant</translation>
+    </message>
+    <message>
+        <source>Strichstärke</source>
+        <translation>Stroke strength</translation>
+    </message>
+    <message>
+        <source>erster</source>
+        <translation>first</translation>
+    </message>
+    <message>
+        <source>letzter</source>
+        <translation>last</translation>
+    </message>
+    <message>
+        <source>sanft</source>
+        <translation>gentle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPaintbrush</source>
+        <translation>Repaints the picture with brush strokes in several passes, from large to small.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Pinsel</source>
+        <translation>The brush shape of the strokes.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Durchgänge</source>
+        <translation>How many passes of ever smaller strokes are painted.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Strichgröße</source>
+        <translation>Size of the first, largest brush strokes.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Farbübernahme</source>
+        <translation>How strongly a stroke lays its colour on the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Zufallsmuster</source>
+        <translation>Chooses another random arrangement of the strokes.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Relief</source>
+        <translation>How strongly the paint stands out as a relief.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Lichtposition</source>
+        <translation>Where the light on the relief comes from.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush</source>
+        <translation>Paints the picture as a watercolour on white paper: large strokes in calm areas, small ones in detailed areas.</translation>
+    </message>
+    <message>
+        <source>tooltip AR AquaPaintbrush Pinsel</source>
+        <translation>The brush shape of the strokes.</translation>
+    </message>
+    <message>
+        <source>tooltip AR AquaPaintbrush Durchgänge</source>
+        <translation>How many passes of ever smaller strokes are painted.</translation>
+    </message>
+    <message>
+        <source>tooltip AR AquaPaintbrush Farbübernahme</source>
+        <translation>How opaquely a stroke lays on its colour.</translation>
+    </message>
+    <message>
+        <source>tooltip AR AquaPaintbrush Detailstärke</source>
+        <translation>How strongly fine details decide the stroke size.</translation>
+    </message>
+    <message>
+        <source>tooltip AR AquaPaintbrush Größenabfall</source>
+        <translation>How quickly the strokes get smaller from pass to pass.</translation>
+    </message>
+    <message>
+        <source>tooltip AR AquaPaintbrush Detailbandbreite</source>
+        <translation>How narrowly a pass keeps to its level of detail.</translation>
+    </message>
+    <message>
+        <source>tooltip AR AquaPaintbrush Zufallsmuster</source>
+        <translation>Chooses another random arrangement of the strokes.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHatching</source>
+        <translation>Covers the picture with short, slanted pen strokes in its own colours.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Hatching Strichdichte</source>
+        <translation>How many strokes are drawn.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Hatching Strichlänge</source>
+        <translation>How long the strokes are.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Hatching Neigung</source>
+        <translation>Which way the strokes lean; vertical in the middle.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Hatching Strichstärke</source>
+        <translation>How clearly the strokes show.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleButtercream</source>
         <translation>Soft, creamy light with a warm colour.</translation>
     </message>

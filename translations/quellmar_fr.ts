@@ -9751,6 +9751,154 @@
         <translation>Quantité de lumière qu’ajoutent les formes du diaphragme.</translation>
     </message>
     <message>
+        <source>Pinselmalerei</source>
+        <translation>Peinture au pinceau</translation>
+    </message>
+    <message>
+        <source>Aquarell</source>
+        <translation>Aquarelle</translation>
+    </message>
+    <message>
+        <source>Schraffur</source>
+        <translation>Hachures</translation>
+    </message>
+    <message>
+        <source>Pinsel</source>
+        <translation>Pinceau</translation>
+    </message>
+    <message>
+        <source>Strichgröße</source>
+        <translation>Taille des traits</translation>
+    </message>
+    <message>
+        <source>Farbübernahme</source>
+        <translation>Reprise des couleurs</translation>
+    </message>
+    <message>
+        <source>Zufallsmuster</source>
+        <translation>Motif aléatoire</translation>
+    </message>
+    <message>
+        <source>Größenabfall</source>
+        <translation>Décroissance de la taille</translation>
+    </message>
+    <message>
+        <source>Detailbandbreite</source>
+        <translation>Largeur de la bande de détails</translation>
+    </message>
+    <message>
+        <source>Strichdichte</source>
+        <translation>Densité des traits</translation>
+    </message>
+    <message>
+        <source>Strichlänge</source>
+        <translation>Longueur des traits</translation>
+    </message>
+    <message>
+        <source>Neigung</source>
+        <translation>Inclinaison</translation>
+    </message>
+    <message>
+        <source>Strichstärke</source>
+        <translation>Intensité des traits</translation>
+    </message>
+    <message>
+        <source>erster</source>
+        <translation>premier</translation>
+    </message>
+    <message>
+        <source>letzter</source>
+        <translation>dernier</translation>
+    </message>
+    <message>
+        <source>sanft</source>
+        <translation>douce</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPaintbrush</source>
+        <translation>Repeint l&apos;image par coups de pinceau en plusieurs passes, des grands aux petits.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Pinsel</source>
+        <translation>La forme du pinceau des traits.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Durchgänge</source>
+        <translation>Combien de passes de traits de plus en plus petits sont peintes.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Strichgröße</source>
+        <translation>Taille des premiers coups de pinceau, les plus grands.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Farbübernahme</source>
+        <translation>Avec quelle force un trait dépose sa couleur sur l&apos;image.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Zufallsmuster</source>
+        <translation>Choisit une autre disposition aléatoire des traits.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Relief</source>
+        <translation>Avec quelle force la peinture ressort en relief.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Lichtposition</source>
+        <translation>D&apos;où vient la lumière sur le relief.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush</source>
+        <translation>Peint l&apos;image en aquarelle sur papier blanc : grands traits dans les zones calmes, petits dans les zones détaillées.</translation>
+    </message>
+    <message>
+        <source>tooltip AR AquaPaintbrush Pinsel</source>
+        <translation>La forme du pinceau des traits.</translation>
+    </message>
+    <message>
+        <source>tooltip AR AquaPaintbrush Durchgänge</source>
+        <translation>Combien de passes de traits de plus en plus petits sont peintes.</translation>
+    </message>
+    <message>
+        <source>tooltip AR AquaPaintbrush Farbübernahme</source>
+        <translation>Avec quelle opacité un trait pose sa couleur.</translation>
+    </message>
+    <message>
+        <source>tooltip AR AquaPaintbrush Detailstärke</source>
+        <translation>Avec quelle force les détails fins décident de la taille des traits.</translation>
+    </message>
+    <message>
+        <source>tooltip AR AquaPaintbrush Größenabfall</source>
+        <translation>À quelle vitesse les traits rapetissent d&apos;une passe à l&apos;autre.</translation>
+    </message>
+    <message>
+        <source>tooltip AR AquaPaintbrush Detailbandbreite</source>
+        <translation>À quel point une passe se limite à son niveau de détail.</translation>
+    </message>
+    <message>
+        <source>tooltip AR AquaPaintbrush Zufallsmuster</source>
+        <translation>Choisit une autre disposition aléatoire des traits.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHatching</source>
+        <translation>Couvre l&apos;image de courts traits de plume obliques dans ses propres couleurs.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Hatching Strichdichte</source>
+        <translation>Combien de traits sont dessinés.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Hatching Strichlänge</source>
+        <translation>La longueur des traits.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Hatching Neigung</source>
+        <translation>De quel côté les traits penchent ; verticaux au milieu.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Hatching Strichstärke</source>
+        <translation>Avec quelle netteté les traits apparaissent.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStyleButtercream</source>
         <translation>Lumière douce et crémeuse à la couleur chaude.</translation>
     </message>
