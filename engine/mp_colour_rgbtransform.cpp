@@ -10,11 +10,14 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
+#include <memory>
+#include <new>
 
 namespace
 {
 constexpr int kLayerBlock = 9;
 constexpr int kGeometryBlock = 10;
+constexpr std::size_t kTablePixels = 65536;
 
 struct TransformBlock
 {
@@ -24,21 +27,45 @@ struct TransformBlock
     float black[3];
     float factor[3];
     float gamma[3];
+    std::uint16_t* table; // three 65536-entry level tables, or nullptr for the direct path
 };
 TransformBlock g_rgb;
 
-void TaskTransform(TaskFuncParams tfp)
+// One level of channel c: the table and the direct path both come from here, so they agree.
+inline std::uint16_t Level(std::uint16_t s, int c)
 {
     const float k = 1.0f / 65535.0f;
+    float v = (s * k - g_rgb.black[c]) * g_rgb.factor[c];
+    v = MP_ClampF(v, 0.0f, 1.0f);
+    return static_cast<std::uint16_t>(std::pow(v, g_rgb.gamma[c]) * 65535.0f);
+}
+
+void TaskFillTable(TaskFuncParams tfp)
+{
+    for (int c = 0; c < 3; ++c)
+        for (int s = tfp.y_start; s < tfp.y_end; ++s)
+            g_rgb.table[c * 65536 + s] = Level(static_cast<std::uint16_t>(s), c);
+}
+
+void TaskTransform(TaskFuncParams tfp)
+{
     const std::size_t first = static_cast<std::size_t>(tfp.y_start) * g_rgb.width;
     const std::size_t last = static_cast<std::size_t>(tfp.y_end) * g_rgb.width;
+    const std::uint16_t* src = g_rgb.source;
+    std::uint16_t* dst = g_rgb.target;
+    if (const std::uint16_t* t = g_rgb.table)
+    {
+        for (std::size_t p = first; p < last; ++p)
+        {
+            dst[3 * p] = t[src[3 * p]];
+            dst[3 * p + 1] = t[65536 + src[3 * p + 1]];
+            dst[3 * p + 2] = t[2 * 65536 + src[3 * p + 2]];
+        }
+        return;
+    }
     for (std::size_t p = first; p < last; ++p)
         for (int c = 0; c < 3; ++c)
-        {
-            float v = (g_rgb.source[3 * p + c] * k - g_rgb.black[c]) * g_rgb.factor[c];
-            v = MP_ClampF(v, 0.0f, 1.0f);
-            g_rgb.target[3 * p + c] = static_cast<std::uint16_t>(std::pow(v, g_rgb.gamma[c]) * 65535.0f);
-        }
+            dst[3 * p + c] = Level(src[3 * p + c], c);
 }
 } // namespace
 
@@ -59,21 +86,32 @@ int MP_calcPixelRGBTransform(int width, int height, const std::uint16_t* source,
     const int layertype = static_cast<int>(params->p[kLayerBlock][0]);
     const float layeropa = params->p[kLayerBlock][1] * 0.01f;
 
-    // The work image holds RGB48 pixels whatever pixel size the caller passes.
-    const std::size_t bytes = static_cast<std::size_t>(width) * height * 6;
-    auto* work = static_cast<std::uint16_t*>(std::malloc(bytes));
-    if (!work)
-    {
-        MP_ReportOperationProgress(1.0f);
-        return MP_OUTOFMEMORY;
-    }
     MP_PrepareGeometrySets(width, height, kGeometryBlock, params);
     const bool blend = MP_NeedsEffectBlend(layertype, layeropa, params);
+    // The work image holds RGB48 pixels whatever pixel size the caller passes; without a blend the
+    // levels go straight into the destination and no work image is needed.
+    std::uint16_t* work = nullptr;
+    if (blend)
+    {
+        work = static_cast<std::uint16_t*>(std::malloc(static_cast<std::size_t>(width) * height * 6));
+        if (!work)
+        {
+            MP_ReportOperationProgress(1.0f);
+            return MP_OUTOFMEMORY;
+        }
+    }
+    // From a table's worth of samples on, three level tables cost less than a power per sample;
+    // the bytes are the same either way.
+    std::unique_ptr<std::uint16_t[]> table;
+    if (static_cast<std::size_t>(width) * height >= kTablePixels)
+        table.reset(new (std::nothrow) std::uint16_t[3 * 65536]);
+    g_rgb.table = table.get();
+    TaskFuncParams tfp;
+    tfp.params = params;
+    if (g_rgb.table) MP_RunStripes(TaskFillTable, tfp, 0, 65536);
     g_rgb.width = width;
     g_rgb.source = source;
     g_rgb.target = blend ? work : destination;
-    TaskFuncParams tfp;
-    tfp.params = params;
     MP_RunBands(TaskTransform, tfp, height, 8);
     if (blend)
     {

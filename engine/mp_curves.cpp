@@ -6,12 +6,18 @@
 #include "engine/mp_sinelut.h"
 #include "engine/mp_task.h"
 
+#include <QFuture>
+#include <QThreadPool>
+#include <QVarLengthArray>
+#include <QtConcurrent/QtConcurrentRun>
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <vector>
 
@@ -178,45 +184,60 @@ int MP_MT_RadialTransform(int width, int height, const std::uint16_t* source, st
 
 namespace
 {
-int g_gammaTable[65536]; // shared engine state, rebuilt by every gamma-view conversion
+// The display gamma table, kept for the gamma it was built for: rebuilding it means 65536 powers,
+// far more than a small view costs to draw. The mutex guards it against a second caller.
+std::mutex g_gammaMutex;
+int g_gammaTable[65536];
+float g_gammaOf = 0.0f;
+bool g_gammaReady = false;
+
+// The power in single precision, the scaling in double: a multiple of 256 whose float quotient
+// lies just below the true one stays one short of it (256 gives 255), as the display expects.
+int GammaLevel(int v, float g)
+{
+    return static_cast<int>(static_cast<double>(std::pow(static_cast<float>(v) / 65535.0f, g)) * 65535.0);
 }
 
-void MP_ScaleToDisplay(float dstWidth, float dstHeight, float dstStride, float srcStride, float, float x0,
-                       float y0, float x1, float y1, const std::uint16_t* source, std::uint32_t* destination,
-                       int applyGamma)
+const int* GammaTable(float g)
 {
-    if (!source || !destination || !(dstWidth > 0.0f) || !(dstHeight > 0.0f)) return;
-    const int w = static_cast<int>(dstWidth);
-    const int h = static_cast<int>(dstHeight);
-    const float xstep = (x1 - x0) / dstWidth;
-    const float ystep = (y1 - y0) / dstHeight;
-    const int fx0 = static_cast<int>(x0 * 16384.0f);
-    const int dx = static_cast<int>(xstep * 16384.0f);
-    const std::size_t dstRow = static_cast<std::size_t>(static_cast<int>(dstStride));
-    const std::size_t srcRow = static_cast<std::size_t>(static_cast<int>(srcStride)) * 3;
-
-    const bool clipping = MP_UI_GetShowClipping() != 0;
-    const bool gamma = !clipping && applyGamma != 0;
-    if (gamma)
+    if (!g_gammaReady || g_gammaOf != g)
     {
-        const float g = MP_UI_GetGamma();
-        // The power in single precision, the scaling in double: a multiple of 256 whose float quotient
-        // lies just below the true one stays one short of it (256 gives 255), as the display expects.
         for (int v = 0; v < 65536; ++v)
-            g_gammaTable[v] = static_cast<int>(
-                static_cast<double>(std::pow(static_cast<float>(v) / 65535.0f, g)) * 65535.0);
+            g_gammaTable[v] = GammaLevel(v, g);
+        g_gammaOf = g;
+        g_gammaReady = true;
     }
-    for (int i = 0; i < h; ++i)
+    return g_gammaTable;
+}
+
+struct DisplayJob
+{
+    int w;
+    int fx0;
+    int dx;
+    float y0;
+    float ystep;
+    std::size_t dstRow;
+    std::size_t srcRow;
+    const std::uint16_t* source;
+    std::uint32_t* destination;
+    bool clipping;
+    const int* gamma; // nullptr: plain high bytes
+};
+
+void DisplayRows(const DisplayJob& d, int i0, int i1)
+{
+    for (int i = i0; i < i1; ++i)
     {
-        const float sy = static_cast<float>(i) * ystep + y0;
-        const std::uint16_t* row = source + static_cast<std::size_t>(static_cast<int>(sy)) * srcRow;
-        std::uint32_t* o = destination + i * dstRow;
-        int pos = fx0;
-        for (int j = 0; j < w; ++j, pos += dx)
+        const float sy = static_cast<float>(i) * d.ystep + d.y0;
+        const std::uint16_t* row = d.source + static_cast<std::size_t>(static_cast<int>(sy)) * d.srcRow;
+        std::uint32_t* o = d.destination + i * d.dstRow;
+        int pos = d.fx0;
+        for (int j = 0; j < d.w; ++j, pos += d.dx)
         {
             const std::uint16_t* p = row + static_cast<std::ptrdiff_t>(pos >> 14) * 3;
             std::uint32_t r, g, b;
-            if (clipping)
+            if (d.clipping)
             {
                 const int lum = (p[0] + 2 * p[1] + p[2]) >> 2;
                 if (lum >= 57344)
@@ -234,11 +255,11 @@ void MP_ScaleToDisplay(float dstWidth, float dstHeight, float dstStride, float s
                 else
                     r = g = b = static_cast<std::uint32_t>(lum >> 8);
             }
-            else if (gamma)
+            else if (d.gamma)
             {
-                r = (g_gammaTable[p[0]] >> 8) & 255;
-                g = (g_gammaTable[p[1]] >> 8) & 255;
-                b = (g_gammaTable[p[2]] >> 8) & 255;
+                r = (d.gamma[p[0]] >> 8) & 255;
+                g = (d.gamma[p[1]] >> 8) & 255;
+                b = (d.gamma[p[2]] >> 8) & 255;
             }
             else
             {
@@ -249,4 +270,58 @@ void MP_ScaleToDisplay(float dstWidth, float dstHeight, float dstStride, float s
             o[j] = 0xFF000000u | r << 16 | g << 8 | b;
         }
     }
+}
+
+// Runs rows [0, rows) in stripes over the engine's thread count. The window draws while an
+// operation may hold the engine's task lists and abort switch, so the stripes run as futures of
+// their own on the shared pool and ignore the switch.
+template <typename Rows>
+void RunDisplayStripes(int rows, std::size_t pixels, const Rows& work)
+{
+    const int n = pixels < 16384 ? 1 : std::clamp(MP_UI_GetThreadCount(), 1, rows);
+    QVarLengthArray<QFuture<void>, 64> futures;
+    for (int k = 1; k < n; ++k)
+    {
+        const int a = MP_StripeEnd(0, rows, k, n), b = MP_StripeEnd(0, rows, k + 1, n);
+        futures.append(QtConcurrent::run(QThreadPool::globalInstance(), [&work, a, b] { work(a, b); }));
+    }
+    work(0, MP_StripeEnd(0, rows, 1, n));
+    for (QFuture<void>& f : futures)
+        f.waitForFinished();
+}
+} // namespace
+
+void MP_ScaleToDisplay(float dstWidth, float dstHeight, float dstStride, float srcStride, float, float x0,
+                       float y0, float x1, float y1, const std::uint16_t* source, std::uint32_t* destination,
+                       int applyGamma)
+{
+    if (!source || !destination || !(dstWidth > 0.0f) || !(dstHeight > 0.0f)) return;
+    DisplayJob d;
+    d.w = static_cast<int>(dstWidth);
+    const int h = static_cast<int>(dstHeight);
+    if (d.w <= 0 || h <= 0) return;
+    const float xstep = (x1 - x0) / dstWidth;
+    d.ystep = (y1 - y0) / dstHeight;
+    d.y0 = y0;
+    d.fx0 = static_cast<int>(x0 * 16384.0f);
+    d.dx = static_cast<int>(xstep * 16384.0f);
+    d.dstRow = static_cast<std::size_t>(static_cast<int>(dstStride));
+    d.srcRow = static_cast<std::size_t>(static_cast<int>(srcStride)) * 3;
+    d.source = source;
+    d.destination = destination;
+    d.clipping = MP_UI_GetShowClipping() != 0;
+    d.gamma = nullptr;
+
+    std::unique_lock<std::mutex> lock(g_gammaMutex, std::defer_lock);
+    if (!d.clipping && applyGamma != 0)
+    {
+        lock.lock();
+        d.gamma = GammaTable(MP_UI_GetGamma());
+    }
+    RunDisplayStripes(h, static_cast<std::size_t>(d.w) * h, [&d](int i0, int i1) { DisplayRows(d, i0, i1); });
+}
+
+int MP_DisplayGammaLevel(int v, float gamma)
+{
+    return GammaLevel(v, gamma);
 }

@@ -22,6 +22,9 @@ int MP_MT_RadialTransform(int width, int height, const std::uint16_t* source, st
 // Converts a rectangle of an RGB48 image (srcStride pixels per row) into 0xAARRGGBB words
 // (dstStride per row) by nearest-neighbour steps: the clipping view while the engine's clipping
 // switch is on, else through the display gamma when applyGamma is set, else the plain high bytes.
+// Rows run in stripes over the engine's thread count.
 void MP_ScaleToDisplay(float dstWidth, float dstHeight, float dstStride, float srcStride, float notRead,
                        float x0, float y0, float x1, float y1, const std::uint16_t* source,
                        std::uint32_t* destination, int applyGamma);
+// One 16-bit level of the gamma view (its high byte is drawn): what the conversion's table holds.
+int MP_DisplayGammaLevel(int v, float gamma);

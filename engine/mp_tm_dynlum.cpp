@@ -5,6 +5,8 @@
 #include "engine/mp_dispatcher.h"
 #include "engine/mp_geometry.h"
 #include "engine/mp_params.h"
+#include "engine/mp_settings.h"
+#include "engine/mp_task.h"
 #include "engine/mp_tm_blend.h"
 #include "engine/mp_tm_bwpoint.h"
 #include "engine/mp_tm_gradation.h"
@@ -69,6 +71,88 @@ int LevelReaching(const std::int32_t* histogram, std::int64_t count)
     }
     return 65535;
 }
+
+// Channel histograms of every step-th pixel of every step-th row, counted in one slot per stripe
+// and summed afterwards: integer sums, so every thread count gives the same counts.
+class LevelCounts
+{
+public:
+    // Slots for the engine's thread count; one for a small image.
+    bool Allocate(int width, int height)
+    {
+        const int slots =
+            static_cast<std::int64_t>(width) * height < kSmall ? 1 : std::max(1, MP_UI_GetThreadCount());
+        try
+        {
+            counts_.assign(static_cast<std::size_t>(slots) * kSlot, 0);
+        }
+        catch (const std::bad_alloc&)
+        {
+            return false;
+        }
+        slots_ = slots;
+        return true;
+    }
+
+    // Counts image into the first slot's histograms and returns the number of pixels counted.
+    std::int64_t Count(const std::uint16_t* image, int width, int height, int step)
+    {
+        image_ = image;
+        width_ = width;
+        step_ = step;
+        rows_ = (height + step - 1) / step;
+        const std::int64_t columns = (width + step - 1) / step;
+        const int n = columns * rows_ < kSmall ? 1 : std::min(slots_, rows_);
+        n_ = n;
+        std::fill(counts_.begin(), counts_.begin() + static_cast<std::ptrdiff_t>(n) * kSlot, 0);
+        TaskFuncParams tfp;
+        tfp.task_data = this;
+        MP_RunStripesOf(
+            [](TaskFuncParams t)
+            {
+                for (int k = t.y_start; k < t.y_end; ++k)
+                    static_cast<LevelCounts*>(t.task_data)->CountSlot(k);
+            },
+            tfp, 0, n, n);
+        for (int k = 1; k < n; ++k)
+        {
+            const std::int32_t* from = counts_.data() + static_cast<std::size_t>(k) * kSlot;
+            for (std::size_t i = 0; i < kSlot; ++i)
+                counts_[i] += from[i];
+        }
+        return columns * rows_;
+    }
+
+    const std::int32_t* Channel(int c) const { return counts_.data() + static_cast<std::size_t>(c) * 65536; }
+
+private:
+    static constexpr std::size_t kSlot = 3 * 65536;
+    // Below this many pixels one slot is cheaper than clearing and summing several.
+    static constexpr std::int64_t kSmall = 65536;
+
+    void CountSlot(int k)
+    {
+        std::int32_t* hist = counts_.data() + static_cast<std::size_t>(k) * kSlot;
+        for (int r = MP_StripeEnd(0, rows_, k, n_); r < MP_StripeEnd(0, rows_, k + 1, n_); ++r)
+        {
+            const std::uint16_t* px = image_ + static_cast<std::size_t>(r) * step_ * width_ * 3;
+            for (int x = 0; x < width_; x += step_, px += 3 * step_)
+            {
+                ++hist[px[0]];
+                ++hist[65536 + px[1]];
+                ++hist[2 * 65536 + px[2]];
+            }
+        }
+    }
+
+    std::vector<std::int32_t> counts_;
+    int slots_ = 1;
+    int n_ = 1;
+    const std::uint16_t* image_ = nullptr;
+    int width_ = 0;
+    int rows_ = 0;
+    int step_ = 1;
+};
 } // namespace
 
 void MP_DynamicLuminanceCurve(float intensity, float compression, float points[12])
@@ -104,31 +188,21 @@ int MP_calcPixelAutoRGBTransform(int width, int height, const std::uint16_t* sou
 {
     const int target = static_cast<int>(params->p[0][0] * 65536.0f);
     const int iterations = 5 - static_cast<int>(-6.0f * params->p[1][0]);
+    // One work image and one set of histograms serve every iteration.
     MP_WorkImage work(width, height);
-    std::vector<std::int32_t> histograms;
-    try
-    {
-        histograms.resize(3 * 65536);
-    }
-    catch (const std::bad_alloc&)
-    {
-        return MP_OUTOFMEMORY;
-    }
+    LevelCounts histograms;
+    if (!histograms.Allocate(width, height)) return MP_OUTOFMEMORY;
     if (!work.image) return MP_OUTOFMEMORY;
-    std::int32_t* hist[3] = {histograms.data(), histograms.data() + 65536, histograms.data() + 2 * 65536};
     auto copy = std::make_unique<Params>(*params);
 
-    const std::size_t pixels = static_cast<std::size_t>(width) * height;
-    for (std::size_t p = 0; p < pixels; ++p)
-        for (int c = 0; c < 3; ++c)
-            ++hist[c][source[3 * p + c]];
+    histograms.Count(source, width, height, 1);
     float low[3], high[3];
     const auto lowCount = static_cast<std::int64_t>(width * 0.0025f * height);
     const auto highCount = static_cast<std::int64_t>(height * (width * 0.99999f));
     for (int c = 0; c < 3; ++c)
     {
-        low[c] = static_cast<float>(LevelReaching(hist[c], lowCount) * (1.0 / 65535.0));
-        high[c] = static_cast<float>(LevelReaching(hist[c], highCount) * (1.0 / 65535.0));
+        low[c] = static_cast<float>(LevelReaching(histograms.Channel(c), lowCount) * (1.0 / 65535.0));
+        high[c] = static_cast<float>(LevelReaching(histograms.Channel(c), highCount) * (1.0 / 65535.0));
     }
 
     float mid[3] = {0.5f, 0.5f, 0.5f};
@@ -146,19 +220,10 @@ int MP_calcPixelAutoRGBTransform(int width, int height, const std::uint16_t* sou
         const int r = MP_calcPixelRGBTransform(width, height, source, work.image, a, b, copy.get());
         if (r != MP_SUCCESS) return r;
 
-        std::fill(histograms.begin(), histograms.end(), 0);
-        std::int64_t counted = 0;
-        for (int y = 0; y < height; y += 2)
-            for (int x = 0; x < width; x += 2)
-            {
-                const std::uint16_t* px = work.image + (static_cast<std::size_t>(y) * width + x) * 3;
-                for (int c = 0; c < 3; ++c)
-                    ++hist[c][px[c]];
-                ++counted;
-            }
+        const std::int64_t counted = histograms.Count(work.image, width, height, 2);
         for (int c = 0; c < 3; ++c)
         {
-            if (LevelReaching(hist[c], counted / 2) > target)
+            if (LevelReaching(histograms.Channel(c), counted / 2) > target)
                 mid[c] -= step[c];
             else
                 mid[c] += step[c];

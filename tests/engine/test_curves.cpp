@@ -113,6 +113,45 @@ TEST_F(Curves, DisplayViews)
     EXPECT_EQ(0xFF030000u, out[1]);
 }
 
+TEST_F(Curves, GammaViewMatchesTheLevelOfEverySampleForEachGammaAndThreadCount)
+{
+    // Every 16-bit value once per channel; the gamma changes between calls so a table kept for
+    // the previous gamma would show.
+    const int w = 256, h = 256;
+    Buffer src(static_cast<std::size_t>(w) * h * 3);
+    for (int i = 0; i < w * h; ++i)
+    {
+        src[3 * i] = static_cast<std::uint16_t>(i);
+        src[3 * i + 1] = static_cast<std::uint16_t>(65535 - i);
+        src[3 * i + 2] = static_cast<std::uint16_t>(i * 40503);
+    }
+    for (float gamma : {0.45f, 2.2f, 0.45f})
+        for (int threads : {1, 3, 8})
+        {
+            MP_UI_SetGamma(gamma);
+            MP_SetThreadCount(threads);
+            std::vector<std::uint32_t> out(static_cast<std::size_t>(w) * h);
+            MP_ScaleToDisplay(w, h, w, w, h, 0, 0, w, h, src.data(), out.data(), 1);
+            for (int i = 0; i < w * h; ++i)
+            {
+                std::uint32_t expected = 0xFF000000u;
+                for (int c = 0; c < 3; ++c)
+                    expected |= static_cast<std::uint32_t>((MP_DisplayGammaLevel(src[3 * i + c], gamma) >> 8) & 255)
+                                << (16 - 8 * c);
+                ASSERT_EQ(expected, out[i]) << gamma << " " << threads << " " << i;
+            }
+            EXPECT_EQ(Display(src[3 * 777], src[3 * 777 + 1], src[3 * 777 + 2], 1), out[777]);
+        }
+    // Halved on three threads: each output row reads its own source row.
+    MP_SetThreadCount(3);
+    std::vector<std::uint32_t> half(128 * 128);
+    MP_ScaleToDisplay(128, 128, 128, w, h, 0, 0, w, h, src.data(), half.data(), 0);
+    for (int y = 0; y < 128; ++y)
+        for (int x = 0; x < 128; ++x)
+            ASSERT_EQ(static_cast<std::uint32_t>(src[3 * (2 * y * w + 2 * x)] >> 8), (half[y * 128 + x] >> 16) & 255)
+                << x << " " << y;
+}
+
 TEST_F(Curves, Grey16ScalingRepeatsTheLastRowAndColumn)
 {
     const Buffer src = {0, 1000, 2000, 3000};

@@ -182,6 +182,32 @@ TEST(TmAutoRGBTransform, MediansMeetTheTarget)
     }
 }
 
+TEST(TmAutoRGBTransform, LargePicturesGiveTheSameBytesOnEveryThreadCount)
+{
+    // Large enough for the histograms to be counted in one slot per thread.
+    const int w = 320, h = 241;
+    Image src(static_cast<std::size_t>(w) * h * 3);
+    for (int i = 0; i < w * h; ++i)
+    {
+        const int v = (i * 7919) % (w * h);
+        src[3 * i] = static_cast<std::uint16_t>(v % 40000);
+        src[3 * i + 1] = static_cast<std::uint16_t>(v * 3 % 65536);
+        src[3 * i + 2] = static_cast<std::uint16_t>(5000 + v % 20000);
+    }
+    auto p = Record(2);
+    p->p[0][0] = 0.4f;
+    p->p[1][0] = 0.5f;
+    Engine(1);
+    const Image one = ApplyHead(MP_calcPixelAutoRGBTransform, src, w, h, p.get());
+    for (int c = 0; c < 3; ++c)
+        EXPECT_NEAR(Median(one, c) / 65535.0, 0.4, 0.03) << c;
+    for (int threads : {3, 8})
+    {
+        Engine(threads);
+        EXPECT_EQ(ApplyHead(MP_calcPixelAutoRGBTransform, src, w, h, p.get()), one) << threads;
+    }
+}
+
 TEST(TmRGBTransform, NeutralLevelsKeepEverySampleAndMidtoneBrightens)
 {
     Engine(3);
@@ -200,6 +226,43 @@ TEST(TmRGBTransform, NeutralLevelsKeepEverySampleAndMidtoneBrightens)
     MP_calcPixelRGBTransform(20, 15, src.data(), out.data(), 6, 6, p.get());
     EXPECT_GT(Median(out, 1), Median(src, 1) + 1000);
     EXPECT_LE(std::abs(Median(out, 0) - Median(src, 0)), 1);
+}
+
+TEST(TmRGBTransform, LevelTablesGiveTheBytesOfThePerSamplePower)
+{
+    // 256 x 256 pixels hold every 16-bit value once per channel, enough to take the table path;
+    // each row alone (256 pixels) takes the per-sample power: both must give the same bytes.
+    const int w = 256, h = 256;
+    Image src(static_cast<std::size_t>(w) * h * 3);
+    for (int i = 0; i < w * h; ++i)
+    {
+        src[3 * i] = static_cast<std::uint16_t>(i);
+        src[3 * i + 1] = static_cast<std::uint16_t>(65535 - i);
+        src[3 * i + 2] = static_cast<std::uint16_t>(i * 40503);
+    }
+    auto p = Record(9);
+    const float levels[9] = {0.02f, 0.35f, 0.97f, 0.0f, 0.5f, 1.0f, 0.1f, 0.8f, 0.6f};
+    for (int k = 0; k < 9; ++k)
+        p->p[k][0] = levels[k];
+    Engine(1);
+    Image direct(src.size());
+    for (int y = 0; y < h; ++y)
+        ASSERT_EQ(MP_calcPixelRGBTransform(w, 1, src.data() + PixelAt(w, 0, y), direct.data() + PixelAt(w, 0, y),
+                                           6, 6, p.get()),
+                  MP_SUCCESS);
+    for (int threads : {1, 3, 8})
+    {
+        Engine(threads);
+        EXPECT_EQ(ApplyHead(MP_calcPixelRGBTransform, src, w, h, p.get()), direct) << threads;
+    }
+    // The same through a half-opacity blend, which needs the work image.
+    p->p[9][1] = 50.0f;
+    Engine(1);
+    const Image blended = ApplyHead(MP_calcPixelRGBTransform, src, w, h, p.get());
+    for (std::size_t i = 0; i < src.size(); ++i)
+        ASSERT_NEAR(blended[i], 0.5 * direct[i] + 0.5 * src[i], 2.0) << i;
+    Engine(8);
+    EXPECT_EQ(ApplyHead(MP_calcPixelRGBTransform, src, w, h, p.get()), blended);
 }
 
 TEST(TmHeads, EmptyPicturesSucceedWithoutWork)

@@ -1,0 +1,116 @@
+// Point operations against memcpy of the same bytes, at one thread and at all threads: the engine's
+// copy, the levels transform and the display conversion through the gamma view. After the runs a
+// table gives each operation's time / memcpy time at the same thread count.
+
+#include "bench/bench_common.h"
+#include "engine/mp_colour_rgbtransform.h"
+#include "engine/mp_curves.h"
+#include "engine/mp_settings.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace
+{
+constexpr int kWidth = 6000;
+constexpr int kHeight = 4000;
+
+struct Fixture
+{
+    std::vector<std::uint16_t> image;
+    std::vector<std::uint16_t> result;
+    std::vector<std::uint32_t> display;
+    Fixture()
+        : image(Bench::NoisyRamp(kWidth, kHeight, 5, 7, 3, 9000, 56000, 4096)), result(image.size()),
+          display(static_cast<std::size_t>(kWidth) * kHeight)
+    {
+    }
+};
+
+Fixture& Data()
+{
+    return Bench::Shared<Fixture>();
+}
+
+// memcpy of the picture in one stripe per thread.
+void Memcpy(benchmark::State& state)
+{
+    Fixture& f = Data();
+    const int n = static_cast<int>(state.range(0));
+    const std::size_t samples = f.image.size();
+    for (auto _ : state)
+    {
+        std::vector<std::thread> threads;
+        for (int k = 1; k < n; ++k)
+            threads.emplace_back(
+                [&f, k, n, samples]
+                {
+                    const std::size_t a = samples * k / n, b = samples * (k + 1) / n;
+                    std::memcpy(f.result.data() + a, f.image.data() + a, (b - a) * sizeof(std::uint16_t));
+                });
+        std::memcpy(f.result.data(), f.image.data(), samples / n * sizeof(std::uint16_t));
+        for (std::thread& t : threads)
+            t.join();
+        benchmark::DoNotOptimize(f.result.data());
+    }
+}
+
+void Copy(benchmark::State& state)
+{
+    Fixture& f = Data();
+    MP_SetThreadCount(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+    {
+        MP_MT_CopyRGB48(f.image.data(), f.result.data(), kWidth, kHeight);
+        benchmark::DoNotOptimize(f.result.data());
+    }
+}
+
+void Levels(benchmark::State& state)
+{
+    auto p = Bench::Record();
+    const float levels[9] = {0.02f, 0.35f, 0.97f, 0.0f, 0.5f, 1.0f, 0.1f, 0.8f, 0.6f};
+    for (int k = 0; k < 9; ++k)
+        p->p[k][0] = levels[k];
+    p->p[9][1] = 100.0f;
+    Bench::TimeHead(state, MP_calcPixelRGBTransform, kWidth, kHeight, Data().image, p.get());
+}
+
+void DisplayGamma(benchmark::State& state)
+{
+    Fixture& f = Data();
+    MP_SetThreadCount(static_cast<int>(state.range(0)));
+    MP_UI_SetGamma(2.2f);
+    for (auto _ : state)
+    {
+        MP_ScaleToDisplay(kWidth, kHeight, kWidth, kWidth, kHeight, 0, 0, kWidth, kHeight, f.image.data(),
+                          f.display.data(), 1);
+        benchmark::DoNotOptimize(f.display.data());
+    }
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    MP_SetSettingDefaults();
+    Data(); // the picture is made before any timing starts
+    Bench::RatioReporter reporter;
+    const std::pair<const char*, void (*)(benchmark::State&)> runs[] = {
+        {"Memcpy", Memcpy}, {"Copy", Copy}, {"Levels", Levels}, {"DisplayGamma", DisplayGamma}};
+    for (const auto& [name, run] : runs)
+    {
+        for (int threads : {1, Bench::AllThreads()})
+            benchmark::RegisterBenchmark(name, run)
+                ->Arg(threads)
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime()
+                ->MinTime(0.5);
+        if (std::string(name) != "Memcpy") reporter.Pair(name, "Memcpy");
+    }
+    return Bench::RunWithRatios(argc, argv, std::move(reporter));
+}
