@@ -45,7 +45,6 @@ void HDRPostProcessingDockWidget::InitializeVelorinArea() {}
 void HDRPostProcessingDockWidget::InitializeColorTones() {}
 void HDRPostProcessingDockWidget::InitializeSelectivePainter() {}
 void HDRPostProcessingDockWidget::InitializeStencilPainter() {}
-void HDRPostProcessingDockWidget::InitializeWebAnimArea() {}
 
 // ---------------------------------------------------------------------------------------------
 // Info area
