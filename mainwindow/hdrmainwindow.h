@@ -24,6 +24,7 @@ class CExposure;
 class CExposureSeries;
 class CPostProcessing;
 class CSRCompareWindow;
+class CSequencePlayer;
 struct FIBITMAP;
 struct SCropData;
 class HDRExifDockwidget;
@@ -142,6 +143,7 @@ public:
     // The panorama view and the variant browser; null until the constructor made them.
     HDRPanoramaView* panoramaViewWindow() const { return m_pPanoramaView; }
     HDRAlgorithmBrowser* algorithmBrowser() const { return m_pAlgorithmBrowser; }
+    CSequencePlayer* sequencePlayerWindow() const { return m_pSequencePlayer; }
 
     // One record (path only) for each path that FreeImage can read, in list order; each other
     // path is reported in the progress window by its check thread.
@@ -816,6 +818,7 @@ private:
     // The panorama view and the variant browser (mainwindow_viewers.cpp).
     void createPanoramaView();
     void createAlgorithmBrowser();
+    void createSequencePlayer();
     void createDocks();
     void createImagePreview();
     // A dock of the window by its object name (the name window.ini knows it by); null until the
@@ -934,6 +937,7 @@ private:
     HDRHistoryView* m_pHistoryView = nullptr;
     HDRPanoramaView* m_pPanoramaView = nullptr;
     HDRAlgorithmBrowser* m_pAlgorithmBrowser = nullptr;
+    CSequencePlayer* m_pSequencePlayer = nullptr;
 
     QStringList m_vSiblingNames;
     QStringList m_vSiblingPrograms;
