@@ -18,14 +18,26 @@
 // cv::LUT and INTER_NEAREST back; Halftone beside the same raster of cells measured with cv::mean and
 // drawn with cv::circle; Kaleidoskop (2 passes) beside as many cv::remap (bilinear, wrap) and cv::max
 // passes, Ornament's colour phase (a single point) beside cv::blendLinear and Bubble beside a
-// cv::mean and cv::circle per cell. After the runs a table gives engine time / OpenCV (or Magick++) time and
-// device time / engine time at all threads.
+// cv::mean and cv::circle per cell. LightPaint (three passes, radius 15 box passes between them) on
+// 768 x 768 beside cv::Sobel along x and y and as many cv::blur passes of the same radius on the
+// 16-bit picture; ChalkPaint (dabs up to radius 13, a 256 x 256 chalk texture) beside
+// cv::Laplacian and cv::dilate with a disc of the largest dab's radius.
+// Paintbrush (14 passes) and AquaPaintbrush (5 passes) with round brushes in their first slots beside
+// cv::stylization on the 8-bit picture; Hatching (193,919 strokes) beside as many anti-aliased
+// cv::line of the same lengths and slant on a copy of the 16-bit picture, their places and colours
+// drawn before the timed loop.
+// After the runs a table gives engine time / OpenCV (or Magick++) time and device time / engine
+// time at all threads.
 
 #include "bench/bench_common.h"
+#include "engine/mp_art_brush.h"
 #include "engine/mp_art_bubbles.h"
 #include "engine/mp_art_c64.h"
+#include "engine/mp_art_chalk.h"
 #include "engine/mp_art_halftone.h"
+#include "engine/mp_art_hatching.h"
 #include "engine/mp_art_kaleido.h"
+#include "engine/mp_art_lightpaint.h"
 #include "engine/mp_art_mosaic.h"
 #include "engine/mp_art_ornament.h"
 #include "engine/mp_art_overlay.h"
@@ -61,6 +73,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -109,6 +122,24 @@ constexpr float kDiffusionSlider = 0.5f;
 constexpr std::size_t kDiffusionLevels = 77;
 constexpr float kC64Slider = 0.2f;      // blocks 4 x 2
 constexpr float kHalftoneSlider = 0.1f; // dot size 6.8, raster step 6
+constexpr int kLightBlurs = 4;          // three passes: two blurs of two box passes each
+constexpr int kLightRadius = 15;        // trunc(30 s) / 2 at s = 1
+constexpr int kChalkRadius = 13;        // D = 0.02 x 768 x (0.7 x 0.5 + 0.5) at fineness 0.3
+
+// A chalk texture in slot 510: grains of 8-bit noise over a gentle wave.
+void FillChalkSlot()
+{
+    constexpr int side = 256;
+    MP_AllocTextureSlot(510, side, side, 3, 0);
+    auto* data = static_cast<std::uint8_t*>(MP_GetTextureData(510));
+    std::uint32_t seed = 7;
+    for (int i = 0; i < side * side; ++i)
+    {
+        seed = seed * 1664525u + 1013904223u;
+        const int v = 150 + static_cast<int>((seed >> 24) % 100) - 40 * ((i / side) % 32 < 16);
+        data[3 * i] = data[3 * i + 1] = data[3 * i + 2] = static_cast<std::uint8_t>(v);
+    }
+}
 
 bool IsRelief(const Case& c)
 {
@@ -192,6 +223,28 @@ std::unique_ptr<Params> CaseRecord(const Case& c)
         p->p[1][0] = 0.5f;
         p->p[2][0] = p->p[2][1] = 0.3f;
         p->p[3][1] = 100.0f;
+    }
+    else if (c.head == MP_calcPixelLightPaint)
+    {
+        p->p[0][0] = 0.5f;
+        p->p[1][0] = 0.2f;
+        p->p[2][0] = 0.5f;
+        p->p[3][0] = 0.25f; // three passes
+        p->p[4][0] = 0.2f;
+        p->p[5][1] = 100.0f;
+    }
+    else if (c.head == MP_calcPixelChalkPaint)
+    {
+        static const bool filled = (FillChalkSlot(), true);
+        (void)filled;
+        p->p[1][0] = 0.5f;
+        p->p[2][0] = 0.3f;
+        p->p[3][0] = 0.5f;
+        p->p[4][0] = 0.2f;
+        p->p[5][2] = 0.1f;
+        p->p[5][3] = 0.2f;
+        p->p[5][4] = 0.15f;
+        p->p[6][1] = 100.0f;
     }
     else if (c.head == MP_calcPixelComicPaint)
     {
@@ -282,6 +335,39 @@ void OpenCV(benchmark::State& state, Case c)
         }
         return;
     }
+    if (c.head == MP_calcPixelLightPaint)
+    {
+        const cv::Mat src(kSide, kSide, CV_16UC3, f.square.data());
+        cv::Mat gx, gy, a, b;
+        for (auto _ : state)
+        {
+            cv::Sobel(src, gx, CV_32F, 1, 0);
+            cv::Sobel(src, gy, CV_32F, 0, 1);
+            a = src;
+            for (int pass = 0; pass < kLightBlurs; ++pass)
+            {
+                cv::blur(a, b, cv::Size(2 * kLightRadius + 1, 2 * kLightRadius + 1));
+                std::swap(a, b);
+            }
+            benchmark::DoNotOptimize(gy.data);
+            benchmark::DoNotOptimize(a.data);
+        }
+        return;
+    }
+    if (c.head == MP_calcPixelChalkPaint)
+    {
+        const cv::Mat src(kSide, kSide, CV_16UC3, f.square.data());
+        const cv::Mat disc = cv::getStructuringElement(cv::MORPH_ELLIPSE,
+                                                       cv::Size(2 * kChalkRadius + 1, 2 * kChalkRadius + 1));
+        cv::Mat edges, out;
+        for (auto _ : state)
+        {
+            cv::Laplacian(src, edges, CV_16U);
+            cv::dilate(edges, out, disc);
+            benchmark::DoNotOptimize(out.data);
+        }
+        return;
+    }
     if (c.head == MP_calcPixelC64)
     {
         // Per channel the palette level nearest to the value: the LUT's stand-in for the search
@@ -365,7 +451,8 @@ void OpenCV(benchmark::State& state, Case c)
                     const cv::Rect cell = cv::Rect(x, y, u, u) & cv::Rect(0, 0, kSide, kSide);
                     const cv::Scalar m = cv::mean(src(cell));
                     const int radius = static_cast<int>(g * ((m[0] + m[1] + m[2]) / 255.0 + 0.5) * 0.3333);
-                    cv::circle(out, cv::Point(x + cell.width / 2, y + cell.height / 2), radius, m, cv::FILLED);
+                    cv::circle(out, cv::Point(x + cell.width / 2, y + cell.height / 2), radius, m,
+                               cv::FILLED);
                 }
             benchmark::DoNotOptimize(out.data);
         }
@@ -689,6 +776,144 @@ void OverlayOpenCV(benchmark::State& state, Overlay o)
     }
 }
 #endif
+
+// The brush paintings and the hatching on the square picture.
+enum class Strokes
+{
+    Paintbrush,
+    AquaPaintbrush,
+    Hatching
+};
+
+constexpr float kHatchDensity = 0.5f;
+constexpr float kHatchLength = 0.5f;
+constexpr float kHatchSlant = 0.3f;
+
+struct BrushFixture
+{
+    BrushFixture()
+    {
+        Data(); // the engine first: its start empties the texture slots
+        for (const auto& [slot, size] : {std::pair{440, 64}, std::pair{770, 128}})
+        {
+            MP_AllocTextureSlot(slot, size, size, 6, 0);
+            auto* texels = static_cast<std::uint16_t*>(MP_GetTextureData(slot));
+            for (int y = 0; y < size; ++y)
+                for (int x = 0; x < size; ++x)
+                {
+                    const double u = (x + 0.5) / size * 2.0 - 1.0, v = (y + 0.5) / size * 2.0 - 1.0;
+                    const double d = u * u + v * v;
+                    const auto coverage = static_cast<std::uint16_t>(d >= 1.0 ? 0 : 255.0 * (1.0 - d));
+                    std::uint16_t* t = texels + (static_cast<std::size_t>(y) * size + x) * 3;
+                    t[0] = t[2] = 0;
+                    t[1] = static_cast<std::uint16_t>(coverage << 8);
+                }
+        }
+    }
+};
+
+std::unique_ptr<Params> StrokesRecord(Strokes s)
+{
+    auto p = Bench::Record();
+    switch (s)
+    {
+    case Strokes::Paintbrush:
+        p->p[1][0] = 0.1f;  // 14 passes
+        p->p[2][0] = 0.05f; // half-size 9 .. 1 of the 64-texel brush
+        p->p[3][0] = 0.8f;
+        p->p[7][1] = 100.0f;
+        break;
+    case Strokes::AquaPaintbrush:
+        p->p[1][0] = 0.2f; // 5 passes
+        p->p[2][0] = 0.7f;
+        p->p[3][0] = p->p[5][0] = 0.5f;
+        p->p[4][0] = 0.3f;
+        p->p[7][1] = 100.0f;
+        break;
+    case Strokes::Hatching:
+        p->p[0][0] = kHatchDensity;
+        p->p[1][0] = kHatchLength;
+        p->p[2][0] = kHatchSlant;
+        p->p[3][0] = 0.8f;
+        p->p[4][1] = 100.0f;
+        break;
+    }
+    return p;
+}
+
+Head StrokesHead(Strokes s)
+{
+    return s == Strokes::Paintbrush
+               ? MP_calcPixelPaintbrush
+               : (s == Strokes::AquaPaintbrush ? MP_calcPixelAquaPaintbrush : MP_calcPixelHatching);
+}
+
+void StrokesEngine(benchmark::State& state, Strokes s)
+{
+    Bench::Shared<BrushFixture>();
+    Bench::TimeHead(state, StrokesHead(s), kSide, kSide, Data().square, StrokesRecord(s).get());
+}
+
+#ifdef VELORIN_BENCH_OPENCV
+// The N - 1 strokes of the hatching as line segments: start, end and the picture's colour at
+// their middle.
+struct HatchLines
+{
+    std::vector<cv::Point> from, to;
+    std::vector<cv::Scalar> colour;
+    HatchLines()
+    {
+        const float g = kHatchDensity * 0.99f + 0.01f;
+        const int n = static_cast<int>((2.0 * kSide) * 250.0 * g) - 1;
+        const float m = std::pow(static_cast<float>(kSide), 0.6f) * (kHatchLength * 0.99f + 0.01f);
+        const float sigma = (kHatchSlant - 0.5f) * 4.0f;
+        std::mt19937 gen(0x12345678);
+        std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+        const std::vector<std::uint16_t>& picture = Data().square;
+        for (int k = 0; k < n; ++k)
+        {
+            const float x = (unit(gen) * 1.2f - 0.1f) * kSide, y = (unit(gen) * 1.4f - 0.2f) * kSide;
+            const float l2 = 2.0f * std::max(1.0f, (unit(gen) * 0.5f + 0.5f) * m);
+            from.emplace_back(static_cast<int>(x), static_cast<int>(y));
+            to.emplace_back(static_cast<int>(x + l2 * sigma), static_cast<int>(y + l2));
+            const int cx = std::clamp(static_cast<int>(x + l2 * sigma * 0.5f), 0, kSide - 1);
+            const int cy = std::clamp(static_cast<int>(y + 0.5f * l2), 0, kSide - 1);
+            const std::uint16_t* c = picture.data() + (static_cast<std::size_t>(cy) * kSide + cx) * 3;
+            colour.emplace_back(c[0], c[1], c[2]);
+        }
+    }
+};
+
+void StrokesOpenCV(benchmark::State& state, Strokes s)
+{
+    cv::setNumThreads(static_cast<int>(state.range(0)));
+    if (s == Strokes::Hatching)
+    {
+        const HatchLines& lines = Bench::Shared<HatchLines>();
+        const cv::Mat src(kSide, kSide, CV_16UC3, Data().square.data());
+        cv::Mat out;
+        for (auto _ : state)
+        {
+            src.copyTo(out);
+            for (std::size_t k = 0; k < lines.from.size(); ++k)
+                cv::line(out, lines.from[k], lines.to[k], lines.colour[k], 2, cv::LINE_AA);
+            benchmark::DoNotOptimize(out.data);
+        }
+        return;
+    }
+#ifdef VELORIN_BENCH_OPENCV_PHOTO
+    const cv::Mat src(kSide, kSide, CV_8UC3, Data().square8.data());
+    cv::Mat out;
+    for (auto _ : state)
+    {
+        cv::stylization(src, out);
+        benchmark::DoNotOptimize(out.data);
+    }
+#else
+    state.SkipWithError("OpenCV without its photo module");
+#endif
+}
+#endif
 } // namespace
 
 int main(int argc, char** argv)
@@ -712,6 +937,8 @@ int main(int argc, char** argv)
     cases.push_back({"Kaleidoskop", {"MP_calcPixelKaleidoskop", MP_calcPixelKaleidoskop, 0}});
     cases.push_back({"Ornament", {"MP_calcPixelOrnament", MP_calcPixelOrnament, 0}});
     cases.push_back({"Bubble", {"MP_calcPixelBubble", MP_calcPixelBubble, 0}});
+    cases.push_back({"LightPaint", {"MP_calcPixelLightPaint", MP_calcPixelLightPaint, 0}});
+    cases.push_back({"ChalkPaint", {"MP_calcPixelChalkPaint", MP_calcPixelChalkPaint, 0}});
     // The error-diffusion heads: set against Magick++ by the pairs of the report.
     const std::vector<std::pair<std::string, Case>> diffusion = {
         {"DitherFS", {"MP_calcPixelDitherFS", MP_calcPixelDitherFS, 0, true}},
@@ -749,6 +976,11 @@ int main(int argc, char** argv)
         {"Warp", Overlay::Warp}, {"Flags", Overlay::Flags}, {"FotoMosaik", Overlay::FotoMosaik}};
     for (const auto& [name, o] : overlays)
         Bench::RegisterSideBySide(name, OverlayEngine, BENCH_OPENCV(OverlayOpenCV), o, 0.2);
+    const std::pair<std::string, Strokes> strokes[] = {{"Paintbrush", Strokes::Paintbrush},
+                                                       {"AquaPaintbrush", Strokes::AquaPaintbrush},
+                                                       {"Hatching", Strokes::Hatching}};
+    for (const auto& [name, st] : strokes)
+        Bench::RegisterSideBySide(name, StrokesEngine, BENCH_OPENCV(StrokesOpenCV), st, 0.2);
     benchmark::RegisterBenchmark("Warp/POCL", WarpDevice)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime()

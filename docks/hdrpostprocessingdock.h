@@ -40,6 +40,7 @@ namespace GUI
 class CComboBox;
 class CDoubleSpinBox;
 class CLineEdit;
+class CSpinBox;
 } // namespace GUI
 
 // The controls of one effect page, each kind in page order, invisible ones included. The page does
@@ -228,6 +229,32 @@ public:
     float fractalGrainIso() const override;
     float fractalGrainIterations() const override;
     float fractalGrainRandom() const override { return m_pGrainFraktalRandomValue; }
+    float moodSlider(Mood mood) const override;
+    float smartSlider(Smart smart) const override;
+    void addVelorinUndoStep() override { AddVelorinUndoStep(); }
+
+    // Mood area. The twelve values travel in the order Season, Dream, Cool, Happyness, Secret, Focus,
+    // Sadness, Age, SmartSky, SmartOrganics, SmartSkin, SmartContrast.
+    static constexpr int kVelorinValues = 12;
+    static constexpr int kVelorinUndoSteps = 100;
+    // Sets the sliders to the combo box's preset at that index; other indices change nothing.
+    void stepVelorin(int presetIndex, bool recalculate);
+    void scaleVelorin(float factor);
+    void AddVelorinUndoStep();
+    void clearVelorinUndo();
+    void restoreVelorinUndoStep();
+    void undoVelorin();
+    void redoVelorin();
+    void updateVelorinUndoButtons();
+    void updateVelorinSliderColors();
+    void setVelorinSliderGradient(HDRSlider* slider, const QString& left, const QString& right);
+    void updateVelorinButtons();
+    std::array<HDRSlider*, kVelorinValues> velorinSliders() const;
+    std::array<float, kVelorinValues> velorinValues() const;
+    GUI::CComboBox* velorinComboBox() const { return m_pVelorinComboBox; }
+    GUI::CSpinBox* velorinRandomSpinBox() const { return m_pVelorinRandomSpinBox; }
+    int velorinUndoPosition() const { return m_iVelorinUndoPosition; }
+    int velorinUndoLast() const { return m_iVelorinUndoLast; }
 
     // Widgets for the window, the look pipeline and tests.
     QPushButton* finishModeButton() const { return m_pFinishModeButton; }
@@ -337,6 +364,23 @@ public slots:
     void GrainFraktalRandomButtonClicked();
     void GrainFraktalISOSliderChanged();
     void GrainFraktalIterationSliderChanged();
+    // Mood area.
+    void velorinBrowserButtonClicked();
+    void velorinComboBoxIndexChanged(int index);
+    void velorinRandomDecreaseButtonClicked();
+    void velorinRandomIncreaseButtonClicked();
+    void velorinRandomSpinboxChanged();
+    void velorinUndoButtonClicked();
+    void velorinRedoButtonClicked();
+    void randomVelorinButtonClicked();
+    void randomVelorin();
+    void decreaseVelorinButtonClicked();
+    void increaseVelorinButtonClicked();
+    void exportVelorinButtonClicked();
+    void importVelorinButtonClicked();
+    void velorinResetButtonClicked();
+    void velorinLRButtonClicked();
+    void velorinSliderChanged();
 
 private:
     struct SInfoRow
@@ -535,6 +579,56 @@ private:
     CPostProcessing* m_pPostProcessing = nullptr;
     QString m_sUserDataPath;
     QString m_sHelpText;
+
+    // Mood area.
+    struct SVelorinUndoStep
+    {
+        int comboIndex = 0;
+        std::array<float, 8> mood{};
+        int randomIndex = 0;
+        std::array<float, 4> smart{};
+        bool operator==(const SVelorinUndoStep&) const = default;
+    };
+    SVelorinUndoStep currentVelorinStep() const;
+    void setVelorinValues(const std::array<float, kVelorinValues>& values);
+    // Every change of the twelve values ends here: grooves, buttons, undo buttons.
+    void velorinValuesShown();
+    // Stops the tiles' previews, recalculates the look and refreshes the tiles.
+    void velorinReaction();
+    void seedAndRandomVelorin();
+    void showVelorinBox(const QString& title, const QString& text, bool warning = false);
+    QString velorinFileProposal() const;
+    HDRSlider* m_pVelorinSeasonSlider = nullptr;
+    HDRSlider* m_pVelorinDreamSlider = nullptr;
+    HDRSlider* m_pVelorinCoolSlider = nullptr;
+    HDRSlider* m_pVelorinHappynessSlider = nullptr;
+    HDRSlider* m_pVelorinSecretSlider = nullptr;
+    HDRSlider* m_pVelorinFocusSlider = nullptr;
+    HDRSlider* m_pVelorinSadnessSlider = nullptr;
+    HDRSlider* m_pVelorinAgeSlider = nullptr;
+    HDRSlider* m_pVelorinSmartSkySlider = nullptr;
+    HDRSlider* m_pVelorinSmartOrganicsSlider = nullptr;
+    HDRSlider* m_pVelorinSmartSkinSlider = nullptr;
+    HDRSlider* m_pVelorinSmartContrastSlider = nullptr;
+    std::array<QPushButton*, kVelorinValues> m_apVelorinLeftButtons{};
+    std::array<QPushButton*, kVelorinValues> m_apVelorinRightButtons{};
+    QPushButton* m_pVelorinBrowserButton = nullptr;
+    GUI::CComboBox* m_pVelorinComboBox = nullptr;
+    QPushButton* m_pVelorinResetButton = nullptr;
+    QPushButton* m_pVelorinUndoButton = nullptr;
+    QPushButton* m_pVelorinRandomButton = nullptr;
+    QPushButton* m_pVelorinRedoButton = nullptr;
+    QPushButton* m_pVelorinRandomDecreaseButton = nullptr;
+    GUI::CSpinBox* m_pVelorinRandomSpinBox = nullptr;
+    QPushButton* m_pVelorinRandomIncreaseButton = nullptr;
+    QPushButton* m_pVelorinDecreaseButton = nullptr;
+    QPushButton* m_pVelorinExportButton = nullptr;
+    QPushButton* m_pVelorinImportButton = nullptr;
+    QPushButton* m_pVelorinIncreaseButton = nullptr;
+    std::array<SVelorinUndoStep, kVelorinUndoSteps> m_aVelorinUndo{};
+    int m_iVelorinUndoPosition = -1;
+    int m_iVelorinUndoLast = -1;
+    int m_iVelorinUndoSkip = 0;
 };
 
 // The radar image: announces every mouse press.

@@ -41,7 +41,6 @@ void HDRPostProcessingDockWidget::InitializeGreyConversion() {}
 void HDRPostProcessingDockWidget::InitializeFilmtypes() {}
 void HDRPostProcessingDockWidget::InitializeMultipleTonemapping() {}
 void HDRPostProcessingDockWidget::InitializeStructureDetection() {}
-void HDRPostProcessingDockWidget::InitializeVelorinArea() {}
 void HDRPostProcessingDockWidget::InitializeColorTones() {}
 void HDRPostProcessingDockWidget::InitializeSelectivePainter() {}
 void HDRPostProcessingDockWidget::InitializeStencilPainter() {}

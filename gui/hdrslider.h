@@ -27,7 +27,6 @@ class _QSlider : public QSlider
 public:
     explicit _QSlider(Qt::Orientation orientation, QWidget* parent = nullptr);
     ~_QSlider() override;
-
     // Least time between two accepted key presses, in milliseconds.
     void setKeyInterval(double ms) { m_dKeyInterval = ms; }
     double keyInterval() const { return m_dKeyInterval; }

@@ -13,6 +13,7 @@
 #include "docks/hdrpresetsdock.h"
 #include "docks/hdrstagehost.h"
 #include "docks/postprocessingdockhost.h"
+#include "docks/presetsdockhost.h"
 #include "document/exposureseries.h"
 #include "document/seriesmainwindow.h"
 #include "gui/guiservices.h"
@@ -330,6 +331,7 @@ public:
         const HDRImagePreview* preview = m_window.imagePreview();
         return preview && preview->label() && preview->label()->isMouseInside();
     }
+<<<<<<< HEAD
     void writeWebAnimation(int quality, const QString& title, const QString& author) override
     {
         m_window.writeWebAnimation(quality, title, author);
@@ -338,6 +340,49 @@ public:
     {
         m_window.writeVideo(quality, title, author);
     }
+=======
+    int chooseGradientPreset() override { return m_window.chooseGradientPreset(); }
+
+private:
+    HDRMainWindow& m_window;
+};
+
+// The presets dock's view of the window.
+class PresetsHost : public IPresetsDockHost
+{
+public:
+    explicit PresetsHost(HDRMainWindow& window) : m_window(window) {}
+    const std::uint16_t* getDisplayedImage(int& width, int& height) override
+    {
+        return m_window.getDisplayedImage(width, height);
+    }
+    const std::uint16_t* getMasterImage(int& width, int& height) override
+    {
+        return m_window.getMasterImage(width, height);
+    }
+    bool writeImageFile(const QString& path, const std::uint16_t* image, int quality, int width,
+                        int height) override
+    {
+        return m_window.writeImageFile(path, image, quality, false, nullptr, width, height, QString(), nullptr);
+    }
+    QString getLastSaveFormatValue(const QString& key) const override
+    {
+        return m_window.getLastSaveFormatValue(key);
+    }
+    QString getResultsPath() const override
+    {
+        const HDROptionsWindow* options = m_window.optionsWindow();
+        return options ? options->getResultsPath() : QString();
+    }
+    QString getPresetsPath() const override
+    {
+        const HDROptionsWindow* options = m_window.optionsWindow();
+        return options ? options->getPresetsPath() : QString();
+    }
+    HDRAlgorithmBrowser* algorithmBrowser() const override { return m_window.algorithmBrowser(); }
+    void styleAcceptButton(QWidget* button) override { HDRMainWindow::styleAcceptButton(button); }
+    void styleCancelButton(QWidget* button) override { HDRMainWindow::styleCancelButton(button); }
+>>>>>>> main
 
 private:
     HDRMainWindow& m_window;
@@ -381,7 +426,8 @@ struct MainWindowSeams::Adapters
 {
     explicit Adapters(HDRMainWindow& window)
         : series(window), look(window), widgets(window), progress(window), options(window), preview(window),
-          compare(window), addons(window), stage(window), curves(window), postProcessing(window)
+          compare(window), addons(window), stage(window), curves(window), postProcessing(window),
+          presets(window)
     {
     }
     SeriesWindow series;
@@ -396,6 +442,7 @@ struct MainWindowSeams::Adapters
     StageHost stage;
     CurveDialogs curves;
     PostProcessingHost postProcessing;
+    PresetsHost presets;
 };
 
 MainWindowSeams::MainWindowSeams(HDRMainWindow& window) : m_pAdapters(std::make_unique<Adapters>(window))
@@ -411,10 +458,12 @@ MainWindowSeams::MainWindowSeams(HDRMainWindow& window) : m_pAdapters(std::make_
     SetOptionsWindowHost(&m_pAdapters->options);
     SetCurveFileDialogs(&m_pAdapters->curves);
     SetPostProcessingDockHost(&m_pAdapters->postProcessing);
+    SetPresetsDockHost(&m_pAdapters->presets);
 }
 
 MainWindowSeams::~MainWindowSeams()
 {
+    SetPresetsDockHost(nullptr);
     SetPostProcessingDockHost(nullptr);
     SetCurveFileDialogs(nullptr);
     SetOptionsWindowHost(nullptr);

@@ -204,6 +204,98 @@
         <translation>Content-based</translation>
     </message>
     <message>
+        <source>Automatischer Kantenangleich</source>
+        <translation>Automatic edge matching</translation>
+    </message>
+    <message>
+        <source>StencilCopy</source>
+        <translation>Stencil copy</translation>
+    </message>
+    <message>
+        <source>Radial</source>
+        <translation>Radial</translation>
+    </message>
+    <message>
+        <source>Symmetrie</source>
+        <translation>Symmetry</translation>
+    </message>
+    <message>
+        <source>Kein Kantenangleich</source>
+        <translation>No edge matching</translation>
+    </message>
+    <message>
+        <source>Welches Verfahren zum automatischen Kantenangleich soll angewandt werden?</source>
+        <translation>Which method should be used to match the edges automatically?</translation>
+    </message>
+    <message>
+        <source>Kantenngleich StencilCopy</source>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;b&gt;Stencil copy:&lt;/b&gt; copies matching patches of the picture over the seams.</translation>
+    </message>
+    <message>
+        <source>Kantenngleich Radial</source>
+        <translation>&lt;br&gt;&lt;b&gt;Radial:&lt;/b&gt; keeps the centre and fades outwards into the shifted picture.</translation>
+    </message>
+    <message>
+        <source>Kantenngleich Symmetrie</source>
+        <translation>&lt;br&gt;&lt;b&gt;Symmetry:&lt;/b&gt; blends every row and column with its mirror image.</translation>
+    </message>
+    <message>
+        <source>Kantenngleich Kein</source>
+        <translation>&lt;br&gt;&lt;b&gt;No edge matching:&lt;/b&gt; uses the picture as it is.</translation>
+    </message>
+    <message>
+        <source>Strukturgröße</source>
+        <translation>Structure size</translation>
+    </message>
+    <message>
+        <source>sehr feine Strukturen</source>
+        <translation>very fine structures</translation>
+    </message>
+    <message>
+        <source>feine Strukturen</source>
+        <translation>fine structures</translation>
+    </message>
+    <message>
+        <source>grobe Strukturen</source>
+        <translation>coarse structures</translation>
+    </message>
+    <message>
+        <source>Welche Art von Strukturen wollen Sie angleichen?</source>
+        <translation>Which kind of structures do you want to match?</translation>
+    </message>
+    <message>
+        <source>Infotext sehr feine Strukturen</source>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;b&gt;Very fine:&lt;/b&gt; small patches, for fine grain such as sand or fabric.</translation>
+    </message>
+    <message>
+        <source>Infotext feine Strukturen</source>
+        <translation>&lt;br&gt;&lt;b&gt;Fine:&lt;/b&gt; medium patches, for most surfaces.</translation>
+    </message>
+    <message>
+        <source>Infotext grobe Strukturen</source>
+        <translation>&lt;br&gt;&lt;b&gt;Coarse:&lt;/b&gt; large patches, for stones, bark or clouds.</translation>
+    </message>
+    <message>
+        <source>Helligkeitsangleich</source>
+        <translation>Brightness matching</translation>
+    </message>
+    <message>
+        <source>Helligkeit angleichen</source>
+        <translation>Match brightness</translation>
+    </message>
+    <message>
+        <source>nicht angleichen</source>
+        <translation>Do not match</translation>
+    </message>
+    <message>
+        <source>Soll ein automatischer Helligkeitsangleich durchgeführt werden?</source>
+        <translation>Should the brightness be matched automatically?</translation>
+    </message>
+    <message>
+        <source>Infotext automatischer Helligkeitsangleich</source>
+        <translation>&lt;br&gt;&lt;br&gt;Evens out light falloff and bright or dark areas, so the texture repeats without visible patches.</translation>
+    </message>
+    <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
@@ -2382,6 +2474,22 @@
         <source>Gestapeltes Bild wird gespeichert...</source>
         <translation>Saving the stacked image...</translation>
     </message>
+    <message>
+        <source>Textur erzeugen</source>
+        <translation>Creating texture</translation>
+    </message>
+    <message>
+        <source>Texturen erzeugen</source>
+        <translation>Creating textures</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank speichern</source>
+        <translation>Saving texture database</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank einladen</source>
+        <translation>Loading texture database</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>
@@ -3319,6 +3427,42 @@
     <message>
         <source>Der Stacking Vorgang ist abgeschlossen.</source>
         <translation>The stacking is finished.</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Load image</translation>
+    </message>
+    <message>
+        <source>Texturen</source>
+        <translation>Textures</translation>
+    </message>
+    <message>
+        <source>Die Textur konnte nicht gespeichert werden: %1</source>
+        <translation>The texture could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>Die Texturdatenbank konnte nicht gespeichert werden: %1</source>
+        <translation>The texture database could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>Die Texturdatenbank konnte nicht gelesen werden: %1</source>
+        <translation>The texture database could not be read: %1</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank speichern</source>
+        <translation>Save texture database</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank einladen</source>
+        <translation>Load texture database</translation>
+    </message>
+    <message>
+        <source>My Texturdatabase</source>
+        <translation>My texture database</translation>
+    </message>
+    <message>
+        <source>Texture Database (*.tdb)</source>
+        <translation>Texture Database (*.tdb)</translation>
     </message>
 </context>
 <context>
@@ -4342,6 +4486,450 @@
     <message>
         <source>HDRPostProcessingDockWidget RealtimeAnimMode</source>
         <translation>&lt;p&gt;The play button beside a slider runs it over its range; Escape stops it.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>VL Preset: neutral</source>
+        <translation>VL preset: neutral</translation>
+    </message>
+    <message>
+        <source>VP: entspannt/verträumt</source>
+        <translation>VP: relaxed/dreamy</translation>
+    </message>
+    <message>
+        <source>VP: fröhlich/glamour</source>
+        <translation>VP: happy/glamour</translation>
+    </message>
+    <message>
+        <source>VP: sanft/warm</source>
+        <translation>VP: soft/warm</translation>
+    </message>
+    <message>
+        <source>VP: konzentriert/modern</source>
+        <translation>VP: focused/modern</translation>
+    </message>
+    <message>
+        <source>VP: aufgebracht/abschweifend</source>
+        <translation>VP: agitated/wandering</translation>
+    </message>
+    <message>
+        <source>VP: geheimnisvoll/kühl</source>
+        <translation>VP: mysterious/cool</translation>
+    </message>
+    <message>
+        <source>VP: trist/vintage</source>
+        <translation>VP: dreary/vintage</translation>
+    </message>
+    <message>
+        <source>VP: dramatisch/betrübt</source>
+        <translation>VP: dramatic/gloomy</translation>
+    </message>
+    <message>
+        <source>VP: sanft/abschweifend</source>
+        <translation>VP: soft/wandering</translation>
+    </message>
+    <message>
+        <source>VP: verträumt/kühl</source>
+        <translation>VP: dreamy/cool</translation>
+    </message>
+    <message>
+        <source>VP: aufgebracht/glamour</source>
+        <translation>VP: agitated/glamour</translation>
+    </message>
+    <message>
+        <source>VP: geheimnisvoll/fröhlich</source>
+        <translation>VP: mysterious/happy</translation>
+    </message>
+    <message>
+        <source>VP: dramatisch/konzentriert/vintage</source>
+        <translation>VP: dramatic/focused/vintage</translation>
+    </message>
+    <message>
+        <source>VP: sanft/warm/modern</source>
+        <translation>VP: soft/warm/modern</translation>
+    </message>
+    <message>
+        <source>VP: entspannt/geheimnisvoll/modern</source>
+        <translation>VP: relaxed/mysterious/modern</translation>
+    </message>
+    <message>
+        <source>VP: verträumt/sanft/fröhlich</source>
+        <translation>VP: dreamy/soft/happy</translation>
+    </message>
+    <message>
+        <source>VP: aufgebracht/sanft/abschweifend</source>
+        <translation>VP: agitated/soft/wandering</translation>
+    </message>
+    <message>
+        <source>VP: betrübt/trist/modern</source>
+        <translation>VP: gloomy/dreary/modern</translation>
+    </message>
+    <message>
+        <source>VP: Landschaft intensiver Himmel</source>
+        <translation>VP: Landscape intense sky</translation>
+    </message>
+    <message>
+        <source>VP: Landschaft sanfter Herbst</source>
+        <translation>VP: Landscape gentle autumn</translation>
+    </message>
+    <message>
+        <source>VP: Landschaft leuchtend</source>
+        <translation>VP: Landscape luminous</translation>
+    </message>
+    <message>
+        <source>VP: Landschaft Wärme</source>
+        <translation>VP: Landscape warmth</translation>
+    </message>
+    <message>
+        <source>VP: Landschaft Vintage</source>
+        <translation>VP: Landscape vintage</translation>
+    </message>
+    <message>
+        <source>VP: Portrait sanfter Look</source>
+        <translation>VP: Portrait soft look</translation>
+    </message>
+    <message>
+        <source>VP: Portrait goldener Schein</source>
+        <translation>VP: Portrait golden glow</translation>
+    </message>
+    <message>
+        <source>VP: Portrait cool Beauty</source>
+        <translation>VP: Portrait cool beauty</translation>
+    </message>
+    <message>
+        <source>VP: Portrait aufgebracht</source>
+        <translation>VP: Portrait agitated</translation>
+    </message>
+    <message>
+        <source>VP: Portrait entspannt trist</source>
+        <translation>VP: Portrait relaxed dreary</translation>
+    </message>
+    <message>
+        <source>VP: Artwork bright</source>
+        <translation>VP: Artwork bright</translation>
+    </message>
+    <message>
+        <source>VP: Artwork dark grain</source>
+        <translation>VP: Artwork dark grain</translation>
+    </message>
+    <message>
+        <source>VP: Artwork fairytale</source>
+        <translation>VP: Artwork fairytale</translation>
+    </message>
+    <message>
+        <source>VP: Artwork hot</source>
+        <translation>VP: Artwork hot</translation>
+    </message>
+    <message>
+        <source>VP: Artwork mono shiny</source>
+        <translation>VP: Artwork mono shiny</translation>
+    </message>
+    <message>
+        <source>winterlich</source>
+        <translation>wintry</translation>
+    </message>
+    <message>
+        <source>sommerlich</source>
+        <translation>summery</translation>
+    </message>
+    <message>
+        <source>dramatisch</source>
+        <translation>dramatic</translation>
+    </message>
+    <message>
+        <source>verträumt</source>
+        <translation>dreamy</translation>
+    </message>
+    <message>
+        <source>aufgebracht</source>
+        <translation>agitated</translation>
+    </message>
+    <message>
+        <source>cool</source>
+        <translation>cool</translation>
+    </message>
+    <message>
+        <source>trist</source>
+        <translation>dreary</translation>
+    </message>
+    <message>
+        <source>glamour</source>
+        <translation>glamour</translation>
+    </message>
+    <message>
+        <source>geheimnisvoll</source>
+        <translation>mysterious</translation>
+    </message>
+    <message>
+        <source>sanft</source>
+        <translation>soft</translation>
+    </message>
+    <message>
+        <source>abschweifend</source>
+        <translation>wandering</translation>
+    </message>
+    <message>
+        <source>konzentriert</source>
+        <translation>focused</translation>
+    </message>
+    <message>
+        <source>traurig</source>
+        <translation>sad</translation>
+    </message>
+    <message>
+        <source>glücklich</source>
+        <translation>happy</translation>
+    </message>
+    <message>
+        <source>alt</source>
+        <translation>old</translation>
+    </message>
+    <message>
+        <source>modern</source>
+        <translation>modern</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>soft</translation>
+    </message>
+    <message>
+        <source>intensiv</source>
+        <translation>intense</translation>
+    </message>
+    <message>
+        <source>herbst</source>
+        <translation>autumn</translation>
+    </message>
+    <message>
+        <source>komprimiert</source>
+        <translation>compressed</translation>
+    </message>
+    <message>
+        <source>brillant</source>
+        <translation>brilliant</translation>
+    </message>
+    <message>
+        <source>tooltip Season Slider</source>
+        <translation>From wintry, cool colours to summery, warm ones.</translation>
+    </message>
+    <message>
+        <source>tooltip Dream Slider</source>
+        <translation>From dramatic, hard light to dreamy, soft light.</translation>
+    </message>
+    <message>
+        <source>tooltip Cool Slider</source>
+        <translation>From an agitated, strong mood to a cool, subdued one.</translation>
+    </message>
+    <message>
+        <source>tooltip Happyness Slider</source>
+        <translation>From dreary, dull colours to glamorous, glowing ones.</translation>
+    </message>
+    <message>
+        <source>tooltip Secret Slider</source>
+        <translation>From mysterious and dark to soft and bright.</translation>
+    </message>
+    <message>
+        <source>tooltip Focus Slider</source>
+        <translation>From wandering and soft to focused and sharp.</translation>
+    </message>
+    <message>
+        <source>tooltip Sadness Slider</source>
+        <translation>From sad and cold to happy and warm.</translation>
+    </message>
+    <message>
+        <source>tooltip Age Slider</source>
+        <translation>From old and faded to modern and clear.</translation>
+    </message>
+    <message>
+        <source>tooltip Velorin SmartSky Slider</source>
+        <translation>The sky: soft or intense.</translation>
+    </message>
+    <message>
+        <source>tooltip Velorin SmartOrganics Slider</source>
+        <translation>Plants and leaves: autumnal or intensely green.</translation>
+    </message>
+    <message>
+        <source>tooltip Velorin SmartSkin Slider</source>
+        <translation>Skin tones: soft or intense.</translation>
+    </message>
+    <message>
+        <source>tooltip Velorin SmartContrast Slider</source>
+        <translation>Contrast: compressed or brilliant.</translation>
+    </message>
+    <message>
+        <source>tooltip VelorinButton</source>
+        <translation>Moves the slider one step in this direction.</translation>
+    </message>
+    <message>
+        <source>tooltip Velorin SmartSky Button</source>
+        <translation>Moves the sky slider one step.</translation>
+    </message>
+    <message>
+        <source>tooltip Velorin SmartOrganics Button</source>
+        <translation>Moves the plants slider one step.</translation>
+    </message>
+    <message>
+        <source>tooltip Velorin SmartSkin Button</source>
+        <translation>Moves the skin slider one step.</translation>
+    </message>
+    <message>
+        <source>tooltip Velorin SmartContrast Button</source>
+        <translation>Moves the contrast slider one step.</translation>
+    </message>
+    <message>
+        <source>Bildstimmungs-Assistent</source>
+        <translation>Mood assistant</translation>
+    </message>
+    <message>
+        <source>tooltip Velorins-Assistent</source>
+        <translation>Gives the picture a mood: presets, chance and twelve sliders.</translation>
+    </message>
+    <message>
+        <source>Tooltip VelorinVarianten Browser Button</source>
+        <translation>Shows the mood presets as variants of the picture.</translation>
+    </message>
+    <message>
+        <source>Tooltip Velorin Combobox</source>
+        <translation>Choose a mood preset.</translation>
+    </message>
+    <message>
+        <source>tooltip Velorin ResetButton</source>
+        <translation>Sets every slider back to neutral.</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Velorin Title Stimmung</source>
+        <translation>Mood</translation>
+    </message>
+    <message>
+        <source>Velorin Title Stil</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>tooltip VelorinUndoButton</source>
+        <translation>Previous mood.</translation>
+    </message>
+    <message>
+        <source>tooltip VelorinRedoButton</source>
+        <translation>Next mood.</translation>
+    </message>
+    <message>
+        <source>tooltip Velorin Random</source>
+        <translation>Rolls a new random mood.</translation>
+    </message>
+    <message>
+        <source>Zufällig</source>
+        <translation>Random</translation>
+    </message>
+    <message>
+        <source>Velorin Title Random Index</source>
+        <translation>Random number</translation>
+    </message>
+    <message>
+        <source>tooltip RandomVelorinNumberButton Minus</source>
+        <translation>Mood of the previous random number.</translation>
+    </message>
+    <message>
+        <source>tooltip RandomVelorinNumberButton Plus</source>
+        <translation>Mood of the next random number.</translation>
+    </message>
+    <message>
+        <source>tooltip RandomVelorinNumber SpinBox</source>
+        <translation>Each random number always gives the same mood.</translation>
+    </message>
+    <message>
+        <source>Velorin Title Smart Sky</source>
+        <translation>Smart sky</translation>
+    </message>
+    <message>
+        <source>Velorin Title Smart Organics</source>
+        <translation>Smart organics</translation>
+    </message>
+    <message>
+        <source>Velorin Title Smart Skin</source>
+        <translation>Smart skin</translation>
+    </message>
+    <message>
+        <source>Velorin Title Smart Contrast</source>
+        <translation>Smart contrast</translation>
+    </message>
+    <message>
+        <source>tooltip Velorin Decrease</source>
+        <translation>Weakens the mood.</translation>
+    </message>
+    <message>
+        <source>tooltip Velorin Export</source>
+        <translation>Saves the mood to a file.</translation>
+    </message>
+    <message>
+        <source>tooltip Velorin Import</source>
+        <translation>Loads a mood from a file.</translation>
+    </message>
+    <message>
+        <source>tooltip Velorin Increase</source>
+        <translation>Strengthens the mood.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>My Velorin File</source>
+        <translation>My Velorin File</translation>
+    </message>
+    <message>
+        <source>Bildstimmung unverändert</source>
+        <translation>Mood unchanged</translation>
+    </message>
+    <message>
+        <source>Die aktuelle Bildstimmung ist unverändert, somit ergibt ein Export keinen Sinn.</source>
+        <translation>The current mood is unchanged, so there is nothing to export.</translation>
+    </message>
+    <message>
+        <source>Velorin speichern</source>
+        <translation>Save Velorin</translation>
+    </message>
+    <message>
+        <source>Export fehlgeschlagen</source>
+        <translation>Export failed</translation>
+    </message>
+    <message>
+        <source>Die Bildstimmungsdatei konnte nicht geschrieben werden:</source>
+        <translation>The mood file could not be written:</translation>
+    </message>
+    <message>
+        <source>Export erfolgreich</source>
+        <translation>Export successful</translation>
+    </message>
+    <message>
+        <source>Die Bildstimmung wurde erfolgreich exportiert.</source>
+        <translation>The mood was exported successfully.</translation>
+    </message>
+    <message>
+        <source>Velorin importieren</source>
+        <translation>Import Velorin</translation>
+    </message>
+    <message>
+        <source>Bildstimmung inkompatibel</source>
+        <translation>Mood incompatible</translation>
+    </message>
+    <message>
+        <source>Die Bildstimmungsdatei konnte aufgrund von Inkompatibilität nicht importiert werden.</source>
+        <translation>The mood file could not be imported because it is incompatible.</translation>
+    </message>
+    <message>
+        <source>Import erfolgreich</source>
+        <translation>Import successful</translation>
+    </message>
+    <message>
+        <source>Die Bildstimmung wurde erfolgreich importiert.</source>
+        <translation>The mood was imported successfully.</translation>
     </message>
 </context>
 <context>
@@ -8849,6 +9437,8 @@
     <message>
         <source>tooltip AR Ornament Ornamentfarbe</source>
         <translation>The colour of the ornament.</translation>
+    </message>
+    <message>
         <source>Kernel-Schärfen</source>
         <translation>Kernel sharpening</translation>
     </message>
@@ -9227,6 +9817,598 @@
     <message>
         <source>tooltip SM Bokeh-Lichter Lichtmenge</source>
         <translation>How much light the aperture shapes add.</translation>
+    </message>
+    <message>
+        <source>Pinselmalerei</source>
+        <translation>Brush painting</translation>
+    </message>
+    <message>
+        <source>Aquarell</source>
+        <translation>Watercolour</translation>
+    </message>
+    <message>
+        <source>Schraffur</source>
+        <translation>Hatching</translation>
+    </message>
+    <message>
+        <source>Pinsel</source>
+        <translation>Brush</translation>
+    </message>
+    <message>
+        <source>Strichgröße</source>
+        <translation>Stroke size</translation>
+    </message>
+    <message>
+        <source>Farbübernahme</source>
+        <translation>Colour take-over</translation>
+    </message>
+    <message>
+        <source>Zufallsmuster</source>
+        <translation>Random pattern</translation>
+    </message>
+    <message>
+        <source>Größenabfall</source>
+        <translation>Size fall-off</translation>
+    </message>
+    <message>
+        <source>Detailbandbreite</source>
+        <translation>Detail band width</translation>
+    </message>
+    <message>
+        <source>Strichdichte</source>
+        <translation>Stroke density</translation>
+    </message>
+    <message>
+        <source>Strichlänge</source>
+        <translation>Stroke length</translation>
+    </message>
+    <message>
+        <source>Neigung</source>
+        <translation>Slant</translation>
+    </message>
+    <message>
+        <source>Strichstärke</source>
+        <translation>Stroke strength</translation>
+    </message>
+    <message>
+        <source>erster</source>
+        <translation>first</translation>
+    </message>
+    <message>
+        <source>letzter</source>
+        <translation>last</translation>
+    </message>
+    <message>
+        <source>sanft</source>
+        <translation>gentle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPaintbrush</source>
+        <translation>Repaints the picture with brush strokes in several passes, from large to small.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Pinsel</source>
+        <translation>The brush shape of the strokes.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Durchgänge</source>
+        <translation>How many passes of ever smaller strokes are painted.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Strichgröße</source>
+        <translation>Size of the first, largest brush strokes.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Farbübernahme</source>
+        <translation>How strongly a stroke lays its colour on the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Zufallsmuster</source>
+        <translation>Chooses another random arrangement of the strokes.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Relief</source>
+        <translation>How strongly the paint stands out as a relief.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Lichtposition</source>
+        <translation>Where the light on the relief comes from.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush</source>
+        <translation>Paints the picture as a watercolour on white paper: large strokes in calm areas, small ones in detailed areas.</translation>
+    </message>
+    <message>
+        <source>tooltip AR AquaPaintbrush Pinsel</source>
+        <translation>The brush shape of the strokes.</translation>
+    </message>
+    <message>
+        <source>tooltip AR AquaPaintbrush Durchgänge</source>
+        <translation>How many passes of ever smaller strokes are painted.</translation>
+    </message>
+    <message>
+        <source>tooltip AR AquaPaintbrush Farbübernahme</source>
+        <translation>How opaquely a stroke lays on its colour.</translation>
+    </message>
+    <message>
+        <source>tooltip AR AquaPaintbrush Detailstärke</source>
+        <translation>How strongly fine details decide the stroke size.</translation>
+    </message>
+    <message>
+        <source>tooltip AR AquaPaintbrush Größenabfall</source>
+        <translation>How quickly the strokes get smaller from pass to pass.</translation>
+    </message>
+    <message>
+        <source>tooltip AR AquaPaintbrush Detailbandbreite</source>
+        <translation>How narrowly a pass keeps to its level of detail.</translation>
+    </message>
+    <message>
+        <source>tooltip AR AquaPaintbrush Zufallsmuster</source>
+        <translation>Chooses another random arrangement of the strokes.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHatching</source>
+        <translation>Covers the picture with short, slanted pen strokes in its own colours.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Hatching Strichdichte</source>
+        <translation>How many strokes are drawn.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Hatching Strichlänge</source>
+        <translation>How long the strokes are.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Hatching Neigung</source>
+        <translation>Which way the strokes lean; vertical in the middle.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Hatching Strichstärke</source>
+        <translation>How clearly the strokes show.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleButtercream</source>
+        <translation>Soft, creamy light with a warm colour.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleButtercream Stärke</source>
+        <translation>How strongly the look shows.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleButtercream Dynamik</source>
+        <translation>How much the brightness dynamics are raised.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleButtercream Körnung</source>
+        <translation>Amount of film grain.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleButtercream Farbe</source>
+        <translation>The colour of the look.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHolga</source>
+        <translation>The look of a simple plastic camera: blur, colour fringes and dark corners.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleHolga Stärke</source>
+        <translation>How strongly the look shows.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleHolga Dynamik</source>
+        <translation>How much the brightness dynamics are raised.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleHolga Körnung</source>
+        <translation>Amount of film grain.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleHolga Zentrum</source>
+        <translation>The centre of the image circle.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleOrton</source>
+        <translation>A soft, glowing veil over a contrasty picture.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleOrton Stärke</source>
+        <translation>How strongly the look shows.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleOrton Dynamik</source>
+        <translation>How much the brightness dynamics are raised.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleOrton Körnung</source>
+        <translation>Amount of film grain.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLomo</source>
+        <translation>Strong colours, a bright centre and dark borders.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLomo Stärke</source>
+        <translation>How strongly the look shows.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLomo Dynamik</source>
+        <translation>How much the brightness dynamics are raised.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLomo Körnung</source>
+        <translation>Amount of film grain.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLomo Zentrum</source>
+        <translation>The centre of the image circle.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleVarnik</source>
+        <translation>A hard, desaturated look with pronounced detail.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleVarnik Stärke</source>
+        <translation>How strongly the look shows.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleVarnik Dynamik</source>
+        <translation>How much the brightness dynamics are raised.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleVarnik Details</source>
+        <translation>How strongly detail is brought out.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleVarnik Entsättigung</source>
+        <translation>How much the colours are reduced.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLithPrint</source>
+        <translation>The look of a lith print: deep shadows, toned highlights.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLithPrint Stärke</source>
+        <translation>How strongly the look shows.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLithPrint Dynamik</source>
+        <translation>How much the brightness dynamics are raised.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLithPrint Körnung</source>
+        <translation>Amount of film grain.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLithPrint Farbe</source>
+        <translation>The colour of the look.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleInfrared</source>
+        <translation>The look of infrared film: bright foliage, dark sky.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleInfrared Stärke</source>
+        <translation>How strongly the look shows.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleInfrared Dynamik</source>
+        <translation>How much the brightness dynamics are raised.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleInfrared Körnung</source>
+        <translation>Amount of film grain.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHighKey</source>
+        <translation>A bright, airy picture with few shadows.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleHighKey Gradation</source>
+        <translation>Strength of the brightness curve.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleHighKey Kontrast</source>
+        <translation>Strength of the contrast.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleHighKey Farbintensität</source>
+        <translation>How strong the colours stay.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleHighKey Weichheit</source>
+        <translation>How soft fine contrast becomes.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleHighKey Tönung</source>
+        <translation>Strength of the colour tint.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLowKey</source>
+        <translation>A dark, dramatic picture with deep shadows.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLowKey Gradation</source>
+        <translation>Strength of the brightness curve.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLowKey Kontrast</source>
+        <translation>Strength of the contrast.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLowKey Farbintensität</source>
+        <translation>How strong the colours stay.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLowKey Weichheit</source>
+        <translation>How soft fine contrast becomes.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleCross</source>
+        <translation>Shifted colour curves as in cross-processed film.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleCross Rot</source>
+        <translation>Bends the red curve.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleCross Grün</source>
+        <translation>Bends the green curve.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleCross Blau</source>
+        <translation>Bends the blue curve.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleCross Dynamik</source>
+        <translation>How much the brightness dynamics are raised.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleCross Körnung</source>
+        <translation>Amount of film grain.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleCross Randlicht</source>
+        <translation>Light from the picture borders.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleIndianSummer</source>
+        <translation>Turns green foliage into autumn colours.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleIndianSummer Herbstfärbung</source>
+        <translation>How far green turns into autumn colours.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleIndianSummer Helligkeit</source>
+        <translation>Brighter or darker.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleIndianSummer Sättigung</source>
+        <translation>More or less saturation.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleIndianSummer Körnung</source>
+        <translation>Amount of film grain.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleIndianSummer Leuchten</source>
+        <translation>Strength of the soft glow.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorHarmonic</source>
+        <translation>Gives the picture the colour mood of one of thirty references.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorHarmonic Vorlage</source>
+        <translation>Which of the thirty references gives the colour mood.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorHarmonic Stärke</source>
+        <translation>How strongly the look shows.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorHarmonic Helligkeit</source>
+        <translation>Brighter or darker.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorHarmonic Kontrast</source>
+        <translation>Strength of the contrast.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorHarmonic Sättigung</source>
+        <translation>More or less saturation.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorHarmonic Blautöne schützen</source>
+        <translation>How far blue tones such as the sky are spared.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorHarmonic Hauttöne schützen</source>
+        <translation>How far skin tones are spared.</translation>
+    </message>
+    <message>
+        <source>Blautöne schützen</source>
+        <translation>Protect blue tones</translation>
+    </message>
+    <message>
+        <source>Buttercream</source>
+        <translation>Buttercream</translation>
+    </message>
+    <message>
+        <source>Crossentwicklung</source>
+        <translation>Cross processing</translation>
+    </message>
+    <message>
+        <source>Farbharmonie</source>
+        <translation>Colour harmony</translation>
+    </message>
+    <message>
+        <source>Farbintensität</source>
+        <translation>Colour intensity</translation>
+    </message>
+    <message>
+        <source>Hauttöne schützen</source>
+        <translation>Protect skin tones</translation>
+    </message>
+    <message>
+        <source>Herbstfärbung</source>
+        <translation>Autumn colours</translation>
+    </message>
+    <message>
+        <source>High Key</source>
+        <translation>High key</translation>
+    </message>
+    <message>
+        <source>Holga</source>
+        <translation>Holga</translation>
+    </message>
+    <message>
+        <source>Indian Summer</source>
+        <translation>Indian summer</translation>
+    </message>
+    <message>
+        <source>Infrarot</source>
+        <translation>Infrared</translation>
+    </message>
+    <message>
+        <source>Körnung</source>
+        <translation>Grain</translation>
+    </message>
+    <message>
+        <source>Lith-Print</source>
+        <translation>Lith print</translation>
+    </message>
+    <message>
+        <source>Lomo</source>
+        <translation>Lomo</translation>
+    </message>
+    <message>
+        <source>Low Key</source>
+        <translation>Low key</translation>
+    </message>
+    <message>
+        <source>Orton</source>
+        <translation>Orton</translation>
+    </message>
+    <message>
+        <source>Randlicht</source>
+        <translation>Border light</translation>
+    </message>
+    <message>
+        <source>Varnik</source>
+        <translation>Varnik</translation>
+    </message>
+    <message>
+        <source>Vorlage</source>
+        <translation>Reference</translation>
+    </message>
+    <message>
+        <source>mehr</source>
+        <translation>more</translation>
+    </message>
+    <message>
+        <source>weniger</source>
+        <translation>less</translation>
+    </message>
+    <message>
+        <source>Lichtmalerei</source>
+        <translation>Light painting</translation>
+    </message>
+    <message>
+        <source>Leuchtkraft</source>
+        <translation>Glow</translation>
+    </message>
+    <message>
+        <source>Kantenschwelle</source>
+        <translation>Edge threshold</translation>
+    </message>
+    <message>
+        <source>Lichtfarbe</source>
+        <translation>Light colour</translation>
+    </message>
+    <message>
+        <source>Leuchtweite</source>
+        <translation>Glow reach</translation>
+    </message>
+    <message>
+        <source>Bildanteil</source>
+        <translation>Picture share</translation>
+    </message>
+    <message>
+        <source>Kreidezeichnung</source>
+        <translation>Chalk drawing</translation>
+    </message>
+    <message>
+        <source>Kreide</source>
+        <translation>Chalk</translation>
+    </message>
+    <message>
+        <source>Kantenempfindlichkeit</source>
+        <translation>Edge sensitivity</translation>
+    </message>
+    <message>
+        <source>Feinheit</source>
+        <translation>Fineness</translation>
+    </message>
+    <message>
+        <source>Weißanteil</source>
+        <translation>Whiteness</translation>
+    </message>
+    <message>
+        <source>Tafelfarbe</source>
+        <translation>Board colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightPaint</source>
+        <translation>Turns the edges of the picture into glowing light.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Leuchtkraft</source>
+        <translation>How brightly the light glows.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Kantenschwelle</source>
+        <translation>How strong an edge must be to light up.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Lichtfarbe</source>
+        <translation>Whether the light glows grey or in stronger colours.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Leuchtweite</source>
+        <translation>How far the light spreads around the edges.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Bildanteil</source>
+        <translation>How much of the picture remains visible beneath the light.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChalkPaint</source>
+        <translation>Draws the picture in chalk on a coloured board.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Kreide</source>
+        <translation>Chooses the texture of the chalk.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Kantenempfindlichkeit</source>
+        <translation>How many weak edges receive chalk.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Feinheit</source>
+        <translation>How fine the chalk strokes and their texture become.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Weißanteil</source>
+        <translation>How white the chalk draws instead of in the picture&apos;s colour.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Bildanteil</source>
+        <translation>How much of the picture shows through on the board.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Tafelfarbe</source>
+        <translation>The colour of the board.</translation>
     </message>
 </context>
 <context>
@@ -10450,6 +11632,158 @@
         <source>HDRPresetsDockWidget velorin</source>
         <translation>&lt;b&gt;Presets&lt;/b&gt;&lt;br&gt;Every tile shows its look on your image. Click a tile to apply the look; type into the search field or choose a search tag to find presets.</translation>
     </message>
+    <message>
+        <source>HTML-Galerie der gezeigten Voreinstellungen erstellen</source>
+        <translation>Create an HTML gallery of the presets shown</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen importieren</source>
+        <translation>Import presets</translation>
+    </message>
+    <message>
+        <source>Ausgewählte Voreinstellung exportieren</source>
+        <translation>Export the selected preset</translation>
+    </message>
+    <message>
+        <source>Zwei Voreinstellungen kombinieren</source>
+        <translation>Combine two presets</translation>
+    </message>
+    <message>
+        <source>Kein Bild geöffnet</source>
+        <translation>No image open</translation>
+    </message>
+    <message>
+        <source>Bitte öffnen Sie zuerst ein Bild.</source>
+        <translation>Please open an image first.</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Leere Auswahl</source>
+        <translation>Empty selection</translation>
+    </message>
+    <message>
+        <source>Aktuell sind keine Voreinstellungen ausgewählt</source>
+        <translation>No presets are selected at the moment</translation>
+    </message>
+    <message>
+        <source>Viele Bilder zur Berechnung</source>
+        <translation>Many pictures to calculate</translation>
+    </message>
+    <message>
+        <source>Aktuell sind sehr viele Voreinstellungen für den Browser aktiv. Wollen Sie diese wirklich berechnen lassen?</source>
+        <translation>Very many presets are active for the browser. Do you really want to calculate them all?</translation>
+    </message>
+    <message>
+        <source>Vorschaumodus?</source>
+        <translation>Preview mode?</translation>
+    </message>
+    <message>
+        <source>Soll die Gallerie in der Vorschaugröße erzeugt werden?</source>
+        <translation>Should the gallery be created at preview size?</translation>
+    </message>
+    <message>
+        <source>Speicherpfad auswählen</source>
+        <translation>Choose a folder</translation>
+    </message>
+    <message>
+        <source>Galerie</source>
+        <translation>Gallery</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 konnte nicht angelegt werden.</source>
+        <translation>The folder %1 could not be created.</translation>
+    </message>
+    <message>
+        <source>Originalbild</source>
+        <translation>Original image</translation>
+    </message>
+    <message>
+        <source>Berechnung abbrechen?</source>
+        <translation>Stop the calculation?</translation>
+    </message>
+    <message>
+        <source>Soll die Berechnung der Galerie wirklich abgebrochen werden?</source>
+        <translation>Do you really want to stop creating the gallery?</translation>
+    </message>
+    <message>
+        <source>Die Galerieseite %1 konnte nicht geschrieben werden.</source>
+        <translation>The gallery page %1 could not be written.</translation>
+    </message>
+    <message>
+        <source>%1 Bilder der Galerie konnten nicht geschrieben werden; die Seite zeigt die übrigen.</source>
+        <translation>%1 pictures of the gallery could not be written; the page shows the others.</translation>
+    </message>
+    <message>
+        <source>Gallery</source>
+        <translation>Gallery</translation>
+    </message>
+    <message>
+        <source>Kamera</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>created with</source>
+        <translation>created with</translation>
+    </message>
+    <message>
+        <source>MyPreset</source>
+        <translation>My preset</translation>
+    </message>
+    <message>
+        <source>Preset exportieren</source>
+        <translation>Export preset</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung konnte nicht nach %1 geschrieben werden.</source>
+        <translation>The preset could not be written to %1.</translation>
+    </message>
+    <message>
+        <source>Presets importieren</source>
+        <translation>Import presets</translation>
+    </message>
+    <message>
+        <source>Importierte Presets:</source>
+        <translation>Imported presets:</translation>
+    </message>
+    <message>
+        <source>Bereits vorhandene Presets:</source>
+        <translation>Presets already present:</translation>
+    </message>
+    <message>
+        <source>Inkompatible Presets:</source>
+        <translation>Incompatible presets:</translation>
+    </message>
+    <message>
+        <source>Fehlerhafte Presets:</source>
+        <translation>Faulty presets:</translation>
+    </message>
+    <message>
+        <source>Zu Addons gehörende Presets:</source>
+        <translation>Presets belonging to add-ons:</translation>
+    </message>
+    <message>
+        <source>Nicht kopierbare Presets:</source>
+        <translation>Presets that could not be copied:</translation>
+    </message>
+    <message>
+        <source>Preset Import Messagetitle</source>
+        <translation>Preset import</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>
@@ -10973,6 +12307,154 @@
     <message>
         <source>tooltip LoadSpline</source>
         <translation>Load a curve from a file</translation>
+    </message>
+</context>
+<context>
+    <name>HDRGradientWindow</name>
+    <message>
+        <source>Tooltip GradientButtonPreset auswählen</source>
+        <translation>Use this gradient for the geometry</translation>
+    </message>
+    <message>
+        <source>Select a Gradient Preset</source>
+        <translation>Select a gradient preset</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Fenster schließen</source>
+        <translation>Close the window</translation>
+    </message>
+</context>
+<context>
+    <name>HDRGrainDefaultWindow</name>
+    <message>
+        <source>GrainDefault 1 Name</source>
+        <translation>Without grain</translation>
+    </message>
+    <message>
+        <source>GrainDefault 2 Name</source>
+        <translation>With film grain</translation>
+    </message>
+    <message>
+        <source>Tooltip GrainDefaultButton inaktiv auswählen</source>
+        <translation>Edit pictures without film grain at first</translation>
+    </message>
+    <message>
+        <source>Tooltip GrainDefaultButton aktiv auswählen</source>
+        <translation>Edit pictures with film grain at first</translation>
+    </message>
+    <message>
+        <source>Select a GrainDefault Preset</source>
+        <translation>Select a grain default</translation>
+    </message>
+    <message>
+        <source>Welchen GrainDefault-Stil bevorzugen Sie?</source>
+        <translation>Which grain style do you prefer?</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetCombineWindow</name>
+    <message>
+        <source>Voreinstellungen kombinieren</source>
+        <translation>Combine presets</translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset A</source>
+        <translation>First preset (A)</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox A</source>
+        <translation>Preset A on the current image</translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset B</source>
+        <translation>Second preset (B)</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox B</source>
+        <translation>Preset B on the current image</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox Result</source>
+        <translation>The sum: every step of A, then every step of B</translation>
+    </message>
+    <message>
+        <source>Addieren</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Kombinieren</source>
+        <translation>Combine</translation>
+    </message>
+    <message>
+        <source>Kombinieren ausführen</source>
+        <translation>Save the combined preset</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Kombinieren abbrechen</source>
+        <translation>Close without combining</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Enter a name:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung konnte nicht gespeichert werden.</source>
+        <translation>The preset could not be saved.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>HDRPresetCombineWindow Addition</source>
+        <translation>&lt;b&gt;Combine presets&lt;/b&gt;&lt;br&gt;Choose two presets A and B. The new preset runs every step of A and then every step of B. &quot;Combine&quot; asks for its name; it then appears among the user presets.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRTMStyleWindow</name>
+    <message>
+        <source>TMStyle 1 Name</source>
+        <translation>Natural</translation>
+    </message>
+    <message>
+        <source>TMStyle 2 Name</source>
+        <translation>Punchy</translation>
+    </message>
+    <message>
+        <source>TMStyle 3 Name</source>
+        <translation>Dramatic</translation>
+    </message>
+    <message>
+        <source>TMStyle 4 Name</source>
+        <translation>Light and soft</translation>
+    </message>
+    <message>
+        <source>TMStyle 5 Name</source>
+        <translation>Dark and rich</translation>
+    </message>
+    <message>
+        <source>Tooltip TMStyleButtonPreset auswählen</source>
+        <translation>Choose this HDR style as your starting point</translation>
+    </message>
+    <message>
+        <source>Select a TMStyle Preset</source>
+        <translation>Select an HDR style</translation>
+    </message>
+    <message>
+        <source>Welchen HDR-Stil bevorzugen Sie?</source>
+        <translation>Which HDR style do you prefer?</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,7 @@
 #include "test_bubble_textures.h"
 #include "test_overlay_textures.h"
 #include "test_bokeh_textures.h"
+#include "test_brush_textures.h"
 
 #include <gtest/gtest.h>
 
@@ -698,6 +699,83 @@ std::vector<ContractRow> Keys()
     };
     rows.push_back({"BokehBlur", nullptr, 6, 7, bokeh, true, -1});
     rows.push_back({"BokehLight", nullptr, 6, 7, bokeh, true, -1});
+    // The brush heads stamp round brushes from their slots (the wax pass on a disc of radius 5);
+    // the hatching draws on the scratch buffer. All three report on schedules of their own.
+    rows.push_back({"Paintbrush", nullptr, 7, 8,
+                    [](Params* p)
+                    {
+                        FillBrushSlots();
+                        p->p[0][0] = 0.3f;
+                        p->p[2][0] = 0.05f;
+                        p->p[3][0] = 0.8f;
+                        p->p[4][0] = 0.1f;
+                        p->p[5][0] = 0.3f;
+                        p->p[6][0] = 0.3f;
+                        p->p[6][1] = 0.6f;
+                        MP_CalcDiscKernel(5, p);
+                    },
+                    false, -1});
+    rows.push_back({"AquaPaintbrush", nullptr, 7, 8,
+                    [](Params* p)
+                    {
+                        FillBrushSlots();
+                        p->previewscalingfactor = 0.2f;
+                        p->p[0][0] = 0.5f;
+                        p->p[1][0] = 0.2f;
+                        p->p[2][0] = 0.7f;
+                        p->p[3][0] = 0.5f;
+                        p->p[4][0] = 0.3f;
+                        p->p[5][0] = 0.5f;
+                        p->p[6][0] = 0.2f;
+                    },
+                    false, -1});
+    rows.push_back({"Hatching", nullptr, 4, 5,
+                    [](Params* p)
+                    {
+                        p->p[0][0] = 0.3f;
+                        p->p[1][0] = 0.5f;
+                        p->p[2][0] = 0.3f;
+                        p->p[3][0] = 0.8f;
+                    },
+                    true, -1});
+    // The aged-photo chain (its stages report in its fifths), the light painting (one blur between
+    // its two passes) and the chalk drawing (striped chalk in every slot; its de-noise needs the
+    // scratch buffer).
+    rows.push_back({"Aging", nullptr, 3, 4,
+                    [](Params* p)
+                    {
+                        p->p[0][0] = 0.8f;
+                        p->p[1][0] = 0.3f;
+                        p->p[2][2] = 0.9f;
+                        p->p[2][3] = 0.6f;
+                        p->p[2][4] = 0.3f;
+                    },
+                    false, -1});
+    rows.push_back({"LightPaint", nullptr, 5, 6,
+                    [](Params* p)
+                    {
+                        p->previewscalingfactor = 0.2f;
+                        p->p[0][0] = 0.6f;
+                        p->p[1][0] = 0.1f;
+                        p->p[2][0] = 0.8f;
+                        p->p[3][0] = 0.15f;
+                        p->p[4][0] = 0.4f;
+                    },
+                    false, -1});
+    rows.push_back({"ChalkPaint", nullptr, 6, 7,
+                    [](Params* p)
+                    {
+                        FillOverlaySlots(510, 3);
+                        p->p[0][0] = 0.4f;
+                        p->p[1][0] = 0.7f;
+                        p->p[2][0] = 0.2f;
+                        p->p[3][0] = 0.3f;
+                        p->p[4][0] = 0.4f;
+                        p->p[5][2] = 0.1f;
+                        p->p[5][3] = 0.3f;
+                        p->p[5][4] = 0.2f;
+                    },
+                    true, -1});
     for (ContractRow& row : rows)
     {
         const std::string key = std::string("MP_calcPixel") + row.name;
@@ -795,6 +873,11 @@ TEST(FxContract, RankDefinitionsMatchTheHeads)
     ExpectDefinitionsMatch("art_rank.xml", Keys(), 5);
 }
 
+TEST(FxContract, LightAndChalkDefinitionsMatchTheHeads)
+{
+    ExpectDefinitionsMatch("art_drawing.xml", Keys(), 2);
+}
+
 TEST(FxContract, BubbleKaleidoscopeAndOrnamentDefinitionsMatchTheHeads)
 {
     ExpectDefinitionsMatch("art_pattern.xml", Keys(), 5);
@@ -808,4 +891,9 @@ TEST(FxContract, RasterDefinitionsMatchTheHeads)
 TEST(FxContract, GradientGaussChromaDefinitionsMatchTheHeads)
 {
     ExpectDefinitionsMatch("gradient_gauss_chroma.xml", Keys(), 4);
+}
+
+TEST(FxContract, BrushDefinitionsMatchTheHeads)
+{
+    ExpectDefinitionsMatch("art_brush.xml", Keys(), 3);
 }
