@@ -44,7 +44,8 @@ void HDRPostProcessingDockWidget::InitializeWebAnimArea()
 
     auto* separator = new QWidget(box);
     separator->setFixedHeight(1);
-    separator->setStyleSheet(GUI::ReplaceStyleTokens(QStringLiteral("border: 1px solid #STYLE_BORDERCOLOR+1;")));
+    separator->setStyleSheet(
+        GUI::ReplaceStyleTokens(QStringLiteral("border: 1px solid #STYLE_BORDERCOLOR+1;")));
     layout->addWidget(separator);
 
     m_pWebAnimQualitySlider = new HDRSlider(
@@ -84,5 +85,6 @@ void HDRPostProcessingDockWidget::webAnimSaveButtonClicked()
 
 void HDRPostProcessingDockWidget::webAnimVideoSaveButtonClicked()
 {
-    PostProcessingDockHost().writeVideo(webAnimQuality(), m_pWebAnimTitleEdit->text(), m_pWebAnimAuthorEdit->text());
+    PostProcessingDockHost().writeVideo(webAnimQuality(), m_pWebAnimTitleEdit->text(),
+                                        m_pWebAnimAuthorEdit->text());
 }

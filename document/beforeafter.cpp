@@ -117,7 +117,8 @@ QSize WebFrameSize(int width, int height)
     if (width < 1 || height < 1) return {};
     if (width >= height && width > 1280)
         return QSize(1280, std::max(1, int(std::int64_t(height) * 1280 / width)));
-    if (height > width && height > 1024) return QSize(std::max(1, int(std::int64_t(width) * 1024 / height)), 1024);
+    if (height > width && height > 1024)
+        return QSize(std::max(1, int(std::int64_t(width) * 1024 / height)), 1024);
     return QSize(width, height);
 }
 
@@ -129,7 +130,8 @@ QString CaptionText(const QString& title, const QString& author)
 
 QString MovieFileName(const QString& chosen)
 {
-    return chosen.endsWith(QLatin1String(".mov"), Qt::CaseInsensitive) ? chosen : chosen + QStringLiteral(".mov");
+    return chosen.endsWith(QLatin1String(".mov"), Qt::CaseInsensitive) ? chosen
+                                                                       : chosen + QStringLiteral(".mov");
 }
 
 QByteArray MovieDescription(const std::uint32_t (&frameSizes)[kFrameCount])
@@ -290,7 +292,8 @@ bool WriteQuickTimeMovie(const QString& path, const QStringList& frameFiles)
     {
         QFile frame(frameFiles.at(k));
         // The atom sizes are 32 bits: a larger frame cannot be described.
-        if (frame.open(QIODevice::ReadOnly) && frame.size() < 0x7FFFFFFF) sizes[k] = std::uint32_t(frame.size());
+        if (frame.open(QIODevice::ReadOnly) && frame.size() < 0x7FFFFFFF)
+            sizes[k] = std::uint32_t(frame.size());
         total += sizes[k];
     }
     if (total + 8 > 0xFFFFFFFFull) return false;
@@ -368,7 +371,8 @@ QByteArray WebPageText(const SWebPage& page)
         QStringLiteral("<font face=\"Arial,Verdana\">"),
     };
     if (!heading.isEmpty())
-        lines << QStringLiteral("<font size=\"6\" color=\"#cfcfcf\">%1</font><br />").arg(heading.toHtmlEscaped());
+        lines << QStringLiteral("<font size=\"6\" color=\"#cfcfcf\">%1</font><br />")
+                     .arg(heading.toHtmlEscaped());
     lines << QStringLiteral("<div id=\"frame\">") << QStringLiteral("<br class=\"clear\" />")
           << QStringLiteral("<div id=\"content\">") << QStringLiteral("<br class=\"clear\" />")
           << QStringLiteral("<div id=\"images-container\">") << QStringLiteral("<br class=\"clear\" />")
@@ -386,7 +390,8 @@ QByteArray WebPageText(const SWebPage& page)
           << QStringLiteral("<font size=\"4\" color=\"#cfcfcf\">%1</font><br /><br />")
                  .arg(page.dateTime.toHtmlEscaped())
           << QStringLiteral("<font size=\"5\" color=\"#cfcfcf\">%1 <a href=\"%2\">%3</a></font>")
-                 .arg(page.createdWith.toHtmlEscaped(), homepage.toHtmlEscaped(), page.pageTitle.toHtmlEscaped())
+                 .arg(page.createdWith.toHtmlEscaped(), homepage.toHtmlEscaped(),
+                      page.pageTitle.toHtmlEscaped())
           << QStringLiteral("</font>") << QStringLiteral("<script type=\"text/javascript\">")
           << QStringLiteral("window.onload = StartAnimation;") << QStringLiteral("</script>")
           << QStringLiteral("</body>") << QStringLiteral("</html>");

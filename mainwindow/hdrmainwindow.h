@@ -147,9 +147,7 @@ public:
     // The panorama view and the variant browser; null until the constructor made them.
     HDRPanoramaView* panoramaViewWindow() const { return m_pPanoramaView; }
     HDRAlgorithmBrowser* algorithmBrowser() const { return m_pAlgorithmBrowser; }
-<<<<<<< HEAD
     CSequencePlayer* sequencePlayerWindow() const { return m_pSequencePlayer; }
-=======
     // The first-choice pickers and the preset combiner; null until the constructor made them.
     HDRTMStyleWindow* tmStyleWindow() const { return m_pTMStyleWindow; }
     HDRGrainDefaultWindow* grainDefaultWindow() const { return m_pGrainDefaultWindow; }
@@ -157,7 +155,6 @@ public:
     HDRPresetCombineWindow* presetCombineWindow() const { return m_pPresetCombineWindow; }
     // Runs the gradient preset picker: the chosen preset 0..55, or -1 for none.
     int chooseGradientPreset();
->>>>>>> main
 
     // One record (path only) for each path that FreeImage can read, in list order; each other
     // path is reported in the progress window by its check thread.
@@ -849,14 +846,11 @@ private:
     // The panorama view and the variant browser (mainwindow_viewers.cpp).
     void createPanoramaView();
     void createAlgorithmBrowser();
-<<<<<<< HEAD
     void createSequencePlayer();
-=======
     // The first-choice pickers, then the preset combiner on the presets dock.
     void createPresetWindows();
     // A project reset closes the pickers and the combiner when they are open.
     void closePresetWindows();
->>>>>>> main
     void createDocks();
     void createImagePreview();
     // A dock of the window by its object name (the name window.ini knows it by); null until the
@@ -975,14 +969,11 @@ private:
     HDRHistoryView* m_pHistoryView = nullptr;
     HDRPanoramaView* m_pPanoramaView = nullptr;
     HDRAlgorithmBrowser* m_pAlgorithmBrowser = nullptr;
-<<<<<<< HEAD
     CSequencePlayer* m_pSequencePlayer = nullptr;
-=======
     HDRTMStyleWindow* m_pTMStyleWindow = nullptr;
     HDRGrainDefaultWindow* m_pGrainDefaultWindow = nullptr;
     HDRGradientWindow* m_pGradientWindow = nullptr;
     HDRPresetCombineWindow* m_pPresetCombineWindow = nullptr;
->>>>>>> main
 
     QStringList m_vSiblingNames;
     QStringList m_vSiblingPrograms;

@@ -52,8 +52,8 @@ QString DatedName(const QString& separator)
 }
 } // namespace
 
-bool HDRMainWindow::beforeAfterSources(const std::uint16_t*& displayed, const std::uint16_t*& series, int& width,
-                                       int& height) const
+bool HDRMainWindow::beforeAfterSources(const std::uint16_t*& displayed, const std::uint16_t*& series,
+                                       int& width, int& height) const
 {
     int dw = 0, dh = 0;
     displayed = getDisplayedImage(dw, dh);
@@ -89,9 +89,9 @@ void HDRMainWindow::writeVideo(int quality, QString title, QString author)
     Samples canvas = TryAllocate(std::size_t(kCanvasWidth) * kCanvasHeight * 3);
     if (!composite || !scaled || !canvas) return;
 
-    const QString chosen = GUI::GetSaveFileName(this, tr("Video speichern"),
-                                                exportStartFolder() + QLatin1Char('/') + DatedName(QStringLiteral("_")),
-                                                QStringLiteral(";;Quicktime (*.mov)"));
+    const QString chosen = GUI::GetSaveFileName(
+        this, tr("Video speichern"), exportStartFolder() + QLatin1Char('/') + DatedName(QStringLiteral("_")),
+        QStringLiteral(";;Quicktime (*.mov)"));
     if (chosen.isEmpty()) return;
     recordStatistic(QStringLiteral("m_iVideoCreated"), 1);
 
@@ -112,16 +112,18 @@ void HDRMainWindow::writeVideo(int quality, QString title, QString author)
     for (int k = 0; k < kFrameCount; ++k)
     {
         ComposeFrame(k, displayed, series, w, h, composite.get());
-        MP_MT_ScaleImage(float(picture.width()), float(picture.height()), float(picture.width()), float(w), float(h),
-                         0.03f * float(w), 0.03f * float(h), 0.97f * float(w), 0.97f * float(h), composite.get(),
-                         scaled.get());
+        MP_MT_ScaleImage(float(picture.width()), float(picture.height()), float(picture.width()), float(w),
+                         float(h), 0.03f * float(w), 0.03f * float(h), 0.97f * float(w), 0.97f * float(h),
+                         composite.get(), scaled.get());
         std::fill_n(canvas.get(), std::size_t(kCanvasWidth) * kCanvasHeight * 3, std::uint16_t(0));
         const std::size_t row = std::size_t(picture.width()) * 3;
         for (int y = 0; y < picture.height(); ++y)
             std::copy_n(scaled.get() + row * std::size_t(y), row,
-                        canvas.get() + (std::size_t(picture.y() + y) * kCanvasWidth + std::size_t(picture.x())) * 3);
+                        canvas.get() +
+                            (std::size_t(picture.y() + y) * kCanvasWidth + std::size_t(picture.x())) * 3);
         const QString frame = m_sUserDataPath + QString::asprintf("%04d.jpg", k);
-        writeImageFile(frame, canvas.get(), quality, false, nullptr, kCanvasWidth, kCanvasHeight, QString(), &caption);
+        writeImageFile(frame, canvas.get(), quality, false, nullptr, kCanvasWidth, kCanvasHeight, QString(),
+                       &caption);
         frames << frame;
         SetProgressFraction(kProgressStep, float(k + 1) / float(kFrameCount) * 0.995f);
     }
@@ -142,8 +144,9 @@ void HDRMainWindow::writeVideo(int quality, QString title, QString author)
     else
     {
         // A viewer opened on a movie that is not there would only show its own error.
-        SendProgressMessage(kProgressStep, tr("Das Video konnte nicht gespeichert werden.") + QLatin1Char(' ') + movie,
-                            2, 1.0f);
+        SendProgressMessage(kProgressStep,
+                            tr("Das Video konnte nicht gespeichert werden.") + QLatin1Char(' ') + movie, 2,
+                            1.0f);
     }
 }
 
@@ -167,7 +170,8 @@ void HDRMainWindow::writeWebAnimation(int quality, QString title, QString author
     crop.bCancelled = false;
     if (GeometryToolsInstalled()) crop = GeometryTools().ShowCropWindow(true);
     if (crop.bCancelled) return;
-    SCropData* cropData = crop.CropData.bCropped || !crop.CropData.strText.isEmpty() ? &crop.CropData : nullptr;
+    SCropData* cropData =
+        crop.CropData.bCropped || !crop.CropData.strText.isEmpty() ? &crop.CropData : nullptr;
     recordStatistic(QStringLiteral("m_iWebAnimCreated"), 1);
 
     HDRProgressThread run(1, 0);
@@ -180,8 +184,8 @@ void HDRMainWindow::writeWebAnimation(int quality, QString title, QString author
     for (int k = 0; k < kFrameCount; ++k)
     {
         ComposeFrame(k, displayed, series, w, h, composite.get());
-        MP_MT_ScaleImage(float(size.width()), float(size.height()), float(size.width()), float(w), float(h), 0.0f,
-                         0.0f, float(w), float(h), composite.get(), frame.get());
+        MP_MT_ScaleImage(float(size.width()), float(size.height()), float(size.width()), float(w), float(h),
+                         0.0f, 0.0f, float(w), float(h), composite.get(), frame.get());
         writeImageFile(sequence + QString::asprintf("/%04d.jpg", k), frame.get(), quality, false, nullptr,
                        size.width(), size.height(), QString(), cropData);
         SetProgressFraction(kProgressStep, float(k + 1) / float(kFrameCount) * 0.995f);
@@ -195,8 +199,8 @@ void HDRMainWindow::writeWebAnimation(int quality, QString title, QString author
     page.title = title;
     page.author = author;
     page.homepage = getHomepageURL();
-    page.dateTime =
-        QDate::currentDate().toString(Qt::TextDate) + QStringLiteral(", ") + QTime::currentTime().toString(Qt::TextDate);
+    page.dateTime = QDate::currentDate().toString(Qt::TextDate) + QStringLiteral(", ") +
+                    QTime::currentTime().toString(Qt::TextDate);
     page.createdWith = tr("Erstellt mit");
     QSaveFile html(target + QStringLiteral("/Web.html"));
     if (html.open(QIODevice::WriteOnly) && html.write(WebPageText(page)) >= 0 && html.commit())
@@ -219,8 +223,8 @@ void HDRMainWindow::saveVideo(QString filePath)
     if (folder.isEmpty() && m_pOptionsWindow) folder = m_pOptionsWindow->getResultsPath();
     if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
     QString filter = readLastVideoFileFilter();
-    const QString chosen = GUI::GetSaveFileName(this, tr("Video speichern"), folder + QLatin1Char('/') + tr("Mein Video"),
-                                                m_sVideoFilter, &filter);
+    const QString chosen = GUI::GetSaveFileName(
+        this, tr("Video speichern"), folder + QLatin1Char('/') + tr("Mein Video"), m_sVideoFilter, &filter);
     writeLastVideoFileFilter(filter);
     if (!chosen.isEmpty() && (!m_pOptionsWindow || m_pOptionsWindow->getSinglePath().isEmpty()))
         setLastSaveFormatValue(chosen, QStringLiteral("lastDialogPath"), true);

@@ -331,7 +331,6 @@ public:
         const HDRImagePreview* preview = m_window.imagePreview();
         return preview && preview->label() && preview->label()->isMouseInside();
     }
-<<<<<<< HEAD
     void writeWebAnimation(int quality, const QString& title, const QString& author) override
     {
         m_window.writeWebAnimation(quality, title, author);
@@ -340,7 +339,6 @@ public:
     {
         m_window.writeVideo(quality, title, author);
     }
-=======
     int chooseGradientPreset() override { return m_window.chooseGradientPreset(); }
 
 private:
@@ -382,7 +380,6 @@ public:
     HDRAlgorithmBrowser* algorithmBrowser() const override { return m_window.algorithmBrowser(); }
     void styleAcceptButton(QWidget* button) override { HDRMainWindow::styleAcceptButton(button); }
     void styleCancelButton(QWidget* button) override { HDRMainWindow::styleCancelButton(button); }
->>>>>>> main
 
 private:
     HDRMainWindow& m_window;

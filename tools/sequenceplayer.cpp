@@ -124,7 +124,8 @@ void CSePlTopControls::OnWeightBlendUpdated()
 
 CSePlBottomControls::CSePlBottomControls(QWidget* parent) : GUI::CGlobalSectionFrame(parent)
 {
-    m_pDefaultsButton = IconButton(this, "SetDefault", tr("tooltip Sequence Player Window Defaults"), 152, 34);
+    m_pDefaultsButton =
+        IconButton(this, "SetDefault", tr("tooltip Sequence Player Window Defaults"), 152, 34);
     m_pCloseButton = new QPushButton(tr("Schließen"), this);
     m_pCloseButton->setFixedSize(152, 34);
     m_pCloseButton->setToolTip(Tooltip(tr("tooltip Sequence Player Window Close")));
@@ -243,8 +244,9 @@ void CSequenceTimelineLabel::OnUpdateTimeline()
 
 float CSequenceTimelineLabel::RelativeX(float x) const
 {
-    return m_drawRect.width() > 0 ? ClampToRange(float((x - m_drawRect.left()) / m_drawRect.width()), 0.0f, 1.0f)
-                                  : 0.0f;
+    return m_drawRect.width() > 0
+               ? ClampToRange(float((x - m_drawRect.left()) / m_drawRect.width()), 0.0f, 1.0f)
+               : 0.0f;
 }
 
 void CSequenceTimelineLabel::mousePressEvent(QMouseEvent* event)
@@ -331,14 +333,17 @@ CSequencePlayer::CSequencePlayer(QWidget* parent) : GUI::CDialog(parent)
         m_apModeButtons[i]->setCheckable(true);
         m_pModeGroup->addButton(m_apModeButtons[i], i);
     }
-    m_pPlayButton = IconButton(controlRow, "SequencePlay", tr("tooltip Sequence Player Window Play Pause"), 68, 34);
-    m_pSpeedSlider = new HDRSlider(controlRow, tr("Geschwindigkeit"), QStringLiteral("-"), QStringLiteral("+"),
-                                   QString(), 0, kSpeedSliderMax, 5, 1, false, QLatin1String(kGroove), false, 1);
+    m_pPlayButton =
+        IconButton(controlRow, "SequencePlay", tr("tooltip Sequence Player Window Play Pause"), 68, 34);
+    m_pSpeedSlider =
+        new HDRSlider(controlRow, tr("Geschwindigkeit"), QStringLiteral("-"), QStringLiteral("+"), QString(),
+                      0, kSpeedSliderMax, 5, 1, false, QLatin1String(kGroove), false, 1);
     m_pSpeedSlider->setFixedWidth(272);
     m_pSpeedSlider->setEndLabelsVisible(false);
     m_pSpeedSlider->setToolTip(Tooltip(tr("tooltip Sequence Player Window Speed")));
-    CentredRow(controlRow, {{m_apModeButtons[0], m_apModeButtons[1], m_apModeButtons[2]}, {m_pPlayButton},
-                            {m_pSpeedSlider}});
+    CentredRow(
+        controlRow,
+        {{m_apModeButtons[0], m_apModeButtons[1], m_apModeButtons[2]}, {m_pPlayButton}, {m_pSpeedSlider}});
     layout->addWidget(controlRow);
 
     m_pTimelineLabel = new CSequenceTimelineLabel(this, this);
@@ -352,7 +357,8 @@ CSequencePlayer::CSequencePlayer(QWidget* parent) : GUI::CDialog(parent)
 
     connect(m_pModeGroup, &QButtonGroup::idPressed, this, &CSequencePlayer::OnModeChanged);
     connect(m_pPlayButton, &QPushButton::clicked, this, &CSequencePlayer::OnPlay);
-    connect(m_pSpeedSlider, &HDRSlider::valueUpdated, this, &CSequencePlayer::OnSpeedUpdated, Qt::DirectConnection);
+    connect(m_pSpeedSlider, &HDRSlider::valueUpdated, this, &CSequencePlayer::OnSpeedUpdated,
+            Qt::DirectConnection);
     connect(m_pBottomControls->defaultsButton(), &QPushButton::clicked, this, &CSequencePlayer::OnDefault);
     connect(m_pBottomControls->closeButton(), &QPushButton::clicked, this, &CSequencePlayer::OnFinish);
     connect(m_pTopControls, &CSePlTopControls::SigUpdate, this, &CSequencePlayer::OnUpdate);
@@ -360,7 +366,8 @@ CSequencePlayer::CSequencePlayer(QWidget* parent) : GUI::CDialog(parent)
             &CSequenceTimelineLabel::OnUpdateTimeline);
     connect(m_pTimelineLabel, &CSequenceTimelineLabel::SigShowFileName, m_pImageLabel,
             &CSequenceImageLabel::OnShowFileName);
-    connect(m_pTimelineLabel, &CSequenceTimelineLabel::SigSequencePosRel, this, &CSequencePlayer::OnSequencePosRel);
+    connect(m_pTimelineLabel, &CSequenceTimelineLabel::SigSequencePosRel, this,
+            &CSequencePlayer::OnSequencePosRel);
 
     m_pTimer = new QTimer(this);
     connect(m_pTimer, &QTimer::timeout, this, &CSequencePlayer::OnTimer);
@@ -424,7 +431,8 @@ void CSequencePlayer::Redraw()
 void CSequencePlayer::UpdateControls()
 {
     if (QAbstractButton* mode = m_pModeGroup->button(m_playback.mode)) mode->setChecked(true);
-    m_pSpeedSlider->setValueStepped(int(std::lround(m_playback.RelFromSpeed(m_playback.speed) * kSpeedSliderMax)));
+    m_pSpeedSlider->setValueStepped(
+        int(std::lround(m_playback.RelFromSpeed(m_playback.speed) * kSpeedSliderMax)));
     {
         const QSignalBlocker block(m_pTopControls->blendButton());
         m_pTopControls->blendButton()->setChecked(m_playback.blend);

@@ -34,7 +34,7 @@ TEST(BeforeAfter, WebFramesAreLimitedOnTheirLongSide)
     {
         int w, h;
         QSize size;
-    } cases[] = {{4000, 3000, {1280, 960}}, {3000, 4000, {768, 1024}}, {1000, 800, {1000, 800}},
+    } cases[] = {{4000, 3000, {1280, 960}},  {3000, 4000, {768, 1024}},  {1000, 800, {1000, 800}},
                  {2000, 2000, {1280, 1280}}, {1024, 1025, {1023, 1024}}, {0, 5, QSize()}};
     for (const auto& c : cases)
         EXPECT_EQ(WebFrameSize(c.w, c.h), c.size) << c.w << " x " << c.h;
@@ -110,7 +110,8 @@ TEST(BeforeAfter, WebPageEscapesItsTextsAndListsTheFramesOnOneLine)
     const QByteArray html = WebPageText(page);
     const QString text = QString::fromUtf8(html);
     EXPECT_TRUE(text.contains("charset=utf-8"));
-    EXPECT_TRUE(text.contains(QString::fromUtf8("&lt;b&gt;&amp; - Jürgen &quot;J&quot;"))) << "escaped, UTF-8";
+    EXPECT_TRUE(text.contains(QString::fromUtf8("&lt;b&gt;&amp; - Jürgen &quot;J&quot;")))
+        << "escaped, UTF-8";
     EXPECT_FALSE(text.contains("<b>&"));
     EXPECT_TRUE(text.contains("href=\"http://www.example.com/a?b=1&amp;c=2\""));
     EXPECT_FALSE(html.contains('\r'));

@@ -6,8 +6,8 @@
 #include "engine/mp_settings.h"
 #include "gui/modalseam.h"
 #include "gui/urlopener.h"
-#include "services/dialogmemory.h"
 #include "services/argumenttext.h"
+#include "services/dialogmemory.h"
 #include "support/test_support.h"
 #include "tools/geometrytools.h"
 #include "tools/options_window.h"
@@ -182,9 +182,10 @@ TEST_F(VideoExport, MovieIsOneMotionJpegStreamOfFourteenFrames)
     EXPECT_EQ(BigEndian(data, mdhd.offset + 24), 14336u);
 
     int code = -1;
-    const QString probe = RunTool("ffprobe", {"-v", "error", "-count_frames", "-show_entries",
-                                          "stream=codec_name,width,height,nb_read_frames", "-of", "csv=p=0", movie},
-                              &code);
+    const QString probe = RunTool("ffprobe",
+                                  {"-v", "error", "-count_frames", "-show_entries",
+                                   "stream=codec_name,width,height,nb_read_frames", "-of", "csv=p=0", movie},
+                                  &code);
     EXPECT_EQ(code, 0);
     EXPECT_EQ(probe.trimmed(), "mjpeg,800,600,14");
 }
@@ -255,8 +256,9 @@ TEST_F(VideoExport, WebAnimationPageRunsInABrowser)
     RunTool("xmllint", {"--html", "--noout", page}, &code);
     EXPECT_EQ(code, 0);
 
-    const QString dom = RunTool("chromium", {"--headless", "--no-sandbox", "--disable-gpu", "--disable-background-networking",
-                                         "--virtual-time-budget=5000", "--dump-dom", QUrl::fromLocalFile(page).toString()});
+    const QString dom = RunTool("chromium", {"--headless", "--no-sandbox", "--disable-gpu",
+                                             "--disable-background-networking", "--virtual-time-budget=5000",
+                                             "--dump-dom", QUrl::fromLocalFile(page).toString()});
     EXPECT_TRUE(dom.contains("&lt;b&gt;&amp; - Me")) << "the title shows as text";
     const int at = dom.indexOf("id=\"Animation\"");
     ASSERT_GE(at, 0) << dom.left(400).toStdString();
@@ -266,8 +268,9 @@ TEST_F(VideoExport, WebAnimationPageRunsInABrowser)
     EXPECT_FALSE(tag.contains("0000.jpg")) << "the animation moved on: " << tag.toStdString();
     const QByteArray shots = qgetenv("VELORIN_WEBANIM_SCREENSHOT");
     if (!shots.isEmpty())
-        RunTool("chromium", {"--headless", "--no-sandbox", "--disable-gpu", "--window-size=1000,700",
-                         "--screenshot=" + QString::fromLocal8Bit(shots), QUrl::fromLocalFile(page).toString()});
+        RunTool("chromium",
+                {"--headless", "--no-sandbox", "--disable-gpu", "--window-size=1000,700",
+                 "--screenshot=" + QString::fromLocal8Bit(shots), QUrl::fromLocalFile(page).toString()});
 }
 
 TEST_F(VideoExport, CancelledCropWindowLeavesNoFolder)

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <QThread>
+
 #include <vector>
 
 namespace
@@ -30,8 +32,8 @@ struct FiveImages
         s.width = 40;
         s.height = 30;
         for (std::size_t i = 0; i < pixels.size(); ++i)
-            s.images.push_back({pixels[i].data(), weights.data(), corrections.data(),
-                                QStringLiteral("img%1.jpg").arg(i)});
+            s.images.push_back(
+                {pixels[i].data(), weights.data(), corrections.data(), QStringLiteral("img%1.jpg").arg(i)});
         return s;
     }
     std::vector<std::vector<std::uint16_t>> pixels;
@@ -201,4 +203,21 @@ TEST_F(SequencePlayerTest, ResetKeepsTheTimerAndForgetsThePosition)
     player.Reset();
     EXPECT_FLOAT_EQ(player.playback().position, 0.0f);
     EXPECT_TRUE(player.timer()->isActive());
+}
+
+// VELORIN_PLAYER_SCREENSHOT names a PNG of the window while it plays, with the file name shown.
+TEST_F(SequencePlayerTest, ScreenshotWhilePlaying)
+{
+    const QByteArray shot = qgetenv("VELORIN_PLAYER_SCREENSHOT");
+    if (shot.isEmpty()) GTEST_SKIP() << "no screenshot asked for";
+    Open();
+    player.OnPlay();
+    player.imageLabel()->OnShowFileName(true);
+    for (int i = 0; i < 60; ++i)
+    {
+        QThread::msleep(10);
+        QApplication::processEvents();
+    }
+    EXPECT_GT(player.playback().position, 0.0f);
+    EXPECT_TRUE(player.grab().save(QString::fromLocal8Bit(shot)));
 }
