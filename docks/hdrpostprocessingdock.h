@@ -318,6 +318,9 @@ signals:
     void updateCurrentPostProcessing();
 
 public slots:
+    // The web animation section's exports, with the section's JPEG quality 10..100.
+    void webAnimSaveButtonClicked();
+    void webAnimVideoSaveButtonClicked();
     // Editing modes and the info area.
     void modeButtonClicked();
     void finishModeButtonClicked();
@@ -445,6 +448,7 @@ private:
     void InitializeSelectivePainter();
     void InitializeStencilPainter();
     void InitializeWebAnimArea();
+    int webAnimQuality() const;
     void InitializeFilterStack();
     void LoadBuiltInEffects();
     void LoadAddonEffects();
@@ -567,6 +571,11 @@ private:
     QWidget* m_pSelectivePainterGroupBox = nullptr;
     QWidget* m_pStencilGroupBox = nullptr;
     QWidget* m_pWebAnimGroupBox = nullptr;
+    // Web animation section.
+    GUI::CLineEdit* m_pWebAnimTitleEdit = nullptr;
+    GUI::CLineEdit* m_pWebAnimAuthorEdit = nullptr;
+    HDRSlider* m_pWebAnimQualitySlider = nullptr;
+    QPushButton* m_pWebAnimSaveButton = nullptr;
     // Widgets of those sections that the frame reads.
     GUI::CComboBox* m_pFilmTypComboBox = nullptr;
     QPushButton* m_pOptimizeAllActiveButton = nullptr;

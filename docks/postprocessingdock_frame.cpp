@@ -41,7 +41,6 @@ void HDRPostProcessingDockWidget::InitializeFilmtypes() {}
 void HDRPostProcessingDockWidget::InitializeColorTones() {}
 void HDRPostProcessingDockWidget::InitializeSelectivePainter() {}
 void HDRPostProcessingDockWidget::InitializeStencilPainter() {}
-void HDRPostProcessingDockWidget::InitializeWebAnimArea() {}
 
 // ---------------------------------------------------------------------------------------------
 // Info area

@@ -58,6 +58,9 @@ public:
     }
     virtual void showCompareWindow(const SSRCompareData& /*data*/) {}
     virtual bool isMouseOverPreview() const { return false; }
+    // The web animation section's exports (JPEG quality 10..100, the section's title and author).
+    virtual void writeWebAnimation(int /*quality*/, const QString& /*title*/, const QString& /*author*/) {}
+    virtual void writeVideo(int /*quality*/, const QString& /*title*/, const QString& /*author*/) {}
 };
 
 // The installed host (the neutral one when none is installed). Not owned.

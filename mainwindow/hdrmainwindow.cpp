@@ -172,6 +172,7 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, const QString& startArgument, cons
     start = MP_GetTimerCount();
     createPanoramaView();
     LogStep(start, "createPanoramaWindow");
+    createSequencePlayer();
     createHistoryView();
     start = MP_GetTimerCount();
     createAlgorithmBrowser();

@@ -24,6 +24,7 @@ class CExposure;
 class CExposureSeries;
 class CPostProcessing;
 class CSRCompareWindow;
+class CSequencePlayer;
 struct FIBITMAP;
 struct SCropData;
 class HDRExifDockwidget;
@@ -146,6 +147,7 @@ public:
     // The panorama view and the variant browser; null until the constructor made them.
     HDRPanoramaView* panoramaViewWindow() const { return m_pPanoramaView; }
     HDRAlgorithmBrowser* algorithmBrowser() const { return m_pAlgorithmBrowser; }
+    CSequencePlayer* sequencePlayerWindow() const { return m_pSequencePlayer; }
     // The first-choice pickers and the preset combiner; null until the constructor made them.
     HDRTMStyleWindow* tmStyleWindow() const { return m_pTMStyleWindow; }
     HDRGrainDefaultWindow* grainDefaultWindow() const { return m_pGrainDefaultWindow; }
@@ -452,6 +454,12 @@ public:
     void setIptcTextTag(int model, FIBITMAP* bitmap, const char* key, const char* value);
     void setProgramVersionTags(FIBITMAP* bitmap);
 
+    // The before-and-after exports (mainwindow_video.cpp): a QuickTime movie of fourteen frames and
+    // a web page showing them; quality is the JPEG quality of the frames. Nothing without a displayed
+    // and a series picture of one size.
+    void writeVideo(int quality, QString title, QString author);
+    void writeWebAnimation(int quality, QString title, QString author);
+
     // Auxiliary images (mainwindow_auxiliary.cpp), each asked for in a save dialog and written as RGB48
     // without metadata: the series' depth map as grey (nothing is written without one), a mask of
     // width × height 16-bit values, and user texture `slot` (800..863) to `path` or, when it is empty, to
@@ -669,6 +677,8 @@ public slots:
     void loadExposureLatitudeVecSExp(VecSExp& records, bool newProject = true);
     void loadAndStackImages();
     void loadVideo(const QString& path, bool newProject = true);
+    // The video save dialog; does nothing until a video is loaded.
+    void saveVideo(QString filePath = QString());
     void exposureSeriesBrowse();
     void historyShow();
     void saveResultImage();
@@ -836,6 +846,7 @@ private:
     // The panorama view and the variant browser (mainwindow_viewers.cpp).
     void createPanoramaView();
     void createAlgorithmBrowser();
+    void createSequencePlayer();
     // The first-choice pickers, then the preset combiner on the presets dock.
     void createPresetWindows();
     // A project reset closes the pickers and the combiner when they are open.
@@ -878,6 +889,11 @@ private:
     void saveGreyImage(const QString& title, const QString& suffix, const QString& stepText,
                        const char* windowTitle, int width, int height,
                        const std::function<std::uint16_t(std::size_t)>& sample);
+    // The exports' two pictures at the size of the current mode; false unless both exist alike.
+    bool beforeAfterSources(const std::uint16_t*& displayed, const std::uint16_t*& series, int& width,
+                            int& height) const;
+    // The remembered save folder, or the options' results folder when one is set.
+    QString exportStartFolder() const;
     // The argument reader and its three kinds of input (mainwindow_arguments.cpp).
     bool interpretArguments(const QString& argumentText, bool startup);
     bool openImageArguments(const QStringList& arguments);
@@ -953,6 +969,7 @@ private:
     HDRHistoryView* m_pHistoryView = nullptr;
     HDRPanoramaView* m_pPanoramaView = nullptr;
     HDRAlgorithmBrowser* m_pAlgorithmBrowser = nullptr;
+    CSequencePlayer* m_pSequencePlayer = nullptr;
     HDRTMStyleWindow* m_pTMStyleWindow = nullptr;
     HDRGrainDefaultWindow* m_pGrainDefaultWindow = nullptr;
     HDRGradientWindow* m_pGradientWindow = nullptr;

@@ -9,6 +9,7 @@
 #include "docks/hdrimagepreview.h"
 #include "docks/hdrpanoramaview.h"
 #include "docks/hdroperatordock.h"
+#include "tools/sequenceplayer.h"
 #include "docks/hdrpresetsdock.h"
 #include "document/cameradescription.h"
 #include "document/exposureseries.h"
@@ -610,6 +611,7 @@ bool HDRMainWindow::resetProject()
     if (m_pExposureSeriesDock) m_pExposureSeriesDock->ResetPresetToIndex(1);
     if (m_pExifDock) m_pExifDock->resetSections();
     if (m_pPanoramaView) m_pPanoramaView->resetClicked();
+    if (m_pSequencePlayer) m_pSequencePlayer->Reset();
     if (m_pCompareDock) m_pCompareDock->Reset();
     clearTimelineEntries();
     log.step("Reset SubWindows");

@@ -331,6 +331,14 @@ public:
         const HDRImagePreview* preview = m_window.imagePreview();
         return preview && preview->label() && preview->label()->isMouseInside();
     }
+    void writeWebAnimation(int quality, const QString& title, const QString& author) override
+    {
+        m_window.writeWebAnimation(quality, title, author);
+    }
+    void writeVideo(int quality, const QString& title, const QString& author) override
+    {
+        m_window.writeVideo(quality, title, author);
+    }
     int chooseGradientPreset() override { return m_window.chooseGradientPreset(); }
 
 private:

@@ -54,3 +54,8 @@ void SetGeometryTools(IGeometryTools* tools)
 {
     g_tools.install(tools);
 }
+
+bool GeometryToolsInstalled()
+{
+    return g_tools.isInstalled();
+}

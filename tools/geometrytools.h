@@ -25,3 +25,5 @@ public:
 IGeometryTools& GeometryTools();
 // Installs the tools (nullptr: the neutral ones); not owned.
 void SetGeometryTools(IGeometryTools* tools);
+// Whether a crop window (or a test's stand-in) is installed.
+bool GeometryToolsInstalled();

@@ -1160,6 +1160,26 @@
 <context>
     <name>HDRPostProcessingDockWidget</name>
     <message>
+        <source>tooltip Web-Animationen</source>
+        <translation>Erstellt aus dem Vorher-Nachher-Vergleich eine Web-Animation oder ein Video.</translation>
+    </message>
+    <message>
+        <source>Tooltip WebAnim Title</source>
+        <translation>Der Titel über der Animation und im Video.</translation>
+    </message>
+    <message>
+        <source>Tooltip WebAnim Autor</source>
+        <translation>Der Autor über der Animation und im Video.</translation>
+    </message>
+    <message>
+        <source>tooltip Jpg-Qualität</source>
+        <translation>Die JPEG-Qualität der Einzelbilder.</translation>
+    </message>
+    <message>
+        <source>tooltip Web-Animation speichern</source>
+        <translation>Speichert die Vorher-Nachher-Animation als Webseite in einem Ordner Ihrer Wahl.</translation>
+    </message>
+    <message>
         <source>tooltip Optimierungs-Assistent</source>
         <translation>Automatische Korrekturen des fertigen Bildes: Entrauschung, Tonwert, Klarheit, Farbdynamik und Schärfe.</translation>
     </message>
@@ -5871,6 +5891,55 @@
     <message>
         <source>Select a TMStyle Preset</source>
         <translation>HDR-Stil auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>CSequencePlayer</name>
+    <message>
+        <source>Sequence Player</source>
+        <translation>Sequenz-Player</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode PingPong</source>
+        <translation>Spielt die Sequenz hin und zurück ab.</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode Forward</source>
+        <translation>Spielt die Sequenz vorwärts ab.</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode Backward</source>
+        <translation>Spielt die Sequenz rückwärts ab.</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Play Pause</source>
+        <translation>Startet oder hält die Wiedergabe an.</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Speed</source>
+        <translation>Bilder pro Sekunde der Wiedergabe.</translation>
+    </message>
+</context>
+<context>
+    <name>CSePlTopControls</name>
+    <message>
+        <source>tooltip Sequence Player Window Enable Image Blend</source>
+        <translation>Blendet benachbarte Bilder weich ineinander über.</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Weight Blend</source>
+        <translation>Zeigt die Bilder mit ihrer HDR-Gewichtung.</translation>
+    </message>
+</context>
+<context>
+    <name>CSePlBottomControls</name>
+    <message>
+        <source>tooltip Sequence Player Window Defaults</source>
+        <translation>Setzt die Wiedergabe auf die Standardwerte zurück.</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Close</source>
+        <translation>Schließt den Sequenz-Player.</translation>
     </message>
 </context>
 </TS>

@@ -2367,6 +2367,14 @@
 <context>
     <name>ProgressWindowTitle</name>
     <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Web-Animation</source>
+        <translation>Web animation</translation>
+    </message>
+    <message>
         <source>Verlauf aktualisieren</source>
         <translation>Updating history</translation>
     </message>
@@ -2500,6 +2508,26 @@
 </context>
 <context>
     <name>HDRMainWindow</name>
+    <message>
+        <source>Video speichern</source>
+        <translation>Save video</translation>
+    </message>
+    <message>
+        <source>Speicherpfad auswählen</source>
+        <translation>Choose target folder</translation>
+    </message>
+    <message>
+        <source>Erstellt mit</source>
+        <translation>Created with</translation>
+    </message>
+    <message>
+        <source>Mein Video</source>
+        <translation>My video</translation>
+    </message>
+    <message>
+        <source>Das Video konnte nicht gespeichert werden.</source>
+        <translation>The video could not be saved.</translation>
+    </message>
     <message>
         <source>HomepageURL VELORIN PRO</source>
         <translation>pro</translation>
@@ -3527,6 +3555,46 @@
 </context>
 <context>
     <name>HDRPostProcessingDockWidget</name>
+    <message>
+        <source>Web-Animationen</source>
+        <translation>Web animations</translation>
+    </message>
+    <message>
+        <source>tooltip Web-Animationen</source>
+        <translation>Turns the before-and-after comparison into a web animation or a video.</translation>
+    </message>
+    <message>
+        <source>Titel:</source>
+        <translation>Title:</translation>
+    </message>
+    <message>
+        <source>Autor:</source>
+        <translation>Author:</translation>
+    </message>
+    <message>
+        <source>Tooltip WebAnim Title</source>
+        <translation>The title above the animation and in the video.</translation>
+    </message>
+    <message>
+        <source>Tooltip WebAnim Autor</source>
+        <translation>The author above the animation and in the video.</translation>
+    </message>
+    <message>
+        <source>Jpg-Qualität</source>
+        <translation>JPEG quality</translation>
+    </message>
+    <message>
+        <source>tooltip Jpg-Qualität</source>
+        <translation>The JPEG quality of the frames.</translation>
+    </message>
+    <message>
+        <source>Web-Animation speichern</source>
+        <translation>Save web animation</translation>
+    </message>
+    <message>
+        <source>tooltip Web-Animation speichern</source>
+        <translation>Saves the before-and-after animation as a web page in a folder of your choice.</translation>
+    </message>
     <message>
         <source>Optimierungs-Assistent</source>
         <translation>Optimization assistant</translation>
@@ -12663,6 +12731,67 @@
     <message>
         <source>Welchen HDR-Stil bevorzugen Sie?</source>
         <translation>Which HDR style do you prefer?</translation>
+    </message>
+</context>
+<context>
+    <name>CSequencePlayer</name>
+    <message>
+        <source>Sequence Player</source>
+        <translation>Sequence Player</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode PingPong</source>
+        <translation>Plays the sequence back and forth.</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode Forward</source>
+        <translation>Plays the sequence forward.</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode Backward</source>
+        <translation>Plays the sequence backward.</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Play Pause</source>
+        <translation>Starts or pauses playback.</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Speed</source>
+        <translation>Images per second of the playback.</translation>
+    </message>
+</context>
+<context>
+    <name>CSePlTopControls</name>
+    <message>
+        <source>tooltip Sequence Player Window Enable Image Blend</source>
+        <translation>Cross-fades neighbouring images.</translation>
+    </message>
+    <message>
+        <source>Gewichtung</source>
+        <translation>Weighting</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Weight Blend</source>
+        <translation>Shows the images with their HDR weighting.</translation>
+    </message>
+</context>
+<context>
+    <name>CSePlBottomControls</name>
+    <message>
+        <source>tooltip Sequence Player Window Defaults</source>
+        <translation>Resets the playback to its defaults.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Close</source>
+        <translation>Closes the sequence player.</translation>
     </message>
 </context>
 </TS>

@@ -2367,6 +2367,14 @@
 <context>
     <name>ProgressWindowTitle</name>
     <message>
+        <source>Video</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <source>Web-Animation</source>
+        <translation>Animation web</translation>
+    </message>
+    <message>
         <source>Verlauf aktualisieren</source>
         <translation>Mise à jour de l&apos;historique</translation>
     </message>
@@ -2500,6 +2508,26 @@
 </context>
 <context>
     <name>HDRMainWindow</name>
+    <message>
+        <source>Video speichern</source>
+        <translation>Enregistrer la vidéo</translation>
+    </message>
+    <message>
+        <source>Speicherpfad auswählen</source>
+        <translation>Choisir le dossier de destination</translation>
+    </message>
+    <message>
+        <source>Erstellt mit</source>
+        <translation>Créé avec</translation>
+    </message>
+    <message>
+        <source>Mein Video</source>
+        <translation>Ma vidéo</translation>
+    </message>
+    <message>
+        <source>Das Video konnte nicht gespeichert werden.</source>
+        <translation>La vidéo n'a pas pu être enregistrée.</translation>
+    </message>
     <message>
         <source>HomepageURL VELORIN PRO</source>
         <translation>pro</translation>
@@ -3527,6 +3555,46 @@
 </context>
 <context>
     <name>HDRPostProcessingDockWidget</name>
+    <message>
+        <source>Web-Animationen</source>
+        <translation>Animations web</translation>
+    </message>
+    <message>
+        <source>tooltip Web-Animationen</source>
+        <translation>Transforme la comparaison avant-après en animation web ou en vidéo.</translation>
+    </message>
+    <message>
+        <source>Titel:</source>
+        <translation>Titre :</translation>
+    </message>
+    <message>
+        <source>Autor:</source>
+        <translation>Auteur :</translation>
+    </message>
+    <message>
+        <source>Tooltip WebAnim Title</source>
+        <translation>Le titre au-dessus de l'animation et dans la vidéo.</translation>
+    </message>
+    <message>
+        <source>Tooltip WebAnim Autor</source>
+        <translation>L'auteur au-dessus de l'animation et dans la vidéo.</translation>
+    </message>
+    <message>
+        <source>Jpg-Qualität</source>
+        <translation>Qualité JPEG</translation>
+    </message>
+    <message>
+        <source>tooltip Jpg-Qualität</source>
+        <translation>La qualité JPEG des images.</translation>
+    </message>
+    <message>
+        <source>Web-Animation speichern</source>
+        <translation>Enregistrer l'animation web</translation>
+    </message>
+    <message>
+        <source>tooltip Web-Animation speichern</source>
+        <translation>Enregistre l'animation avant-après sous forme de page web dans le dossier de votre choix.</translation>
+    </message>
     <message>
         <source>Optimierungs-Assistent</source>
         <translation>Assistant d&apos;optimisation</translation>
@@ -12663,6 +12731,67 @@
     <message>
         <source>Welchen HDR-Stil bevorzugen Sie?</source>
         <translation>Quel style HDR préférez-vous ?</translation>
+    </message>
+</context>
+<context>
+    <name>CSequencePlayer</name>
+    <message>
+        <source>Sequence Player</source>
+        <translation>Lecteur de séquence</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode PingPong</source>
+        <translation>Lit la séquence en aller-retour.</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode Forward</source>
+        <translation>Lit la séquence vers l'avant.</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode Backward</source>
+        <translation>Lit la séquence vers l'arrière.</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Play Pause</source>
+        <translation>Lance ou met en pause la lecture.</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Speed</source>
+        <translation>Images par seconde de la lecture.</translation>
+    </message>
+</context>
+<context>
+    <name>CSePlTopControls</name>
+    <message>
+        <source>tooltip Sequence Player Window Enable Image Blend</source>
+        <translation>Fond enchaîné entre images voisines.</translation>
+    </message>
+    <message>
+        <source>Gewichtung</source>
+        <translation>Pondération</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Weight Blend</source>
+        <translation>Affiche les images avec leur pondération HDR.</translation>
+    </message>
+</context>
+<context>
+    <name>CSePlBottomControls</name>
+    <message>
+        <source>tooltip Sequence Player Window Defaults</source>
+        <translation>Rétablit les valeurs par défaut de la lecture.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Close</source>
+        <translation>Ferme le lecteur de séquence.</translation>
     </message>
 </context>
 </TS>
