@@ -622,10 +622,6 @@ void HDRPostProcessingDockWidget::velorinSliderChanged()
     velorinReaction();
 }
 
-void HDRPostProcessingDockWidget::velorinBrowserButtonClicked()
-{
-    MP_SayNotBuilt("HDRPostProcessingDockWidget::velorinBrowserButtonClicked");
-}
 
 // ---------------------------------------------------------------------------------------------
 // Random mood
