@@ -509,10 +509,7 @@ void HDRPostProcessingDockWidget::velorinValuesShown()
 
 void HDRPostProcessingDockWidget::velorinReaction()
 {
-    IPostProcessingDockHost& host = PostProcessingDockHost();
-    host.stopPreviews();
-    lookChanged();
-    host.refreshPreviews(true);
+    reactionWithTileRefresh();
 }
 
 void HDRPostProcessingDockWidget::updateVelorinSliderColors()
