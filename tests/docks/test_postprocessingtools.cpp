@@ -8,6 +8,7 @@
 #include "engine/mp_settings.h"
 #include "gui/combobox.h"
 #include "gui/hdrslider.h"
+#include "gui/icontheme.h"
 #include "gui/modalseam.h"
 #include "looks/postprocessing.h"
 #include "support/test_support.h"
@@ -17,6 +18,7 @@
 #include <QDomDocument>
 #include <QGroupBox>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -583,4 +585,27 @@ TEST(TextureButtons, TakeTheSelectorsValueOrNothing)
     page.sliderButtons[0]->click();
     EXPECT_EQ(slider->value(), 905);
     EXPECT_EQ(updates, 1);
+}
+
+TEST(SendBackButtons, Screenshot)
+{
+    const QByteArray target = qgetenv("VELORIN_SENDBACK_SCREENSHOT");
+    if (target.isEmpty()) GTEST_SKIP() << "VELORIN_SENDBACK_SCREENSHOT names the PNG to write";
+    GUI::UseProgramIconTheme();
+    ToolFixture f;
+    f.dock->setExportHost(QStringLiteral("Photoshop"), QStringLiteral("FILTER"));
+    f.dock->finishModeButton()->click();
+    f.dock->resize(290, 900);
+    f.dock->show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f.dock->grab().save(QString::fromLocal8Bit(target)));
+    // The painter sections at the foot of the finish-mode column.
+    QImage painter(254, 140, QImage::Format_ARGB32);
+    painter.fill(Qt::white);
+    QPainter p(&painter);
+    f.dock->selectivePainterOpenButton()->parentWidget()->render(&p);
+    p.translate(0, 70);
+    f.dock->stencilOpenButton()->parentWidget()->render(&p);
+    p.end();
+    EXPECT_TRUE(painter.save(QString::fromLocal8Bit(target) + ".painter.png"));
 }
