@@ -18,14 +18,19 @@
 // cv::LUT and INTER_NEAREST back; Halftone beside the same raster of cells measured with cv::mean and
 // drawn with cv::circle; Kaleidoskop (2 passes) beside as many cv::remap (bilinear, wrap) and cv::max
 // passes, Ornament's colour phase (a single point) beside cv::blendLinear and Bubble beside a
-// cv::mean and cv::circle per cell. After the runs a table gives engine time / OpenCV (or Magick++) time and
-// device time / engine time at all threads.
+// cv::mean and cv::circle per cell. LightPaint (three passes, radius 15 box passes between them) on
+// 768 x 768 beside cv::Sobel along x and y and as many cv::blur passes of the same radius on the
+// 16-bit picture; ChalkPaint (dabs up to radius 13, a 256 x 256 chalk texture) beside
+// cv::Laplacian and cv::dilate with a disc of the largest dab's radius. After the runs a table gives engine
+// time / OpenCV (or Magick++) time and device time / engine time at all threads.
 
 #include "bench/bench_common.h"
 #include "engine/mp_art_bubbles.h"
 #include "engine/mp_art_c64.h"
+#include "engine/mp_art_chalk.h"
 #include "engine/mp_art_halftone.h"
 #include "engine/mp_art_kaleido.h"
+#include "engine/mp_art_lightpaint.h"
 #include "engine/mp_art_mosaic.h"
 #include "engine/mp_art_ornament.h"
 #include "engine/mp_art_overlay.h"
@@ -109,6 +114,24 @@ constexpr float kDiffusionSlider = 0.5f;
 constexpr std::size_t kDiffusionLevels = 77;
 constexpr float kC64Slider = 0.2f;      // blocks 4 x 2
 constexpr float kHalftoneSlider = 0.1f; // dot size 6.8, raster step 6
+constexpr int kLightBlurs = 4;          // three passes: two blurs of two box passes each
+constexpr int kLightRadius = 15;        // trunc(30 s) / 2 at s = 1
+constexpr int kChalkRadius = 13;        // D = 0.02 x 768 x (0.7 x 0.5 + 0.5) at fineness 0.3
+
+// A chalk texture in slot 510: grains of 8-bit noise over a gentle wave.
+void FillChalkSlot()
+{
+    constexpr int side = 256;
+    MP_AllocTextureSlot(510, side, side, 3, 0);
+    auto* data = static_cast<std::uint8_t*>(MP_GetTextureData(510));
+    std::uint32_t seed = 7;
+    for (int i = 0; i < side * side; ++i)
+    {
+        seed = seed * 1664525u + 1013904223u;
+        const int v = 150 + static_cast<int>((seed >> 24) % 100) - 40 * ((i / side) % 32 < 16);
+        data[3 * i] = data[3 * i + 1] = data[3 * i + 2] = static_cast<std::uint8_t>(v);
+    }
+}
 
 bool IsRelief(const Case& c)
 {
@@ -192,6 +215,28 @@ std::unique_ptr<Params> CaseRecord(const Case& c)
         p->p[1][0] = 0.5f;
         p->p[2][0] = p->p[2][1] = 0.3f;
         p->p[3][1] = 100.0f;
+    }
+    else if (c.head == MP_calcPixelLightPaint)
+    {
+        p->p[0][0] = 0.5f;
+        p->p[1][0] = 0.2f;
+        p->p[2][0] = 0.5f;
+        p->p[3][0] = 0.25f; // three passes
+        p->p[4][0] = 0.2f;
+        p->p[5][1] = 100.0f;
+    }
+    else if (c.head == MP_calcPixelChalkPaint)
+    {
+        static const bool filled = (FillChalkSlot(), true);
+        (void)filled;
+        p->p[1][0] = 0.5f;
+        p->p[2][0] = 0.3f;
+        p->p[3][0] = 0.5f;
+        p->p[4][0] = 0.2f;
+        p->p[5][2] = 0.1f;
+        p->p[5][3] = 0.2f;
+        p->p[5][4] = 0.15f;
+        p->p[6][1] = 100.0f;
     }
     else if (c.head == MP_calcPixelComicPaint)
     {
@@ -282,6 +327,39 @@ void OpenCV(benchmark::State& state, Case c)
         }
         return;
     }
+    if (c.head == MP_calcPixelLightPaint)
+    {
+        const cv::Mat src(kSide, kSide, CV_16UC3, f.square.data());
+        cv::Mat gx, gy, a, b;
+        for (auto _ : state)
+        {
+            cv::Sobel(src, gx, CV_32F, 1, 0);
+            cv::Sobel(src, gy, CV_32F, 0, 1);
+            a = src;
+            for (int pass = 0; pass < kLightBlurs; ++pass)
+            {
+                cv::blur(a, b, cv::Size(2 * kLightRadius + 1, 2 * kLightRadius + 1));
+                std::swap(a, b);
+            }
+            benchmark::DoNotOptimize(gy.data);
+            benchmark::DoNotOptimize(a.data);
+        }
+        return;
+    }
+    if (c.head == MP_calcPixelChalkPaint)
+    {
+        const cv::Mat src(kSide, kSide, CV_16UC3, f.square.data());
+        const cv::Mat disc = cv::getStructuringElement(cv::MORPH_ELLIPSE,
+                                                       cv::Size(2 * kChalkRadius + 1, 2 * kChalkRadius + 1));
+        cv::Mat edges, out;
+        for (auto _ : state)
+        {
+            cv::Laplacian(src, edges, CV_16U);
+            cv::dilate(edges, out, disc);
+            benchmark::DoNotOptimize(out.data);
+        }
+        return;
+    }
     if (c.head == MP_calcPixelC64)
     {
         // Per channel the palette level nearest to the value: the LUT's stand-in for the search
@@ -365,7 +443,8 @@ void OpenCV(benchmark::State& state, Case c)
                     const cv::Rect cell = cv::Rect(x, y, u, u) & cv::Rect(0, 0, kSide, kSide);
                     const cv::Scalar m = cv::mean(src(cell));
                     const int radius = static_cast<int>(g * ((m[0] + m[1] + m[2]) / 255.0 + 0.5) * 0.3333);
-                    cv::circle(out, cv::Point(x + cell.width / 2, y + cell.height / 2), radius, m, cv::FILLED);
+                    cv::circle(out, cv::Point(x + cell.width / 2, y + cell.height / 2), radius, m,
+                               cv::FILLED);
                 }
             benchmark::DoNotOptimize(out.data);
         }
@@ -712,6 +791,8 @@ int main(int argc, char** argv)
     cases.push_back({"Kaleidoskop", {"MP_calcPixelKaleidoskop", MP_calcPixelKaleidoskop, 0}});
     cases.push_back({"Ornament", {"MP_calcPixelOrnament", MP_calcPixelOrnament, 0}});
     cases.push_back({"Bubble", {"MP_calcPixelBubble", MP_calcPixelBubble, 0}});
+    cases.push_back({"LightPaint", {"MP_calcPixelLightPaint", MP_calcPixelLightPaint, 0}});
+    cases.push_back({"ChalkPaint", {"MP_calcPixelChalkPaint", MP_calcPixelChalkPaint, 0}});
     // The error-diffusion heads: set against Magick++ by the pairs of the report.
     const std::vector<std::pair<std::string, Case>> diffusion = {
         {"DitherFS", {"MP_calcPixelDitherFS", MP_calcPixelDitherFS, 0, true}},

@@ -8,6 +8,7 @@
 #include "gui/hdrdialogs.h"
 
 #include <QRect>
+#include <QSize>
 #include <QScrollArea>
 #include <QStringList>
 
@@ -104,6 +105,12 @@ public:
     void renderFrame(float intervalMs);
 
     int variantCount() const { return m_iVariantCount; }
+    // Variant i as handed over: the picture (null when empty) and its size.
+    const std::uint8_t* variantPicture(int i) const { return m_variants[std::size_t(i)].picture; }
+    QSize variantSize(int i) const
+    {
+        return QSize(m_variants[std::size_t(i)].width, m_variants[std::size_t(i)].height);
+    }
     float weight(int i) const { return m_weights[std::size_t(i)]; }
     float growth(int i) const { return m_growth[std::size_t(i)]; }
     // Where variant i was drawn in the last frame; empty when it took no cell.

@@ -241,11 +241,22 @@ QWidget* HDRPresetsDockWidget::createHeaderWidget()
     m_pBrowserButton = new QPushButton(header);
     m_pBrowserButton->setIcon(QIcon::fromTheme(QStringLiteral("HDRBrowser")));
     m_pBrowserButton->setToolTip(Tooltip(tr("tooltip PresetBrowser erstellen")));
-    m_pBrowserButton->setFixedWidth(254);
+    // The browser button leaves room for the four small buttons beside it.
+    m_pBrowserButton->setFixedWidth(254 - 4 * 28);
     m_pBrowserButton->setText(QStringLiteral("  ") + tr("Browser öffnen"));
     m_pBrowserButton->setFixedHeight(26);
     browserRow->addWidget(m_pBrowserButton);
     connect(m_pBrowserButton, &QPushButton::clicked, this, &HDRPresetsDockWidget::presetBrowserButtonClicked);
+    m_pGalleryButton = createHeaderButton(header, "PresetGallery", tr("HTML-Galerie der gezeigten Voreinstellungen erstellen"));
+    m_pImportButton = createHeaderButton(header, "PresetImport", tr("Voreinstellungen importieren"));
+    m_pExportButton = createHeaderButton(header, "PresetExport", tr("Ausgewählte Voreinstellung exportieren"));
+    m_pCombineButton = createHeaderButton(header, "PresetCombine", tr("Zwei Voreinstellungen kombinieren"));
+    for (QPushButton* button : {m_pGalleryButton, m_pImportButton, m_pExportButton, m_pCombineButton})
+        browserRow->addWidget(button);
+    connect(m_pGalleryButton, &QPushButton::clicked, this, &HDRPresetsDockWidget::galleryButtonClicked);
+    connect(m_pImportButton, &QPushButton::clicked, this, &HDRPresetsDockWidget::importButtonClicked);
+    connect(m_pExportButton, &QPushButton::clicked, this, &HDRPresetsDockWidget::exportButtonClicked);
+    connect(m_pCombineButton, &QPushButton::clicked, this, &HDRPresetsDockWidget::combineButtonClicked);
 
     auto* searchRow = new QHBoxLayout;
     layout->addLayout(searchRow);
@@ -814,25 +825,13 @@ void HDRPresetsDockWidget::combineButtonClicked()
     emit combineClicked();
 }
 
-// The browser, gallery, import and export windows are not part of this dock.
-void HDRPresetsDockWidget::presetBrowserButtonClicked()
+QPushButton* HDRPresetsDockWidget::createHeaderButton(QWidget* parent, const char* icon, const QString& tooltip)
 {
-    std::cout << "HDRPresetsDockWidget::presetBrowserButtonClicked -> not built" << std::endl;
-}
-
-void HDRPresetsDockWidget::galleryButtonClicked()
-{
-    std::cout << "HDRPresetsDockWidget::galleryButtonClicked -> not built" << std::endl;
-}
-
-void HDRPresetsDockWidget::importButtonClicked()
-{
-    std::cout << "HDRPresetsDockWidget::importButtonClicked -> not built" << std::endl;
-}
-
-void HDRPresetsDockWidget::exportButtonClicked()
-{
-    std::cout << "HDRPresetsDockWidget::exportButtonClicked -> not built" << std::endl;
+    auto* button = new QPushButton(parent);
+    button->setIcon(QIcon::fromTheme(QString::fromLatin1(icon)));
+    button->setToolTip(Tooltip(tooltip));
+    button->setFixedSize(26, 26);
+    return button;
 }
 
 // ---- Tile previews ----

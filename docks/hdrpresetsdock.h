@@ -180,6 +180,10 @@ public:
     const QStringList& tagList() const { return m_lTags; }
     QScrollArea* tileArea() const { return m_pTileArea; }
     QPushButton* browserButton() const { return m_pBrowserButton; }
+    QPushButton* galleryButton() const { return m_pGalleryButton; }
+    QPushButton* importButton() const { return m_pImportButton; }
+    QPushButton* exportButton() const { return m_pExportButton; }
+    QPushButton* combineButton() const { return m_pCombineButton; }
 
     void helpText(QString& text) override;
 
@@ -214,6 +218,10 @@ public slots:
     void importButtonClicked();
     void exportButtonClicked();
 
+public:
+    // Imports the preset files as new user presets and reports the outcome in one message.
+    void importPresetFiles(const QStringList& files);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -228,6 +236,22 @@ private:
     int countTiles(int i) const;
     bool belongsTo(const HDRPresetGroupBox* tile, int i) const;
     void clickFilterButtonQuietly(int i);
+    QPushButton* createHeaderButton(QWidget* parent, const char* icon, const QString& tooltip);
+
+    // Browser and gallery: makes the tile's look current as a click on it does, selects it and
+    // scrolls it into view.
+    void applyPresetTile(HDRPresetGroupBox* tile);
+    // The last selected tile in list order; null when none is.
+    HDRPresetGroupBox* lastSelectedTile() const;
+    // Tells the user that there is no image to work on; true when there is none.
+    bool refuseWithoutImage();
+    bool askQuestion(const QString& title, const QString& text);
+    void showInformation(const QString& title, const QString& text);
+    // Where the import and export file dialogs start.
+    QString presetDialogFolder() const;
+    // The gallery page: the grid of `files` (inside `imageFolder`) with their captions.
+    QString galleryPage(const QString& category, const QString& imageFolder, const QStringList& files,
+                        const QStringList& captions) const;
 
     QWidget* m_pHeader = nullptr;
     QVarLengthArray<_QPushButton*, 256> m_vFilterButtons;
@@ -236,6 +260,10 @@ private:
     GUI::CLineEdit* m_pSearchLine = nullptr;
     QStringList m_lTags;
     QPushButton* m_pBrowserButton = nullptr;
+    QPushButton* m_pGalleryButton = nullptr;
+    QPushButton* m_pImportButton = nullptr;
+    QPushButton* m_pExportButton = nullptr;
+    QPushButton* m_pCombineButton = nullptr;
     QScrollArea* m_pTileArea = nullptr;
     QGridLayout* m_pTileGrid = nullptr;
     QVector<HDRPresetGroupBox*> m_vTiles;

@@ -19,8 +19,11 @@
 #include "engine/mp_art_halftone.h"
 #include "engine/mp_art_mosaic.h"
 #include "engine/mp_art_overlay.h"
+#include "engine/mp_art_aging.h"
 #include "engine/mp_art_bubbles.h"
+#include "engine/mp_art_chalk.h"
 #include "engine/mp_art_kaleido.h"
+#include "engine/mp_art_lightpaint.h"
 #include "engine/mp_art_ornament.h"
 #include "engine/mp_art_pencil.h"
 #include "engine/mp_art_polygon.h"
@@ -39,6 +42,7 @@
 #include "engine/mp_colour_exposurevalue.h"
 #include "engine/mp_colour_fringe.h"
 #include "engine/mp_colour_grey.h"
+#include "engine/mp_colour_harmonic.h"
 #include "engine/mp_colour_lightshadow.h"
 #include "engine/mp_colour_localwb.h"
 #include "engine/mp_colour_mix.h"
@@ -47,6 +51,7 @@
 #include "engine/mp_colour_rgbtransform.h"
 #include "engine/mp_colour_saturation.h"
 #include "engine/mp_colour_shadowlight.h"
+#include "engine/mp_colour_styles.h"
 #include "engine/mp_colour_tint.h"
 #include "engine/mp_colour_toning.h"
 #include "engine/mp_colour_weighedrgb.h"
@@ -192,9 +197,9 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelExposureValue", MP_calcPixelExposureValue, nullptr},
     {"MP_calcPixelBalanceShadowLight", MP_calcPixelBalanceShadowLight, nullptr},
     {"MP_calcPixelBalanceRGBShadowLight", MP_calcPixelBalanceRGBShadowLight, nullptr},
-    {"MP_calcPixelColorHarmonic", nullptr, nullptr},
+    {"MP_calcPixelColorHarmonic", MP_calcPixelColorHarmonic, nullptr},
     {"MP_calcPixelChromaticAberration", MP_calcPixelChromaticAberration, nullptr},
-    {"MP_calcPixelLightPaint", nullptr, nullptr},
+    {"MP_calcPixelLightPaint", MP_calcPixelLightPaint, nullptr},
     {"MP_calcPixelComicPaint", MP_calcPixelComicPaint, nullptr},
     {"MP_calcPixelPencilPaint", MP_calcPixelPencilPaint, nullptr},
     {"MP_calcPixelColorPencilPaint", MP_calcPixelColorPencilPaint, nullptr},
@@ -280,7 +285,7 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelOelbild", MP_calcPixelOelbild, nullptr},
     {"MP_calcPixelPaintbrush", nullptr, nullptr},
     {"MP_calcPixelAquaPaintbrush", nullptr, nullptr},
-    {"MP_calcPixelChalkPaint", nullptr, nullptr},
+    {"MP_calcPixelChalkPaint", MP_calcPixelChalkPaint, nullptr},
     {"MP_calcPixelPlastics", MP_calcPixelPlastics, nullptr},
     {"MP_calcPixelAddReflector", MP_calcPixelAddReflector, nullptr},
     {"MP_calcPixelUnderWater", MP_calcPixelUnderWater, nullptr},
@@ -353,7 +358,7 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelStructureProjection", nullptr, nullptr},
     {"MP_calcPixelStructureVignette", nullptr, nullptr},
     {"MP_calcPixelStructureCloth", nullptr, nullptr},
-    {"MP_calcPixelAging", nullptr, nullptr},
+    {"MP_calcPixelAging", MP_calcPixelAging, nullptr},
     {"MP_calcPixelStructureCrack", nullptr, nullptr},
     {"MP_calcPixelStructureStone", nullptr, nullptr},
     {"MP_calcPixelStructurePaper", nullptr, nullptr},
@@ -390,19 +395,19 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelDilate", MP_calcPixelDilate, nullptr},
     {"MP_calcPixelDoppler", MP_calcPixelDoppler, nullptr},
     {"MP_calcPixelRedEyes", MP_calcPixelRedEyes, nullptr},
-    {"MP_calcPixelStyleIndianSummer", nullptr, nullptr},
-    {"MP_calcPixelStyleButtercream", nullptr, nullptr},
-    {"MP_calcPixelStyleHolga", nullptr, nullptr},
-    {"MP_calcPixelStyleOrton", nullptr, nullptr},
-    {"MP_calcPixelStyleLomo", nullptr, nullptr},
-    {"MP_calcPixelStyleVarnik", nullptr, nullptr},
-    {"MP_calcPixelStyleLithPrint", nullptr, nullptr},
-    {"MP_calcPixelStyleInfrared", nullptr, nullptr},
-    {"MP_calcPixelStyleHighKey", nullptr, nullptr},
-    {"MP_calcPixelStyleLowKey", nullptr, nullptr},
+    {"MP_calcPixelStyleIndianSummer", MP_calcPixelStyleIndianSummer, nullptr},
+    {"MP_calcPixelStyleButtercream", MP_calcPixelStyleButtercream, nullptr},
+    {"MP_calcPixelStyleHolga", MP_calcPixelStyleHolga, nullptr},
+    {"MP_calcPixelStyleOrton", MP_calcPixelStyleOrton, nullptr},
+    {"MP_calcPixelStyleLomo", MP_calcPixelStyleLomo, nullptr},
+    {"MP_calcPixelStyleVarnik", MP_calcPixelStyleVarnik, nullptr},
+    {"MP_calcPixelStyleLithPrint", MP_calcPixelStyleLithPrint, nullptr},
+    {"MP_calcPixelStyleInfrared", MP_calcPixelStyleInfrared, nullptr},
+    {"MP_calcPixelStyleHighKey", MP_calcPixelStyleHighKey, nullptr},
+    {"MP_calcPixelStyleLowKey", MP_calcPixelStyleLowKey, nullptr},
     {"MP_calcPixelFotoMosaik", MP_calcPixelFotoMosaik, nullptr},
     {"MP_calcPixelThemeMosaik", MP_calcPixelThemeMosaik, nullptr},
-    {"MP_calcPixelStyleCross", nullptr, nullptr},
+    {"MP_calcPixelStyleCross", MP_calcPixelStyleCross, nullptr},
     {"MP_calcPixelHDRaverage", MP_calcPixelHDRaverage, nullptr},
     {"MP_calcPixelFastHDRentropy", MP_calcPixelFastHDRentropy, nullptr},
     {"MP_calcPixelFastHDRdistance", MP_calcPixelFastHDRdistance, nullptr},

@@ -189,6 +189,9 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, const QString& startArgument, cons
     start = MP_GetTimerCount();
     createStageDocks();
     LogStep(start, "createStageDocks");
+    start = MP_GetTimerCount();
+    createPresetWindows();
+    LogStep(start, "createPresetWindows");
 
     start = MP_GetTimerCount();
     createInfoWindows();

@@ -39,6 +39,10 @@ class HDRHistogramDockWidget;
 class HDRHistoryView;
 class HDRAlgorithmBrowser;
 class HDRPanoramaView;
+class HDRPresetCombineWindow;
+class HDRTMStyleWindow;
+class HDRGrainDefaultWindow;
+class HDRGradientWindow;
 class HDRImagePreview;
 class HDRInfoDockWidget;
 class QToolBar;
@@ -142,6 +146,13 @@ public:
     // The panorama view and the variant browser; null until the constructor made them.
     HDRPanoramaView* panoramaViewWindow() const { return m_pPanoramaView; }
     HDRAlgorithmBrowser* algorithmBrowser() const { return m_pAlgorithmBrowser; }
+    // The first-choice pickers and the preset combiner; null until the constructor made them.
+    HDRTMStyleWindow* tmStyleWindow() const { return m_pTMStyleWindow; }
+    HDRGrainDefaultWindow* grainDefaultWindow() const { return m_pGrainDefaultWindow; }
+    HDRGradientWindow* gradientWindow() const { return m_pGradientWindow; }
+    HDRPresetCombineWindow* presetCombineWindow() const { return m_pPresetCombineWindow; }
+    // Runs the gradient preset picker: the chosen preset 0..55, or -1 for none.
+    int chooseGradientPreset();
 
     // One record (path only) for each path that FreeImage can read, in list order; each other
     // path is reported in the progress window by its check thread.
@@ -305,6 +316,23 @@ public:
     int loadImageToRGB48Buffer(QString path, int width, int height, quint16* buffer, int* pictureWidth,
                                int* pictureHeight, bool showProgress);
     int loadImageToGrey16Buffer(QString path, int width, int height, quint16* buffer);
+    // The user's 64 texture places (tools/usertextures.h), slots 800..863. The int results: 0 done,
+    // -1 unreadable or failed, -2 no working memory, -8 no file name, -10 slot outside the user
+    // range, -11 a question was cancelled.
+    bool userTextureExists(int slot) const;
+    int deleteUserTexture(int slot);
+    int deleteAllUserTextures();
+    void loadUserTextures();
+    void reloadUserTextures();
+    int createTextureFromImage(QString imagePath, int slot);
+    void generateMissingTextures();
+    QString getOpenImageFileName();
+    int saveTextureDatabase(QString fileName);
+    int loadTextureDatabase(QString fileName);
+    int writeTextureDatabase(QString path);
+    int readTextureDatabase(QString path);
+    QString getSaveTextureDatabaseFileName();
+    QString getOpenTextureDatabaseFileName();
     const QStringList& addonsImported() const { return m_addonsImported; }
     const QStringList& addonsRemoved() const { return m_addonsRemoved; }
     // Imports the package described at path, with its boxes; an empty path does nothing. The drop
@@ -808,6 +836,10 @@ private:
     // The panorama view and the variant browser (mainwindow_viewers.cpp).
     void createPanoramaView();
     void createAlgorithmBrowser();
+    // The first-choice pickers, then the preset combiner on the presets dock.
+    void createPresetWindows();
+    // A project reset closes the pickers and the combiner when they are open.
+    void closePresetWindows();
     void createDocks();
     void createImagePreview();
     // A dock of the window by its object name (the name window.ini knows it by); null until the
@@ -921,6 +953,10 @@ private:
     HDRHistoryView* m_pHistoryView = nullptr;
     HDRPanoramaView* m_pPanoramaView = nullptr;
     HDRAlgorithmBrowser* m_pAlgorithmBrowser = nullptr;
+    HDRTMStyleWindow* m_pTMStyleWindow = nullptr;
+    HDRGrainDefaultWindow* m_pGrainDefaultWindow = nullptr;
+    HDRGradientWindow* m_pGradientWindow = nullptr;
+    HDRPresetCombineWindow* m_pPresetCombineWindow = nullptr;
 
     QStringList m_vSiblingNames;
     QStringList m_vSiblingPrograms;

@@ -549,6 +549,7 @@ bool HDRMainWindow::resetProject()
     // Windows that are not built yet have nothing open to close.
     if (m_pOptionsWindow && m_pOptionsWindow->isVisible()) m_pOptionsWindow->close();
     if (m_pAlgorithmBrowser && m_pAlgorithmBrowser->isVisible()) m_pAlgorithmBrowser->resetSelection();
+    closePresetWindows();
     log.step("CloseControlled()");
     if (!m_pExposureSeries) return true;
 

@@ -5,6 +5,7 @@
 #include "docks/hdrimagepreview.h"
 #include "docks/hdroperatordock.h"
 #include "docks/hdrpostprocessingdock.h"
+#include "docks/hdrpresetcombinewindow.h"
 #include "docks/hdrpresetsdock.h"
 #include "document/exposure.h"
 #include "document/exposureseries.h"
@@ -757,8 +758,7 @@ void HDRMainWindow::showExifClicked()
 void HDRMainWindow::presetCombineClicked()
 {
     PresetsPreviewLock lock;
-    // The preset combiner dialog shows here once it exists.
-    std::cout << "presetCombineClicked -> not built" << std::endl;
+    if (m_pPresetCombineWindow) m_pPresetCombineWindow->exec();
 }
 
 void HDRMainWindow::exit()

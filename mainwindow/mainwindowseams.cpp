@@ -14,6 +14,7 @@
 #include "docks/hdrpresetsdock.h"
 #include "docks/hdrstagehost.h"
 #include "docks/postprocessingdockhost.h"
+#include "docks/presetsdockhost.h"
 #include "document/exposureseries.h"
 #include "document/seriesmainwindow.h"
 #include "gui/guiservices.h"
@@ -389,6 +390,47 @@ public:
     void rawModule() override { m_window.rawModule(); }
     void sendResultImageToSourceApplication() override { m_window.sendResultImageToSourceApplication(); }
     void exitProgram() override { m_window.exit(); }
+    int chooseGradientPreset() override { return m_window.chooseGradientPreset(); }
+
+private:
+    HDRMainWindow& m_window;
+};
+
+// The presets dock's view of the window.
+class PresetsHost : public IPresetsDockHost
+{
+public:
+    explicit PresetsHost(HDRMainWindow& window) : m_window(window) {}
+    const std::uint16_t* getDisplayedImage(int& width, int& height) override
+    {
+        return m_window.getDisplayedImage(width, height);
+    }
+    const std::uint16_t* getMasterImage(int& width, int& height) override
+    {
+        return m_window.getMasterImage(width, height);
+    }
+    bool writeImageFile(const QString& path, const std::uint16_t* image, int quality, int width,
+                        int height) override
+    {
+        return m_window.writeImageFile(path, image, quality, false, nullptr, width, height, QString(), nullptr);
+    }
+    QString getLastSaveFormatValue(const QString& key) const override
+    {
+        return m_window.getLastSaveFormatValue(key);
+    }
+    QString getResultsPath() const override
+    {
+        const HDROptionsWindow* options = m_window.optionsWindow();
+        return options ? options->getResultsPath() : QString();
+    }
+    QString getPresetsPath() const override
+    {
+        const HDROptionsWindow* options = m_window.optionsWindow();
+        return options ? options->getPresetsPath() : QString();
+    }
+    HDRAlgorithmBrowser* algorithmBrowser() const override { return m_window.algorithmBrowser(); }
+    void styleAcceptButton(QWidget* button) override { HDRMainWindow::styleAcceptButton(button); }
+    void styleCancelButton(QWidget* button) override { HDRMainWindow::styleCancelButton(button); }
 
 private:
     HDRMainWindow& m_window;
@@ -432,7 +474,8 @@ struct MainWindowSeams::Adapters
 {
     explicit Adapters(HDRMainWindow& window)
         : series(window), look(window), widgets(window), progress(window), options(window), preview(window),
-          compare(window), addons(window), stage(window), curves(window), postProcessing(window)
+          compare(window), addons(window), stage(window), curves(window), postProcessing(window),
+          presets(window)
     {
     }
     SeriesWindow series;
@@ -447,6 +490,7 @@ struct MainWindowSeams::Adapters
     StageHost stage;
     CurveDialogs curves;
     PostProcessingHost postProcessing;
+    PresetsHost presets;
 };
 
 MainWindowSeams::MainWindowSeams(HDRMainWindow& window) : m_pAdapters(std::make_unique<Adapters>(window))
@@ -462,10 +506,12 @@ MainWindowSeams::MainWindowSeams(HDRMainWindow& window) : m_pAdapters(std::make_
     SetOptionsWindowHost(&m_pAdapters->options);
     SetCurveFileDialogs(&m_pAdapters->curves);
     SetPostProcessingDockHost(&m_pAdapters->postProcessing);
+    SetPresetsDockHost(&m_pAdapters->presets);
 }
 
 MainWindowSeams::~MainWindowSeams()
 {
+    SetPresetsDockHost(nullptr);
     SetPostProcessingDockHost(nullptr);
     SetCurveFileDialogs(nullptr);
     SetOptionsWindowHost(nullptr);

@@ -1086,6 +1086,14 @@
         <source>Belichtungsreihenanalyse: mind. 1 Bild aktiv</source>
         <translation>Mindestens ein Bild bleibt aktiv.</translation>
     </message>
+    <message>
+        <source>My Texturdatabase</source>
+        <translation>Meine Texturdatenbank</translation>
+    </message>
+    <message>
+        <source>Texture Database (*.tdb)</source>
+        <translation>Texturdatenbank (*.tdb)</translation>
+    </message>
 </context>
 <context>
     <name>HDRPostProcessListWidget</name>
@@ -4657,6 +4665,8 @@
     <message>
         <source>tooltip AR Ornament Ornamentfarbe</source>
         <translation>Die Farbe des Ornaments.</translation>
+    </message>
+    <message>
         <source>tooltip SH Kernel Radius</source>
         <translation>Größter Radius der Schärfung; sie läuft von ihm in Stufen bis zu einem Bildpunkt herab.</translation>
     </message>
@@ -4892,6 +4902,318 @@
         <source>tooltip SM Bokeh-Lichter Lichtmenge</source>
         <translation>Wie viel Licht die Blendenformen hinzufügen.</translation>
     </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleButtercream</source>
+        <translation>Weiches, cremiges Licht mit warmer Farbe.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleButtercream Stärke</source>
+        <translation>Wie stark der Look wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleButtercream Dynamik</source>
+        <translation>Wie stark die Helligkeitsdynamik verstärkt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleButtercream Körnung</source>
+        <translation>Menge des Filmkorns.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleButtercream Farbe</source>
+        <translation>Die Farbe des Looks.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHolga</source>
+        <translation>Der Look einer einfachen Kunststoffkamera: Unschärfe, Farbsäume und dunkle Ecken.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleHolga Stärke</source>
+        <translation>Wie stark der Look wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleHolga Dynamik</source>
+        <translation>Wie stark die Helligkeitsdynamik verstärkt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleHolga Körnung</source>
+        <translation>Menge des Filmkorns.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleHolga Zentrum</source>
+        <translation>Die Mitte des Bildkreises.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleOrton</source>
+        <translation>Ein weicher, leuchtender Schleier über einem kontrastreichen Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleOrton Stärke</source>
+        <translation>Wie stark der Look wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleOrton Dynamik</source>
+        <translation>Wie stark die Helligkeitsdynamik verstärkt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleOrton Körnung</source>
+        <translation>Menge des Filmkorns.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLomo</source>
+        <translation>Kräftige Farben, helle Mitte und dunkle Ränder.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLomo Stärke</source>
+        <translation>Wie stark der Look wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLomo Dynamik</source>
+        <translation>Wie stark die Helligkeitsdynamik verstärkt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLomo Körnung</source>
+        <translation>Menge des Filmkorns.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLomo Zentrum</source>
+        <translation>Die Mitte des Bildkreises.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleVarnik</source>
+        <translation>Harter, entsättigter Look mit betonten Details.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleVarnik Stärke</source>
+        <translation>Wie stark der Look wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleVarnik Dynamik</source>
+        <translation>Wie stark die Helligkeitsdynamik verstärkt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleVarnik Details</source>
+        <translation>Wie stark Details betont werden.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleVarnik Entsättigung</source>
+        <translation>Wie stark die Farben zurückgenommen werden.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLithPrint</source>
+        <translation>Der Look eines Lith-Abzugs: tiefe Schatten, getönte Lichter.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLithPrint Stärke</source>
+        <translation>Wie stark der Look wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLithPrint Dynamik</source>
+        <translation>Wie stark die Helligkeitsdynamik verstärkt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLithPrint Körnung</source>
+        <translation>Menge des Filmkorns.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLithPrint Farbe</source>
+        <translation>Die Farbe des Looks.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleInfrared</source>
+        <translation>Der Look eines Infrarotfilms: helles Laub, dunkler Himmel.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleInfrared Stärke</source>
+        <translation>Wie stark der Look wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleInfrared Dynamik</source>
+        <translation>Wie stark die Helligkeitsdynamik verstärkt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleInfrared Körnung</source>
+        <translation>Menge des Filmkorns.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHighKey</source>
+        <translation>Ein helles, luftiges Bild mit wenig Schatten.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleHighKey Gradation</source>
+        <translation>Stärke der Helligkeitskurve.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleHighKey Kontrast</source>
+        <translation>Stärke des Kontrasts.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleHighKey Farbintensität</source>
+        <translation>Wie kräftig die Farben bleiben.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleHighKey Weichheit</source>
+        <translation>Wie weich feine Kontraste werden.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleHighKey Tönung</source>
+        <translation>Stärke der Farbtönung.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLowKey</source>
+        <translation>Ein dunkles, dramatisches Bild mit tiefen Schatten.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLowKey Gradation</source>
+        <translation>Stärke der Helligkeitskurve.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLowKey Kontrast</source>
+        <translation>Stärke des Kontrasts.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLowKey Farbintensität</source>
+        <translation>Wie kräftig die Farben bleiben.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLowKey Weichheit</source>
+        <translation>Wie weich feine Kontraste werden.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleCross</source>
+        <translation>Verschobene Farbkurven wie bei einem crossentwickelten Film.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleCross Rot</source>
+        <translation>Biegt die Rotkurve.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleCross Grün</source>
+        <translation>Biegt die Grünkurve.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleCross Blau</source>
+        <translation>Biegt die Blaukurve.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleCross Dynamik</source>
+        <translation>Wie stark die Helligkeitsdynamik verstärkt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleCross Körnung</source>
+        <translation>Menge des Filmkorns.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleCross Randlicht</source>
+        <translation>Licht von den Bildrändern.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleIndianSummer</source>
+        <translation>Färbt grünes Laub herbstlich.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleIndianSummer Herbstfärbung</source>
+        <translation>Wie weit Grün zu Herbstfarben wird.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleIndianSummer Helligkeit</source>
+        <translation>Heller oder dunkler.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleIndianSummer Sättigung</source>
+        <translation>Mehr oder weniger Sättigung.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleIndianSummer Körnung</source>
+        <translation>Menge des Filmkorns.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleIndianSummer Leuchten</source>
+        <translation>Stärke des weichen Leuchtens.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorHarmonic</source>
+        <translation>Gibt dem Bild die Farbstimmung einer von dreißig Vorlagen.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorHarmonic Vorlage</source>
+        <translation>Welche der dreißig Vorlagen die Farbstimmung gibt.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorHarmonic Stärke</source>
+        <translation>Wie stark der Look wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorHarmonic Helligkeit</source>
+        <translation>Heller oder dunkler.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorHarmonic Kontrast</source>
+        <translation>Stärke des Kontrasts.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorHarmonic Sättigung</source>
+        <translation>Mehr oder weniger Sättigung.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorHarmonic Blautöne schützen</source>
+        <translation>Wie weit Blautöne wie der Himmel geschont werden.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorHarmonic Hauttöne schützen</source>
+        <translation>Wie weit Hauttöne geschont werden.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightPaint</source>
+        <translation>Lässt die Kanten des Bildes als Licht leuchten.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Leuchtkraft</source>
+        <translation>Wie hell das Licht leuchtet.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Kantenschwelle</source>
+        <translation>Wie stark eine Kante sein muss, damit sie leuchtet.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Lichtfarbe</source>
+        <translation>Ob das Licht grau oder in kräftigeren Farben leuchtet.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Leuchtweite</source>
+        <translation>Wie weit das Licht um die Kanten strahlt.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Bildanteil</source>
+        <translation>Wie viel vom Bild unter dem Licht sichtbar bleibt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChalkPaint</source>
+        <translation>Zeichnet das Bild mit Kreide auf eine farbige Tafel.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Kreide</source>
+        <translation>Wählt die Struktur der Kreide.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Kantenempfindlichkeit</source>
+        <translation>Wie viele schwache Kanten Kreide erhalten.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Feinheit</source>
+        <translation>Wie fein die Kreidestriche und ihre Struktur werden.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Weißanteil</source>
+        <translation>Wie weiß die Kreide statt in der Farbe des Bildes zeichnet.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Bildanteil</source>
+        <translation>Wie viel vom Bild auf der Tafel durchscheint.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Tafelfarbe</source>
+        <translation>Die Farbe der Tafel.</translation>
+    </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>
@@ -5119,6 +5441,22 @@
         <source>HDRPresetsDockWidget velorin</source>
         <translation>&lt;b&gt;Voreinstellungen&lt;/b&gt;&lt;br&gt;Jede Kachel zeigt ihren Look auf Ihrem Bild. Ein Klick auf eine Kachel wendet den Look an; mit dem Suchfeld oder einem Suchfilter finden Sie Voreinstellungen.</translation>
     </message>
+    <message>
+        <source>Gallery</source>
+        <translation>Galerie</translation>
+    </message>
+    <message>
+        <source>created with</source>
+        <translation>erstellt mit</translation>
+    </message>
+    <message>
+        <source>MyPreset</source>
+        <translation>Meine Voreinstellung</translation>
+    </message>
+    <message>
+        <source>Preset Import Messagetitle</source>
+        <translation>Presets importieren</translation>
+    </message>
 </context>
 <context>
     <name>HDRTimelineDockWidget</name>
@@ -5333,6 +5671,130 @@
     <message>
         <source>Belichtungsreihenanalyse: Window Caption</source>
         <translation>Belichtungsreihenanalyse</translation>
+    </message>
+    <message>
+        <source>Kantenngleich StencilCopy</source>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;b&gt;StencilCopy:&lt;/b&gt; überdeckt die Nahtstellen mit passenden Bildstellen.</translation>
+    </message>
+    <message>
+        <source>Kantenngleich Radial</source>
+        <translation>&lt;br&gt;&lt;b&gt;Radial:&lt;/b&gt; erhält die Mitte und blendet nach außen in das verschobene Bild über.</translation>
+    </message>
+    <message>
+        <source>Kantenngleich Symmetrie</source>
+        <translation>&lt;br&gt;&lt;b&gt;Symmetrie:&lt;/b&gt; mischt jede Zeile und Spalte mit ihrem Spiegelbild.</translation>
+    </message>
+    <message>
+        <source>Kantenngleich Kein</source>
+        <translation>&lt;br&gt;&lt;b&gt;Kein Kantenangleich:&lt;/b&gt; verwendet das Bild unverändert.</translation>
+    </message>
+    <message>
+        <source>Infotext sehr feine Strukturen</source>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;b&gt;Sehr fein:&lt;/b&gt; kleine Flächen, für feine Körnung wie Sand oder Stoff.</translation>
+    </message>
+    <message>
+        <source>Infotext feine Strukturen</source>
+        <translation>&lt;br&gt;&lt;b&gt;Fein:&lt;/b&gt; mittlere Flächen, für die meisten Oberflächen.</translation>
+    </message>
+    <message>
+        <source>Infotext grobe Strukturen</source>
+        <translation>&lt;br&gt;&lt;b&gt;Grob:&lt;/b&gt; große Flächen, für Steine, Rinde oder Wolken.</translation>
+    </message>
+    <message>
+        <source>Infotext automatischer Helligkeitsangleich</source>
+        <translation>&lt;br&gt;&lt;br&gt;Gleicht Helligkeitsverläufe und helle oder dunkle Bereiche aus, damit sich die Textur ohne sichtbare Flecken wiederholt.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRGradientWindow</name>
+    <message>
+        <source>Tooltip GradientButtonPreset auswählen</source>
+        <translation>Diesen Verlauf für die Geometrie übernehmen</translation>
+    </message>
+    <message>
+        <source>Select a Gradient Preset</source>
+        <translation>Verlaufsvorlage auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>HDRGrainDefaultWindow</name>
+    <message>
+        <source>GrainDefault 1 Name</source>
+        <translation>Ohne Korn</translation>
+    </message>
+    <message>
+        <source>GrainDefault 2 Name</source>
+        <translation>Mit Filmkorn</translation>
+    </message>
+    <message>
+        <source>Tooltip GrainDefaultButton inaktiv auswählen</source>
+        <translation>Bilder zunächst ohne Filmkorn bearbeiten</translation>
+    </message>
+    <message>
+        <source>Tooltip GrainDefaultButton aktiv auswählen</source>
+        <translation>Bilder zunächst mit Filmkorn bearbeiten</translation>
+    </message>
+    <message>
+        <source>Select a GrainDefault Preset</source>
+        <translation>Korn-Voreinstellung auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetCombineWindow</name>
+    <message>
+        <source>PostProcessing Preset A</source>
+        <translation>Erste Voreinstellung (A)</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox A</source>
+        <translation>Voreinstellung A auf dem aktuellen Bild</translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset B</source>
+        <translation>Zweite Voreinstellung (B)</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox B</source>
+        <translation>Voreinstellung B auf dem aktuellen Bild</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox Result</source>
+        <translation>Die Summe: alle Schritte von A, dann alle Schritte von B</translation>
+    </message>
+    <message>
+        <source>HDRPresetCombineWindow Addition</source>
+        <translation>&lt;b&gt;Voreinstellungen kombinieren&lt;/b&gt;&lt;br&gt;Wählen Sie zwei Voreinstellungen A und B. Die neue Voreinstellung führt alle Schritte von A und danach alle Schritte von B aus. Mit „Kombinieren“ vergeben Sie ihren Namen; sie erscheint unter den Benutzer-Voreinstellungen.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRTMStyleWindow</name>
+    <message>
+        <source>TMStyle 1 Name</source>
+        <translation>Natürlich</translation>
+    </message>
+    <message>
+        <source>TMStyle 2 Name</source>
+        <translation>Kontrastreich</translation>
+    </message>
+    <message>
+        <source>TMStyle 3 Name</source>
+        <translation>Dramatisch</translation>
+    </message>
+    <message>
+        <source>TMStyle 4 Name</source>
+        <translation>Hell und weich</translation>
+    </message>
+    <message>
+        <source>TMStyle 5 Name</source>
+        <translation>Dunkel und satt</translation>
+    </message>
+    <message>
+        <source>Tooltip TMStyleButtonPreset auswählen</source>
+        <translation>Diesen HDR-Stil als Ausgangspunkt wählen</translation>
+    </message>
+    <message>
+        <source>Select a TMStyle Preset</source>
+        <translation>HDR-Stil auswählen</translation>
     </message>
 </context>
 </TS>

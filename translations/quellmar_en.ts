@@ -204,6 +204,98 @@
         <translation>Content-based</translation>
     </message>
     <message>
+        <source>Automatischer Kantenangleich</source>
+        <translation>Automatic edge matching</translation>
+    </message>
+    <message>
+        <source>StencilCopy</source>
+        <translation>Stencil copy</translation>
+    </message>
+    <message>
+        <source>Radial</source>
+        <translation>Radial</translation>
+    </message>
+    <message>
+        <source>Symmetrie</source>
+        <translation>Symmetry</translation>
+    </message>
+    <message>
+        <source>Kein Kantenangleich</source>
+        <translation>No edge matching</translation>
+    </message>
+    <message>
+        <source>Welches Verfahren zum automatischen Kantenangleich soll angewandt werden?</source>
+        <translation>Which method should be used to match the edges automatically?</translation>
+    </message>
+    <message>
+        <source>Kantenngleich StencilCopy</source>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;b&gt;Stencil copy:&lt;/b&gt; copies matching patches of the picture over the seams.</translation>
+    </message>
+    <message>
+        <source>Kantenngleich Radial</source>
+        <translation>&lt;br&gt;&lt;b&gt;Radial:&lt;/b&gt; keeps the centre and fades outwards into the shifted picture.</translation>
+    </message>
+    <message>
+        <source>Kantenngleich Symmetrie</source>
+        <translation>&lt;br&gt;&lt;b&gt;Symmetry:&lt;/b&gt; blends every row and column with its mirror image.</translation>
+    </message>
+    <message>
+        <source>Kantenngleich Kein</source>
+        <translation>&lt;br&gt;&lt;b&gt;No edge matching:&lt;/b&gt; uses the picture as it is.</translation>
+    </message>
+    <message>
+        <source>Strukturgröße</source>
+        <translation>Structure size</translation>
+    </message>
+    <message>
+        <source>sehr feine Strukturen</source>
+        <translation>very fine structures</translation>
+    </message>
+    <message>
+        <source>feine Strukturen</source>
+        <translation>fine structures</translation>
+    </message>
+    <message>
+        <source>grobe Strukturen</source>
+        <translation>coarse structures</translation>
+    </message>
+    <message>
+        <source>Welche Art von Strukturen wollen Sie angleichen?</source>
+        <translation>Which kind of structures do you want to match?</translation>
+    </message>
+    <message>
+        <source>Infotext sehr feine Strukturen</source>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;b&gt;Very fine:&lt;/b&gt; small patches, for fine grain such as sand or fabric.</translation>
+    </message>
+    <message>
+        <source>Infotext feine Strukturen</source>
+        <translation>&lt;br&gt;&lt;b&gt;Fine:&lt;/b&gt; medium patches, for most surfaces.</translation>
+    </message>
+    <message>
+        <source>Infotext grobe Strukturen</source>
+        <translation>&lt;br&gt;&lt;b&gt;Coarse:&lt;/b&gt; large patches, for stones, bark or clouds.</translation>
+    </message>
+    <message>
+        <source>Helligkeitsangleich</source>
+        <translation>Brightness matching</translation>
+    </message>
+    <message>
+        <source>Helligkeit angleichen</source>
+        <translation>Match brightness</translation>
+    </message>
+    <message>
+        <source>nicht angleichen</source>
+        <translation>Do not match</translation>
+    </message>
+    <message>
+        <source>Soll ein automatischer Helligkeitsangleich durchgeführt werden?</source>
+        <translation>Should the brightness be matched automatically?</translation>
+    </message>
+    <message>
+        <source>Infotext automatischer Helligkeitsangleich</source>
+        <translation>&lt;br&gt;&lt;br&gt;Evens out light falloff and bright or dark areas, so the texture repeats without visible patches.</translation>
+    </message>
+    <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
@@ -2374,6 +2466,22 @@
         <source>Gestapeltes Bild wird gespeichert...</source>
         <translation>Saving the stacked image...</translation>
     </message>
+    <message>
+        <source>Textur erzeugen</source>
+        <translation>Creating texture</translation>
+    </message>
+    <message>
+        <source>Texturen erzeugen</source>
+        <translation>Creating textures</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank speichern</source>
+        <translation>Saving texture database</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank einladen</source>
+        <translation>Loading texture database</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>
@@ -3291,6 +3399,42 @@
     <message>
         <source>Der Stacking Vorgang ist abgeschlossen.</source>
         <translation>The stacking is finished.</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Load image</translation>
+    </message>
+    <message>
+        <source>Texturen</source>
+        <translation>Textures</translation>
+    </message>
+    <message>
+        <source>Die Textur konnte nicht gespeichert werden: %1</source>
+        <translation>The texture could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>Die Texturdatenbank konnte nicht gespeichert werden: %1</source>
+        <translation>The texture database could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>Die Texturdatenbank konnte nicht gelesen werden: %1</source>
+        <translation>The texture database could not be read: %1</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank speichern</source>
+        <translation>Save texture database</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank einladen</source>
+        <translation>Load texture database</translation>
+    </message>
+    <message>
+        <source>My Texturdatabase</source>
+        <translation>My texture database</translation>
+    </message>
+    <message>
+        <source>Texture Database (*.tdb)</source>
+        <translation>Texture Database (*.tdb)</translation>
     </message>
 </context>
 <context>
@@ -9429,6 +9573,8 @@
     <message>
         <source>tooltip AR Ornament Ornamentfarbe</source>
         <translation>The colour of the ornament.</translation>
+    </message>
+    <message>
         <source>Kernel-Schärfen</source>
         <translation>Kernel sharpening</translation>
     </message>
@@ -9807,6 +9953,450 @@
     <message>
         <source>tooltip SM Bokeh-Lichter Lichtmenge</source>
         <translation>How much light the aperture shapes add.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleButtercream</source>
+        <translation>Soft, creamy light with a warm colour.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleButtercream Stärke</source>
+        <translation>How strongly the look shows.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleButtercream Dynamik</source>
+        <translation>How much the brightness dynamics are raised.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleButtercream Körnung</source>
+        <translation>Amount of film grain.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleButtercream Farbe</source>
+        <translation>The colour of the look.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHolga</source>
+        <translation>The look of a simple plastic camera: blur, colour fringes and dark corners.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleHolga Stärke</source>
+        <translation>How strongly the look shows.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleHolga Dynamik</source>
+        <translation>How much the brightness dynamics are raised.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleHolga Körnung</source>
+        <translation>Amount of film grain.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleHolga Zentrum</source>
+        <translation>The centre of the image circle.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleOrton</source>
+        <translation>A soft, glowing veil over a contrasty picture.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleOrton Stärke</source>
+        <translation>How strongly the look shows.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleOrton Dynamik</source>
+        <translation>How much the brightness dynamics are raised.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleOrton Körnung</source>
+        <translation>Amount of film grain.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLomo</source>
+        <translation>Strong colours, a bright centre and dark borders.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLomo Stärke</source>
+        <translation>How strongly the look shows.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLomo Dynamik</source>
+        <translation>How much the brightness dynamics are raised.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLomo Körnung</source>
+        <translation>Amount of film grain.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLomo Zentrum</source>
+        <translation>The centre of the image circle.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleVarnik</source>
+        <translation>A hard, desaturated look with pronounced detail.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleVarnik Stärke</source>
+        <translation>How strongly the look shows.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleVarnik Dynamik</source>
+        <translation>How much the brightness dynamics are raised.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleVarnik Details</source>
+        <translation>How strongly detail is brought out.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleVarnik Entsättigung</source>
+        <translation>How much the colours are reduced.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLithPrint</source>
+        <translation>The look of a lith print: deep shadows, toned highlights.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLithPrint Stärke</source>
+        <translation>How strongly the look shows.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLithPrint Dynamik</source>
+        <translation>How much the brightness dynamics are raised.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLithPrint Körnung</source>
+        <translation>Amount of film grain.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLithPrint Farbe</source>
+        <translation>The colour of the look.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleInfrared</source>
+        <translation>The look of infrared film: bright foliage, dark sky.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleInfrared Stärke</source>
+        <translation>How strongly the look shows.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleInfrared Dynamik</source>
+        <translation>How much the brightness dynamics are raised.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleInfrared Körnung</source>
+        <translation>Amount of film grain.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHighKey</source>
+        <translation>A bright, airy picture with few shadows.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleHighKey Gradation</source>
+        <translation>Strength of the brightness curve.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleHighKey Kontrast</source>
+        <translation>Strength of the contrast.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleHighKey Farbintensität</source>
+        <translation>How strong the colours stay.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleHighKey Weichheit</source>
+        <translation>How soft fine contrast becomes.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleHighKey Tönung</source>
+        <translation>Strength of the colour tint.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLowKey</source>
+        <translation>A dark, dramatic picture with deep shadows.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLowKey Gradation</source>
+        <translation>Strength of the brightness curve.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLowKey Kontrast</source>
+        <translation>Strength of the contrast.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLowKey Farbintensität</source>
+        <translation>How strong the colours stay.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLowKey Weichheit</source>
+        <translation>How soft fine contrast becomes.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleCross</source>
+        <translation>Shifted colour curves as in cross-processed film.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleCross Rot</source>
+        <translation>Bends the red curve.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleCross Grün</source>
+        <translation>Bends the green curve.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleCross Blau</source>
+        <translation>Bends the blue curve.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleCross Dynamik</source>
+        <translation>How much the brightness dynamics are raised.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleCross Körnung</source>
+        <translation>Amount of film grain.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleCross Randlicht</source>
+        <translation>Light from the picture borders.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleIndianSummer</source>
+        <translation>Turns green foliage into autumn colours.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleIndianSummer Herbstfärbung</source>
+        <translation>How far green turns into autumn colours.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleIndianSummer Helligkeit</source>
+        <translation>Brighter or darker.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleIndianSummer Sättigung</source>
+        <translation>More or less saturation.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleIndianSummer Körnung</source>
+        <translation>Amount of film grain.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleIndianSummer Leuchten</source>
+        <translation>Strength of the soft glow.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorHarmonic</source>
+        <translation>Gives the picture the colour mood of one of thirty references.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorHarmonic Vorlage</source>
+        <translation>Which of the thirty references gives the colour mood.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorHarmonic Stärke</source>
+        <translation>How strongly the look shows.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorHarmonic Helligkeit</source>
+        <translation>Brighter or darker.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorHarmonic Kontrast</source>
+        <translation>Strength of the contrast.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorHarmonic Sättigung</source>
+        <translation>More or less saturation.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorHarmonic Blautöne schützen</source>
+        <translation>How far blue tones such as the sky are spared.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorHarmonic Hauttöne schützen</source>
+        <translation>How far skin tones are spared.</translation>
+    </message>
+    <message>
+        <source>Blautöne schützen</source>
+        <translation>Protect blue tones</translation>
+    </message>
+    <message>
+        <source>Buttercream</source>
+        <translation>Buttercream</translation>
+    </message>
+    <message>
+        <source>Crossentwicklung</source>
+        <translation>Cross processing</translation>
+    </message>
+    <message>
+        <source>Farbharmonie</source>
+        <translation>Colour harmony</translation>
+    </message>
+    <message>
+        <source>Farbintensität</source>
+        <translation>Colour intensity</translation>
+    </message>
+    <message>
+        <source>Hauttöne schützen</source>
+        <translation>Protect skin tones</translation>
+    </message>
+    <message>
+        <source>Herbstfärbung</source>
+        <translation>Autumn colours</translation>
+    </message>
+    <message>
+        <source>High Key</source>
+        <translation>High key</translation>
+    </message>
+    <message>
+        <source>Holga</source>
+        <translation>Holga</translation>
+    </message>
+    <message>
+        <source>Indian Summer</source>
+        <translation>Indian summer</translation>
+    </message>
+    <message>
+        <source>Infrarot</source>
+        <translation>Infrared</translation>
+    </message>
+    <message>
+        <source>Körnung</source>
+        <translation>Grain</translation>
+    </message>
+    <message>
+        <source>Lith-Print</source>
+        <translation>Lith print</translation>
+    </message>
+    <message>
+        <source>Lomo</source>
+        <translation>Lomo</translation>
+    </message>
+    <message>
+        <source>Low Key</source>
+        <translation>Low key</translation>
+    </message>
+    <message>
+        <source>Orton</source>
+        <translation>Orton</translation>
+    </message>
+    <message>
+        <source>Randlicht</source>
+        <translation>Border light</translation>
+    </message>
+    <message>
+        <source>Varnik</source>
+        <translation>Varnik</translation>
+    </message>
+    <message>
+        <source>Vorlage</source>
+        <translation>Reference</translation>
+    </message>
+    <message>
+        <source>mehr</source>
+        <translation>more</translation>
+    </message>
+    <message>
+        <source>weniger</source>
+        <translation>less</translation>
+    </message>
+    <message>
+        <source>Lichtmalerei</source>
+        <translation>Light painting</translation>
+    </message>
+    <message>
+        <source>Leuchtkraft</source>
+        <translation>Glow</translation>
+    </message>
+    <message>
+        <source>Kantenschwelle</source>
+        <translation>Edge threshold</translation>
+    </message>
+    <message>
+        <source>Lichtfarbe</source>
+        <translation>Light colour</translation>
+    </message>
+    <message>
+        <source>Leuchtweite</source>
+        <translation>Glow reach</translation>
+    </message>
+    <message>
+        <source>Bildanteil</source>
+        <translation>Picture share</translation>
+    </message>
+    <message>
+        <source>Kreidezeichnung</source>
+        <translation>Chalk drawing</translation>
+    </message>
+    <message>
+        <source>Kreide</source>
+        <translation>Chalk</translation>
+    </message>
+    <message>
+        <source>Kantenempfindlichkeit</source>
+        <translation>Edge sensitivity</translation>
+    </message>
+    <message>
+        <source>Feinheit</source>
+        <translation>Fineness</translation>
+    </message>
+    <message>
+        <source>Weißanteil</source>
+        <translation>Whiteness</translation>
+    </message>
+    <message>
+        <source>Tafelfarbe</source>
+        <translation>Board colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightPaint</source>
+        <translation>Turns the edges of the picture into glowing light.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Leuchtkraft</source>
+        <translation>How brightly the light glows.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Kantenschwelle</source>
+        <translation>How strong an edge must be to light up.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Lichtfarbe</source>
+        <translation>Whether the light glows grey or in stronger colours.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Leuchtweite</source>
+        <translation>How far the light spreads around the edges.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Bildanteil</source>
+        <translation>How much of the picture remains visible beneath the light.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChalkPaint</source>
+        <translation>Draws the picture in chalk on a coloured board.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Kreide</source>
+        <translation>Chooses the texture of the chalk.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Kantenempfindlichkeit</source>
+        <translation>How many weak edges receive chalk.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Feinheit</source>
+        <translation>How fine the chalk strokes and their texture become.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Weißanteil</source>
+        <translation>How white the chalk draws instead of in the picture&apos;s colour.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Bildanteil</source>
+        <translation>How much of the picture shows through on the board.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Tafelfarbe</source>
+        <translation>The colour of the board.</translation>
     </message>
 </context>
 <context>
@@ -11030,6 +11620,158 @@
         <source>HDRPresetsDockWidget velorin</source>
         <translation>&lt;b&gt;Presets&lt;/b&gt;&lt;br&gt;Every tile shows its look on your image. Click a tile to apply the look; type into the search field or choose a search tag to find presets.</translation>
     </message>
+    <message>
+        <source>HTML-Galerie der gezeigten Voreinstellungen erstellen</source>
+        <translation>Create an HTML gallery of the presets shown</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen importieren</source>
+        <translation>Import presets</translation>
+    </message>
+    <message>
+        <source>Ausgewählte Voreinstellung exportieren</source>
+        <translation>Export the selected preset</translation>
+    </message>
+    <message>
+        <source>Zwei Voreinstellungen kombinieren</source>
+        <translation>Combine two presets</translation>
+    </message>
+    <message>
+        <source>Kein Bild geöffnet</source>
+        <translation>No image open</translation>
+    </message>
+    <message>
+        <source>Bitte öffnen Sie zuerst ein Bild.</source>
+        <translation>Please open an image first.</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Leere Auswahl</source>
+        <translation>Empty selection</translation>
+    </message>
+    <message>
+        <source>Aktuell sind keine Voreinstellungen ausgewählt</source>
+        <translation>No presets are selected at the moment</translation>
+    </message>
+    <message>
+        <source>Viele Bilder zur Berechnung</source>
+        <translation>Many pictures to calculate</translation>
+    </message>
+    <message>
+        <source>Aktuell sind sehr viele Voreinstellungen für den Browser aktiv. Wollen Sie diese wirklich berechnen lassen?</source>
+        <translation>Very many presets are active for the browser. Do you really want to calculate them all?</translation>
+    </message>
+    <message>
+        <source>Vorschaumodus?</source>
+        <translation>Preview mode?</translation>
+    </message>
+    <message>
+        <source>Soll die Gallerie in der Vorschaugröße erzeugt werden?</source>
+        <translation>Should the gallery be created at preview size?</translation>
+    </message>
+    <message>
+        <source>Speicherpfad auswählen</source>
+        <translation>Choose a folder</translation>
+    </message>
+    <message>
+        <source>Galerie</source>
+        <translation>Gallery</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 konnte nicht angelegt werden.</source>
+        <translation>The folder %1 could not be created.</translation>
+    </message>
+    <message>
+        <source>Originalbild</source>
+        <translation>Original image</translation>
+    </message>
+    <message>
+        <source>Berechnung abbrechen?</source>
+        <translation>Stop the calculation?</translation>
+    </message>
+    <message>
+        <source>Soll die Berechnung der Galerie wirklich abgebrochen werden?</source>
+        <translation>Do you really want to stop creating the gallery?</translation>
+    </message>
+    <message>
+        <source>Die Galerieseite %1 konnte nicht geschrieben werden.</source>
+        <translation>The gallery page %1 could not be written.</translation>
+    </message>
+    <message>
+        <source>%1 Bilder der Galerie konnten nicht geschrieben werden; die Seite zeigt die übrigen.</source>
+        <translation>%1 pictures of the gallery could not be written; the page shows the others.</translation>
+    </message>
+    <message>
+        <source>Gallery</source>
+        <translation>Gallery</translation>
+    </message>
+    <message>
+        <source>Kamera</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>created with</source>
+        <translation>created with</translation>
+    </message>
+    <message>
+        <source>MyPreset</source>
+        <translation>My preset</translation>
+    </message>
+    <message>
+        <source>Preset exportieren</source>
+        <translation>Export preset</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung konnte nicht nach %1 geschrieben werden.</source>
+        <translation>The preset could not be written to %1.</translation>
+    </message>
+    <message>
+        <source>Presets importieren</source>
+        <translation>Import presets</translation>
+    </message>
+    <message>
+        <source>Importierte Presets:</source>
+        <translation>Imported presets:</translation>
+    </message>
+    <message>
+        <source>Bereits vorhandene Presets:</source>
+        <translation>Presets already present:</translation>
+    </message>
+    <message>
+        <source>Inkompatible Presets:</source>
+        <translation>Incompatible presets:</translation>
+    </message>
+    <message>
+        <source>Fehlerhafte Presets:</source>
+        <translation>Faulty presets:</translation>
+    </message>
+    <message>
+        <source>Zu Addons gehörende Presets:</source>
+        <translation>Presets belonging to add-ons:</translation>
+    </message>
+    <message>
+        <source>Nicht kopierbare Presets:</source>
+        <translation>Presets that could not be copied:</translation>
+    </message>
+    <message>
+        <source>Preset Import Messagetitle</source>
+        <translation>Preset import</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>
@@ -11553,6 +12295,154 @@
     <message>
         <source>tooltip LoadSpline</source>
         <translation>Load a curve from a file</translation>
+    </message>
+</context>
+<context>
+    <name>HDRGradientWindow</name>
+    <message>
+        <source>Tooltip GradientButtonPreset auswählen</source>
+        <translation>Use this gradient for the geometry</translation>
+    </message>
+    <message>
+        <source>Select a Gradient Preset</source>
+        <translation>Select a gradient preset</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Fenster schließen</source>
+        <translation>Close the window</translation>
+    </message>
+</context>
+<context>
+    <name>HDRGrainDefaultWindow</name>
+    <message>
+        <source>GrainDefault 1 Name</source>
+        <translation>Without grain</translation>
+    </message>
+    <message>
+        <source>GrainDefault 2 Name</source>
+        <translation>With film grain</translation>
+    </message>
+    <message>
+        <source>Tooltip GrainDefaultButton inaktiv auswählen</source>
+        <translation>Edit pictures without film grain at first</translation>
+    </message>
+    <message>
+        <source>Tooltip GrainDefaultButton aktiv auswählen</source>
+        <translation>Edit pictures with film grain at first</translation>
+    </message>
+    <message>
+        <source>Select a GrainDefault Preset</source>
+        <translation>Select a grain default</translation>
+    </message>
+    <message>
+        <source>Welchen GrainDefault-Stil bevorzugen Sie?</source>
+        <translation>Which grain style do you prefer?</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetCombineWindow</name>
+    <message>
+        <source>Voreinstellungen kombinieren</source>
+        <translation>Combine presets</translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset A</source>
+        <translation>First preset (A)</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox A</source>
+        <translation>Preset A on the current image</translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset B</source>
+        <translation>Second preset (B)</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox B</source>
+        <translation>Preset B on the current image</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox Result</source>
+        <translation>The sum: every step of A, then every step of B</translation>
+    </message>
+    <message>
+        <source>Addieren</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Kombinieren</source>
+        <translation>Combine</translation>
+    </message>
+    <message>
+        <source>Kombinieren ausführen</source>
+        <translation>Save the combined preset</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Kombinieren abbrechen</source>
+        <translation>Close without combining</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Enter a name:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung konnte nicht gespeichert werden.</source>
+        <translation>The preset could not be saved.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>HDRPresetCombineWindow Addition</source>
+        <translation>&lt;b&gt;Combine presets&lt;/b&gt;&lt;br&gt;Choose two presets A and B. The new preset runs every step of A and then every step of B. &quot;Combine&quot; asks for its name; it then appears among the user presets.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRTMStyleWindow</name>
+    <message>
+        <source>TMStyle 1 Name</source>
+        <translation>Natural</translation>
+    </message>
+    <message>
+        <source>TMStyle 2 Name</source>
+        <translation>Punchy</translation>
+    </message>
+    <message>
+        <source>TMStyle 3 Name</source>
+        <translation>Dramatic</translation>
+    </message>
+    <message>
+        <source>TMStyle 4 Name</source>
+        <translation>Light and soft</translation>
+    </message>
+    <message>
+        <source>TMStyle 5 Name</source>
+        <translation>Dark and rich</translation>
+    </message>
+    <message>
+        <source>Tooltip TMStyleButtonPreset auswählen</source>
+        <translation>Choose this HDR style as your starting point</translation>
+    </message>
+    <message>
+        <source>Select a TMStyle Preset</source>
+        <translation>Select an HDR style</translation>
+    </message>
+    <message>
+        <source>Welchen HDR-Stil bevorzugen Sie?</source>
+        <translation>Which HDR style do you prefer?</translation>
     </message>
 </context>
 </TS>

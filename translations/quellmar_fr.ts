@@ -204,6 +204,98 @@
         <translation>Selon le contenu</translation>
     </message>
     <message>
+        <source>Automatischer Kantenangleich</source>
+        <translation>Raccord automatique des bords</translation>
+    </message>
+    <message>
+        <source>StencilCopy</source>
+        <translation>Copie au tampon</translation>
+    </message>
+    <message>
+        <source>Radial</source>
+        <translation>Radial</translation>
+    </message>
+    <message>
+        <source>Symmetrie</source>
+        <translation>Symétrie</translation>
+    </message>
+    <message>
+        <source>Kein Kantenangleich</source>
+        <translation>Aucun raccord des bords</translation>
+    </message>
+    <message>
+        <source>Welches Verfahren zum automatischen Kantenangleich soll angewandt werden?</source>
+        <translation>Quelle méthode faut-il utiliser pour raccorder automatiquement les bords ?</translation>
+    </message>
+    <message>
+        <source>Kantenngleich StencilCopy</source>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;b&gt;Copie au tampon :&lt;/b&gt; recouvre les raccords avec des zones semblables de l'image.</translation>
+    </message>
+    <message>
+        <source>Kantenngleich Radial</source>
+        <translation>&lt;br&gt;&lt;b&gt;Radial :&lt;/b&gt; garde le centre et passe progressivement vers l'image décalée.</translation>
+    </message>
+    <message>
+        <source>Kantenngleich Symmetrie</source>
+        <translation>&lt;br&gt;&lt;b&gt;Symétrie :&lt;/b&gt; mélange chaque ligne et chaque colonne avec son image miroir.</translation>
+    </message>
+    <message>
+        <source>Kantenngleich Kein</source>
+        <translation>&lt;br&gt;&lt;b&gt;Aucun raccord :&lt;/b&gt; utilise l'image telle quelle.</translation>
+    </message>
+    <message>
+        <source>Strukturgröße</source>
+        <translation>Taille des structures</translation>
+    </message>
+    <message>
+        <source>sehr feine Strukturen</source>
+        <translation>structures très fines</translation>
+    </message>
+    <message>
+        <source>feine Strukturen</source>
+        <translation>structures fines</translation>
+    </message>
+    <message>
+        <source>grobe Strukturen</source>
+        <translation>structures grossières</translation>
+    </message>
+    <message>
+        <source>Welche Art von Strukturen wollen Sie angleichen?</source>
+        <translation>Quel type de structures voulez-vous raccorder ?</translation>
+    </message>
+    <message>
+        <source>Infotext sehr feine Strukturen</source>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;b&gt;Très fines :&lt;/b&gt; petites zones, pour un grain fin comme le sable ou le tissu.</translation>
+    </message>
+    <message>
+        <source>Infotext feine Strukturen</source>
+        <translation>&lt;br&gt;&lt;b&gt;Fines :&lt;/b&gt; zones moyennes, pour la plupart des surfaces.</translation>
+    </message>
+    <message>
+        <source>Infotext grobe Strukturen</source>
+        <translation>&lt;br&gt;&lt;b&gt;Grossières :&lt;/b&gt; grandes zones, pour pierres, écorces ou nuages.</translation>
+    </message>
+    <message>
+        <source>Helligkeitsangleich</source>
+        <translation>Égalisation de la luminosité</translation>
+    </message>
+    <message>
+        <source>Helligkeit angleichen</source>
+        <translation>Égaliser la luminosité</translation>
+    </message>
+    <message>
+        <source>nicht angleichen</source>
+        <translation>Ne pas égaliser</translation>
+    </message>
+    <message>
+        <source>Soll ein automatischer Helligkeitsangleich durchgeführt werden?</source>
+        <translation>Faut-il égaliser automatiquement la luminosité ?</translation>
+    </message>
+    <message>
+        <source>Infotext automatischer Helligkeitsangleich</source>
+        <translation>&lt;br&gt;&lt;br&gt;Compense les dégradés de lumière et les zones claires ou sombres, pour que la texture se répète sans taches visibles.</translation>
+    </message>
+    <message>
         <source>Abbrechen</source>
         <translation>Annuler</translation>
     </message>
@@ -2374,6 +2466,22 @@
         <source>Gestapeltes Bild wird gespeichert...</source>
         <translation>Enregistrement de l&apos;image empilée...</translation>
     </message>
+    <message>
+        <source>Textur erzeugen</source>
+        <translation>Création de la texture</translation>
+    </message>
+    <message>
+        <source>Texturen erzeugen</source>
+        <translation>Création des textures</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank speichern</source>
+        <translation>Enregistrement de la base de textures</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank einladen</source>
+        <translation>Chargement de la base de textures</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>
@@ -3291,6 +3399,42 @@
     <message>
         <source>Der Stacking Vorgang ist abgeschlossen.</source>
         <translation>L&apos;empilement est terminé.</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Charger une image</translation>
+    </message>
+    <message>
+        <source>Texturen</source>
+        <translation>Textures</translation>
+    </message>
+    <message>
+        <source>Die Textur konnte nicht gespeichert werden: %1</source>
+        <translation>Impossible d'enregistrer la texture : %1</translation>
+    </message>
+    <message>
+        <source>Die Texturdatenbank konnte nicht gespeichert werden: %1</source>
+        <translation>Impossible d'enregistrer la base de textures : %1</translation>
+    </message>
+    <message>
+        <source>Die Texturdatenbank konnte nicht gelesen werden: %1</source>
+        <translation>Impossible de lire la base de textures : %1</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank speichern</source>
+        <translation>Enregistrer la base de textures</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank einladen</source>
+        <translation>Charger une base de textures</translation>
+    </message>
+    <message>
+        <source>My Texturdatabase</source>
+        <translation>Ma base de textures</translation>
+    </message>
+    <message>
+        <source>Texture Database (*.tdb)</source>
+        <translation>Base de textures (*.tdb)</translation>
     </message>
 </context>
 <context>
@@ -9429,6 +9573,8 @@
     <message>
         <source>tooltip AR Ornament Ornamentfarbe</source>
         <translation>La couleur de l'ornement.</translation>
+    </message>
+    <message>
         <source>Kernel-Schärfen</source>
         <translation>Netteté par noyau</translation>
     </message>
@@ -9807,6 +9953,450 @@
     <message>
         <source>tooltip SM Bokeh-Lichter Lichtmenge</source>
         <translation>Quantité de lumière qu’ajoutent les formes du diaphragme.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleButtercream</source>
+        <translation>Lumière douce et crémeuse à la couleur chaude.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleButtercream Stärke</source>
+        <translation>Intensité du rendu.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleButtercream Dynamik</source>
+        <translation>Renforcement de la dynamique de luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleButtercream Körnung</source>
+        <translation>Quantité de grain.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleButtercream Farbe</source>
+        <translation>La couleur du rendu.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHolga</source>
+        <translation>Le rendu d'un appareil en plastique : flou, franges colorées et coins sombres.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleHolga Stärke</source>
+        <translation>Intensité du rendu.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleHolga Dynamik</source>
+        <translation>Renforcement de la dynamique de luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleHolga Körnung</source>
+        <translation>Quantité de grain.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleHolga Zentrum</source>
+        <translation>Le centre du cercle de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleOrton</source>
+        <translation>Un voile doux et lumineux sur une image contrastée.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleOrton Stärke</source>
+        <translation>Intensité du rendu.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleOrton Dynamik</source>
+        <translation>Renforcement de la dynamique de luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleOrton Körnung</source>
+        <translation>Quantité de grain.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLomo</source>
+        <translation>Couleurs vives, centre clair et bords sombres.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLomo Stärke</source>
+        <translation>Intensité du rendu.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLomo Dynamik</source>
+        <translation>Renforcement de la dynamique de luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLomo Körnung</source>
+        <translation>Quantité de grain.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLomo Zentrum</source>
+        <translation>Le centre du cercle de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleVarnik</source>
+        <translation>Un rendu dur et désaturé aux détails accentués.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleVarnik Stärke</source>
+        <translation>Intensité du rendu.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleVarnik Dynamik</source>
+        <translation>Renforcement de la dynamique de luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleVarnik Details</source>
+        <translation>Accentuation des détails.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleVarnik Entsättigung</source>
+        <translation>Réduction des couleurs.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLithPrint</source>
+        <translation>Le rendu d'un tirage lith : ombres profondes, hautes lumières teintées.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLithPrint Stärke</source>
+        <translation>Intensité du rendu.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLithPrint Dynamik</source>
+        <translation>Renforcement de la dynamique de luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLithPrint Körnung</source>
+        <translation>Quantité de grain.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLithPrint Farbe</source>
+        <translation>La couleur du rendu.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleInfrared</source>
+        <translation>Le rendu d'un film infrarouge : feuillage clair, ciel sombre.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleInfrared Stärke</source>
+        <translation>Intensité du rendu.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleInfrared Dynamik</source>
+        <translation>Renforcement de la dynamique de luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleInfrared Körnung</source>
+        <translation>Quantité de grain.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHighKey</source>
+        <translation>Une image claire et aérée avec peu d'ombres.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleHighKey Gradation</source>
+        <translation>Force de la courbe de luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleHighKey Kontrast</source>
+        <translation>Force du contraste.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleHighKey Farbintensität</source>
+        <translation>Vivacité des couleurs.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleHighKey Weichheit</source>
+        <translation>Adoucissement des contrastes fins.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleHighKey Tönung</source>
+        <translation>Force de la teinte.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLowKey</source>
+        <translation>Une image sombre et dramatique aux ombres profondes.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLowKey Gradation</source>
+        <translation>Force de la courbe de luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLowKey Kontrast</source>
+        <translation>Force du contraste.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLowKey Farbintensität</source>
+        <translation>Vivacité des couleurs.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleLowKey Weichheit</source>
+        <translation>Adoucissement des contrastes fins.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleCross</source>
+        <translation>Courbes de couleurs décalées comme un film en traitement croisé.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleCross Rot</source>
+        <translation>Courbe du rouge.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleCross Grün</source>
+        <translation>Courbe du vert.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleCross Blau</source>
+        <translation>Courbe du bleu.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleCross Dynamik</source>
+        <translation>Renforcement de la dynamique de luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleCross Körnung</source>
+        <translation>Quantité de grain.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleCross Randlicht</source>
+        <translation>Lumière venant des bords.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleIndianSummer</source>
+        <translation>Donne au feuillage vert des couleurs d'automne.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleIndianSummer Herbstfärbung</source>
+        <translation>Passage du vert aux couleurs d'automne.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleIndianSummer Helligkeit</source>
+        <translation>Plus clair ou plus sombre.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleIndianSummer Sättigung</source>
+        <translation>Plus ou moins de saturation.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleIndianSummer Körnung</source>
+        <translation>Quantité de grain.</translation>
+    </message>
+    <message>
+        <source>tooltip LO StyleIndianSummer Leuchten</source>
+        <translation>Force de l'éclat doux.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorHarmonic</source>
+        <translation>Donne à l'image l'ambiance colorée de l'un de trente modèles.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorHarmonic Vorlage</source>
+        <translation>Le modèle qui donne l'ambiance colorée.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorHarmonic Stärke</source>
+        <translation>Intensité du rendu.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorHarmonic Helligkeit</source>
+        <translation>Plus clair ou plus sombre.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorHarmonic Kontrast</source>
+        <translation>Force du contraste.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorHarmonic Sättigung</source>
+        <translation>Plus ou moins de saturation.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorHarmonic Blautöne schützen</source>
+        <translation>Protection des tons bleus comme le ciel.</translation>
+    </message>
+    <message>
+        <source>tooltip CO ColorHarmonic Hauttöne schützen</source>
+        <translation>Protection des tons chair.</translation>
+    </message>
+    <message>
+        <source>Blautöne schützen</source>
+        <translation>Protéger les tons bleus</translation>
+    </message>
+    <message>
+        <source>Buttercream</source>
+        <translation>Buttercream</translation>
+    </message>
+    <message>
+        <source>Crossentwicklung</source>
+        <translation>Traitement croisé</translation>
+    </message>
+    <message>
+        <source>Farbharmonie</source>
+        <translation>Harmonie des couleurs</translation>
+    </message>
+    <message>
+        <source>Farbintensität</source>
+        <translation>Intensité des couleurs</translation>
+    </message>
+    <message>
+        <source>Hauttöne schützen</source>
+        <translation>Protéger les tons chair</translation>
+    </message>
+    <message>
+        <source>Herbstfärbung</source>
+        <translation>Couleurs d'automne</translation>
+    </message>
+    <message>
+        <source>High Key</source>
+        <translation>High key</translation>
+    </message>
+    <message>
+        <source>Holga</source>
+        <translation>Holga</translation>
+    </message>
+    <message>
+        <source>Indian Summer</source>
+        <translation>Été indien</translation>
+    </message>
+    <message>
+        <source>Infrarot</source>
+        <translation>Infrarouge</translation>
+    </message>
+    <message>
+        <source>Körnung</source>
+        <translation>Grain</translation>
+    </message>
+    <message>
+        <source>Lith-Print</source>
+        <translation>Tirage lith</translation>
+    </message>
+    <message>
+        <source>Lomo</source>
+        <translation>Lomo</translation>
+    </message>
+    <message>
+        <source>Low Key</source>
+        <translation>Low key</translation>
+    </message>
+    <message>
+        <source>Orton</source>
+        <translation>Orton</translation>
+    </message>
+    <message>
+        <source>Randlicht</source>
+        <translation>Lumière des bords</translation>
+    </message>
+    <message>
+        <source>Varnik</source>
+        <translation>Varnik</translation>
+    </message>
+    <message>
+        <source>Vorlage</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>mehr</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>weniger</source>
+        <translation>moins</translation>
+    </message>
+    <message>
+        <source>Lichtmalerei</source>
+        <translation>Peinture de lumière</translation>
+    </message>
+    <message>
+        <source>Leuchtkraft</source>
+        <translation>Éclat</translation>
+    </message>
+    <message>
+        <source>Kantenschwelle</source>
+        <translation>Seuil des contours</translation>
+    </message>
+    <message>
+        <source>Lichtfarbe</source>
+        <translation>Couleur de la lumière</translation>
+    </message>
+    <message>
+        <source>Leuchtweite</source>
+        <translation>Portée de la lueur</translation>
+    </message>
+    <message>
+        <source>Bildanteil</source>
+        <translation>Part de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Kreidezeichnung</source>
+        <translation>Dessin à la craie</translation>
+    </message>
+    <message>
+        <source>Kreide</source>
+        <translation>Craie</translation>
+    </message>
+    <message>
+        <source>Kantenempfindlichkeit</source>
+        <translation>Sensibilité aux contours</translation>
+    </message>
+    <message>
+        <source>Feinheit</source>
+        <translation>Finesse</translation>
+    </message>
+    <message>
+        <source>Weißanteil</source>
+        <translation>Part de blanc</translation>
+    </message>
+    <message>
+        <source>Tafelfarbe</source>
+        <translation>Couleur du tableau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightPaint</source>
+        <translation>Transforme les contours de l&apos;image en lumière rayonnante.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Leuchtkraft</source>
+        <translation>Intensité de la lueur.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Kantenschwelle</source>
+        <translation>Force minimale d&apos;un contour pour qu&apos;il s&apos;illumine.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Lichtfarbe</source>
+        <translation>Lumière grise ou aux couleurs plus vives.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Leuchtweite</source>
+        <translation>Distance à laquelle la lumière rayonne autour des contours.</translation>
+    </message>
+    <message>
+        <source>tooltip AR LightPaint Bildanteil</source>
+        <translation>Part de l&apos;image qui reste visible sous la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChalkPaint</source>
+        <translation>Dessine l&apos;image à la craie sur un tableau coloré.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Kreide</source>
+        <translation>Choisit la texture de la craie.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Kantenempfindlichkeit</source>
+        <translation>Combien de contours faibles reçoivent de la craie.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Feinheit</source>
+        <translation>Finesse des traits de craie et de leur texture.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Weißanteil</source>
+        <translation>Blancheur de la craie plutôt que la couleur de l&apos;image.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Bildanteil</source>
+        <translation>Part de l&apos;image visible sur le tableau.</translation>
+    </message>
+    <message>
+        <source>tooltip AR ChalkPaint Tafelfarbe</source>
+        <translation>Couleur du tableau.</translation>
     </message>
 </context>
 <context>
@@ -11030,6 +11620,158 @@
         <source>HDRPresetsDockWidget velorin</source>
         <translation>&lt;b&gt;Préréglages&lt;/b&gt;&lt;br&gt;Chaque vignette montre son rendu sur votre image. Cliquez sur une vignette pour appliquer le rendu ; saisissez un texte ou choisissez un filtre de recherche pour trouver des préréglages.</translation>
     </message>
+    <message>
+        <source>HTML-Galerie der gezeigten Voreinstellungen erstellen</source>
+        <translation>Créer une galerie HTML des préréglages affichés</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen importieren</source>
+        <translation>Importer des préréglages</translation>
+    </message>
+    <message>
+        <source>Ausgewählte Voreinstellung exportieren</source>
+        <translation>Exporter le préréglage sélectionné</translation>
+    </message>
+    <message>
+        <source>Zwei Voreinstellungen kombinieren</source>
+        <translation>Combiner deux préréglages</translation>
+    </message>
+    <message>
+        <source>Kein Bild geöffnet</source>
+        <translation>Aucune image ouverte</translation>
+    </message>
+    <message>
+        <source>Bitte öffnen Sie zuerst ein Bild.</source>
+        <translation>Veuillez d&apos;abord ouvrir une image.</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Leere Auswahl</source>
+        <translation>Sélection vide</translation>
+    </message>
+    <message>
+        <source>Aktuell sind keine Voreinstellungen ausgewählt</source>
+        <translation>Aucun préréglage n&apos;est sélectionné pour le moment</translation>
+    </message>
+    <message>
+        <source>Viele Bilder zur Berechnung</source>
+        <translation>Beaucoup d&apos;images à calculer</translation>
+    </message>
+    <message>
+        <source>Aktuell sind sehr viele Voreinstellungen für den Browser aktiv. Wollen Sie diese wirklich berechnen lassen?</source>
+        <translation>Un très grand nombre de préréglages est actif pour le navigateur. Voulez-vous vraiment tous les calculer ?</translation>
+    </message>
+    <message>
+        <source>Vorschaumodus?</source>
+        <translation>Mode aperçu ?</translation>
+    </message>
+    <message>
+        <source>Soll die Gallerie in der Vorschaugröße erzeugt werden?</source>
+        <translation>La galerie doit-elle être créée à la taille de l&apos;aperçu ?</translation>
+    </message>
+    <message>
+        <source>Speicherpfad auswählen</source>
+        <translation>Choisir un dossier</translation>
+    </message>
+    <message>
+        <source>Galerie</source>
+        <translation>Galerie</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 konnte nicht angelegt werden.</source>
+        <translation>Le dossier %1 n&apos;a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>Originalbild</source>
+        <translation>Image originale</translation>
+    </message>
+    <message>
+        <source>Berechnung abbrechen?</source>
+        <translation>Arrêter le calcul ?</translation>
+    </message>
+    <message>
+        <source>Soll die Berechnung der Galerie wirklich abgebrochen werden?</source>
+        <translation>Voulez-vous vraiment arrêter la création de la galerie ?</translation>
+    </message>
+    <message>
+        <source>Die Galerieseite %1 konnte nicht geschrieben werden.</source>
+        <translation>La page de la galerie %1 n&apos;a pas pu être écrite.</translation>
+    </message>
+    <message>
+        <source>%1 Bilder der Galerie konnten nicht geschrieben werden; die Seite zeigt die übrigen.</source>
+        <translation>%1 images de la galerie n&apos;ont pas pu être écrites ; la page montre les autres.</translation>
+    </message>
+    <message>
+        <source>Gallery</source>
+        <translation>Galerie</translation>
+    </message>
+    <message>
+        <source>Kamera</source>
+        <translation>Appareil</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>created with</source>
+        <translation>créé avec</translation>
+    </message>
+    <message>
+        <source>MyPreset</source>
+        <translation>Mon préréglage</translation>
+    </message>
+    <message>
+        <source>Preset exportieren</source>
+        <translation>Exporter le préréglage</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung konnte nicht nach %1 geschrieben werden.</source>
+        <translation>Le préréglage n&apos;a pas pu être écrit dans %1.</translation>
+    </message>
+    <message>
+        <source>Presets importieren</source>
+        <translation>Importer des préréglages</translation>
+    </message>
+    <message>
+        <source>Importierte Presets:</source>
+        <translation>Préréglages importés :</translation>
+    </message>
+    <message>
+        <source>Bereits vorhandene Presets:</source>
+        <translation>Préréglages déjà présents :</translation>
+    </message>
+    <message>
+        <source>Inkompatible Presets:</source>
+        <translation>Préréglages incompatibles :</translation>
+    </message>
+    <message>
+        <source>Fehlerhafte Presets:</source>
+        <translation>Préréglages défectueux :</translation>
+    </message>
+    <message>
+        <source>Zu Addons gehörende Presets:</source>
+        <translation>Préréglages appartenant à des modules :</translation>
+    </message>
+    <message>
+        <source>Nicht kopierbare Presets:</source>
+        <translation>Préréglages impossibles à copier :</translation>
+    </message>
+    <message>
+        <source>Preset Import Messagetitle</source>
+        <translation>Importation de préréglages</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>
@@ -11553,6 +12295,154 @@
     <message>
         <source>tooltip LoadSpline</source>
         <translation>Charger une courbe depuis un fichier</translation>
+    </message>
+</context>
+<context>
+    <name>HDRGradientWindow</name>
+    <message>
+        <source>Tooltip GradientButtonPreset auswählen</source>
+        <translation>Utiliser ce dégradé pour la géométrie</translation>
+    </message>
+    <message>
+        <source>Select a Gradient Preset</source>
+        <translation>Choisir un modèle de dégradé</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Fenster schließen</source>
+        <translation>Fermer la fenêtre</translation>
+    </message>
+</context>
+<context>
+    <name>HDRGrainDefaultWindow</name>
+    <message>
+        <source>GrainDefault 1 Name</source>
+        <translation>Sans grain</translation>
+    </message>
+    <message>
+        <source>GrainDefault 2 Name</source>
+        <translation>Avec grain argentique</translation>
+    </message>
+    <message>
+        <source>Tooltip GrainDefaultButton inaktiv auswählen</source>
+        <translation>Traiter d&apos;abord les images sans grain argentique</translation>
+    </message>
+    <message>
+        <source>Tooltip GrainDefaultButton aktiv auswählen</source>
+        <translation>Traiter d&apos;abord les images avec grain argentique</translation>
+    </message>
+    <message>
+        <source>Select a GrainDefault Preset</source>
+        <translation>Choisir le grain par défaut</translation>
+    </message>
+    <message>
+        <source>Welchen GrainDefault-Stil bevorzugen Sie?</source>
+        <translation>Quel style de grain préférez-vous ?</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetCombineWindow</name>
+    <message>
+        <source>Voreinstellungen kombinieren</source>
+        <translation>Combiner des préréglages</translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset A</source>
+        <translation>Premier préréglage (A)</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox A</source>
+        <translation>Préréglage A sur l&apos;image actuelle</translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset B</source>
+        <translation>Second préréglage (B)</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox B</source>
+        <translation>Préréglage B sur l&apos;image actuelle</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox Result</source>
+        <translation>La somme : toutes les étapes de A, puis toutes celles de B</translation>
+    </message>
+    <message>
+        <source>Addieren</source>
+        <translation>Additionner</translation>
+    </message>
+    <message>
+        <source>Kombinieren</source>
+        <translation>Combiner</translation>
+    </message>
+    <message>
+        <source>Kombinieren ausführen</source>
+        <translation>Enregistrer le préréglage combiné</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Kombinieren abbrechen</source>
+        <translation>Fermer sans combiner</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Saisissez un nom :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung konnte nicht gespeichert werden.</source>
+        <translation>Le préréglage n&apos;a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>HDRPresetCombineWindow Addition</source>
+        <translation>&lt;b&gt;Combiner des préréglages&lt;/b&gt;&lt;br&gt;Choisissez deux préréglages A et B. Le nouveau préréglage exécute toutes les étapes de A puis toutes celles de B. « Combiner » demande son nom ; il apparaît ensuite parmi les préréglages utilisateur.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRTMStyleWindow</name>
+    <message>
+        <source>TMStyle 1 Name</source>
+        <translation>Naturel</translation>
+    </message>
+    <message>
+        <source>TMStyle 2 Name</source>
+        <translation>Contrasté</translation>
+    </message>
+    <message>
+        <source>TMStyle 3 Name</source>
+        <translation>Dramatique</translation>
+    </message>
+    <message>
+        <source>TMStyle 4 Name</source>
+        <translation>Clair et doux</translation>
+    </message>
+    <message>
+        <source>TMStyle 5 Name</source>
+        <translation>Sombre et intense</translation>
+    </message>
+    <message>
+        <source>Tooltip TMStyleButtonPreset auswählen</source>
+        <translation>Choisir ce style HDR comme point de départ</translation>
+    </message>
+    <message>
+        <source>Select a TMStyle Preset</source>
+        <translation>Choisir un style HDR</translation>
+    </message>
+    <message>
+        <source>Welchen HDR-Stil bevorzugen Sie?</source>
+        <translation>Quel style HDR préférez-vous ?</translation>
     </message>
 </context>
 </TS>

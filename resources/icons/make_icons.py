@@ -83,14 +83,24 @@ def render(layers, size=SIZE, height=None):
     return rows
 
 
-def write_png(path, rows, size=SIZE, height=None):
+def write_png(path, rows, size=SIZE, height=None, channels=4):
+    """rows of RGBA (channels 4) or RGB (channels 3) bytes. RGB rows are stored with the "Up" filter,
+    which keeps the large smooth pictures small."""
     height = size if height is None else height
-    raw = b"".join(b"\x00" + r for r in rows)
+    if channels == 4:
+        raw = b"".join(b"\x00" + r for r in rows)
+    else:
+        previous = bytes(len(rows[0]))
+        parts = []
+        for r in rows:
+            parts.append(b"\x02" + bytes((a - b) & 0xFF for a, b in zip(r, previous)))
+            previous = r
+        raw = b"".join(parts)
 
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
 
-    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", size, height, 8, 6, 0, 0, 0))
+    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", size, height, 8, 6 if channels == 4 else 2, 0, 0, 0))
     png += chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
     with open(path, "wb") as f:
         f.write(png)
@@ -641,6 +651,173 @@ def film_strip(width=74, height=30):
     return rows
 
 
+
+# The first-choice pickers' pictures, drawn at the size of their buttons. PICTURES maps a name to
+# (width, height, function giving RGB rows).
+PICTURES = {}
+
+
+def smoothstep(t):
+    t = max(0.0, min(1.0, t))
+    return t * t * (3.0 - 2.0 * t)
+
+
+def scene(width, height):
+    """One small landscape in linear light (sky, sun, far and near hills, a lake), as rows of
+    (r, g, b) floats; the sun is about six times brighter than the sky, the shadows near zero."""
+    rows = []
+    for py in range(height):
+        v = (py + 0.5) / height
+        row = []
+        for px in range(width):
+            u = (px + 0.5) / width
+            horizon = 0.56 + 0.04 * math.sin(u * 5.0)
+            far = 0.50 + 0.08 * math.sin(u * 7.0 + 1.0) + 0.05 * math.sin(u * 17.0)
+            near = 0.64 + 0.10 * math.sin(u * 3.0 + 2.2)
+            if v > near:
+                depth = (v - near) / (1.0 - near)
+                shade = 0.35 + 0.65 * (0.5 + 0.5 * math.sin(u * 23.0 + v * 9.0))
+                colour = (0.05 * shade, 0.16 * shade * (1.0 - 0.4 * depth), 0.03 * shade)
+            elif v > far and v > horizon - 0.02 and u > 0.55:
+                ripple = 0.8 + 0.2 * math.sin(v * 140.0 + u * 9.0)
+                glint = 3.0 * math.exp(-((u - 0.72) / 0.035) ** 2) * ripple
+                colour = (0.25 + glint, 0.32 + 0.9 * glint, 0.45 + 0.6 * glint)
+            elif v > far:
+                colour = (0.10, 0.20, 0.16)
+            else:
+                t = v / max(far, 0.01)
+                colour = (0.18 + 0.9 * t, 0.32 + 0.75 * t, 0.85 + 0.35 * t)
+                d = math.hypot((u - 0.72) * width / height, v - 0.26)
+                if d < 0.065:
+                    colour = (6.0, 5.2, 3.8)
+                else:
+                    glow = 1.6 * math.exp(-(d - 0.065) * 9.0)
+                    colour = (colour[0] + glow, colour[1] + 0.85 * glow, colour[2] + 0.5 * glow)
+            row.append(colour)
+        rows.append(row)
+    return rows
+
+
+def compress(x):
+    return (x / (1.0 + x)) ** (1.0 / 2.2) * 1.08
+
+
+def saturate(rgb, amount):
+    y = 0.3 * rgb[0] + 0.59 * rgb[1] + 0.11 * rgb[2]
+    return tuple(y + (c - y) * amount for c in rgb)
+
+
+# The five tone-mapping styles: natural, punchy, dramatic, light and soft, dark and rich.
+TONE_STYLES = [
+    lambda t: t,
+    lambda t: t + 0.7 * (smoothstep(t) - t),
+    lambda t: smoothstep(smoothstep(t * 1.1 - 0.05)),
+    lambda t: 0.18 + 0.8 * t ** 0.75,
+    lambda t: t ** 1.9 * 1.05,
+]
+STYLE_SATURATION = [1.0, 1.2, 1.5, 0.8, 1.35]
+
+
+def to_bytes(rgb):
+    return bytes(max(0, min(255, round(c * 255))) for c in rgb)
+
+
+def tone_style_picture(style, width=370, height=250):
+    def draw():
+        rows = []
+        for row in scene(width, height):
+            out = bytearray()
+            for c in row:
+                toned = tuple(TONE_STYLES[style](min(1.0, compress(x))) for x in c)
+                out += to_bytes(saturate(toned, STYLE_SATURATION[style]))
+            rows.append(bytes(out))
+        return rows
+    return (width, height, draw)
+
+
+def grain_picture(grain, width=504, height=384):
+    """The scene with the natural curve; with grain, a fixed pseudo-random luminance noise that is
+    strongest in the mid-tones, as film grain is."""
+    def draw():
+        rows = []
+        seed = 12345
+        for row in scene(width, height):
+            out = bytearray()
+            for c in row:
+                toned = tuple(min(1.0, compress(x)) for x in c)
+                if grain:
+                    seed = (seed * 1103515245 + 12345) & 0x7FFFFFFF
+                    noise = ((seed >> 8) & 0xFFFF) / 65535.0 - 0.5
+                    y = 0.3 * toned[0] + 0.59 * toned[1] + 0.11 * toned[2]
+                    amount = 0.22 * noise * (0.3 + 2.8 * y * (1.0 - y))
+                    toned = tuple(t + amount for t in toned)
+                out += to_bytes(toned)
+            rows.append(bytes(out))
+        return rows
+    return (width, height, draw)
+
+
+# The 56 gradient presets of the position picker as geometry sets (direction, x radius, y radius,
+# hardness, shape, centre x, centre y): fourteen groups of four.
+GRADIENT_GROUPS = [
+    (1, [1] * 4, [1, 0.75, 0.5, 0.25], [0.1] * 4, [0.9, 0.8, 0.7, 0.6], 0.5, 0),
+    (1, [1] * 4, [0.25, 0.5, 0.75, 1], [0.1] * 4, [0.6, 0.7, 0.8, 0.9], 0.5, 1),
+    (1, [1, 0.75, 0.5, 0.25], [1] * 4, [0.1] * 4, [0.9, 0.8, 0.7, 0.6], 0, 0.5),
+    (1, [0.25, 0.5, 0.75, 1], [1] * 4, [0.1] * 4, [0.6, 0.7, 0.8, 0.9], 1, 0.5),
+    (1, [1, 0.85, 0.7, 0.6], None, [0.3, 0.2, 0.1, 0.1], [0.5, 0.4, 0.3, 0.2], 0, 0),
+    (1, [0.6, 0.7, 0.85, 1], None, [0.1, 0.1, 0.2, 0.3], [0.2, 0.3, 0.4, 0.5], 1, 0),
+    (1, [1, 0.85, 0.7, 0.6], None, [0.3, 0.2, 0.1, 0.1], [0.5, 0.4, 0.3, 0.2], 0, 1),
+    (1, [0.6, 0.7, 0.85, 1], None, [0.1, 0.1, 0.2, 0.3], [0.2, 0.3, 0.4, 0.5], 1, 1),
+    (1, [1] * 4, [0.5, 0.4, 0.3, 0.2], [0.1] * 4, [0.8] * 4, 0.5, 0.5),
+    (2, [1] * 4, [0.2, 0.3, 0.4, 0.5], [0.1] * 4, [0.8] * 4, 0.5, 0.5),
+    (1, [0.5, 0.4, 0.3, 0.2], [1] * 4, [0.1] * 4, [0.8] * 4, 0.5, 0.5),
+    (2, [0.2, 0.3, 0.4, 0.5], [1] * 4, [0.1] * 4, [0.8] * 4, 0.5, 0.5),
+    (1, [0.8, 0.65, 0.5, 0.35], None, [0.1] * 4, [0.5] * 4, 0.5, 0.5),
+    (2, [0.35, 0.5, 0.65, 0.8], None, [0.1] * 4, [0.5] * 4, 0.5, 0.5),
+]
+RAMP_LOW = (38, 46, 72)
+RAMP_HIGH = (250, 196, 110)
+
+
+def gradient_weight(n, u, v):
+    """The engine's opacity of gradient preset n at (u, v) of the picture, 0..1."""
+    direction, xr, yr, hardness, shape, cx, cy = GRADIENT_GROUPS[n // 4]
+    k = n % 4
+    rx = xr[k]
+    ry = rx if yr is None else yr[k]
+    s = 0.001 + 0.999 * shape[k]
+    power = 2.0 * s + 1.0 if s < 0.5 else ((s - 0.5) * 8.0) ** 2 + 2.0
+    soft = 0.001 + (1.0 - hardness[k]) * 1.999
+    dx = abs(u - cx) / (0.001 + 0.999 * rx)
+    dy = abs(v - cy) / (0.001 + 0.999 * ry)
+    inside = 0.0
+    if dx <= 1.0 and dy <= 1.0:
+        t = dx ** power + dy ** power
+        if t <= 1.0:
+            exponent = 1.0 / (power * 0.08 + 0.92)
+            inside = (1.0 - t ** exponent) ** soft
+    return inside if direction == 1 else 1.0 - inside
+
+
+def gradient_picture(n, size=72):
+    def draw():
+        rows = []
+        for py in range(size):
+            out = bytearray()
+            for px in range(size):
+                w = gradient_weight(n, (px + 0.5) / size, (py + 0.5) / size)
+                if w < 0.0025:
+                    w = 0.0
+                out += bytes(round(lo + (hi - lo) * w) for lo, hi in zip(RAMP_LOW, RAMP_HIGH))
+            rows.append(bytes(out))
+        return rows
+    return (size, size, draw)
+
+
+PICTURES.update({"TMStyle%02d" % (i + 1): tone_style_picture(i) for i in range(5)})
+PICTURES.update({"graindefault_%02d" % (i + 1): grain_picture(i == 1) for i in range(2)})
+PICTURES.update({"Gradient%02d" % (i + 1): gradient_picture(i) for i in range(56)})
+
 if __name__ == "__main__":
     here = os.path.dirname(os.path.abspath(__file__))
     folder = os.path.join(here, "silk", "16x16")
@@ -656,6 +833,9 @@ if __name__ == "__main__":
                 write_png(target, render(layers, width, height), width, height)
             elif name in ICONS:
                 write_png(target, render(ICONS[name]), SIZE)
+            elif name in PICTURES:
+                width, height, draw = PICTURES[name]
+                write_png(target, draw(), width, height, channels=3)
             else:
                 sys.exit("%s is marked draw but has no drawing" % name)
         else:

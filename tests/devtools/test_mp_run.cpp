@@ -38,6 +38,25 @@ MpRunImage Sample(int w, int h)
         img.samples.push_back(static_cast<std::uint16_t>(i * 7919 % 65536));
     return img;
 }
+
+// Runs the program with the key and settings of `run` on a sample picture in files of the given
+// kind; every sample comes back within a level.
+void ExpectPictureKept(const QStringList& run, const QString& suffix)
+{
+    MP_InitEngine("", 2);
+    QTemporaryDir dir;
+    const QString in = dir.path() + "/in" + suffix, out = dir.path() + "/o" + suffix;
+    const MpRunImage img = Sample(9, 7);
+    QString error;
+    ASSERT_TRUE(MpRunSave(in, img, &error)) << error.toStdString();
+    QByteArray log;
+    ASSERT_EQ(RunProgram(QStringList{run.front(), in, out} + run.mid(1), &log), 0) << log.toStdString();
+    MpRunImage back;
+    ASSERT_TRUE(MpRunLoad(out, &back, &error)) << error.toStdString();
+    ASSERT_EQ(back.samples.size(), img.samples.size());
+    for (std::size_t i = 0; i < img.samples.size(); ++i)
+        ASSERT_LE(std::abs(back.samples[i] - img.samples[i]), 1) << i;
+}
 } // namespace
 
 TEST(MpRun, CommandLinesThatAreRefused)
@@ -146,20 +165,7 @@ TEST(MpRun, SharpenRaisesAGreyDot)
 // The vignette at its neutral amount leaves a picture within a level (black counts as level 1).
 TEST(MpRun, NeutralVignetteKeepsThePicture)
 {
-    MP_InitEngine("", 2);
-    QTemporaryDir dir;
-    const QString in = dir.path() + "/in.tif", out = dir.path() + "/o.tif";
-    const MpRunImage img = Sample(9, 7);
-    QString error;
-    ASSERT_TRUE(MpRunSave(in, img, &error)) << error.toStdString();
-    QByteArray log;
-    ASSERT_EQ(RunProgram({"MP_calcPixelVignette", in, out, "--set", "0.0=0.5"}, &log), 0)
-        << log.toStdString();
-    MpRunImage back;
-    ASSERT_TRUE(MpRunLoad(out, &back, &error)) << error.toStdString();
-    ASSERT_EQ(back.samples.size(), img.samples.size());
-    for (std::size_t i = 0; i < img.samples.size(); ++i)
-        ASSERT_LE(std::abs(back.samples[i] - img.samples[i]), 1) << i;
+    ExpectPictureKept({"MP_calcPixelVignette", "--set", "0.0=0.5"}, ".tif");
 }
 
 TEST(MpRun, SixteenBitFilesComeBackAsWritten)
@@ -404,4 +410,12 @@ TEST(MpRun, C64PaintsWhiteAsItsWhiteEntry)
     ASSERT_EQ(back.samples.size(), img.samples.size());
     for (std::uint16_t v : back.samples)
         ASSERT_EQ(v, 65279);
+}
+
+// IndianSummer with neutral offsets, no shift, bloom or grain keeps the picture within a level.
+TEST(MpRun, NeutralIndianSummerKeepsThePicture)
+{
+    ExpectPictureKept(
+        {"MP_calcPixelStyleIndianSummer", "--set", "1.0=0.5", "--set", "2.0=0.5", "--set", "5.1=100"},
+        ".ppm");
 }

@@ -698,6 +698,44 @@ std::vector<ContractRow> Keys()
     };
     rows.push_back({"BokehBlur", nullptr, 6, 7, bokeh, true, -1});
     rows.push_back({"BokehLight", nullptr, 6, 7, bokeh, true, -1});
+    // The aged-photo chain (its stages report in its fifths), the light painting (one blur between
+    // its two passes) and the chalk drawing (striped chalk in every slot; its de-noise needs the
+    // scratch buffer).
+    rows.push_back({"Aging", nullptr, 3, 4,
+                    [](Params* p)
+                    {
+                        p->p[0][0] = 0.8f;
+                        p->p[1][0] = 0.3f;
+                        p->p[2][2] = 0.9f;
+                        p->p[2][3] = 0.6f;
+                        p->p[2][4] = 0.3f;
+                    },
+                    false, -1});
+    rows.push_back({"LightPaint", nullptr, 5, 6,
+                    [](Params* p)
+                    {
+                        p->previewscalingfactor = 0.2f;
+                        p->p[0][0] = 0.6f;
+                        p->p[1][0] = 0.1f;
+                        p->p[2][0] = 0.8f;
+                        p->p[3][0] = 0.15f;
+                        p->p[4][0] = 0.4f;
+                    },
+                    false, -1});
+    rows.push_back({"ChalkPaint", nullptr, 6, 7,
+                    [](Params* p)
+                    {
+                        FillOverlaySlots(510, 3);
+                        p->p[0][0] = 0.4f;
+                        p->p[1][0] = 0.7f;
+                        p->p[2][0] = 0.2f;
+                        p->p[3][0] = 0.3f;
+                        p->p[4][0] = 0.4f;
+                        p->p[5][2] = 0.1f;
+                        p->p[5][3] = 0.3f;
+                        p->p[5][4] = 0.2f;
+                    },
+                    true, -1});
     for (ContractRow& row : rows)
     {
         const std::string key = std::string("MP_calcPixel") + row.name;
@@ -793,6 +831,11 @@ TEST(FxContract, OverlayWarpCubeAndMosaicDefinitionsMatchTheHeads)
 TEST(FxContract, RankDefinitionsMatchTheHeads)
 {
     ExpectDefinitionsMatch("art_rank.xml", Keys(), 5);
+}
+
+TEST(FxContract, LightAndChalkDefinitionsMatchTheHeads)
+{
+    ExpectDefinitionsMatch("art_drawing.xml", Keys(), 2);
 }
 
 TEST(FxContract, BubbleKaleidoscopeAndOrnamentDefinitionsMatchTheHeads)

@@ -217,7 +217,8 @@ int RecordingHead(int width, int height, const std::uint16_t* input, std::uint16
 class HeadRecorder
 {
 public:
-    HeadRecorder(std::initializer_list<const char*> keys)
+    HeadRecorder(std::initializer_list<const char*> keys) : HeadRecorder(std::vector<const char*>(keys)) {}
+    explicit HeadRecorder(const std::vector<const char*>& keys)
     {
         static constexpr MP_EffectHead heads[10] = {
             RecordingHead<0>, RecordingHead<1>, RecordingHead<2>, RecordingHead<3>, RecordingHead<4>,

@@ -55,6 +55,7 @@ const QSet<QString> kRunByTheProgram = {
     "MP_calcPixelChromaticZoom",          // the RAW adjustment runs it with its correction amounts
     "MP_calcPixelSubSharpen",             // steps of the look's detail passes, without a layer block
     "MP_calcPixelSubDeNoiseAverage",
+    "MP_calcPixelAging", // the Velorin mood step runs it with its own age strength and toning
 };
 
 // The weight maps of exposure fusion and focus stacking: engine operations offered to operator
