@@ -21,14 +21,21 @@
 // cv::mean and cv::circle per cell. LightPaint (three passes, radius 15 box passes between them) on
 // 768 x 768 beside cv::Sobel along x and y and as many cv::blur passes of the same radius on the
 // 16-bit picture; ChalkPaint (dabs up to radius 13, a 256 x 256 chalk texture) beside
-// cv::Laplacian and cv::dilate with a disc of the largest dab's radius. After the runs a table gives engine
-// time / OpenCV (or Magick++) time and device time / engine time at all threads.
+// cv::Laplacian and cv::dilate with a disc of the largest dab's radius.
+// Paintbrush (14 passes) and AquaPaintbrush (5 passes) with round brushes in their first slots beside
+// cv::stylization on the 8-bit picture; Hatching (193,919 strokes) beside as many anti-aliased
+// cv::line of the same lengths and slant on a copy of the 16-bit picture, their places and colours
+// drawn before the timed loop.
+// After the runs a table gives engine time / OpenCV (or Magick++) time and device time / engine
+// time at all threads.
 
 #include "bench/bench_common.h"
+#include "engine/mp_art_brush.h"
 #include "engine/mp_art_bubbles.h"
 #include "engine/mp_art_c64.h"
 #include "engine/mp_art_chalk.h"
 #include "engine/mp_art_halftone.h"
+#include "engine/mp_art_hatching.h"
 #include "engine/mp_art_kaleido.h"
 #include "engine/mp_art_lightpaint.h"
 #include "engine/mp_art_mosaic.h"
@@ -66,6 +73,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -768,6 +776,144 @@ void OverlayOpenCV(benchmark::State& state, Overlay o)
     }
 }
 #endif
+
+// The brush paintings and the hatching on the square picture.
+enum class Strokes
+{
+    Paintbrush,
+    AquaPaintbrush,
+    Hatching
+};
+
+constexpr float kHatchDensity = 0.5f;
+constexpr float kHatchLength = 0.5f;
+constexpr float kHatchSlant = 0.3f;
+
+struct BrushFixture
+{
+    BrushFixture()
+    {
+        Data(); // the engine first: its start empties the texture slots
+        for (const auto& [slot, size] : {std::pair{440, 64}, std::pair{770, 128}})
+        {
+            MP_AllocTextureSlot(slot, size, size, 6, 0);
+            auto* texels = static_cast<std::uint16_t*>(MP_GetTextureData(slot));
+            for (int y = 0; y < size; ++y)
+                for (int x = 0; x < size; ++x)
+                {
+                    const double u = (x + 0.5) / size * 2.0 - 1.0, v = (y + 0.5) / size * 2.0 - 1.0;
+                    const double d = u * u + v * v;
+                    const auto coverage = static_cast<std::uint16_t>(d >= 1.0 ? 0 : 255.0 * (1.0 - d));
+                    std::uint16_t* t = texels + (static_cast<std::size_t>(y) * size + x) * 3;
+                    t[0] = t[2] = 0;
+                    t[1] = static_cast<std::uint16_t>(coverage << 8);
+                }
+        }
+    }
+};
+
+std::unique_ptr<Params> StrokesRecord(Strokes s)
+{
+    auto p = Bench::Record();
+    switch (s)
+    {
+    case Strokes::Paintbrush:
+        p->p[1][0] = 0.1f;  // 14 passes
+        p->p[2][0] = 0.05f; // half-size 9 .. 1 of the 64-texel brush
+        p->p[3][0] = 0.8f;
+        p->p[7][1] = 100.0f;
+        break;
+    case Strokes::AquaPaintbrush:
+        p->p[1][0] = 0.2f; // 5 passes
+        p->p[2][0] = 0.7f;
+        p->p[3][0] = p->p[5][0] = 0.5f;
+        p->p[4][0] = 0.3f;
+        p->p[7][1] = 100.0f;
+        break;
+    case Strokes::Hatching:
+        p->p[0][0] = kHatchDensity;
+        p->p[1][0] = kHatchLength;
+        p->p[2][0] = kHatchSlant;
+        p->p[3][0] = 0.8f;
+        p->p[4][1] = 100.0f;
+        break;
+    }
+    return p;
+}
+
+Head StrokesHead(Strokes s)
+{
+    return s == Strokes::Paintbrush
+               ? MP_calcPixelPaintbrush
+               : (s == Strokes::AquaPaintbrush ? MP_calcPixelAquaPaintbrush : MP_calcPixelHatching);
+}
+
+void StrokesEngine(benchmark::State& state, Strokes s)
+{
+    Bench::Shared<BrushFixture>();
+    Bench::TimeHead(state, StrokesHead(s), kSide, kSide, Data().square, StrokesRecord(s).get());
+}
+
+#ifdef VELORIN_BENCH_OPENCV
+// The N - 1 strokes of the hatching as line segments: start, end and the picture's colour at
+// their middle.
+struct HatchLines
+{
+    std::vector<cv::Point> from, to;
+    std::vector<cv::Scalar> colour;
+    HatchLines()
+    {
+        const float g = kHatchDensity * 0.99f + 0.01f;
+        const int n = static_cast<int>((2.0 * kSide) * 250.0 * g) - 1;
+        const float m = std::pow(static_cast<float>(kSide), 0.6f) * (kHatchLength * 0.99f + 0.01f);
+        const float sigma = (kHatchSlant - 0.5f) * 4.0f;
+        std::mt19937 gen(0x12345678);
+        std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+        const std::vector<std::uint16_t>& picture = Data().square;
+        for (int k = 0; k < n; ++k)
+        {
+            const float x = (unit(gen) * 1.2f - 0.1f) * kSide, y = (unit(gen) * 1.4f - 0.2f) * kSide;
+            const float l2 = 2.0f * std::max(1.0f, (unit(gen) * 0.5f + 0.5f) * m);
+            from.emplace_back(static_cast<int>(x), static_cast<int>(y));
+            to.emplace_back(static_cast<int>(x + l2 * sigma), static_cast<int>(y + l2));
+            const int cx = std::clamp(static_cast<int>(x + l2 * sigma * 0.5f), 0, kSide - 1);
+            const int cy = std::clamp(static_cast<int>(y + 0.5f * l2), 0, kSide - 1);
+            const std::uint16_t* c = picture.data() + (static_cast<std::size_t>(cy) * kSide + cx) * 3;
+            colour.emplace_back(c[0], c[1], c[2]);
+        }
+    }
+};
+
+void StrokesOpenCV(benchmark::State& state, Strokes s)
+{
+    cv::setNumThreads(static_cast<int>(state.range(0)));
+    if (s == Strokes::Hatching)
+    {
+        const HatchLines& lines = Bench::Shared<HatchLines>();
+        const cv::Mat src(kSide, kSide, CV_16UC3, Data().square.data());
+        cv::Mat out;
+        for (auto _ : state)
+        {
+            src.copyTo(out);
+            for (std::size_t k = 0; k < lines.from.size(); ++k)
+                cv::line(out, lines.from[k], lines.to[k], lines.colour[k], 2, cv::LINE_AA);
+            benchmark::DoNotOptimize(out.data);
+        }
+        return;
+    }
+#ifdef VELORIN_BENCH_OPENCV_PHOTO
+    const cv::Mat src(kSide, kSide, CV_8UC3, Data().square8.data());
+    cv::Mat out;
+    for (auto _ : state)
+    {
+        cv::stylization(src, out);
+        benchmark::DoNotOptimize(out.data);
+    }
+#else
+    state.SkipWithError("OpenCV without its photo module");
+#endif
+}
+#endif
 } // namespace
 
 int main(int argc, char** argv)
@@ -830,6 +976,11 @@ int main(int argc, char** argv)
         {"Warp", Overlay::Warp}, {"Flags", Overlay::Flags}, {"FotoMosaik", Overlay::FotoMosaik}};
     for (const auto& [name, o] : overlays)
         Bench::RegisterSideBySide(name, OverlayEngine, BENCH_OPENCV(OverlayOpenCV), o, 0.2);
+    const std::pair<std::string, Strokes> strokes[] = {{"Paintbrush", Strokes::Paintbrush},
+                                                       {"AquaPaintbrush", Strokes::AquaPaintbrush},
+                                                       {"Hatching", Strokes::Hatching}};
+    for (const auto& [name, st] : strokes)
+        Bench::RegisterSideBySide(name, StrokesEngine, BENCH_OPENCV(StrokesOpenCV), st, 0.2);
     benchmark::RegisterBenchmark("Warp/POCL", WarpDevice)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime()

@@ -76,6 +76,16 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString& title, Q
 
 HDRPostProcessingDockWidget::~HDRPostProcessingDockWidget()
 {
+    // The effect tables go first, in this order; the bases leave the project list and the dock last.
+    m_mapCategoryItems.clear();
+    m_lCategories.clear();
+    m_EffectDefinitions = CEffectDefinitionSet();
+    m_vEffectPages.clear();
+    m_vOperatorChecked.clear();
+    m_vEffectDefinitions.clear();
+    m_vEffectItems.clear();
+    m_sUserDataPath.clear();
+    m_sHelpText.clear();
     if (HasLookAssistants() && &LookAssistants() == this) SetLookAssistants(nullptr);
     if (g_pPostProcessingDockWidget == this) g_pPostProcessingDockWidget = nullptr;
 }
@@ -128,10 +138,6 @@ void HDRPostProcessingDockWidget::helpText(QString& text)
     text = m_sHelpText;
 }
 
-void HDRPostProcessingDockWidget::SaveProject(QSettings*, const QString&) {}
-
-void HDRPostProcessingDockWidget::LoadProject(QSettings*, const QString&) {}
-
 bool HDRPostProcessingDockWidget::hasKernel(const QString& kernel) const
 {
     return m_EffectDefinitions.hasKernel(kernel);
@@ -148,4 +154,12 @@ void HDRPostProcessingDockWidget::lookChanged()
     m_pPostProcessing->m_bRecalcNeeded = true;
     m_pPostProcessing->m_bAssistantChanged = true;
     PostProcessingDockHost().updateCurrentPostProcessing();
+}
+
+void HDRPostProcessingDockWidget::refreshLookAndTiles()
+{
+    IPostProcessingDockHost& host = PostProcessingDockHost();
+    host.stopPreviews();
+    lookChanged();
+    host.refreshPreviews(true);
 }

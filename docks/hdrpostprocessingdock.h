@@ -333,6 +333,33 @@ public:
     HDRSlider* colorTonesAngleSlider() const { return m_pColorTonesAngleSlider; }
     QString colorTonesSaturationGradient() const { return m_sColorTonesSaturationGradient; }
 
+    // Grey conversion, structure detection and light effect: hidden sections whose values still
+    // reach the looks, the engine and the project.
+    void updateIntensityResetButton();
+    void setStructureType(int type);
+    int currentStructureType() const;
+    void setStructureValues(float smooth, float v1, float v2, float v3, float v4);
+    void applyToneMappingMultipleMode();
+    void showToneMappingMultipleMode();
+    static constexpr int kStructureTypes = 11;
+    static constexpr int kFarbfilterButtons = 9; // reset, then white .. violet
+    QWidget* greyScaleGroupBox() const { return m_pGreyScaleGroupBox; }
+    HDRSlider* greyScaleColorSlider() const { return m_pGreyScaleColorSlider; }
+    HDRSlider* greyScaleIntensitySlider() const { return m_pGreyScaleIntensitySlider; }
+    QPushButton* farbfilterButton(int i) const { return m_apFarbfilterButtons[i]; }
+    QWidget* structureGroupBox() const { return m_pStructureGroupBox; }
+    QPushButton* structureTypeButton(int t) const { return m_pStructureTypeButtons[t]; }
+    QPushButton* structureShowButton() const { return m_pStructureShowButton; }
+    QPushButton* structureZeroButton() const { return m_pStructureZeroButton; }
+    QPushButton* structureFullButton() const { return m_pStructureFullButton; }
+    HDRSlider* structureSlider(int i) const { return m_pStructureSliders[i]; }
+    HDRSlider* structureSmoothSlider() const { return m_pStructureSmoothSlider; }
+    std::uint32_t structureColor(int i) const { return m_iStructureColors[i]; }
+    const std::array<float, 4>& structureTypeValues(int t) const { return m_afStructureValues[t]; }
+    QWidget* lightEffectGroupBox() const { return m_pLightEffectGroupBox; }
+    QPushButton* tonemappingModeButton(int mode) const { return m_apTonemappingModeButtons[mode]; }
+    HDRSlider* tonemappingEdgeProtectSlider() const { return m_pTonemappingEdgeProtectSlider; }
+
 signals:
     void updateCurrentPostProcessing();
 
@@ -372,6 +399,19 @@ public slots:
     void sliderButtonPressed();
     void textureButtonPressed();
     void geometryButtonPressed();
+    // Grey conversion.
+    void GreyScaleChanged();
+    void greyScaleColorSliderChanged();
+    void greyScaleIntensitySliderChanged();
+    void farbfilterButtonClicked();
+    // Structure detection.
+    void structureTypButtonClicked();
+    void structureSliderChanged();
+    void structureTypToZeroButtonClicked();
+    void structureTypToFullButtonClicked();
+    // Light effect.
+    void tonemappingMultipleButtonClicked();
+    void tonemappingEdgeProtectSliderClicked();
     // Radar.
     void RadarLabelClicked();
     void radarTypIndexChanged();
@@ -499,6 +539,9 @@ private:
 
     // The common end of an assistant change: flag the current look and recalculate it.
     void lookChanged();
+    // The same for a change the preset tiles show too: their previews stop first and are refreshed
+    // after.
+    void refreshLookAndTiles();
     // Optimizer and grain helpers.
     void setOptimizerValue(int aspect, float value);
     void optimizerButtonClicked(int aspect);
@@ -534,8 +577,6 @@ private:
     void runVariantBrowser(GUI::CComboBox* combo, int firstIndex, const std::function<bool(int)>& used,
                            const std::function<void(int, bool)>& apply, bool logTime,
                            const std::function<void()>& afterPreviewSwitch = {});
-    // Stops the tile previews, recalculates the current look and refreshes the tiles.
-    void reactionWithTileRefresh();
     // The steps the stencil and painter windows share around their modal run.
     int openPaintWindow(bool painter);
 
@@ -554,8 +595,7 @@ private:
     HDRSlider* m_pColorTonesSaturationSlider = nullptr;
     HDRSlider* m_pColorTonesAngleSlider = nullptr;
     QString m_sColorTonesSaturationGradient;
-    // Widgets and values of sections built elsewhere that the project keys read; null (or neutral)
-    // until their builders make them, and then their keys are skipped.
+    // Film type and painter widgets that the project keys also read.
     HDRSlider* m_pFilmTypIntensitySlider = nullptr;
     HDRSlider* m_pFilmTypGrainingSlider = nullptr;
     QPushButton* m_pFilmTypPreButton = nullptr;
@@ -673,6 +713,27 @@ private:
     // Remembered values of the eleven structure types.
     std::array<std::array<float, 4>, 11> m_afStructureValues{};
 
+    // Grey conversion.
+    HDRSlider* m_pGreyScaleColorSlider = nullptr;
+    HDRSlider* m_pGreyScaleIntensitySlider = nullptr;
+    std::array<QPushButton*, kFarbfilterButtons> m_apFarbfilterButtons{};
+    // Structure detection; m_afStructureValues remembers the category values per type.
+    std::array<QPushButton*, kStructureTypes> m_pStructureTypeButtons{};
+    QPushButton* m_pStructureShowButton = nullptr;
+    QPushButton* m_pStructureZeroButton = nullptr;
+    QPushButton* m_pStructureFullButton = nullptr;
+    QWidget* m_pStructureLineTop = nullptr;
+    QWidget* m_pStructureLineBottom = nullptr;
+    std::array<HDRSlider*, 4> m_pStructureSliders{};
+    HDRSlider* m_pStructureSmoothSlider = nullptr;
+    std::array<std::uint32_t, 4> m_iStructureColors{0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
+    // Hands the structure values to every tile's look with type t.
+    void handStructureToLooks(int type);
+    void setStructureCategories(float value);
+    // Light effect: daylight, dusk, night.
+    std::array<QPushButton*, 3> m_apTonemappingModeButtons{};
+    HDRSlider* m_pTonemappingEdgeProtectSlider = nullptr;
+
     CPostProcessing* m_pPostProcessing = nullptr;
     QString m_sUserDataPath;
     QString m_sHelpText;
@@ -690,8 +751,6 @@ private:
     void setVelorinValues(const std::array<float, kVelorinValues>& values);
     // Every change of the twelve values ends here: grooves, buttons, undo buttons.
     void velorinValuesShown();
-    // Stops the tiles' previews, recalculates the look and refreshes the tiles.
-    void velorinReaction();
     void seedAndRandomVelorin();
     void showVelorinBox(const QString& title, const QString& text, bool warning = false);
     QString velorinFileProposal() const;

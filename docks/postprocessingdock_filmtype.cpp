@@ -147,18 +147,10 @@ void HDRPostProcessingDockWidget::handleFilmTypIndexChanged()
     if (m_pPostProcessing) m_pPostProcessing->SetFilmType(id);
 }
 
-void HDRPostProcessingDockWidget::reactionWithTileRefresh()
-{
-    IPostProcessingDockHost& host = PostProcessingDockHost();
-    host.stopPreviews();
-    lookChanged();
-    host.refreshPreviews(true);
-}
-
 void HDRPostProcessingDockWidget::filmTypIndexChanged()
 {
     handleFilmTypIndexChanged();
-    reactionWithTileRefresh();
+    refreshLookAndTiles();
 }
 
 void HDRPostProcessingDockWidget::filmTypResetButtonClicked()
@@ -168,12 +160,12 @@ void HDRPostProcessingDockWidget::filmTypResetButtonClicked()
 
 void HDRPostProcessingDockWidget::filmTypIntensitySliderChanged()
 {
-    reactionWithTileRefresh();
+    refreshLookAndTiles();
 }
 
 void HDRPostProcessingDockWidget::filmTypGrainingSliderChanged()
 {
-    reactionWithTileRefresh();
+    refreshLookAndTiles();
 }
 
 void HDRPostProcessingDockWidget::filmTypPreButtonClicked()
@@ -191,5 +183,5 @@ void HDRPostProcessingDockWidget::filmTypPostButtonClicked()
 void HDRPostProcessingDockWidget::SetFilmTypPrePost()
 {
     MP_UI_SetFilmTypePrePost(m_pFilmTypPreButton->isChecked() ? 0 : 1);
-    if (currentFilmTypeId() > 0) reactionWithTileRefresh();
+    if (currentFilmTypeId() > 0) refreshLookAndTiles();
 }

@@ -36,9 +36,6 @@ HDRCollapsible* AsCollapsible(QWidget* widget)
 // Assistant sections: each builder appends its section to the content layout. The sections arrive
 // with their own parts; until then their steps are logged and build nothing.
 
-void HDRPostProcessingDockWidget::InitializeGreyConversion() {}
-void HDRPostProcessingDockWidget::InitializeMultipleTonemapping() {}
-void HDRPostProcessingDockWidget::InitializeStructureDetection() {}
 void HDRPostProcessingDockWidget::InitializeWebAnimArea() {}
 
 // ---------------------------------------------------------------------------------------------

@@ -518,9 +518,7 @@ void HDRPostProcessingDockWidget::resetOptimizerTrends()
     updateOptimizerResetButton();
     IPostProcessingDockHost& host = PostProcessingDockHost();
     if (!host.isPostProcessingStage()) return;
-    host.stopPreviews();
-    lookChanged();
-    host.refreshPreviews(true);
+    refreshLookAndTiles();
 }
 
 // ---------------------------------------------------------------------------------------------

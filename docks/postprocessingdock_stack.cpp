@@ -183,8 +183,12 @@ void HDRPostProcessingDockWidget::setPostProcessing(CPostProcessing* look)
     setPlainTitle(look ? look->GetCategoryAndName() : QString());
     setHighlighted(false);
     m_pPostProcessing = look;
-    // The grey conversion's colour and saturation arrive with their section; the film type is known.
-    if (look) look->SetFilmType(currentFilmTypeId());
+    if (look)
+    {
+        look->SetFilmType(currentFilmTypeId());
+        look->SetGreyScaleColor(m_pGreyScaleColorSlider->valueRel());
+        look->SetGreyScaleSaturation(m_pGreyScaleIntensitySlider->valueRel());
+    }
 
     m_pOperatorListWidget->clear();
     const int records = look && !m_vEffectItems.isEmpty() ? int(look->m_vOperators.size()) : 0;

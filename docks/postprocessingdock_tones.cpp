@@ -116,13 +116,13 @@ void HDRPostProcessingDockWidget::colortonesButtonClicked()
     for (HDRSlider* slider : {m_pColorTonesOpacitySlider, m_pColorTonesSaturationSlider, m_pColorTonesAngleSlider})
         slider->setDefaultValue(slider->value());
     updateColorTonesControls();
-    reactionWithTileRefresh();
+    refreshLookAndTiles();
 }
 
 void HDRPostProcessingDockWidget::ColorTonesChanged()
 {
     updateColorTonesControls();
-    reactionWithTileRefresh();
+    refreshLookAndTiles();
 }
 
 void HDRPostProcessingDockWidget::updateColorTonesControls()

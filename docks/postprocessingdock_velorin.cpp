@@ -507,11 +507,6 @@ void HDRPostProcessingDockWidget::velorinValuesShown()
     updateVelorinUndoButtons();
 }
 
-void HDRPostProcessingDockWidget::velorinReaction()
-{
-    reactionWithTileRefresh();
-}
-
 void HDRPostProcessingDockWidget::updateVelorinSliderColors()
 {
     const auto sliders = velorinSliders();
@@ -578,7 +573,7 @@ void HDRPostProcessingDockWidget::stepVelorin(int presetIndex, bool recalculate)
     if (target == current) return;
     setVelorinValues(target);
     velorinValuesShown();
-    if (recalculate) velorinReaction();
+    if (recalculate) refreshLookAndTiles();
 }
 
 void HDRPostProcessingDockWidget::velorinComboBoxIndexChanged(int index)
@@ -609,14 +604,14 @@ void HDRPostProcessingDockWidget::velorinLRButtonClicked()
     if (velorinValues() == before) return;
     m_pVelorinComboBox->setCurrentIndex(0);
     velorinValuesShown();
-    velorinReaction();
+    refreshLookAndTiles();
 }
 
 void HDRPostProcessingDockWidget::velorinSliderChanged()
 {
     velorinValuesShown();
     m_pVelorinComboBox->setCurrentIndex(0);
-    velorinReaction();
+    refreshLookAndTiles();
 }
 
 
@@ -663,7 +658,7 @@ void HDRPostProcessingDockWidget::randomVelorin()
     for (int k = 0; k < MoodCount; ++k)
         sliders[k]->setValueRel(mood[k]);
     velorinValuesShown();
-    velorinReaction();
+    refreshLookAndTiles();
 }
 
 void HDRPostProcessingDockWidget::seedAndRandomVelorin()
@@ -722,7 +717,7 @@ void HDRPostProcessingDockWidget::scaleVelorin(float factor)
     if (target == current) return;
     setVelorinValues(target);
     velorinValuesShown();
-    velorinReaction();
+    refreshLookAndTiles();
 }
 
 void HDRPostProcessingDockWidget::decreaseVelorinButtonClicked()
@@ -810,7 +805,7 @@ void HDRPostProcessingDockWidget::undoVelorin()
     --m_iVelorinUndoPosition;
     restoreVelorinUndoStep();
     velorinValuesShown();
-    velorinReaction();
+    refreshLookAndTiles();
 }
 
 void HDRPostProcessingDockWidget::redoVelorin()
@@ -819,7 +814,7 @@ void HDRPostProcessingDockWidget::redoVelorin()
     ++m_iVelorinUndoPosition;
     restoreVelorinUndoStep();
     velorinValuesShown();
-    velorinReaction();
+    refreshLookAndTiles();
 }
 
 void HDRPostProcessingDockWidget::velorinUndoButtonClicked()
@@ -928,6 +923,6 @@ void HDRPostProcessingDockWidget::importVelorinButtonClicked()
     }
     m_pVelorinComboBox->setCurrentIndex(0);
     velorinValuesShown();
-    velorinReaction();
+    refreshLookAndTiles();
     showVelorinBox(tr("Import erfolgreich"), tr("Die Bildstimmung wurde erfolgreich importiert."));
 }

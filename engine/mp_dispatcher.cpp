@@ -14,9 +14,11 @@
 #include "engine/denoise/mp_nlm_masked.h"
 #include "engine/denoise/mp_nlm_sharpen.h"
 #include "engine/denoise/mp_subsharpen.h"
+#include "engine/mp_art_brush.h"
 #include "engine/mp_art_c64.h"
 #include "engine/mp_art_cubify.h"
 #include "engine/mp_art_halftone.h"
+#include "engine/mp_art_hatching.h"
 #include "engine/mp_art_mosaic.h"
 #include "engine/mp_art_overlay.h"
 #include "engine/mp_art_aging.h"
@@ -283,8 +285,8 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelFluidKirlian", MP_calcPixelFluidKirlian, nullptr},
     {"MP_calcPixelSoftRelief", MP_calcPixelSoftRelief, nullptr},
     {"MP_calcPixelOelbild", MP_calcPixelOelbild, nullptr},
-    {"MP_calcPixelPaintbrush", nullptr, nullptr},
-    {"MP_calcPixelAquaPaintbrush", nullptr, nullptr},
+    {"MP_calcPixelPaintbrush", MP_calcPixelPaintbrush, nullptr},
+    {"MP_calcPixelAquaPaintbrush", MP_calcPixelAquaPaintbrush, nullptr},
     {"MP_calcPixelChalkPaint", MP_calcPixelChalkPaint, nullptr},
     {"MP_calcPixelPlastics", MP_calcPixelPlastics, nullptr},
     {"MP_calcPixelAddReflector", MP_calcPixelAddReflector, nullptr},
@@ -373,7 +375,7 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelLensFlare", nullptr, nullptr},
     {"MP_calcPixelLensGlow", nullptr, nullptr},
     {"MP_calcPixelRain", nullptr, nullptr},
-    {"MP_calcPixelHatching", nullptr, nullptr},
+    {"MP_calcPixelHatching", MP_calcPixelHatching, nullptr},
     {"MP_calcPixelSnow", nullptr, nullptr},
     {"MP_calcPixelAirBubbles", MP_calcPixelAirBubbles, nullptr},
     {"MP_calcPixelSoapBubbles", MP_calcPixelSoapBubbles, nullptr},

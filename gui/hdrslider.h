@@ -27,8 +27,8 @@ class _QSlider : public QSlider
 public:
     explicit _QSlider(Qt::Orientation orientation, QWidget* parent = nullptr);
     ~_QSlider() override;
-    // Least time between two accepted key presses, in milliseconds.
-    void setKeyInterval(double ms) { m_dKeyInterval = ms; }
+    // The least time between two accepted key presses (100 ms unless set).
+    void setKeyInterval(double milliseconds) { m_dKeyInterval = milliseconds; }
     double keyInterval() const { return m_dKeyInterval; }
 
 protected:

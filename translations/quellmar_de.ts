@@ -1720,6 +1720,138 @@
         <translation>&lt;p&gt;Die Abspieltaste neben einem Regler lässt ihn über seinen Bereich laufen; Escape hält ihn an.&lt;/p&gt;</translation>
     </message>
     <message>
+        <source>Tooltip Farbfilter Reset</source>
+        <translation>Setzt den Farbfilter der Grauwandlung zurück.</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter weiss</source>
+        <translation>Grauwandlung ohne Farbfilter.</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter rot</source>
+        <translation>Grauwandlung mit Rotfilter.</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter orange</source>
+        <translation>Grauwandlung mit Orangefilter.</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter gelb</source>
+        <translation>Grauwandlung mit Gelbfilter.</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter grun</source>
+        <translation>Grauwandlung mit Grünfilter.</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter cyan</source>
+        <translation>Grauwandlung mit Cyanfilter.</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter blau</source>
+        <translation>Grauwandlung mit Blaufilter.</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter violett</source>
+        <translation>Grauwandlung mit Violettfilter.</translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Farbton Slider</source>
+        <translation>Farbton des Filters der Grauwandlung.</translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Intensity Slider</source>
+        <translation>Stärke des Filters der Grauwandlung.</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur-Assistent</source>
+        <translation>Erkennt Bildbereiche nach Strukturtyp und gewichtet sie.</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ keiner</source>
+        <translation>Keine Strukturerkennung.</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Landschaft</source>
+        <translation>Strukturtyp Landschaft.</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Altstadt</source>
+        <translation>Strukturtyp Altstadt.</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Strand</source>
+        <translation>Strukturtyp Strand.</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Blumen</source>
+        <translation>Strukturtyp Blumen.</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Wald</source>
+        <translation>Strukturtyp Wald.</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Wüste</source>
+        <translation>Strukturtyp Wüste.</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Schneeberge</source>
+        <translation>Strukturtyp Schneeberge.</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Schärfe</source>
+        <translation>Strukturtyp Schärfe.</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Helligkeit</source>
+        <translation>Strukturtyp Helligkeit.</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Farbe</source>
+        <translation>Strukturtyp Farbe.</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur anzeigen</source>
+        <translation>Zeigt die erkannten Bereiche im Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Zero</source>
+        <translation>Setzt alle Bereiche auf 0 %.</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Full</source>
+        <translation>Setzt alle Bereiche auf 100 %.</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Slider</source>
+        <translation>Gewicht dieses Bildbereichs.</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Glättung Slider</source>
+        <translation>Glättung der erkannten Bereiche.</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung im Tonemapping</source>
+        <translation>Lichtwirkung des Tonemappings.</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Tageslicht</source>
+        <translation>Tonemapping mit Tageslicht-Wirkung.</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Dämmerung</source>
+        <translation>Tonemapping mit Dämmerungs-Wirkung.</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Nacht</source>
+        <translation>Tonemapping mit Nacht-Wirkung.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Detailschutz Slider</source>
+        <translation>Schützt feine Details beim Tonemapping.</translation>
+    </message>
+    <message>
         <source>tooltip Season Slider</source>
         <translation>Von winterlich-kühlen zu sommerlich-warmen Farben.</translation>
     </message>
@@ -4901,6 +5033,90 @@
     <message>
         <source>tooltip SM Bokeh-Lichter Lichtmenge</source>
         <translation>Wie viel Licht die Blendenformen hinzufügen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPaintbrush</source>
+        <translation>Malt das Bild in mehreren Durchgängen mit Pinselstrichen nach, von großen zu kleinen.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Pinsel</source>
+        <translation>Die Pinselform der Striche.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Durchgänge</source>
+        <translation>Wie viele Durchgänge mit immer kleineren Strichen gemalt werden.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Strichgröße</source>
+        <translation>Größe der ersten, größten Pinselstriche.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Farbübernahme</source>
+        <translation>Wie stark ein Strich seine Farbe auf das Bild überträgt.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Zufallsmuster</source>
+        <translation>Wählt eine andere zufällige Anordnung der Striche.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Relief</source>
+        <translation>Wie stark die Farbe als Relief hervortritt.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Lichtposition</source>
+        <translation>Woher das Licht auf das Relief fällt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush</source>
+        <translation>Malt das Bild als Aquarell auf weißes Papier: große Striche in ruhigen, kleine in detailreichen Bereichen.</translation>
+    </message>
+    <message>
+        <source>tooltip AR AquaPaintbrush Pinsel</source>
+        <translation>Die Pinselform der Striche.</translation>
+    </message>
+    <message>
+        <source>tooltip AR AquaPaintbrush Durchgänge</source>
+        <translation>Wie viele Durchgänge mit immer kleineren Strichen gemalt werden.</translation>
+    </message>
+    <message>
+        <source>tooltip AR AquaPaintbrush Farbübernahme</source>
+        <translation>Wie deckend ein Strich seine Farbe aufträgt.</translation>
+    </message>
+    <message>
+        <source>tooltip AR AquaPaintbrush Detailstärke</source>
+        <translation>Wie stark feine Details über die Strichgröße entscheiden.</translation>
+    </message>
+    <message>
+        <source>tooltip AR AquaPaintbrush Größenabfall</source>
+        <translation>Wie schnell die Striche von Durchgang zu Durchgang kleiner werden.</translation>
+    </message>
+    <message>
+        <source>tooltip AR AquaPaintbrush Detailbandbreite</source>
+        <translation>Wie eng ein Durchgang auf seine Detailstufe beschränkt ist.</translation>
+    </message>
+    <message>
+        <source>tooltip AR AquaPaintbrush Zufallsmuster</source>
+        <translation>Wählt eine andere zufällige Anordnung der Striche.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHatching</source>
+        <translation>Überzieht das Bild mit kurzen, schrägen Federstrichen in seinen eigenen Farben.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Hatching Strichdichte</source>
+        <translation>Wie viele Striche gezeichnet werden.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Hatching Strichlänge</source>
+        <translation>Wie lang die Striche sind.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Hatching Neigung</source>
+        <translation>Nach welcher Seite die Striche geneigt sind; in der Mitte senkrecht.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Hatching Strichstärke</source>
+        <translation>Wie deutlich die Striche sichtbar sind.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleButtercream</source>

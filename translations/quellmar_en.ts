@@ -4420,6 +4420,282 @@
         <translation>&lt;p&gt;The play button beside a slider runs it over its range; Escape stops it.&lt;/p&gt;</translation>
     </message>
     <message>
+        <source>Grauwandlung</source>
+        <translation>Greyscale conversion</translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>Struktur-Assistent</source>
+        <translation>Structure assistant</translation>
+    </message>
+    <message>
+        <source>leer</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>organisch</source>
+        <translation>organic</translation>
+    </message>
+    <message>
+        <source>blauer Himmel</source>
+        <translation>blue sky</translation>
+    </message>
+    <message>
+        <source>Wolken/Nebel</source>
+        <translation>clouds/fog</translation>
+    </message>
+    <message>
+        <source>andere</source>
+        <translation>other</translation>
+    </message>
+    <message>
+        <source>Himmel</source>
+        <translation>sky</translation>
+    </message>
+    <message>
+        <source>Holz/Steine</source>
+        <translation>wood/stone</translation>
+    </message>
+    <message>
+        <source>Beton/Wolken</source>
+        <translation>concrete/clouds</translation>
+    </message>
+    <message>
+        <source>Sand</source>
+        <translation>sand</translation>
+    </message>
+    <message>
+        <source>Wasser/Himmel</source>
+        <translation>water/sky</translation>
+    </message>
+    <message>
+        <source>Wolken/Gischt</source>
+        <translation>clouds/spray</translation>
+    </message>
+    <message>
+        <source>Blüten</source>
+        <translation>blossoms</translation>
+    </message>
+    <message>
+        <source>grünes Laub</source>
+        <translation>green leaves</translation>
+    </message>
+    <message>
+        <source>Herbstlaub</source>
+        <translation>autumn leaves</translation>
+    </message>
+    <message>
+        <source>Himmel/Wolken</source>
+        <translation>sky/clouds</translation>
+    </message>
+    <message>
+        <source>Sand/Steine</source>
+        <translation>sand/stones</translation>
+    </message>
+    <message>
+        <source>Schnee/Wolken</source>
+        <translation>snow/clouds</translation>
+    </message>
+    <message>
+        <source>hohe Schärfe</source>
+        <translation>high sharpness</translation>
+    </message>
+    <message>
+        <source>mittlere Schärfe</source>
+        <translation>medium sharpness</translation>
+    </message>
+    <message>
+        <source>geringe Schärfe</source>
+        <translation>low sharpness</translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation>highlights</translation>
+    </message>
+    <message>
+        <source>Mitteltöne</source>
+        <translation>midtones</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>shadows</translation>
+    </message>
+    <message>
+        <source>kräftige Farbe</source>
+        <translation>strong colour</translation>
+    </message>
+    <message>
+        <source>normale Farbe</source>
+        <translation>normal colour</translation>
+    </message>
+    <message>
+        <source>gringe Farbe</source>
+        <translation>weak colour</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Smoothing</translation>
+    </message>
+    <message>
+        <source>Lichtwirkung</source>
+        <translation>Light effect</translation>
+    </message>
+    <message>
+        <source>Tageslicht</source>
+        <translation>Daylight</translation>
+    </message>
+    <message>
+        <source>Dämmerung</source>
+        <translation>Dusk</translation>
+    </message>
+    <message>
+        <source>Nacht</source>
+        <translation>Night</translation>
+    </message>
+    <message>
+        <source>Detailschutz</source>
+        <translation>Detail protection</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter Reset</source>
+        <translation>Resets the colour filter of the greyscale conversion.</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter weiss</source>
+        <translation>Greyscale conversion without a colour filter.</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter rot</source>
+        <translation>Greyscale conversion with a red filter.</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter orange</source>
+        <translation>Greyscale conversion with an orange filter.</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter gelb</source>
+        <translation>Greyscale conversion with a yellow filter.</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter grun</source>
+        <translation>Greyscale conversion with a green filter.</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter cyan</source>
+        <translation>Greyscale conversion with a cyan filter.</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter blau</source>
+        <translation>Greyscale conversion with a blue filter.</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter violett</source>
+        <translation>Greyscale conversion with a violet filter.</translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Farbton Slider</source>
+        <translation>Hue of the greyscale conversion's filter.</translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Intensity Slider</source>
+        <translation>Strength of the greyscale conversion's filter.</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur-Assistent</source>
+        <translation>Detects image areas by structure type and weights them.</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ keiner</source>
+        <translation>No structure detection.</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Landschaft</source>
+        <translation>Structure type landscape.</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Altstadt</source>
+        <translation>Structure type old town.</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Strand</source>
+        <translation>Structure type beach.</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Blumen</source>
+        <translation>Structure type flowers.</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Wald</source>
+        <translation>Structure type forest.</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Wüste</source>
+        <translation>Structure type desert.</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Schneeberge</source>
+        <translation>Structure type snowy mountains.</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Schärfe</source>
+        <translation>Structure type sharpness.</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Helligkeit</source>
+        <translation>Structure type brightness.</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Farbe</source>
+        <translation>Structure type colour.</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur anzeigen</source>
+        <translation>Shows the detected areas in the image.</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Zero</source>
+        <translation>Sets every area to 0 %.</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Full</source>
+        <translation>Sets every area to 100 %.</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Slider</source>
+        <translation>Weight of this image area.</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Glättung Slider</source>
+        <translation>Smoothing of the detected areas.</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung im Tonemapping</source>
+        <translation>Light effect of the tone mapping.</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Tageslicht</source>
+        <translation>Tone mapping with a daylight effect.</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Dämmerung</source>
+        <translation>Tone mapping with a dusk effect.</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Nacht</source>
+        <translation>Tone mapping with a night effect.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Detailschutz Slider</source>
+        <translation>Protects fine details during tone mapping.</translation>
+    </message>
+    <message>
         <source>Benutzer</source>
         <translation>User</translation>
     </message>
@@ -9953,6 +10229,154 @@
     <message>
         <source>tooltip SM Bokeh-Lichter Lichtmenge</source>
         <translation>How much light the aperture shapes add.</translation>
+    </message>
+    <message>
+        <source>Pinselmalerei</source>
+        <translation>Brush painting</translation>
+    </message>
+    <message>
+        <source>Aquarell</source>
+        <translation>Watercolour</translation>
+    </message>
+    <message>
+        <source>Schraffur</source>
+        <translation>Hatching</translation>
+    </message>
+    <message>
+        <source>Pinsel</source>
+        <translation>Brush</translation>
+    </message>
+    <message>
+        <source>Strichgröße</source>
+        <translation>Stroke size</translation>
+    </message>
+    <message>
+        <source>Farbübernahme</source>
+        <translation>Colour take-over</translation>
+    </message>
+    <message>
+        <source>Zufallsmuster</source>
+        <translation>Random pattern</translation>
+    </message>
+    <message>
+        <source>Größenabfall</source>
+        <translation>Size fall-off</translation>
+    </message>
+    <message>
+        <source>Detailbandbreite</source>
+        <translation>Detail band width</translation>
+    </message>
+    <message>
+        <source>Strichdichte</source>
+        <translation>Stroke density</translation>
+    </message>
+    <message>
+        <source>Strichlänge</source>
+        <translation>Stroke length</translation>
+    </message>
+    <message>
+        <source>Neigung</source>
+        <translation>Slant</translation>
+    </message>
+    <message>
+        <source>Strichstärke</source>
+        <translation>Stroke strength</translation>
+    </message>
+    <message>
+        <source>erster</source>
+        <translation>first</translation>
+    </message>
+    <message>
+        <source>letzter</source>
+        <translation>last</translation>
+    </message>
+    <message>
+        <source>sanft</source>
+        <translation>gentle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPaintbrush</source>
+        <translation>Repaints the picture with brush strokes in several passes, from large to small.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Pinsel</source>
+        <translation>The brush shape of the strokes.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Durchgänge</source>
+        <translation>How many passes of ever smaller strokes are painted.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Strichgröße</source>
+        <translation>Size of the first, largest brush strokes.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Farbübernahme</source>
+        <translation>How strongly a stroke lays its colour on the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Zufallsmuster</source>
+        <translation>Chooses another random arrangement of the strokes.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Relief</source>
+        <translation>How strongly the paint stands out as a relief.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Lichtposition</source>
+        <translation>Where the light on the relief comes from.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush</source>
+        <translation>Paints the picture as a watercolour on white paper: large strokes in calm areas, small ones in detailed areas.</translation>
+    </message>
+    <message>
+        <source>tooltip AR AquaPaintbrush Pinsel</source>
+        <translation>The brush shape of the strokes.</translation>
+    </message>
+    <message>
+        <source>tooltip AR AquaPaintbrush Durchgänge</source>
+        <translation>How many passes of ever smaller strokes are painted.</translation>
+    </message>
+    <message>
+        <source>tooltip AR AquaPaintbrush Farbübernahme</source>
+        <translation>How opaquely a stroke lays on its colour.</translation>
+    </message>
+    <message>
+        <source>tooltip AR AquaPaintbrush Detailstärke</source>
+        <translation>How strongly fine details decide the stroke size.</translation>
+    </message>
+    <message>
+        <source>tooltip AR AquaPaintbrush Größenabfall</source>
+        <translation>How quickly the strokes get smaller from pass to pass.</translation>
+    </message>
+    <message>
+        <source>tooltip AR AquaPaintbrush Detailbandbreite</source>
+        <translation>How narrowly a pass keeps to its level of detail.</translation>
+    </message>
+    <message>
+        <source>tooltip AR AquaPaintbrush Zufallsmuster</source>
+        <translation>Chooses another random arrangement of the strokes.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHatching</source>
+        <translation>Covers the picture with short, slanted pen strokes in its own colours.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Hatching Strichdichte</source>
+        <translation>How many strokes are drawn.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Hatching Strichlänge</source>
+        <translation>How long the strokes are.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Hatching Neigung</source>
+        <translation>Which way the strokes lean; vertical in the middle.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Hatching Strichstärke</source>
+        <translation>How clearly the strokes show.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleButtercream</source>

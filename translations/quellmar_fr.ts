@@ -4420,6 +4420,282 @@
         <translation>&lt;p&gt;Le bouton de lecture à côté d'un réglage le fait parcourir sa plage ; Échap l'arrête.&lt;/p&gt;</translation>
     </message>
     <message>
+        <source>Grauwandlung</source>
+        <translation>Conversion en niveaux de gris</translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation>Teinte</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>Struktur-Assistent</source>
+        <translation>Assistant de structure</translation>
+    </message>
+    <message>
+        <source>leer</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>organisch</source>
+        <translation>organique</translation>
+    </message>
+    <message>
+        <source>blauer Himmel</source>
+        <translation>ciel bleu</translation>
+    </message>
+    <message>
+        <source>Wolken/Nebel</source>
+        <translation>nuages/brouillard</translation>
+    </message>
+    <message>
+        <source>andere</source>
+        <translation>autres</translation>
+    </message>
+    <message>
+        <source>Himmel</source>
+        <translation>ciel</translation>
+    </message>
+    <message>
+        <source>Holz/Steine</source>
+        <translation>bois/pierre</translation>
+    </message>
+    <message>
+        <source>Beton/Wolken</source>
+        <translation>béton/nuages</translation>
+    </message>
+    <message>
+        <source>Sand</source>
+        <translation>sable</translation>
+    </message>
+    <message>
+        <source>Wasser/Himmel</source>
+        <translation>eau/ciel</translation>
+    </message>
+    <message>
+        <source>Wolken/Gischt</source>
+        <translation>nuages/embruns</translation>
+    </message>
+    <message>
+        <source>Blüten</source>
+        <translation>fleurs</translation>
+    </message>
+    <message>
+        <source>grünes Laub</source>
+        <translation>feuillage vert</translation>
+    </message>
+    <message>
+        <source>Herbstlaub</source>
+        <translation>feuillage d'automne</translation>
+    </message>
+    <message>
+        <source>Himmel/Wolken</source>
+        <translation>ciel/nuages</translation>
+    </message>
+    <message>
+        <source>Sand/Steine</source>
+        <translation>sable/pierres</translation>
+    </message>
+    <message>
+        <source>Schnee/Wolken</source>
+        <translation>neige/nuages</translation>
+    </message>
+    <message>
+        <source>hohe Schärfe</source>
+        <translation>netteté élevée</translation>
+    </message>
+    <message>
+        <source>mittlere Schärfe</source>
+        <translation>netteté moyenne</translation>
+    </message>
+    <message>
+        <source>geringe Schärfe</source>
+        <translation>netteté faible</translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation>hautes lumières</translation>
+    </message>
+    <message>
+        <source>Mitteltöne</source>
+        <translation>tons moyens</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>ombres</translation>
+    </message>
+    <message>
+        <source>kräftige Farbe</source>
+        <translation>couleur vive</translation>
+    </message>
+    <message>
+        <source>normale Farbe</source>
+        <translation>couleur normale</translation>
+    </message>
+    <message>
+        <source>gringe Farbe</source>
+        <translation>couleur faible</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Lissage</translation>
+    </message>
+    <message>
+        <source>Lichtwirkung</source>
+        <translation>Effet de lumière</translation>
+    </message>
+    <message>
+        <source>Tageslicht</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>Dämmerung</source>
+        <translation>Crépuscule</translation>
+    </message>
+    <message>
+        <source>Nacht</source>
+        <translation>Nuit</translation>
+    </message>
+    <message>
+        <source>Detailschutz</source>
+        <translation>Protection des détails</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter Reset</source>
+        <translation>Réinitialise le filtre de couleur de la conversion en niveaux de gris.</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter weiss</source>
+        <translation>Conversion en niveaux de gris sans filtre de couleur.</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter rot</source>
+        <translation>Conversion en niveaux de gris avec un filtre rouge.</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter orange</source>
+        <translation>Conversion en niveaux de gris avec un filtre orange.</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter gelb</source>
+        <translation>Conversion en niveaux de gris avec un filtre jaune.</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter grun</source>
+        <translation>Conversion en niveaux de gris avec un filtre vert.</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter cyan</source>
+        <translation>Conversion en niveaux de gris avec un filtre cyan.</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter blau</source>
+        <translation>Conversion en niveaux de gris avec un filtre bleu.</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter violett</source>
+        <translation>Conversion en niveaux de gris avec un filtre violet.</translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Farbton Slider</source>
+        <translation>Teinte du filtre de la conversion en niveaux de gris.</translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Intensity Slider</source>
+        <translation>Intensité du filtre de la conversion en niveaux de gris.</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur-Assistent</source>
+        <translation>Détecte les zones de l'image par type de structure et les pondère.</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ keiner</source>
+        <translation>Pas de détection de structure.</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Landschaft</source>
+        <translation>Type de structure paysage.</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Altstadt</source>
+        <translation>Type de structure vieille ville.</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Strand</source>
+        <translation>Type de structure plage.</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Blumen</source>
+        <translation>Type de structure fleurs.</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Wald</source>
+        <translation>Type de structure forêt.</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Wüste</source>
+        <translation>Type de structure désert.</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Schneeberge</source>
+        <translation>Type de structure montagnes enneigées.</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Schärfe</source>
+        <translation>Type de structure netteté.</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Helligkeit</source>
+        <translation>Type de structure luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Farbe</source>
+        <translation>Type de structure couleur.</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur anzeigen</source>
+        <translation>Affiche les zones détectées dans l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Zero</source>
+        <translation>Met toutes les zones à 0 %.</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Full</source>
+        <translation>Met toutes les zones à 100 %.</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Slider</source>
+        <translation>Poids de cette zone de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Glättung Slider</source>
+        <translation>Lissage des zones détectées.</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung im Tonemapping</source>
+        <translation>Effet de lumière du mappage des tons.</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Tageslicht</source>
+        <translation>Mappage des tons avec un effet de jour.</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Dämmerung</source>
+        <translation>Mappage des tons avec un effet de crépuscule.</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Nacht</source>
+        <translation>Mappage des tons avec un effet de nuit.</translation>
+    </message>
+    <message>
+        <source>tooltip TM Detailschutz Slider</source>
+        <translation>Protège les détails fins lors du mappage des tons.</translation>
+    </message>
+    <message>
         <source>Benutzer</source>
         <translation>Utilisateur</translation>
     </message>
@@ -9953,6 +10229,154 @@
     <message>
         <source>tooltip SM Bokeh-Lichter Lichtmenge</source>
         <translation>Quantité de lumière qu’ajoutent les formes du diaphragme.</translation>
+    </message>
+    <message>
+        <source>Pinselmalerei</source>
+        <translation>Peinture au pinceau</translation>
+    </message>
+    <message>
+        <source>Aquarell</source>
+        <translation>Aquarelle</translation>
+    </message>
+    <message>
+        <source>Schraffur</source>
+        <translation>Hachures</translation>
+    </message>
+    <message>
+        <source>Pinsel</source>
+        <translation>Pinceau</translation>
+    </message>
+    <message>
+        <source>Strichgröße</source>
+        <translation>Taille des traits</translation>
+    </message>
+    <message>
+        <source>Farbübernahme</source>
+        <translation>Reprise des couleurs</translation>
+    </message>
+    <message>
+        <source>Zufallsmuster</source>
+        <translation>Motif aléatoire</translation>
+    </message>
+    <message>
+        <source>Größenabfall</source>
+        <translation>Décroissance de la taille</translation>
+    </message>
+    <message>
+        <source>Detailbandbreite</source>
+        <translation>Largeur de la bande de détails</translation>
+    </message>
+    <message>
+        <source>Strichdichte</source>
+        <translation>Densité des traits</translation>
+    </message>
+    <message>
+        <source>Strichlänge</source>
+        <translation>Longueur des traits</translation>
+    </message>
+    <message>
+        <source>Neigung</source>
+        <translation>Inclinaison</translation>
+    </message>
+    <message>
+        <source>Strichstärke</source>
+        <translation>Intensité des traits</translation>
+    </message>
+    <message>
+        <source>erster</source>
+        <translation>premier</translation>
+    </message>
+    <message>
+        <source>letzter</source>
+        <translation>dernier</translation>
+    </message>
+    <message>
+        <source>sanft</source>
+        <translation>douce</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPaintbrush</source>
+        <translation>Repeint l&apos;image par coups de pinceau en plusieurs passes, des grands aux petits.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Pinsel</source>
+        <translation>La forme du pinceau des traits.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Durchgänge</source>
+        <translation>Combien de passes de traits de plus en plus petits sont peintes.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Strichgröße</source>
+        <translation>Taille des premiers coups de pinceau, les plus grands.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Farbübernahme</source>
+        <translation>Avec quelle force un trait dépose sa couleur sur l&apos;image.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Zufallsmuster</source>
+        <translation>Choisit une autre disposition aléatoire des traits.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Relief</source>
+        <translation>Avec quelle force la peinture ressort en relief.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Paintbrush Lichtposition</source>
+        <translation>D&apos;où vient la lumière sur le relief.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush</source>
+        <translation>Peint l&apos;image en aquarelle sur papier blanc : grands traits dans les zones calmes, petits dans les zones détaillées.</translation>
+    </message>
+    <message>
+        <source>tooltip AR AquaPaintbrush Pinsel</source>
+        <translation>La forme du pinceau des traits.</translation>
+    </message>
+    <message>
+        <source>tooltip AR AquaPaintbrush Durchgänge</source>
+        <translation>Combien de passes de traits de plus en plus petits sont peintes.</translation>
+    </message>
+    <message>
+        <source>tooltip AR AquaPaintbrush Farbübernahme</source>
+        <translation>Avec quelle opacité un trait pose sa couleur.</translation>
+    </message>
+    <message>
+        <source>tooltip AR AquaPaintbrush Detailstärke</source>
+        <translation>Avec quelle force les détails fins décident de la taille des traits.</translation>
+    </message>
+    <message>
+        <source>tooltip AR AquaPaintbrush Größenabfall</source>
+        <translation>À quelle vitesse les traits rapetissent d&apos;une passe à l&apos;autre.</translation>
+    </message>
+    <message>
+        <source>tooltip AR AquaPaintbrush Detailbandbreite</source>
+        <translation>À quel point une passe se limite à son niveau de détail.</translation>
+    </message>
+    <message>
+        <source>tooltip AR AquaPaintbrush Zufallsmuster</source>
+        <translation>Choisit une autre disposition aléatoire des traits.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHatching</source>
+        <translation>Couvre l&apos;image de courts traits de plume obliques dans ses propres couleurs.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Hatching Strichdichte</source>
+        <translation>Combien de traits sont dessinés.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Hatching Strichlänge</source>
+        <translation>La longueur des traits.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Hatching Neigung</source>
+        <translation>De quel côté les traits penchent ; verticaux au milieu.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Hatching Strichstärke</source>
+        <translation>Avec quelle netteté les traits apparaissent.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleButtercream</source>

@@ -12,6 +12,7 @@
 #include "test_bubble_textures.h"
 #include "test_overlay_textures.h"
 #include "test_bokeh_textures.h"
+#include "test_brush_textures.h"
 
 #include <gtest/gtest.h>
 
@@ -698,6 +699,45 @@ std::vector<ContractRow> Keys()
     };
     rows.push_back({"BokehBlur", nullptr, 6, 7, bokeh, true, -1});
     rows.push_back({"BokehLight", nullptr, 6, 7, bokeh, true, -1});
+    // The brush heads stamp round brushes from their slots (the wax pass on a disc of radius 5);
+    // the hatching draws on the scratch buffer. All three report on schedules of their own.
+    rows.push_back({"Paintbrush", nullptr, 7, 8,
+                    [](Params* p)
+                    {
+                        FillBrushSlots();
+                        p->p[0][0] = 0.3f;
+                        p->p[2][0] = 0.05f;
+                        p->p[3][0] = 0.8f;
+                        p->p[4][0] = 0.1f;
+                        p->p[5][0] = 0.3f;
+                        p->p[6][0] = 0.3f;
+                        p->p[6][1] = 0.6f;
+                        MP_CalcDiscKernel(5, p);
+                    },
+                    false, -1});
+    rows.push_back({"AquaPaintbrush", nullptr, 7, 8,
+                    [](Params* p)
+                    {
+                        FillBrushSlots();
+                        p->previewscalingfactor = 0.2f;
+                        p->p[0][0] = 0.5f;
+                        p->p[1][0] = 0.2f;
+                        p->p[2][0] = 0.7f;
+                        p->p[3][0] = 0.5f;
+                        p->p[4][0] = 0.3f;
+                        p->p[5][0] = 0.5f;
+                        p->p[6][0] = 0.2f;
+                    },
+                    false, -1});
+    rows.push_back({"Hatching", nullptr, 4, 5,
+                    [](Params* p)
+                    {
+                        p->p[0][0] = 0.3f;
+                        p->p[1][0] = 0.5f;
+                        p->p[2][0] = 0.3f;
+                        p->p[3][0] = 0.8f;
+                    },
+                    true, -1});
     // The aged-photo chain (its stages report in its fifths), the light painting (one blur between
     // its two passes) and the chalk drawing (striped chalk in every slot; its de-noise needs the
     // scratch buffer).
@@ -851,4 +891,9 @@ TEST(FxContract, RasterDefinitionsMatchTheHeads)
 TEST(FxContract, GradientGaussChromaDefinitionsMatchTheHeads)
 {
     ExpectDefinitionsMatch("gradient_gauss_chroma.xml", Keys(), 4);
+}
+
+TEST(FxContract, BrushDefinitionsMatchTheHeads)
+{
+    ExpectDefinitionsMatch("art_brush.xml", Keys(), 3);
 }
