@@ -128,10 +128,7 @@ void HDRPostProcessingDockWidget::LoadAddonEffects()
 
 void HDRPostProcessingDockWidget::SetDynamicStyleSheets()
 {
-    IPostProcessingDockHost& host = PostProcessingDockHost();
-    for (int i = 0; i < 3; ++i)
-        if (m_apExportButtons[i]) host.styleAcceptButton(m_apExportButtons[i]);
-    if (m_apExportButtons[3]) host.styleCancelButton(m_apExportButtons[3]);
+    updateButtonStyles();
 }
 
 void HDRPostProcessingDockWidget::helpText(QString& text)

@@ -3,6 +3,7 @@
 #include "docks/effectlistwidgets.h"
 #include "docks/hdrdockwidget.h"
 #include "looks/effectdefinitions.h"
+#include "looks/filmtypes.h"
 #include "looks/lookassistants.h"
 #include "looks/postprocessingoperator.h"
 #include "services/iproject.h"
@@ -17,6 +18,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class CPostProcessing;
@@ -287,6 +289,50 @@ public:
 
     static constexpr int kInfoRows = 7;
 
+    // Send-back buttons of host and plug-in jobs (LR, PS, PSE, cancel).
+    void setExportHost(const QString& application, const QString& pluginType);
+    void updateButtonStyles();
+    QPushButton* exportButton(int index) const { return m_apExportButtons[std::size_t(index)]; }
+
+    // Film type section (built, never shown).
+    int currentFilmTypeId() const override;
+    const SFilmType* filmType(int id) const override;
+    float filmIntensity() const override;
+    float filmGraining() const override;
+    void handleFilmTypIndexChanged();
+    void SetFilmTypPrePost();
+    const CFilmTypeTable& filmTypeTable() const { return m_aFilmTypes; }
+    // Reads another film type file into the section (the constructor reads the program's own).
+    void loadFilmTypes(const QString& path);
+    GUI::CComboBox* filmTypComboBox() const { return m_pFilmTypComboBox; }
+    QPushButton* filmTypResetButton() const { return m_pFilmTypResetButton; }
+    QPushButton* filmTypPreButton() const { return m_pFilmTypPreButton; }
+    QPushButton* filmTypPostButton() const { return m_pFilmTypPostButton; }
+    HDRSlider* filmTypIntensitySlider() const { return m_pFilmTypIntensitySlider; }
+    HDRSlider* filmTypGrainingSlider() const { return m_pFilmTypGrainingSlider; }
+
+    // Stencil and selective painter sections.
+    bool selectivePainterBeforeOptimizer() const override;
+    void resetSelectivePainterButtons();
+    QPushButton* stencilActiveButton() const { return m_pStencilActiveButton; }
+    QPushButton* stencilOpenButton() const { return m_pStencilOpenButton; }
+    QPushButton* selectivePainterActiveButton() const { return m_pSelectivePainterActiveButton; }
+    QPushButton* selectivePainterOptimizerButton() const { return m_pSelectivePainterOptimizerButton; }
+    QPushButton* selectivePainterOpenButton() const { return m_pSelectivePainterOpenButton; }
+
+    // Colour tones section (built, never shown). Tone k = 1..8; 0 is the reset.
+    static constexpr int kColorTones = 8;
+    void updateColorTonesControls();
+    void updateColorTonesGradient();
+    static void hueColors(float hue, float& r, float& g, float& b);
+    static void normalizeColor(float& r, float& g, float& b, float exponent);
+    QPushButton* colorTonesResetButton() const { return m_pColorTonesResetButton; }
+    QPushButton* colorTonesButton(int k) const { return m_apColorTonesButtons[std::size_t(k - 1)]; }
+    HDRSlider* colorTonesOpacitySlider() const { return m_pColorTonesOpacitySlider; }
+    HDRSlider* colorTonesSaturationSlider() const { return m_pColorTonesSaturationSlider; }
+    HDRSlider* colorTonesAngleSlider() const { return m_pColorTonesAngleSlider; }
+    QString colorTonesSaturationGradient() const { return m_sColorTonesSaturationGradient; }
+
     // Grey conversion, structure detection and light effect: hidden sections whose values still
     // reach the looks, the engine and the project.
     void updateIntensityResetButton();
@@ -421,6 +467,30 @@ public slots:
     void velorinResetButtonClicked();
     void velorinLRButtonClicked();
     void velorinSliderChanged();
+    // Send-back buttons.
+    void exportLRButtonClicked();
+    void exportPSButtonClicked();
+    void exportPSEButtonClicked();
+    void exportCancelButtonClicked();
+    // Film types.
+    void filmTypeTypBrowserButtonClicked();
+    void filmTypIndexChanged();
+    void filmTypResetButtonClicked();
+    void filmTypIntensitySliderChanged();
+    void filmTypGrainingSliderChanged();
+    void filmTypPreButtonClicked();
+    void filmTypPostButtonClicked();
+    // Stencil, selective painter, RAW module and their information box.
+    void stencilOpenButtonClicked();
+    void stencilActiveButtonClicked();
+    void selectivePainterOpenButtonClicked();
+    void selectivePainterActiveButtonClicked();
+    void selectivePainterOptimizerButtonClicked();
+    void rawOpenButtonClicked();
+    void combinedRAWSelectiveStencilInfoButtonClicked();
+    // Colour tones.
+    void colortonesButtonClicked();
+    void ColorTonesChanged();
 
 private:
     struct SInfoRow
@@ -505,6 +575,39 @@ private:
     QPushButton* makeFilterButton(const char* icon, const QColor* colour, const QString& tooltip,
                                   bool checkable);
     QPushButton* makeStackButton(const char* icon, const QString& tooltip);
+
+    // One variant browser walk over a combo box (see the browser slots); `used` tells which entries
+    // become variants, `apply` sets one (during the walk and for the choice, `walk` tells which).
+    void runVariantBrowser(GUI::CComboBox* combo, int firstIndex, const std::function<bool(int)>& used,
+                           const std::function<void(int, bool)>& apply, bool logTime,
+                           const std::function<void()>& afterPreviewSwitch = {});
+    // The steps the stencil and painter windows share around their modal run.
+    int openPaintWindow(bool painter);
+
+    // Send-back buttons, film types, painter sections, colour tones.
+    QPushButton* m_pExportLRButton = nullptr;
+    QPushButton* m_pExportPSButton = nullptr;
+    QPushButton* m_pExportPSEButton = nullptr;
+    QPushButton* m_pExportCancelButton = nullptr;
+    QPushButton* m_pFilmTypeTypBrowserButton = nullptr;
+    CFilmTypeTable m_aFilmTypes;
+    QPushButton* m_pStencilOpenButton = nullptr;
+    QPushButton* m_pSelectivePainterOpenButton = nullptr;
+    QPushButton* m_pColorTonesResetButton = nullptr;
+    std::array<QPushButton*, kColorTones> m_apColorTonesButtons{};
+    HDRSlider* m_pColorTonesOpacitySlider = nullptr;
+    HDRSlider* m_pColorTonesSaturationSlider = nullptr;
+    HDRSlider* m_pColorTonesAngleSlider = nullptr;
+    QString m_sColorTonesSaturationGradient;
+    // Film type and painter widgets that the project keys also read.
+    HDRSlider* m_pFilmTypIntensitySlider = nullptr;
+    HDRSlider* m_pFilmTypGrainingSlider = nullptr;
+    QPushButton* m_pFilmTypPreButton = nullptr;
+    QPushButton* m_pFilmTypPostButton = nullptr;
+    QPushButton* m_pFilmTypResetButton = nullptr;
+    QPushButton* m_pStencilActiveButton = nullptr;
+    QPushButton* m_pSelectivePainterActiveButton = nullptr;
+    QPushButton* m_pSelectivePainterOptimizerButton = nullptr;
 
     // Editing modes.
     QWidget* m_pTitleBarWidget = nullptr;
@@ -639,17 +742,6 @@ private:
     // Light effect: daylight, dusk, night.
     std::array<QPushButton*, 3> m_apTonemappingModeButtons{};
     HDRSlider* m_pTonemappingEdgeProtectSlider = nullptr;
-
-    // Widgets of sections built elsewhere that the project keys read; null until their builders
-    // make them, and then their keys are skipped.
-    HDRSlider* m_pFilmTypIntensitySlider = nullptr;
-    HDRSlider* m_pFilmTypGrainingSlider = nullptr;
-    QPushButton* m_pFilmTypPreButton = nullptr;
-    QPushButton* m_pFilmTypPostButton = nullptr;
-    QPushButton* m_pFilmTypResetButton = nullptr;
-    QPushButton* m_pStencilActiveButton = nullptr;
-    QPushButton* m_pSelectivePainterActiveButton = nullptr;
-    QPushButton* m_pSelectivePainterOptimizerButton = nullptr;
 
     CPostProcessing* m_pPostProcessing = nullptr;
     QString m_sUserDataPath;

@@ -36,11 +36,6 @@ HDRCollapsible* AsCollapsible(QWidget* widget)
 // Assistant sections: each builder appends its section to the content layout. The sections arrive
 // with their own parts; until then their steps are logged and build nothing.
 
-void HDRPostProcessingDockWidget::InitializeExportArea() {}
-void HDRPostProcessingDockWidget::InitializeFilmtypes() {}
-void HDRPostProcessingDockWidget::InitializeColorTones() {}
-void HDRPostProcessingDockWidget::InitializeSelectivePainter() {}
-void HDRPostProcessingDockWidget::InitializeStencilPainter() {}
 
 // ---------------------------------------------------------------------------------------------
 // Info area
@@ -248,17 +243,5 @@ void HDRPostProcessingDockWidget::radiusDisplayClicked()
 // Slots whose work arrives with the blend-mode browser, the texture window and the assistant
 // sections: each says so on the console and changes nothing.
 
-void HDRPostProcessingDockWidget::layermodeTypBrowserButtonClicked()
-{
-    MP_SayNotBuilt("HDRPostProcessingDockWidget::layermodeTypBrowserButtonClicked");
-}
 
-void HDRPostProcessingDockWidget::textureButtonPressed()
-{
-    MP_SayNotBuilt("HDRPostProcessingDockWidget::textureButtonPressed");
-}
 
-void HDRPostProcessingDockWidget::copyToOriginalClicked()
-{
-    MP_SayNotBuilt("HDRPostProcessingDockWidget::copyToOriginalClicked");
-}

@@ -436,10 +436,6 @@ void HDRPostProcessingDockWidget::optimizeTypComboBoxChanged(int)
     lookChanged();
 }
 
-void HDRPostProcessingDockWidget::optimizeTypBrowserButtonClicked()
-{
-    MP_SayNotBuilt("HDRPostProcessingDockWidget::optimizeTypBrowserButtonClicked");
-}
 
 // ---------------------------------------------------------------------------------------------
 // Learnt trends

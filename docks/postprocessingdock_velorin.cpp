@@ -614,10 +614,6 @@ void HDRPostProcessingDockWidget::velorinSliderChanged()
     refreshLookAndTiles();
 }
 
-void HDRPostProcessingDockWidget::velorinBrowserButtonClicked()
-{
-    MP_SayNotBuilt("HDRPostProcessingDockWidget::velorinBrowserButtonClicked");
-}
 
 // ---------------------------------------------------------------------------------------------
 // Random mood

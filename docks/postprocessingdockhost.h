@@ -1,10 +1,14 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
+#include <vector>
 
+class CExposureSeries;
 class HDRImagePreview;
+class HDRSlider;
 class HDRPositionPicker;
 class QWidget;
 struct SSRCompareData;
@@ -61,6 +65,54 @@ public:
     // The web animation section's exports (JPEG quality 10..100, the section's title and author).
     virtual void writeWebAnimation(int /*quality*/, const QString& /*title*/, const QString& /*author*/) {}
     virtual void writeVideo(int /*quality*/, const QString& /*title*/, const QString& /*author*/) {}
+
+    // Variant browsers, painter windows and result to source. Neutral: no preview mode, no picture,
+    // windows not accepted, no texture chosen, nothing closed or sent.
+    virtual bool isPreviewMode() const { return false; }
+    // Toggles the image preview's preview-mode button, which recalculates at the new size.
+    virtual void togglePreviewMode() {}
+    virtual void saveViewState() {}
+    virtual void restoreViewState() {}
+    virtual bool isPresetsDockVisible() const { return false; }
+    virtual void setFilmTypeAll(int /*id*/) {}
+    virtual const std::uint16_t* getDisplayedImage(int& width, int& height) const
+    {
+        width = height = 0;
+        return nullptr;
+    }
+    // Runs the variant browser modally on packed 8-bit RGB variants (null: no picture) and returns
+    // the chosen variant, -1 for no choice or -2 when the project reset closed it.
+    struct SVariant
+    {
+        const std::uint8_t* picture = nullptr;
+        int width = 0;
+        int height = 0;
+    };
+    virtual int runVariantBrowser(const std::vector<SVariant>& /*variants*/, const QStringList& /*names*/,
+                                  int /*current*/)
+    {
+        return -1;
+    }
+    virtual void setUndo() {}
+    // An "automatics/..." check box of the options window; false without it.
+    virtual bool isOptionChecked(const QString& /*name*/) const { return false; }
+    // The stencil and selective painter windows on the current result: 1 when accepted.
+    virtual int showStencilPainter(const std::uint16_t* /*pixels*/, int /*width*/, int /*height*/) { return 0; }
+    virtual int showSelectivePainter(const std::uint16_t* /*pixels*/, int /*width*/, int /*height*/,
+                                     int /*mode*/)
+    {
+        return 0;
+    }
+    // Clears the painter's masks or the stencil's strokes when that window exists.
+    virtual void clearSelectivePainter() {}
+    virtual void resetStencilPainter() {}
+    // The texture selector's value for a slider in its units; negative when nothing was chosen.
+    virtual float selectTextureForSlider(HDRSlider* /*slider*/) { return -1.0f; }
+    virtual CExposureSeries* exposureSeries() const { return nullptr; }
+    virtual void recalcFusion(bool /*show*/, bool /*switchDocks*/) {}
+    virtual void rawModule() {}
+    virtual void sendResultImageToSourceApplication() {}
+    virtual void exitProgram() {}
 };
 
 // The installed host (the neutral one when none is installed). Not owned.

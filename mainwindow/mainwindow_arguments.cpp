@@ -1,5 +1,7 @@
 #include "mainwindow/hdrmainwindow.h"
 
+#include "docks/hdrpostprocessingdock.h"
+
 #include "document/exposureseries.h"
 #include "engine/mp_settings.h"
 #include "gui/hdrdialogs.h"
@@ -214,8 +216,7 @@ bool HDRMainWindow::openPluginJob(const QString& jobFile, bool startup)
 void HDRMainWindow::setImportApplication(const QString& application, const QString& pluginType)
 {
     m_sSourceApplication = application;
-    // The docks' send-back buttons follow the host once those docks show them.
-    Q_UNUSED(pluginType);
+    if (HDRPostProcessingDockWidget* dock = postProcessingDock()) dock->setExportHost(application, pluginType);
     Log(QStringLiteral("Set ImportApplication: ") + application);
 }
 

@@ -2,6 +2,7 @@
 
 #include "docks/hdrdockwidget.h"
 #include "docks/hdrimagepreview.h"
+#include "docks/hdrpostprocessingdock.h"
 #include "gui/modalseam.h"
 #include "gui/styletokens.h"
 #include "mainwindow/styleselectwindow.h"
@@ -267,6 +268,7 @@ void HDRMainWindow::styleSheetActClicked()
     applyMenuStyle(sendResultImageToMenu);
     // The operator, presets, post-processing and compare docks re-apply their own sheets here once
     // they exist.
+    if (HDRPostProcessingDockWidget* dock = postProcessingDock()) dock->updateButtonStyles();
     buildStartPageHtml();
     if (m_pInfoDockWidgetStart) m_pInfoDockWidgetStart->setText(m_sStartPageHtml);
     if (m_pImagePreview && m_pExposureSeries) m_pImagePreview->OnSwapImage(false);

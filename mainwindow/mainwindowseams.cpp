@@ -4,6 +4,7 @@
 #include "mainwindow/hdrtimelinedock.h"
 
 #include "docks/comparedockwidget.h"
+#include "docks/hdralgorithmbrowser.h"
 #include "docks/hdrdockwidget.h"
 #include "docks/hdrexposuredock.h"
 #include "docks/hdrimagepreview.h"
@@ -17,11 +18,13 @@
 #include "document/exposureseries.h"
 #include "document/seriesmainwindow.h"
 #include "gui/guiservices.h"
+#include "gui/modalseam.h"
 #include "gui/styletokens.h"
 #include "helper/databufferiolist.h"
 #include "looks/effectdefinitions.h"
 #include "looks/lookhost.h"
 #include "tools/options_window.h"
+#include "services/programsettings.h"
 #include "tools/progress_thread.h"
 #include "tools/srcomparewindow.h"
 
@@ -339,6 +342,62 @@ public:
     {
         m_window.writeVideo(quality, title, author);
     }
+    bool isPreviewMode() const override { return ProgramSettings::instance()->m_bPreviewMode; }
+    void togglePreviewMode() override
+    {
+        HDRImagePreview* preview = m_window.imagePreview();
+        if (preview && preview->previewModeButton()) preview->previewModeButton()->toggle();
+    }
+    void saveViewState() override
+    {
+        if (HDRImagePreview* preview = m_window.imagePreview()) preview->saveViewState();
+    }
+    void restoreViewState() override
+    {
+        if (HDRImagePreview* preview = m_window.imagePreview()) preview->restoreViewState();
+    }
+    bool isPresetsDockVisible() const override
+    {
+        const HDRPresetsDockWidget* presets = m_window.presetsDock();
+        return presets && presets->isVisible();
+    }
+    void setFilmTypeAll(int id) override
+    {
+        if (HDRPresetsDockWidget* presets = m_window.presetsDock()) presets->setFilmTypeAll(id);
+    }
+    const std::uint16_t* getDisplayedImage(int& width, int& height) const override
+    {
+        return m_window.getDisplayedImage(width, height);
+    }
+    int runVariantBrowser(const std::vector<SVariant>& variants, const QStringList& names, int current) override
+    {
+        HDRAlgorithmBrowser* browser = m_window.algorithmBrowser();
+        if (!browser) return -1;
+        for (std::size_t v = 0; v < variants.size(); ++v)
+            browser->setVariant(variants[v].picture, unsigned(v), variants[v].width, variants[v].height);
+        browser->setVariantCount(int(variants.size()));
+        browser->setNames(names);
+        browser->m_iCurrentVariant = current;
+        browser->m_iSelection = -1;
+        GUI::ExecModal(*browser);
+        return browser->m_iSelection;
+    }
+    void setUndo() override { m_window.setUndo(); }
+    bool isOptionChecked(const QString& name) const override
+    {
+        const HDROptionsWindow* options = m_window.optionsWindow();
+        if (!options) return false;
+        if (name == QLatin1String("automatics/m_pAutoUndoStencilCheckBox"))
+            return options->options().values().autoUndoStencil;
+        if (name == QLatin1String("automatics/m_pAutoUndoSelectivePaintCheckBox"))
+            return options->options().values().autoUndoSelectivePaint;
+        return false;
+    }
+    CExposureSeries* exposureSeries() const override { return m_window.exposureSeries(); }
+    void recalcFusion(bool show, bool switchDocks) override { m_window.recalcFusion(show, switchDocks); }
+    void rawModule() override { m_window.rawModule(); }
+    void sendResultImageToSourceApplication() override { m_window.sendResultImageToSourceApplication(); }
+    void exitProgram() override { m_window.exit(); }
     int chooseGradientPreset() override { return m_window.chooseGradientPreset(); }
 
 private:

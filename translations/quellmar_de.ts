@@ -2027,6 +2027,146 @@
         <source>My Velorin File</source>
         <translation>Meine Velorin-Datei</translation>
     </message>
+    <message>
+        <source>tooltip Abschließen and Export to LR</source>
+        <translation>Bearbeitung abschließen und das Ergebnis an Lightroom zurückgeben.</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop</source>
+        <translation>Bearbeitung abschließen und das Ergebnis an Photoshop zurückgeben.</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop Elements</source>
+        <translation>Bearbeitung abschließen und das Ergebnis an Photoshop Elements zurückgeben.</translation>
+    </message>
+    <message>
+        <source>tooltip Export Abbrechen</source>
+        <translation>Beendet das Programm, ohne ein Ergebnis zurückzugeben.</translation>
+    </message>
+    <message>
+        <source>Tooltip FilmType Browser Button</source>
+        <translation>Zeigt alle Filmtypen nebeneinander zur Auswahl.</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp ResetButton</source>
+        <translation>Setzt den Filmtyp zurück.</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp</source>
+        <translation>Wählt den Filmtyp, dessen Charakter das Bild erhält.</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp PreButton</source>
+        <translation>Ein: der Filmtyp wirkt vor den gewählten Filtern; aus: nach dem Optimierer.</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp PostButton</source>
+        <translation>Der Filmtyp wirkt nach dem Optimierer.</translation>
+    </message>
+    <message>
+        <source>tooltip Filmtype Intensity Slider</source>
+        <translation>Stärke des Filmtyps.</translation>
+    </message>
+    <message>
+        <source>tooltip Filmtype Graining Slider</source>
+        <translation>Stärke des Filmkorns.</translation>
+    </message>
+    <message>
+        <source>tooltip Kratzer &amp; Sensorfehler</source>
+        <translation>Entfernt Kratzer und Sensorflecken mit dem Stempel.</translation>
+    </message>
+    <message>
+        <source>tooltip Korrekturfenster Öffnen</source>
+        <translation>Öffnet das Korrekturfenster auf dem aktuellen Ergebnis.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil an/aus</source>
+        <translation>Schaltet die Korrekturen des Stempels ein oder aus.</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter</source>
+        <translation>Malt Effekte gezielt in Bildbereiche.</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter Optimizer an/aus</source>
+        <translation>Ein: die lokalen Anpassungen wirken vor dem Optimierer; aus: nach dem Korn.</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter Öffnen</source>
+        <translation>Öffnet die lokalen Anpassungen auf dem Ergebnis in voller Größe.</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter an/aus</source>
+        <translation>Schaltet die lokalen Anpassungen ein oder aus.</translation>
+    </message>
+    <message>
+        <source>combinedRAWSelectiveStencil Info RAW Message Text</source>
+        <translation>Das RAW-Modul entwickelt RAW-Dateien vor dem Einladen.</translation>
+    </message>
+    <message>
+        <source>combinedRAWSelectiveStencil Info SelectivePainter Message Text</source>
+        <translation>Mit den lokalen Anpassungen malen Sie Effekte gezielt in Bildbereiche.</translation>
+    </message>
+    <message>
+        <source>combinedRAWSelectiveStencil Info StencilPainter Message Text</source>
+        <translation>Mit dem Korrekturfenster entfernen Sie Kratzer und Sensorflecken.</translation>
+    </message>
+    <message>
+        <source>combinedRAWSelectiveStencil Info Message Box Title</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>tooltip Farbtonungen Groupbox</source>
+        <translation>Tönt das Bild in einer Farbe.</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorTones Reset</source>
+        <translation>Entfernt die Farbtonung.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Angle Slider</source>
+        <translation>Farbton der Tonung.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Saturation Slider</source>
+        <translation>Sättigung der Tonung.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Deckkraft Slider</source>
+        <translation>Deckkraft der Tonung.</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 1</source>
+        <translation>Farbtonung: Sepia</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 2</source>
+        <translation>Farbtonung: Kühles Blau</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 3</source>
+        <translation>Farbtonung: Grünstich</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 4</source>
+        <translation>Farbtonung: Cyan</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 5</source>
+        <translation>Farbtonung: Jade</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 6</source>
+        <translation>Farbtonung: Violett</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 7</source>
+        <translation>Farbtonung: Gold</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 8</source>
+        <translation>Farbtonung: Rotbraun</translation>
+    </message>
 </context>
 <context>
     <name>PPOperators.xml</name>

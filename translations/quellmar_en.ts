@@ -5207,6 +5207,210 @@
         <source>Die Bildstimmung wurde erfolgreich importiert.</source>
         <translation>The mood was imported successfully.</translation>
     </message>
+    <message>
+        <source>Export -&gt; Lightroom</source>
+        <translation>Export -&gt; Lightroom</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop</source>
+        <translation>Export -&gt; Photoshop</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop Elements</source>
+        <translation>Export -&gt; Photoshop Elements</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to LR</source>
+        <translation>Finish editing and return the result to Lightroom.</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop</source>
+        <translation>Finish editing and return the result to Photoshop.</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop Elements</source>
+        <translation>Finish editing and return the result to Photoshop Elements.</translation>
+    </message>
+    <message>
+        <source>tooltip Export Abbrechen</source>
+        <translation>Closes the program without returning a result.</translation>
+    </message>
+    <message>
+        <source>Filmtyp</source>
+        <translation>Film type</translation>
+    </message>
+    <message>
+        <source>Tooltip FilmType Browser Button</source>
+        <translation>Shows all film types side by side to choose from.</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp ResetButton</source>
+        <translation>Resets the film type.</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp</source>
+        <translation>Chooses the film type whose character the picture takes.</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp PreButton</source>
+        <translation>On: the film type acts before the chosen filters; off: after the optimizer.</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp PostButton</source>
+        <translation>The film type acts after the optimizer.</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>Körnung</source>
+        <translation>Graining</translation>
+    </message>
+    <message>
+        <source>tooltip Filmtype Intensity Slider</source>
+        <translation>Strength of the film type.</translation>
+    </message>
+    <message>
+        <source>tooltip Filmtype Graining Slider</source>
+        <translation>Strength of the film grain.</translation>
+    </message>
+    <message>
+        <source>Optimierungen einschalten?</source>
+        <translation>Switch optimizations on?</translation>
+    </message>
+    <message>
+        <source>Für einen guten Vergleich der Voreinstellungen des Optimierungs-Assistenten sollten die Tonwert- sowie die Klarheitsoptimierung aktiv sein. Wollen Sie diese Optimierungen aktivieren?</source>
+        <translation>For a good comparison of the optimizer&apos;s presets, the tonal and the clarity optimization should be on. Do you want to switch these optimizations on?</translation>
+    </message>
+    <message>
+        <source>Kratzer/Sensorverunreinigungen</source>
+        <translation>Scratches/sensor dust</translation>
+    </message>
+    <message>
+        <source>tooltip Kratzer &amp; Sensorfehler</source>
+        <translation>Removes scratches and sensor spots with the stamp.</translation>
+    </message>
+    <message>
+        <source>Korrekturfenster Öffnen</source>
+        <translation>Open correction window</translation>
+    </message>
+    <message>
+        <source>tooltip Korrekturfenster Öffnen</source>
+        <translation>Opens the correction window on the current result.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil an/aus</source>
+        <translation>Switches the stamp&apos;s corrections on or off.</translation>
+    </message>
+    <message>
+        <source>lokale Anpassungen</source>
+        <translation>local adjustments</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter</source>
+        <translation>Paints effects into chosen areas of the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter Optimizer an/aus</source>
+        <translation>On: the local adjustments act before the optimizer; off: after the grain.</translation>
+    </message>
+    <message>
+        <source>Lokale Anpassungen öffnen</source>
+        <translation>Open local adjustments</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter Öffnen</source>
+        <translation>Opens the local adjustments on the full-size result.</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter an/aus</source>
+        <translation>Switches the local adjustments on or off.</translation>
+    </message>
+    <message>
+        <source>combinedRAWSelectiveStencil Info RAW Message Text</source>
+        <translation>The RAW module develops RAW files before they are loaded.</translation>
+    </message>
+    <message>
+        <source>combinedRAWSelectiveStencil Info SelectivePainter Message Text</source>
+        <translation>With the local adjustments you paint effects into chosen areas of the picture.</translation>
+    </message>
+    <message>
+        <source>combinedRAWSelectiveStencil Info StencilPainter Message Text</source>
+        <translation>With the correction window you remove scratches and sensor spots.</translation>
+    </message>
+    <message>
+        <source>combinedRAWSelectiveStencil Info Message Box Title</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Farbtonungen</source>
+        <translation>Colour tones</translation>
+    </message>
+    <message>
+        <source>tooltip Farbtonungen Groupbox</source>
+        <translation>Tints the picture in one colour.</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorTones Reset</source>
+        <translation>Removes the colour tone.</translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Angle Slider</source>
+        <translation>Hue of the tone.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Saturation Slider</source>
+        <translation>Saturation of the tone.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Deckkraft Slider</source>
+        <translation>Opacity of the tone.</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 1</source>
+        <translation>Colour tone: Sepia</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 2</source>
+        <translation>Colour tone: Cool blue</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 3</source>
+        <translation>Colour tone: Green cast</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 4</source>
+        <translation>Colour tone: Cyan</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 5</source>
+        <translation>Colour tone: Jade</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 6</source>
+        <translation>Colour tone: Violet</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 7</source>
+        <translation>Colour tone: Gold</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 8</source>
+        <translation>Colour tone: Reddish brown</translation>
+    </message>
 </context>
 <context>
     <name>PPOperators.xml</name>

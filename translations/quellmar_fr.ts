@@ -5207,6 +5207,210 @@
         <source>Die Bildstimmung wurde erfolgreich importiert.</source>
         <translation>L'ambiance a été importée avec succès.</translation>
     </message>
+    <message>
+        <source>Export -&gt; Lightroom</source>
+        <translation>Exporter -&gt; Lightroom</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop</source>
+        <translation>Exporter -&gt; Photoshop</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop Elements</source>
+        <translation>Exporter -&gt; Photoshop Elements</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to LR</source>
+        <translation>Terminer le traitement et renvoyer le résultat à Lightroom.</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop</source>
+        <translation>Terminer le traitement et renvoyer le résultat à Photoshop.</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop Elements</source>
+        <translation>Terminer le traitement et renvoyer le résultat à Photoshop Elements.</translation>
+    </message>
+    <message>
+        <source>tooltip Export Abbrechen</source>
+        <translation>Ferme le programme sans renvoyer de résultat.</translation>
+    </message>
+    <message>
+        <source>Filmtyp</source>
+        <translation>Type de film</translation>
+    </message>
+    <message>
+        <source>Tooltip FilmType Browser Button</source>
+        <translation>Affiche tous les types de film côte à côte pour choisir.</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp ResetButton</source>
+        <translation>Réinitialise le type de film.</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp</source>
+        <translation>Choisit le type de film dont l&apos;image prend le caractère.</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp PreButton</source>
+        <translation>Activé : le type de film agit avant les filtres choisis ; désactivé : après l&apos;optimiseur.</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp PostButton</source>
+        <translation>Le type de film agit après l&apos;optimiseur.</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>Körnung</source>
+        <translation>Grain</translation>
+    </message>
+    <message>
+        <source>tooltip Filmtype Intensity Slider</source>
+        <translation>Intensité du type de film.</translation>
+    </message>
+    <message>
+        <source>tooltip Filmtype Graining Slider</source>
+        <translation>Intensité du grain du film.</translation>
+    </message>
+    <message>
+        <source>Optimierungen einschalten?</source>
+        <translation>Activer les optimisations ?</translation>
+    </message>
+    <message>
+        <source>Für einen guten Vergleich der Voreinstellungen des Optimierungs-Assistenten sollten die Tonwert- sowie die Klarheitsoptimierung aktiv sein. Wollen Sie diese Optimierungen aktivieren?</source>
+        <translation>Pour bien comparer les préréglages de l&apos;optimiseur, les optimisations des tons et de la clarté doivent être actives. Voulez-vous activer ces optimisations ?</translation>
+    </message>
+    <message>
+        <source>Kratzer/Sensorverunreinigungen</source>
+        <translation>Rayures/poussières du capteur</translation>
+    </message>
+    <message>
+        <source>tooltip Kratzer &amp; Sensorfehler</source>
+        <translation>Supprime les rayures et les taches du capteur avec le tampon.</translation>
+    </message>
+    <message>
+        <source>Korrekturfenster Öffnen</source>
+        <translation>Ouvrir la fenêtre de correction</translation>
+    </message>
+    <message>
+        <source>tooltip Korrekturfenster Öffnen</source>
+        <translation>Ouvre la fenêtre de correction sur le résultat actuel.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil an/aus</source>
+        <translation>Active ou désactive les corrections du tampon.</translation>
+    </message>
+    <message>
+        <source>lokale Anpassungen</source>
+        <translation>ajustements locaux</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter</source>
+        <translation>Peint des effets dans des zones choisies de l&apos;image.</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter Optimizer an/aus</source>
+        <translation>Activé : les ajustements locaux agissent avant l&apos;optimiseur ; désactivé : après le grain.</translation>
+    </message>
+    <message>
+        <source>Lokale Anpassungen öffnen</source>
+        <translation>Ouvrir les ajustements locaux</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter Öffnen</source>
+        <translation>Ouvre les ajustements locaux sur le résultat en taille réelle.</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter an/aus</source>
+        <translation>Active ou désactive les ajustements locaux.</translation>
+    </message>
+    <message>
+        <source>combinedRAWSelectiveStencil Info RAW Message Text</source>
+        <translation>Le module RAW développe les fichiers RAW avant leur chargement.</translation>
+    </message>
+    <message>
+        <source>combinedRAWSelectiveStencil Info SelectivePainter Message Text</source>
+        <translation>Avec les ajustements locaux, vous peignez des effets dans des zones choisies de l&apos;image.</translation>
+    </message>
+    <message>
+        <source>combinedRAWSelectiveStencil Info StencilPainter Message Text</source>
+        <translation>Avec la fenêtre de correction, vous supprimez les rayures et les taches du capteur.</translation>
+    </message>
+    <message>
+        <source>combinedRAWSelectiveStencil Info Message Box Title</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Farbtonungen</source>
+        <translation>Virages de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip Farbtonungen Groupbox</source>
+        <translation>Teinte l&apos;image d&apos;une couleur.</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorTones Reset</source>
+        <translation>Supprime le virage de couleur.</translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation>Teinte</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Angle Slider</source>
+        <translation>Teinte du virage.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Saturation Slider</source>
+        <translation>Saturation du virage.</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Deckkraft Slider</source>
+        <translation>Opacité du virage.</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 1</source>
+        <translation>Virage : Sépia</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 2</source>
+        <translation>Virage : Bleu froid</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 3</source>
+        <translation>Virage : Dominante verte</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 4</source>
+        <translation>Virage : Cyan</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 5</source>
+        <translation>Virage : Jade</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 6</source>
+        <translation>Virage : Violet</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 7</source>
+        <translation>Virage : Or</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 8</source>
+        <translation>Virage : Brun rouge</translation>
+    </message>
 </context>
 <context>
     <name>PPOperators.xml</name>
