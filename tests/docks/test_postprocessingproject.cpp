@@ -356,3 +356,26 @@ TEST(PostProcessingProject, ExpertModeDockPicture)
         f.dock->grab().save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-sections.png"))));
     QCoreApplication::removeTranslator(&german);
 }
+
+TEST(PostProcessingProject, SavedFilmTypeLoadsAsNone)
+{
+    ProjectFixture f;
+    QString films;
+    for (int i = 0; i < 5; ++i)
+        films += QStringLiteral("<operator visible=\"1\" name=\"F%1\" grainstrength=\"0.3\"/>").arg(i);
+    const QString table = f.path("filmtypes_velorin.xml");
+    ASSERT_TRUE(TestSupport::WriteFile(table, ("<filmtypes>" + films + "</filmtypes>").toUtf8()));
+    f.dock->loadFilmTypes(table);
+    f.dock->filmTypComboBox()->setCurrentIndex(3);
+    ASSERT_NE(f.dock->currentFilmTypeId(), 0);
+    f.save(f.path("film.velorinProject"));
+    EXPECT_EQ(QSettings(f.path("film.velorinProject"), QSettings::IniFormat)
+                  .value(QStringLiteral("PostProcessingDock/FilmTyp"))
+                  .toInt(),
+              3);
+
+    f.load(f.path("film.velorinProject"));
+    EXPECT_EQ(f.dock->filmTypComboBox()->currentIndex(), 0);
+    EXPECT_EQ(f.dock->currentFilmTypeId(), 0);
+    EXPECT_FALSE(f.dock->filmTypResetButton()->isEnabled());
+}
