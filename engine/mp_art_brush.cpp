@@ -158,6 +158,20 @@ MP_HeadTexture BrushTexture(int slot)
     return t;
 }
 
+// The part of the stroke context both heads share.
+void BeginBrush(MP_BrushContext& c, int width, int height, const std::uint16_t* source, Params* params,
+                const BrushBuffers& b, const MP_HeadTexture& texture, int k16)
+{
+    MP_BeginHead(c, width, height, source, params, kLayerBlock, kGeometryBlock);
+    c.canvas = b.canvas.get();
+    c.maps = b.maps.get();
+    c.texture = static_cast<const std::uint16_t*>(texture.data);
+    c.texW = texture.width;
+    c.texH = texture.height;
+    c.jitter = g_jitter;
+    c.k16 = k16;
+}
+
 // One round of T stripes of the stroke task, stripe j ending at trunc((j + 1) / T H); waited for.
 void StrokePass(MP_TaskFunc task, TaskFuncParams tfp, int height)
 {
@@ -229,14 +243,7 @@ int MP_calcPixelPaintbrush(int width, int height, const std::uint16_t* source, s
     auto copy = std::make_unique<Params>(*params);
 
     MP_BrushContext c;
-    MP_BeginHead(c, width, height, source, params, kLayerBlock, kGeometryBlock);
-    c.canvas = b.canvas.get();
-    c.maps = b.maps.get();
-    c.texture = static_cast<const std::uint16_t*>(texture.data);
-    c.texW = texture.width;
-    c.texH = texture.height;
-    c.jitter = g_jitter;
-    c.k16 = k16;
+    BeginBrush(c, width, height, source, params, b, texture, k16);
     TaskFuncParams tfp = MP_PrepareHeadTasks(c, params);
     std::memcpy(c.canvas, source, static_cast<std::size_t>(width) * height * 6);
     MP_SeedHeadRandom(0x12345678, advances);
@@ -290,14 +297,7 @@ int MP_calcPixelAquaPaintbrush(int width, int height, const std::uint16_t* sourc
     if (!texture.data || !b.complete(true)) return MP_OUTOFMEMORY;
 
     MP_BrushContext c;
-    MP_BeginHead(c, width, height, source, params, kLayerBlock, kGeometryBlock);
-    c.canvas = b.canvas.get();
-    c.maps = b.maps.get();
-    c.texture = static_cast<const std::uint16_t*>(texture.data);
-    c.texW = texture.width;
-    c.texH = texture.height;
-    c.jitter = g_jitter;
-    c.k16 = k16;
+    BeginBrush(c, width, height, source, params, b, texture, k16);
     c.luminance = b.luminance.get();
     c.detail = b.detail.get();
     TaskFuncParams tfp = MP_PrepareHeadTasks(c, params);
