@@ -24,6 +24,7 @@ struct SStackFormat
     const char* ending;
 };
 
+// The save formats of the program; the index order is what "lastSavedFormat" stores.
 const SStackFormat kStackFormats[kStackFormatCount] = {
     {"TIF 8-Bit (*.tif)", ".tif"},
     {"Jpeg 8-Bit (*.jpg)", ".jpg"},

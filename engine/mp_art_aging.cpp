@@ -44,17 +44,6 @@ float Power(float v, double e)
     return static_cast<float>(std::pow(static_cast<double>(v), e));
 }
 
-// Gives back the running operation's progress range when the chain ends, on every path.
-struct ProgressRange
-{
-    float start = g_OperationProgressStart;
-    float span = g_OperationProgressSpan;
-    ~ProgressRange()
-    {
-        g_OperationProgressStart = start;
-        g_OperationProgressSpan = span;
-    }
-};
 } // namespace
 
 int MP_calcPixelAging(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int a6,
@@ -72,7 +61,7 @@ int MP_calcPixelAging(int width, int height, const std::uint16_t* source, std::u
     auto chain = std::make_unique<Params>(*params);
     Params* c = chain.get();
 
-    const ProgressRange kept;
+    const MP_KeptProgressRange kept;
     const float fifth = kept.span / 5.0f;
     g_OperationProgressSpan = fifth;
     // Each stage runs on what the one before left; a stage that fails leaves the work image

@@ -57,6 +57,19 @@ extern int g_OperationProgressStep;
 extern float g_OperationProgressStart;
 extern float g_OperationProgressSpan;
 
+// Gives back the running operation's progress range when a chain of steps that narrowed it ends,
+// on every path.
+struct MP_KeptProgressRange
+{
+    float start = g_OperationProgressStart;
+    float span = g_OperationProgressSpan;
+    ~MP_KeptProgressRange()
+    {
+        g_OperationProgressStart = start;
+        g_OperationProgressSpan = span;
+    }
+};
+
 // ReportProgress with the context's step and start + done × span (done 0..1).
 void MP_ReportOperationProgress(float done);
 

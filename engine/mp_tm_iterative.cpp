@@ -108,17 +108,6 @@ void SetCurve(float* block, const float (&y)[6])
     }
 }
 
-// Restores the running operation's progress range when the passes are done.
-struct ProgressRange
-{
-    float start = g_OperationProgressStart;
-    float span = g_OperationProgressSpan;
-    ~ProgressRange()
-    {
-        g_OperationProgressStart = start;
-        g_OperationProgressSpan = span;
-    }
-};
 } // namespace
 
 int MP_IterativeTMCore(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int a,
@@ -213,7 +202,7 @@ int MP_IterativeToneMapping(int width, int height, const std::uint16_t* source, 
         return MP_OUTOFMEMORY;
     }
 
-    const ProgressRange kept;
+    const MP_KeptProgressRange kept;
     const float step = kept.span / static_cast<float>(2 * N);
     g_OperationProgressSpan = step;
     const float A = static_cast<float>(N) * 0.25f;

@@ -8,6 +8,7 @@
 #include "document/cameradescription.h"
 #include "document/exposure.h"
 #include "document/exposureseries.h"
+#include "document/imagestacking.h"
 #include "engine/mp_settings.h"
 #include "gui/combobox.h"
 #include "gui/hdrdialogs.h"
@@ -35,26 +36,6 @@
 
 namespace
 {
-struct SSaveFormat
-{
-    const char* filter;
-    const char* extension;
-};
-
-// Index order is what "lastSavedFormat" stores.
-constexpr SSaveFormat kSaveFormats[] = {
-    {"TIF 8-Bit (*.tif)", ".tif"},
-    {"Jpeg 8-Bit (*.jpg)", ".jpg"},
-    {"TIFF 16-Bit (*.tiff)", ".tiff"},
-    {"Radiance RGBE (*.hdr)", ".hdr"},
-    {"Open EXR (*.exr)", ".exr"},
-    {"TIFF 32-Bit (*.tif32 *.tif)", ".tif32"},
-    {"Portable Floatmap 32-Bit (*.pfm)", ".pfm"},
-    {"PNG 16-Bit (*.png)", ".png"},
-    {"Jpeg 16-Bit (*.jp2)", ".jp2"},
-    {"PPM 16-Bit (*.ppm)", ".ppm"},
-};
-
 const QString kExportFolderName = QStringLiteral("VELORINDorvanesExport");
 
 void Log(const QString& text)
@@ -80,16 +61,12 @@ QString TimeStamp()
 
 QString HDRMainWindow::SaveFormatFilter(int index)
 {
-    if (index < 0 || index >= int(std::size(kSaveFormats))) return QString();
-    return QLatin1String(kSaveFormats[index].filter);
+    return index < 0 ? QString() : StackFormatFilter(static_cast<unsigned>(index));
 }
 
 int HDRMainWindow::SaveFormatIndex(const QString& fileName)
 {
-    const QString lower = fileName.toLower();
-    for (int i = 0; i < int(std::size(kSaveFormats)); ++i)
-        if (lower.endsWith(QLatin1String(kSaveFormats[i].extension))) return i;
-    return -1;
+    return StackFormatIndexForName(fileName);
 }
 
 QString HDRMainWindow::ExportExtension(int saveFormat)
