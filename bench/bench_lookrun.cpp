@@ -10,7 +10,8 @@
 // before the stack.
 //
 // VELORIN_BENCH_ALLOC_TRACE=<copies> prints every block of at least that many image copies that
-// the run allocates, with the live total after it, for finding what makes the peak.
+// the run allocates, with the live total after it, for finding what makes the peak;
+// VELORIN_BENCH_RESULT_HASH=1 prints a hash of each case's result, to compare two builds' bytes.
 
 #include "bench_common.h"
 
@@ -218,6 +219,16 @@ void LookRun(benchmark::State& state, bool originalBlend)
     for (auto _ : state)
         peak = std::max(peak, RunOnce(look));
     state.counters["peak_copies"] = peak;
+    if (std::getenv("VELORIN_BENCH_RESULT_HASH"))
+    {
+        // FNV-1a of the result, to compare the bytes of two builds.
+        std::uint64_t hash = 14695981039346656037ull;
+        const std::uint16_t* result = GetProcessingBuffer();
+        for (std::size_t i = 0; result && i < Picture().size(); ++i)
+            hash = (hash ^ result[i]) * 1099511628211ull;
+        std::fprintf(stderr, "%s/%d result %016llx\n", originalBlend ? "LookWithOriginalBlend" : "Look",
+                     static_cast<int>(state.range(0)), static_cast<unsigned long long>(hash));
+    }
     FreeProcessingBuffers();
 }
 
