@@ -67,26 +67,51 @@ void TaskGeneral(TaskFuncParams tfp)
     const GradationBlock& b = g_grad;
     const float k = 1.0f / 65535.0f;
     const bool geometry = tfp.params->geometry_needed != 0;
+    const MP_LayerBlockFunc blend = MP_LayerBlockFunction(b.layertype);
+    const auto limit = [](float v) { return v < 1.0f ? v : 1.0f; };
+    // A row goes in blocks: the curve per pixel, then the layer method over the block at once.
+    MP_LayerBlock base, effect;
+    float weight[MP_LAYER_BLOCK];
     for (int y = tfp.y_start; y < tfp.y_end; ++y)
-        for (int x = 0; x < b.width; ++x)
+        for (int x0 = 0; x0 < b.width; x0 += MP_LAYER_BLOCK)
         {
-            const std::size_t i = (static_cast<std::size_t>(y) * b.width + x) * 3;
-            const MP_RGBf s = {b.source[i] * k, b.source[i + 1] * k, b.source[i + 2] * k};
-            const float w =
-                geometry ? MP_GeometryOpacity(x, y, b.width, b.height, kGeometryBlock, tfp.params) : 1.0f;
-            MP_RGBf r = s;
-            if (w > 0.0f)
+            const int n = b.width - x0 < MP_LAYER_BLOCK ? b.width - x0 : MP_LAYER_BLOCK;
+            const std::size_t i0 = (static_cast<std::size_t>(y) * b.width + x0) * 3;
+            for (int j = 0; j < n; ++j)
             {
-                const float l = Luminance(s.r, s.g, s.b, i, b.weights, tfp.params);
-                const float gain = b.gain[static_cast<int>(l * 65535.0f) & 0xFFFF];
-                const auto limit = [](float v) { return v < 1.0f ? v : 1.0f; };
-                const MP_RGBf e = {limit(s.r * gain), limit(s.g * gain), limit(s.b * gain)};
-                r = MP_LayerMethodOpacity(s, e, b.layertype, b.layeropa);
-                if (w < 1.0f) r = MP_LerpRGB(s, r, w);
+                const std::size_t i = i0 + 3 * static_cast<std::size_t>(j);
+                const MP_RGBf s = {b.source[i] * k, b.source[i + 1] * k, b.source[i + 2] * k};
+                const float w = geometry
+                                    ? MP_GeometryOpacity(x0 + j, y, b.width, b.height, kGeometryBlock, tfp.params)
+                                    : 1.0f;
+                weight[j] = w;
+                base.r[j] = effect.r[j] = s.r;
+                base.g[j] = effect.g[j] = s.g;
+                base.b[j] = effect.b[j] = s.b;
+                if (w > 0.0f)
+                {
+                    const float l = Luminance(s.r, s.g, s.b, i, b.weights, tfp.params);
+                    const float gain = b.gain[static_cast<int>(l * 65535.0f) & 0xFFFF];
+                    effect.r[j] = limit(s.r * gain);
+                    effect.g[j] = limit(s.g * gain);
+                    effect.b[j] = limit(s.b * gain);
+                }
             }
-            b.dest[i] = static_cast<std::uint16_t>(r.r * 65535.0f);
-            b.dest[i + 1] = static_cast<std::uint16_t>(r.g * 65535.0f);
-            b.dest[i + 2] = static_cast<std::uint16_t>(r.b * 65535.0f);
+            blend(base, effect, n, b.layeropa);
+            for (int j = 0; j < n; ++j)
+            {
+                const float w = weight[j];
+                const MP_RGBf s = {base.r[j], base.g[j], base.b[j]};
+                MP_RGBf r = {effect.r[j], effect.g[j], effect.b[j]};
+                if (!(w > 0.0f))
+                    r = s;
+                else if (w < 1.0f)
+                    r = MP_LerpRGB(s, r, w);
+                std::uint16_t* out = b.dest + i0 + 3 * static_cast<std::size_t>(j);
+                out[0] = static_cast<std::uint16_t>(r.r * 65535.0f);
+                out[1] = static_cast<std::uint16_t>(r.g * 65535.0f);
+                out[2] = static_cast<std::uint16_t>(r.b * 65535.0f);
+            }
         }
 }
 
