@@ -19,6 +19,18 @@ float Clamp01(float v)
     return v;
 }
 
+// std::fmax and std::fmin as the C library gives them (a NaN argument yields the other one, a tie of
+// +0 and -0 the second), written as selects so that the loops of their methods vectorise.
+float Max(float a, float b)
+{
+    return a > b ? a : (b == b ? b : a);
+}
+
+float Min(float a, float b)
+{
+    return a < b ? a : (b == b ? b : a);
+}
+
 float Mean(MP_RGBf c)
 {
     return (c.r + c.g + c.b) * 0.333f;
@@ -29,22 +41,25 @@ float Colourfulness(MP_RGBf o, float mo)
     return (std::fabs(mo - o.r) + std::fabs(mo - o.g) + std::fabs(mo - o.b)) * 0.333f;
 }
 
+// Two-sided rules compute both sides and select one: a branch would keep the loop from vectorising.
 float VividLight(float o, float e)
 {
-    if (o <= 0.5f) return 1.0f - (1.0f - e) / (2.0f * o + kEps);
-    return e / (2.0f * (1.0f - o) + kEps);
+    const float low = 1.0f - (1.0f - e) / (2.0f * o + kEps);
+    const float high = e / (2.0f * (1.0f - o) + kEps);
+    return o <= 0.5f ? low : high;
 }
 
 // The per-channel rules of methods 1..36 and 43..47; `mo`, `me` and `co` are the shared terms.
 // The method is a template argument, so each method's loop holds its own rule and nothing else.
-template <int M> float Channel(float o, float e, float mo, float me, float co)
+template <int M> [[gnu::always_inline]] inline float Channel(float o, float e, float mo, float me, float co)
 {
     switch (M)
     {
+    // Lighten and darken give the base on a tie of +0 and -0.
     case 1:
-        return std::fmax(o, e);
+        return Max(e, o);
     case 2:
-        return std::fmin(o, e);
+        return Min(e, o);
     case 3:
         return o * e;
     case 4:
@@ -62,16 +77,25 @@ template <int M> float Channel(float o, float e, float mo, float me, float co)
     case 10:
         return o + e - 2.0f * o * e;
     case 11:
-        return o <= e ? o * o / (e + kEps) : e * e / (o + kEps);
+    {
+        const float low = o * o / (e + kEps);
+        const float high = e * e / (o + kEps);
+        return o <= e ? low : high;
+    }
     case 12:
     {
         // A negative effect value would give the square root of a negative number.
-        const float ep = std::fmax(e, 0.0f);
-        if (o <= 0.5f) return (2.0f * o - 1.0f) * (ep - ep * ep) + ep;
-        return (2.0f * o - 1.0f) * (std::sqrt(ep) - ep) + ep;
+        const float ep = Max(e, 0.0f);
+        const float low = ep - ep * ep;
+        const float high = std::sqrt(ep) - ep;
+        return (2.0f * o - 1.0f) * (o <= 0.5f ? low : high) + ep;
     }
     case 13:
-        return o <= 0.5f ? 2.0f * o * e : 1.0f - 2.0f * (1.0f - o) * (1.0f - e);
+    {
+        const float low = 2.0f * o * e;
+        const float high = 1.0f - 2.0f * (1.0f - o) * (1.0f - e);
+        return o <= 0.5f ? low : high;
+    }
     case 14:
         return e / (1.0f - o + kEps);
     case 15:
@@ -93,9 +117,9 @@ template <int M> float Channel(float o, float e, float mo, float me, float co)
     case 22:
         return e * e / (1.0f - o + kEps);
     case 23:
-        return o * o / (std::fmax(0.0f, 1.0f - e) + kEps);
+        return o * o / (Max(0.0f, 1.0f - e) + kEps);
     case 24:
-        return std::fmin(o, e) - std::fmax(o, e) + 1.0f;
+        return Min(o, e) - Max(o, e) + 1.0f;
     case 25:
         return e / (o + kEps);
     case 26:
@@ -107,7 +131,11 @@ template <int M> float Channel(float o, float e, float mo, float me, float co)
     case 29:
         return e + 0.5f * (me - o);
     case 30:
-        return me < 0.5f ? 2.0f * o * e : 1.0f - 2.0f * (1.0f - o) * (1.0f - e);
+    {
+        const float low = 2.0f * o * e;
+        const float high = 1.0f - 2.0f * (1.0f - o) * (1.0f - e);
+        return me < 0.5f ? low : high;
+    }
     case 31:
         return o + e * (1.0f - e);
     case 32:
@@ -128,11 +156,11 @@ template <int M> float Channel(float o, float e, float mo, float me, float co)
     case 44:
         return o + (e - o) * (mo * mo);
     case 45:
-        return std::fmin(o + e, 1.0f);
+        return Min(o + e, 1.0f);
     case 46:
-        return std::fmin(o + e * (1.0f - mo), 1.0f);
+        return Min(o + e * (1.0f - mo), 1.0f);
     case 47:
-        return std::fmin(e + std::fabs(e - o), 1.0f);
+        return Min(e + std::fabs(e - o), 1.0f);
     default:
         return e;
     }
@@ -165,16 +193,16 @@ template <int V, bool HSL> MP_RGBf Model(MP_RGBf o, MP_RGBf e)
         s = std::sqrt(se * so), v = std::sqrt(ve * vo);
         break;
     case 5:
-        v = std::fmin(ve, vo);
+        v = Min(ve, vo);
         break;
     case 6:
-        v = std::fmax(ve, vo);
+        v = Max(ve, vo);
         break;
     case 7:
-        s = std::fmin(se, so);
+        s = Min(se, so);
         break;
     case 8:
-        s = std::fmax(se, so);
+        s = Max(se, so);
         break;
     }
     MP_RGBf out;
@@ -183,7 +211,7 @@ template <int V, bool HSL> MP_RGBf Model(MP_RGBf o, MP_RGBf e)
 }
 
 // Method M without opacity; every number outside the methods gives the effect colour.
-template <int M> MP_RGBf Method(MP_RGBf o, MP_RGBf e)
+template <int M> [[gnu::always_inline]] inline MP_RGBf Method(MP_RGBf o, MP_RGBf e)
 {
     if constexpr (M >= 37 && M <= 42)
     {
