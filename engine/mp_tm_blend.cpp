@@ -24,20 +24,26 @@ void MP_RunBands(MP_TaskFunc task, TaskFuncParams tfp, int height, int every)
 
 namespace
 {
+// The samples of n pixels as floats, first in their own order, then apart by channel: both loops
+// vectorise, a loop over pixels that reads every third sample does not.
 void LoadBlock(const std::uint16_t* in, MP_LayerBlock& block, int n)
 {
-    for (int k = 0; k < n; ++k, in += 3)
+    float samples[3 * MP_LAYER_BLOCK];
+    for (int k = 0; k < 3 * n; ++k)
+        samples[k] = in[k] * MP_SAMPLE_UNIT;
+    for (int k = 0; k < n; ++k)
     {
-        const MP_RGBf c = MP_LoadSamples(in);
-        block.r[k] = c.r;
-        block.g[k] = c.g;
-        block.b[k] = c.b;
+        block.r[k] = samples[3 * k];
+        block.g[k] = samples[3 * k + 1];
+        block.b[k] = samples[3 * k + 2];
     }
 }
 
-MP_RGBf At(const MP_LayerBlock& block, int k)
+// The way back: colours put together pixel by pixel, then each sample trunc(v * 65535) held to 0..65535.
+void StoreBlock(const float (&colours)[3 * MP_LAYER_BLOCK], std::uint16_t* out, int n)
 {
-    return {block.r[k], block.g[k], block.b[k]};
+    for (int k = 0; k < 3 * n; ++k)
+        out[k] = MP_UnitToSample(colours[k]);
 }
 
 // The blend step over rows [y0, y1): source and effect by layer method and opacity, mixed back
@@ -51,6 +57,7 @@ void BlendRows(const std::uint16_t* source, const std::uint16_t* effect, std::ui
     const MP_LayerBlockFunc blend = MP_LayerBlockFunction(method);
     MP_LayerBlock base, mixed;
     float weight[MP_LAYER_BLOCK];
+    float colours[3 * MP_LAYER_BLOCK];
     for (int y = y0; y < y1; ++y)
         for (int x0 = 0; x0 < width; x0 += MP_LAYER_BLOCK)
         {
@@ -59,22 +66,20 @@ void BlendRows(const std::uint16_t* source, const std::uint16_t* effect, std::ui
             LoadBlock(source + i0, base, n);
             LoadBlock(effect + i0, mixed, n);
             blend(base, mixed, n, opacity);
-            std::uint16_t* out = dest + i0;
-            if (!geometry)
-            {
+            if (geometry)
                 for (int k = 0; k < n; ++k)
-                    MP_StoreSamples(out + 3 * k, At(mixed, k));
-                continue;
-            }
-            for (int k = 0; k < n; ++k)
-                weight[k] = MP_GeometryOpacity(x0 + k, y, width, height, G, params);
+                    weight[k] = MP_GeometryOpacity(x0 + k, y, width, height, G, params);
             for (int k = 0; k < n; ++k)
             {
-                const float w = weight[k];
-                const MP_RGBf s = At(base, k);
-                const MP_RGBf c = At(mixed, k);
-                MP_StoreSamples(out + 3 * k, w > 0.0f ? (w < 1.0f ? MP_LerpRGB(s, c, w) : c) : s);
+                const float w = geometry ? weight[k] : 1.0f;
+                const MP_RGBf s{base.r[k], base.g[k], base.b[k]};
+                const MP_RGBf c{mixed.r[k], mixed.g[k], mixed.b[k]};
+                const MP_RGBf v = w > 0.0f ? (w < 1.0f ? MP_LerpRGB(s, c, w) : c) : s;
+                colours[3 * k] = v.r;
+                colours[3 * k + 1] = v.g;
+                colours[3 * k + 2] = v.b;
             }
+            StoreBlock(colours, dest + i0, n);
         }
 }
 } // namespace
