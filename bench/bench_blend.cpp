@@ -90,8 +90,8 @@ void Blend(benchmark::State& state, int method, bool local)
     SetThreads(state);
     Params* p = local ? f.local.get() : f.plain.get();
     MP_PrepareGeometrySets(kWidth, kHeight, 7, p);
-    const MP_BlendEffectBlock block{
-        kWidth, kHeight, f.source.data(), f.effect.data(), f.result.data(), method, local ? 1.0f : 0.7f, 7};
+    const MP_BlendEffectBlock block{kWidth,          kHeight, f.source.data(),     f.effect.data(),
+                                    f.result.data(), method,  local ? 1.0f : 0.7f, 7};
     for (auto _ : state)
     {
         MP_BlendEffect(block, p, false);
@@ -105,8 +105,8 @@ void BlendFast(benchmark::State& state)
     Fixture& f = Data();
     SetThreads(state);
     MP_PrepareGeometrySets(kWidth, kHeight, 7, f.plain.get());
-    const MP_BlendEffectBlock block{kWidth, kHeight, f.source.data(), f.effect.data(), f.result.data(), 0, 0.7f,
-                                    7};
+    const MP_BlendEffectBlock block{kWidth, kHeight, f.source.data(), f.effect.data(), f.result.data(), 0,
+                                    0.7f,   7};
     for (auto _ : state)
     {
         MP_BlendEffect(block, f.plain.get(), true);

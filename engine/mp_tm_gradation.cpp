@@ -81,9 +81,9 @@ void TaskGeneral(TaskFuncParams tfp)
             {
                 const std::size_t i = i0 + 3 * static_cast<std::size_t>(j);
                 const MP_RGBf s = {b.source[i] * k, b.source[i + 1] * k, b.source[i + 2] * k};
-                const float w = geometry
-                                    ? MP_GeometryOpacity(x0 + j, y, b.width, b.height, kGeometryBlock, tfp.params)
-                                    : 1.0f;
+                const float w =
+                    geometry ? MP_GeometryOpacity(x0 + j, y, b.width, b.height, kGeometryBlock, tfp.params)
+                             : 1.0f;
                 weight[j] = w;
                 base.r[j] = effect.r[j] = s.r;
                 base.g[j] = effect.g[j] = s.g;

@@ -33,7 +33,8 @@ std::vector<int> Methods()
 
 bool SameBits(float a, float b)
 {
-    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b) || (std::isnan(a) && std::isnan(b));
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b) ||
+           (std::isnan(a) && std::isnan(b));
 }
 
 // Noise with the edge samples 0, 1, 32767, 32768, 65534 and 65535 spread through it, and some grey
@@ -61,9 +62,9 @@ Image PixelByPixel(const Image& source, const Image& effect, int w, int h, int m
             const std::size_t i = PixelAt(w, x, y);
             const MP_RGBf s = MP_LoadSamples(source.data() + i);
             const float g = p->geometry_needed ? MP_GeometryOpacity(x, y, w, h, block, p) : 1.0f;
-            MP_StoreSamples(out.data() + i,
-                            g > 0.0f ? MP_BlendWithWeight(s, MP_LoadSamples(effect.data() + i), g, method, opacity)
-                                     : s);
+            MP_StoreSamples(
+                out.data() + i,
+                g > 0.0f ? MP_BlendWithWeight(s, MP_LoadSamples(effect.data() + i), g, method, opacity) : s);
         }
     return out;
 }
@@ -72,8 +73,8 @@ Image PixelByPixel(const Image& source, const Image& effect, int w, int h, int m
 TEST(LayerBlocks, EveryMethodGivesThePixelRuleBitForBit)
 {
     // Effect colours outside 0..1, infinities, NaN and signed zeros reach the blend from the heads.
-    const float values[] = {0.0f, -0.0f, 1.0f, 0.5f, 0.25f, 0.7f, 1e-6f, 0.999f, 1.5f,  -0.3f,
-                            -2.0f, 3.7f, kNaN, kInf, -kInf, 5e-4f, -5e-4f, 0.4999f, 0.5001f};
+    const float values[] = {0.0f,  -0.0f, 1.0f, 0.5f, 0.25f, 0.7f,  1e-6f,  0.999f,  1.5f,   -0.3f,
+                            -2.0f, 3.7f,  kNaN, kInf, -kInf, 5e-4f, -5e-4f, 0.4999f, 0.5001f};
     const int nv = static_cast<int>(std::size(values));
     MP_LayerBlock base, effect, expected;
     for (int method : Methods())
@@ -85,8 +86,8 @@ TEST(LayerBlocks, EveryMethodGivesThePixelRuleBitForBit)
             {
                 MP_LayerBlockFunction(method)(base, effect, n, opacity);
                 for (int k = 0; k < n; ++k)
-                    ASSERT_TRUE(SameBits(effect.r[k], expected.r[k]) && SameBits(effect.g[k], expected.g[k]) &&
-                                SameBits(effect.b[k], expected.b[k]))
+                    ASSERT_TRUE(SameBits(effect.r[k], expected.r[k]) &&
+                                SameBits(effect.g[k], expected.g[k]) && SameBits(effect.b[k], expected.b[k]))
                         << "method " << method << " opacity " << opacity << " pixel " << k;
                 n = 0;
             };
@@ -112,7 +113,8 @@ TEST(LayerBlocks, LightenAndDarkenTreatNaNAsTheLibraryDoes)
     for (int method : {1, 2})
     {
         const MP_RGBf r = MP_LayerMethod(base, effect, method);
-        const auto pick = [method](float a, float b) { return method == 1 ? std::fmax(a, b) : std::fmin(a, b); };
+        const auto pick = [method](float a, float b)
+        { return method == 1 ? std::fmax(a, b) : std::fmin(a, b); };
         EXPECT_FLOAT_EQ(r.r, pick(base.r, effect.r)) << method;
         EXPECT_FLOAT_EQ(r.g, pick(base.g, effect.g)) << method;
         EXPECT_FLOAT_EQ(r.b, pick(base.b, effect.b)) << method;
@@ -140,8 +142,8 @@ TEST(BlendTasks, EveryMethodOpacityAndLocalWeightGivesThePixelByPixelBytes)
                 {
                     Engine(threads);
                     Image out(source.size(), 7);
-                    MP_BlendEffect({w, h, source.data(), effect.data(), out.data(), method, opacity, 7}, p.get(),
-                                   false);
+                    MP_BlendEffect({w, h, source.data(), effect.data(), out.data(), method, opacity, 7},
+                                   p.get(), false);
                     ASSERT_EQ(out, expected) << "method " << method << " opacity " << opacity << " local "
                                              << local << " threads " << threads;
                 }
@@ -159,8 +161,8 @@ TEST(BlendTasks, EveryMethodOpacityAndLocalWeightGivesThePixelByPixelBytes)
                 tfp.params = p.get();
                 tfp.task_data = &c;
                 ASSERT_TRUE(MP_RunFinishRounds(MP_TaskLayerGeometryBlend7_PolarLight, tfp, w, h, 0));
-                ASSERT_EQ(work, expected) << "in place, method " << method << " opacity " << opacity << " local "
-                                          << local;
+                ASSERT_EQ(work, expected)
+                    << "in place, method " << method << " opacity " << opacity << " local " << local;
             }
     }
     Engine(1);
@@ -185,8 +187,10 @@ TEST(BlendTasks, IntensityMixAtFullRangeMatchesTheWideRule)
         const std::int64_t k = static_cast<std::int64_t>(opacity * 8192.0f);
         for (std::size_t i = 0; i < out.size(); ++i)
         {
-            const std::int64_t v = source[i] + (((static_cast<std::int64_t>(image[i]) - source[i]) * k) >> 13);
-            ASSERT_EQ(out[i], v < 0 ? 0 : (v > 65535 ? 65535 : v)) << "opacity " << opacity << " sample " << i;
+            const std::int64_t v =
+                source[i] + (((static_cast<std::int64_t>(image[i]) - source[i]) * k) >> 13);
+            ASSERT_EQ(out[i], v < 0 ? 0 : (v > 65535 ? 65535 : v))
+                << "opacity " << opacity << " sample " << i;
         }
     }
     Engine(1);
