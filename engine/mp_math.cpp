@@ -19,22 +19,10 @@ double Frequency()
 }
 } // namespace
 
-void MP_TimerStart()
-{
-    g_timerStart = Counter();
-}
-double MP_TimerElapsed()
-{
-    return (Counter() - g_timerStart) / Frequency() * 1000.0;
-}
-double MP_GetTimerCount()
-{
-    return Counter();
-}
-double MP_GetElapsedMs(double counter)
-{
-    return (Counter() - counter) / Frequency() * 1000.0;
-}
+void MP_TimerStart() { g_timerStart = Counter(); }
+double MP_TimerElapsed() { return (Counter() - g_timerStart) / Frequency() * 1000.0; }
+double MP_GetTimerCount() { return Counter(); }
+double MP_GetElapsedMs(double counter) { return (Counter() - counter) / Frequency() * 1000.0; }
 
 void MP_GetLuminancePreset(int kind, float* r, float* g, float* b)
 {
@@ -57,9 +45,12 @@ void MP_GetLuminancePreset(int kind, float* r, float* g, float* b)
     default:
         return;
     }
-    if (r) *r = w[0];
-    if (g) *g = w[1];
-    if (b) *b = w[2];
+    if (r)
+        *r = w[0];
+    if (g)
+        *g = w[1];
+    if (b)
+        *b = w[2];
 }
 
 void MP_NormalizeVec3(float* out, float x, float y, float z)
@@ -87,7 +78,8 @@ void MP_RGBToSV(float r, float g, float b, float* s, float* v)
         return;
     }
     float c = mx - mn;
-    if (!(c > 0.0f)) c = 0.001f;
+    if (!(c > 0.0f))
+        c = 0.001f;
     *v = mx;
     *s = c / mx;
 }
@@ -124,7 +116,8 @@ void MP_HSVToRGB(float h, float s, float v, float* r, float* g, float* b)
     // A hue outside [0, 1) wraps around the colour circle instead of leaving the outputs unset.
     h = h - std::floor(h);
     int i = static_cast<int>(std::floor(6.0f * h));
-    if (i > 5 || i < 0) i = 0;
+    if (i > 5 || i < 0)
+        i = 0;
     const float f = 6.0f * h - static_cast<float>(i);
     const float p = v * (1.0f - s);
     const float q = v * (1.0f - s * f);
@@ -177,11 +170,16 @@ void MP_RGBToHSL(float r, float g, float b, float* h, float* s, float* l)
 
 float MP_HueToChannel(float p, float q, float t)
 {
-    if (t < 0.0f) t += 1.0f;
-    if (t > 1.0f) t -= 1.0f;
-    if (t < 1.0f / 6.0f) return p + (q - p) * 6.0f * t;
-    if (t < 0.5f) return q;
-    if (t < 2.0f / 3.0f) return p + (q - p) * (2.0f / 3.0f - t) * 6.0f;
+    if (t < 0.0f)
+        t += 1.0f;
+    if (t > 1.0f)
+        t -= 1.0f;
+    if (t < 1.0f / 6.0f)
+        return p + (q - p) * 6.0f * t;
+    if (t < 0.5f)
+        return q;
+    if (t < 2.0f / 3.0f)
+        return p + (q - p) * (2.0f / 3.0f - t) * 6.0f;
     return p;
 }
 
@@ -202,22 +200,26 @@ void MP_HSLToRGB(float h, float s, float l, float* r, float* g, float* b)
 float MP_SkinLikelihood(float h, float s, float v, float t)
 {
     float hh = h + 0.03f;
-    if (hh >= 1.0f) hh -= 1.0f;
+    if (hh >= 1.0f)
+        hh -= 1.0f;
     const float w = (0.5f * t + 0.5f) * 0.113f;
-    if (hh < 0.113f - w || hh > 0.113f + w) return 0.0f;
+    if (hh < 0.113f - w || hh > 0.113f + w)
+        return 0.0f;
     float a = 1.0f - std::fabs(0.113f - hh) / w;
     if (s < 0.35f)
         a = a * std::sqrt(1.0f - (0.35f - s) / 0.35f);
     else
         a = a * (1.0f - (s - 0.35f) / 0.65f);
-    if (v < 0.6f) a = a * (1.0f - (0.6f - v) / 0.6f);
+    if (v < 0.6f)
+        a = a * (1.0f - (0.6f - v) / 0.6f);
     return std::pow(a, (1.0f - t) * 0.85f + 0.15f);
 }
 
 float MP_SkyLikelihood(float h, float s, float v, float t)
 {
     const float w = (0.5f * t + 0.5f) * 0.125f;
-    if (h < 0.6f - w || h > 0.6f + w) return 0.0f;
+    if (h < 0.6f - w || h > 0.6f + w)
+        return 0.0f;
     const float a = 1.0f - std::fabs(0.6f - h) / w;
     float m;
     if (s < 0.7f)
@@ -243,10 +245,13 @@ float MP_SkyLikelihood(float h, float s, float v, float t)
 float MP_GrassLikelihood(float h, float s, float v, float t)
 {
     const float w = (0.5f * t + 0.5f) * 0.173f;
-    if (h < 0.31f - w || h > 0.31f + w) return 0.0f;
+    if (h < 0.31f - w || h > 0.31f + w)
+        return 0.0f;
     float g = 0.0f;
-    if (s > 0.025f) g = std::sqrt((s - 0.025f) / 0.975f) * (1.0f - std::fabs(0.31f - h) / w);
+    if (s > 0.025f)
+        g = std::sqrt((s - 0.025f) / 0.975f) * (1.0f - std::fabs(0.31f - h) / w);
     float b = 0.0f;
-    if (v > 0.03f) b = std::sqrt(std::sqrt((v - 0.03f) / 0.97f)) * g;
+    if (v > 0.03f)
+        b = std::sqrt(std::sqrt((v - 0.03f) / 0.97f)) * g;
     return std::pow(b, (1.0f - t) * 0.8f + 0.2f);
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
 // Run-time choice between the AVX2 build of a point loop and its plain build. Both builds come from
 // one loop body, compiled twice; without fused multiply-add and with the build's -ffp-contract=off
 // they compute the same bytes, the wide one just does more samples per instruction.
@@ -29,10 +33,6 @@ template <class Loop> struct MP_PointLoop
 };
 
 #define MP_LOOP_BODY [[gnu::always_inline]] static inline
-
-#include <cstddef>
-#include <cstdint>
-#include <cstring>
 
 // dst[i] = table[src[i]] for n samples. Lookups cannot be vectorised with profit, but reading a block
 // of them before writing it keeps the loads from waiting on the stores; dst may be src.
