@@ -159,9 +159,9 @@ void MP_MT_CalcGrey16Luminance(const std::uint16_t* source, const std::uint16_t*
 
 namespace
 {
-void BlurGrey16(std::uint16_t* mask, int width, int height, float size, std::uint16_t* work)
+int BlurGrey16(std::uint16_t* mask, int width, int height, float size, std::uint16_t* work)
 {
-    if (!(size >= 1.0f)) return;
+    if (!(size >= 1.0f)) return MP_SUCCESS;
     const int passes = size > 1.0f ? 2 : 1;
     if (MP_UI_GetPanoramaMode())
     {
@@ -169,20 +169,19 @@ void BlurGrey16(std::uint16_t* mask, int width, int height, float size, std::uin
         Params record{};
         record.p[0][0] = size;
         record.p[1][0] = static_cast<float>(passes);
-        MP_BoxBlurGrey16WrapPasses(width, height, mask, mask, 2, 2, &record);
-        return;
+        return MP_BoxBlurGrey16WrapPasses(width, height, mask, mask, 2, 2, &record);
     }
     const int kernel = static_cast<int>(size);
     if (work)
-        MP_MT_BlurUnsignedShortBufferKernelSizeTmp(kernel, passes, width, height, mask, mask, 2, 2, work);
-    else
-        MP_MT_BlurUnsignedShortBufferKernelSize(kernel, passes, width, height, mask, mask, 2, 2);
+        return MP_MT_BlurUnsignedShortBufferKernelSizeTmp(kernel, passes, width, height, mask, mask, 2, 2,
+                                                          work);
+    return MP_MT_BlurUnsignedShortBufferKernelSize(kernel, passes, width, height, mask, mask, 2, 2);
 }
 } // namespace
 
-void MP_MT_BlurGrey16(std::uint16_t* mask, int width, int height, float size)
+int MP_MT_BlurGrey16(std::uint16_t* mask, int width, int height, float size)
 {
-    BlurGrey16(mask, width, height, size, nullptr);
+    return BlurGrey16(mask, width, height, size, nullptr);
 }
 
 void MP_MT_BlurGrey16Tmp(std::uint16_t* mask, int width, int height, float size, std::uint16_t* work)

@@ -19,8 +19,9 @@ void MP_MT_CalcGrey16Luminance(const std::uint16_t* source, const std::uint16_t*
                                std::uint16_t* destination, int width, int height, const Params* params);
 
 // In-place box blur of kernel size s: nothing below 1, one pass at 1, two above. The Tmp form
-// lends its work buffer (width x height values) to the blur.
-void MP_MT_BlurGrey16(std::uint16_t* mask, int width, int height, float size);
+// lends its work buffer (width x height values) to the blur. MP_MT_BlurGrey16 gives MP_SUCCESS or
+// the blur's error code (the mask is then unfinished).
+int MP_MT_BlurGrey16(std::uint16_t* mask, int width, int height, float size);
 void MP_MT_BlurGrey16Tmp(std::uint16_t* mask, int width, int height, float size, std::uint16_t* work);
 
 // Stretches the value range [lo, hi] to 0..65532; a constant mask stays as it is.

@@ -128,36 +128,33 @@ int LuminanceMask(MaskBlock block, int first, int width, int height, const std::
     const int overlay = OverlayAmount(params->p[first + 3][0]);
 
     const std::size_t pixels = Index(height, width);
-    auto* luminance = static_cast<std::uint16_t*>(std::malloc(pixels * 2));
     std::uint16_t* weights = nullptr;
     // Without the channel weights the record's luminance weights serve.
     if (MP_UI_GetPreFilterFlags() > 0) weights = static_cast<std::uint16_t*>(std::malloc(pixels * 6));
-    if (!luminance)
-    {
-        std::free(weights);
-        return MP_OUTOFMEMORY;
-    }
     if (weights && MP_UI_GetPreFilterFlags() > 0)
         MP_PreFilterSource(0.25f, source, weights, width, height, unused, bytesPerPixel);
-    MP_MT_CalcGrey16Luminance(source, weights, luminance, width, height, params);
+    // The luminance goes into the second mask itself: each pixel's mask value needs only its own
+    // luminance, so the mask overwrites it in place and no plane of its own is needed.
+    MP_MT_CalcGrey16Luminance(source, weights, mask2, width, height, params);
+    std::free(weights);
 
     block.width = width;
     block.source = source;
-    block.luminance = luminance;
+    block.luminance = mask2;
     block.output = mask2;
     TaskFuncParams tfp;
     tfp.task_data = &block;
     MP_RunStripes(TaskMask, tfp, 0, height);
 
     MP_MT_StretchGrey16(mask2, width, height, params);
-    MP_MT_BlurGrey16Tmp(mask2, width, height, blur, luminance);
+    // Only the second mask is written so far: a failed blur leaves the picture and mask as they were.
+    const int blurred = MP_MT_BlurGrey16(mask2, width, height, blur);
+    if (blurred != MP_SUCCESS) return blurred;
     MP_MT_StretchGrey16(mask2, width, height, params);
     MP_MT_InvertGrey16(mask2, width, height, invert, params);
     MP_MT_MinGrey16(mask1, mask2, width, height, params);
     MP_MT_StretchGrey16(mask1, width, height, params);
     MP_MT_OverlayGrey16OnRGB48(destination, mask1, width, height, overlay, params);
-    std::free(weights);
-    std::free(luminance);
     return MP_SUCCESS;
 }
 

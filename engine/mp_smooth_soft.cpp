@@ -346,7 +346,7 @@ const std::uint16_t* PreFilterWeights(float smoothing, const std::uint16_t* imag
                                       int width, int height, int a, int b)
 {
     const int flags = MP_UI_GetPreFilterFlags();
-    if (flags <= 0) return nullptr;
+    if (flags <= 0 || !weights) return nullptr;
     MP_PreFilterSource(smoothing, image, weights, width, height, a, b);
     return (flags & kPreFilterPowerBits) ? weights : nullptr;
 }
@@ -386,8 +386,11 @@ int ContrastOrDetailHead(Kind kind, int width, int height, std::uint16_t* image,
 {
     const std::size_t pixels = PixelsOf(width, height);
     Buffer guide = Allocate(pixels);
-    Buffer weights = Allocate(pixels * 3);
-    if (!guide || !weights)
+    // The weights are only filled when a pre-filter is chosen; without one a full image would
+    // sit unused through the whole head.
+    const bool preFilter = MP_UI_GetPreFilterFlags() > 0;
+    Buffer weights(preFilter ? Allocate(pixels * 3) : Buffer(nullptr, &std::free));
+    if (!guide || (preFilter && !weights))
     {
         MP_ReportRangeEnd();
         return MP_OUTOFMEMORY;

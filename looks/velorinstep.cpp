@@ -422,6 +422,9 @@ public:
                 RunMasked(part, s);
             else
                 RunWhole(part.ops, s);
+            // Heads fill the engine's scratch block only within one call; kept on, it would sit
+            // beside the next part's work buffers and temporaries.
+            MP_FreeScratchBuffer();
         }
     }
 
