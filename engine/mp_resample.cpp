@@ -36,8 +36,9 @@ template <class T> std::unique_ptr<T[]> Allocate(std::size_t n)
     return std::unique_ptr<T[]>(new (std::nothrow) T[n]);
 }
 
-// Runs rows [0, rows) on the calling thread or over the engine's tasks.
-template <class Plan> void RunRows(const Plan& plan, bool threaded)
+// Runs rows [0, rows) on the calling thread or over `stripes` stripes of the engine's tasks, each
+// with its own scratch slot.
+template <class Plan> void RunRows(const Plan& plan, int stripes, bool threaded)
 {
     const int rows = plan.g.Height();
     if (!threaded)
@@ -47,18 +48,19 @@ template <class Plan> void RunRows(const Plan& plan, bool threaded)
     }
     TaskFuncParams tfp;
     tfp.task_data = const_cast<Plan*>(&plan);
-    MP_RunStripes(
+    MP_RunStripesOf(
         [](TaskFuncParams t)
         {
             const Plan& p = *static_cast<const Plan*>(t.task_data);
-            p.Rows(t.y_start, t.y_end, MP_StripeSlot(p.g.Height(), t.y_start));
+            p.Rows(t.y_start, t.y_end, t.stripe);
         },
-        tfp, 0, rows);
+        tfp, 0, rows, stripes);
 }
 
-int Slots(bool threaded)
+// Stripes, and so scratch slots, for the result rows of g.
+int Stripes(const Region& g, bool threaded)
 {
-    return threaded ? std::max(1, MP_UI_GetThreadCount()) : 1;
+    return threaded ? MP_StripeCount(g.Height()) : 1;
 }
 
 int Copy(const Region& g)
@@ -175,15 +177,16 @@ template <int C> int ScaleBilinear(const Region& g, bool threaded)
     plan.hi = std::max(hi, lo);
     // Blending whole rows pays off while the result does not skip most source columns.
     plan.blendRows = w > 0 && hi - lo + 1 <= 2 * w;
+    const int stripes = Stripes(g, threaded);
     std::unique_ptr<std::int32_t[]> scratch;
     if (plan.blendRows)
     {
         plan.slotLen = static_cast<std::size_t>(plan.hi - plan.lo + 1) * C;
-        scratch = Allocate<std::int32_t>(plan.slotLen * Slots(threaded));
+        scratch = Allocate<std::int32_t>(plan.slotLen * stripes);
         if (!scratch) return MP_OUTOFMEMORY;
         plan.scratch = scratch.get();
     }
-    RunRows(plan, threaded);
+    RunRows(plan, stripes, threaded);
     return MP_SUCCESS;
 }
 
@@ -288,10 +291,11 @@ int ScaleArea(const Region& g, bool threaded)
     plan.lo = lo;
     plan.hi = std::max(hi, lo);
     plan.slotLen = static_cast<std::size_t>(plan.hi - plan.lo) * 3;
-    auto scratch = Allocate<std::int32_t>(std::max<std::size_t>(plan.slotLen, 1) * Slots(threaded));
+    const int stripes = Stripes(g, threaded);
+    auto scratch = Allocate<std::int32_t>(std::max<std::size_t>(plan.slotLen, 1) * stripes);
     if (!scratch) return MP_OUTOFMEMORY;
     plan.scratch = scratch.get();
-    RunRows(plan, threaded);
+    RunRows(plan, stripes, threaded);
     return MP_SUCCESS;
 }
 
@@ -352,11 +356,3 @@ int MP_MT_ScaleRegionGrey16(float dstWidth, float dstHeight, float dstStride, fl
         true);
 }
 
-int MP_StripeSlot(int rows, int yStart)
-{
-    const int n = std::max(1, MP_UI_GetThreadCount());
-    int k = 0;
-    while (k < n - 1 && MP_StripeEnd(0, rows, k + 1, n) <= yStart)
-        ++k;
-    return k;
-}
