@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -111,6 +112,18 @@ std::string At(const std::string& name, int threads)
 {
     return name + "/" + std::to_string(threads);
 }
+
+// One run per thread count; the CPU column counts the whole process, all threads together, which on
+// a loaded machine says more about the work than the wall time does.
+void Register(const std::string& name, const std::function<void(benchmark::State&)>& run, int threads)
+{
+    benchmark::RegisterBenchmark(name.c_str(), run)
+        ->Arg(threads)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->MeasureProcessCPUTime()
+        ->MinTime(0.5);
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -118,23 +131,21 @@ int main(int argc, char** argv)
     MP_SetSettingDefaults();
     Shared(); // the picture is made before any timing starts
     const int all = Bench::AllThreads();
-    for (int threads : {1, all})
-        benchmark::RegisterBenchmark("Memcpy", Memcpy)
-            ->Arg(threads)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime()
-            ->MinTime(0.5);
     std::vector<Bench::Ratio> speedUps;
     const std::string label = " speed-up 1 -> " + std::to_string(all) + " threads";
-    speedUps.push_back({"Memcpy" + label, At("Memcpy", 1), At("Memcpy", all)});
+    auto both = [&](const std::string& name, const std::function<void(benchmark::State&)>& run)
+    {
+        for (int threads : {1, all})
+            Register(name, run, threads);
+        speedUps.push_back({name + label, At(name, 1), At(name, all)});
+    };
+    both("Memcpy", Memcpy);
     for (Case c : {kBlur, kBilinear, kArea})
     {
-        Bench::RegisterSideBySide(std::string(c.name), Engine, BENCH_OPENCV(OpenCV), c, 0.5);
-        for (const char* side : {"/Engine", "/OpenCV"})
-        {
-            const std::string name = c.name + std::string(side);
-            speedUps.push_back({name + label, At(name, 1), At(name, all)});
-        }
+        both(c.name + std::string("/Engine"), [c](benchmark::State& state) { Engine(state, c); });
+#ifdef VELORIN_BENCH_OPENCV
+        both(c.name + std::string("/OpenCV"), [c](benchmark::State& state) { OpenCV(state, c); });
+#endif
     }
     return Bench::RunWithRatios(argc, argv, Bench::RatioReporter(std::move(speedUps)));
 }

@@ -105,12 +105,28 @@ template <int Stride, int Mask, class F> inline void ForChannels(F&& f)
     if constexpr (Stride > 2 && (Mask & 4)) f(2);
 }
 
+// A ring row's element: a horizontal result as Kind reads it.
+using RingCell = std::int32_t;
+
+// Four 32-bit lanes, and four samples from p widened to them as Kind reads them.
+typedef std::int32_t V4 __attribute__((vector_size(16)));
+typedef std::uint16_t V4u16 __attribute__((vector_size(8)));
+typedef std::int16_t V4s16 __attribute__((vector_size(8)));
+template <class Kind> inline V4 Load4(const std::uint16_t* p)
+{
+    using V = std::conditional_t<std::is_same_v<Kind, Signed16>, V4s16, V4u16>;
+    V v;
+    std::memcpy(&v, p, sizeof(v));
+    return __builtin_convertvector(v, V4);
+}
+
 // Integer horizontal pass over one row x into out. Integer sums are exact, so the window may move
 // by (incoming - outgoing) in one step, which keeps the serial chain to one addition per sample.
 // The raw sums of a chunk are scaled afterwards in a loop without dependencies, which the compiler
 // vectorizes.
-template <class Kind, class Acc, int Stride, int Mask, class Norm>
-void HorizontalRowInt(const PassData& d, const typename Kind::T* x, typename Kind::T* out)
+// Out is the sample type, or std::int32_t for the samples as Kind reads them (the rings' rows).
+template <class Kind, class Acc, int Stride, int Mask, class Norm, class Out = typename Kind::T>
+void HorizontalRowInt(const PassData& d, const typename Kind::T* x, Out* out)
 {
     using T = typename Kind::T;
     constexpr int kChunk = 512;
@@ -121,7 +137,7 @@ void HorizontalRowInt(const PassData& d, const typename Kind::T* x, typename Kin
     // Left edge [0, a) and right edge [b, w) clamp their indices; the middle [a, b) needs none.
     const int a = std::min(r + 1, w);
     const int b = std::max(a, w - r);
-    Acc raw[kChunk * Stride];
+    Acc raw[kChunk * Stride + 1];
     // The window sum before position 0, plus the sample that position 0 subtracts again.
     Acc s[Stride] = {};
     ForChannels<Stride, Mask>(
@@ -150,7 +166,23 @@ void HorizontalRowInt(const PassData& d, const typename Kind::T* x, typename Kin
             }
         };
         clamped(j0, std::min(j1, a));
-        for (int j = std::max(j0, a); j < std::min(j1, b); ++j)
+        int j = std::max(j0, a);
+        if constexpr (Stride == 3 && std::is_same_v<Acc, std::int32_t>)
+        {
+            // The three sums move together as one vector; its fourth lane carries the next
+            // pixel's first sample, which no output reads, and lands in the slack of raw. A pixel
+            // whose window reaches the row's last one stays out: its load would pass the row end.
+            V4 sv = {s[0], s[1], s[2], 0};
+            for (const int end = std::min(j1, w - r - 1); j < end; ++j)
+            {
+                sv += Load4<Kind>(x + (j + r) * Stride) - Load4<Kind>(x + (j - 1 - r) * Stride);
+                std::memcpy(base + j * Stride, &sv, sizeof(sv));
+            }
+            s[0] = sv[0];
+            s[1] = sv[1];
+            s[2] = sv[2];
+        }
+        for (; j < std::min(j1, b); ++j)
             ForChannels<Stride, Mask>(
                 [&](int c)
                 {
@@ -159,19 +191,35 @@ void HorizontalRowInt(const PassData& d, const typename Kind::T* x, typename Kin
                 });
         clamped(std::max(j0, b), j1);
 
-        T* o = out + static_cast<std::size_t>(j0) * Stride;
+        Out* o = out + static_cast<std::size_t>(j0) * Stride;
         const int n = (j1 - j0) * Stride;
+        auto put = [&](int k)
+        {
+            if constexpr (std::is_same_v<Out, T>)
+                o[k] = norm.H(raw[k]);
+            else
+                o[k] = Kind::Read(norm.H(raw[k]));
+        };
         if constexpr (kAll)
         {
             for (int k = 0; k < n; ++k)
-                o[k] = norm.H(raw[k]);
+                put(k);
         }
         else
         {
             for (int k = 0; k < n; k += Stride)
-                ForChannels<Stride, Mask>([&](int c) { o[k + c] = norm.H(raw[k + c]); });
+                ForChannels<Stride, Mask>([&](int c) { put(k + c); });
         }
     }
+}
+
+// A sample of a pass's input row: stored samples as Kind reads them, ring rows as they are.
+template <class Kind, class V> inline auto ReadAs(V v)
+{
+    if constexpr (std::is_same_v<V, typename Kind::T>)
+        return Kind::Read(v);
+    else
+        return v;
 }
 
 template <class Kind, class Acc, int Stride, int Mask, class Norm>
@@ -256,7 +304,7 @@ void VerticalBlock(const PassData& d, int x0, int x1, int i0, int i1, Acc* sums,
                 ForChannels<Stride, Mask>([&](int c) { f(p * Stride + c); });
         }
     };
-    auto addRow = [&](int k) { each([&, row = rowOf(k)](int s) { sums[s] += Kind::Read(row[s]); }); };
+    auto addRow = [&](int k) { each([&, row = rowOf(k)](int s) { sums[s] += ReadAs<Kind>(row[s]); }); };
 
     // Start sum: the window rows i0 - r .. i0 + r, indices outside the buffer taken as its first or
     // last row (at i0 = 0: r times row 0, then rows 0..r).
@@ -264,7 +312,7 @@ void VerticalBlock(const PassData& d, int x0, int x1, int i0, int i1, Acc* sums,
     const int above = std::max(0, i0 + r - (h - 1));
     // (Float sums keep the product even at 0 below, for the sign of a zero sum.)
     if (below > 0 || !std::is_integral_v<Acc>)
-        each([&, first = rowOf(0)](int s) { sums[s] = static_cast<Acc>(below) * Kind::Read(first[s]); });
+        each([&, first = rowOf(0)](int s) { sums[s] = static_cast<Acc>(below) * ReadAs<Kind>(first[s]); });
     else
         each([&](int s) { sums[s] = 0; });
     for (int k = std::max(0, i0 - r); k <= std::min(h - 1, i0 + r); ++k)
@@ -273,8 +321,8 @@ void VerticalBlock(const PassData& d, int x0, int x1, int i0, int i1, Acc* sums,
     {
         if constexpr (std::is_integral_v<Acc>)
         {
-            const T* last = rowOf(h - 1);
-            each([&](int s) { sums[s] += static_cast<Acc>(above) * Kind::Read(last[s]); });
+            const auto* last = rowOf(h - 1);
+            each([&](int s) { sums[s] += static_cast<Acc>(above) * ReadAs<Kind>(last[s]); });
         }
         else
         {
@@ -291,13 +339,13 @@ void VerticalBlock(const PassData& d, int x0, int x1, int i0, int i1, Acc* sums,
             each([&](int s) { o[s] = norm.V(sums[s]); });
             break;
         }
-        const T* add = rowOf(std::min(i + r + 1, h - 1));
-        const T* sub = rowOf(std::max(i - r, 0));
+        const auto* add = rowOf(std::min(i + r + 1, h - 1));
+        const auto* sub = rowOf(std::max(i - r, 0));
         each(
             [&](int s)
             {
                 o[s] = norm.V(sums[s]);
-                sums[s] += Kind::Read(add[s]) - Kind::Read(sub[s]);
+                sums[s] += ReadAs<Kind>(add[s]) - ReadAs<Kind>(sub[s]);
             });
     }
 }
@@ -404,8 +452,9 @@ template <class Kind, class Acc, int Stride, int Mask, class Norm> void Vertical
 }
 
 // Both directions of an integer pass over a stripe of result rows, without a temporary image: the
-// horizontal sums of the rows the vertical window needs go to the stripe's ring of d.ringRows rows
-// (row k in slot k mod ringRows) as the window reaches them. The input rows read lie below every
+// horizontal results of the rows the vertical window needs go to the stripe's ring of d.ringRows
+// rows (row k in slot k mod ringRows) as the window reaches them, kept as the samples read back
+// (RingCell), which spares the vertical loop widening them. The input rows read lie below every
 // row written so far, so a single stripe may blur in place.
 template <class Kind, class Acc, int Stride, int Mask, class Norm> void RingTask(TaskFuncParams tfp)
 {
@@ -413,12 +462,12 @@ template <class Kind, class Acc, int Stride, int Mask, class Norm> void RingTask
     const auto& d = *static_cast<const PassData*>(tfp.task_data);
     const std::size_t rowLen = static_cast<std::size_t>(d.w) * Stride;
     char* block = static_cast<char*>(d.rings) + static_cast<std::size_t>(tfp.stripe) * d.ringSlot;
-    T* ring = reinterpret_cast<T*>(block);
+    RingCell* ring = reinterpret_cast<RingCell*>(block);
     Acc* sums = reinterpret_cast<Acc*>(block + d.ringSlot - rowLen * sizeof(Acc));
     const T* in = static_cast<const T*>(d.in);
     const int m = d.ringRows;
     int done = std::max(0, tfp.y_start - d.r) - 1; // the last row in the ring
-    auto rowOf = [&](int k) -> const T*
+    auto rowOf = [&](int k) -> const RingCell*
     {
         while (done < k)
         {
@@ -500,10 +549,11 @@ int RingRows(int r, int h)
 }
 
 // Bytes of one stripe's ring block: its rows, then one row of column sums, cache-line aligned.
-template <class T, class Acc> std::size_t RingSlotBytes(int r, int w, int h, int stride)
+template <class Acc> std::size_t RingSlotBytes(int r, int w, int h, int stride)
 {
     const std::size_t rowLen = static_cast<std::size_t>(w) * stride;
-    const std::size_t bytes = static_cast<std::size_t>(RingRows(r, h)) * rowLen * sizeof(T) + rowLen * sizeof(Acc);
+    const std::size_t bytes =
+        static_cast<std::size_t>(RingRows(r, h)) * rowLen * sizeof(RingCell) + rowLen * sizeof(Acc);
     return (bytes + 63) / 64 * 64;
 }
 
@@ -517,7 +567,7 @@ void RunDirections(PassData& d, const void* hIn, void* hOut, const void* vIn, vo
             d.in = hIn;
             d.out = vOut;
             d.ringRows = RingRows(d.r, d.h);
-            d.ringSlot = RingSlotBytes<typename Kind::T, Acc>(d.r, d.w, d.h, Stride);
+            d.ringSlot = RingSlotBytes<Acc>(d.r, d.w, d.h, Stride);
             Run(&RingTask<Kind, Acc, Stride, Mask, Norm>, d, d.h, threaded, d.ringStripes);
             return;
         }
@@ -650,7 +700,7 @@ template <class Kind, int Stride, int Mask, class Norm> struct Blur
                 pass.ringStripes = RingStripes(pass.r, h, pass.in == dst, threaded);
             if (pass.ringStripes > 0)
                 ringBytes = std::max(ringBytes, pass.ringStripes *
-                                                    RingSlotBytes<T, std::int64_t>(pass.r, w, h, Stride));
+                                                    RingSlotBytes<std::int64_t>(pass.r, w, h, Stride));
             else
                 needTmp = true;
             passes.push_back(pass);
