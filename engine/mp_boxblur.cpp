@@ -12,6 +12,10 @@
 #include <type_traits>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace
 {
 constexpr int kBadSize = -99;
@@ -114,10 +118,19 @@ typedef std::uint16_t V4u16 __attribute__((vector_size(8)));
 typedef std::int16_t V4s16 __attribute__((vector_size(8)));
 template <class Kind> inline V4 Load4(const std::uint16_t* p)
 {
+#if defined(__SSE2__)
+    // One 8-byte load widened in place; the generic conversion below loads it twice.
+    const __m128i v = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
+    if constexpr (std::is_same_v<Kind, Signed16>)
+        return reinterpret_cast<V4>(_mm_srai_epi32(_mm_unpacklo_epi16(v, v), 16));
+    else
+        return reinterpret_cast<V4>(_mm_unpacklo_epi16(v, _mm_setzero_si128()));
+#else
     using V = std::conditional_t<std::is_same_v<Kind, Signed16>, V4s16, V4u16>;
     V v;
     std::memcpy(&v, p, sizeof(v));
     return __builtin_convertvector(v, V4);
+#endif
 }
 
 // Integer horizontal pass over one row x into out. Integer sums are exact, so the window may move

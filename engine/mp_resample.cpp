@@ -116,8 +116,23 @@ template <int C> struct Bilinear
             {
                 const int s0 = lo * C;
                 const int n = (hi - lo + 1) * C;
-                for (int s = 0; s < n; ++s)
-                    blended[s] = (wy * b[s0 + s] + wt * t[s0 + s]) >> 14;
+                if (wy >= 0 && wt >= 0)
+                {
+                    // Both weights and samples fit 16 bits unsigned and the sum stays below 2^31,
+                    // so 16 x 16 -> 32-bit products give the same sums; those the compiler
+                    // vectorizes.
+                    const std::uint16_t wy16 = static_cast<std::uint16_t>(wy);
+                    const std::uint16_t wt16 = static_cast<std::uint16_t>(wt);
+                    const u16* tb = b + s0;
+                    const u16* tt = t + s0;
+                    for (int s = 0; s < n; ++s)
+                        blended[s] = static_cast<std::int32_t>((static_cast<std::uint32_t>(wy16) * tb[s] +
+                                                                static_cast<std::uint32_t>(wt16) * tt[s]) >>
+                                                               14);
+                }
+                else
+                    for (int s = 0; s < n; ++s)
+                        blended[s] = (wy * b[s0 + s] + wt * t[s0 + s]) >> 14;
                 for (int j = 0; j < w; ++j)
                 {
                     const BilinearColumn c = columns[j];
