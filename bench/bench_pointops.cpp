@@ -1,11 +1,15 @@
 // Point operations against memcpy of the same bytes, at one thread and at all threads: the engine's
-// copy, the levels transform and the display conversion through the gamma view. After the runs a
-// table gives each operation's time / memcpy time at the same thread count.
+// copy, the black and white point, the colour-space conversion, the gradation curve, the levels
+// transform and the display conversion through the gamma view. After the runs a table gives each
+// operation's time / memcpy time at the same thread count.
 
 #include "bench/bench_common.h"
+#include "engine/mp_bwpoint.h"
+#include "engine/mp_colorspace.h"
 #include "engine/mp_colour_rgbtransform.h"
 #include "engine/mp_curves.h"
 #include "engine/mp_settings.h"
+#include "engine/mp_tm_gradation.h"
 
 #include <benchmark/benchmark.h>
 
@@ -71,6 +75,37 @@ void Copy(benchmark::State& state)
     }
 }
 
+void BlackWhitePoint(benchmark::State& state)
+{
+    auto p = Bench::Record();
+    p->lummin = 0.05f;
+    p->lummax = 0.9f;
+    Bench::TimeHead(state, MP_calcPixelbwpoint, kWidth, kHeight, Data().image, p.get());
+}
+
+// sRGB to XYZ and XYZ to Adobe RGB, in the fixed point of the head.
+void ColorSpace(benchmark::State& state)
+{
+    auto p = Bench::Record();
+    const float toXYZ[9] = {0.4124f, 0.3576f, 0.1805f, 0.2126f, 0.7152f, 0.0722f, 0.0193f, 0.1192f, 0.9505f};
+    const float fromXYZ[9] = {2.0414f, -0.5649f, -0.3447f, -0.9693f, 1.876f,
+                              0.0416f, 0.0134f,  -0.1184f, 1.0154f};
+    for (int i = 0; i < 9; ++i)
+    {
+        p->p[3][i] = toXYZ[i];
+        p->p[4][i] = fromXYZ[i];
+    }
+    Bench::TimeHead(state, MP_calcPixelColorSpaceConversion, kWidth, kHeight, Data().image, p.get());
+}
+
+void Gradation(benchmark::State& state)
+{
+    auto p = Bench::Record();
+    Bench::Curve(p.get(), 0, {0.0f, 0.28f, 0.5f, 0.68f, 0.85f, 1.0f});
+    p->p[1][1] = 100.0f;
+    Bench::TimeHead(state, MP_calcPixelGradationLagrange, kWidth, kHeight, Data().image, p.get());
+}
+
 void Levels(benchmark::State& state)
 {
     auto p = Bench::Record();
@@ -100,8 +135,13 @@ int main(int argc, char** argv)
     MP_SetSettingDefaults();
     Data(); // the picture is made before any timing starts
     Bench::RatioReporter reporter;
-    const std::pair<const char*, void (*)(benchmark::State&)> runs[] = {
-        {"Memcpy", Memcpy}, {"Copy", Copy}, {"Levels", Levels}, {"DisplayGamma", DisplayGamma}};
+    const std::pair<const char*, void (*)(benchmark::State&)> runs[] = {{"Memcpy", Memcpy},
+                                                                        {"Copy", Copy},
+                                                                        {"BlackWhitePoint", BlackWhitePoint},
+                                                                        {"ColorSpace", ColorSpace},
+                                                                        {"Gradation", Gradation},
+                                                                        {"Levels", Levels},
+                                                                        {"DisplayGamma", DisplayGamma}};
     for (const auto& [name, run] : runs)
     {
         for (int threads : {1, Bench::AllThreads()})

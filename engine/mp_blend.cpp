@@ -11,7 +11,7 @@ struct BlendJob
     const std::uint16_t* source;
     std::uint16_t* image;
     int width;
-    std::int64_t a;
+    std::int32_t a; // 0..16384
 };
 
 void BlendRows(TaskFuncParams tfp)
@@ -20,17 +20,17 @@ void BlendRows(TaskFuncParams tfp)
     const std::size_t rowSamples = static_cast<std::size_t>(job->width) * 3;
     const std::size_t first = static_cast<std::size_t>(tfp.y_start) * rowSamples;
     const std::size_t last = static_cast<std::size_t>(tfp.y_end) * rowSamples;
+    const std::uint16_t* source = job->source;
+    std::uint16_t* image = job->image;
+    const std::int32_t k = job->a;
+    // 32 bits hold every product (|b - a| <= 65535, k <= 16384), so the loop vectorises.
     for (std::size_t i = first; i < last; ++i)
     {
-        const std::int64_t a = job->source[i];
-        const std::int64_t b = job->image[i];
+        const std::int32_t a = source[i];
+        const std::int32_t b = image[i];
         // The shift rounds toward minus infinity, so fading up and down are not symmetric.
-        std::int64_t v = a + (((b - a) * job->a) >> 13);
-        if (v < 0)
-            v = 0;
-        else if (v > 65535)
-            v = 65535;
-        job->image[i] = static_cast<std::uint16_t>(v);
+        const std::int32_t v = a + (((b - a) * k) >> 13);
+        image[i] = static_cast<std::uint16_t>(v < 0 ? 0 : (v > 65535 ? 65535 : v));
     }
 }
 
@@ -61,7 +61,7 @@ void MP_MT_BlendRGB48(const std::uint16_t* source, std::uint16_t* image, int wid
         opacity = 0.0f;
     else if (opacity > 2.0f)
         opacity = 2.0f;
-    BlendJob job{source, image, width, static_cast<std::int64_t>(opacity * 8192.0f)};
+    BlendJob job{source, image, width, static_cast<std::int32_t>(opacity * 8192.0f)};
     TaskFuncParams tfp;
     tfp.task_data = &job;
     MP_RunStripes(BlendRows, tfp, 0, height);

@@ -5,6 +5,7 @@
 #include "engine/mp_defs.h"
 #include "engine/mp_dispatcher.h"
 #include "engine/mp_params.h"
+#include "engine/mp_simd.h"
 #include "engine/mp_task.h"
 #include "engine/mp_tm_blend.h"
 #include "engine/mp_workbuffers.h"
@@ -125,8 +126,7 @@ void MP_TaskApplyBWPointLUT(TaskFuncParams tfp)
     const MP_ColourContext& c = MP_ColourTaskContext(tfp);
     const std::size_t first = static_cast<std::size_t>(tfp.y_start) * c.width * 3;
     const std::size_t last = static_cast<std::size_t>(tfp.y_end) * c.width * 3;
-    for (std::size_t i = first; i < last; ++i)
-        c.dest[i] = c.table[c.source[i]];
+    MP_LookupSamples(c.source + first, c.dest + first, last - first, c.table);
 }
 
 int MP_calcPixelbwpoint(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,

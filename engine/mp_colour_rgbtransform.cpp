@@ -5,6 +5,7 @@
 #include "engine/mp_geometry.h"
 #include "engine/mp_math.h"
 #include "engine/mp_params.h"
+#include "engine/mp_simd.h"
 #include "engine/mp_tm_blend.h"
 
 #include <cmath>
@@ -37,6 +38,9 @@ inline std::uint16_t Level(std::uint16_t s, int c)
     const float k = 1.0f / 65535.0f;
     float v = (s * k - g_rgb.black[c]) * g_rgb.factor[c];
     v = MP_ClampF(v, 0.0f, 1.0f);
+    // The power of the clamped ends is known: 1 to any power is 1, and 0 to a positive power is 0.
+    if (v == 1.0f) return 65535;
+    if (v == 0.0f && g_rgb.gamma[c] > 0.0f) return 0;
     return static_cast<std::uint16_t>(std::pow(v, g_rgb.gamma[c]) * 65535.0f);
 }
 
@@ -55,12 +59,7 @@ void TaskTransform(TaskFuncParams tfp)
     std::uint16_t* dst = g_rgb.target;
     if (const std::uint16_t* t = g_rgb.table)
     {
-        for (std::size_t p = first; p < last; ++p)
-        {
-            dst[3 * p] = t[src[3 * p]];
-            dst[3 * p + 1] = t[65536 + src[3 * p + 1]];
-            dst[3 * p + 2] = t[2 * 65536 + src[3 * p + 2]];
-        }
+        MP_LookupPixels(src + 3 * first, dst + 3 * first, last - first, t);
         return;
     }
     for (std::size_t p = first; p < last; ++p)

@@ -3,6 +3,7 @@
 #include "engine/mp_defs.h"
 #include "engine/mp_samplers.h"
 #include "engine/mp_settings.h"
+#include "engine/mp_simd.h"
 #include "engine/mp_sinelut.h"
 #include "engine/mp_task.h"
 
@@ -185,9 +186,10 @@ int MP_MT_RadialTransform(int width, int height, const std::uint16_t* source, st
 namespace
 {
 // The display gamma table, kept for the gamma it was built for: rebuilding it means 65536 powers,
-// far more than a small view costs to draw. The mutex guards it against a second caller.
+// far more than a small view costs to draw. It holds only the drawn high byte of each level, so it
+// stays in the first-level cache. The mutex guards it against a second caller.
 std::mutex g_gammaMutex;
-int g_gammaTable[65536];
+std::uint8_t g_gammaTable[65536];
 float g_gammaOf = 0.0f;
 bool g_gammaReady = false;
 
@@ -198,12 +200,12 @@ int GammaLevel(int v, float g)
     return static_cast<int>(static_cast<double>(std::pow(static_cast<float>(v) / 65535.0f, g)) * 65535.0);
 }
 
-const int* GammaTable(float g)
+const std::uint8_t* GammaTable(float g)
 {
     if (!g_gammaReady || g_gammaOf != g)
     {
         for (int v = 0; v < 65536; ++v)
-            g_gammaTable[v] = GammaLevel(v, g);
+            g_gammaTable[v] = static_cast<std::uint8_t>((GammaLevel(v, g) >> 8) & 255);
         g_gammaOf = g;
         g_gammaReady = true;
     }
@@ -222,61 +224,77 @@ struct DisplayJob
     const std::uint16_t* source;
     std::uint32_t* destination;
     bool clipping;
-    const int* gamma; // nullptr: plain high bytes
+    const std::uint8_t* gamma; // nullptr: plain high bytes
 };
 
-void DisplayRows(const DisplayJob& d, int i0, int i1)
+enum class DisplayView
+{
+    Clipping,
+    Gamma,
+    Plain
+};
+
+// One row of w words from the source row, pixel j at position (fx0 + j dx) >> 14. The view is
+// chosen once per row, and the clipping colours are selected without branches.
+template <DisplayView View> struct DisplayRow
+{
+    MP_LOOP_BODY void Run(const std::uint16_t* row, std::uint32_t* o, int w, int fx0, int dx,
+                          const std::uint8_t* gamma)
+    {
+        for (int j = 0; j < w; ++j)
+        {
+            const std::uint16_t* p = row + static_cast<std::ptrdiff_t>((fx0 + j * dx) >> 14) * 3;
+            std::uint32_t r, g, b;
+            if constexpr (View == DisplayView::Clipping)
+            {
+                const std::uint32_t lum = (static_cast<std::uint32_t>(p[0]) + 2u * p[1] + p[2]) >> 2;
+                const bool high = lum >= 57344, low = lum < 8192;
+                const std::uint32_t mid = lum >> 8;
+                r = high ? 255u : (low ? lum >> 5 : mid);
+                g = high ? 2047u - (lum >> 5) : (low ? 0u : mid);
+                b = high ? 0u : (low ? 255u : mid);
+            }
+            else if constexpr (View == DisplayView::Gamma)
+            {
+                r = gamma[p[0]];
+                g = gamma[p[1]];
+                b = gamma[p[2]];
+            }
+            else
+            {
+                r = p[0] >> 8u;
+                g = p[1] >> 8u;
+                b = p[2] >> 8u;
+            }
+            o[j] = 0xFF000000u | r << 16 | g << 8 | b;
+        }
+    }
+};
+
+template <DisplayView View> void DisplayRowsOf(const DisplayJob& d, int i0, int i1)
 {
     for (int i = i0; i < i1; ++i)
     {
         const float sy = static_cast<float>(i) * d.ystep + d.y0;
         const std::uint16_t* row = d.source + static_cast<std::size_t>(static_cast<int>(sy)) * d.srcRow;
-        std::uint32_t* o = d.destination + i * d.dstRow;
-        int pos = d.fx0;
-        for (int j = 0; j < d.w; ++j, pos += d.dx)
-        {
-            const std::uint16_t* p = row + static_cast<std::ptrdiff_t>(pos >> 14) * 3;
-            std::uint32_t r, g, b;
-            if (d.clipping)
-            {
-                const int lum = (p[0] + 2 * p[1] + p[2]) >> 2;
-                if (lum >= 57344)
-                {
-                    r = 255;
-                    g = static_cast<std::uint32_t>(2047 - (lum >> 5));
-                    b = 0;
-                }
-                else if (lum < 8192)
-                {
-                    r = static_cast<std::uint32_t>(lum >> 5);
-                    g = 0;
-                    b = 255;
-                }
-                else
-                    r = g = b = static_cast<std::uint32_t>(lum >> 8);
-            }
-            else if (d.gamma)
-            {
-                r = (d.gamma[p[0]] >> 8) & 255;
-                g = (d.gamma[p[1]] >> 8) & 255;
-                b = (d.gamma[p[2]] >> 8) & 255;
-            }
-            else
-            {
-                r = p[0] >> 8;
-                g = p[1] >> 8;
-                b = p[2] >> 8;
-            }
-            o[j] = 0xFF000000u | r << 16 | g << 8 | b;
-        }
+        MP_PointLoop<DisplayRow<View>>::Run(row, d.destination + i * d.dstRow, d.w, d.fx0, d.dx, d.gamma);
     }
+}
+
+void DisplayRows(const DisplayJob& d, int i0, int i1)
+{
+    if (d.clipping)
+        DisplayRowsOf<DisplayView::Clipping>(d, i0, i1);
+    else if (d.gamma)
+        DisplayRowsOf<DisplayView::Gamma>(d, i0, i1);
+    else
+        DisplayRowsOf<DisplayView::Plain>(d, i0, i1);
 }
 
 // Runs rows [0, rows) in stripes over the engine's thread count. The window draws while an
 // operation may hold the engine's task lists and abort switch, so the stripes run as futures of
 // their own on the shared pool and ignore the switch.
-template <typename Rows>
-void RunDisplayStripes(int rows, std::size_t pixels, const Rows& work)
+template <typename Rows> void RunDisplayStripes(int rows, std::size_t pixels, const Rows& work)
 {
     const int n = pixels < 16384 ? 1 : std::clamp(MP_UI_GetThreadCount(), 1, rows);
     QVarLengthArray<QFuture<void>, 64> futures;

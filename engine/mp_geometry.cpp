@@ -276,9 +276,3 @@ float MP_GeometryOpacity(int x, int y, int, int, int, const Params* params)
     if (a < MP_GEOMETRY_LOW_CLIPPING) return 0.0f;
     return a > 1.0f ? 1.0f : a;
 }
-
-MP_RGBf MP_LerpRGB(MP_RGBf a, MP_RGBf b, float t)
-{
-    const float u = 1.0f - t;
-    return {t * b.r + u * a.r, t * b.g + u * a.g, t * b.b + u * a.b};
-}

@@ -18,8 +18,12 @@ int MP_PrepareGeometrySets(int width, int height, int k, Params* params);
 // Geometry opacity 0..1 of pixel (x, y) from the last preparation.
 float MP_GeometryOpacity(int x, int y, int width, int height, int k, const Params* params);
 
-// t × b + (1 − t) × a per channel.
-MP_RGBf MP_LerpRGB(MP_RGBf a, MP_RGBf b, float t);
+// t × b + (1 − t) × a per channel (inline: the blend loops call it per pixel).
+inline MP_RGBf MP_LerpRGB(MP_RGBf a, MP_RGBf b, float t)
+{
+    const float u = 1.0f - t;
+    return {t * b.r + u * a.r, t * b.g + u * a.g, t * b.b + u * a.b};
+}
 
 // Grows the distance tables and row lists to the image size; false when that fails (the
 // tables are then released).

@@ -53,32 +53,6 @@ void MP_GetLuminancePreset(int kind, float* r, float* g, float* b)
         *b = w[2];
 }
 
-float MP_Fabs(float x) { return std::fabs(x); }
-float MP_Log(float x) { return std::log(x); }
-float MP_Log2(float x) { return std::log(x) / static_cast<float>(std::log(2.0)); }
-float MP_LogBase(float a, float b) { return std::log(a) / std::log(b); }
-float MP_Exp(float x) { return static_cast<float>(std::exp(static_cast<double>(x))); }
-float MP_Sqrt(float x) { return static_cast<float>(std::sqrt(static_cast<double>(x))); }
-float MP_Pow(float x, float y) { return static_cast<float>(std::pow(static_cast<double>(x), static_cast<double>(y))); }
-float MP_MinF(float a, float b) { return b < a ? b : a; }
-float MP_MaxF(float a, float b) { return b > a ? b : a; }
-int MP_MinI(int a, int b) { return b < a ? b : a; }
-int MP_MaxI(int a, int b) { return b > a ? b : a; }
-float MP_SignF(float x) { return x == 0.0f ? 0.0f : (x > 0.0f ? 1.0f : -1.0f); }
-float MP_ClampF(float x, float lo, float hi)
-{
-    if (lo > x)
-        return lo;
-    return MP_MinF(x, hi);
-}
-int MP_ClampI(int x, int lo, int hi)
-{
-    if (x < lo)
-        return lo;
-    if (x > hi)
-        return hi;
-    return x;
-}
 void MP_NormalizeVec3(float* out, float x, float y, float z)
 {
     const float len = std::sqrt(x * x + y * y + z * z);

@@ -24,25 +24,63 @@ void MP_RunBands(MP_TaskFunc task, TaskFuncParams tfp, int height, int every)
 
 namespace
 {
+// The samples of n pixels as floats, first in their own order, then apart by channel: both loops
+// vectorise, a loop over pixels that reads every third sample does not.
+void LoadBlock(const std::uint16_t* in, MP_LayerBlock& block, int n)
+{
+    float samples[3 * MP_LAYER_BLOCK];
+    for (int k = 0; k < 3 * n; ++k)
+        samples[k] = in[k] * MP_SAMPLE_UNIT;
+    for (int k = 0; k < n; ++k)
+    {
+        block.r[k] = samples[3 * k];
+        block.g[k] = samples[3 * k + 1];
+        block.b[k] = samples[3 * k + 2];
+    }
+}
+
+// The way back: colours put together pixel by pixel, then each sample trunc(v * 65535) held to 0..65535.
+void StoreBlock(const float (&colours)[3 * MP_LAYER_BLOCK], std::uint16_t* out, int n)
+{
+    for (int k = 0; k < 3 * n; ++k)
+        out[k] = MP_UnitToSample(colours[k]);
+}
+
 // The blend step over rows [y0, y1): source and effect by layer method and opacity, mixed back
 // towards the source by the local weight of geometry block G (a weight of 0 keeps the source).
+// Each row goes in blocks through the method's own block function: both blocks are read before
+// any sample of theirs is written, so the images may alias.
 void BlendRows(const std::uint16_t* source, const std::uint16_t* effect, std::uint16_t* dest, int width,
                int height, int y0, int y1, int G, int method, float opacity, const Params* params)
 {
     const bool geometry = params && params->geometry_needed != 0;
+    const MP_LayerBlockFunc blend = MP_LayerBlockFunction(method);
+    MP_LayerBlock base, mixed;
+    float weight[MP_LAYER_BLOCK];
+    float colours[3 * MP_LAYER_BLOCK];
     for (int y = y0; y < y1; ++y)
-    {
-        const std::size_t row = static_cast<std::size_t>(y) * width * 3;
-        for (int x = 0; x < width; ++x)
+        for (int x0 = 0; x0 < width; x0 += MP_LAYER_BLOCK)
         {
-            const std::size_t i = row + 3 * static_cast<std::size_t>(x);
-            const MP_RGBf s = MP_LoadSamples(source + i);
-            const float w = geometry ? MP_GeometryOpacity(x, y, width, height, G, params) : 1.0f;
-            MP_StoreSamples(dest + i,
-                            w > 0.0f ? MP_BlendWithWeight(s, MP_LoadSamples(effect + i), w, method, opacity)
-                                     : s);
+            const int n = width - x0 < MP_LAYER_BLOCK ? width - x0 : MP_LAYER_BLOCK;
+            const std::size_t i0 = (static_cast<std::size_t>(y) * width + x0) * 3;
+            LoadBlock(source + i0, base, n);
+            LoadBlock(effect + i0, mixed, n);
+            blend(base, mixed, n, opacity);
+            if (geometry)
+                for (int k = 0; k < n; ++k)
+                    weight[k] = MP_GeometryOpacity(x0 + k, y, width, height, G, params);
+            for (int k = 0; k < n; ++k)
+            {
+                const float w = geometry ? weight[k] : 1.0f;
+                const MP_RGBf s{base.r[k], base.g[k], base.b[k]};
+                const MP_RGBf c{mixed.r[k], mixed.g[k], mixed.b[k]};
+                const MP_RGBf v = w > 0.0f ? (w < 1.0f ? MP_LerpRGB(s, c, w) : c) : s;
+                colours[3 * k] = v.r;
+                colours[3 * k + 1] = v.g;
+                colours[3 * k + 2] = v.b;
+            }
+            StoreBlock(colours, dest + i0, n);
         }
-    }
 }
 } // namespace
 

@@ -118,8 +118,30 @@ void MP_TMFillCurve(int start, int end, float* table, const Params* params, int 
                    c[11]);
 }
 
+MP_TMGeneralBlock::MP_TMGeneralBlock()
+    : m_blend(MP_LayerBlockFunction(g_TMTaskParams.layertype)), m_opacity(g_TMTaskParams.layeropa)
+{
+}
+
+void MP_TMGeneralBlock::Flush()
+{
+    m_blend(m_base, m_colour, m_n, m_opacity);
+    for (int k = 0; k < m_n; ++k)
+    {
+        const MP_RGBf c0{m_base.r[k], m_base.g[k], m_base.b[k]};
+        MP_RGBf r{m_colour.r[k], m_colour.g[k], m_colour.b[k]};
+        if (m_op[k] < 1.0f) r = MP_LerpRGB(c0, r, m_op[k]);
+        std::uint16_t* out = m_out[k];
+        out[0] = static_cast<std::uint16_t>(r.r * 65535.0f);
+        out[1] = static_cast<std::uint16_t>(r.g * 65535.0f);
+        out[2] = static_cast<std::uint16_t>(r.b * 65535.0f);
+    }
+    m_n = 0;
+}
+
 void MP_TMFinishPixel(std::uint16_t* out, MP_RGBf c0, MP_RGBf c0b, MP_RGBf ce, float lum0, float lumdist,
-                      int sIndex, float op, MP_TMVariant variant, const Params* params)
+                      int sIndex, float op, MP_TMVariant variant, const Params* params,
+                      MP_TMGeneralBlock& general)
 {
     const TMTaskParams& t = g_TMTaskParams;
     ce = MP_TMDampAndDarkCompress(c0b, ce, params->lumr, params->lumg, params->lumb, MP_TM_DAMPBRIGHTNESS,
@@ -141,11 +163,10 @@ void MP_TMFinishPixel(std::uint16_t* out, MP_RGBf c0, MP_RGBf c0b, MP_RGBf ce, f
     MP_RGBf r = {v * ce.r + (1.0f - v) * c0.r, v * ce.g + (1.0f - v) * c0.g, v * ce.b + (1.0f - v) * c0.b};
     if (variant == MP_TMVariant::General)
     {
-        r = MP_LayerMethodOpacity(c0, r, t.layertype, t.layeropa);
-        if (op < 1.0f) r = MP_LerpRGB(c0, r, op);
+        general.Add(out, c0, r, op);
+        return;
     }
-    else
-        r = {MP_ClampF(r.r, 0.0f, 1.0f), MP_ClampF(r.g, 0.0f, 1.0f), MP_ClampF(r.b, 0.0f, 1.0f)};
+    r = {MP_ClampF(r.r, 0.0f, 1.0f), MP_ClampF(r.g, 0.0f, 1.0f), MP_ClampF(r.b, 0.0f, 1.0f)};
     out[0] = static_cast<std::uint16_t>(r.r * 65535.0f);
     out[1] = static_cast<std::uint16_t>(r.g * 65535.0f);
     out[2] = static_cast<std::uint16_t>(r.b * 65535.0f);

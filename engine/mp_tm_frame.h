@@ -176,10 +176,44 @@ enum class MP_TMVariant
     Cross3x3,
 };
 
+// The general variant's last step for the pixels of a row task: the layer method and opacity of the
+// run over a block of pixels at once (the method chosen once), then the mix towards the source by each
+// pixel's local weight op (below 1 only) and the stored samples trunc(v * 65535).
+class MP_TMGeneralBlock
+{
+public:
+    MP_TMGeneralBlock();
+    ~MP_TMGeneralBlock() { Flush(); }
+    MP_TMGeneralBlock(const MP_TMGeneralBlock&) = delete;
+    MP_TMGeneralBlock& operator=(const MP_TMGeneralBlock&) = delete;
+
+    // Pixel `out` with source colour c0 and colour r; blended and stored when the block is full or flushed.
+    void Add(std::uint16_t* out, MP_RGBf c0, MP_RGBf r, float op)
+    {
+        m_out[m_n] = out;
+        m_op[m_n] = op;
+        m_base.r[m_n] = c0.r, m_base.g[m_n] = c0.g, m_base.b[m_n] = c0.b;
+        m_colour.r[m_n] = r.r, m_colour.g[m_n] = r.g, m_colour.b[m_n] = r.b;
+        if (++m_n == MP_LAYER_BLOCK) Flush();
+    }
+    void Flush();
+
+private:
+    MP_LayerBlockFunc m_blend;
+    float m_opacity;
+    int m_n = 0;
+    MP_LayerBlock m_base;
+    MP_LayerBlock m_colour;
+    float m_op[MP_LAYER_BLOCK];
+    std::uint16_t* m_out[MP_LAYER_BLOCK];
+};
+
 // Steps after the effect formula: damping and dark compression, edge protection, the intensity
-// curve (table index sIndex), then the variant's layer blend or clamp; returns the stored samples.
+// curve (table index sIndex), then the variant's clamp, or for the general variant its layer blend
+// through `general`; stores the samples (the general variant's when its block is blended).
 void MP_TMFinishPixel(std::uint16_t* out, MP_RGBf c0, MP_RGBf c0b, MP_RGBf ce, float lum0, float lumdist,
-                      int sIndex, float op, MP_TMVariant variant, const Params* params);
+                      int sIndex, float op, MP_TMVariant variant, const Params* params,
+                      MP_TMGeneralBlock& general);
 
 // Which of the head's buffers is the engine scratch block; the others come from the heap.
 enum class MP_TMScratch
@@ -248,6 +282,7 @@ template <class F, MP_TMVariant Variant> void MP_TMRowTask(TaskFuncParams tfp)
     const bool geometry = Variant == MP_TMVariant::General && params->geometry_needed != 0;
     const bool fromColour = F::kCentreFromColour && Variant != MP_TMVariant::Cross3x3;
     const float kw = 1.0f / 32767.0f;
+    MP_TMGeneralBlock general; // blends what is left in it when the task ends
     for (int y = tfp.y_start; y < tfp.y_end; ++y)
         for (int x = 0; x < t.width; ++x)
         {
@@ -296,6 +331,6 @@ template <class F, MP_TMVariant Variant> void MP_TMRowTask(TaskFuncParams tfp)
             const MP_RGBf c0b = MP_TMToneCompressLUT(c0, lum0, t.licomp);
             const MP_RGBf ce = F::Effect(sums, c0b, lum0, l0, Variant);
             MP_TMFinishPixel(t.dest + i, c0, c0b, ce, lum0, lumdist, F::CurveIndex(l0, lum0, Variant), op,
-                             Variant, params);
+                             Variant, params, general);
         }
 }

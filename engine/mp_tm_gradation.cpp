@@ -6,6 +6,7 @@
 #include "engine/mp_lut.h"
 #include "engine/mp_params.h"
 #include "engine/mp_settings.h"
+#include "engine/mp_simd.h"
 #include "engine/mp_spline.h"
 #include "engine/mp_tm_blend.h"
 #include "engine/mp_workbuffers.h"
@@ -46,16 +47,64 @@ float Luminance(float r, float g, float b, std::size_t i, const std::uint16_t* w
     return params->lumr * r + params->lumg * g + params->lumb * b;
 }
 
+// Pixels [first, last): each scaled by the gain of its luminance, held below 65535. Weights from the
+// record go in as constants taken out of the loop; the expression stays the one Luminance() gives.
+// Blocks of pixels are split into channel rows first, so every step but the table lookup runs on
+// whole vectors.
+struct ScaleByGain
+{
+    MP_LOOP_BODY std::uint16_t Scaled(float v, float k)
+    {
+        const float o = v * k;
+        return static_cast<std::uint16_t>(static_cast<int>(o < 65535.0f ? o : 65535.0f));
+    }
+
+    MP_LOOP_BODY void Run(const std::uint16_t* src, std::uint16_t* dst, std::size_t first, std::size_t last,
+                          const float* gain, float lr, float lg, float lb)
+    {
+        constexpr std::size_t kBlock = 64;
+        for (std::size_t p = first; p < last; p += kBlock)
+        {
+            const std::size_t n = last - p < kBlock ? last - p : kBlock;
+            const std::uint16_t* s = src + 3 * p;
+            std::uint16_t* d = dst + 3 * p;
+            float r[kBlock], g[kBlock], b[kBlock], k[kBlock];
+            int level[kBlock];
+            for (std::size_t j = 0; j < n; ++j)
+            {
+                r[j] = s[3 * j];
+                g[j] = s[3 * j + 1];
+                b[j] = s[3 * j + 2];
+            }
+            for (std::size_t j = 0; j < n; ++j)
+                level[j] = static_cast<int>(lr * r[j] + lg * g[j] + lb * b[j]) & 0xFFFF;
+            for (std::size_t j = 0; j < n; ++j)
+                k[j] = gain[level[j]];
+            for (std::size_t j = 0; j < n; ++j)
+            {
+                d[3 * j] = Scaled(r[j], k[j]);
+                d[3 * j + 1] = Scaled(g[j], k[j]);
+                d[3 * j + 2] = Scaled(b[j], k[j]);
+            }
+        }
+    }
+};
+
 void TaskFast(TaskFuncParams tfp)
 {
     const GradationBlock& b = g_grad;
-    const std::uint16_t* weights = b.fastReadsWeights ? b.weights : nullptr;
-    const std::size_t first = static_cast<std::size_t>(tfp.y_start) * b.width * 3;
-    const std::size_t last = static_cast<std::size_t>(tfp.y_end) * b.width * 3;
-    for (std::size_t i = first; i < last; i += 3)
+    const std::size_t first = static_cast<std::size_t>(tfp.y_start) * b.width;
+    const std::size_t last = static_cast<std::size_t>(tfp.y_end) * b.width;
+    if (!b.fastReadsWeights || !b.weights)
+    {
+        const Params* p = tfp.params;
+        MP_PointLoop<ScaleByGain>::Run(b.source, b.dest, first, last, b.gain, p->lumr, p->lumg, p->lumb);
+        return;
+    }
+    for (std::size_t i = 3 * first; i < 3 * last; i += 3)
     {
         const float r = b.source[i], g = b.source[i + 1], bl = b.source[i + 2];
-        const float gain = b.gain[static_cast<int>(Luminance(r, g, bl, i, weights, tfp.params)) & 0xFFFF];
+        const float gain = b.gain[static_cast<int>(Luminance(r, g, bl, i, b.weights, tfp.params)) & 0xFFFF];
         const float out[3] = {r * gain, g * gain, bl * gain};
         for (int c = 0; c < 3; ++c)
             b.dest[i + c] = static_cast<std::uint16_t>(out[c] < 65535.0f ? out[c] : 65535.0f);
@@ -67,26 +116,51 @@ void TaskGeneral(TaskFuncParams tfp)
     const GradationBlock& b = g_grad;
     const float k = 1.0f / 65535.0f;
     const bool geometry = tfp.params->geometry_needed != 0;
+    const MP_LayerBlockFunc blend = MP_LayerBlockFunction(b.layertype);
+    const auto limit = [](float v) { return v < 1.0f ? v : 1.0f; };
+    // A row goes in blocks: the curve per pixel, then the layer method over the block at once.
+    MP_LayerBlock base, effect;
+    float weight[MP_LAYER_BLOCK];
     for (int y = tfp.y_start; y < tfp.y_end; ++y)
-        for (int x = 0; x < b.width; ++x)
+        for (int x0 = 0; x0 < b.width; x0 += MP_LAYER_BLOCK)
         {
-            const std::size_t i = (static_cast<std::size_t>(y) * b.width + x) * 3;
-            const MP_RGBf s = {b.source[i] * k, b.source[i + 1] * k, b.source[i + 2] * k};
-            const float w =
-                geometry ? MP_GeometryOpacity(x, y, b.width, b.height, kGeometryBlock, tfp.params) : 1.0f;
-            MP_RGBf r = s;
-            if (w > 0.0f)
+            const int n = b.width - x0 < MP_LAYER_BLOCK ? b.width - x0 : MP_LAYER_BLOCK;
+            const std::size_t i0 = (static_cast<std::size_t>(y) * b.width + x0) * 3;
+            for (int j = 0; j < n; ++j)
             {
-                const float l = Luminance(s.r, s.g, s.b, i, b.weights, tfp.params);
-                const float gain = b.gain[static_cast<int>(l * 65535.0f) & 0xFFFF];
-                const auto limit = [](float v) { return v < 1.0f ? v : 1.0f; };
-                const MP_RGBf e = {limit(s.r * gain), limit(s.g * gain), limit(s.b * gain)};
-                r = MP_LayerMethodOpacity(s, e, b.layertype, b.layeropa);
-                if (w < 1.0f) r = MP_LerpRGB(s, r, w);
+                const std::size_t i = i0 + 3 * static_cast<std::size_t>(j);
+                const MP_RGBf s = {b.source[i] * k, b.source[i + 1] * k, b.source[i + 2] * k};
+                const float w =
+                    geometry ? MP_GeometryOpacity(x0 + j, y, b.width, b.height, kGeometryBlock, tfp.params)
+                             : 1.0f;
+                weight[j] = w;
+                base.r[j] = effect.r[j] = s.r;
+                base.g[j] = effect.g[j] = s.g;
+                base.b[j] = effect.b[j] = s.b;
+                if (w > 0.0f)
+                {
+                    const float l = Luminance(s.r, s.g, s.b, i, b.weights, tfp.params);
+                    const float gain = b.gain[static_cast<int>(l * 65535.0f) & 0xFFFF];
+                    effect.r[j] = limit(s.r * gain);
+                    effect.g[j] = limit(s.g * gain);
+                    effect.b[j] = limit(s.b * gain);
+                }
             }
-            b.dest[i] = static_cast<std::uint16_t>(r.r * 65535.0f);
-            b.dest[i + 1] = static_cast<std::uint16_t>(r.g * 65535.0f);
-            b.dest[i + 2] = static_cast<std::uint16_t>(r.b * 65535.0f);
+            blend(base, effect, n, b.layeropa);
+            for (int j = 0; j < n; ++j)
+            {
+                const float w = weight[j];
+                const MP_RGBf s = {base.r[j], base.g[j], base.b[j]};
+                MP_RGBf r = {effect.r[j], effect.g[j], effect.b[j]};
+                if (!(w > 0.0f))
+                    r = s;
+                else if (w < 1.0f)
+                    r = MP_LerpRGB(s, r, w);
+                std::uint16_t* out = b.dest + i0 + 3 * static_cast<std::size_t>(j);
+                out[0] = static_cast<std::uint16_t>(r.r * 65535.0f);
+                out[1] = static_cast<std::uint16_t>(r.g * 65535.0f);
+                out[2] = static_cast<std::uint16_t>(r.b * 65535.0f);
+            }
         }
 }
 

@@ -382,29 +382,50 @@ void TaskMixFull(TaskFuncParams tfp)
     const MixBlock& m = g_mix;
     const Params* params = tfp.params;
     const bool geometry = params->geometry_needed != 0;
+    const MP_LayerBlockFunc blend = MP_LayerBlockFunction(m.layertype);
+    // A row goes in blocks: the curve mix per pixel, then the layer method over the block at once.
+    MP_LayerBlock base, mixed;
+    float weight[MP_LAYER_BLOCK];
     for (int y = tfp.y_start; y < tfp.y_end; ++y)
-        for (int x = 0; x < m.width; ++x)
+        for (int x0 = 0; x0 < m.width; x0 += MP_LAYER_BLOCK)
         {
-            const std::size_t i = (static_cast<std::size_t>(y) * m.width + x) * 3;
-            const std::uint16_t* s = m.source + i;
-            const float g = geometry ? MP_GeometryOpacity(x, y, m.width, m.height, 7, params) : 1.0f;
-            if (g <= 0.0f)
+            const int n = m.width - x0 < MP_LAYER_BLOCK ? m.width - x0 : MP_LAYER_BLOCK;
+            const std::size_t i0 = (static_cast<std::size_t>(y) * m.width + x0) * 3;
+            for (int j = 0; j < n; ++j)
             {
-                for (int k = 0; k < 3; ++k)
-                    m.dest[i + k] = s[k];
-                continue;
+                const std::size_t i = i0 + 3 * static_cast<std::size_t>(j);
+                const std::uint16_t* s = m.source + i;
+                weight[j] = geometry ? MP_GeometryOpacity(x0 + j, y, m.width, m.height, 7, params) : 1.0f;
+                const MP_RGBf c0 = {MP_TMUnit(s[0]), MP_TMUnit(s[1]), MP_TMUnit(s[2])};
+                const MP_RGBf e = {MP_TMUnit(m.rx[i]), MP_TMUnit(m.rx[i + 1]), MP_TMUnit(m.rx[i + 2])};
+                const float h =
+                    MP_TMIntensityLUT[static_cast<int>(65535.0f * (c0.r + c0.g + c0.b) * 0.33333f) & 0xFFFF];
+                base.r[j] = c0.r;
+                base.g[j] = c0.g;
+                base.b[j] = c0.b;
+                mixed.r[j] = h * e.r + (1.0f - h) * c0.r;
+                mixed.g[j] = h * e.g + (1.0f - h) * c0.g;
+                mixed.b[j] = h * e.b + (1.0f - h) * c0.b;
             }
-            const MP_RGBf c0 = {MP_TMUnit(s[0]), MP_TMUnit(s[1]), MP_TMUnit(s[2])};
-            const MP_RGBf e = {MP_TMUnit(m.rx[i]), MP_TMUnit(m.rx[i + 1]), MP_TMUnit(m.rx[i + 2])};
-            const float h =
-                MP_TMIntensityLUT[static_cast<int>(65535.0f * (c0.r + c0.g + c0.b) * 0.33333f) & 0xFFFF];
-            const MP_RGBf mixed = {h * e.r + (1.0f - h) * c0.r, h * e.g + (1.0f - h) * c0.g,
-                                   h * e.b + (1.0f - h) * c0.b};
-            MP_RGBf c = MP_LayerMethodOpacity(c0, mixed, m.layertype, m.layeropa);
-            if (g > 0.0f) c = MP_LerpRGB(c0, c, g);
-            m.dest[i] = Sample(c.r * 65535.0f);
-            m.dest[i + 1] = Sample(c.g * 65535.0f);
-            m.dest[i + 2] = Sample(c.b * 65535.0f);
+            blend(base, mixed, n, m.layeropa);
+            for (int j = 0; j < n; ++j)
+            {
+                const std::size_t i = i0 + 3 * static_cast<std::size_t>(j);
+                const float g = weight[j];
+                if (g <= 0.0f)
+                {
+                    // Without local weight the source samples pass unchanged.
+                    for (int k = 0; k < 3; ++k)
+                        m.dest[i + k] = m.source[i + k];
+                    continue;
+                }
+                const MP_RGBf c0 = {base.r[j], base.g[j], base.b[j]};
+                MP_RGBf c = {mixed.r[j], mixed.g[j], mixed.b[j]};
+                if (g > 0.0f) c = MP_LerpRGB(c0, c, g);
+                m.dest[i] = Sample(c.r * 65535.0f);
+                m.dest[i + 1] = Sample(c.g * 65535.0f);
+                m.dest[i + 2] = Sample(c.b * 65535.0f);
+            }
         }
 }
 

@@ -1,0 +1,157 @@
+// The AVX2 and the plain build of each vectorised point loop give the same bytes.
+#include "engine/mp_colorspace.h"
+#include "engine/mp_curves.h"
+#include "engine/mp_simd.h"
+#include "engine/mp_tm_gradation.h"
+#include "test_tm_support.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace TmTest;
+
+namespace
+{
+// Wider than two blocks of the widest loop, with an odd tail, so every loop runs its vector body,
+// its block remainder and its scalar tail.
+constexpr int kWidth = 139;
+constexpr int kHeight = 3;
+
+// Noise with the extremes mixed in: whole black and white pixels, single 0 and 65535 samples
+// and levels at the clipping view's borders.
+Image EdgeNoise()
+{
+    Image img = Noise(kWidth, kHeight, 48);
+    const std::uint16_t special[] = {0, 65535, 8191, 8192, 57343, 57344, 256, 255};
+    for (std::size_t i = 0; i < img.size(); i += 7)
+        img[i] = special[(i / 7) % 8];
+    for (int x : {0, 1, kWidth - 1, kWidth + 5})
+        std::fill_n(img.begin() + 3 * x, 3, x % 2 ? 65535 : 0);
+    return img;
+}
+
+class VectorPaths : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!MP_CpuHasAVX2()) GTEST_SKIP() << "no AVX2 on this CPU";
+        Engine(3);
+    }
+    void TearDown() override
+    {
+        MP_ForcePlainLoops(false);
+        MP_SetSettingDefaults();
+    }
+
+    // The result of `run` with the AVX2 loops and with the plain ones.
+    template <typename Result> static std::pair<Result, Result> BothPaths(const std::function<Result()>& run)
+    {
+        MP_ForcePlainLoops(false);
+        EXPECT_TRUE(MP_UseAVX2());
+        Result wide = run();
+        MP_ForcePlainLoops(true);
+        EXPECT_FALSE(MP_UseAVX2());
+        Result plain = run();
+        MP_ForcePlainLoops(false);
+        return {wide, plain};
+    }
+};
+
+TEST_F(VectorPaths, ColourSpaceConversion)
+{
+    const Image src = EdgeNoise();
+    const struct
+    {
+        const char* name;
+        float a[9];
+        float b[9];
+    } cases[] = {
+        {"sRGB round trip",
+         {0.4360747f, 0.3850649f, 0.1430804f, 0.2225045f, 0.7168786f, 0.0606169f, 0.0139322f, 0.0971045f,
+          0.7141733f},
+         {3.133856f, -1.616867f, -0.4906146f, -0.9787684f, 1.916142f, 0.033454f, 0.0719453f, -0.2289914f,
+          1.405243f}},
+        // Clips below 0 and above 65535, and shifts negative sums.
+        {"clipping both ends",
+         {-1.5f, 2.0f, 0.3f, 0, 3.0f, -0.7f, 0.25f, 0, -2.0f},
+         {1, 0, 0, -0.5f, 1.5f, 0, 0, 0.3f, 1}},
+        // The largest row sums that still stay in 32 bits.
+        {"near 32 bits", {31.0f, 0, 0, 0, 31.0f, 0, 0, 0, 31.0f}, {0.25f, 0, 0, 0, -0.25f, 0, 0, 0, 0.25f}},
+    };
+    for (const auto& c : cases)
+    {
+        auto p = Record(1);
+        std::copy(c.a, c.a + 9, p->p[3]);
+        std::copy(c.b, c.b + 9, p->p[4]);
+        const auto [wide, plain] = BothPaths<Image>(
+            [&] { return ApplyHead(MP_calcPixelColorSpaceConversion, src, kWidth, kHeight, p.get()); });
+        EXPECT_EQ(wide, plain) << c.name;
+        EXPECT_NE(wide, src) << c.name;
+    }
+}
+
+TEST_F(VectorPaths, GradationCurve)
+{
+    const Image src = EdgeNoise();
+    const struct
+    {
+        const char* name;
+        float y[6];
+        float weights[3];
+    } cases[] = {
+        {"lifting curve", {0.0f, 0.35f, 0.6f, 0.75f, 0.9f, 1.0f}, {0.3f, 0.59f, 0.11f}},
+        // Gains far above 1 clip at 65535; weights summing past 1 wrap the table index.
+        {"steep curve, heavy weights", {0.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f}, {0.9f, 0.8f, 0.7f}},
+    };
+    for (const auto& c : cases)
+    {
+        auto p = Record(1);
+        Curve(p.get(), 0, c.y);
+        p->lumr = c.weights[0];
+        p->lumg = c.weights[1];
+        p->lumb = c.weights[2];
+        const auto [wide, plain] = BothPaths<Image>(
+            [&] { return ApplyHead(MP_calcPixelGradationLagrange, src, kWidth, kHeight, p.get()); });
+        EXPECT_EQ(wide, plain) << c.name;
+        EXPECT_NE(wide, src) << c.name;
+    }
+}
+
+TEST_F(VectorPaths, DisplayConversion)
+{
+    const Image src = EdgeNoise();
+    const struct
+    {
+        const char* name;
+        int clipping;
+        int gamma;
+        float x1; // source width shown across the view
+    } cases[] = {
+        {"plain, one to one", 0, 0, kWidth},     {"gamma, one to one", 0, 1, kWidth},
+        {"clipping, one to one", 1, 0, kWidth},  {"plain, reduced", 0, 0, kWidth - 0.5f},
+        {"gamma, reduced", 0, 1, kWidth - 0.5f}, {"clipping, reduced", 1, 0, kWidth - 0.5f},
+    };
+    const int w = 101;
+    for (const auto& c : cases)
+    {
+        MP_UI_SetShowClipping(c.clipping);
+        MP_UI_SetGamma(1.8f);
+        const auto [wide, plain] = BothPaths<std::vector<std::uint32_t>>(
+            [&]
+            {
+                std::vector<std::uint32_t> out(static_cast<std::size_t>(kWidth) * kHeight, 0);
+                const float dw = c.x1 == kWidth ? kWidth : w;
+                MP_ScaleToDisplay(dw, kHeight, dw, kWidth, 0, 0, 0, c.x1, kHeight, src.data(), out.data(),
+                                  c.gamma);
+                return out;
+            });
+        EXPECT_EQ(wide, plain) << c.name;
+    }
+}
+} // namespace
