@@ -1,6 +1,7 @@
 #include "engine/mp_maskops.h"
 
 #include "engine/mp_defs.h"
+#include "engine/mp_settings.h"
 #include "engine/mp_task.h"
 #include "engine/mp_workbuffers.h"
 
@@ -41,7 +42,44 @@ void TaskMedian3x3(TaskFuncParams tfp)
     }
 }
 
+struct FillBlock
+{
+    std::uint16_t* mask = nullptr;
+    std::size_t width = 0;
+    std::uint16_t value = 0;
+};
+
+void FillValues(std::uint16_t* first, std::size_t count, std::uint16_t value)
+{
+    // A value of two equal bytes (0, 0xFFFF: the usual ones) is a byte fill.
+    if ((value & 0xFF) == (value >> 8))
+        std::memset(first, value & 0xFF, count * sizeof(std::uint16_t));
+    else
+        std::fill_n(first, count, value);
+}
+
+void TaskFill(TaskFuncParams tfp)
+{
+    const auto& b = *static_cast<const FillBlock*>(tfp.task_data);
+    const std::size_t rows = static_cast<std::size_t>(tfp.y_end - tfp.y_start);
+    FillValues(b.mask + static_cast<std::size_t>(tfp.y_start) * b.width, rows * b.width, b.value);
+}
+
 } // namespace
+
+void MP_MT_FillGrey16(std::uint16_t* mask, int width, int height, std::uint16_t value)
+{
+    if (!mask || width < 1 || height < 1) return;
+    FillBlock block;
+    block.mask = mask;
+    block.width = static_cast<std::size_t>(width);
+    block.value = value;
+    TaskFuncParams tfp;
+    tfp.task_data = &block;
+    MP_RunStripes(TaskFill, tfp, 0, height);
+    // The stripe runner starts nothing once the abort switch is on, and a caller relies on the fill.
+    if (MP_UI_GetAbort()) FillValues(mask, block.width * static_cast<std::size_t>(height), value);
+}
 
 int MP_MT_CalcGrey16Median3x3(int passes, int width, int height, std::uint16_t* mask)
 {

@@ -1,5 +1,6 @@
 #include "engine/mp_workbuffers.h"
 
+#include "engine/mp_maskops.h"
 #include "engine/mp_settings.h"
 #include "platform/diskspace.h"
 
@@ -9,14 +10,22 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace
 {
-std::uint16_t* g_workImage = nullptr;
-std::uint16_t* g_workMask = nullptr;
-std::uint16_t* g_workMask2 = nullptr;
-int g_workWidth = 0;
-int g_workHeight = 0;
+struct WorkSet
+{
+    std::uint16_t* image = nullptr;
+    std::uint16_t* mask = nullptr;
+    std::uint16_t* mask2 = nullptr;
+    int width = 0;
+    int height = 0;
+};
+WorkSet g_work; // the set the getters give
+WorkSet g_kept; // a released set kept for the next request
+bool g_keepWork = false;
+MP_WorkBufferAllocator g_workAllocator = nullptr;
 
 void* g_scratch = nullptr;
 std::uint64_t g_scratchSize = 0;
@@ -54,57 +63,102 @@ std::size_t PixelCount(int width, int height)
 {
     return static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
 }
+
+void FreeSet(WorkSet& set)
+{
+    std::free(set.image);
+    std::free(set.mask);
+    std::free(set.mask2);
+    set = WorkSet{};
+}
+
+std::uint16_t* AllocatePlane(std::size_t bytes)
+{
+    return static_cast<std::uint16_t*>(g_workAllocator ? g_workAllocator(bytes) : std::malloc(bytes));
+}
 } // namespace
 
 void MP_AllocWorkBuffers(int width, int height)
 {
-    // Buffers of another size would not match the image of this run.
-    if (g_workImage && g_workMask && g_workMask2 && g_workWidth == width && g_workHeight == height) return;
-    MP_FreeWorkBuffers();
-    if (width <= 0 || height <= 0) return;
-    const std::size_t pixels = PixelCount(width, height);
-    g_workImage = static_cast<std::uint16_t*>(std::malloc(pixels * 6));
-    g_workMask = static_cast<std::uint16_t*>(std::malloc(pixels * 2));
-    g_workMask2 = static_cast<std::uint16_t*>(std::malloc(pixels * 2));
-    if (!g_workImage || !g_workMask || !g_workMask2)
+    const bool sameSize = g_work.width == width && g_work.height == height;
+    if (g_work.image && g_work.mask && g_work.mask2 && sameSize) return;
+    bool fill = false;
+    if (!(g_work.image && g_work.mask && sameSize))
     {
+        // Buffers of another size would not match the image of this run.
         MP_FreeWorkBuffers();
+        if (width <= 0 || height <= 0) return;
+        if (g_kept.image && g_kept.mask && g_kept.width == width && g_kept.height == height)
+            std::swap(g_work, g_kept);
+        FreeSet(g_kept);
+        fill = true;
+    }
+    const std::size_t pixels = PixelCount(width, height);
+    if (!g_work.image) g_work.image = AllocatePlane(pixels * 6);
+    if (!g_work.mask) g_work.mask = AllocatePlane(pixels * 2);
+    if (!g_work.mask2) g_work.mask2 = AllocatePlane(pixels * 2);
+    if (!g_work.image || !g_work.mask || !g_work.mask2)
+    {
+        FreeSet(g_work);
         return;
     }
-    g_workWidth = width;
-    g_workHeight = height;
-    for (std::size_t i = 0; i < pixels; ++i)
-        g_workMask[i] = 0xFFFF;
+    g_work.width = width;
+    g_work.height = height;
+    if (fill) MP_MT_FillGrey16(g_work.mask, width, height, 0xFFFF);
 }
 
 void MP_FreeWorkBuffers()
 {
-    std::free(g_workImage);
-    std::free(g_workMask);
-    std::free(g_workMask2);
-    g_workImage = g_workMask = g_workMask2 = nullptr;
-    g_workWidth = g_workHeight = 0;
+    if (g_keepWork && g_work.image)
+    {
+        FreeSet(g_kept);
+        std::swap(g_work, g_kept);
+        return;
+    }
+    FreeSet(g_work);
+}
+
+void MP_FreeWorkMask2()
+{
+    std::free(g_work.mask2);
+    g_work.mask2 = nullptr;
+}
+
+void MP_KeepWorkBuffers(bool keep)
+{
+    g_keepWork = keep;
+    if (!keep) FreeSet(g_kept);
+}
+
+void MP_FreeKeptWorkBuffers()
+{
+    FreeSet(g_kept);
+}
+
+void MP_SetWorkBufferAllocator(MP_WorkBufferAllocator allocator)
+{
+    g_workAllocator = allocator;
 }
 
 std::uint16_t* MP_GetWorkImage()
 {
-    return g_workImage;
+    return g_work.image;
 }
 std::uint16_t* MP_GetWorkMask()
 {
-    return g_workMask;
+    return g_work.mask;
 }
 std::uint16_t* MP_GetWorkMask2()
 {
-    return g_workMask2;
+    return g_work.mask2;
 }
 int MP_GetWorkWidth()
 {
-    return g_workWidth;
+    return g_work.width;
 }
 int MP_GetWorkHeight()
 {
-    return g_workHeight;
+    return g_work.height;
 }
 
 void* MP_GetScratchBuffer(std::uint64_t size)

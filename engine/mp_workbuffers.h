@@ -2,9 +2,27 @@
 
 #include <cstdint>
 
-// Work image (RGB48) and two 16-bit work masks of a look run; null while absent.
+#include <cstddef>
+
+// Work image (RGB48) and two 16-bit work masks of a look run; null while absent. A new set has its
+// first mask full (0xFFFF); the second mask is the mask generators' own plane. A call for the size
+// of the present set changes nothing (the content stays); a set lacking only the second mask gets
+// it back and keeps its image and first mask. On failure no buffer is left.
 void MP_AllocWorkBuffers(int width, int height);
 void MP_FreeWorkBuffers();
+// Releases the second mask once no mask generator needs it, so that it does not add to what the
+// operations after the generator use.
+void MP_FreeWorkMask2();
+// While on, MP_FreeWorkBuffers keeps the blocks of the set, and the next MP_AllocWorkBuffers of
+// that size takes them again (first mask full, as in a new set) instead of allocating: the masked
+// parts of a look run share one set. Turning it off, or MP_FreeKeptWorkBuffers, frees the kept
+// blocks (and only them).
+void MP_KeepWorkBuffers(bool keep);
+void MP_FreeKeptWorkBuffers();
+// The allocator of the work buffers (std::malloc when null; blocks are released with std::free);
+// tests count or fail allocations through it.
+using MP_WorkBufferAllocator = void* (*)(std::size_t bytes);
+void MP_SetWorkBufferAllocator(MP_WorkBufferAllocator allocator);
 std::uint16_t* MP_GetWorkImage();
 std::uint16_t* MP_GetWorkMask();
 std::uint16_t* MP_GetWorkMask2();

@@ -85,6 +85,10 @@ public:
         m_pixels = nullptr;
     }
     const std::uint16_t* Get() const { return m_pixels; }
+    bool Equals(const std::uint16_t* image, int width, int height) const
+    {
+        return m_pixels && std::memcmp(m_pixels, image, ImageBytes(width, height)) == 0;
+    }
 
 private:
     std::uint16_t* m_pixels = nullptr;
@@ -177,6 +181,13 @@ public:
 
 private:
     void RunOperator(int index, const std::uint16_t* source);
+    bool MaskOperatorFollows(int index) const
+    {
+        const QVector<SPostProcessingOperator>& ops = m_look.m_vOperators;
+        for (int i = index + 1; i < ops.size(); ++i)
+            if (ops[i].bActive && MP_IsMaskEffect(ops[i].Kernel.toLatin1().constData())) return true;
+        return false;
+    }
     void RunToneMapping(const char* key, Params& params, const Params& saved, float base, float share, bool u,
                         bool r);
 
@@ -352,6 +363,10 @@ void LookRun::RunOperator(int index, const std::uint16_t* source)
     }
 
     if (m_full) runner.SetProgressFraction(kStackProgress, (N + 1.0f) / M);
+
+    // Only mask generators use the second work mask; after the last one it would add to what the
+    // later operators need.
+    if (maskEffect && !MaskOperatorFollows(index)) MP_FreeWorkMask2();
 
     // After a mask operator every later operator only changes the masked part.
     std::uint16_t* work = MP_GetWorkImage();
@@ -560,6 +575,7 @@ void FreeProcessingBuffers()
 void SetProcessingAllocator(ProcessingAllocator allocator)
 {
     g_allocator = allocator;
+    MP_SetWorkBufferAllocator(allocator);
 }
 
 void CPostProcessing::SelectivePainter(std::uint16_t* buffer, int width, int height)
@@ -633,28 +649,43 @@ void CPostProcessing::Process(int fullWidth, int fullHeight, bool thumbnail)
             Log("Process Filmtype (Pre) --------------------------------------------");
         ProcessFilmType(fullWidth, fullHeight, thumbnail, buffer, w, h);
     }
-    // Only a full run outside batch mode blends, so only such a run keeps the blend base.
+    // Only a full run outside batch mode blends, so only such a run keeps the blend base. When the
+    // stages before the stack left the picture as it was, the copy from before them serves.
     const bool blendRun = full && MP_UI_GetBatchMode() == 0;
-    ImageCopy blendBase;
-    if (blendWanted && blendRun) blendBase.Take(buffer, w, h);
+    ImageCopy blendCopy;
+    const std::uint16_t* blendBase = nullptr;
+    if (blendWanted && blendRun)
+    {
+        if (sourceCopy.Equals(buffer, w, h))
+            blendBase = sourceCopy.Get();
+        else
+        {
+            blendCopy.Take(buffer, w, h);
+            blendBase = blendCopy.Get();
+        }
+    }
     if (full && !SliderHeld() && Verbose())
         Log("Post-Processing ---------------------------------------------------");
 
+    // The stack's work buffers and those of the mood step's masked parts are one set.
+    MP_KeepWorkBuffers(true);
     LookRun run(*this, fullWidth, fullHeight, thumbnail, buffer, w, h);
     run.RunStack(sourceCopy.Get());
+    if (sourceCopy.Get() != blendBase) sourceCopy.Release();
 
-    if (blendRun && blendBase.Get())
+    if (blendRun && blendBase)
     {
         const float intensity = dock.intensity();
         if (std::fabs(intensity - 0.5f) > 0.001f)
         {
             const double blendStarted = MP_GetTimerCount();
             if (!SliderHeld()) Log("PP-Intensity Blending ---------------------------------------------");
-            MP_MT_BlendRGB48(blendBase.Get(), buffer, w, h, 2.0f * intensity);
+            MP_MT_BlendRGB48(blendBase, buffer, w, h, 2.0f * intensity);
             if (!SliderHeld()) LogMs(blendStarted, "PP-Intensity Blending");
         }
     }
-    blendBase.Release();
+    blendCopy.Release();
+    sourceCopy.Release();
     if (full) runner.SetProgressFraction(kStackProgress, 1.0f);
 
     using D = ILookAssistants;
@@ -663,6 +694,7 @@ void CPostProcessing::Process(int fullWidth, int fullHeight, bool thumbnail)
                    dock.moodSlider(D::Secret), dock.moodSlider(D::Focus), dock.moodSlider(D::Sadness),
                    dock.moodSlider(D::Age), dock.smartSlider(D::SmartSky), dock.smartSlider(D::SmartOrganics),
                    dock.smartSlider(D::SmartSkin), dock.smartSlider(D::SmartContrast));
+    MP_KeepWorkBuffers(false);
 
     const bool painterFirst = dock.selectivePainterBeforeOptimizer();
     const bool painterRuns = blendRun && MP_UI_GetSelectivePainterActive() != 0;
@@ -688,7 +720,6 @@ void CPostProcessing::Process(int fullWidth, int fullHeight, bool thumbnail)
         if (Verbose()) LogMs(stencilStarted, "StencilPainter()");
     }
 
-    sourceCopy.Release();
     if (full) m_bRecalcNeeded = false;
     MP_UI_SetPanoramaMode(panorama);
     if (full && Verbose() && !SliderHeld()) Log("END");

@@ -30,7 +30,8 @@ QPixmap GetProcessingHistogramPixmap(int width, int height, bool luminance, bool
 // Releases both buffers; their recorded sizes stay.
 void FreeProcessingBuffers();
 
-// The allocator of the run's buffers and copies (std::malloc; the blocks are released with
-// std::free). Tests install a failing one; nullptr restores std::malloc.
+// The allocator of the run's buffers and copies, the engine's work buffers included (std::malloc;
+// the blocks are released with std::free). Tests install a failing or counting one; nullptr
+// restores std::malloc.
 using ProcessingAllocator = void* (*)(std::size_t bytes);
 void SetProcessingAllocator(ProcessingAllocator allocator);

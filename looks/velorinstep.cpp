@@ -3,6 +3,7 @@
 #include "looks/lookassistants.h"
 #include "looks/lookrunner.h"
 
+#include "engine/mp_curves.h"
 #include "engine/mp_grey16.h"
 #include "engine/mp_params.h"
 #include "engine/mp_settings.h"
@@ -420,11 +421,15 @@ public:
             if (part.mask)
                 RunMasked(part, s);
             else
-                RunOps(part.ops, s, true);
+                RunWhole(part.ops, s);
         }
     }
 
-    void Run(const char* key) { CalcPixel(key); }
+    void Run(const char* key)
+    {
+        MP_FreeKeptWorkBuffers();
+        CalcPixel(key);
+    }
 
 private:
     void CalcPixel(const char* key)
@@ -444,6 +449,13 @@ private:
         }
     }
 
+    // Work buffers kept from a masked part before would only add to what these operations need.
+    void RunWhole(const std::vector<Op>& ops, float s)
+    {
+        MP_FreeKeptWorkBuffers();
+        RunOps(ops, s, true);
+    }
+
     // The part's operations run on the whole buffer; the image from before them returns where the
     // mask is empty. Without work buffers or a mask the part runs nothing, since its operations
     // would then act on the whole image, but its values still go into the record so that the
@@ -457,10 +469,11 @@ private:
             RunOps(part.ops, s, false);
             return;
         }
-        const std::size_t bytes = static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height) * 6;
-        std::memcpy(MP_GetWorkImage(), m_buffer, bytes);
+        MP_MT_CopyRGB48(m_buffer, MP_GetWorkImage(), m_width, m_height);
         Apply(part.maskSets, m_params, s);
         const bool masked = runner.CalcMask(part.mask, m_width, m_height, m_buffer, &m_params) == 0;
+        // Only the mask generator uses the second mask.
+        MP_FreeWorkMask2();
         RunOps(part.ops, s, masked);
         if (masked) MP_MT_BlendByGrey16Mask(m_width, m_height, MP_GetWorkImage(), m_buffer, MP_GetWorkMask());
         runner.FreeWorkBuffers();

@@ -114,3 +114,32 @@ TEST(Grey16Median, RemovesASpikeAndHandlesOddPassCounts)
     EXPECT_EQ(MP_MT_CalcGrey16Median3x3(1, 4, 4, nullptr), -2);
     EXPECT_EQ(MP_MT_CalcGrey16Median3x3(1, 0, 4, mask.data()), -7);
 }
+
+TEST(Grey16Fill, EveryValueAtEveryThreadCountAndDuringAnAbort)
+{
+    struct Case
+    {
+        int width;
+        int height;
+        std::uint16_t value;
+    };
+    // Fewer rows than stripes, a single row and column, a value of two different bytes.
+    const Case cases[] = {{37, 23, 0xFFFF}, {5, 2, 0xFFFF}, {1, 1, 0}, {64, 9, 0x1234}};
+    for (const bool abort : {false, true})
+        for (const int threads : {1, 3, 8})
+            for (const Case& c : cases)
+            {
+                SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << ", " << threads
+                                                << " threads, abort " << abort);
+                MP_SetThreadCount(threads);
+                MP_UI_SetAbort(abort ? 1 : 0);
+                // One guard value on each side shows a fill that runs over.
+                Plane mask(static_cast<std::size_t>(c.width) * c.height + 2, 0x5A5A);
+                MP_MT_FillGrey16(mask.data() + 1, c.width, c.height, c.value);
+                MP_UI_SetAbort(0);
+                EXPECT_EQ(mask.front(), 0x5A5A);
+                EXPECT_EQ(mask.back(), 0x5A5A);
+                EXPECT_EQ(Plane(mask.begin() + 1, mask.end() - 1), Plane(mask.size() - 2, c.value));
+            }
+    MP_SetThreadCount(1);
+}

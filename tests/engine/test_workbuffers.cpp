@@ -1,7 +1,10 @@
 #include "engine/mp_workbuffers.h"
 
+#include "engine/mp_settings.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -150,4 +153,120 @@ TEST(SystemQueries, DiskSpaceAndMemory)
 
     EXPECT_EQ(MP_GetVideoTime(), 0.0f);
     EXPECT_EQ(MP_GetVideoFrameRate(), 30.0f);
+}
+
+namespace
+{
+// Counts the work buffers' allocations; the one numbered failAt (from 1) fails.
+int g_allocations = 0;
+int g_failAt = 0;
+
+void* CountingAllocator(std::size_t bytes)
+{
+    return ++g_allocations == g_failAt ? nullptr : std::malloc(bytes);
+}
+
+class KeptWorkBuffers : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        MP_FreeWorkBuffers();
+        g_allocations = 0;
+        g_failAt = 0;
+        MP_SetWorkBufferAllocator(CountingAllocator);
+        MP_KeepWorkBuffers(true);
+    }
+    void TearDown() override
+    {
+        MP_KeepWorkBuffers(false);
+        MP_FreeWorkBuffers();
+        MP_SetWorkBufferAllocator(nullptr);
+    }
+
+    static bool MaskFull(int pixels)
+    {
+        return std::all_of(MP_GetWorkMask(), MP_GetWorkMask() + pixels, [](std::uint16_t v) { return v == 0xFFFF; });
+    }
+    static bool NoneLeft()
+    {
+        return !MP_GetWorkImage() && !MP_GetWorkMask() && !MP_GetWorkMask2() && MP_GetWorkWidth() == 0;
+    }
+};
+} // namespace
+
+TEST_F(KeptWorkBuffers, ARequestOfTheKeptSizeTakesTheBlocksWithAFullMask)
+{
+    constexpr int w = 37, h = 23;
+    for (const int threads : {1, 3, 8})
+    {
+        SCOPED_TRACE(threads);
+        MP_SetThreadCount(threads);
+        MP_FreeKeptWorkBuffers();
+        g_allocations = 0;
+        MP_AllocWorkBuffers(w, h);
+        ASSERT_EQ(g_allocations, 3);
+        std::fill(MP_GetWorkMask(), MP_GetWorkMask() + w * h, 7);
+        MP_FreeWorkBuffers();
+        EXPECT_TRUE(NoneLeft()) << "released for its user";
+
+        MP_AllocWorkBuffers(w, h);
+        EXPECT_EQ(g_allocations, 3) << "the kept blocks serve again";
+        ASSERT_NE(MP_GetWorkMask2(), nullptr);
+        EXPECT_TRUE(MaskFull(w * h)) << "as full as a new set's";
+        MP_FreeWorkBuffers();
+    }
+    MP_SetThreadCount(1);
+
+    // Another size allocates anew; so does a request after the kept blocks were freed.
+    g_allocations = 3;
+    MP_AllocWorkBuffers(w + 1, h);
+    EXPECT_EQ(g_allocations, 6);
+    EXPECT_TRUE(MaskFull((w + 1) * h));
+    MP_FreeWorkBuffers();
+    MP_FreeKeptWorkBuffers();
+    MP_AllocWorkBuffers(w + 1, h);
+    EXPECT_EQ(g_allocations, 9);
+}
+
+TEST_F(KeptWorkBuffers, TheSecondMaskReturnsAloneAndTheMaskBuiltSoFarStays)
+{
+    MP_AllocWorkBuffers(8, 4);
+    MP_GetWorkMask()[3] = 12;
+    std::uint16_t* image = MP_GetWorkImage();
+    MP_FreeWorkMask2();
+    EXPECT_EQ(MP_GetWorkMask2(), nullptr);
+    EXPECT_EQ(MP_GetWorkImage(), image);
+    MP_AllocWorkBuffers(8, 4);
+    EXPECT_EQ(g_allocations, 4);
+    ASSERT_NE(MP_GetWorkMask2(), nullptr);
+    EXPECT_EQ(MP_GetWorkImage(), image);
+    EXPECT_EQ(MP_GetWorkMask()[3], 12);
+}
+
+TEST_F(KeptWorkBuffers, AFailedAllocationLeavesNoBufferAndNothingKept)
+{
+    // Each block of a new set, and the second mask of a kept set taken again (the fourth block).
+    for (const int failAt : {1, 2, 3, 4})
+    {
+        SCOPED_TRACE(failAt);
+        MP_FreeWorkBuffers();
+        MP_FreeKeptWorkBuffers();
+        g_allocations = 0;
+        g_failAt = failAt;
+        if (failAt == 4)
+        {
+            MP_AllocWorkBuffers(8, 4);
+            MP_FreeWorkMask2();
+            MP_FreeWorkBuffers();
+        }
+        MP_AllocWorkBuffers(8, 4);
+        EXPECT_TRUE(NoneLeft());
+        MP_FreeWorkBuffers();
+        g_failAt = 0;
+        const int before = g_allocations;
+        MP_AllocWorkBuffers(8, 4);
+        EXPECT_EQ(g_allocations, before + 3) << "nothing was kept";
+        EXPECT_TRUE(MaskFull(8 * 4));
+    }
 }

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -774,6 +775,140 @@ TEST_F(Processing, MaskRestrictsLaterOperatorsToItsArea)
             EXPECT_EQ(recorder.forceMode[i], 1) << "operators after a mask run on the CPU";
     EXPECT_EQ(MP_GetWorkImage(), nullptr) << "the work buffers are gone after the stack";
     EXPECT_EQ(MP_UI_GetCalcForceMode(), 0);
+}
+
+namespace
+{
+// Counts the run's allocations (its copies and the engine's work buffers) and the blocks of a whole
+// picture's size it got; the allocation numbered failAt (from 1) fails, every one with failAt -1.
+struct CountingAllocator
+{
+    static void* Allocate(std::size_t bytes)
+    {
+        ++count;
+        void* block = failAt == -1 || count == failAt ? nullptr : std::malloc(bytes);
+        if (block && bytes == imageBytes) ++images;
+        return block;
+    }
+    static void Install(int w, int h, int fail = 0)
+    {
+        count = images = 0;
+        failAt = fail;
+        imageBytes = static_cast<std::size_t>(w) * h * 6;
+        SetProcessingAllocator(Allocate);
+    }
+    static inline int count = 0;
+    static inline int images = 0;
+    static inline int failAt = 0;
+    static inline std::size_t imageBytes = 0;
+};
+
+class SmartContrastDock : public RunDock
+{
+public:
+    float smartSlider(Smart smart) const override { return smart == SmartContrast ? 0.0f : 0.5f; }
+};
+
+// Adds `delta` to every sample (clamped).
+void Add(std::uint16_t* buffer, int w, int h, int delta)
+{
+    for (std::size_t i = 0; i < static_cast<std::size_t>(w) * h * 3; ++i)
+        buffer[i] = static_cast<std::uint16_t>(std::clamp(buffer[i] + delta, 0, 65535));
+}
+} // namespace
+
+// A mask in the stack restricts the stack's operator to the left half; the smart contrast's two
+// masked parts (each with one soft detail, here +1000) cover the whole picture with fresh masks.
+// The stack's set of work buffers serves both parts; a set that cannot be had leaves its part out
+// and nothing of it behind.
+TEST_F(Processing, MaskedPartsShareOneSetOfWorkBuffers)
+{
+    constexpr int w = 8, h = 4;
+    struct Case
+    {
+        const char* name;
+        int failAt;
+        int left;  // change in the left half
+        int right; // change in the right half
+        std::size_t parts;
+        int images;
+    };
+    // Allocations: the stack's image, mask and second mask, then each part's second mask.
+    const Case cases[] = {{"no failure", 0, 2500, 2000, 2, 1},
+                          {"first part's second mask fails", 4, 1500, 1000, 1, 2},
+                          {"nothing to be had", -1, 500, 500, 0, 0}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        RunRecorder recorder;
+        SmartContrastDock dock;
+        recorder.effect = [](const std::string& key, int cw, int ch, std::uint16_t* buffer)
+        {
+            if (key == "MP_calcPixelMaskLuminance")
+            {
+                if (std::uint16_t* mask = MP_GetWorkMask())
+                    for (int i = 0; i < cw * ch; ++i)
+                        mask[i] = i % cw < cw / 2 ? 65535 : 0;
+            }
+            else if (key == "MP_calcPixelPencilPaint")
+                Add(buffer, cw, ch, 500);
+            else if (key == "MP_calcPixelSoftDetail")
+                Add(buffer, cw, ch, 1000);
+        };
+        Prepare(w, h);
+        CountingAllocator::Install(w, h, c.failAt);
+        CPostProcessing look;
+        look.m_vOperators.append(Operator("MP_calcPixelMaskLuminance", {0.5f}));
+        look.m_vOperators.append(Operator("MP_calcPixelPencilPaint", {0.5f}));
+        look.Process(w, h, false);
+        SetProcessingAllocator(nullptr);
+
+        EXPECT_EQ(recorder.Of("MP_calcPixelSoftDetail").size(), c.parts);
+        EXPECT_EQ(CountingAllocator::images, c.images) << "pictures' worth of work buffers";
+        const Image result = MainBuffer();
+        for (std::size_t i = 0; i < result.size(); ++i)
+        {
+            const int delta = (i / 3) % w < w / 2 ? c.left : c.right;
+            ASSERT_NEAR(result[i], source[i] + delta, 6) << "sample " << i;
+        }
+        EXPECT_EQ(MP_GetWorkImage(), nullptr) << "no work buffer outlives the run";
+    }
+}
+
+// The picture from before the stack is copied once when the stages before the stack leave it as it
+// was: the blending operator and the intensity slider then share the copy.
+TEST_F(Processing, OneCopyServesTheBlendingOperatorAndTheIntensity)
+{
+    constexpr int w = 6, h = 4;
+    for (const bool denoise : {false, true})
+    {
+        SCOPED_TRACE(denoise ? "the optimizer denoises first" : "nothing runs before the stack");
+        RunRecorder recorder;
+        RunDock dock;
+        dock.intensityValue = 0.0f;
+        dock.enabled[ILookAssistants::DeNoise] = denoise;
+        Image beforeStack;
+        recorder.effect = [&](const std::string& key, int cw, int ch, std::uint16_t* buffer)
+        {
+            if (key == "MP_calcPixelDeNoiseLumHD") Add(buffer, cw, ch, 50);
+            if (key != "MP_calcPixelPencilPaint") return;
+            beforeStack.assign(buffer, buffer + static_cast<std::size_t>(cw) * ch * 3);
+            Add(buffer, cw, ch, 100);
+        };
+        Prepare(w, h);
+        CountingAllocator::Install(w, h);
+        CPostProcessing look;
+        look.m_vOperators.append(Operator("MP_calcPixelPencilPaint"));
+        look.m_vOperators.append(Operator("MP_calcPixelOriginalBlend", {0.5f}));
+        look.Process(w, h, false);
+        SetProcessingAllocator(nullptr);
+
+        EXPECT_EQ(CountingAllocator::images, denoise ? 2 : 1);
+        ASSERT_EQ(recorder.sources.size(), 1u);
+        EXPECT_EQ(recorder.sources[0], source) << "the blending operator reads the picture before the run";
+        EXPECT_EQ(beforeStack == source, !denoise);
+        EXPECT_EQ(MainBuffer(), beforeStack) << "intensity 0 returns the picture from before the stack";
+    }
 }
 
 // End to end with the engine's gradation head: the intensity slider mixes the stack's change into

@@ -2,6 +2,7 @@
 #include "looks/postprocessing.h"
 
 #include "engine/mp_params.h"
+#include "engine/mp_settings.h"
 #include "engine/mp_tm_bwpoint.h"
 #include "engine/mp_workbuffers.h"
 
@@ -179,5 +180,40 @@ TEST(VelorinPixels, TonalRangePartsChangeOnlyTheirOwnRangeWithTheEngine)
     // part's mask: a few levels at most change there.
     EXPECT_LE(MaxColumnDifference(afterFall, afterRise, w, w / 2 + margin, w), 16);
     EXPECT_FALSE(SameColumns(afterFall, afterRise, w, 0, w / 2 - margin));
+    EXPECT_EQ(MP_GetWorkImage(), nullptr);
+}
+
+// With the engine: the masked parts give the same bytes whether each gets a new set of work
+// buffers or they share a kept one (as inside a look run), at any thread count. Organics, skin and
+// contrast down: a whole part, then four masked parts in a row.
+TEST(VelorinPixels, KeptWorkBuffersGiveTheBytesOfNewOnes)
+{
+    constexpr int w = 40, h = 16;
+    Plane image(w * h * 3);
+    for (int i = 0; i < w * h; ++i)
+        for (int c = 0; c < 3; ++c)
+        {
+            const int x = i % w, y = i / w;
+            // Skin and grass tones on the left, a ramp on the right.
+            image[3 * i + c] = x < w / 4    ? kSkin[c]
+                               : x < w / 2 ? static_cast<std::uint16_t>(c == 1 ? 40000 : 12000)
+                                           : static_cast<std::uint16_t>(2000 + 1500 * (x - w / 2) + 900 * y);
+        }
+    auto run = [&](bool keep, int threads)
+    {
+        MP_SetThreadCount(threads);
+        Plane result = image;
+        MP_KeepWorkBuffers(keep);
+        CPostProcessing look;
+        look.ProcessVelorin(w, h, true, result.data(), w, h, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f,
+                            0.5f, 0.0f, 0.0f, 0.0f);
+        MP_KeepWorkBuffers(false);
+        MP_SetThreadCount(1);
+        return result;
+    };
+    const Plane fresh = run(false, 1);
+    ASSERT_NE(fresh, image);
+    for (const int threads : {1, 3, 8})
+        EXPECT_EQ(run(true, threads), fresh) << threads << " threads";
     EXPECT_EQ(MP_GetWorkImage(), nullptr);
 }
