@@ -2,7 +2,6 @@
 
 #include "engine/mp_defs.h"
 #include "engine/mp_params.h"
-#include "engine/mp_resample.h"
 #include "engine/mp_settings.h"
 #include "engine/mp_task.h"
 
@@ -11,10 +10,16 @@
 #include <cstring>
 #include <memory>
 #include <type_traits>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace
 {
 constexpr int kBadSize = -99;
+constexpr std::size_t kAddressableBytes = std::size_t{1} << 47;
 
 struct FreeDeleter
 {
@@ -48,6 +53,11 @@ struct PassData
     const void* in = nullptr;
     void* out = nullptr;
     void* sums = nullptr;
+    int sumSlots = 1;          // rows of column sums at sums, one per row stripe
+    void* rings = nullptr;     // the ring passes' blocks, one per stripe
+    int ringStripes = 0;       // stripes of a pass through rings; 0: through a temporary image
+    int ringRows = 0;          // rows per ring
+    std::size_t ringSlot = 0;  // bytes per stripe's block: its ring, then its column sums
     std::int32_t factor = 0; // 65536 / (2r + 1) for integer passes
     float scale = 0.0f;      // the float members' normalisation
 };
@@ -99,11 +109,37 @@ template <int Stride, int Mask, class F> inline void ForChannels(F&& f)
     if constexpr (Stride > 2 && (Mask & 4)) f(2);
 }
 
-// Integer horizontal pass. Integer sums are exact, so the window may move by (incoming - outgoing)
-// in one step, which keeps the serial chain to one addition per sample. The raw sums of a chunk
-// are scaled afterwards in a loop without dependencies, which the compiler vectorizes.
-template <class Kind, class Acc, int Stride, int Mask, class Norm>
-void HorizontalRowsInt(const PassData& d, int y0, int y1)
+// A ring row's element: a horizontal result as Kind reads it.
+using RingCell = std::int32_t;
+
+// Four 32-bit lanes, and four samples from p widened to them as Kind reads them.
+typedef std::int32_t V4 __attribute__((vector_size(16)));
+typedef std::uint16_t V4u16 __attribute__((vector_size(8)));
+typedef std::int16_t V4s16 __attribute__((vector_size(8)));
+template <class Kind> inline V4 Load4(const std::uint16_t* p)
+{
+#if defined(__SSE2__)
+    // One 8-byte load widened in place; the generic conversion below loads it twice.
+    const __m128i v = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
+    if constexpr (std::is_same_v<Kind, Signed16>)
+        return reinterpret_cast<V4>(_mm_srai_epi32(_mm_unpacklo_epi16(v, v), 16));
+    else
+        return reinterpret_cast<V4>(_mm_unpacklo_epi16(v, _mm_setzero_si128()));
+#else
+    using V = std::conditional_t<std::is_same_v<Kind, Signed16>, V4s16, V4u16>;
+    V v;
+    std::memcpy(&v, p, sizeof(v));
+    return __builtin_convertvector(v, V4);
+#endif
+}
+
+// Integer horizontal pass over one row x into out. Integer sums are exact, so the window may move
+// by (incoming - outgoing) in one step, which keeps the serial chain to one addition per sample.
+// The raw sums of a chunk are scaled afterwards in a loop without dependencies, which the compiler
+// vectorizes.
+// Out is the sample type, or std::int32_t for the samples as Kind reads them (the rings' rows).
+template <class Kind, class Acc, int Stride, int Mask, class Norm, class Out = typename Kind::T>
+void HorizontalRowInt(const PassData& d, const typename Kind::T* x, Out* out)
 {
     using T = typename Kind::T;
     constexpr int kChunk = 512;
@@ -111,66 +147,102 @@ void HorizontalRowsInt(const PassData& d, int y0, int y1)
     const Norm norm(d);
     const int w = d.w;
     const int r = d.r;
-    const std::size_t rowLen = static_cast<std::size_t>(w) * Stride;
     // Left edge [0, a) and right edge [b, w) clamp their indices; the middle [a, b) needs none.
     const int a = std::min(r + 1, w);
     const int b = std::max(a, w - r);
-    Acc raw[kChunk * Stride];
-    for (int y = y0; y < y1; ++y)
-    {
-        const T* x = static_cast<const T*>(d.in) + y * rowLen;
-        T* out = static_cast<T*>(d.out) + y * rowLen;
-        // The window sum before position 0, plus the sample that position 0 subtracts again.
-        Acc s[Stride] = {};
-        ForChannels<Stride, Mask>(
-            [&](int c)
-            {
-                s[c] = static_cast<Acc>(r + 1) * Kind::Read(x[c]);
-                for (int k = 0; k < r; ++k)
-                    s[c] += Kind::Read(x[k * Stride + c]);
-            });
-        for (int j0 = 0; j0 < w; j0 += kChunk)
+    Acc raw[kChunk * Stride + 1];
+    // The window sum before position 0, plus the sample that position 0 subtracts again.
+    Acc s[Stride] = {};
+    ForChannels<Stride, Mask>(
+        [&](int c)
         {
-            const int j1 = std::min(w, j0 + kChunk);
-            Acc* base = raw - static_cast<std::ptrdiff_t>(j0) * Stride;
-            auto clamped = [&](int from, int to)
+            s[c] = static_cast<Acc>(r + 1) * Kind::Read(x[c]);
+            for (int k = 0; k < r; ++k)
+                s[c] += Kind::Read(x[k * Stride + c]);
+        });
+    for (int j0 = 0; j0 < w; j0 += kChunk)
+    {
+        const int j1 = std::min(w, j0 + kChunk);
+        Acc* base = raw - static_cast<std::ptrdiff_t>(j0) * Stride;
+        auto clamped = [&](int from, int to)
+        {
+            for (int j = from; j < to; ++j)
             {
-                for (int j = from; j < to; ++j)
-                {
-                    const int in = std::min(j + r, w - 1);
-                    const int gone = std::max(j - 1 - r, 0);
-                    ForChannels<Stride, Mask>(
-                        [&](int c)
-                        {
-                            s[c] += Kind::Read(x[in * Stride + c]) - Kind::Read(x[gone * Stride + c]);
-                            base[j * Stride + c] = s[c];
-                        });
-                }
-            };
-            clamped(j0, std::min(j1, a));
-            for (int j = std::max(j0, a); j < std::min(j1, b); ++j)
+                const int in = std::min(j + r, w - 1);
+                const int gone = std::max(j - 1 - r, 0);
                 ForChannels<Stride, Mask>(
                     [&](int c)
                     {
-                        s[c] += Kind::Read(x[(j + r) * Stride + c]) - Kind::Read(x[(j - 1 - r) * Stride + c]);
+                        s[c] += Kind::Read(x[in * Stride + c]) - Kind::Read(x[gone * Stride + c]);
                         base[j * Stride + c] = s[c];
                     });
-            clamped(std::max(j0, b), j1);
+            }
+        };
+        clamped(j0, std::min(j1, a));
+        int j = std::max(j0, a);
+        if constexpr (Stride == 3 && std::is_same_v<Acc, std::int32_t>)
+        {
+            // The three sums move together as one vector; its fourth lane carries the next
+            // pixel's first sample, which no output reads, and lands in the slack of raw. A pixel
+            // whose window reaches the row's last one stays out: its load would pass the row end.
+            V4 sv = {s[0], s[1], s[2], 0};
+            for (const int end = std::min(j1, w - r - 1); j < end; ++j)
+            {
+                sv += Load4<Kind>(x + (j + r) * Stride) - Load4<Kind>(x + (j - 1 - r) * Stride);
+                std::memcpy(base + j * Stride, &sv, sizeof(sv));
+            }
+            s[0] = sv[0];
+            s[1] = sv[1];
+            s[2] = sv[2];
+        }
+        for (; j < std::min(j1, b); ++j)
+            ForChannels<Stride, Mask>(
+                [&](int c)
+                {
+                    s[c] += Kind::Read(x[(j + r) * Stride + c]) - Kind::Read(x[(j - 1 - r) * Stride + c]);
+                    base[j * Stride + c] = s[c];
+                });
+        clamped(std::max(j0, b), j1);
 
-            T* o = out + static_cast<std::size_t>(j0) * Stride;
-            const int n = (j1 - j0) * Stride;
-            if constexpr (kAll)
-            {
-                for (int k = 0; k < n; ++k)
-                    o[k] = norm.H(raw[k]);
-            }
+        Out* o = out + static_cast<std::size_t>(j0) * Stride;
+        const int n = (j1 - j0) * Stride;
+        auto put = [&](int k)
+        {
+            if constexpr (std::is_same_v<Out, T>)
+                o[k] = norm.H(raw[k]);
             else
-            {
-                for (int k = 0; k < n; k += Stride)
-                    ForChannels<Stride, Mask>([&](int c) { o[k + c] = norm.H(raw[k + c]); });
-            }
+                o[k] = Kind::Read(norm.H(raw[k]));
+        };
+        if constexpr (kAll)
+        {
+            for (int k = 0; k < n; ++k)
+                put(k);
+        }
+        else
+        {
+            for (int k = 0; k < n; k += Stride)
+                ForChannels<Stride, Mask>([&](int c) { put(k + c); });
         }
     }
+}
+
+// A sample of a pass's input row: stored samples as Kind reads them, ring rows as they are.
+template <class Kind, class V> inline auto ReadAs(V v)
+{
+    if constexpr (std::is_same_v<V, typename Kind::T>)
+        return Kind::Read(v);
+    else
+        return v;
+}
+
+template <class Kind, class Acc, int Stride, int Mask, class Norm>
+void HorizontalRowsInt(const PassData& d, int y0, int y1)
+{
+    using T = typename Kind::T;
+    const std::size_t rowLen = static_cast<std::size_t>(d.w) * Stride;
+    for (int y = y0; y < y1; ++y)
+        HorizontalRowInt<Kind, Acc, Stride, Mask, Norm>(d, static_cast<const T*>(d.in) + y * rowLen,
+                                                        static_cast<T*>(d.out) + y * rowLen);
 }
 
 // Float horizontal pass over rows [y0, y1): the window sum walks the row with the edge samples
@@ -217,17 +289,17 @@ void HorizontalRows(const PassData& d, int y0, int y1)
 }
 
 // Vertical pass over the pixel columns [x0, x1) and rows [i0, i1), with one running sum per column
-// and channel in sums (indexed by sample). Float sums only ever start at row 0, in the order of
-// additions that fixes their rounding; integer sums are exact and may start at any row.
-template <class Kind, class Acc, int Stride, int Mask, class Norm>
-void VerticalBlock(const PassData& d, int x0, int x1, int i0, int i1, Acc* sums)
+// and channel in sums (indexed by sample); rowOf(k) gives input row k, asked for in rising order
+// apart from rows already given. Float sums only ever start at row 0, in the order of additions
+// that fixes their rounding; integer sums are exact and may start at any row.
+template <class Kind, class Acc, int Stride, int Mask, class Norm, class RowOf>
+void VerticalBlock(const PassData& d, int x0, int x1, int i0, int i1, Acc* sums, RowOf&& rowOf)
 {
     using T = typename Kind::T;
     const Norm norm(d);
     const int h = d.h;
     const int r = d.r;
     const std::size_t rowLen = static_cast<std::size_t>(d.w) * Stride;
-    const T* y = static_cast<const T*>(d.in);
     T* out = static_cast<T*>(d.out);
     constexpr bool kAll = Mask == (1 << Stride) - 1;
     const int s0 = x0 * Stride;
@@ -245,21 +317,25 @@ void VerticalBlock(const PassData& d, int x0, int x1, int i0, int i1, Acc* sums)
                 ForChannels<Stride, Mask>([&](int c) { f(p * Stride + c); });
         }
     };
-    auto addRow = [&](int k) { each([&, row = y + k * rowLen](int s) { sums[s] += Kind::Read(row[s]); }); };
+    auto addRow = [&](int k) { each([&, row = rowOf(k)](int s) { sums[s] += ReadAs<Kind>(row[s]); }); };
 
     // Start sum: the window rows i0 - r .. i0 + r, indices outside the buffer taken as its first or
     // last row (at i0 = 0: r times row 0, then rows 0..r).
     const int below = std::max(0, r - i0);
     const int above = std::max(0, i0 + r - (h - 1));
-    each([&](int s) { sums[s] = static_cast<Acc>(below) * Kind::Read(y[s]); });
+    // (Float sums keep the product even at 0 below, for the sign of a zero sum.)
+    if (below > 0 || !std::is_integral_v<Acc>)
+        each([&, first = rowOf(0)](int s) { sums[s] = static_cast<Acc>(below) * ReadAs<Kind>(first[s]); });
+    else
+        each([&](int s) { sums[s] = 0; });
     for (int k = std::max(0, i0 - r); k <= std::min(h - 1, i0 + r); ++k)
         addRow(k);
     if (above > 0)
     {
         if constexpr (std::is_integral_v<Acc>)
         {
-            const T* last = y + (h - 1) * rowLen;
-            each([&](int s) { sums[s] += static_cast<Acc>(above) * Kind::Read(last[s]); });
+            const auto* last = rowOf(h - 1);
+            each([&](int s) { sums[s] += static_cast<Acc>(above) * ReadAs<Kind>(last[s]); });
         }
         else
         {
@@ -270,16 +346,28 @@ void VerticalBlock(const PassData& d, int x0, int x1, int i0, int i1, Acc* sums)
 
     for (int i = i0; i < i1; ++i)
     {
-        const T* add = y + std::min(i + r + 1, h - 1) * rowLen;
-        const T* sub = y + std::max(i - r, 0) * rowLen;
         T* o = out + i * rowLen;
+        if (i + 1 == i1)
+        {
+            each([&](int s) { o[s] = norm.V(sums[s]); });
+            break;
+        }
+        const auto* add = rowOf(std::min(i + r + 1, h - 1));
+        const auto* sub = rowOf(std::max(i - r, 0));
         each(
             [&](int s)
             {
                 o[s] = norm.V(sums[s]);
-                sums[s] += Kind::Read(add[s]) - Kind::Read(sub[s]);
+                sums[s] += ReadAs<Kind>(add[s]) - ReadAs<Kind>(sub[s]);
             });
     }
+}
+
+// Input rows of a pass straight from its input image.
+template <class T> auto ImageRows(const PassData& d, int stride)
+{
+    return [in = static_cast<const T*>(d.in), rowLen = static_cast<std::size_t>(d.w) * stride](int k)
+    { return in + k * rowLen; };
 }
 
 int Wrap(int i, int n)
@@ -362,8 +450,8 @@ template <class Kind, class Acc, int Stride, int Mask, class Norm> void Horizont
 template <class Kind, class Acc, int Stride, int Mask, class Norm> void VerticalTask(TaskFuncParams tfp)
 {
     const auto& d = *static_cast<const PassData*>(tfp.task_data);
-    VerticalBlock<Kind, Acc, Stride, Mask, Norm>(d, tfp.y_start, tfp.y_end, 0, d.h,
-                                                 static_cast<Acc*>(d.sums));
+    VerticalBlock<Kind, Acc, Stride, Mask, Norm>(d, tfp.y_start, tfp.y_end, 0, d.h, static_cast<Acc*>(d.sums),
+                                                 ImageRows<typename Kind::T>(d, Stride));
 }
 
 // Row stripes: every task reads and writes whole rows, which the memory streams far better than
@@ -371,18 +459,51 @@ template <class Kind, class Acc, int Stride, int Mask, class Norm> void Vertical
 template <class Kind, class Acc, int Stride, int Mask, class Norm> void VerticalRowTask(TaskFuncParams tfp)
 {
     const auto& d = *static_cast<const PassData*>(tfp.task_data);
-    Acc* sums =
-        static_cast<Acc*>(d.sums) + static_cast<std::size_t>(MP_StripeSlot(d.h, tfp.y_start)) * d.w * Stride;
-    VerticalBlock<Kind, Acc, Stride, Mask, Norm>(d, 0, d.w, tfp.y_start, tfp.y_end, sums);
+    Acc* sums = static_cast<Acc*>(d.sums) + static_cast<std::size_t>(tfp.stripe) * d.w * Stride;
+    VerticalBlock<Kind, Acc, Stride, Mask, Norm>(d, 0, d.w, tfp.y_start, tfp.y_end, sums,
+                                                 ImageRows<typename Kind::T>(d, Stride));
 }
 
-void Run(MP_TaskFunc func, PassData& d, int count, bool threaded)
+// Both directions of an integer pass over a stripe of result rows, without a temporary image: the
+// horizontal results of the rows the vertical window needs go to the stripe's ring of d.ringRows
+// rows (row k in slot k mod ringRows) as the window reaches them, kept as the samples read back
+// (RingCell), which spares the vertical loop widening them. The input rows read lie below every
+// row written so far, so a single stripe may blur in place.
+template <class Kind, class Acc, int Stride, int Mask, class Norm> void RingTask(TaskFuncParams tfp)
+{
+    using T = typename Kind::T;
+    const auto& d = *static_cast<const PassData*>(tfp.task_data);
+    const std::size_t rowLen = static_cast<std::size_t>(d.w) * Stride;
+    char* block = static_cast<char*>(d.rings) + static_cast<std::size_t>(tfp.stripe) * d.ringSlot;
+    RingCell* ring = reinterpret_cast<RingCell*>(block);
+    Acc* sums = reinterpret_cast<Acc*>(block + d.ringSlot - rowLen * sizeof(Acc));
+    const T* in = static_cast<const T*>(d.in);
+    const int m = d.ringRows;
+    int done = std::max(0, tfp.y_start - d.r) - 1; // the last row in the ring
+    auto rowOf = [&](int k) -> const RingCell*
+    {
+        while (done < k)
+        {
+            ++done;
+            HorizontalRowInt<Kind, Acc, Stride, Mask, Norm>(d, in + done * rowLen, ring + (done % m) * rowLen);
+        }
+        return ring + (k % m) * rowLen;
+    };
+    VerticalBlock<Kind, Acc, Stride, Mask, Norm>(d, 0, d.w, tfp.y_start, tfp.y_end, sums, rowOf);
+}
+
+// Rows (or columns) [0, count) over the engine's tasks, in `stripes` stripes where given, or on the
+// calling thread.
+void Run(MP_TaskFunc func, PassData& d, int count, bool threaded, int stripes = 0)
 {
     TaskFuncParams tfp;
     tfp.task_data = &d;
     if (threaded)
     {
-        MP_RunStripes(func, tfp, 0, count);
+        if (stripes > 0)
+            MP_RunStripesOf(func, tfp, 0, count, stripes);
+        else
+            MP_RunStripes(func, tfp, 0, count);
         return;
     }
     tfp.y_start = 0;
@@ -402,10 +523,10 @@ enum Directions
     kVertical = 2
 };
 
-// Rows of column sums to allocate: one per task, so row stripes each have their own.
-int SumSlots()
+// Rows of column sums to allocate for h rows: one per row stripe, so each has its own.
+int SumSlots(int h, bool threaded)
 {
-    return std::max(1, MP_UI_GetThreadCount());
+    return threaded ? MP_StripeCount(h) : 1;
 }
 
 // 32-bit window sums hold every integer window below 32768 samples; wider ones need 64 bits.
@@ -417,14 +538,52 @@ bool NeedsWideSums(int r)
 // Row stripes for the vertical pass while the extra start windows stay a small part of the work.
 bool RowStripesPay(const PassData& d)
 {
-    const std::int64_t n = SumSlots();
+    const std::int64_t n = d.sumSlots;
     return n > 1 && (2 * static_cast<std::int64_t>(d.r) + 2) * n * 4 <= d.h;
+}
+
+// Stripes for an integer pass through rings (RingTask), 0 where it goes through a temporary image
+// instead. Every stripe repeats the horizontal sums of the 2r + 1 rows around its first row, so
+// stripes stay at least four times that high; with fewer stripes than threads, or in place over
+// several stripes (a stripe would read rows its neighbour already wrote), the temporary image
+// serves better.
+int RingStripes(int r, int h, bool inPlace, bool threaded)
+{
+    if (!threaded || MP_UI_GetThreadCount() <= 1) return 1;
+    const std::int64_t fit = h / (4 * (2 * static_cast<std::int64_t>(r) + 2));
+    const int n = static_cast<int>(std::min<std::int64_t>(MP_StripeCount(h), fit));
+    return inPlace || n < MP_UI_GetThreadCount() ? 0 : n;
+}
+
+// Rows per ring: the vertical window with the row entering it, at most the image.
+int RingRows(int r, int h)
+{
+    return static_cast<int>(std::min<std::int64_t>(2 * static_cast<std::int64_t>(r) + 2, h));
+}
+
+// Bytes of one stripe's ring block: its rows, then one row of column sums, cache-line aligned.
+template <class Acc> std::size_t RingSlotBytes(int r, int w, int h, int stride)
+{
+    const std::size_t rowLen = static_cast<std::size_t>(w) * stride;
+    const std::size_t bytes =
+        static_cast<std::size_t>(RingRows(r, h)) * rowLen * sizeof(RingCell) + rowLen * sizeof(Acc);
+    return (bytes + 63) / 64 * 64;
 }
 
 template <class Kind, int Stride, int Mask, class Norm, class Acc>
 void RunDirections(PassData& d, const void* hIn, void* hOut, const void* vIn, void* vOut, int dirs,
                    Edges edges, bool threaded)
 {
+    if constexpr (std::is_integral_v<Acc>)
+        if (dirs == (kHorizontal | kVertical) && edges == Edges::Replicated && d.ringStripes > 0)
+        {
+            d.in = hIn;
+            d.out = vOut;
+            d.ringRows = RingRows(d.r, d.h);
+            d.ringSlot = RingSlotBytes<Acc>(d.r, d.w, d.h, Stride);
+            Run(&RingTask<Kind, Acc, Stride, Mask, Norm>, d, d.h, threaded, d.ringStripes);
+            return;
+        }
     if (dirs & kHorizontal)
     {
         d.in = hIn;
@@ -445,7 +604,7 @@ void RunDirections(PassData& d, const void* hIn, void* hOut, const void* vIn, vo
             if constexpr (std::is_integral_v<Acc>) WrappedVertical<Kind, Acc>(d);
         }
         else if (std::is_integral_v<Acc> && threaded && RowStripesPay(d))
-            Run(&VerticalRowTask<Kind, Acc, Stride, Mask, Norm>, d, d.h, threaded);
+            Run(&VerticalRowTask<Kind, Acc, Stride, Mask, Norm>, d, d.h, threaded, d.sumSlots);
         else
             Run(&VerticalTask<Kind, Acc, Stride, Mask, Norm>, d, d.w, threaded);
     }
@@ -524,25 +683,21 @@ template <class Kind, int Stride, int Mask, class Norm> struct Blur
                    bool threaded, bool chain, bool copyWhenEmpty)
     {
         const std::size_t count = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * Stride;
-        Block ownedTmp;
-        if (ownTmp)
-        {
-            ownedTmp.reset(std::malloc(count * sizeof(T)));
-            tmp = ownedTmp.get();
-        }
-        if (!tmp) return MP_OUTOFMEMORY;
-        // The column sums are taken before any task starts, so a failure cannot leave rows unwritten.
-        Block sums(std::malloc(static_cast<std::size_t>(w) * Stride * sizeof(std::int64_t) * SumSlots()));
-        if (!sums) return MP_OUTOFMEMORY;
         if (plan.Empty())
         {
             if (copyWhenEmpty && src != dst) std::memcpy(dst, src, count * sizeof(T));
             return MP_SUCCESS;
         }
-        PassData d;
-        d.w = w;
-        d.h = h;
-        d.sums = sums.get();
+        // An image beyond what a process can address cannot exist: a failed allocation, as a
+        // temporary image of its size would be (the rings alone might still be granted).
+        if (count > kAddressableBytes / sizeof(T)) return MP_OUTOFMEMORY;
+        // Integer passes with replicated edges go through rings of rows where they can; the others
+        // through the temporary image. Every block is taken before any task starts, so a failure
+        // cannot leave rows unwritten.
+        constexpr bool kRings = !std::is_same_v<Kind, Float32>;
+        std::vector<Pass> passes;
+        bool needTmp = false;
+        std::size_t ringBytes = 0;
         int remaining = plan.kernel;
         for (int k = 0; k < plan.passes; ++k)
         {
@@ -553,12 +708,48 @@ template <class Kind, int Stride, int Mask, class Norm> struct Blur
                 remaining = std::max(0, remaining - plan.part);
                 if (r < 1) continue;
             }
-            d.r = std::min(r, w - 1);
-            const T* in = chain && k > 0 ? dst : src;
-            RunPass<Kind, Stride, Mask, Norm>(d, in, tmp, tmp, dst, kHorizontal | kVertical, edges, threaded);
+            Pass pass{std::min(r, w - 1), chain && k > 0 ? dst : src, 0};
+            if (kRings && edges == Edges::Replicated)
+                pass.ringStripes = RingStripes(pass.r, h, pass.in == dst, threaded);
+            if (pass.ringStripes > 0)
+                ringBytes = std::max(ringBytes, pass.ringStripes *
+                                                    RingSlotBytes<std::int64_t>(pass.r, w, h, Stride));
+            else
+                needTmp = true;
+            passes.push_back(pass);
+        }
+        Block ownedTmp;
+        if (needTmp && ownTmp)
+        {
+            ownedTmp.reset(std::malloc(count * sizeof(T)));
+            tmp = ownedTmp.get();
+        }
+        if (needTmp && !tmp) return MP_OUTOFMEMORY;
+        PassData d;
+        d.w = w;
+        d.h = h;
+        d.sumSlots = SumSlots(h, threaded);
+        Block sums(std::malloc(static_cast<std::size_t>(w) * Stride * sizeof(std::int64_t) * d.sumSlots));
+        Block rings(ringBytes > 0 ? std::malloc(ringBytes) : nullptr);
+        if (!sums || (ringBytes > 0 && !rings)) return MP_OUTOFMEMORY;
+        d.sums = sums.get();
+        d.rings = rings.get();
+        for (const Pass& pass : passes)
+        {
+            d.r = pass.r;
+            d.ringStripes = pass.ringStripes;
+            RunPass<Kind, Stride, Mask, Norm>(d, pass.in, tmp, tmp, dst, kHorizontal | kVertical, edges, threaded);
         }
         return MP_SUCCESS;
     }
+
+private:
+    struct Pass
+    {
+        int r;
+        const T* in;
+        int ringStripes;
+    };
 };
 
 using Grey16Signed = Blur<Signed16, 1, 1, IntNorm>;
@@ -699,10 +890,11 @@ int SingleDirectionRGB48(int radius, int width, int height, const std::uint16_t*
     if (width < 1 || height < 1) return kBadSize;
     if (BadImage(source, destination)) return MP_ZEROPOINTER;
     if (radius < 1) return MP_SUCCESS;
+    const int slots = SumSlots(height, true);
     Block sums;
     if (dirs & kVertical)
     {
-        sums.reset(std::malloc(static_cast<std::size_t>(width) * 3 * sizeof(std::int64_t) * SumSlots()));
+        sums.reset(std::malloc(static_cast<std::size_t>(width) * 3 * sizeof(std::int64_t) * slots));
         if (!sums) return MP_OUTOFMEMORY;
     }
     PassData d;
@@ -710,6 +902,7 @@ int SingleDirectionRGB48(int radius, int width, int height, const std::uint16_t*
     d.h = height;
     d.r = std::min(radius, width - 1);
     d.sums = sums.get();
+    d.sumSlots = slots;
     RunPass<Unsigned16, 3, 7, IntNorm>(d, source, destination, source, destination, dirs, Edges::Replicated,
                                        true);
     return MP_SUCCESS;

@@ -171,8 +171,7 @@ void AddMaskRows(const CaptionShadow& s, int* counts, int from, int to, int sign
 void TaskShadowRows(TaskFuncParams tfp)
 {
     auto& s = *static_cast<CaptionShadow*>(tfp.task_data);
-    const int slot = MP_StripeSlot(tfp.int_arg1, tfp.y_start);
-    int* counts = s.columnCounts.data() + static_cast<std::size_t>(slot) * s.aw;
+    int* counts = s.columnCounts.data() + static_cast<std::size_t>(tfp.stripe) * s.aw;
     std::fill_n(counts, s.aw, 0);
     int top = 0, bottom = -1; // mask rows now counted
     for (int y = s.y0 + tfp.y_start; y < s.y0 + tfp.y_end; ++y)
@@ -383,7 +382,7 @@ void MP_MT_DrawCaptionShadow(std::uint16_t* image, const std::uint16_t* mask, in
     s.y0 = y0;
     s.ax0 = std::max(x0 - cropLeft - kShadowRadius, 0);
     s.aw = std::min(x1 - cropLeft + kShadowRadius, maskWidth) - s.ax0;
-    const int stripes = std::max(1, MP_UI_GetThreadCount());
+    const int stripes = MP_StripeCount(y1 - y0);
     try
     {
         s.columnCounts.resize(static_cast<std::size_t>(stripes) * static_cast<std::size_t>(s.aw));
@@ -399,6 +398,5 @@ void MP_MT_DrawCaptionShadow(std::uint16_t* image, const std::uint16_t* mask, in
                 static_cast<u16>((n - caption) * 256 / n);
     TaskFuncParams tfp;
     tfp.task_data = &s;
-    tfp.int_arg1 = y1 - y0;
-    MP_RunStripes(TaskShadowRows, tfp, 0, y1 - y0);
+    MP_RunStripesOf(TaskShadowRows, tfp, 0, y1 - y0, stripes);
 }

@@ -10,6 +10,10 @@
 #include <new>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace
 {
 using u16 = std::uint16_t;
@@ -36,8 +40,9 @@ template <class T> std::unique_ptr<T[]> Allocate(std::size_t n)
     return std::unique_ptr<T[]>(new (std::nothrow) T[n]);
 }
 
-// Runs rows [0, rows) on the calling thread or over the engine's tasks.
-template <class Plan> void RunRows(const Plan& plan, bool threaded)
+// Runs rows [0, rows) on the calling thread or over `stripes` stripes of the engine's tasks, each
+// with its own scratch slot.
+template <class Plan> void RunRows(const Plan& plan, int stripes, bool threaded)
 {
     const int rows = plan.g.Height();
     if (!threaded)
@@ -47,18 +52,19 @@ template <class Plan> void RunRows(const Plan& plan, bool threaded)
     }
     TaskFuncParams tfp;
     tfp.task_data = const_cast<Plan*>(&plan);
-    MP_RunStripes(
+    MP_RunStripesOf(
         [](TaskFuncParams t)
         {
             const Plan& p = *static_cast<const Plan*>(t.task_data);
-            p.Rows(t.y_start, t.y_end, MP_StripeSlot(p.g.Height(), t.y_start));
+            p.Rows(t.y_start, t.y_end, t.stripe);
         },
-        tfp, 0, rows);
+        tfp, 0, rows, stripes);
 }
 
-int Slots(bool threaded)
+// Stripes, and so scratch slots, for the result rows of g.
+int Stripes(const Region& g, bool threaded)
 {
-    return threaded ? std::max(1, MP_UI_GetThreadCount()) : 1;
+    return threaded ? MP_StripeCount(g.Height()) : 1;
 }
 
 int Copy(const Region& g)
@@ -91,6 +97,7 @@ template <int C> struct Bilinear
     int lo = 0; // first and last source column any result reads
     int hi = 0;
     bool blendRows = false; // blend whole source rows once per result row, then pick columns from them
+    bool weightsIn14Bits = false; // every column weight in 0..16384
     std::int32_t* scratch = nullptr;
     std::size_t slotLen = 0;
 
@@ -114,9 +121,72 @@ template <int C> struct Bilinear
             {
                 const int s0 = lo * C;
                 const int n = (hi - lo + 1) * C;
-                for (int s = 0; s < n; ++s)
-                    blended[s] = (wy * b[s0 + s] + wt * t[s0 + s]) >> 14;
-                for (int j = 0; j < w; ++j)
+                if (wy >= 0 && wt >= 0)
+                {
+                    // Both weights and samples fit 16 bits unsigned and the sum stays below 2^31,
+                    // so 16 x 16 -> 32-bit products give the same sums; those the compiler
+                    // vectorizes.
+                    const std::uint16_t wy16 = static_cast<std::uint16_t>(wy);
+                    const std::uint16_t wt16 = static_cast<std::uint16_t>(wt);
+                    const u16* tb = b + s0;
+                    const u16* tt = t + s0;
+                    int s = 0;
+#if defined(__SSE2__)
+                    // Eight samples at a time: the low and high halves of the 16 x 16-bit products
+                    // interleave into the 32-bit ones.
+                    const __m128i vy = _mm_set1_epi16(static_cast<short>(wy16));
+                    const __m128i vt = _mm_set1_epi16(static_cast<short>(wt16));
+                    for (; s + 8 <= n; s += 8)
+                    {
+                        const __m128i bb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(tb + s));
+                        const __m128i tv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(tt + s));
+                        const __m128i bl = _mm_mullo_epi16(bb, vy), bh = _mm_mulhi_epu16(bb, vy);
+                        const __m128i tl = _mm_mullo_epi16(tv, vt), th = _mm_mulhi_epu16(tv, vt);
+                        const __m128i lo = _mm_add_epi32(_mm_unpacklo_epi16(bl, bh), _mm_unpacklo_epi16(tl, th));
+                        const __m128i hi = _mm_add_epi32(_mm_unpackhi_epi16(bl, bh), _mm_unpackhi_epi16(tl, th));
+                        _mm_storeu_si128(reinterpret_cast<__m128i*>(blended + s), _mm_srli_epi32(lo, 14));
+                        _mm_storeu_si128(reinterpret_cast<__m128i*>(blended + s + 4), _mm_srli_epi32(hi, 14));
+                    }
+#endif
+                    for (; s < n; ++s)
+                        blended[s] = static_cast<std::int32_t>((static_cast<std::uint32_t>(wy16) * tb[s] +
+                                                                static_cast<std::uint32_t>(wt16) * tt[s]) >>
+                                                               14);
+                }
+                else
+                    for (int s = 0; s < n; ++s)
+                        blended[s] = (wy * b[s0 + s] + wt * t[s0 + s]) >> 14;
+                int j = 0;
+#if defined(__SSE2__)
+                if constexpr (C == 3)
+                    if (wy >= 0 && wt >= 0 && weightsIn14Bits)
+                    {
+                        // Blended samples lie in 0..65535 here: moved down by 32768 they pair with
+                        // their weights as 16-bit numbers, and one multiply-add gives the sum less
+                        // 32768 x 16384. A pixel's fourth lane spills into the next pixel, written
+                        // after it; the last pixel stays out.
+                        const __m128i half = _mm_set1_epi32(32768);
+                        const __m128i back = _mm_set1_epi32(1 << 29);
+                        const __m128i flip = _mm_set1_epi16(static_cast<short>(0x8000));
+                        for (; j + 1 < w; ++j)
+                        {
+                            const BilinearColumn c = columns[j];
+                            const __m128i a = _mm_loadu_si128(
+                                reinterpret_cast<const __m128i*>(blended + (c.left - lo) * C));
+                            const __m128i bb = _mm_loadu_si128(
+                                reinterpret_cast<const __m128i*>(blended + (c.right - lo) * C));
+                            const __m128i ab = _mm_packs_epi32(_mm_sub_epi32(a, half), _mm_sub_epi32(bb, half));
+                            const __m128i pairs = _mm_unpacklo_epi16(ab, _mm_srli_si128(ab, 8));
+                            const __m128i weights = _mm_set1_epi32(static_cast<int>(
+                                (static_cast<std::uint32_t>(c.weight) << 16) | static_cast<std::uint32_t>(16384 - c.weight)));
+                            const __m128i v =
+                                _mm_srli_epi32(_mm_add_epi32(_mm_madd_epi16(pairs, weights), back), 14);
+                            const __m128i packed = _mm_xor_si128(_mm_packs_epi32(_mm_sub_epi32(v, half), v), flip);
+                            _mm_storel_epi64(reinterpret_cast<__m128i*>(o + j * C), packed);
+                        }
+                    }
+#endif
+                for (; j < w; ++j)
                 {
                     const BilinearColumn c = columns[j];
                     const std::int32_t* pa = blended + (c.left - lo) * C;
@@ -175,15 +245,21 @@ template <int C> int ScaleBilinear(const Region& g, bool threaded)
     plan.hi = std::max(hi, lo);
     // Blending whole rows pays off while the result does not skip most source columns.
     plan.blendRows = w > 0 && hi - lo + 1 <= 2 * w;
+    plan.weightsIn14Bits = std::all_of(columns.get(), columns.get() + w,
+                                       [](const BilinearColumn& c) { return c.weight >= 0 && c.weight <= 16384; });
+    const int stripes = Stripes(g, threaded);
     std::unique_ptr<std::int32_t[]> scratch;
     if (plan.blendRows)
     {
-        plan.slotLen = static_cast<std::size_t>(plan.hi - plan.lo + 1) * C;
-        scratch = Allocate<std::int32_t>(plan.slotLen * Slots(threaded));
+        // One sample more per slot: the vector column step reads a lane past the last pixel.
+        plan.slotLen = static_cast<std::size_t>(plan.hi - plan.lo + 1) * C + 1;
+        scratch = Allocate<std::int32_t>(plan.slotLen * stripes);
         if (!scratch) return MP_OUTOFMEMORY;
+        for (int k = 1; k <= stripes; ++k)
+            scratch[k * plan.slotLen - 1] = 0;
         plan.scratch = scratch.get();
     }
-    RunRows(plan, threaded);
+    RunRows(plan, stripes, threaded);
     return MP_SUCCESS;
 }
 
@@ -288,10 +364,11 @@ int ScaleArea(const Region& g, bool threaded)
     plan.lo = lo;
     plan.hi = std::max(hi, lo);
     plan.slotLen = static_cast<std::size_t>(plan.hi - plan.lo) * 3;
-    auto scratch = Allocate<std::int32_t>(std::max<std::size_t>(plan.slotLen, 1) * Slots(threaded));
+    const int stripes = Stripes(g, threaded);
+    auto scratch = Allocate<std::int32_t>(std::max<std::size_t>(plan.slotLen, 1) * stripes);
     if (!scratch) return MP_OUTOFMEMORY;
     plan.scratch = scratch.get();
-    RunRows(plan, threaded);
+    RunRows(plan, stripes, threaded);
     return MP_SUCCESS;
 }
 
@@ -352,11 +429,3 @@ int MP_MT_ScaleRegionGrey16(float dstWidth, float dstHeight, float dstStride, fl
         true);
 }
 
-int MP_StripeSlot(int rows, int yStart)
-{
-    const int n = std::max(1, MP_UI_GetThreadCount());
-    int k = 0;
-    while (k < n - 1 && MP_StripeEnd(0, rows, k + 1, n) <= yStart)
-        ++k;
-    return k;
-}

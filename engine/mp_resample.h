@@ -35,7 +35,3 @@ int MP_MT_ScaleRegionGrey16(float dstWidth, float dstHeight, float dstStride, fl
                             float x0, float y0, float x1, float y1, const std::uint16_t* source,
                             std::uint16_t* destination);
 
-// The index 0..n-1 (n the engine thread count) of the stripe that MP_RunStripes gives the task
-// starting at yStart over rows [0, rows): lets each task find its own slot of a scratch block that
-// the caller allocated before starting the tasks.
-int MP_StripeSlot(int rows, int yStart);

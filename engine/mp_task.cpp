@@ -3,6 +3,8 @@
 #include "engine/mp_defs.h"
 #include "engine/mp_settings.h"
 
+#include <algorithm>
+
 #include <QFuture>
 #include <QThreadPool>
 #include <QVarLengthArray>
@@ -82,13 +84,19 @@ int MP_StripeEnd(int firstRow, int rows, int i, int n)
     return end > firstRow + rows ? firstRow + rows : end;
 }
 
+int MP_StripeCount(int rows)
+{
+    const int threads = std::max(1, MP_UI_GetThreadCount());
+    if (threads == 1 || rows <= 1) return 1;
+    const int wanted = std::clamp(rows / MP_MIN_STRIPE_ROWS, threads, MP_STRIPES_PER_THREAD * threads);
+    return std::min(wanted, rows);
+}
+
 namespace
 {
-// The stripe rule: one task per non-empty stripe of MP_UI_GetThreadCount() stripes, started with
-// the given start function.
+// One task per non-empty stripe of n stripes, started with the given start function.
 template <typename Start>
-void StartStripes(MP_TaskFunc func, TaskFuncParams tfp, int firstRow, int rows, Start start,
-                  int n = MP_UI_GetThreadCount())
+void StartStripes(MP_TaskFunc func, TaskFuncParams tfp, int firstRow, int rows, Start start, int n)
 {
     int stripeStart = firstRow;
     for (int i = 1; i <= n; ++i)
@@ -98,6 +106,7 @@ void StartStripes(MP_TaskFunc func, TaskFuncParams tfp, int firstRow, int rows, 
         {
             tfp.y_start = stripeStart;
             tfp.y_end = end;
+            tfp.stripe = i - 1;
             start(func, tfp);
         }
         stripeStart = end;
@@ -107,7 +116,7 @@ void StartStripes(MP_TaskFunc func, TaskFuncParams tfp, int firstRow, int rows, 
 
 void MP_RunStripes(MP_TaskFunc func, TaskFuncParams tfp, int firstRow, int rows)
 {
-    StartStripes(func, tfp, firstRow, rows, MP_StartTask);
+    StartStripes(func, tfp, firstRow, rows, MP_StartTask, MP_StripeCount(rows));
     MP_WaitForAllTasks();
 }
 
@@ -125,11 +134,13 @@ void MP_RunGroupStripes(MP_TaskFunc func, TaskFuncParams tfp, int firstRow, int 
         {
             tfp.y_start = firstRow;
             tfp.y_end = firstRow + rows;
+            tfp.stripe = 0;
             func(tfp);
         }
         return;
     }
     StartStripes(func, tfp, firstRow, rows,
-                 [group](MP_TaskFunc f, TaskFuncParams t) { MP_StartGroupTask(f, t, group); });
+                 [group](MP_TaskFunc f, TaskFuncParams t) { MP_StartGroupTask(f, t, group); },
+                 MP_StripeCount(rows));
     MP_WaitForTaskGroup(group);
 }

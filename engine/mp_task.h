@@ -17,6 +17,9 @@ struct TaskFuncParams
     float* float_arg2 = nullptr;
     Params* params = nullptr;
     void* task_data = nullptr;
+    // Set by the stripe runners: the index 0..n-1 of this task's stripe among the n they cut, so that
+    // a task can take its own slot of a scratch block sized for n stripes.
+    std::int32_t stripe = 0;
 };
 
 using MP_TaskFunc = void (*)(TaskFuncParams);
@@ -36,14 +39,24 @@ void MP_WaitForTaskGroup(int group);
 // Number of futures pending in a list (for diagnostics and tests).
 int MP_PendingTasks(int group);
 
-// The stripe rule: cuts rows [firstRow, firstRow + rows) into MP_UI_GetThreadCount() stripes,
-// starts one task per non-empty stripe with y_start/y_end set, and waits for all of them.
+// The stripe rule: cuts rows [firstRow, firstRow + rows) into MP_StripeCount(rows) stripes,
+// starts one task per non-empty stripe with y_start/y_end and stripe set, and waits for all of them.
 // With a group of 0 or more the group's list is used; a negative group runs the stripes
 // directly on the calling thread.
 void MP_RunStripes(MP_TaskFunc func, TaskFuncParams tfp, int firstRow, int rows);
-// The same with a given number of stripes (below 1 counts as 1).
+// The same with a given number of stripes (below 1 counts as 1). Callers that size scratch per
+// stripe take the count once and pass it here, so a thread count changed meanwhile cannot
+// outgrow their block.
 void MP_RunStripesOf(MP_TaskFunc func, TaskFuncParams tfp, int firstRow, int rows, int stripes);
 void MP_RunGroupStripes(MP_TaskFunc func, TaskFuncParams tfp, int firstRow, int rows, int group);
+
+// How many stripes the stripe rule cuts `rows` rows into: one with a single thread; otherwise
+// about four per thread, so that a thread finishing early takes on more work, but never fewer
+// than one per thread nor (where that allows) stripes below MP_MIN_STRIPE_ROWS rows; never more
+// than the rows.
+constexpr int MP_STRIPES_PER_THREAD = 4;
+constexpr int MP_MIN_STRIPE_ROWS = 8;
+int MP_StripeCount(int rows);
 
 // The end row of stripe i (1..n) of the stripe rule.
 int MP_StripeEnd(int firstRow, int rows, int i, int n);

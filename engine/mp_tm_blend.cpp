@@ -256,7 +256,8 @@ bool MP_HeadIsGeneric(const MP_TaskContext& context, const Params* params)
 
 bool MP_RunTablePhase(MP_TaskFunc task, TaskFuncParams tfp)
 {
-    MP_RunStripes(task, tfp, 0, 65536);
+    // One slice per thread: table entries cost alike, so more slices would only add task starts.
+    MP_RunStripesOf(task, tfp, 0, 65536, MP_UI_GetThreadCount());
     return !MP_UI_GetAbort();
 }
 

@@ -299,3 +299,41 @@ TEST_F(BoxBlur, WindowsWiderThan32768SamplesKeepExactSums)
     const std::int64_t across = Scale(std::int64_t(2 * r + 1) * 65535, r);
     EXPECT_EQ(Buffer(w * h, static_cast<std::uint16_t>(Scale(std::int64_t(2 * r + 1) * across, r))), white);
 }
+
+// Tall enough that one pass runs as many stripes, each with its own ring of rows: in and out of
+// place, chained passes (later ones in place) and the signed and masked members, at 1, 3 and 8
+// threads, all against the definition.
+TEST_F(BoxBlur, RingStripesMatchTheDefinitionAtAnyThreadCount)
+{
+    const int w = 29, h = 400;
+    const Buffer rgb = Noise(w * h * 3, 31);
+    const Buffer grey = Noise(w * h, 32);
+    for (int threads : {1, 3, 8})
+    {
+        MP_SetThreadCount(threads);
+        for (int r : {1, 4})
+        {
+            const Buffer once = ReferencePass(rgb, w, h, 3, r, false, false);
+            Buffer out(rgb.size(), 7), inPlace(rgb);
+            EXPECT_EQ(0, MP_MT_BoxBlurRGB48(r, 1, w, h, rgb.data(), out.data(), 6, 6));
+            EXPECT_EQ(once, out) << threads << " " << r;
+            EXPECT_EQ(0, MP_MT_BoxBlurRGB48(r, 1, w, h, inPlace.data(), inPlace.data(), 6, 6));
+            EXPECT_EQ(once, inPlace) << threads << " " << r;
+
+            Buffer chained(rgb.size(), 7);
+            EXPECT_EQ(0, MP_MT_BoxBlurRGB48(2 * r, 2, w, h, rgb.data(), chained.data(), 6, 6));
+            EXPECT_EQ(ReferencePass(once, w, h, 3, r, false, false), chained) << threads << " " << r;
+
+            Buffer rb(rgb.size(), 7);
+            EXPECT_EQ(0, MP_MT_BoxBlurRedBlue(r, 1, w, h, rgb.data(), rb.data(), 6, 6));
+            Buffer rbExpected = ReferencePass(rgb, w, h, 3, r, false, false, 5);
+            for (std::size_t i = 1; i < rbExpected.size(); i += 3)
+                rbExpected[i] = 7;
+            EXPECT_EQ(rbExpected, rb) << threads << " " << r;
+
+            Buffer g(grey.size());
+            EXPECT_EQ(0, MP_MT_BoxBlurGrey16(r, 1, w, h, grey.data(), g.data(), 2, 2));
+            EXPECT_EQ(ReferencePass(grey, w, h, 1, r, true, false), g) << threads << " " << r;
+        }
+    }
+}

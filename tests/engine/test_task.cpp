@@ -9,6 +9,7 @@
 #include <atomic>
 #include <mutex>
 #include <thread>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -152,4 +153,91 @@ TEST_F(TaskRunner, NegativeSlotRunsOnCallingThread)
     MP_RunGroupStripes(RecordStripe, tfp, 2, 4, -1);
     ASSERT_EQ(rec.stripes.size(), 1u);
     EXPECT_EQ(rec.stripes[0], std::make_pair(2, 6));
+}
+
+// About four stripes per thread where the rows allow, never fewer than one per thread, never
+// below eight rows where that still leaves one per thread, and one with a single thread.
+TEST_F(TaskRunner, StripeCountFollowsThreadsAndRows)
+{
+    const struct
+    {
+        int threads, rows, stripes;
+    } cases[] = {{1, 4000, 1}, {3, 4000, 12}, {8, 4000, 32}, {8, 100, 12}, {8, 20, 8},
+                 {8, 5, 5},    {4, 10, 4},    {3, 0, 1},     {8, 65536, 32}};
+    for (const auto& c : cases)
+    {
+        MP_SetThreadCount(c.threads);
+        EXPECT_EQ(MP_StripeCount(c.rows), c.stripes) << c.threads << " threads, " << c.rows << " rows";
+    }
+}
+
+namespace
+{
+struct IndexedRecord
+{
+    std::mutex lock;
+    std::vector<std::tuple<int, int, int>> stripes; // index, start, end
+    std::vector<std::atomic<int>> rowHits;
+    explicit IndexedRecord(int rows) : rowHits(rows) {}
+};
+
+void RecordIndexedStripe(TaskFuncParams tfp)
+{
+    auto* rec = static_cast<IndexedRecord*>(tfp.task_data);
+    {
+        std::lock_guard<std::mutex> guard(rec->lock);
+        rec->stripes.emplace_back(tfp.stripe, tfp.y_start, tfp.y_end);
+    }
+    for (int y = tfp.y_start; y < tfp.y_end; ++y)
+        rec->rowHits[y]++;
+}
+
+// Every row once, stripes numbered 0..n-1 from the top, each the cut MP_StripeEnd gives.
+void ExpectIndexedCut(IndexedRecord& rec, int firstRow, int rows, int n)
+{
+    std::sort(rec.stripes.begin(), rec.stripes.end());
+    ASSERT_EQ(rec.stripes.size(), static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i)
+    {
+        const auto [index, start, end] = rec.stripes[i];
+        EXPECT_EQ(index, i);
+        EXPECT_EQ(start, i == 0 ? firstRow : MP_StripeEnd(firstRow, rows, i, n));
+        EXPECT_EQ(end, MP_StripeEnd(firstRow, rows, i + 1, n));
+        EXPECT_LT(start, end);
+    }
+    for (int y = 0; y < static_cast<int>(rec.rowHits.size()); ++y)
+        EXPECT_EQ(rec.rowHits[y].load(), y >= firstRow && y < firstRow + rows ? 1 : 0) << y;
+}
+} // namespace
+
+TEST_F(TaskRunner, StripesCarryTheirIndexAndCoverEveryRowOnce)
+{
+    for (int threads : {1, 3, 8})
+        for (int rows : {7, 301, 4000})
+        {
+            MP_SetThreadCount(threads);
+            const int n = MP_StripeCount(rows);
+            {
+                IndexedRecord rec(rows + 3);
+                TaskFuncParams tfp;
+                tfp.task_data = &rec;
+                MP_RunStripes(RecordIndexedStripe, tfp, 3, rows);
+                ExpectIndexedCut(rec, 3, rows, n);
+            }
+            {
+                IndexedRecord rec(rows + 3);
+                TaskFuncParams tfp;
+                tfp.task_data = &rec;
+                MP_RunGroupStripes(RecordIndexedStripe, tfp, 3, rows, 5);
+                ExpectIndexedCut(rec, 3, rows, n);
+            }
+            {
+                // A given count: the same numbering, whatever the thread count.
+                IndexedRecord rec(rows + 3);
+                TaskFuncParams tfp;
+                tfp.task_data = &rec;
+                MP_RunStripesOf(RecordIndexedStripe, tfp, 3, rows, 6);
+                ExpectIndexedCut(rec, 3, rows, std::min(6, rows));
+            }
+        }
 }
