@@ -1,6 +1,8 @@
+#include "engine/mp_defs.h"
 #include "engine/mp_dispatcher.h"
 #include "engine/mp_maskgen.h"
 #include "engine/mp_params.h"
+#include "engine/mp_settings.h"
 #include "engine/mp_workbuffers.h"
 
 #include <gtest/gtest.h>
@@ -136,4 +138,61 @@ TEST(MaskGeneratorsWithoutWorkBuffers, ReturnZeroPointerAndChangeNothing)
          {MP_calcPixelMaskColor, MP_calcPixelMaskGradation, MP_calcPixelMaskSkin, MP_calcPixelMaskGrass})
         EXPECT_EQ(head(kW, kH, image.data(), image.data(), 6, 6, &params), -2);
     EXPECT_EQ(image, before);
+}
+
+// The luminance masks build their luminance in the second mask and overwrite it in place; the
+// masks and the shown overlay must not depend on the thread count and keep their pinned bytes.
+TEST(LuminanceMasks, SameBytesAtEveryThreadCount)
+{
+    constexpr int w = 97, h = 61;
+    Plane image(static_cast<std::size_t>(w) * h * 3);
+    std::uint32_t seed = 12345;
+    for (std::uint16_t& v : image)
+    {
+        seed = seed * 1664525u + 1013904223u;
+        v = static_cast<std::uint16_t>(seed >> 16);
+    }
+    Params params = Record();
+    // Colour mask: curve, blur of five pixels, brightness; gradation mask: blur of five pixels,
+    // brightness, invert flag, half the mask shown in the picture.
+    params.p[0][0] = 0.1f;
+    params.p[1][0] = 0.1f;
+    params.p[2][0] = 0.5f;
+    params.p[3][0] = 0.5f;
+    params.p[5][2] = 0.8f; // the colour mask's target
+    params.p[5][3] = 0.4f;
+    params.p[5][4] = 0.2f;
+    for (int i = 0; i < 6; ++i)
+    {
+        params.p[4][2 * i] = 0.2f * static_cast<float>(i);
+        params.p[4][2 * i + 1] = i % 2 ? 0.9f : 0.2f;
+    }
+    const auto hash = [](const std::uint16_t* v, std::size_t n)
+    {
+        std::uint64_t x = 14695981039346656037ull;
+        for (std::size_t i = 0; i < n; ++i)
+            x = (x ^ v[i]) * 1099511628211ull;
+        return x;
+    };
+    const std::size_t pixels = static_cast<std::size_t>(w) * h;
+    struct Case
+    {
+        MP_EffectHead head;
+        std::uint64_t mask;
+        std::uint64_t picture;
+    };
+    for (const Case& c : {Case{MP_calcPixelMaskColor, 0xab7af8b51df50a9bull, 0x3fa708c03d561fd4ull},
+                          Case{MP_calcPixelMaskGradation, 0xfd3a85f2fd88703full, 0x7349ac821365ec4eull}})
+        for (int threads : {1, 3, 8})
+        {
+            MP_SetThreadCount(threads);
+            MP_AllocWorkBuffers(w, h);
+            Plane picture = image;
+            Params record = params;
+            ASSERT_EQ(c.head(w, h, picture.data(), picture.data(), 6, 6, &record), MP_SUCCESS);
+            EXPECT_EQ(hash(MP_GetWorkMask(), pixels), c.mask) << threads;
+            EXPECT_EQ(hash(picture.data(), picture.size()), c.picture) << threads;
+            MP_FreeWorkBuffers();
+        }
+    MP_SetThreadCount(1);
 }
