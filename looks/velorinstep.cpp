@@ -475,8 +475,9 @@ private:
         MP_MT_CopyRGB48(m_buffer, MP_GetWorkImage(), m_width, m_height);
         Apply(part.maskSets, m_params, s);
         const bool masked = runner.CalcMask(part.mask, m_width, m_height, m_buffer, &m_params) == 0;
-        // Only the mask generator uses the second mask.
+        // Only the mask generator uses the second mask and the scratch block it may have filled.
         MP_FreeWorkMask2();
+        MP_FreeScratchBuffer();
         RunOps(part.ops, s, masked);
         if (masked) MP_MT_BlendByGrey16Mask(m_width, m_height, MP_GetWorkImage(), m_buffer, MP_GetWorkMask());
         runner.FreeWorkBuffers();
