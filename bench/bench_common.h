@@ -242,7 +242,7 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        std::printf("\nengine time / OpenCV time (below 1: the engine is faster)\n");
+        bool header = false;
         for (const auto& [name, time] : m_times)
         {
             const auto at = name.find("Engine/");
@@ -252,18 +252,26 @@ public:
             const auto it = m_times.find(other);
             if (it != m_times.end() && it->second > 0.0)
             {
+                if (!header) std::printf("\nengine time / OpenCV time (below 1: the engine is faster)\n");
+                header = true;
                 std::string label = name;
                 label.erase(at, 7);
                 std::printf("%-40s %6.2f\n", label.c_str(), time / it->second);
             }
         }
-        for (const auto& [name, time] : m_times)
-            for (const auto& [engine, reference] : m_pairs)
+        // Paired runs are set against the reference they name (memcpy for the point operations).
+        for (const auto& [engine, reference] : m_pairs)
+            for (const auto& [name, time] : m_times)
             {
                 if (name.compare(0, engine.size() + 1, engine + "/") != 0) continue;
                 const auto it = m_times.find(reference + name.substr(engine.size()));
                 if (it != m_times.end() && it->second > 0.0)
-                    std::printf("%-40s %6.2f\n", name.c_str(), time / it->second);
+                {
+                    if (!header) std::printf("\ntime / reference time (below 1: faster than the reference)\n");
+                    header = true;
+                    std::printf("%-40s %6.2f   (against %s)\n", name.c_str(), time / it->second,
+                                reference.c_str());
+                }
             }
         for (const Ratio& r : m_further)
         {
