@@ -38,6 +38,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <random>
@@ -75,6 +76,34 @@ inline std::vector<std::uint16_t> NoisyRamp(int width, int height, unsigned seed
 }
 
 // The picture's samples as floats 0..1, for the OpenCV operations that work on floats.
+// memcpy of `samples` 16-bit samples in one stripe per thread (n threads): what the memory allows.
+inline void StripedMemcpy(const std::uint16_t* from, std::uint16_t* to, std::size_t samples, int n)
+{
+    auto copy = [from, to, samples, n](int k)
+    {
+        const std::size_t a = samples * k / n, b = samples * (k + 1) / n;
+        std::memcpy(to + a, from + a, (b - a) * sizeof(std::uint16_t));
+    };
+    std::vector<std::thread> threads;
+    for (int k = 1; k < n; ++k)
+        threads.emplace_back(copy, k);
+    copy(0);
+    for (std::thread& t : threads)
+        t.join();
+}
+
+#ifdef VELORIN_BENCH_OPENCV
+// OpenCV's counterparts of the engine's box blur (radius r, edges replicated; r > 0) and of its
+// resampling (area average or bilinear; r = 0) of an RGB48 picture.
+inline void CvBoxBlurOrResize(const cv::Mat& src, cv::Mat& dst, int r, bool area)
+{
+    if (r > 0)
+        cv::blur(src, dst, cv::Size(2 * r + 1, 2 * r + 1), cv::Point(-1, -1), cv::BORDER_REPLICATE);
+    else
+        cv::resize(src, dst, dst.size(), 0, 0, area ? cv::INTER_AREA : cv::INTER_LINEAR);
+}
+#endif
+
 inline std::vector<float> Floats(const std::vector<std::uint16_t>& image)
 {
     std::vector<float> out;
@@ -242,7 +271,7 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        std::printf("\nengine time / OpenCV time (below 1: the engine is faster)\n");
+        bool header = false;
         for (const auto& [name, time] : m_times)
         {
             const auto at = name.find("Engine/");
@@ -252,18 +281,26 @@ public:
             const auto it = m_times.find(other);
             if (it != m_times.end() && it->second > 0.0)
             {
+                if (!header) std::printf("\nengine time / OpenCV time (below 1: the engine is faster)\n");
+                header = true;
                 std::string label = name;
                 label.erase(at, 7);
                 std::printf("%-40s %6.2f\n", label.c_str(), time / it->second);
             }
         }
-        for (const auto& [name, time] : m_times)
-            for (const auto& [engine, reference] : m_pairs)
+        // Paired runs are set against the reference they name (memcpy for the point operations).
+        for (const auto& [engine, reference] : m_pairs)
+            for (const auto& [name, time] : m_times)
             {
                 if (name.compare(0, engine.size() + 1, engine + "/") != 0) continue;
                 const auto it = m_times.find(reference + name.substr(engine.size()));
                 if (it != m_times.end() && it->second > 0.0)
-                    std::printf("%-40s %6.2f\n", name.c_str(), time / it->second);
+                {
+                    if (!header) std::printf("\ntime / reference time (below 1: faster than the reference)\n");
+                    header = true;
+                    std::printf("%-40s %6.2f   (against %s)\n", name.c_str(), time / it->second,
+                                reference.c_str());
+                }
             }
         for (const Ratio& r : m_further)
         {

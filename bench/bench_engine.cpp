@@ -76,12 +76,7 @@ void OpenCV(benchmark::State& state, Case c)
     cv::Mat dst(c.dstHeight, c.dstWidth, CV_16UC3, im.result.data());
     for (auto _ : state)
     {
-        if (c.name == kBlur.name)
-            cv::blur(src, dst, cv::Size(2 * kBlurRadius + 1, 2 * kBlurRadius + 1), cv::Point(-1, -1),
-                     cv::BORDER_REPLICATE);
-        else
-            cv::resize(src, dst, cv::Size(c.dstWidth, c.dstHeight), 0, 0,
-                       c.name == kArea.name ? cv::INTER_AREA : cv::INTER_LINEAR);
+        Bench::CvBoxBlurOrResize(src, dst, c.name == kBlur.name ? kBlurRadius : 0, c.name == kArea.name);
         benchmark::DoNotOptimize(dst.data);
     }
 }

@@ -46,20 +46,9 @@ void Memcpy(benchmark::State& state)
 {
     Fixture& f = Data();
     const int n = static_cast<int>(state.range(0));
-    const std::size_t samples = f.image.size();
     for (auto _ : state)
     {
-        std::vector<std::thread> threads;
-        for (int k = 1; k < n; ++k)
-            threads.emplace_back(
-                [&f, k, n, samples]
-                {
-                    const std::size_t a = samples * k / n, b = samples * (k + 1) / n;
-                    std::memcpy(f.result.data() + a, f.image.data() + a, (b - a) * sizeof(std::uint16_t));
-                });
-        std::memcpy(f.result.data(), f.image.data(), samples / n * sizeof(std::uint16_t));
-        for (std::thread& t : threads)
-            t.join();
+        Bench::StripedMemcpy(f.image.data(), f.result.data(), f.image.size(), n);
         benchmark::DoNotOptimize(f.result.data());
     }
 }

@@ -51,20 +51,9 @@ void Memcpy(benchmark::State& state)
 {
     Images& im = Shared();
     const int n = static_cast<int>(state.range(0));
-    const std::size_t samples = im.source.size();
-    auto copy = [&im, n, samples](int k)
-    {
-        const std::size_t a = samples * k / n, b = samples * (k + 1) / n;
-        std::memcpy(im.result.data() + a, im.source.data() + a, (b - a) * sizeof(std::uint16_t));
-    };
     for (auto _ : state)
     {
-        std::vector<std::thread> threads;
-        for (int k = 1; k < n; ++k)
-            threads.emplace_back(copy, k);
-        copy(0);
-        for (std::thread& t : threads)
-            t.join();
+        Bench::StripedMemcpy(im.source.data(), im.result.data(), im.source.size(), n);
         benchmark::DoNotOptimize(im.result.data());
     }
 }
@@ -96,12 +85,7 @@ void OpenCV(benchmark::State& state, Case c)
     cv::Mat dst(c.dstHeight, c.dstWidth, CV_16UC3, im.result.data());
     for (auto _ : state)
     {
-        if (c.name == kBlur.name)
-            cv::blur(src, dst, cv::Size(2 * kBlurRadius + 1, 2 * kBlurRadius + 1), cv::Point(-1, -1),
-                     cv::BORDER_REPLICATE);
-        else
-            cv::resize(src, dst, cv::Size(c.dstWidth, c.dstHeight), 0, 0,
-                       c.name == kArea.name ? cv::INTER_AREA : cv::INTER_LINEAR);
+        Bench::CvBoxBlurOrResize(src, dst, c.name == kBlur.name ? kBlurRadius : 0, c.name == kArea.name);
         benchmark::DoNotOptimize(dst.data);
     }
 }
