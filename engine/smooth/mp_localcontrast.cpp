@@ -237,6 +237,9 @@ struct Buffers
     std::uint16_t* weights = nullptr;
     std::uint16_t* denoised = nullptr;
     bool freeDenoised = false; // released as soon as its luminance is taken
+    // The head's own mask is allocated only once the de-noised copy is gone: the two are never
+    // needed at the same time, and nothing is written to the destination before it.
+    bool allocateMask = false;
 };
 
 // The de-noised copy's record: strength 0.5, a flat curve at 1, plain layer, no local adjustments.
@@ -266,7 +269,6 @@ int Run(const Setup& setup, int width, int height, const std::uint16_t* source, 
     c.strength = MP_LocalContrastStrength(params->p[1][0]);
     c.amount[0] = c.strength * 65535.0f;
     c.work = destination;
-    c.mask = buffers.mask;
     const float k = static_cast<float>(65535.0f / (static_cast<float>(radius.r) * (radius.r * 2.0f)));
 
     std::unique_ptr<Params> copy(new (std::nothrow) Params(*params));
@@ -317,6 +319,12 @@ int Run(const Setup& setup, int width, int height, const std::uint16_t* source, 
         buffers.denoised = nullptr;
     }
     if (setup.reports) MP_ReportOperationProgress(0.2f);
+    if (buffers.allocateMask)
+    {
+        buffers.mask = static_cast<std::uint16_t*>(std::malloc(pixels * 2));
+        if (!buffers.mask) return MP_OUTOFMEMORY;
+    }
+    c.mask = buffers.mask;
 
     const int tasks = MP_UI_GetThreadCount();
     if (setup.masked)
@@ -366,13 +374,13 @@ int RunHead(const Setup& setup, int width, int height, const std::uint16_t* sour
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     Buffers buffers;
-    buffers.mask = static_cast<std::uint16_t*>(std::malloc(pixels * 2));
     buffers.denoised = static_cast<std::uint16_t*>(std::malloc(pixels * 6));
     buffers.freeDenoised = true;
+    buffers.allocateMask = true;
     if (MP_UI_GetPreFilterFlags() >= 1)
         buffers.weights = static_cast<std::uint16_t*>(std::malloc(pixels * 6));
     int result = MP_OUTOFMEMORY;
-    if (buffers.mask && buffers.denoised)
+    if (buffers.denoised)
         result =
             Run(setup, width, height, source, destination, sourcePixelBytes, pixelBytes, params, buffers);
     std::free(buffers.mask);
