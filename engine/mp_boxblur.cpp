@@ -3,6 +3,7 @@
 #include "engine/mp_defs.h"
 #include "engine/mp_params.h"
 #include "engine/mp_settings.h"
+#include "engine/mp_simd.h"
 #include "engine/mp_task.h"
 
 #include <algorithm>
@@ -14,6 +15,10 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define MP_BOXBLUR_AVX2 1
 #endif
 
 namespace
@@ -133,6 +138,66 @@ template <class Kind> inline V4 Load4(const std::uint16_t* p)
 #endif
 }
 
+#if defined(MP_BOXBLUR_AVX2)
+// IntNorm on eight 32-bit unsigned-sample sums at once: the same float product and truncation as
+// the scalar form, so the same bytes; no fused multiply-add is involved.
+MP_AVX2_TARGET inline __m256i NormUnsigned8(__m256i s, __m256 factor)
+{
+    const __m256 product = _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_srai_epi32(s, 8)), factor);
+    return _mm256_and_si256(_mm256_srai_epi32(_mm256_cvttps_epi32(product), 8), _mm256_set1_epi32(0xffff));
+}
+
+// A horizontal chunk of raw sums scaled into ring cells, eight at a time; returns how many it did.
+MP_AVX2_TARGET int PutRingUnsignedAVX2(const std::int32_t* raw, std::int32_t* o, int n, std::int32_t factor)
+{
+    const __m256 f = _mm256_set1_ps(static_cast<float>(factor));
+    int k = 0;
+    for (; k + 8 <= n; k += 8)
+    {
+        const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(raw + k));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(o + k), NormUnsigned8(s, f));
+    }
+    return k;
+}
+
+// Vertical step over the samples [0, n) of ring rows: writes the scaled sums, then moves them by
+// add - sub, sixteen samples at a time; returns how many it did.
+MP_AVX2_TARGET int VerticalRingUnsignedAVX2(std::int32_t* sums, const std::int32_t* add,
+                                            const std::int32_t* sub, std::uint16_t* o, int n,
+                                            std::int32_t factor)
+{
+    const __m256 f = _mm256_set1_ps(static_cast<float>(factor));
+    int k = 0;
+    for (; k + 16 <= n; k += 16)
+    {
+        __m256i* sp = reinterpret_cast<__m256i*>(sums + k);
+        const __m256i s0 = _mm256_loadu_si256(sp);
+        const __m256i s1 = _mm256_loadu_si256(sp + 1);
+        // packus works within 128-bit lanes; the permute puts the sixteen samples back in order.
+        const __m256i packed =
+            _mm256_permute4x64_epi64(_mm256_packus_epi32(NormUnsigned8(s0, f), NormUnsigned8(s1, f)), 0xd8);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(o + k), packed);
+        const __m256i* ap = reinterpret_cast<const __m256i*>(add + k);
+        const __m256i* bp = reinterpret_cast<const __m256i*>(sub + k);
+        _mm256_storeu_si256(
+            sp, _mm256_add_epi32(s0, _mm256_sub_epi32(_mm256_loadu_si256(ap), _mm256_loadu_si256(bp))));
+        _mm256_storeu_si256(sp + 1, _mm256_add_epi32(s1, _mm256_sub_epi32(_mm256_loadu_si256(ap + 1),
+                                                                          _mm256_loadu_si256(bp + 1))));
+    }
+    return k;
+}
+#endif
+
+// Whether the AVX2 loops above serve a pass: unsigned samples, all channels, 32-bit sums, IntNorm.
+template <class Kind, class Acc, int Stride, int Mask, class Norm>
+constexpr bool kWideRing =
+#if defined(MP_BOXBLUR_AVX2)
+    std::is_same_v<Kind, Unsigned16>&& std::is_same_v<Acc, std::int32_t>&& Mask == (1 << Stride) - 1 &&
+    std::is_same_v<Norm, IntNorm>;
+#else
+    false;
+#endif
+
 // Integer horizontal pass over one row x into out. Integer sums are exact, so the window may move
 // by (incoming - outgoing) in one step, which keeps the serial chain to one addition per sample.
 // The raw sums of a chunk are scaled afterwards in a loop without dependencies, which the compiler
@@ -215,7 +280,12 @@ void HorizontalRowInt(const PassData& d, const typename Kind::T* x, Out* out)
         };
         if constexpr (kAll)
         {
-            for (int k = 0; k < n; ++k)
+            int k = 0;
+#if defined(MP_BOXBLUR_AVX2)
+            if constexpr (kWideRing<Kind, Acc, Stride, Mask, Norm> && std::is_same_v<Out, std::int32_t>)
+                if (MP_UseAVX2()) k = PutRingUnsignedAVX2(raw, o, n, norm.factor);
+#endif
+            for (; k < n; ++k)
                 put(k);
         }
         else
@@ -344,6 +414,7 @@ void VerticalBlock(const PassData& d, int x0, int x1, int i0, int i1, Acc* sums,
         }
     }
 
+    [[maybe_unused]] const bool wide = MP_UseAVX2();
     for (int i = i0; i < i1; ++i)
     {
         T* o = out + i * rowLen;
@@ -354,6 +425,21 @@ void VerticalBlock(const PassData& d, int x0, int x1, int i0, int i1, Acc* sums,
         }
         const auto* add = rowOf(std::min(i + r + 1, h - 1));
         const auto* sub = rowOf(std::max(i - r, 0));
+#if defined(MP_BOXBLUR_AVX2)
+        if constexpr (kWideRing<Kind, Acc, Stride, Mask, Norm> &&
+                      std::is_same_v<std::remove_cv_t<std::remove_pointer_t<decltype(add)>>, RingCell>)
+            if (wide)
+            {
+                const int done =
+                    VerticalRingUnsignedAVX2(sums + s0, add + s0, sub + s0, o + s0, s1 - s0, norm.factor);
+                for (int s = s0 + done; s < s1; ++s)
+                {
+                    o[s] = norm.V(sums[s]);
+                    sums[s] += add[s] - sub[s];
+                }
+                continue;
+            }
+#endif
         each(
             [&](int s)
             {

@@ -1,4 +1,5 @@
 // The AVX2 and the plain build of each vectorised point loop give the same bytes.
+#include "engine/mp_boxblur.h"
 #include "engine/mp_colorspace.h"
 #include "engine/mp_curves.h"
 #include "engine/mp_simd.h"
@@ -152,6 +153,47 @@ TEST_F(VectorPaths, DisplayConversion)
                 return out;
             });
         EXPECT_EQ(wide, plain) << c.name;
+    }
+}
+
+// The integer box blur's rows go through rings whose scaling and vertical sums have an AVX2 build.
+// The image is tall enough for several ring stripes at 3 threads; its width leaves a tail after the
+// last full vector in both passes.
+TEST_F(VectorPaths, BoxBlurRings)
+{
+    constexpr int h = 97;
+    Image src = Noise(kWidth, h, 11);
+    for (std::size_t i = 0; i < src.size(); i += 5)
+        src[i] = i % 2 ? 65535 : 0;
+    const struct
+    {
+        const char* name;
+        int threads;
+        int radius;
+        int passes;
+        bool rgb;
+    } cases[] = {
+        {"RGB48, 1 thread", 1, 5, 1, true},   {"RGB48, 3 threads", 3, 2, 1, true},
+        {"RGB48, two passes", 1, 6, 2, true}, {"grey, 1 thread", 1, 5, 1, false},
+        {"grey, 3 threads", 3, 3, 1, false},
+    };
+    for (const auto& c : cases)
+    {
+        Engine(c.threads);
+        const auto [wide, plain] = BothPaths<Image>(
+            [&]
+            {
+                Image out(src.size(), 0);
+                Image tmp(src.size());
+                const int rc =
+                    c.rgb ? MP_MT_BoxBlurRGB48(c.radius, c.passes, kWidth, h, src.data(), out.data(), 0, 0)
+                          : MP_MT_BlurUnsignedShortBufferTmp(c.radius, c.passes, 3 * kWidth, h, src.data(),
+                                                             out.data(), 0, 0, tmp.data());
+                EXPECT_EQ(rc, 0) << c.name;
+                return out;
+            });
+        EXPECT_EQ(wide, plain) << c.name;
+        EXPECT_NE(wide, src) << c.name;
     }
 }
 } // namespace
