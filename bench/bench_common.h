@@ -93,6 +93,22 @@ inline void StripedMemcpy(const std::uint16_t* from, std::uint16_t* to, std::siz
 }
 
 #ifdef VELORIN_BENCH_OPENCV
+// Times `run(src, dst)` on OpenCV's view of an RGB48 source and destination with OpenCV at the run's
+// thread count (its first argument).
+template <class Run>
+void TimeOpenCV(benchmark::State& state, std::uint16_t* source, int width, int height, std::uint16_t* result,
+                int resultWidth, int resultHeight, Run run)
+{
+    cv::setNumThreads(static_cast<int>(state.range(0)));
+    const cv::Mat src(height, width, CV_16UC3, source);
+    cv::Mat dst(resultHeight, resultWidth, CV_16UC3, result);
+    for (auto _ : state)
+    {
+        run(src, dst);
+        benchmark::DoNotOptimize(dst.data);
+    }
+}
+
 // OpenCV's counterparts of the engine's box blur (radius r, edges replicated; r > 0) and of its
 // resampling (area average or bilinear; r = 0) of an RGB48 picture.
 inline void CvBoxBlurOrResize(const cv::Mat& src, cv::Mat& dst, int r, bool area)
@@ -296,7 +312,8 @@ public:
                 const auto it = m_times.find(reference + name.substr(engine.size()));
                 if (it != m_times.end() && it->second > 0.0)
                 {
-                    if (!header) std::printf("\ntime / reference time (below 1: faster than the reference)\n");
+                    if (!header)
+                        std::printf("\ntime / reference time (below 1: faster than the reference)\n");
                     header = true;
                     std::printf("%-40s %6.2f   (against %s)\n", name.c_str(), time / it->second,
                                 reference.c_str());

@@ -71,14 +71,11 @@ void Engine(benchmark::State& state, Case c)
 void OpenCV(benchmark::State& state, Case c)
 {
     Images& im = Shared();
-    cv::setNumThreads(static_cast<int>(state.range(0)));
-    const cv::Mat src(kHeight, kWidth, CV_16UC3, im.source.data());
-    cv::Mat dst(c.dstHeight, c.dstWidth, CV_16UC3, im.result.data());
-    for (auto _ : state)
-    {
-        Bench::CvBoxBlurOrResize(src, dst, c.name == kBlur.name ? kBlurRadius : 0, c.name == kArea.name);
-        benchmark::DoNotOptimize(dst.data);
-    }
+    Bench::TimeOpenCV(state, im.source.data(), kWidth, kHeight, im.result.data(), c.dstWidth, c.dstHeight,
+                      [&c](const cv::Mat& src, cv::Mat& dst) {
+                          Bench::CvBoxBlurOrResize(src, dst, c.name == kBlur.name ? kBlurRadius : 0,
+                                                   c.name == kArea.name);
+                      });
 }
 #endif
 

@@ -38,7 +38,9 @@ struct Images
 {
     std::vector<std::uint16_t> source;
     std::vector<std::uint16_t> result;
-    Images() : source(Bench::NoisyRamp(kWidth, kHeight, 42, 7, 5, 9000, 50000, 8192)), result(source.size()) {}
+    Images() : source(Bench::NoisyRamp(kWidth, kHeight, 42, 7, 5, 9000, 50000, 8192)), result(source.size())
+    {
+    }
 };
 
 Images& Shared()
@@ -67,8 +69,8 @@ void Engine(benchmark::State& state, Case c)
         if (c.name == kBlur.name)
             MP_MT_BoxBlurRGB48(kBlurRadius, 1, kWidth, kHeight, im.source.data(), im.result.data(), 6, 6);
         else if (c.name == kBilinear.name)
-            MP_MT_ScaleRegionBilinear(c.dstWidth, c.dstHeight, c.dstWidth, kWidth, kHeight, 0, 0, kWidth, kHeight,
-                                      im.source.data(), im.result.data());
+            MP_MT_ScaleRegionBilinear(c.dstWidth, c.dstHeight, c.dstWidth, kWidth, kHeight, 0, 0, kWidth,
+                                      kHeight, im.source.data(), im.result.data());
         else
             MP_MT_ScaleRegionAreaAverage(c.dstWidth, c.dstHeight, c.dstWidth, kWidth, kHeight, 0, 0, kWidth,
                                          kHeight, im.source.data(), im.result.data());
@@ -80,14 +82,11 @@ void Engine(benchmark::State& state, Case c)
 void OpenCV(benchmark::State& state, Case c)
 {
     Images& im = Shared();
-    cv::setNumThreads(static_cast<int>(state.range(0)));
-    const cv::Mat src(kHeight, kWidth, CV_16UC3, im.source.data());
-    cv::Mat dst(c.dstHeight, c.dstWidth, CV_16UC3, im.result.data());
-    for (auto _ : state)
-    {
-        Bench::CvBoxBlurOrResize(src, dst, c.name == kBlur.name ? kBlurRadius : 0, c.name == kArea.name);
-        benchmark::DoNotOptimize(dst.data);
-    }
+    Bench::TimeOpenCV(state, im.source.data(), kWidth, kHeight, im.result.data(), c.dstWidth, c.dstHeight,
+                      [&c](const cv::Mat& src, cv::Mat& dst) {
+                          Bench::CvBoxBlurOrResize(src, dst, c.name == kBlur.name ? kBlurRadius : 0,
+                                                   c.name == kArea.name);
+                      });
 }
 #endif
 
