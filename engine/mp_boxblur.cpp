@@ -63,6 +63,8 @@ struct PassData
     int ringStripes = 0;       // stripes of a pass through rings; 0: through a temporary image
     int ringRows = 0;          // rows per ring
     std::size_t ringSlot = 0;  // bytes per stripe's block: its ring, then its column sums
+    void* halo = nullptr;      // in place over several stripes: each stripe's outside rows, see HaloTask
+    std::size_t haloSlot = 0;  // bytes per stripe's halo: r rows above its band, then r rows below
     std::int32_t factor = 0; // 65536 / (2r + 1) for integer passes
     float scale = 0.0f;      // the float members' normalisation
 };
@@ -550,6 +552,33 @@ template <class Kind, class Acc, int Stride, int Mask, class Norm> void Vertical
                                                  ImageRows<typename Kind::T>(d, Stride));
 }
 
+// Per stripe whether its halo holds its rows: one byte each after the stripes' halo slots.
+inline unsigned char* HaloFilled(const PassData& d)
+{
+    return static_cast<unsigned char*>(d.halo) + static_cast<std::size_t>(d.ringStripes) * d.haloSlot;
+}
+
+// The round before an in-place ring pass over several stripes: every stripe keeps the input rows
+// its vertical window reads outside its band, rows [y0 - r, y0) and [y1, y1 + r) as far as they
+// exist, before any stripe writes its result rows over them.
+template <class T, int Stride> void HaloTask(TaskFuncParams tfp)
+{
+    const auto& d = *static_cast<const PassData*>(tfp.task_data);
+    const std::size_t rowLen = static_cast<std::size_t>(d.w) * Stride;
+    const T* in = static_cast<const T*>(d.in);
+    T* halo = reinterpret_cast<T*>(static_cast<char*>(d.halo) + tfp.stripe * d.haloSlot);
+    const int y0 = tfp.y_start;
+    const int y1 = tfp.y_end;
+    const int top = std::max(0, y0 - d.r);
+    std::memcpy(halo + static_cast<std::size_t>(top - (y0 - d.r)) * rowLen, in + top * rowLen,
+                static_cast<std::size_t>(y0 - top) * rowLen * sizeof(T));
+    const int bottom = std::min(d.h, y1 + d.r);
+    if (bottom > y1)
+        std::memcpy(halo + static_cast<std::size_t>(d.r) * rowLen, in + y1 * rowLen,
+                    static_cast<std::size_t>(bottom - y1) * rowLen * sizeof(T));
+    HaloFilled(d)[tfp.stripe] = 1;
+}
+
 // Both directions of an integer pass over a stripe of result rows, without a temporary image: the
 // horizontal results of the rows the vertical window needs go to the stripe's ring of d.ringRows
 // rows (row k in slot k mod ringRows) as the window reaches them, kept as the samples read back
@@ -565,13 +594,29 @@ template <class Kind, class Acc, int Stride, int Mask, class Norm> void RingTask
     Acc* sums = reinterpret_cast<Acc*>(block + d.ringSlot - rowLen * sizeof(Acc));
     const T* in = static_cast<const T*>(d.in);
     const int m = d.ringRows;
-    int done = std::max(0, tfp.y_start - d.r) - 1; // the last row in the ring
+    const int y0 = tfp.y_start;
+    const int y1 = tfp.y_end;
+    const T* halo = nullptr;
+    if (d.halo)
+    {
+        // A stripe whose halo round did not run (aborted in between) cannot tell its neighbours'
+        // rows any more: it leaves its rows as they are.
+        if (!HaloFilled(d)[tfp.stripe]) return;
+        halo = reinterpret_cast<const T*>(static_cast<const char*>(d.halo) + tfp.stripe * d.haloSlot);
+    }
+    // Input row k: from the halo where it lies outside the band (other stripes may have written it).
+    auto source = [&](int k) -> const T*
+    {
+        if (!halo || (k >= y0 && k < y1)) return in + k * rowLen;
+        return halo + static_cast<std::size_t>(k < y0 ? k - (y0 - d.r) : d.r + (k - y1)) * rowLen;
+    };
+    int done = std::max(0, y0 - d.r) - 1; // the last row in the ring
     auto rowOf = [&](int k) -> const RingCell*
     {
         while (done < k)
         {
             ++done;
-            HorizontalRowInt<Kind, Acc, Stride, Mask, Norm>(d, in + done * rowLen, ring + (done % m) * rowLen);
+            HorizontalRowInt<Kind, Acc, Stride, Mask, Norm>(d, source(done), ring + (done % m) * rowLen);
         }
         return ring + (k % m) * rowLen;
     };
@@ -630,15 +675,21 @@ bool RowStripesPay(const PassData& d)
 
 // Stripes for an integer pass through rings (RingTask), 0 where it goes through a temporary image
 // instead. Every stripe repeats the horizontal sums of the 2r + 1 rows around its first row, so
-// stripes stay at least four times that high; with fewer stripes than threads, or in place over
-// several stripes (a stripe would read rows its neighbour already wrote), the temporary image
-// serves better.
-int RingStripes(int r, int h, bool inPlace, bool threaded)
+// stripes stay at least four times that high; with fewer stripes than threads the temporary image
+// serves better. (In place, several stripes also need halos; Blur::Run weighs those.)
+int RingStripes(int r, int h, bool threaded)
 {
     if (!threaded || MP_UI_GetThreadCount() <= 1) return 1;
     const std::int64_t fit = h / (4 * (2 * static_cast<std::int64_t>(r) + 2));
     const int n = static_cast<int>(std::min<std::int64_t>(MP_StripeCount(h), fit));
-    return inPlace || n < MP_UI_GetThreadCount() ? 0 : n;
+    return n < MP_UI_GetThreadCount() ? 0 : n;
+}
+
+// Bytes of one stripe's halo (HaloTask): r input rows on either side, cache-line aligned.
+std::size_t HaloSlotBytes(int r, int w, int stride, std::size_t sampleBytes)
+{
+    const std::size_t bytes = 2 * static_cast<std::size_t>(r) * w * stride * sampleBytes;
+    return (bytes + 63) / 64 * 64;
 }
 
 // Rows per ring: the vertical window with the row entering it, at most the image.
@@ -667,6 +718,12 @@ void RunDirections(PassData& d, const void* hIn, void* hOut, const void* vIn, vo
             d.out = vOut;
             d.ringRows = RingRows(d.r, d.h);
             d.ringSlot = RingSlotBytes<Acc>(d.r, d.w, d.h, Stride);
+            if (d.halo)
+            {
+                d.haloSlot = HaloSlotBytes(d.r, d.w, Stride, sizeof(typename Kind::T));
+                std::memset(HaloFilled(d), 0, static_cast<std::size_t>(d.ringStripes));
+                Run(&HaloTask<typename Kind::T, Stride>, d, d.h, threaded, d.ringStripes);
+            }
             Run(&RingTask<Kind, Acc, Stride, Mask, Norm>, d, d.h, threaded, d.ringStripes);
             return;
         }
@@ -784,6 +841,7 @@ template <class Kind, int Stride, int Mask, class Norm> struct Blur
         std::vector<Pass> passes;
         bool needTmp = false;
         std::size_t ringBytes = 0;
+        std::size_t haloBytes = 0;
         int remaining = plan.kernel;
         for (int k = 0; k < plan.passes; ++k)
         {
@@ -794,12 +852,22 @@ template <class Kind, int Stride, int Mask, class Norm> struct Blur
                 remaining = std::max(0, remaining - plan.part);
                 if (r < 1) continue;
             }
-            Pass pass{std::min(r, w - 1), chain && k > 0 ? dst : src, 0};
+            Pass pass{std::min(r, w - 1), chain && k > 0 ? dst : src, 0, false};
             if (kRings && edges == Edges::Replicated)
-                pass.ringStripes = RingStripes(pass.r, h, pass.in == dst, threaded);
+                pass.ringStripes = RingStripes(pass.r, h, threaded);
+            const std::size_t rings = pass.ringStripes * RingSlotBytes<std::int64_t>(pass.r, w, h, Stride);
+            // In place over several stripes, each stripe keeps the rows it reads from its
+            // neighbours in a halo first; where rings and halos would outweigh the temporary image,
+            // the temporary serves.
+            pass.halo = pass.ringStripes > 1 && pass.in == dst;
+            const std::size_t halos =
+                pass.halo ? pass.ringStripes * (HaloSlotBytes(pass.r, w, Stride, sizeof(T)) + 1) : 0;
+            if (pass.halo && rings + halos >= count * sizeof(T)) pass.ringStripes = 0;
             if (pass.ringStripes > 0)
-                ringBytes = std::max(ringBytes, pass.ringStripes *
-                                                    RingSlotBytes<std::int64_t>(pass.r, w, h, Stride));
+            {
+                ringBytes = std::max(ringBytes, rings);
+                haloBytes = std::max(haloBytes, halos);
+            }
             else
                 needTmp = true;
             passes.push_back(pass);
@@ -817,13 +885,15 @@ template <class Kind, int Stride, int Mask, class Norm> struct Blur
         d.sumSlots = SumSlots(h, threaded);
         Block sums(std::malloc(static_cast<std::size_t>(w) * Stride * sizeof(std::int64_t) * d.sumSlots));
         Block rings(ringBytes > 0 ? std::malloc(ringBytes) : nullptr);
-        if (!sums || (ringBytes > 0 && !rings)) return MP_OUTOFMEMORY;
+        Block halos(haloBytes > 0 ? std::malloc(haloBytes) : nullptr);
+        if (!sums || (ringBytes > 0 && !rings) || (haloBytes > 0 && !halos)) return MP_OUTOFMEMORY;
         d.sums = sums.get();
         d.rings = rings.get();
         for (const Pass& pass : passes)
         {
             d.r = pass.r;
             d.ringStripes = pass.ringStripes;
+            d.halo = pass.halo && pass.ringStripes > 0 ? halos.get() : nullptr;
             RunPass<Kind, Stride, Mask, Norm>(d, pass.in, tmp, tmp, dst, kHorizontal | kVertical, edges, threaded);
         }
         return MP_SUCCESS;
@@ -835,6 +905,7 @@ private:
         int r;
         const T* in;
         int ringStripes;
+        bool halo; // in place over several ring stripes: a halo round first
     };
 };
 

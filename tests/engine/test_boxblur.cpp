@@ -4,10 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace
@@ -336,4 +341,100 @@ TEST_F(BoxBlur, RingStripesMatchTheDefinitionAtAnyThreadCount)
             EXPECT_EQ(ReferencePass(grey, w, h, 1, r, true, false), g) << threads << " " << r;
         }
     }
+}
+
+// In place over several ring stripes, each stripe keeps the rows its window reads from its
+// neighbours before any of them is overwritten. Radii at the largest that still runs through rings
+// at the thread count (and one above, through the temporary), heights that cut uneven stripes,
+// passes of different radii (the split member) and chained passes in place.
+TEST_F(BoxBlur, InPlaceRingStripesMatchTheDefinition)
+{
+    const int w = 21;
+    struct Case
+    {
+        int threads, h, r;
+    };
+    for (const Case c : {Case{3, 400, 15}, Case{3, 400, 16}, Case{3, 403, 4}, Case{8, 400, 5}, Case{8, 400, 6},
+                         Case{8, 517, 1}, Case{8, 517, 7}})
+    {
+        MP_SetThreadCount(c.threads);
+        const int h = c.h, r = c.r;
+        const Buffer rgb = Noise(w * h * 3, 41 + r);
+        const Buffer grey = Noise(w * h, 43 + r);
+        const Buffer once = ReferencePass(rgb, w, h, 3, r, false, false);
+        const std::string at = std::to_string(c.threads) + " threads, h " + std::to_string(h) + ", r " +
+                               std::to_string(r);
+
+        Buffer inPlace(rgb);
+        EXPECT_EQ(0, MP_MT_BoxBlurRGB48(r, 1, w, h, inPlace.data(), inPlace.data(), 6, 6));
+        EXPECT_EQ(once, inPlace) << at;
+        Buffer twice(rgb);
+        EXPECT_EQ(0, MP_MT_BoxBlurRGB48(2 * r, 2, w, h, twice.data(), twice.data(), 6, 6));
+        EXPECT_EQ(ReferencePass(once, w, h, 3, r, false, false), twice) << at;
+        Buffer rb(rgb);
+        EXPECT_EQ(0, MP_MT_BoxBlurRedBlue(r, 1, w, h, rb.data(), rb.data(), 6, 6));
+        EXPECT_EQ(ReferencePass(rgb, w, h, 3, r, false, false, 5), rb) << at;
+
+        Buffer g(grey);
+        EXPECT_EQ(0, MP_MT_BoxBlurGrey16(r, 1, w, h, g.data(), g.data(), 2, 2));
+        EXPECT_EQ(ReferencePass(grey, w, h, 1, r, true, false), g) << at;
+        // Kernel 2r + 1 over two passes: radii r + 1 and r, each pass with its own stripes.
+        Buffer split(grey), tmp(grey.size());
+        EXPECT_EQ(0, MP_MT_BlurUnsignedShortBufferKernelSizeTmp(2 * r + 1, 2, w, h, split.data(), split.data(),
+                                                                2, 2, tmp.data()));
+        EXPECT_EQ(ReferencePass(ReferencePass(grey, w, h, 1, r + 1, false, false), w, h, 1, r, false, false), split)
+            << at;
+    }
+}
+
+namespace
+{
+long AddressSpaceBytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    long kb = 0;
+    while (status >> key)
+        if (key == "VmSize:" && status >> kb) return kb * 1024;
+    return 0;
+}
+} // namespace
+
+// A grey plane blurred in place at 8 threads needs no temporary image: with the address space held
+// to 8 MB above what the process has, where its 16 MB temporary cannot be had, it still succeeds
+// and gives the bytes of one thread.
+TEST_F(BoxBlur, InPlaceOverSeveralStripesNeedsNoTemporaryImage)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves address space of its own";
+#endif
+    const int w = 2000, h = 4000, r = 4;
+    const std::size_t bytes = static_cast<std::size_t>(w) * h * sizeof(std::uint16_t);
+    const Buffer grey = Noise(static_cast<std::size_t>(w) * h, 51);
+    Buffer expected(grey);
+    MP_SetThreadCount(1);
+    ASSERT_EQ(0, MP_MT_BoxBlurGrey16(r, 2, w, h, expected.data(), expected.data(), 2, 2));
+    MP_SetThreadCount(8);
+    Buffer small(64 * 64, 1);
+    ASSERT_EQ(0, MP_MT_BoxBlurGrey16(1, 1, 64, 64, small.data(), small.data(), 2, 2)); // starts the threads
+
+    Buffer g(grey);
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_AS, &old), 0);
+    rlimit tight = old;
+    tight.rlim_cur = static_cast<rlim_t>(AddressSpaceBytes() + (8 << 20));
+    ASSERT_EQ(setrlimit(RLIMIT_AS, &tight), 0);
+    // Free blocks the heap still holds at the temporary's size would hide it: taken first.
+    std::vector<void*> taken;
+    while (taken.size() < 1000)
+        if (void* b = std::malloc(bytes))
+            taken.push_back(b);
+        else
+            break;
+    const int result = MP_MT_BoxBlurGrey16(r, 2, w, h, g.data(), g.data(), 2, 2);
+    for (void* b : taken)
+        std::free(b);
+    setrlimit(RLIMIT_AS, &old);
+    EXPECT_EQ(0, result);
+    EXPECT_TRUE(g == expected);
 }
