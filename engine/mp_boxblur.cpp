@@ -65,6 +65,7 @@ struct PassData
     std::size_t ringSlot = 0;  // bytes per stripe's block: its ring, then its column sums
     void* halo = nullptr;      // in place over several stripes: each stripe's outside rows, see HaloTask
     std::size_t haloSlot = 0;  // bytes per stripe's halo: r rows above its band, then r rows below
+    int columnStripes = 0;     // in place without rings: stripes of the row and the column round
     std::int32_t factor = 0; // 65536 / (2r + 1) for integer passes
     float scale = 0.0f;      // the float members' normalisation
 };
@@ -623,6 +624,66 @@ template <class Kind, class Acc, int Stride, int Mask, class Norm> void RingTask
     VerticalBlock<Kind, Acc, Stride, Mask, Norm>(d, 0, d.w, tfp.y_start, tfp.y_end, sums, rowOf);
 }
 
+// Pixel columns per block of the in-place vertical round below: its ring stays in the cache.
+constexpr int kColumnBlock = 64;
+
+// In place where the rings would not fit, first round: every row blurred across through its
+// stripe's row buffer and copied back (only the channels of the mask), since a row's later
+// windows still read samples before the ones already written.
+template <class Kind, class Acc, int Stride, int Mask, class Norm> void RowInPlaceTask(TaskFuncParams tfp)
+{
+    using T = typename Kind::T;
+    const auto& d = *static_cast<const PassData*>(tfp.task_data);
+    const std::size_t rowLen = static_cast<std::size_t>(d.w) * Stride;
+    T* row = reinterpret_cast<T*>(static_cast<char*>(d.rings) + static_cast<std::size_t>(tfp.stripe) * d.ringSlot);
+    T* image = static_cast<T*>(d.out);
+    for (int y = tfp.y_start; y < tfp.y_end; ++y)
+    {
+        T* x = image + y * rowLen;
+        HorizontalRowInt<Kind, Acc, Stride, Mask, Norm>(d, x, row);
+        if constexpr (Mask == (1 << Stride) - 1)
+            std::memcpy(x, row, rowLen * sizeof(T));
+        else
+            for (std::size_t p = 0; p < rowLen; p += Stride)
+                ForChannels<Stride, Mask>([&](int c) { x[p + c] = row[p + c]; });
+    }
+}
+
+// Second round: the columns of a stripe in blocks of kColumnBlock pixels, each block's input rows
+// kept in a ring of d.ringRows rows as the window reaches them, before the block's result rows
+// overwrite them (a row enters the ring before any row at or below it is written).
+template <class Kind, class Acc, int Stride, int Mask, class Norm> void ColumnInPlaceTask(TaskFuncParams tfp)
+{
+    using T = typename Kind::T;
+    const auto& d = *static_cast<const PassData*>(tfp.task_data);
+    const std::size_t rowLen = static_cast<std::size_t>(d.w) * Stride;
+    char* block = static_cast<char*>(d.rings) + static_cast<std::size_t>(tfp.stripe) * d.ringSlot;
+    T* ring = reinterpret_cast<T*>(block);
+    Acc* sums = reinterpret_cast<Acc*>(block + d.ringSlot - kColumnBlock * Stride * sizeof(Acc));
+    T* image = static_cast<T*>(d.out);
+    const int m = d.ringRows;
+    for (int x0 = tfp.y_start; x0 < tfp.y_end; x0 += kColumnBlock)
+    {
+        const int x1 = std::min(tfp.y_end, x0 + kColumnBlock);
+        const std::size_t n = static_cast<std::size_t>(x1 - x0) * Stride;
+        const T* from = image + static_cast<std::size_t>(x0) * Stride;
+        // The block as an image of its own: results from its first column on, rows of n ring samples.
+        PassData local = d;
+        local.out = image + static_cast<std::size_t>(x0) * Stride;
+        int done = -1;
+        auto rowOf = [&](int k) -> const T*
+        {
+            while (done < k)
+            {
+                ++done;
+                std::memcpy(ring + (done % m) * n, from + done * rowLen, n * sizeof(T));
+            }
+            return ring + (k % m) * n;
+        };
+        VerticalBlock<Kind, Acc, Stride, Mask, Norm>(local, 0, x1 - x0, 0, d.h, sums, rowOf);
+    }
+}
+
 // Rows (or columns) [0, count) over the engine's tasks, in `stripes` stripes where given, or on the
 // calling thread.
 void Run(MP_TaskFunc func, PassData& d, int count, bool threaded, int stripes = 0)
@@ -707,10 +768,30 @@ template <class Acc> std::size_t RingSlotBytes(int r, int w, int h, int stride)
     return (bytes + 63) / 64 * 64;
 }
 
+// Bytes of one stripe's block for the in-place rounds: a row, or a column block's ring and sums.
+std::size_t ColumnSlotBytes(int r, int w, int h, int stride, std::size_t sampleBytes)
+{
+    const std::size_t row = static_cast<std::size_t>(w) * stride * sampleBytes;
+    const std::size_t ring = static_cast<std::size_t>(RingRows(r, h)) * kColumnBlock * stride * sampleBytes +
+                             kColumnBlock * stride * sizeof(std::int64_t);
+    return (std::max(row, ring) + 63) / 64 * 64;
+}
+
 template <class Kind, int Stride, int Mask, class Norm, class Acc>
 void RunDirections(PassData& d, const void* hIn, void* hOut, const void* vIn, void* vOut, int dirs,
                    Edges edges, bool threaded)
 {
+    if constexpr (std::is_integral_v<Acc>)
+        if (dirs == (kHorizontal | kVertical) && edges == Edges::Replicated && d.columnStripes > 0)
+        {
+            d.in = hIn;
+            d.out = vOut;
+            d.ringRows = RingRows(d.r, d.h);
+            d.ringSlot = ColumnSlotBytes(d.r, d.w, d.h, Stride, sizeof(typename Kind::T));
+            Run(&RowInPlaceTask<Kind, Acc, Stride, Mask, Norm>, d, d.h, threaded, d.columnStripes);
+            Run(&ColumnInPlaceTask<Kind, Acc, Stride, Mask, Norm>, d, d.w, threaded, d.columnStripes);
+            return;
+        }
     if constexpr (std::is_integral_v<Acc>)
         if (dirs == (kHorizontal | kVertical) && edges == Edges::Replicated && d.ringStripes > 0)
         {
@@ -852,7 +933,7 @@ template <class Kind, int Stride, int Mask, class Norm> struct Blur
                 remaining = std::max(0, remaining - plan.part);
                 if (r < 1) continue;
             }
-            Pass pass{std::min(r, w - 1), chain && k > 0 ? dst : src, 0, false};
+            Pass pass{std::min(r, w - 1), chain && k > 0 ? dst : src, 0, false, 0};
             if (kRings && edges == Edges::Replicated)
                 pass.ringStripes = RingStripes(pass.r, h, threaded);
             const std::size_t rings = pass.ringStripes * RingSlotBytes<std::int64_t>(pass.r, w, h, Stride);
@@ -863,12 +944,24 @@ template <class Kind, int Stride, int Mask, class Norm> struct Blur
             const std::size_t halos =
                 pass.halo ? pass.ringStripes * (HaloSlotBytes(pass.r, w, Stride, sizeof(T)) + 1) : 0;
             if (pass.halo && rings + halos >= count * sizeof(T)) pass.ringStripes = 0;
+            // In place where no rings serve and no temporary image was given: a row round and a
+            // column round with small blocks per stripe, where those stay below the temporary.
+            if (kRings && edges == Edges::Replicated && pass.ringStripes == 0 && pass.in == dst && ownTmp)
+            {
+                const int n = std::max(MP_StripeCount(h), MP_StripeCount(w));
+                const std::size_t columns = n * ColumnSlotBytes(pass.r, w, h, Stride, sizeof(T));
+                if (columns < count * sizeof(T))
+                {
+                    pass.columnStripes = n;
+                    ringBytes = std::max(ringBytes, columns);
+                }
+            }
             if (pass.ringStripes > 0)
             {
                 ringBytes = std::max(ringBytes, rings);
                 haloBytes = std::max(haloBytes, halos);
             }
-            else
+            else if (pass.columnStripes == 0)
                 needTmp = true;
             passes.push_back(pass);
         }
@@ -893,6 +986,7 @@ template <class Kind, int Stride, int Mask, class Norm> struct Blur
         {
             d.r = pass.r;
             d.ringStripes = pass.ringStripes;
+            d.columnStripes = pass.columnStripes;
             d.halo = pass.halo && pass.ringStripes > 0 ? halos.get() : nullptr;
             RunPass<Kind, Stride, Mask, Norm>(d, pass.in, tmp, tmp, dst, kHorizontal | kVertical, edges, threaded);
         }
@@ -906,6 +1000,7 @@ private:
         const T* in;
         int ringStripes;
         bool halo; // in place over several ring stripes: a halo round first
+        int columnStripes; // in place through a row round and a column round, see ColumnInPlaceTask
     };
 };
 

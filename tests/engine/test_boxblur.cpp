@@ -343,22 +343,23 @@ TEST_F(BoxBlur, RingStripesMatchTheDefinitionAtAnyThreadCount)
     }
 }
 
-// In place over several ring stripes, each stripe keeps the rows its window reads from its
-// neighbours before any of them is overwritten. Radii at the largest that still runs through rings
-// at the thread count (and one above, through the temporary), heights that cut uneven stripes,
-// passes of different radii (the split member) and chained passes in place.
-TEST_F(BoxBlur, InPlaceRingStripesMatchTheDefinition)
+// In place over several stripes: through rings, each stripe keeping the rows its window reads from
+// its neighbours before any of them is overwritten, or where rings do not fit, a row round and a
+// column round. Radii at the largest that still runs through rings at the thread count (and one
+// above), heights that cut uneven stripes, wide images with windows beyond a quarter of the height
+// and beyond the whole height, passes of different radii (the split member) and chained passes.
+TEST_F(BoxBlur, InPlaceOverSeveralStripesMatchesTheDefinition)
 {
-    const int w = 21;
     struct Case
     {
-        int threads, h, r;
+        int threads, w, h, r;
     };
-    for (const Case c : {Case{3, 400, 15}, Case{3, 400, 16}, Case{3, 403, 4}, Case{8, 400, 5}, Case{8, 400, 6},
-                         Case{8, 517, 1}, Case{8, 517, 7}})
+    for (const Case c : {Case{3, 21, 400, 15}, Case{3, 21, 400, 16}, Case{3, 21, 403, 4}, Case{8, 21, 400, 5},
+                         Case{8, 21, 400, 6}, Case{8, 21, 517, 1}, Case{8, 21, 517, 7}, Case{3, 2100, 200, 50},
+                         Case{8, 2100, 200, 50}, Case{8, 3000, 120, 70}})
     {
         MP_SetThreadCount(c.threads);
-        const int h = c.h, r = c.r;
+        const int w = c.w, h = c.h, r = c.r;
         const Buffer rgb = Noise(w * h * 3, 41 + r);
         const Buffer grey = Noise(w * h, 43 + r);
         const Buffer once = ReferencePass(rgb, w, h, 3, r, false, false);
@@ -400,41 +401,45 @@ long AddressSpaceBytes()
 }
 } // namespace
 
-// A grey plane blurred in place at 8 threads needs no temporary image: with the address space held
-// to 8 MB above what the process has, where its 16 MB temporary cannot be had, it still succeeds
-// and gives the bytes of one thread.
+// A grey plane blurred in place at 8 threads needs no temporary image, through rings (radius 4) or
+// through the row and column rounds (radius 300): with the address space held to 8 MB above what the
+// process has, where its 16 MB temporary cannot be had, it still succeeds and gives the bytes of
+// one thread.
 TEST_F(BoxBlur, InPlaceOverSeveralStripesNeedsNoTemporaryImage)
 {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the address sanitizer reserves address space of its own";
 #endif
-    const int w = 2000, h = 4000, r = 4;
+    const int w = 2000, h = 4000;
     const std::size_t bytes = static_cast<std::size_t>(w) * h * sizeof(std::uint16_t);
     const Buffer grey = Noise(static_cast<std::size_t>(w) * h, 51);
-    Buffer expected(grey);
-    MP_SetThreadCount(1);
-    ASSERT_EQ(0, MP_MT_BoxBlurGrey16(r, 2, w, h, expected.data(), expected.data(), 2, 2));
-    MP_SetThreadCount(8);
-    Buffer small(64 * 64, 1);
-    ASSERT_EQ(0, MP_MT_BoxBlurGrey16(1, 1, 64, 64, small.data(), small.data(), 2, 2)); // starts the threads
+    for (int r : {4, 300})
+    {
+        Buffer expected(grey);
+        MP_SetThreadCount(1);
+        ASSERT_EQ(0, MP_MT_BoxBlurGrey16(2 * r, 2, w, h, expected.data(), expected.data(), 2, 2));
+        MP_SetThreadCount(8);
+        Buffer small(64 * 64, 1);
+        ASSERT_EQ(0, MP_MT_BoxBlurGrey16(1, 1, 64, 64, small.data(), small.data(), 2, 2)); // starts the threads
 
-    Buffer g(grey);
-    rlimit old{};
-    ASSERT_EQ(getrlimit(RLIMIT_AS, &old), 0);
-    rlimit tight = old;
-    tight.rlim_cur = static_cast<rlim_t>(AddressSpaceBytes() + (8 << 20));
-    ASSERT_EQ(setrlimit(RLIMIT_AS, &tight), 0);
-    // Free blocks the heap still holds at the temporary's size would hide it: taken first.
-    std::vector<void*> taken;
-    while (taken.size() < 1000)
-        if (void* b = std::malloc(bytes))
-            taken.push_back(b);
-        else
-            break;
-    const int result = MP_MT_BoxBlurGrey16(r, 2, w, h, g.data(), g.data(), 2, 2);
-    for (void* b : taken)
-        std::free(b);
-    setrlimit(RLIMIT_AS, &old);
-    EXPECT_EQ(0, result);
-    EXPECT_TRUE(g == expected);
+        Buffer g(grey);
+        rlimit old{};
+        ASSERT_EQ(getrlimit(RLIMIT_AS, &old), 0);
+        rlimit tight = old;
+        tight.rlim_cur = static_cast<rlim_t>(AddressSpaceBytes() + (8 << 20));
+        ASSERT_EQ(setrlimit(RLIMIT_AS, &tight), 0);
+        // Free blocks the heap still holds at the temporary's size would hide it: taken first.
+        std::vector<void*> taken;
+        while (taken.size() < 1000)
+            if (void* b = std::malloc(bytes))
+                taken.push_back(b);
+            else
+                break;
+        const int result = MP_MT_BoxBlurGrey16(2 * r, 2, w, h, g.data(), g.data(), 2, 2);
+        for (void* b : taken)
+            std::free(b);
+        setrlimit(RLIMIT_AS, &old);
+        EXPECT_EQ(0, result) << r;
+        EXPECT_TRUE(g == expected) << r;
+    }
 }
