@@ -60,7 +60,7 @@ struct PassData
     void* sums = nullptr;
     int sumSlots = 1;          // rows of column sums at sums, one per row stripe
     void* rings = nullptr;     // the ring passes' blocks, one per stripe
-    int ringStripes = 0;       // stripes of a pass through rings; 0: through a temporary image
+    int ringStripes = 0;       // stripes of a pass through rings; 0: a temporary image or the in-place rounds
     int ringRows = 0;          // rows per ring
     std::size_t ringSlot = 0;  // bytes per stripe's block: its ring, then its column sums
     void* halo = nullptr;      // in place over several stripes: each stripe's outside rows, see HaloTask
@@ -584,7 +584,8 @@ template <class T, int Stride> void HaloTask(TaskFuncParams tfp)
 // horizontal results of the rows the vertical window needs go to the stripe's ring of d.ringRows
 // rows (row k in slot k mod ringRows) as the window reaches them, kept as the samples read back
 // (RingCell), which spares the vertical loop widening them. The input rows read lie below every
-// row written so far, so a single stripe may blur in place.
+// row written so far, so a single stripe may blur in place; several stripes in place read their
+// neighbours' rows from the halos HaloTask kept.
 template <class Kind, class Acc, int Stride, int Mask, class Norm> void RingTask(TaskFuncParams tfp)
 {
     using T = typename Kind::T;
@@ -635,7 +636,8 @@ template <class Kind, class Acc, int Stride, int Mask, class Norm> void RowInPla
     using T = typename Kind::T;
     const auto& d = *static_cast<const PassData*>(tfp.task_data);
     const std::size_t rowLen = static_cast<std::size_t>(d.w) * Stride;
-    T* row = reinterpret_cast<T*>(static_cast<char*>(d.rings) + static_cast<std::size_t>(tfp.stripe) * d.ringSlot);
+    T* row =
+        reinterpret_cast<T*>(static_cast<char*>(d.rings) + static_cast<std::size_t>(tfp.stripe) * d.ringSlot);
     T* image = static_cast<T*>(d.out);
     for (int y = tfp.y_start; y < tfp.y_end; ++y)
     {
@@ -934,8 +936,7 @@ template <class Kind, int Stride, int Mask, class Norm> struct Blur
                 if (r < 1) continue;
             }
             Pass pass{std::min(r, w - 1), chain && k > 0 ? dst : src, 0, false, 0};
-            if (kRings && edges == Edges::Replicated)
-                pass.ringStripes = RingStripes(pass.r, h, threaded);
+            if (kRings && edges == Edges::Replicated) pass.ringStripes = RingStripes(pass.r, h, threaded);
             const std::size_t rings = pass.ringStripes * RingSlotBytes<std::int64_t>(pass.r, w, h, Stride);
             // In place over several stripes, each stripe keeps the rows it reads from its
             // neighbours in a halo first; where rings and halos would outweigh the temporary image,
@@ -999,7 +1000,7 @@ private:
         int r;
         const T* in;
         int ringStripes;
-        bool halo; // in place over several ring stripes: a halo round first
+        bool halo;         // in place over several ring stripes: a halo round first
         int columnStripes; // in place through a row round and a column round, see ColumnInPlaceTask
     };
 };

@@ -1,18 +1,24 @@
 #include "engine/mp_boxblur.h"
 #include "engine/mp_params.h"
 #include "engine/mp_settings.h"
+#include "engine/mp_task.h"
 
 #include <gtest/gtest.h>
+
+#include <QThreadPool>
 
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -355,16 +361,16 @@ TEST_F(BoxBlur, InPlaceOverSeveralStripesMatchesTheDefinition)
         int threads, w, h, r;
     };
     for (const Case c : {Case{3, 21, 400, 15}, Case{3, 21, 400, 16}, Case{3, 21, 403, 4}, Case{8, 21, 400, 5},
-                         Case{8, 21, 400, 6}, Case{8, 21, 517, 1}, Case{8, 21, 517, 7}, Case{3, 2100, 200, 50},
-                         Case{8, 2100, 200, 50}, Case{8, 3000, 120, 70}})
+                         Case{8, 21, 400, 6}, Case{8, 21, 517, 1}, Case{8, 21, 517, 7},
+                         Case{3, 2100, 200, 50}, Case{8, 2100, 200, 50}, Case{8, 3000, 120, 70}})
     {
         MP_SetThreadCount(c.threads);
         const int w = c.w, h = c.h, r = c.r;
         const Buffer rgb = Noise(w * h * 3, 41 + r);
         const Buffer grey = Noise(w * h, 43 + r);
         const Buffer once = ReferencePass(rgb, w, h, 3, r, false, false);
-        const std::string at = std::to_string(c.threads) + " threads, h " + std::to_string(h) + ", r " +
-                               std::to_string(r);
+        const std::string at =
+            std::to_string(c.threads) + " threads, h " + std::to_string(h) + ", r " + std::to_string(r);
 
         Buffer inPlace(rgb);
         EXPECT_EQ(0, MP_MT_BoxBlurRGB48(r, 1, w, h, inPlace.data(), inPlace.data(), 6, 6));
@@ -381,9 +387,10 @@ TEST_F(BoxBlur, InPlaceOverSeveralStripesMatchesTheDefinition)
         EXPECT_EQ(ReferencePass(grey, w, h, 1, r, true, false), g) << at;
         // Kernel 2r + 1 over two passes: radii r + 1 and r, each pass with its own stripes.
         Buffer split(grey), tmp(grey.size());
-        EXPECT_EQ(0, MP_MT_BlurUnsignedShortBufferKernelSizeTmp(2 * r + 1, 2, w, h, split.data(), split.data(),
-                                                                2, 2, tmp.data()));
-        EXPECT_EQ(ReferencePass(ReferencePass(grey, w, h, 1, r + 1, false, false), w, h, 1, r, false, false), split)
+        EXPECT_EQ(0, MP_MT_BlurUnsignedShortBufferKernelSizeTmp(2 * r + 1, 2, w, h, split.data(),
+                                                                split.data(), 2, 2, tmp.data()));
+        EXPECT_EQ(ReferencePass(ReferencePass(grey, w, h, 1, r + 1, false, false), w, h, 1, r, false, false),
+                  split)
             << at;
     }
 }
@@ -398,6 +405,26 @@ long AddressSpaceBytes()
     while (status >> key)
         if (key == "VmSize:" && status >> kb) return kb * 1024;
     return 0;
+}
+// Has the task pool start all its threads now: a thread it would start under the tight address
+// space below could not get its stack, and its task would never run.
+void StartAllPoolThreads()
+{
+    const int n = QThreadPool::globalInstance()->maxThreadCount();
+    static std::atomic<int> arrived;
+    arrived = 0;
+    TaskFuncParams tfp;
+    tfp.int_arg1 = n;
+    MP_RunStripesOf(
+        [](TaskFuncParams t)
+        {
+            ++arrived;
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (arrived < t.int_arg1 && std::chrono::steady_clock::now() < until)
+                std::this_thread::yield();
+        },
+        tfp, 0, n, n);
+    EXPECT_EQ(arrived, n);
 }
 } // namespace
 
@@ -419,8 +446,7 @@ TEST_F(BoxBlur, InPlaceOverSeveralStripesNeedsNoTemporaryImage)
         MP_SetThreadCount(1);
         ASSERT_EQ(0, MP_MT_BoxBlurGrey16(2 * r, 2, w, h, expected.data(), expected.data(), 2, 2));
         MP_SetThreadCount(8);
-        Buffer small(64 * 64, 1);
-        ASSERT_EQ(0, MP_MT_BoxBlurGrey16(1, 1, 64, 64, small.data(), small.data(), 2, 2)); // starts the threads
+        StartAllPoolThreads();
 
         Buffer g(grey);
         rlimit old{};
