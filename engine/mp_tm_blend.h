@@ -285,6 +285,27 @@ inline MP_Window3x3 MP_LuminanceWindow3x3(const std::uint16_t* luminance, int wi
     return w;
 }
 
+// One pixel of MP_PointRows from `in` into `out` (they may be one pixel); `local`: the generic
+// variant weighs the record's local adjustments.
+template <class H, bool Generic>
+inline void MP_PointPixel(const MP_TaskContext& c, const Params* p, int x, int y, bool wrap, bool local,
+                          const std::uint16_t* in, std::uint16_t* out)
+{
+    if constexpr (Generic)
+    {
+        const MP_RGBf c0 = MP_LoadSamples(in);
+        const float g = local ? MP_GeometryOpacity(x, y, c.width, c.height, c.geometryBlock, p) : 1.0f;
+        if (g <= 0.0f)
+        {
+            MP_StoreSamples(out, c0);
+            return;
+        }
+        MP_StoreSamples(out, MP_BlendWithWeight(c0, H::Effect(c, p, x, y, wrap, c0), g, c.layerMethod, c.opacity));
+    }
+    else
+        H::Fast(c, p, x, y, wrap, in, out);
+}
+
 // Rows of a pointwise head whose output pixel depends on its input pixel and its position:
 // H::Effect(context, params, x, y, wrap, c0) gives the generic variant's effect colour, which is
 // blended with the source by the context's layer method, opacity and local adjustments (a pixel
@@ -300,22 +321,7 @@ template <class H, bool Generic> void MP_PointRows(TaskFuncParams tfp)
         for (int x = 0; x < c.width; ++x)
         {
             const std::size_t i = (static_cast<std::size_t>(y) * c.width + x) * 3;
-            if constexpr (Generic)
-            {
-                const MP_RGBf c0 = MP_LoadSamples(c.source + i);
-                const float g =
-                    local ? MP_GeometryOpacity(x, y, c.width, c.height, c.geometryBlock, p) : 1.0f;
-                if (g <= 0.0f)
-                {
-                    MP_StoreSamples(c.work + i, c0);
-                    continue;
-                }
-                MP_StoreSamples(c.work + i,
-                                MP_BlendWithWeight(c0, H::Effect(c, p, x, y, wrap, c0), g, c.layerMethod,
-                                                   c.opacity));
-            }
-            else
-                H::Fast(c, p, x, y, wrap, c.source + i, c.work + i);
+            MP_PointPixel<H, Generic>(c, p, x, y, wrap, local, c.source + i, c.work + i);
         }
 }
 
