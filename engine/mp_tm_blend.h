@@ -220,6 +220,17 @@ void MP_TaskFillPowerLUT(TaskFuncParams tfp);
 // The context's luminance plane from its source for rows [y_start, y_end):
 // (wr R + wg G + wb B) >> 14 with 14-bit weights of the record's lumr, lumg, lumb.
 void MP_TaskLuminance16(TaskFuncParams tfp);
+// Those weights of a record, and one pixel's luminance by them: heads that keep no plane weigh
+// their pixels on the fly to the same values.
+struct MP_Luminance16Weights
+{
+    std::int64_t r = 0, g = 0, b = 0;
+};
+MP_Luminance16Weights MP_Luminance16WeightsOf(const Params* params);
+inline std::uint16_t MP_Luminance16(const MP_Luminance16Weights& w, const std::uint16_t* px)
+{
+    return static_cast<std::uint16_t>((w.r * px[0] + w.g * px[1] + w.b * px[2]) >> 14);
+}
 
 // ---- The effect head frame of the smoothing and creative families ----
 
@@ -300,7 +311,8 @@ inline void MP_PointPixel(const MP_TaskContext& c, const Params* p, int x, int y
             MP_StoreSamples(out, c0);
             return;
         }
-        MP_StoreSamples(out, MP_BlendWithWeight(c0, H::Effect(c, p, x, y, wrap, c0), g, c.layerMethod, c.opacity));
+        MP_StoreSamples(out,
+                        MP_BlendWithWeight(c0, H::Effect(c, p, x, y, wrap, c0), g, c.layerMethod, c.opacity));
     }
     else
         H::Fast(c, p, x, y, wrap, in, out);

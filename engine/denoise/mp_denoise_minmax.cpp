@@ -42,7 +42,7 @@ struct MinMax
 struct LuminanceContext : MP_TaskContext
 {
     std::uint16_t* plane = nullptr;
-    std::int64_t weights[3] = {};
+    MP_Luminance16Weights weights;
 };
 
 // The pixel as the head's rows write it, weighed into the plane as MP_TaskLuminance16 weighs it.
@@ -52,15 +52,15 @@ template <bool Generic> void LuminanceRows(TaskFuncParams tfp)
     const Params* p = tfp.params;
     const bool local = Generic && p->geometry_needed != 0;
     const bool wrap = MP_UI_GetPanoramaMode() != 0;
-    const std::int64_t wr = c.weights[0], wg = c.weights[1], wb = c.weights[2];
     for (int y = tfp.y_start; y < tfp.y_end; ++y)
     {
         const std::size_t row = static_cast<std::size_t>(y) * c.width;
         for (int x = 0; x < c.width; ++x)
         {
             std::uint16_t px[3];
-            MP_PointPixel<MP_FactorPoint<MinMax>, Generic>(c, p, x, y, wrap, local, c.source + 3 * (row + x), px);
-            c.plane[row + x] = static_cast<std::uint16_t>((wr * px[0] + wg * px[1] + wb * px[2]) >> 14);
+            MP_PointPixel<MP_FactorPoint<MinMax>, Generic>(c, p, x, y, wrap, local, c.source + 3 * (row + x),
+                                                           px);
+            c.plane[row + x] = MP_Luminance16(c.weights, px);
         }
     }
 }
@@ -138,8 +138,9 @@ int MP_calcPixelDeNoiseMinMax(int width, int height, const std::uint16_t* source
     MP_TaskContext c;
     MP_BeginHead(c, width, height, source, params, kLayerBlock, kGeometryBlock);
     c.work = destination;
-    return Run(c, width, height, params,
-               {MP_TaskDeNoiseMinMaxFast, MP_TaskDeNoiseMinMaxFast, MP_TaskDeNoiseMinMax, MP_TaskDeNoiseMinMax});
+    return Run(
+        c, width, height, params,
+        {MP_TaskDeNoiseMinMaxFast, MP_TaskDeNoiseMinMaxFast, MP_TaskDeNoiseMinMax, MP_TaskDeNoiseMinMax});
 }
 
 int MP_DeNoiseMinMaxLuminance(int width, int height, const std::uint16_t* source, std::uint16_t* luminance,
@@ -149,8 +150,7 @@ int MP_DeNoiseMinMaxLuminance(int width, int height, const std::uint16_t* source
     LuminanceContext c;
     MP_BeginHead(c, width, height, source, params, kLayerBlock, kGeometryBlock);
     c.plane = luminance;
-    c.weights[0] = MP_SliderInt(weighting->lumr * 16384.0f, -65536, 65536);
-    c.weights[1] = MP_SliderInt(weighting->lumg * 16384.0f, -65536, 65536);
-    c.weights[2] = MP_SliderInt(weighting->lumb * 16384.0f, -65536, 65536);
-    return Run(c, width, height, params, {TaskLuminanceFast, TaskLuminanceFast, TaskLuminance, TaskLuminance});
+    c.weights = MP_Luminance16WeightsOf(weighting);
+    return Run(c, width, height, params,
+               {TaskLuminanceFast, TaskLuminanceFast, TaskLuminance, TaskLuminance});
 }

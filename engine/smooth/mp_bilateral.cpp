@@ -48,8 +48,25 @@ enum SumKind
     Luminances = 4,
 };
 
+// A member that keeps no luminance plane: it weighs each sample from its source pixel, to the
+// values the plane would hold. Its pixels reach the work image only: the source stays as it was.
+struct SourceLuminance : MP_SmoothContext
+{
+    MP_Luminance16Weights weights;
+};
+
+// The luminance of sample j: the plane's, or (FromSource) weighed from the source.
+template <bool FromSource> int LuminanceAt(const MP_SmoothContext& c, std::size_t j)
+{
+    if constexpr (FromSource)
+        return MP_Luminance16(static_cast<const SourceLuminance&>(c).weights, c.source + 3 * j);
+    else
+        return c.luminance[j];
+}
+
 // w = radial weight x range weight of Ln - centre for every sample of the window of (x, y).
-template <bool Interior, int Kind> Sums Weigh(const MP_SmoothContext& c, int x, int y, int centre)
+template <bool Interior, int Kind, bool FromSource = false>
+Sums Weigh(const MP_SmoothContext& c, int x, int y, int centre)
 {
     const float* range = RangeWeight();
     const float* power = RangePower();
@@ -58,7 +75,7 @@ template <bool Interior, int Kind> Sums Weigh(const MP_SmoothContext& c, int x, 
                                    [&](int ky, int kx, int col)
                                    {
                                        const std::size_t j = static_cast<std::size_t>(y + ky) * c.width + col;
-                                       const int ln = c.luminance[j];
+                                       const int ln = LuminanceAt<FromSource>(c, j);
                                        const int d = ln - centre;
                                        const float wf = MP_RadialWeight(ky, kx) * range[d];
                                        const double w = wf;
@@ -77,9 +94,9 @@ template <bool Interior, int Kind> Sums Weigh(const MP_SmoothContext& c, int x, 
     return s;
 }
 
-int Plane(const MP_SmoothContext& c, int x, int y)
+template <bool FromSource = false> int Plane(const MP_SmoothContext& c, int x, int y)
 {
-    return c.luminance[static_cast<std::size_t>(y) * c.width + x];
+    return LuminanceAt<FromSource>(c, static_cast<std::size_t>(y) * c.width + x);
 }
 
 MP_RGBf Samples(const std::uint16_t* in)
@@ -112,13 +129,13 @@ float Clamp(float v, float hi)
 
 // Image smoothing and the variance de-noise: e = v c0 + (1 - v) mean with v the weighted mean of
 // the range powers, then by the curve at the plane value.
-struct Smooth
+template <bool FromSource> struct SmoothOf
 {
     template <bool Interior>
     static bool Generic(const MP_SmoothContext& c, const Params*, int x, int y, MP_RGBf c0, MP_RGBf* out)
     {
-        const int l0 = Plane(c, x, y);
-        const Sums s = Weigh<Interior, Colours | Powers>(c, x, y, l0);
+        const int l0 = Plane<FromSource>(c, x, y);
+        const Sums s = Weigh<Interior, Colours | Powers, FromSource>(c, x, y, l0);
         if (s.Empty()) return false;
         const float v = s.Ratio(s.p);
         const MP_RGBf mean = Scaled(s.Mean(), MP_SAMPLE_UNIT);
@@ -132,8 +149,8 @@ struct Smooth
     static void Fast(const MP_SmoothContext& c, const Params*, int x, int y, const std::uint16_t* in,
                      std::uint16_t* out)
     {
-        const int l0 = Plane(c, x, y);
-        const Sums s = Weigh<Interior, Colours | Powers>(c, x, y, l0);
+        const int l0 = Plane<FromSource>(c, x, y);
+        const Sums s = Weigh<Interior, Colours | Powers, FromSource>(c, x, y, l0);
         if (s.Empty()) return Copy(in, out);
         const float k = MP_CurveLUT[l0];
         const float v = s.Ratio(s.p);
@@ -145,6 +162,17 @@ struct Smooth
         out[2] = MP_ClampToSample(in[2] * a + b * mean.b);
     }
 };
+using Smooth = SmoothOf<false>;
+
+// The image smoothing head's own rows: no plane beside its work image.
+void TaskImageSmoothFromSource(TaskFuncParams tfp)
+{
+    MP_SmoothRows<SmoothOf<true>, true>(tfp);
+}
+void TaskImageSmoothFromSourceFast(TaskFuncParams tfp)
+{
+    MP_SmoothRows<SmoothOf<true>, false>(tfp);
+}
 
 // Channel smoothing: c0 (1 - s_c) + s_c mean_c with the amounts amount[0..2]; an empty window has
 // the mean 0.
@@ -316,15 +344,17 @@ int ExtendedRadius(float slider, float factor, const Params* p)
     return v < MP_NEIGHBOURHOOD_MAX_RADIUS ? static_cast<int>(v) : MP_NEIGHBOURHOOD_MAX_RADIUS;
 }
 
-const MP_BilateralSpec kImageSmooth{
-    500.0f,
-    false,
-    false,
-    false,
-    3,
-    4,
-    MP_TaskFillDeNoiseVarianceLUTs,
-    {MP_TaskImageSmoothFast, MP_TaskImageSmoothFast, MP_TaskImageSmooth, MP_TaskImageSmooth}};
+// Weighs its samples from the source (MP_calcPixelImageSmooth passes a SourceLuminance context).
+const MP_BilateralSpec kImageSmooth{500.0f,
+                                    false,
+                                    false,
+                                    false,
+                                    3,
+                                    4,
+                                    MP_TaskFillDeNoiseVarianceLUTs,
+                                    {TaskImageSmoothFromSourceFast, TaskImageSmoothFromSourceFast,
+                                     TaskImageSmoothFromSource, TaskImageSmoothFromSource},
+                                    true};
 const MP_BilateralSpec kChannelSmooth{
     500.0f,
     false,
@@ -383,7 +413,8 @@ int MP_RunBilateralHead(const MP_BilateralSpec& spec, MP_SmoothContext& c, int w
 
     // Every buffer before the first task: a failure leaves the destination as it was.
     MP_SmoothBuffers buffers;
-    if (!buffers.Take(width, height, !spec.luminanceInScratch)) return MP_OUTOFMEMORY;
+    if (!buffers.Take(width, height, !spec.luminanceInScratch && !spec.luminanceFromSource))
+        return MP_OUTOFMEMORY;
     MP_WorkImage ownWork(spec.luminanceInScratch ? width : 0, spec.luminanceInScratch ? height : 0);
     if (spec.luminanceInScratch)
     {
@@ -395,7 +426,7 @@ int MP_RunBilateralHead(const MP_BilateralSpec& spec, MP_SmoothContext& c, int w
         c.luminance = buffers.luminance.get();
         c.work = static_cast<std::uint16_t*>(MP_GetScratchBuffer(pixels * 6));
     }
-    if (!c.luminance || !c.work) return MP_OUTOFMEMORY;
+    if ((!c.luminance && !spec.luminanceFromSource) || !c.work) return MP_OUTOFMEMORY;
     MP_SetSmoothNeighbourhood(c, kernel, buffers.wrap.get(), params);
     c.area.halfLimit = MP_NEIGHBOURHOOD_MAX_RADIUS;
     c.area.wrapModulo = true;
@@ -409,7 +440,10 @@ int MP_RunBilateralHead(const MP_BilateralSpec& spec, MP_SmoothContext& c, int w
     const float radial = 65535.0f / (k * (2.0f * k));
 
     const TaskFuncParams tfp = MP_PrepareHeadTasks(c, params);
-    const auto luminance = [&] { return MP_RunSinglePass(MP_TaskLuminance16, tfp, height); };
+    const auto luminance = [&] {
+        return spec.luminanceFromSource ? !MP_UI_GetAbort()
+                                        : MP_RunSinglePass(MP_TaskLuminance16, tfp, height);
+    };
     const auto tables = [&]
     {
         MP_FillRadialWeights(kernel.radius, columns, radial);
@@ -506,7 +540,8 @@ void MP_TaskColorContrastFast(TaskFuncParams tfp)
 int MP_calcPixelImageSmooth(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
                             int, int, Params* params)
 {
-    MP_SmoothContext c;
+    SourceLuminance c;
+    c.weights = MP_Luminance16WeightsOf(params);
     c.power = (params->p[1][0] * 0.999f + 0.001f) * 2.0f;
     return MP_RunBilateralHead(kImageSmooth, c, width, height, source, destination, params);
 }

@@ -24,6 +24,8 @@ struct MP_BilateralSpec
     int geometryBlock;
     MP_TaskFunc table;
     MP_RowVariants rows;
+    // No plane: the rows weigh their samples from the source (the head's context says how).
+    bool luminanceFromSource = false;
 };
 
 // Runs a member whose own values (power, strength, channel amounts) the caller has put in `c`.

@@ -292,12 +292,13 @@ int Run(const Setup& setup, int width, int height, const std::uint16_t* source, 
     // scratch block is gone.
     const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     using Plane = std::unique_ptr<std::uint16_t, decltype(&std::free)>;
-    const auto allocatePlane = [&] { return Plane(static_cast<std::uint16_t*>(std::malloc(pixels * 2)), &std::free); };
+    const auto allocatePlane = [&]
+    { return Plane(static_cast<std::uint16_t*>(std::malloc(pixels * 2)), &std::free); };
     Plane plane(nullptr, &std::free);
     int denoised = MP_OUTOFMEMORY;
     if (buffers.denoised)
-        denoised = MP_calcPixelDeNoiseMinMax(width, height, source, buffers.denoised, sourcePixelBytes, pixelBytes,
-                                             copy.get());
+        denoised = MP_calcPixelDeNoiseMinMax(width, height, source, buffers.denoised, sourcePixelBytes,
+                                             pixelBytes, copy.get());
     else if ((plane = allocatePlane()))
         denoised = MP_DeNoiseMinMaxLuminance(width, height, source, plane.get(), copy.get(), params);
     g_OperationProgressSpan = span;
@@ -340,8 +341,8 @@ int Run(const Setup& setup, int width, int height, const std::uint16_t* source, 
 
     const int tasks = MP_UI_GetThreadCount();
     if (setup.masked)
-        MP_ShapeDetailMask(setup.mask.detailPower, setup.mask.brightness, 1.0f, setup.maskBlur, setup.mask.invert,
-                           tasks, width, height, plane.get(), buffers.mask, params);
+        MP_ShapeDetailMask(setup.mask.detailPower, setup.mask.brightness, 1.0f, setup.maskBlur,
+                           setup.mask.invert, tasks, width, height, plane.get(), buffers.mask, params);
     else
         MP_ShapeDetailMask(0.8f, 0.0f, c.strength, setup.maskBlur, 0, tasks, width, height, plane.get(),
                            buffers.mask, params);
