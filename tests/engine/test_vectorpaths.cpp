@@ -197,3 +197,37 @@ TEST_F(VectorPaths, BoxBlurRings)
     }
 }
 } // namespace
+
+// The table lookups store samples in pairs and run whole lines before a scalar tail: every length
+// around those steps, in place and out of place, gives what one lookup per sample gives.
+TEST(TableLookups, PairsAndTailsMatchOneLookupPerSample)
+{
+    std::vector<std::uint16_t> tables(3 * 65536);
+    for (std::size_t i = 0; i < tables.size(); ++i)
+        tables[i] = static_cast<std::uint16_t>(i * 40503u >> 3);
+    const Image source = EdgeNoise();
+    for (std::size_t n : {0, 1, 2, 31, 32, 33, 63, 64, 65, 97, 139})
+    {
+        std::vector<std::uint16_t> expectSamples(n), expectPixels(3 * n);
+        for (std::size_t i = 0; i < n; ++i)
+            expectSamples[i] = tables[source[i]];
+        for (std::size_t i = 0; i < 3 * n; ++i)
+            expectPixels[i] = tables[(i % 3) * 65536 + source[i]];
+
+        std::vector<std::uint16_t> out(3 * n + 1, 7);
+        MP_LookupSamples(source.data(), out.data(), n, tables.data());
+        EXPECT_TRUE(std::equal(expectSamples.begin(), expectSamples.end(), out.begin())) << n;
+        EXPECT_EQ(out[n], 7) << "wrote past the end, n = " << n;
+        std::vector<std::uint16_t> inPlace(source.begin(), source.begin() + n);
+        MP_LookupSamples(inPlace.data(), inPlace.data(), n, tables.data());
+        EXPECT_EQ(inPlace, expectSamples) << n;
+
+        std::fill(out.begin(), out.end(), 7);
+        MP_LookupPixels(source.data(), out.data(), n, tables.data());
+        EXPECT_TRUE(std::equal(expectPixels.begin(), expectPixels.end(), out.begin())) << n;
+        EXPECT_EQ(out[3 * n], 7) << "wrote past the end, n = " << n;
+        std::vector<std::uint16_t> pixelsInPlace(source.begin(), source.begin() + 3 * n);
+        MP_LookupPixels(pixelsInPlace.data(), pixelsInPlace.data(), n, tables.data());
+        EXPECT_EQ(pixelsInPlace, expectPixels) << n;
+    }
+}
