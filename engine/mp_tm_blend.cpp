@@ -11,6 +11,7 @@
 #include "engine/mp_spline.h"
 #include "engine/mp_workbuffers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -343,12 +344,37 @@ bool MP_RunColumnRounds(MP_TaskFunc task, TaskFuncParams tfp, int width, int hei
 bool MP_RunRowRounds(const MP_RowVariants& tasks, bool generic, TaskFuncParams tfp, int width, int height,
                      int every, int rowsPerThread)
 {
+    return MP_RunRowRounds(tasks, generic, tfp, width, height, every, rowsPerThread, {});
+}
+
+int MP_LargestRoundRows(int height, int rowsPerThread)
+{
+    if (height <= 0) return 0;
+    const int stripes = MP_UI_GetThreadCount();
+    const int rounds = MP_RowRoundCount(height, rowsPerThread);
+    int start = 0, largest = 0;
+    for (int r = 0; r < rounds; ++r)
+    {
+        const int end = std::max(start, MP_RoundStripeEnd(height, rounds, stripes, r, stripes));
+        largest = std::max(largest, end - start);
+        start = end;
+    }
+    return largest;
+}
+
+bool MP_RunRowRounds(const MP_RowVariants& tasks, bool generic, TaskFuncParams tfp, int width, int height,
+                     int every, int rowsPerThread, MP_RoundPrologue prologue)
+{
     if (height <= 0) return !MP_UI_GetAbort();
     const int stripes = MP_UI_GetThreadCount();
     const int rounds = MP_RowRoundCount(height, rowsPerThread);
     int start = 0;
     for (int r = 0; r < rounds; ++r)
     {
+        if (prologue.call &&
+            !prologue.call(prologue.data, start,
+                           std::max(start, MP_RoundStripeEnd(height, rounds, stripes, r, stripes))))
+            return false;
         for (int j = 1; j <= stripes; ++j)
         {
             const int end = MP_RoundStripeEnd(height, rounds, stripes, r, j);

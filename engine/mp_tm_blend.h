@@ -165,6 +165,17 @@ int MP_RoundStripeEnd(int height, int rounds, int stripes, int r, int j);
 // the work image is then incomplete and must not reach the destination.
 bool MP_RunRowRounds(const MP_RowVariants& tasks, bool generic, TaskFuncParams tfp, int width, int height,
                      int every, int rowsPerThread = 64);
+// Called before a round's tasks start with the round's rows [first, end); false stops the phase
+// as the abort switch does. Lets a head prepare what a round reads in a block of a few rows.
+struct MP_RoundPrologue
+{
+    bool (*call)(void* data, int first, int end) = nullptr;
+    void* data = nullptr;
+};
+bool MP_RunRowRounds(const MP_RowVariants& tasks, bool generic, TaskFuncParams tfp, int width, int height,
+                     int every, int rowsPerThread, MP_RoundPrologue prologue);
+// The most rows one round of the row phase takes.
+int MP_LargestRoundRows(int height, int rowsPerThread);
 
 // The phases of a head whose context is filled (work image included): prepares its local
 // adjustments, fills a table with `fastTable` or `genericTable` for the variant it runs (null: no
