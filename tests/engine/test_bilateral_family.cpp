@@ -333,8 +333,8 @@ TEST(BilateralFamily, GenericVariantsMatchTheFastOnes)
     }
 }
 
-// The image smoothing weighs its samples from the source instead of a luminance plane; these are
-// the bytes the plane gave (FNV-1a of the result), for both variants, the panorama walk, weights
+// The image smoothing keeps only the rows a round reads of its luminance plane; these are the
+// bytes the whole plane gave (FNV-1a of the result), for both variants, the panorama walk, weights
 // whose sum passes full scale (the 16-bit luminance wraps) and a run in place.
 TEST(ImageSmooth, KeepsTheBytesOfItsLuminancePlane)
 {
