@@ -256,6 +256,10 @@ template <DisplayView View> struct DisplayRow
             }
             else if constexpr (View == DisplayView::Gamma)
             {
+                // Three table loads per pixel keep the loop busy; the next source lines are asked
+                // for ahead so the loads do not also wait on memory.
+                if ((j & 15) == 0)
+                    __builtin_prefetch(row + static_cast<std::ptrdiff_t>((fx0 + (j + 256) * dx) >> 14) * 3);
                 r = gamma[p[0]];
                 g = gamma[p[1]];
                 b = gamma[p[2]];

@@ -45,9 +45,6 @@ using Stretcher = int (*)(int, int, const std::uint16_t*, std::uint16_t*, int, i
 int Run(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int a, int b,
         Params* params, Stretcher stretch)
 {
-    const double s = params->p[0][0];
-    float t = static_cast<float>(0.25 * std::pow(s, 2.0) + 0.00005);
-    t = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
     const int layertype = static_cast<int>(params->p[kLayerBlock][0]);
     const float layeropa = static_cast<float>(params->p[kLayerBlock][1] * 0.01);
 
@@ -81,22 +78,8 @@ int Run(int width, int height, const std::uint16_t* source, std::uint16_t* desti
         for (int k = 0; k < kLevels; ++k)
             tables[k] += tables[static_cast<std::size_t>(i) * kLevels + k];
 
-    const std::uint64_t n = static_cast<std::uint64_t>(width) * height * 3;
-    const float invN = 1.0f / static_cast<float>(n);
     float black = 0.0f, white = 1.0f;
-    bool whiteFound = false;
-    std::uint64_t cum = 0;
-    for (int k = 0; k < kLevels; ++k)
-    {
-        cum += tables[k];
-        const float f = static_cast<float>(cum) * invN;
-        if (f <= t) black = static_cast<float>(k) / 65535.0f;
-        if (!whiteFound && f > 1.0f - t / 4.0f)
-        {
-            white = static_cast<float>(k) / 65535.0f;
-            whiteFound = true;
-        }
-    }
+    MP_WeighedBWLevels(tables, static_cast<std::uint64_t>(width) * height * 3, params->p[0][0], &black, &white);
     MP_ReportOperationProgress(0.5f);
 
     MP_PrepareGeometrySets(width, height, kGeometryBlock, params);
@@ -132,6 +115,29 @@ int Run(int width, int height, const std::uint16_t* source, std::uint16_t* desti
     return result;
 }
 } // namespace
+
+void MP_WeighedBWLevels(const std::uint32_t* histogram, std::uint64_t samples, double spread, float* black,
+                        float* white)
+{
+    float t = static_cast<float>(0.25 * std::pow(spread, 2.0) + 0.00005);
+    t = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
+    const float invN = 1.0f / static_cast<float>(samples);
+    *black = 0.0f;
+    *white = 1.0f;
+    bool whiteFound = false;
+    std::uint64_t cum = 0;
+    for (int k = 0; k < kLevels; ++k)
+    {
+        cum += histogram[k];
+        const float f = static_cast<float>(cum) * invN;
+        if (f <= t) *black = static_cast<float>(k) / 65535.0f;
+        if (!whiteFound && f > 1.0f - t / 4.0f)
+        {
+            *white = static_cast<float>(k) / 65535.0f;
+            whiteFound = true;
+        }
+    }
+}
 
 int MP_calcPixelWeighedBW(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
                           int a, int b, Params* params)

@@ -14,3 +14,8 @@ int MP_calcPixelWeighedBW(int width, int height, const std::uint16_t* source, st
 // The same, every sample moved only half-way to its stretched value.
 int MP_calcPixelHalfWeighedBW(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
                               int sourceBpp, int destinationBpp, Params* params);
+
+// The black and white points (0..1) of a histogram of 65,536 levels counting `samples` samples, at
+// spread s as above: the levels where the running share passes t and 1 - t / 4.
+void MP_WeighedBWLevels(const std::uint32_t* histogram, std::uint64_t samples, double spread, float* black,
+                        float* white);

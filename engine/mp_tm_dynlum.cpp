@@ -1,11 +1,14 @@
 #include "engine/mp_tm_dynlum.h"
 
+#include "engine/mp_bwpoint.h"
+#include "engine/mp_colour_frame.h"
 #include "engine/mp_colour_rgbtransform.h"
 #include "engine/mp_defs.h"
 #include "engine/mp_dispatcher.h"
 #include "engine/mp_geometry.h"
 #include "engine/mp_params.h"
 #include "engine/mp_settings.h"
+#include "engine/mp_simd.h"
 #include "engine/mp_task.h"
 #include "engine/mp_tm_blend.h"
 #include "engine/mp_tm_bwpoint.h"
@@ -37,8 +40,10 @@ int Finish(int width, int height, const std::uint16_t* source, const std::uint16
     return MP_FinishEffect(width, height, source, work, destination, params, kLayerBlock, kGeometryBlock);
 }
 
-int Dynamic(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int a, int b,
-            Params* params, int curvePasses)
+// The head through a work image: for a pre-filter (its weights need the whole picture) or a final
+// blend with the source.
+int DynamicWithWorkImage(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int a,
+                         int b, Params* params, int curvePasses)
 {
     MP_WorkImage work(width, height);
     if (!work.image) return MP_OUTOFMEMORY;
@@ -58,6 +63,155 @@ int Dynamic(int width, int height, const std::uint16_t* source, std::uint16_t* d
     const int r = MP_calcPixelWeighedBW(width, height, work.image, work.image, a, b, copy.get());
     if (r != MP_SUCCESS) return r;
     return Finish(width, height, source, work.image, destination, params);
+}
+
+// The head without a work image: the curve and the black and white point are point operations, so
+// the pixels go through a small block per stripe, once for the histogram of the curve's result and
+// once more for the result itself, which is written straight into the destination.
+class StreamedDynamic
+{
+public:
+    StreamedDynamic(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                    const Params* params, int curvePasses)
+        : width_(width), height_(height), source_(source), destination_(destination), params_(params),
+          curvePasses_(curvePasses)
+    {
+    }
+
+    int Run()
+    {
+        // Every block before the first pass: a shortage leaves the destination as it was.
+        stripes_ = std::max(1, std::min(MP_UI_GetThreadCount(), height_));
+        const std::size_t bytes = kLevels * sizeof(float) + kLevels * sizeof(std::uint16_t) +
+                                  static_cast<std::size_t>(stripes_) *
+                                      (kLevels * sizeof(std::uint32_t) + 3 * kBlockPixels * sizeof(std::uint16_t));
+        block_.reset(static_cast<char*>(std::malloc(bytes)));
+        if (!block_) return MP_OUTOFMEMORY;
+        gain_ = reinterpret_cast<float*>(block_.get());
+        counts_ = reinterpret_cast<std::uint32_t*>(gain_ + kLevels);
+        blocks_ = reinterpret_cast<std::uint16_t*>(counts_ + static_cast<std::size_t>(stripes_) * kLevels);
+        stretch_ = blocks_ + static_cast<std::size_t>(stripes_) * 3 * kBlockPixels;
+
+        auto record = std::make_unique<Params>(*params_);
+        WriteCurve(record.get(), params_);
+        TaskFuncParams tfp;
+        tfp.params = record.get();
+        tfp.task_data = gain_;
+        MP_RunStripes(MP_TaskFillGradationLUT, tfp, 0, kLevels);
+        if (MP_UI_GetAbort()) return MP_ABORTED;
+
+        tfp.task_data = this;
+        MP_RunStripesOf([](TaskFuncParams t) { static_cast<StreamedDynamic*>(t.task_data)->CountStripe(t); },
+                        tfp, 0, height_, stripes_);
+        // Tables of stripes that never started hold no counts.
+        if (MP_UI_GetAbort()) return MP_ABORTED;
+        for (int k = 1; k < stripes_; ++k)
+        {
+            const std::uint32_t* from = counts_ + static_cast<std::size_t>(k) * kLevels;
+            for (int i = 0; i < kLevels; ++i)
+                counts_[i] += from[i];
+        }
+        float black = 0.0f, white = 1.0f;
+        MP_WeighedBWLevels(counts_, static_cast<std::uint64_t>(width_) * height_ * 3, 0.0, &black, &white);
+        MP_ReportOperationProgress(0.5f);
+
+        record->lummin = black;
+        record->lummax = white;
+        MP_ColourContext table;
+        table.table = stretch_;
+        tfp.task_data = &table;
+        MP_RunStripes(MP_TaskBWPointLUT, tfp, 0, kLevels);
+        if (MP_UI_GetAbort()) return MP_ABORTED;
+
+        // From here on nothing can fail: the stripes start whatever the abort switch says, as a
+        // picture left half written could not be put back.
+        tfp.task_data = this;
+        for (int k = 0; k < stripes_; ++k)
+        {
+            tfp.y_start = MP_StripeEnd(0, height_, k, stripes_);
+            tfp.y_end = MP_StripeEnd(0, height_, k + 1, stripes_);
+            tfp.stripe = k;
+            if (tfp.y_end > tfp.y_start)
+                MP_RunTask([](TaskFuncParams t) { static_cast<StreamedDynamic*>(t.task_data)->WriteStripe(t); },
+                           tfp);
+        }
+        MP_WaitTasks();
+        MP_ReportOperationProgress(1.0f);
+        return MP_SUCCESS;
+    }
+
+private:
+    static constexpr int kLevels = 65536;
+    static constexpr std::size_t kBlockPixels = 8192;
+
+    // The curve (once or twice) over the pixels [first, first + n) into the stripe's block.
+    const std::uint16_t* Curve(int stripe, std::size_t first, std::size_t n) const
+    {
+        std::uint16_t* block = blocks_ + static_cast<std::size_t>(stripe) * 3 * kBlockPixels;
+        MP_ApplyGradationGain(source_ + 3 * first, block, n, gain_, params_);
+        for (int pass = 1; pass < curvePasses_; ++pass)
+            MP_ApplyGradationGain(block, block, n, gain_, params_);
+        return block;
+    }
+
+    template <class Use> void Blocks(const TaskFuncParams& t, Use use) const
+    {
+        const std::size_t last = static_cast<std::size_t>(t.y_end) * width_;
+        for (std::size_t p = static_cast<std::size_t>(t.y_start) * width_; p < last; p += kBlockPixels)
+        {
+            const std::size_t n = std::min(kBlockPixels, last - p);
+            use(p, n, Curve(t.stripe, p, n));
+        }
+    }
+
+    void CountStripe(const TaskFuncParams& t) const
+    {
+        std::uint32_t* counts = counts_ + static_cast<std::size_t>(t.stripe) * kLevels;
+        std::fill(counts, counts + kLevels, 0u);
+        Blocks(t,
+               [&](std::size_t, std::size_t n, const std::uint16_t* curved)
+               {
+                   for (std::size_t i = 0; i < 3 * n; ++i)
+                       ++counts[curved[i]];
+               });
+    }
+
+    void WriteStripe(const TaskFuncParams& t) const
+    {
+        Blocks(t, [&](std::size_t p, std::size_t n, const std::uint16_t* curved)
+               { MP_LookupSamples(curved, destination_ + 3 * p, 3 * n, stretch_); });
+    }
+
+    struct Free
+    {
+        void operator()(char* p) const { std::free(p); }
+    };
+
+    const int width_;
+    const int height_;
+    const std::uint16_t* const source_;
+    std::uint16_t* const destination_;
+    const Params* const params_;
+    const int curvePasses_;
+    int stripes_ = 1;
+    std::unique_ptr<char, Free> block_;
+    float* gain_ = nullptr;
+    std::uint32_t* counts_ = nullptr;
+    std::uint16_t* blocks_ = nullptr;
+    std::uint16_t* stretch_ = nullptr;
+};
+
+int Dynamic(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int a, int b,
+            Params* params, int curvePasses)
+{
+    // The final blend's decision needs its local adjustments prepared (the work image path prepares
+    // them again at its end, after the heads it calls).
+    MP_PrepareGeometrySets(width, height, kGeometryBlock, params);
+    const int layertype = MP_SliderInt(params->p[kLayerBlock][0], 0, 1 << 16);
+    const float layeropa = static_cast<float>(params->p[kLayerBlock][1] * 0.01);
+    if (MP_UI_GetPreFilterFlags() > 0 || MP_NeedsEffectBlend(layertype, layeropa, params))
+        return DynamicWithWorkImage(width, height, source, destination, a, b, params, curvePasses);
+    return StreamedDynamic(width, height, source, destination, params, curvePasses).Run();
 }
 
 // Per channel the smallest level whose running count reaches `count`.

@@ -222,3 +222,10 @@ int MP_calcPixelLogGradationLagrange(int width, int height, const std::uint16_t*
         copy->p[kCurveBlock][i] *= copy->p[kCurveBlock][i];
     return Run(width, height, source, destination, a, b, copy.get(), true);
 }
+
+void MP_ApplyGradationGain(const std::uint16_t* source, std::uint16_t* destination, std::size_t pixels,
+                           const float* gain, const Params* params)
+{
+    MP_PointLoop<ScaleByGain>::Run(source, destination, std::size_t{0}, pixels, gain, params->lumr, params->lumg,
+                                   params->lumb);
+}

@@ -2,6 +2,7 @@
 
 #include "engine/mp_task.h"
 
+#include <cstddef>
 #include <cstdint>
 
 struct Params;
@@ -22,3 +23,9 @@ int MP_calcPixelLogGradationLagrange(int width, int height, const std::uint16_t*
 // Gain-table task: entries [y_start, y_end) of the float table in task_data from block 0 of the
 // record: curve(i / 65535) / (i / 65535), entry 0 holding 0.
 void MP_TaskFillGradationLUT(TaskFuncParams tfp);
+
+// The fast rows of the gradation curve over `pixels` pixels: each scaled by the gain table entry
+// of its luminance (the record's weights), as the head does without layer, local adjustments and
+// pre-filter. Source and destination may be one buffer.
+void MP_ApplyGradationGain(const std::uint16_t* source, std::uint16_t* destination, std::size_t pixels,
+                           const float* gain, const Params* params);

@@ -382,3 +382,37 @@ void MP_GetMemoryInfo(float* totalMB, float* availableMB)
     if (totalMB) *totalMB = 2048.0f;
     if (availableMB) *availableMB = 1400.0f;
 }
+
+void MP_AllocWorkMasks(int width, int height)
+{
+    const bool sameSize = g_work.width == width && g_work.height == height;
+    const bool keptFits = g_kept.image && g_kept.mask && g_kept.width == width && g_kept.height == height;
+    if ((g_work.image && g_work.mask && sameSize) || (!(g_work.mask && sameSize) && keptFits))
+    {
+        MP_AllocWorkBuffers(width, height);
+        return;
+    }
+    if (!(g_work.mask && sameSize))
+    {
+        MP_FreeWorkBuffers();
+        FreeSet(g_kept);
+        if (width <= 0 || height <= 0) return;
+        g_work.mask = AllocatePlane(PixelCount(width, height) * 2);
+        if (g_work.mask) MP_MT_FillGrey16(g_work.mask, width, height, 0xFFFF);
+    }
+    if (g_work.mask && !g_work.mask2) g_work.mask2 = AllocatePlane(PixelCount(width, height) * 2);
+    if (!g_work.mask || !g_work.mask2)
+    {
+        FreeSet(g_work);
+        return;
+    }
+    g_work.width = width;
+    g_work.height = height;
+}
+
+void MP_AllocWorkImage()
+{
+    if (!g_work.mask || g_work.image) return;
+    g_work.image = AllocatePlane(PixelCount(g_work.width, g_work.height) * 6);
+    if (!g_work.image) FreeSet(g_work);
+}

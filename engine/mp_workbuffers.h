@@ -73,3 +73,14 @@ void MP_ResetVideoClock();
 // System queries.
 void MP_GetDiskFreeSpace(const char* path, double* totalMB, double* freeMB);
 void MP_GetMemoryInfo(float* totalMB, float* availableMB);
+
+// ---- Work buffers of a mask generator ----
+
+// A set of the two masks without the work image, for a mask generator (which reads no work image):
+// the image is taken only afterwards by MP_AllocWorkImage, so it does not add to what the generator
+// itself needs. A set of this size that has its image (or a kept one) is completed as
+// MP_AllocWorkBuffers does; a new set has its first mask full. On failure no buffer is left.
+void MP_AllocWorkMasks(int width, int height);
+// Adds the work image to a set that has its first mask but no image; on failure the whole set is
+// released, as if it could not be had.
+void MP_AllocWorkImage();

@@ -256,7 +256,9 @@ void LookRun::RunOperator(int index, const std::uint16_t* source)
     const bool maskEffect = MP_IsMaskEffect(k) != 0;
     if (maskEffect)
     {
-        MP_AllocWorkBuffers(m_width, m_height);
+        // A generator reads no work image: it is taken after the generator, and after its second
+        // mask is gone, so that it does not add to what the generator needs.
+        MP_AllocWorkMasks(m_width, m_height);
         MP_UI_SetCalcForceMode(1);
     }
     const bool effective = CPostProcessing::IsOperatorEffective(op);
@@ -367,6 +369,7 @@ void LookRun::RunOperator(int index, const std::uint16_t* source)
     // Only mask generators use the second work mask; after the last one it would add to what the
     // later operators need.
     if (maskEffect && !MaskOperatorFollows(index)) MP_FreeWorkMask2();
+    if (maskEffect) MP_AllocWorkImage();
 
     // After a mask operator every later operator only changes the masked part.
     std::uint16_t* work = MP_GetWorkImage();

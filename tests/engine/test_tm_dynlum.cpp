@@ -131,6 +131,94 @@ TEST(TmDynamicLuminance, OpacityBlendsAndFailuresOfCalledHeadsPassOn)
     EXPECT_EQ(out, Image(src.size(), 3));
 }
 
+namespace
+{
+// The head's definition spelled out with the heads it is made of: the curve (once or twice), then
+// the weighted black and white point at spread 0, on a picture of their own.
+Image ComposedDynamic(const Image& src, int w, int h, const Params& p, int passes)
+{
+    Image work = src;
+    for (int pass = 0; pass < passes; ++pass)
+    {
+        auto curve = Record(1);
+        MP_DynamicLuminanceCurve(p.p[0][0], p.p[1][0], curve->p[0]);
+        EXPECT_EQ(MP_calcPixelGradationLagrange(w, h, work.data(), work.data(), 6, 6, curve.get()), MP_SUCCESS);
+    }
+    auto bw = Record(1);
+    EXPECT_EQ(MP_calcPixelWeighedBW(w, h, work.data(), work.data(), 6, 6, bw.get()), MP_SUCCESS);
+    return work;
+}
+
+int g_abortAtReport = 0;
+int g_reportCount = 0;
+void AbortingSink(int, float)
+{
+    if (++g_reportCount == g_abortAtReport) MP_UI_SetAbort(1);
+}
+} // namespace
+
+// Without a final blend the head goes without a work image of its own: its bytes stay those of the
+// heads it is made of, in place or not, once or twice, whatever the thread count, for pictures of
+// several blocks per stripe and pictures lower than the thread count.
+TEST(TmDynamicLuminance, WithoutWorkImageGivesTheBytesOfItsHeads)
+{
+    struct Size
+    {
+        int w, h;
+    };
+    for (const Size size : {Size{200, 100}, Size{7, 3}})
+    {
+        const Image src = Picture(size.w, size.h);
+        auto p = Dynamic(0.85f, 0.4f);
+        for (int passes : {1, 2})
+        {
+            Engine(1);
+            const Image expected = ComposedDynamic(src, size.w, size.h, *p, passes);
+            ASSERT_NE(expected, src);
+            const Head head = passes == 1 ? MP_calcPixelDynamicLuminance : MP_calcPixelDoubleDynamicLuminance;
+            for (int threads : {1, 5})
+            {
+                SCOPED_TRACE(testing::Message() << size.w << "x" << size.h << ", " << passes << " passes, "
+                                                << threads << " threads");
+                Engine(threads);
+                EXPECT_EQ(ApplyHead(head, src, size.w, size.h, p.get()), expected);
+                Image inPlace = src;
+                ASSERT_EQ(head(size.w, size.h, inPlace.data(), inPlace.data(), 6, 6, p.get()), MP_SUCCESS);
+                EXPECT_EQ(inPlace, expected);
+            }
+        }
+    }
+}
+
+// An abort at any point of the run leaves the picture either as it was or wholly done: the result
+// is written only once nothing can stop it half-way.
+TEST(TmDynamicLuminance, AnAbortLeavesThePictureUntouchedOrComplete)
+{
+    Engine(3);
+    const int w = 90, h = 60;
+    const Image src = Picture(w, h);
+    auto p = Dynamic(0.3f, 0.6f);
+    const Image expected = ComposedDynamic(src, w, h, *p, 1);
+    MP_SetProgressSink(AbortingSink);
+    int aborted = 0;
+    for (g_abortAtReport = 1; g_abortAtReport <= 6; ++g_abortAtReport)
+    {
+        SCOPED_TRACE(g_abortAtReport);
+        g_reportCount = 0;
+        Image picture = src;
+        const int r = MP_RunPixelOperation("MP_calcPixelDynamicLuminance", w, h, picture.data(), picture.data(),
+                                           6, 6, p.get(), 1, 0.0f, 1.0f);
+        aborted += MP_UI_GetAbort();
+        MP_UI_SetAbort(0);
+        if (r == MP_SUCCESS)
+            EXPECT_EQ(picture, expected);
+        else
+            EXPECT_TRUE(picture == src || picture == expected);
+    }
+    MP_SetProgressSink(nullptr);
+    EXPECT_GT(aborted, 0) << "the run reports before its end";
+}
+
 TEST(TmAutoRGBTransform, SearchDepthSetsTheIterationCount)
 {
     Engine(1);

@@ -270,3 +270,48 @@ TEST_F(KeptWorkBuffers, AFailedAllocationLeavesNoBufferAndNothingKept)
         EXPECT_TRUE(MaskFull(8 * 4));
     }
 }
+
+// A mask generator's set: the two masks first, the image only after the generator. The mask the
+// generator built stays when the image comes; a failure at any block leaves no set behind.
+TEST_F(KeptWorkBuffers, MasksFirstAndTheImageAfterTheGenerator)
+{
+    MP_AllocWorkMasks(8, 4);
+    EXPECT_EQ(g_allocations, 2);
+    EXPECT_EQ(MP_GetWorkImage(), nullptr);
+    ASSERT_NE(MP_GetWorkMask2(), nullptr);
+    EXPECT_TRUE(MaskFull(8 * 4));
+    MP_GetWorkMask()[3] = 12;
+    MP_FreeWorkMask2();
+    MP_AllocWorkImage();
+    EXPECT_EQ(g_allocations, 3);
+    ASSERT_NE(MP_GetWorkImage(), nullptr);
+    EXPECT_EQ(MP_GetWorkMask()[3], 12);
+    EXPECT_EQ(MP_GetWorkWidth(), 8);
+
+    // A later generator of the run finds the whole set and only gets its second mask back; the
+    // image is there already.
+    MP_AllocWorkMasks(8, 4);
+    MP_AllocWorkImage();
+    EXPECT_EQ(g_allocations, 4);
+    EXPECT_EQ(MP_GetWorkMask()[3], 12);
+
+    // Kept for the next part, the set is taken whole, with a full mask.
+    MP_FreeWorkBuffers();
+    MP_AllocWorkMasks(8, 4);
+    EXPECT_EQ(g_allocations, 4);
+    EXPECT_NE(MP_GetWorkImage(), nullptr);
+    EXPECT_TRUE(MaskFull(8 * 4));
+
+    for (const int failAt : {1, 2, 3})
+    {
+        SCOPED_TRACE(failAt);
+        MP_FreeWorkBuffers();
+        MP_FreeKeptWorkBuffers();
+        g_allocations = 0;
+        g_failAt = failAt;
+        MP_AllocWorkMasks(8, 4);
+        MP_AllocWorkImage();
+        EXPECT_TRUE(NoneLeft());
+        g_failAt = 0;
+    }
+}

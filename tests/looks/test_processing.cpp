@@ -961,3 +961,59 @@ TEST_F(Processing, IntensityBlendsTheStacksChange)
 }
 
 } // namespace
+
+namespace
+{
+// What the work buffers held while each operator of a run ran.
+struct SeenBuffers
+{
+    std::string key;
+    bool image;
+    bool mask2;
+};
+} // namespace
+
+// Mask generators read no work image: the first one of the stack runs before the image is taken,
+// so the image does not add to what the generator needs; the operators after it still change only
+// the masked part.
+TEST_F(Processing, TheWorkImageIsTakenAfterTheFirstMaskGenerator)
+{
+    RunRecorder recorder;
+    std::vector<SeenBuffers> seen;
+    recorder.effect = [&](const std::string& key, int w, int h, std::uint16_t* buffer)
+    {
+        if (key == "MP_calcPixelMaskLuminance" || key == "MP_calcPixelBasicTools")
+            seen.push_back({key, MP_GetWorkImage() != nullptr, MP_GetWorkMask2() != nullptr});
+        if (key == "MP_calcPixelMaskLuminance")
+        {
+            std::uint16_t* mask = MP_GetWorkMask();
+            ASSERT_NE(mask, nullptr);
+            for (int i = 0; i < w * h; ++i)
+                mask[i] = i % w < w / 2 ? 65535 : 0;
+        }
+        else if (key == "MP_calcPixelBasicTools")
+            std::fill(buffer, buffer + static_cast<std::size_t>(w) * h * 3, 60000);
+    };
+    Prepare(8, 4, true);
+    CPostProcessing look;
+    look.m_vOperators.append(Operator("MP_calcPixelMaskLuminance", {0.5f}));
+    look.m_vOperators.append(Operator("MP_calcPixelMaskLuminance", {0.5f}));
+    look.m_vOperators.append(Operator("MP_calcPixelBasicTools", {0.8f}));
+    look.Process(8, 4, true);
+
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_FALSE(seen[0].image) << "the first generator runs before the image is taken";
+    EXPECT_TRUE(seen[0].mask2);
+    EXPECT_TRUE(seen[1].image) << "a later generator finds the image of the run";
+    EXPECT_TRUE(seen[1].mask2);
+    EXPECT_TRUE(seen[2].image);
+    EXPECT_FALSE(seen[2].mask2) << "the second mask is gone after the last generator";
+    const std::uint16_t* result = GetProcessingBuffer(true);
+    for (std::size_t i = 0; i < source.size(); ++i)
+    {
+        if ((i / 3) % 8 < 4)
+            ASSERT_NEAR(result[i], 60000, 4) << i;
+        else
+            ASSERT_EQ(result[i], source[i]) << i;
+    }
+}
