@@ -11,6 +11,7 @@
 #include "engine/mp_spline.h"
 #include "engine/mp_workbuffers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -343,12 +344,37 @@ bool MP_RunColumnRounds(MP_TaskFunc task, TaskFuncParams tfp, int width, int hei
 bool MP_RunRowRounds(const MP_RowVariants& tasks, bool generic, TaskFuncParams tfp, int width, int height,
                      int every, int rowsPerThread)
 {
+    return MP_RunRowRounds(tasks, generic, tfp, width, height, every, rowsPerThread, {});
+}
+
+int MP_LargestRoundRows(int height, int rowsPerThread)
+{
+    if (height <= 0) return 0;
+    const int stripes = MP_UI_GetThreadCount();
+    const int rounds = MP_RowRoundCount(height, rowsPerThread);
+    int start = 0, largest = 0;
+    for (int r = 0; r < rounds; ++r)
+    {
+        const int end = std::max(start, MP_RoundStripeEnd(height, rounds, stripes, r, stripes));
+        largest = std::max(largest, end - start);
+        start = end;
+    }
+    return largest;
+}
+
+bool MP_RunRowRounds(const MP_RowVariants& tasks, bool generic, TaskFuncParams tfp, int width, int height,
+                     int every, int rowsPerThread, MP_RoundPrologue prologue)
+{
     if (height <= 0) return !MP_UI_GetAbort();
     const int stripes = MP_UI_GetThreadCount();
     const int rounds = MP_RowRoundCount(height, rowsPerThread);
     int start = 0;
     for (int r = 0; r < rounds; ++r)
     {
+        if (prologue.call &&
+            !prologue.call(prologue.data, start,
+                           std::max(start, MP_RoundStripeEnd(height, rounds, stripes, r, stripes))))
+            return false;
         for (int j = 1; j <= stripes; ++j)
         {
             const int end = MP_RoundStripeEnd(height, rounds, stripes, r, j);
@@ -386,20 +412,24 @@ void MP_TaskFillPowerLUT(TaskFuncParams tfp)
         MP_WorkLUT[i] = static_cast<float>(std::pow(i * 0.000015259022, static_cast<double>(e)));
 }
 
+MP_Luminance16Weights MP_Luminance16WeightsOf(const Params* params)
+{
+    return {MP_SliderInt(params->lumr * 16384.0f, -65536, 65536),
+            MP_SliderInt(params->lumg * 16384.0f, -65536, 65536),
+            MP_SliderInt(params->lumb * 16384.0f, -65536, 65536)};
+}
+
 void MP_TaskLuminance16(TaskFuncParams tfp)
 {
     const MP_TaskContext& c = MP_HeadContext(tfp);
-    const Params* p = tfp.params;
-    const std::int64_t wr = MP_SliderInt(p->lumr * 16384.0f, -65536, 65536);
-    const std::int64_t wg = MP_SliderInt(p->lumg * 16384.0f, -65536, 65536);
-    const std::int64_t wb = MP_SliderInt(p->lumb * 16384.0f, -65536, 65536);
+    const MP_Luminance16Weights w = MP_Luminance16WeightsOf(tfp.params);
     for (int y = tfp.y_start; y < tfp.y_end; ++y)
     {
         const std::size_t row = static_cast<std::size_t>(y) * c.width;
         const std::uint16_t* in = c.source + row * 3;
         std::uint16_t* out = c.luminance + row;
         for (int x = 0; x < c.width; ++x, in += 3)
-            out[x] = static_cast<std::uint16_t>((wr * in[0] + wg * in[1] + wb * in[2]) >> 14);
+            out[x] = MP_Luminance16(w, in);
     }
 }
 

@@ -165,6 +165,17 @@ int MP_RoundStripeEnd(int height, int rounds, int stripes, int r, int j);
 // the work image is then incomplete and must not reach the destination.
 bool MP_RunRowRounds(const MP_RowVariants& tasks, bool generic, TaskFuncParams tfp, int width, int height,
                      int every, int rowsPerThread = 64);
+// Called before a round's tasks start with the round's rows [first, end); false stops the phase
+// as the abort switch does. Lets a head prepare what a round reads in a block of a few rows.
+struct MP_RoundPrologue
+{
+    bool (*call)(void* data, int first, int end) = nullptr;
+    void* data = nullptr;
+};
+bool MP_RunRowRounds(const MP_RowVariants& tasks, bool generic, TaskFuncParams tfp, int width, int height,
+                     int every, int rowsPerThread, MP_RoundPrologue prologue);
+// The most rows one round of the row phase takes.
+int MP_LargestRoundRows(int height, int rowsPerThread);
 
 // The phases of a head whose context is filled (work image included): prepares its local
 // adjustments, fills a table with `fastTable` or `genericTable` for the variant it runs (null: no
@@ -220,6 +231,17 @@ void MP_TaskFillPowerLUT(TaskFuncParams tfp);
 // The context's luminance plane from its source for rows [y_start, y_end):
 // (wr R + wg G + wb B) >> 14 with 14-bit weights of the record's lumr, lumg, lumb.
 void MP_TaskLuminance16(TaskFuncParams tfp);
+// Those weights of a record, and one pixel's luminance by them: heads that keep no plane weigh
+// their pixels on the fly to the same values.
+struct MP_Luminance16Weights
+{
+    std::int64_t r = 0, g = 0, b = 0;
+};
+MP_Luminance16Weights MP_Luminance16WeightsOf(const Params* params);
+inline std::uint16_t MP_Luminance16(const MP_Luminance16Weights& w, const std::uint16_t* px)
+{
+    return static_cast<std::uint16_t>((w.r * px[0] + w.g * px[1] + w.b * px[2]) >> 14);
+}
 
 // ---- The effect head frame of the smoothing and creative families ----
 
@@ -285,6 +307,28 @@ inline MP_Window3x3 MP_LuminanceWindow3x3(const std::uint16_t* luminance, int wi
     return w;
 }
 
+// One pixel of MP_PointRows from `in` into `out` (they may be one pixel); `local`: the generic
+// variant weighs the record's local adjustments.
+template <class H, bool Generic>
+inline void MP_PointPixel(const MP_TaskContext& c, const Params* p, int x, int y, bool wrap, bool local,
+                          const std::uint16_t* in, std::uint16_t* out)
+{
+    if constexpr (Generic)
+    {
+        const MP_RGBf c0 = MP_LoadSamples(in);
+        const float g = local ? MP_GeometryOpacity(x, y, c.width, c.height, c.geometryBlock, p) : 1.0f;
+        if (g <= 0.0f)
+        {
+            MP_StoreSamples(out, c0);
+            return;
+        }
+        MP_StoreSamples(out,
+                        MP_BlendWithWeight(c0, H::Effect(c, p, x, y, wrap, c0), g, c.layerMethod, c.opacity));
+    }
+    else
+        H::Fast(c, p, x, y, wrap, in, out);
+}
+
 // Rows of a pointwise head whose output pixel depends on its input pixel and its position:
 // H::Effect(context, params, x, y, wrap, c0) gives the generic variant's effect colour, which is
 // blended with the source by the context's layer method, opacity and local adjustments (a pixel
@@ -300,22 +344,7 @@ template <class H, bool Generic> void MP_PointRows(TaskFuncParams tfp)
         for (int x = 0; x < c.width; ++x)
         {
             const std::size_t i = (static_cast<std::size_t>(y) * c.width + x) * 3;
-            if constexpr (Generic)
-            {
-                const MP_RGBf c0 = MP_LoadSamples(c.source + i);
-                const float g =
-                    local ? MP_GeometryOpacity(x, y, c.width, c.height, c.geometryBlock, p) : 1.0f;
-                if (g <= 0.0f)
-                {
-                    MP_StoreSamples(c.work + i, c0);
-                    continue;
-                }
-                MP_StoreSamples(c.work + i,
-                                MP_BlendWithWeight(c0, H::Effect(c, p, x, y, wrap, c0), g, c.layerMethod,
-                                                   c.opacity));
-            }
-            else
-                H::Fast(c, p, x, y, wrap, c.source + i, c.work + i);
+            MP_PointPixel<H, Generic>(c, p, x, y, wrap, local, c.source + i, c.work + i);
         }
 }
 

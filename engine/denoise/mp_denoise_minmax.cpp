@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 
 namespace
 {
@@ -36,6 +37,63 @@ struct MinMax
         out[2] = MP_ClampToSample(b * f);
     }
 };
+
+// The luminance variant's context: where the luminances go and their 14-bit channel weights.
+struct LuminanceContext : MP_TaskContext
+{
+    std::uint16_t* plane = nullptr;
+    MP_Luminance16Weights weights;
+};
+
+// The pixel as the head's rows write it, weighed into the plane as MP_TaskLuminance16 weighs it.
+template <bool Generic> void LuminanceRows(TaskFuncParams tfp)
+{
+    const auto& c = static_cast<const LuminanceContext&>(MP_HeadContext(tfp));
+    const Params* p = tfp.params;
+    const bool local = Generic && p->geometry_needed != 0;
+    const bool wrap = MP_UI_GetPanoramaMode() != 0;
+    for (int y = tfp.y_start; y < tfp.y_end; ++y)
+    {
+        const std::size_t row = static_cast<std::size_t>(y) * c.width;
+        for (int x = 0; x < c.width; ++x)
+        {
+            std::uint16_t px[3];
+            MP_PointPixel<MP_FactorPoint<MinMax>, Generic>(c, p, x, y, wrap, local, c.source + 3 * (row + x),
+                                                           px);
+            c.plane[row + x] = MP_Luminance16(c.weights, px);
+        }
+    }
+}
+
+void TaskLuminance(TaskFuncParams tfp)
+{
+    LuminanceRows<true>(tfp);
+}
+
+void TaskLuminanceFast(TaskFuncParams tfp)
+{
+    LuminanceRows<false>(tfp);
+}
+
+// The head's phases with the given rows; `c` set up but for its amounts and luminance plane.
+int Run(MP_TaskContext& c, int width, int height, Params* params, const MP_RowVariants& tasks)
+{
+    const float a = static_cast<float>(std::pow(params->p[0][0], 0.25f)) * 0.99f;
+    const MP_MinMaxGains g = MP_MinMaxStepGains(a);
+    c.amount[0] = a;
+    c.amount[1] = g.gain;
+    c.amount[2] = g.mix;
+    c.luminance =
+        static_cast<std::uint16_t*>(MP_GetScratchBuffer(static_cast<std::uint64_t>(width) * height * 2));
+    if (!c.luminance) return MP_OUTOFMEMORY;
+
+    const TaskFuncParams tfp = MP_PrepareHeadTasks(c, params);
+    const bool generic = MP_HeadIsGeneric(c, params);
+    const bool done = MP_RunSinglePass(MP_TaskLuminance16, tfp, height) &&
+                      MP_RunTablePhase(MP_TaskFillDeNoiseMinMaxLUTs, tfp) &&
+                      MP_RunRowRounds(tasks, generic, tfp, width, height, 8);
+    return done ? MP_SUCCESS : MP_ABORTED;
+}
 } // namespace
 
 MP_MinMaxGains MP_MinMaxStepGains(float a)
@@ -79,22 +137,20 @@ int MP_calcPixelDeNoiseMinMax(int width, int height, const std::uint16_t* source
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     MP_TaskContext c;
     MP_BeginHead(c, width, height, source, params, kLayerBlock, kGeometryBlock);
-    const float a = static_cast<float>(std::pow(params->p[0][0], 0.25f)) * 0.99f;
-    const MP_MinMaxGains g = MP_MinMaxStepGains(a);
-    c.amount[0] = a;
-    c.amount[1] = g.gain;
-    c.amount[2] = g.mix;
     c.work = destination;
-    c.luminance =
-        static_cast<std::uint16_t*>(MP_GetScratchBuffer(static_cast<std::uint64_t>(width) * height * 2));
-    if (!c.luminance) return MP_OUTOFMEMORY;
+    return Run(
+        c, width, height, params,
+        {MP_TaskDeNoiseMinMaxFast, MP_TaskDeNoiseMinMaxFast, MP_TaskDeNoiseMinMax, MP_TaskDeNoiseMinMax});
+}
 
-    const TaskFuncParams tfp = MP_PrepareHeadTasks(c, params);
-    const bool generic = MP_HeadIsGeneric(c, params);
-    const MP_RowVariants tasks{MP_TaskDeNoiseMinMaxFast, MP_TaskDeNoiseMinMaxFast, MP_TaskDeNoiseMinMax,
-                               MP_TaskDeNoiseMinMax};
-    const bool done = MP_RunSinglePass(MP_TaskLuminance16, tfp, height) &&
-                      MP_RunTablePhase(MP_TaskFillDeNoiseMinMaxLUTs, tfp) &&
-                      MP_RunRowRounds(tasks, generic, tfp, width, height, 8);
-    return done ? MP_SUCCESS : MP_ABORTED;
+int MP_DeNoiseMinMaxLuminance(int width, int height, const std::uint16_t* source, std::uint16_t* luminance,
+                              Params* params, const Params* weighting)
+{
+    if (width <= 0 || height <= 0) return MP_SUCCESS;
+    LuminanceContext c;
+    MP_BeginHead(c, width, height, source, params, kLayerBlock, kGeometryBlock);
+    c.plane = luminance;
+    c.weights = MP_Luminance16WeightsOf(weighting);
+    return Run(c, width, height, params,
+               {TaskLuminanceFast, TaskLuminanceFast, TaskLuminance, TaskLuminance});
 }

@@ -15,6 +15,12 @@ struct Params;
 int MP_calcPixelDeNoiseMinMax(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
                               int sourcePixelBytes, int pixelBytes, Params* params);
 
+// The luminance plane of what MP_calcPixelDeNoiseMinMax would write, without the image: each
+// pixel's result weighed as MP_TaskLuminance16 weighs it, with the luminance weights of
+// `weighting`. Same results and memory as the head, the destination replaced by the plane.
+int MP_DeNoiseMinMaxLuminance(int width, int height, const std::uint16_t* source, std::uint16_t* luminance,
+                              Params* params, const Params* weighting);
+
 // MP_CurveLUT from block 1 and MP_WorkLUT[i] = 0.111111 / (i + 0.001) over [y_start, y_end).
 void MP_TaskFillDeNoiseMinMaxLUTs(TaskFuncParams tfp);
 void MP_TaskDeNoiseMinMax(TaskFuncParams tfp);

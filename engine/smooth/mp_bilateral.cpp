@@ -10,9 +10,12 @@
 #include "engine/mp_tm_blend.h"
 #include "engine/mp_workbuffers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <new>
 
 namespace
 {
@@ -48,8 +51,58 @@ enum SumKind
     Luminances = 4,
 };
 
+// A member whose plane holds only the rows one round reads: `c.luminance` starts at row
+// `firstRow`, filled before each round from the source (which the rows leave as it was).
+struct BandedLuminance : MP_SmoothContext
+{
+    std::size_t firstSample = 0; // firstRow x width
+};
+
+// The luminance of sample j from the whole plane or (Banded) from the round's rows.
+template <bool Banded> int LuminanceAt(const MP_SmoothContext& c, std::size_t j)
+{
+    if constexpr (Banded)
+        return c.luminance[j - static_cast<const BandedLuminance&>(c).firstSample];
+    else
+        return c.luminance[j];
+}
+
+// The band's rows [y_start, y_end) of the luminance plane (as MP_TaskLuminance16 writes them).
+void TaskBandLuminance(TaskFuncParams tfp)
+{
+    const auto& c = static_cast<const BandedLuminance&>(MP_HeadContext(tfp));
+    const MP_Luminance16Weights w = MP_Luminance16WeightsOf(tfp.params);
+    for (int y = tfp.y_start; y < tfp.y_end; ++y)
+    {
+        const std::size_t row = static_cast<std::size_t>(y) * c.width;
+        const std::uint16_t* in = c.source + row * 3;
+        std::uint16_t* out = c.luminance + (row - c.firstSample);
+        for (int x = 0; x < c.width; ++x, in += 3)
+            out[x] = MP_Luminance16(w, in);
+    }
+}
+
+// The rows a round reads: its own and `reach` above and below, held to the picture.
+struct Band
+{
+    BandedLuminance* context;
+    TaskFuncParams tfp;
+    int reach;
+};
+bool FillBand(void* data, int first, int end)
+{
+    Band& band = *static_cast<Band*>(data);
+    BandedLuminance& c = *band.context;
+    const int lo = std::max(0, first - band.reach);
+    const int hi = std::min(c.height, end + band.reach);
+    c.firstSample = static_cast<std::size_t>(lo) * c.width;
+    if (hi > lo) MP_RunStripes(TaskBandLuminance, band.tfp, lo, hi - lo);
+    return !MP_UI_GetAbort();
+}
+
 // w = radial weight x range weight of Ln - centre for every sample of the window of (x, y).
-template <bool Interior, int Kind> Sums Weigh(const MP_SmoothContext& c, int x, int y, int centre)
+template <bool Interior, int Kind, bool Banded = false>
+Sums Weigh(const MP_SmoothContext& c, int x, int y, int centre)
 {
     const float* range = RangeWeight();
     const float* power = RangePower();
@@ -58,7 +111,7 @@ template <bool Interior, int Kind> Sums Weigh(const MP_SmoothContext& c, int x, 
                                    [&](int ky, int kx, int col)
                                    {
                                        const std::size_t j = static_cast<std::size_t>(y + ky) * c.width + col;
-                                       const int ln = c.luminance[j];
+                                       const int ln = LuminanceAt<Banded>(c, j);
                                        const int d = ln - centre;
                                        const float wf = MP_RadialWeight(ky, kx) * range[d];
                                        const double w = wf;
@@ -77,9 +130,9 @@ template <bool Interior, int Kind> Sums Weigh(const MP_SmoothContext& c, int x, 
     return s;
 }
 
-int Plane(const MP_SmoothContext& c, int x, int y)
+template <bool Banded = false> int Plane(const MP_SmoothContext& c, int x, int y)
 {
-    return c.luminance[static_cast<std::size_t>(y) * c.width + x];
+    return LuminanceAt<Banded>(c, static_cast<std::size_t>(y) * c.width + x);
 }
 
 MP_RGBf Samples(const std::uint16_t* in)
@@ -112,13 +165,13 @@ float Clamp(float v, float hi)
 
 // Image smoothing and the variance de-noise: e = v c0 + (1 - v) mean with v the weighted mean of
 // the range powers, then by the curve at the plane value.
-struct Smooth
+template <bool Banded> struct SmoothOf
 {
     template <bool Interior>
     static bool Generic(const MP_SmoothContext& c, const Params*, int x, int y, MP_RGBf c0, MP_RGBf* out)
     {
-        const int l0 = Plane(c, x, y);
-        const Sums s = Weigh<Interior, Colours | Powers>(c, x, y, l0);
+        const int l0 = Plane<Banded>(c, x, y);
+        const Sums s = Weigh<Interior, Colours | Powers, Banded>(c, x, y, l0);
         if (s.Empty()) return false;
         const float v = s.Ratio(s.p);
         const MP_RGBf mean = Scaled(s.Mean(), MP_SAMPLE_UNIT);
@@ -132,8 +185,8 @@ struct Smooth
     static void Fast(const MP_SmoothContext& c, const Params*, int x, int y, const std::uint16_t* in,
                      std::uint16_t* out)
     {
-        const int l0 = Plane(c, x, y);
-        const Sums s = Weigh<Interior, Colours | Powers>(c, x, y, l0);
+        const int l0 = Plane<Banded>(c, x, y);
+        const Sums s = Weigh<Interior, Colours | Powers, Banded>(c, x, y, l0);
         if (s.Empty()) return Copy(in, out);
         const float k = MP_CurveLUT[l0];
         const float v = s.Ratio(s.p);
@@ -145,6 +198,17 @@ struct Smooth
         out[2] = MP_ClampToSample(in[2] * a + b * mean.b);
     }
 };
+using Smooth = SmoothOf<false>;
+
+// The image smoothing head's own rows, on a band of the plane.
+void TaskImageSmoothBanded(TaskFuncParams tfp)
+{
+    MP_SmoothRows<SmoothOf<true>, true>(tfp);
+}
+void TaskImageSmoothBandedFast(TaskFuncParams tfp)
+{
+    MP_SmoothRows<SmoothOf<true>, false>(tfp);
+}
 
 // Channel smoothing: c0 (1 - s_c) + s_c mean_c with the amounts amount[0..2]; an empty window has
 // the mean 0.
@@ -316,6 +380,7 @@ int ExtendedRadius(float slider, float factor, const Params* p)
     return v < MP_NEIGHBOURHOOD_MAX_RADIUS ? static_cast<int>(v) : MP_NEIGHBOURHOOD_MAX_RADIUS;
 }
 
+// A plane of the round's rows only (MP_calcPixelImageSmooth passes a BandedLuminance context).
 const MP_BilateralSpec kImageSmooth{
     500.0f,
     false,
@@ -324,7 +389,8 @@ const MP_BilateralSpec kImageSmooth{
     3,
     4,
     MP_TaskFillDeNoiseVarianceLUTs,
-    {MP_TaskImageSmoothFast, MP_TaskImageSmoothFast, MP_TaskImageSmooth, MP_TaskImageSmooth}};
+    {TaskImageSmoothBandedFast, TaskImageSmoothBandedFast, TaskImageSmoothBanded, TaskImageSmoothBanded},
+    true};
 const MP_BilateralSpec kChannelSmooth{
     500.0f,
     false,
@@ -383,7 +449,13 @@ int MP_RunBilateralHead(const MP_BilateralSpec& spec, MP_SmoothContext& c, int w
 
     // Every buffer before the first task: a failure leaves the destination as it was.
     MP_SmoothBuffers buffers;
-    if (!buffers.Take(width, height, !spec.luminanceInScratch)) return MP_OUTOFMEMORY;
+    if (!buffers.Take(width, height, !spec.luminanceInScratch && !spec.luminanceBands)) return MP_OUTOFMEMORY;
+    // The band: the largest round's rows and the kernel's rows above and below (at most the picture).
+    const int bandRows = std::min(height, MP_LargestRoundRows(height, 64) + 2 * kernel.radius);
+    std::unique_ptr<std::uint16_t[]> band(
+        spec.luminanceBands ? new (std::nothrow) std::uint16_t[static_cast<std::size_t>(bandRows) * width]
+                            : nullptr);
+    if (spec.luminanceBands && !band) return MP_OUTOFMEMORY;
     MP_WorkImage ownWork(spec.luminanceInScratch ? width : 0, spec.luminanceInScratch ? height : 0);
     if (spec.luminanceInScratch)
     {
@@ -392,7 +464,7 @@ int MP_RunBilateralHead(const MP_BilateralSpec& spec, MP_SmoothContext& c, int w
     }
     else
     {
-        c.luminance = buffers.luminance.get();
+        c.luminance = spec.luminanceBands ? band.get() : buffers.luminance.get();
         c.work = static_cast<std::uint16_t*>(MP_GetScratchBuffer(pixels * 6));
     }
     if (!c.luminance || !c.work) return MP_OUTOFMEMORY;
@@ -409,14 +481,18 @@ int MP_RunBilateralHead(const MP_BilateralSpec& spec, MP_SmoothContext& c, int w
     const float radial = 65535.0f / (k * (2.0f * k));
 
     const TaskFuncParams tfp = MP_PrepareHeadTasks(c, params);
-    const auto luminance = [&] { return MP_RunSinglePass(MP_TaskLuminance16, tfp, height); };
+    // A banded plane is filled round by round.
+    const auto luminance = [&]
+    { return spec.luminanceBands ? !MP_UI_GetAbort() : MP_RunSinglePass(MP_TaskLuminance16, tfp, height); };
     const auto tables = [&]
     {
         MP_FillRadialWeights(kernel.radius, columns, radial);
         return !MP_UI_GetAbort() && MP_RunTablePhase(spec.table, tfp);
     };
     bool done = spec.luminanceFirst ? luminance() && tables() : tables() && luminance();
-    done = done && MP_RunRowRounds(spec.rows, MP_HeadIsGeneric(c, params), tfp, width, height, 1);
+    Band bandFill{spec.luminanceBands ? static_cast<BandedLuminance*>(&c) : nullptr, tfp, kernel.radius};
+    done = done && MP_RunRowRounds(spec.rows, MP_HeadIsGeneric(c, params), tfp, width, height, 1, 64,
+                                   {spec.luminanceBands ? FillBand : nullptr, &bandFill});
     return MP_CopyBackResult(done, c.work, destination, width, height);
 }
 
@@ -506,7 +582,7 @@ void MP_TaskColorContrastFast(TaskFuncParams tfp)
 int MP_calcPixelImageSmooth(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
                             int, int, Params* params)
 {
-    MP_SmoothContext c;
+    BandedLuminance c;
     c.power = (params->p[1][0] * 0.999f + 0.001f) * 2.0f;
     return MP_RunBilateralHead(kImageSmooth, c, width, height, source, destination, params);
 }

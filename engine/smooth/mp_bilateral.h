@@ -24,6 +24,9 @@ struct MP_BilateralSpec
     int geometryBlock;
     MP_TaskFunc table;
     MP_RowVariants rows;
+    // The plane holds only the rows a round reads, filled before the round (the head's context says
+    // where they start).
+    bool luminanceBands = false;
 };
 
 // Runs a member whose own values (power, strength, channel amounts) the caller has put in `c`.

@@ -282,20 +282,30 @@ int Run(const Setup& setup, int width, int height, const std::uint16_t* source, 
         g_OperationProgressSpan = span / 10.0f;
     else
         g_OperationProgressStep = -1;
-    const int denoised = MP_calcPixelDeNoiseMinMax(width, height, source, buffers.denoised, sourcePixelBytes,
-                                                   pixelBytes, copy.get());
-    g_OperationProgressSpan = span;
     struct RestoreStep
     {
         int step;
         ~RestoreStep() { g_OperationProgressStep = step; }
     } restore{step};
+    // Without a de-noised copy only its luminances are needed: the de-noise pass writes them into
+    // the plane itself, so the copy never exists. With one the plane comes after the pass, when its
+    // scratch block is gone.
+    const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    using Plane = std::unique_ptr<std::uint16_t, decltype(&std::free)>;
+    const auto allocatePlane = [&]
+    { return Plane(static_cast<std::uint16_t*>(std::malloc(pixels * 2)), &std::free); };
+    Plane plane(nullptr, &std::free);
+    int denoised = MP_OUTOFMEMORY;
+    if (buffers.denoised)
+        denoised = MP_calcPixelDeNoiseMinMax(width, height, source, buffers.denoised, sourcePixelBytes,
+                                             pixelBytes, copy.get());
+    else if ((plane = allocatePlane()))
+        denoised = MP_DeNoiseMinMaxLuminance(width, height, source, plane.get(), copy.get(), params);
+    g_OperationProgressSpan = span;
     if (denoised != MP_SUCCESS) return denoised;
     MP_FreeScratchBuffer();
 
-    const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    std::unique_ptr<std::uint16_t, decltype(&std::free)> plane(
-        static_cast<std::uint16_t*>(std::malloc(pixels * 2)), &std::free);
+    if (!plane) plane = allocatePlane();
     if (!plane) return MP_OUTOFMEMORY;
     c.luminance = plane.get();
 
@@ -310,9 +320,12 @@ int Run(const Setup& setup, int width, int height, const std::uint16_t* source, 
     tfp.params = params;
     tfp.task_data = &c;
     if (!MP_RunTablePhase(setup.table, tfp)) return MP_ABORTED;
-    c.source = buffers.denoised;
-    if (!MP_RunSinglePass(MP_TaskAdaptiveLuminance16_LocalContrast, tfp, height)) return MP_ABORTED;
-    c.source = source;
+    if (buffers.denoised)
+    {
+        c.source = buffers.denoised;
+        if (!MP_RunSinglePass(MP_TaskAdaptiveLuminance16_LocalContrast, tfp, height)) return MP_ABORTED;
+        c.source = source;
+    }
     if (buffers.freeDenoised)
     {
         std::free(buffers.denoised);
@@ -328,8 +341,8 @@ int Run(const Setup& setup, int width, int height, const std::uint16_t* source, 
 
     const int tasks = MP_UI_GetThreadCount();
     if (setup.masked)
-        MP_ShapeDetailMask(setup.mask.detailPower, setup.mask.brightness, 1.0f, setup.maskBlur, setup.mask.invert,
-                           tasks, width, height, plane.get(), buffers.mask, params);
+        MP_ShapeDetailMask(setup.mask.detailPower, setup.mask.brightness, 1.0f, setup.maskBlur,
+                           setup.mask.invert, tasks, width, height, plane.get(), buffers.mask, params);
     else
         MP_ShapeDetailMask(0.8f, 0.0f, c.strength, setup.maskBlur, 0, tasks, width, height, plane.get(),
                            buffers.mask, params);
@@ -374,13 +387,17 @@ int RunHead(const Setup& setup, int width, int height, const std::uint16_t* sour
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     Buffers buffers;
-    buffers.denoised = static_cast<std::uint16_t*>(std::malloc(pixels * 6));
     buffers.freeDenoised = true;
     buffers.allocateMask = true;
-    if (MP_UI_GetPreFilterFlags() >= 1)
+    // Only the pre-filter reads the de-noised image itself; without it the luminances suffice.
+    const bool preFilter = MP_UI_GetPreFilterFlags() >= 1;
+    if (preFilter)
+    {
+        buffers.denoised = static_cast<std::uint16_t*>(std::malloc(pixels * 6));
         buffers.weights = static_cast<std::uint16_t*>(std::malloc(pixels * 6));
+    }
     int result = MP_OUTOFMEMORY;
-    if (buffers.denoised)
+    if (buffers.denoised || !preFilter)
         result =
             Run(setup, width, height, source, destination, sourcePixelBytes, pixelBytes, params, buffers);
     std::free(buffers.mask);

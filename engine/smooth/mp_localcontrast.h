@@ -13,8 +13,10 @@ struct Params;
 // Blocks: p[0] radius (r0 = trunc(p[0][0] 500 previewscalingfactor unit_kernel_multiplier),
 // held to 500), p[1] strength (0.25 is none), p[2] curve over the centre luminance, p[3] layer,
 // p[4] local adjustments. Writes the destination directly; source and destination may be one
-// buffer. MP_SUCCESS; MP_OUTOFMEMORY when the mask, the de-noised copy or the luminance plane
-// cannot be had or the de-noise pass runs out of memory (destination untouched); MP_ABORTED.
+// buffer. The de-noised copy exists only while the pre-filter flags are set (the pre-filter reads
+// it); otherwise the de-noise pass writes its luminances straight into the plane. MP_SUCCESS;
+// MP_OUTOFMEMORY when the mask, the de-noised copy or the luminance plane cannot be had or the
+// de-noise pass runs out of memory (destination untouched); MP_ABORTED.
 // Leaves the progress context's start raised by half its span and the span halved.
 int MP_calcPixelLocalContrast(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
                               int sourcePixelBytes, int pixelBytes, Params* params);

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -330,4 +331,48 @@ TEST(BilateralFamily, GenericVariantsMatchTheFastOnes)
         Generic(p.get(), m.layerBlock);
         EXPECT_LE(MaxDifference(ApplyHead(m.head, src, w, h, p.get()), fast), 8) << m.name;
     }
+}
+
+// The image smoothing keeps only the rows a round reads of its luminance plane; these are the
+// bytes the whole plane gave (FNV-1a of the result), for both variants, the panorama walk, weights
+// whose sum passes full scale (the 16-bit luminance wraps) and a run in place.
+TEST(ImageSmooth, KeepsTheBytesOfItsLuminancePlane)
+{
+    struct Case
+    {
+        const char* name;
+        int threads;
+        bool panorama;
+        float opacity;
+        float lumScale;
+        bool inPlace;
+        std::uint64_t hash;
+    };
+    const Case cases[] = {
+        {"fast", 1, false, 100.0f, 1.0f, false, 0xdb90d808fe39bc80ull},
+        {"fast, three threads, in place", 3, false, 100.0f, 1.0f, true, 0xdb90d808fe39bc80ull},
+        {"generic", 3, false, 60.0f, 1.0f, false, 0x988122b5bf16667aull},
+        {"panorama", 3, true, 100.0f, 1.0f, false, 0xe87f4c58014a9427ull},
+        {"weights past full scale", 3, false, 100.0f, 2.5f, true, 0xa33a279523dd4300ull}};
+    const int w = 31, h = 23;
+    const Image src = Picture(w, h);
+    for (const Case& k : cases)
+    {
+        Engine(k.threads);
+        MP_UI_SetPanoramaMode(k.panorama ? 1 : 0);
+        auto p = Family(0.012f, 0.6f);
+        p->lumr *= k.lumScale;
+        p->lumg *= k.lumScale;
+        p->lumb *= k.lumScale;
+        p->p[3][1] = k.opacity;
+        Image out = k.inPlace ? src : Image(src.size(), 7);
+        ASSERT_EQ(
+            MP_calcPixelImageSmooth(w, h, k.inPlace ? out.data() : src.data(), out.data(), 6, 6, p.get()),
+            MP_SUCCESS);
+        std::uint64_t hash = 14695981039346656037ull;
+        for (std::uint16_t v : out)
+            hash = (hash ^ v) * 1099511628211ull;
+        EXPECT_EQ(hash, k.hash) << k.name << std::hex << " 0x" << hash;
+    }
+    Engine(3);
 }

@@ -1,11 +1,17 @@
 #include "engine/denoise/mp_denoise_minmax.h"
 #include "engine/mp_defs.h"
 #include "engine/mp_params.h"
+#include "engine/mp_settings.h"
+#include "engine/mp_tm_blend.h"
+#include "engine/mp_workbuffers.h"
 #include "test_tm_support.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 using namespace TmTest;
 
@@ -91,4 +97,72 @@ TEST(DeNoiseMinMax, CurveZeroLeavesThePicture)
     auto p = MinMaxRecord(1.0f);
     Curve(p.get(), 1, {0, 0, 0, 0, 0, 0});
     EXPECT_EQ(RunHead(picture, 9, 6, p.get()), picture);
+}
+
+// The luminance-only form gives, for every variant of the rows, exactly the luminance of the
+// picture the head writes: the local contrast takes it in place of a de-noised copy. The
+// luminance weights come from their own record, and the 14-bit sum wraps as a plane's would.
+TEST(DeNoiseMinMax, LuminanceFormGivesTheLuminanceOfTheHeadsPicture)
+{
+    struct Case
+    {
+        const char* name;
+        int threads;
+        bool panorama;
+        float opacity;  // below 100: the generic variant
+        float lumScale; // luminance weights of the weighing record, times this
+    };
+    const Case cases[] = {{"fast", 1, false, 100.0f, 1.0f},
+                          {"fast, three threads", 3, false, 100.0f, 1.0f},
+                          {"generic", 3, false, 60.0f, 1.0f},
+                          {"panorama", 3, true, 100.0f, 1.0f},
+                          {"weights past full scale", 3, false, 100.0f, 2.5f}};
+    const int w = 17, h = 13;
+    const Image picture = Picture(w, h);
+    for (const Case& k : cases)
+    {
+        Engine(k.threads);
+        MP_UI_SetPanoramaMode(k.panorama ? 1 : 0);
+        auto p = MinMaxRecord(0.8f);
+        p->p[2][1] = k.opacity;
+        auto weighing = MinMaxRecord(0.8f);
+        weighing->lumr *= k.lumScale;
+        weighing->lumg *= k.lumScale;
+        weighing->lumb *= k.lumScale;
+        const Image image = RunHead(picture, w, h, p.get());
+        std::vector<std::uint16_t> plane(static_cast<std::size_t>(w) * h, 1);
+        EXPECT_EQ(MP_DeNoiseMinMaxLuminance(w, h, picture.data(), plane.data(), p.get(), weighing.get()),
+                  MP_SUCCESS);
+        const MP_Luminance16Weights weights = MP_Luminance16WeightsOf(weighing.get());
+        std::vector<std::uint16_t> expected(plane.size());
+        for (std::size_t i = 0; i < expected.size(); ++i)
+        {
+            const std::int64_t sum =
+                weights.r * image[3 * i] + weights.g * image[3 * i + 1] + weights.b * image[3 * i + 2];
+            expected[i] = static_cast<std::uint16_t>(sum >> 14);
+        }
+        EXPECT_EQ(plane, expected) << k.name;
+        if (k.lumScale > 1.0f)
+            EXPECT_TRUE(std::any_of(image.begin(), image.end(), [](int v) { return v > 30000; }));
+    }
+    Engine(3);
+}
+
+TEST(DeNoiseMinMax, LuminanceFormWithoutItsScratchBlockOrAfterAnAbortWritesNothing)
+{
+    Engine(2);
+    const int w = 9, h = 7;
+    const Image picture = Picture(w, h);
+    auto p = MinMaxRecord(0.8f);
+    std::vector<std::uint16_t> plane(static_cast<std::size_t>(w) * h, 5);
+    MP_FreeScratchBuffer();
+    MP_SetScratchBufferLimit(static_cast<std::uint64_t>(w) * h * 2 - 1);
+    EXPECT_EQ(MP_DeNoiseMinMaxLuminance(w, h, picture.data(), plane.data(), p.get(), p.get()),
+              MP_OUTOFMEMORY);
+    MP_SetScratchBufferLimit(~std::uint64_t(0));
+    EXPECT_EQ(plane, std::vector<std::uint16_t>(plane.size(), 5));
+    MP_UI_SetAbort(1);
+    EXPECT_EQ(MP_DeNoiseMinMaxLuminance(w, h, picture.data(), plane.data(), p.get(), p.get()), MP_ABORTED);
+    MP_UI_SetAbort(0);
+    EXPECT_EQ(plane, std::vector<std::uint16_t>(plane.size(), 5));
 }
