@@ -947,12 +947,18 @@ template <class Kind, int Stride, int Mask, class Norm> struct Blur
             if (pass.halo && rings + halos >= count * sizeof(T)) pass.ringStripes = 0;
             // In place where no rings serve and no temporary image was given: a row round and a
             // column round with small blocks per stripe, where those stay below the temporary.
-            if (kRings && edges == Edges::Replicated && pass.ringStripes == 0 && pass.in == dst && ownTmp)
+            // Rings of a large radius (above an eighth of the image) give way to the column blocks
+            // too where those are smaller, so one large blur does not hold most of a plane.
+            const bool bulkyRings = pass.ringStripes > 0 && rings + halos > count * sizeof(T) / 8;
+            if (kRings && edges == Edges::Replicated && (pass.ringStripes == 0 || bulkyRings) &&
+                pass.in == dst && ownTmp)
             {
                 const int n = std::max(MP_StripeCount(h), MP_StripeCount(w));
                 const std::size_t columns = n * ColumnSlotBytes(pass.r, w, h, Stride, sizeof(T));
-                if (columns < count * sizeof(T))
+                if (columns < count * sizeof(T) && (pass.ringStripes == 0 || columns < rings + halos))
                 {
+                    pass.ringStripes = 0;
+                    pass.halo = false;
                     pass.columnStripes = n;
                     ringBytes = std::max(ringBytes, columns);
                 }

@@ -362,7 +362,8 @@ TEST_F(BoxBlur, InPlaceOverSeveralStripesMatchesTheDefinition)
     };
     for (const Case c : {Case{3, 21, 400, 15}, Case{3, 21, 400, 16}, Case{3, 21, 403, 4}, Case{8, 21, 400, 5},
                          Case{8, 21, 400, 6}, Case{8, 21, 517, 1}, Case{8, 21, 517, 7},
-                         Case{3, 2100, 200, 50}, Case{8, 2100, 200, 50}, Case{8, 3000, 120, 70}})
+                         Case{3, 2100, 200, 50}, Case{8, 2100, 200, 50}, Case{8, 3000, 120, 70},
+                         Case{1, 2100, 200, 50}, Case{1, 3000, 120, 70}})
     {
         MP_SetThreadCount(c.threads);
         const int w = c.w, h = c.h, r = c.r;
