@@ -2,6 +2,7 @@
 #include "engine/mp_params.h"
 #include "engine/mp_settings.h"
 #include "engine/mp_task.h"
+#include "test_tm_support.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,6 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <random>
 #include <string>
@@ -398,15 +398,7 @@ TEST_F(BoxBlur, InPlaceOverSeveralStripesMatchesTheDefinition)
 
 namespace
 {
-long AddressSpaceBytes()
-{
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    long kb = 0;
-    while (status >> key)
-        if (key == "VmSize:" && status >> kb) return kb * 1024;
-    return 0;
-}
+using TmTest::AddressSpaceBytes;
 // Has the task pool start all its threads now: a thread it would start under the tight address
 // space below could not get its stack, and its task would never run.
 void StartAllPoolThreads()
