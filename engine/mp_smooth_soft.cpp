@@ -4,9 +4,11 @@
 #include "engine/mp_colour_frame.h"
 #include "engine/mp_curve_tasks.h"
 #include "engine/mp_defs.h"
+#include "engine/mp_dispatcher.h"
 #include "engine/mp_lut.h"
 #include "engine/mp_params.h"
 #include "engine/mp_settings.h"
+#include "engine/mp_task.h"
 #include "engine/mp_tm_blend.h"
 #include "engine/mp_workbuffers.h"
 
@@ -14,6 +16,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -297,13 +300,79 @@ void BlurPlane(const SoftPlan& plan, int width, int height, std::uint16_t* plane
         MP_MT_BoxBlurGrey16(plan.blurSize, plan.blurPasses, width, height, plane, plane, 2, 2);
 }
 
+// The guide plane of a one-plane head. While a mirror holds the picture, the head reads its input
+// there and the plane takes the last third of the picture's own memory, so a masked look part
+// needs no extra plane for it; otherwise the plane is a block of its own.
+struct GuidePlane
+{
+    Buffer own{nullptr, &std::free};
+    std::uint16_t* plane = nullptr;
+    const std::uint16_t* mirror = nullptr;
+};
+
+GuidePlane TakeGuidePlane(std::uint16_t* picture, int width, int height)
+{
+    GuidePlane g;
+    const std::size_t pixels = PixelsOf(width, height);
+    g.mirror = pixels > 0 ? MP_PictureMirror(picture, width, height) : nullptr;
+    if (g.mirror)
+        g.plane = picture + 2 * pixels;
+    else
+    {
+        g.own = Allocate(pixels);
+        g.plane = g.own.get();
+    }
+    return g;
+}
+
+// The final rows when the guide sits in the picture's last third. Pixel p written overwrites the
+// guide samples [3p - 2N, 3p - 2N + 3) of an N-pixel picture, none after p, and a pixel reads its
+// guide sample before it writes. So once rows [0, D) are done, rows [D, E) may run side by side
+// when 3E - 2H <= D: about two thirds of the rest each time, the last row alone. Progress after
+// every part when `every` > 0.
+bool RunFinalOverTailGuide(const MP_RowVariants& tasks, bool generic, TaskFuncParams tfp, int width,
+                           int height, int every)
+{
+    const int stripes = MP_UI_GetThreadCount() > 0 ? MP_UI_GetThreadCount() : 1;
+    int done = 0;
+    while (done < height)
+    {
+        const int end = done >= height - 1 ? height : std::min(height - 1, (done + 2 * height) / 3);
+        const bool wrap = MP_UI_GetPanoramaMode() != 0;
+        const MP_TaskFunc task =
+            generic ? (wrap ? tasks.genericWrap : tasks.generic) : (wrap ? tasks.fastWrap : tasks.fast);
+        tfp.x_start = 0;
+        tfp.x_end = width;
+        for (int j = 0; j < stripes; ++j)
+        {
+            tfp.y_start = done + static_cast<int>(static_cast<std::int64_t>(end - done) * j / stripes);
+            tfp.y_end = done + static_cast<int>(static_cast<std::int64_t>(end - done) * (j + 1) / stripes);
+            if (tfp.y_end > tfp.y_start) MP_StartTask(task, tfp);
+        }
+        MP_WaitForAllTasks();
+        if (MP_UI_GetAbort()) return false;
+        if (every > 0) MP_ReportOperationProgress(static_cast<float>(end) / static_cast<float>(height));
+        done = end;
+    }
+    return true;
+}
+
 // Geometry sets, tables, guide, blur and final rows of a head whose context holds its image,
-// guide and (optional) weights. MP_SUCCESS or MP_ABORTED.
-int RunSoftPhases(MP_TaskContext& c, Params* params, const SoftPlan& plan, std::uint16_t* temporary)
+// guide and (optional) weights. With a mirror the context reads the mirror, the guide is the
+// picture's last third, and an abort puts the picture back from the mirror. MP_SUCCESS or
+// MP_ABORTED.
+int RunSoftPhases(MP_TaskContext& c, Params* params, const SoftPlan& plan, std::uint16_t* temporary,
+                  const std::uint16_t* mirror = nullptr)
 {
     const TaskFuncParams tfp = MP_PrepareHeadTasks(c, params);
     if (plan.powerTable && !MP_RunTablePhase(plan.powerTable, tfp)) return MP_ABORTED;
     if (!MP_RunTablePhase(plan.curveTable, tfp)) return MP_ABORTED;
+    const auto aborted = [&]
+    {
+        // On the calling thread: with the abort switch on, tasks would not start.
+        if (mirror) std::memcpy(c.work, mirror, PixelsOf(c.width, c.height) * 6);
+        return MP_ABORTED;
+    };
     if (plan.guideInOneTask)
     {
         TaskFuncParams one = tfp;
@@ -314,15 +383,16 @@ int RunSoftPhases(MP_TaskContext& c, Params* params, const SoftPlan& plan, std::
     else
     {
         const MP_RowVariants guide{plan.guideTask, plan.guideTask, plan.guideTask, plan.guideTask};
-        if (!MP_RunRowRounds(guide, false, tfp, c.width, c.height, 0)) return MP_ABORTED;
+        if (!MP_RunRowRounds(guide, false, tfp, c.width, c.height, 0)) return aborted();
     }
     const std::size_t plane = PixelsOf(c.width, c.height);
     for (int k = 0; k < plan.planes; ++k)
         BlurPlane(plan, c.width, c.height, c.luminance + k * plane, temporary);
-    if (MP_UI_GetAbort()) return MP_ABORTED;
-    return MP_RunRowRounds(plan.final, MP_HeadIsGeneric(c, params), tfp, c.width, c.height, plan.every)
-               ? MP_SUCCESS
-               : MP_ABORTED;
+    if (MP_UI_GetAbort()) return aborted();
+    const bool generic = MP_HeadIsGeneric(c, params);
+    const bool done = mirror ? RunFinalOverTailGuide(plan.final, generic, tfp, c.width, c.height, plan.every)
+                             : MP_RunRowRounds(plan.final, generic, tfp, c.width, c.height, plan.every);
+    return done ? MP_SUCCESS : aborted();
 }
 
 // trunc(max(width, height) x k x 0.5): the per-pass radius of the family's two-pass blurs.
@@ -359,10 +429,12 @@ enum class Kind
 
 // The soft contrast or detail steps on buffers that are there.
 int RunContrastOrDetail(Kind kind, int width, int height, std::uint16_t* image, int a, int b, Params* params,
-                        std::uint16_t* guide, std::uint16_t* weights, std::uint16_t* temporary, int every)
+                        std::uint16_t* guide, std::uint16_t* weights, std::uint16_t* temporary, int every,
+                        const std::uint16_t* mirror = nullptr)
 {
     MP_TaskContext c;
     BeginSoftHead(c, width, height, image, params, 3, 4);
+    if (mirror) c.source = mirror;
     const float s = params->p[0][0];
     const float k = kind == Kind::Contrast ? 0.25f * s : 0.25f * s + 0.01f;
     const float strength =
@@ -378,26 +450,26 @@ int RunContrastOrDetail(Kind kind, int width, int height, std::uint16_t* image, 
     plan.final =
         kind == Kind::Contrast ? VariantsOf<GainPoint<SoftContrast>>() : VariantsOf<GainPoint<SoftDetail>>();
     plan.every = every;
-    return RunSoftPhases(c, params, plan, temporary);
+    return RunSoftPhases(c, params, plan, temporary, mirror);
 }
 
 // The heads: guide and weights of their own, full progress at the end and on failure.
 int ContrastOrDetailHead(Kind kind, int width, int height, std::uint16_t* image, int a, int b, Params* params)
 {
     const std::size_t pixels = PixelsOf(width, height);
-    Buffer guide = Allocate(pixels);
+    GuidePlane guide = TakeGuidePlane(image, width, height);
     // The weights are only filled when a pre-filter is chosen; without one a full image would
     // sit unused through the whole head.
     const bool preFilter = MP_UI_GetPreFilterFlags() > 0;
     Buffer weights(preFilter ? Allocate(pixels * 3) : Buffer(nullptr, &std::free));
-    if (!guide || (preFilter && !weights))
+    if (!guide.plane || (preFilter && !weights))
     {
         MP_ReportRangeEnd();
         return MP_OUTOFMEMORY;
     }
-    const int r =
-        RunContrastOrDetail(kind, width, height, image, a, b, params, guide.get(), weights.get(), nullptr, 8);
-    guide.reset();
+    const int r = RunContrastOrDetail(kind, width, height, image, a, b, params, guide.plane, weights.get(),
+                                      nullptr, 8, guide.mirror);
+    guide.own.reset();
     weights.reset();
     MP_ReportRangeEnd();
     return r;
@@ -530,19 +602,20 @@ int MP_calcPixelSoftDetail(int width, int height, const std::uint16_t*, std::uin
 int MP_calcPixelSoftContour(int width, int height, const std::uint16_t*, std::uint16_t* destination, int, int,
                             Params* params)
 {
-    Buffer guide = Allocate(PixelsOf(width, height));
-    if (!guide) return MP_OUTOFMEMORY;
+    GuidePlane guide = TakeGuidePlane(destination, width, height);
+    if (!guide.plane) return MP_OUTOFMEMORY;
     MP_TaskContext c;
     BeginSoftHead(c, width, height, destination, params, 3, 4);
+    if (guide.mirror) c.source = guide.mirror;
     const float strength = 6.0f * params->p[1][0] - 3.0f;
     c.amount[kStrength] = strength;
     c.amount[kAmount] = std::fabs(strength);
-    c.luminance = guide.get();
+    c.luminance = guide.plane;
     SoftPlan plan;
     plan.guideTask = MP_TaskSoftContourMap;
     plan.blurSize = 2 * HalfRadius(width, height, 0.05f * params->p[0][0] + 0.05f);
     plan.final = VariantsOf<GainPoint<SoftContour>>();
-    return RunSoftPhases(c, params, plan, nullptr);
+    return RunSoftPhases(c, params, plan, nullptr, guide.mirror);
 }
 
 int MP_calcPixelSoftRGBContrast(int width, int height, const std::uint16_t*, std::uint16_t* destination, int,
@@ -592,11 +665,14 @@ int MP_calcPixelLuminanceContrast(int width, int height, const std::uint16_t*, s
                                   int a, int b, Params* params)
 {
     const std::size_t pixels = PixelsOf(width, height);
-    Buffer guide = Allocate(pixels);
-    Buffer weights = Allocate(pixels * 3);
-    if (!guide || !weights) return MP_OUTOFMEMORY;
+    GuidePlane guide = TakeGuidePlane(destination, width, height);
+    // As in the contrast head: weights only for a pre-filter that fills them.
+    const bool preFilter = MP_UI_GetPreFilterFlags() > 0;
+    Buffer weights(preFilter ? Allocate(pixels * 3) : Buffer(nullptr, &std::free));
+    if (!guide.plane || (preFilter && !weights)) return MP_OUTOFMEMORY;
     MP_TaskContext c;
     BeginSoftHead(c, width, height, destination, params, 4, 5);
+    if (guide.mirror) c.source = guide.mirror;
     const float strength = -2.0f * params->p[0][0];
     c.amount[kStrength] = strength;
     c.amount[kAmount] = std::fabs(strength);
@@ -604,7 +680,7 @@ int MP_calcPixelLuminanceContrast(int width, int height, const std::uint16_t*, s
     c.amount[kScreen] = screen > 0.0f ? std::pow(screen, 0.5f) : 0.0f;
     const float tone = 2.0f * (1.0f - params->p[2][0]);
     c.power = tone <= 1.0f ? 0.9f * tone + 0.1f : tone * tone * tone;
-    c.luminance = guide.get();
+    c.luminance = guide.plane;
     c.weights = PreFilterWeights(params->p[0][0], destination, weights.get(), width, height, a, b);
     SoftPlan plan;
     plan.powerTable = MP_TaskFillPowerLUT;
@@ -613,5 +689,5 @@ int MP_calcPixelLuminanceContrast(int width, int height, const std::uint16_t*, s
     plan.blurSize = 2 * HalfRadius(width, height, 0.25f * (params->p[1][0] + 0.001f));
     plan.blurPasses = 3;
     plan.final = VariantsOf<LuminanceContrast>();
-    return RunSoftPhases(c, params, plan, nullptr);
+    return RunSoftPhases(c, params, plan, nullptr, guide.mirror);
 }

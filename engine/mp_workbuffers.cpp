@@ -27,6 +27,15 @@ WorkSet g_kept; // a released set kept for the next request
 bool g_keepWork = false;
 MP_WorkBufferAllocator g_workAllocator = nullptr;
 
+struct PictureMirror
+{
+    const std::uint16_t* picture = nullptr;
+    const std::uint16_t* mirror = nullptr;
+    int width = 0;
+    int height = 0;
+};
+PictureMirror g_mirror;
+
 void* g_scratch = nullptr;
 std::uint64_t g_scratchSize = 0;
 std::uint64_t g_scratchLimit = ~std::uint64_t(0);
@@ -138,6 +147,19 @@ void MP_FreeKeptWorkBuffers()
 void MP_SetWorkBufferAllocator(MP_WorkBufferAllocator allocator)
 {
     g_workAllocator = allocator;
+}
+
+void MP_SetPictureMirror(const std::uint16_t* picture, const std::uint16_t* mirror, int width, int height)
+{
+    g_mirror = picture && mirror && picture != mirror ? PictureMirror{picture, mirror, width, height}
+                                                      : PictureMirror{};
+}
+
+const std::uint16_t* MP_PictureMirror(const std::uint16_t* picture, int width, int height)
+{
+    const bool same =
+        picture && picture == g_mirror.picture && width == g_mirror.width && height == g_mirror.height;
+    return same ? g_mirror.mirror : nullptr;
 }
 
 std::uint16_t* MP_GetWorkImage()

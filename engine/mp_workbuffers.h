@@ -29,6 +29,14 @@ std::uint16_t* MP_GetWorkMask2();
 int MP_GetWorkWidth();
 int MP_GetWorkHeight();
 
+// A caller that holds a second copy of a picture (the work image of a masked look part holds the
+// picture an operator starts from) may vouch for it while one in-place head runs: the head may then
+// read its input from the mirror and use the picture's own memory for its planes, as long as it
+// leaves the picture complete or as it was. Null withdraws; the mirror is only given for exactly
+// that picture and size.
+void MP_SetPictureMirror(const std::uint16_t* picture, const std::uint16_t* mirror, int width, int height);
+const std::uint16_t* MP_PictureMirror(const std::uint16_t* picture, int width, int height);
+
 // The shared scratch block: grows on demand, keeps its content between users. A request that
 // cannot be met gives null and frees the block; the next request tries again.
 void* MP_GetScratchBuffer(std::uint64_t size);

@@ -26,6 +26,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace
 {
@@ -211,6 +212,21 @@ private:
     const int m_height;
     float m_operators = 1.0f; // M
     float m_done = 0.0f;      // N
+    // The work image holds the picture as the last operator left it (it was copied there last).
+    bool m_workMirrors = false;
+};
+
+// Vouches for the work image as a copy of the picture while one operator runs.
+class MirrorScope
+{
+public:
+    MirrorScope(const std::uint16_t* picture, const std::uint16_t* mirror, int width, int height)
+    {
+        MP_SetPictureMirror(picture, mirror, width, height);
+    }
+    ~MirrorScope() { MP_SetPictureMirror(nullptr, nullptr, 0, 0); }
+    MirrorScope(const MirrorScope&) = delete;
+    MirrorScope& operator=(const MirrorScope&) = delete;
 };
 
 void LookRun::RunStack(const std::uint16_t* source)
@@ -221,6 +237,7 @@ void LookRun::RunStack(const std::uint16_t* source)
         if (op.bActive) ++active;
     m_operators = static_cast<float>(std::max(active, 1));
     m_done = 0.0f;
+    m_workMirrors = false;
     const int forceMode = MP_UI_GetCalcForceMode();
     for (int i = 0; i < ops.size(); ++i)
     {
@@ -254,6 +271,7 @@ void LookRun::RunOperator(int index, const std::uint16_t* source)
     if (op.bReadBWPoint)
         runner.GetLuminanceRange(m_width, m_height, m_buffer, &params.lummin, &params.lummax);
     const bool maskEffect = MP_IsMaskEffect(k) != 0;
+    const bool workMirrors = std::exchange(m_workMirrors, false);
     if (maskEffect)
     {
         // A generator reads no work image: it is taken after the generator, and after its second
@@ -348,6 +366,13 @@ void LookRun::RunOperator(int index, const std::uint16_t* source)
             runner.SetProgressFraction(kStackProgress, start);
         }
     }
+    else if (workMirrors && !prePass && !maskEffect)
+    {
+        // Inside a masked part the work image still holds the picture this operator starts from;
+        // an in-place head may read it there and use the picture's memory for its own planes.
+        const MirrorScope mirror(m_buffer, MP_GetWorkImage(), m_width, m_height);
+        Run(k, &params, base, share, u, r);
+    }
     else
     {
         Run(k, &params, base, share, u, r);
@@ -377,6 +402,7 @@ void LookRun::RunOperator(int index, const std::uint16_t* source)
     {
         if (!maskEffect) MP_MT_BlendByGrey16Mask(m_width, m_height, work, m_buffer, MP_GetWorkMask());
         MP_MT_CopyRGB48(m_buffer, work, m_width, m_height);
+        m_workMirrors = true;
     }
 }
 

@@ -2,6 +2,7 @@
 #include "engine/mp_params.h"
 #include "engine/mp_settings.h"
 #include "engine/mp_task.h"
+#include "test_nlm_support.h"
 #include "test_tm_support.h"
 
 #include <gtest/gtest.h>
@@ -360,10 +361,10 @@ TEST_F(BoxBlur, InPlaceOverSeveralStripesMatchesTheDefinition)
     {
         int threads, w, h, r;
     };
-    for (const Case c : {Case{3, 21, 400, 15}, Case{3, 21, 400, 16}, Case{3, 21, 403, 4}, Case{8, 21, 400, 5},
-                         Case{8, 21, 400, 6}, Case{8, 21, 517, 1}, Case{8, 21, 517, 7},
-                         Case{3, 2100, 200, 50}, Case{8, 2100, 200, 50}, Case{8, 3000, 120, 70},
-                         Case{1, 2100, 200, 50}, Case{1, 3000, 120, 70}})
+    for (const Case c :
+         {Case{3, 21, 400, 15}, Case{3, 21, 400, 16}, Case{3, 21, 403, 4}, Case{8, 21, 400, 5},
+          Case{8, 21, 400, 6}, Case{8, 21, 517, 1}, Case{8, 21, 517, 7}, Case{3, 2100, 200, 50},
+          Case{8, 2100, 200, 50}, Case{8, 3000, 120, 70}, Case{1, 2100, 200, 50}, Case{1, 3000, 120, 70}})
     {
         MP_SetThreadCount(c.threads);
         const int w = c.w, h = c.h, r = c.r;
@@ -396,30 +397,8 @@ TEST_F(BoxBlur, InPlaceOverSeveralStripesMatchesTheDefinition)
     }
 }
 
-namespace
-{
+using NLMTest::StartAllPoolThreads;
 using TmTest::AddressSpaceBytes;
-// Has the task pool start all its threads now: a thread it would start under the tight address
-// space below could not get its stack, and its task would never run.
-void StartAllPoolThreads()
-{
-    const int n = QThreadPool::globalInstance()->maxThreadCount();
-    static std::atomic<int> arrived;
-    arrived = 0;
-    TaskFuncParams tfp;
-    tfp.int_arg1 = n;
-    MP_RunStripesOf(
-        [](TaskFuncParams t)
-        {
-            ++arrived;
-            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-            while (arrived < t.int_arg1 && std::chrono::steady_clock::now() < until)
-                std::this_thread::yield();
-        },
-        tfp, 0, n, n);
-    EXPECT_EQ(arrived, n);
-}
-} // namespace
 
 // A grey plane blurred in place at 8 threads needs no temporary image, through rings (radius 4) or
 // through the row and column rounds (radius 300): with the address space held to 8 MB above what the

@@ -3,15 +3,20 @@
 // Shared by the non-local-means tests: records, pictures, a plain reference and the memory limit.
 
 #include "engine/mp_params.h"
+#include "engine/mp_task.h"
 #include "test_tm_support.h"
 
+#include <QThreadPool>
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <random>
+#include <thread>
 #include <vector>
 
 namespace NLMTest
@@ -21,7 +26,8 @@ using namespace TmTest;
 constexpr float kUnit = 0.000015259022f;
 
 // A record for the members: strength, quality slider, curve block flat at `curve`, full opacity.
-inline std::unique_ptr<Params> NLMRecord(float strength, float quality, int curveBlock = 2, float curve = 1.0f)
+inline std::unique_ptr<Params> NLMRecord(float strength, float quality, int curveBlock = 2,
+                                         float curve = 1.0f)
 {
     auto p = Record(curveBlock + 1);
     p->p[0][0] = strength;
@@ -78,8 +84,8 @@ inline Image RunHead(Head head, const Image& src, int w, int h, Params* p, int e
 // distance d is the weighted mean of squared differences of luminance (or of each channel), and a
 // candidate weighs exp(-(trunc(65535 d) / 65535)^2 / h^2) as read from the weight table. An
 // amount above 0 sharpens: the pixel pushed away from the mean, c0 + amount (c0 - mean).
-inline Image Reference(const Image& src, int w, int h, int K, int L, int cut, float h2, bool perChannel, float v,
-                       double amount = 0.0)
+inline Image Reference(const Image& src, int w, int h, int K, int L, int cut, float h2, bool perChannel,
+                       float v, double amount = 0.0)
 {
     std::vector<float> f(src.size()), lum(src.size() / 3);
     for (std::size_t i = 0; i < src.size(); ++i)
@@ -137,15 +143,38 @@ inline Image Reference(const Image& src, int w, int h, int K, int L, int cut, fl
     return out;
 }
 
-// Runs the head with the address space held to what the process has now. With `block` > 0 the
-// free blocks of that size the heap still holds are taken first, so that such a request of the
-// head needs fresh pages.
-inline int RunUnderLimit(Head head, const Image& src, Image& out, int w, int h, Params* p, std::size_t block = 0)
+// Has the task pool start all its threads now: a thread it would start under the tight address
+// space below could not get its stack, and its task would never run.
+inline void StartAllPoolThreads()
 {
+    const int n = QThreadPool::globalInstance()->maxThreadCount();
+    static std::atomic<int> arrived;
+    arrived = 0;
+    TaskFuncParams tfp;
+    tfp.int_arg1 = n;
+    MP_RunStripesOf(
+        [](TaskFuncParams t)
+        {
+            ++arrived;
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (arrived < t.int_arg1 && std::chrono::steady_clock::now() < until)
+                std::this_thread::yield();
+        },
+        tfp, 0, n, n);
+    EXPECT_EQ(arrived, n);
+}
+
+// Runs the head with the address space held to what the process has now plus `headroom` bytes,
+// its task threads started before. With `block` > 0 the free blocks of that size the heap still
+// holds are taken first, so that such a request of the head needs fresh pages.
+inline int RunUnderLimit(Head head, const Image& src, Image& out, int w, int h, Params* p,
+                         std::size_t block = 0, long headroom = 0)
+{
+    StartAllPoolThreads();
     rlimit old{};
     EXPECT_EQ(getrlimit(RLIMIT_AS, &old), 0);
     rlimit tight = old;
-    tight.rlim_cur = static_cast<rlim_t>(AddressSpaceBytes());
+    tight.rlim_cur = static_cast<rlim_t>(AddressSpaceBytes() + headroom);
     EXPECT_EQ(setrlimit(RLIMIT_AS, &tight), 0);
     std::vector<void*> taken;
     while (block > 0 && taken.size() < 100000)

@@ -1,11 +1,15 @@
 // The soft local-contrast family: a pixel's gain from its comparison with a widely blurred guide,
 // weighted by the curve over its luminance; the heads work on the image the destination holds.
 #include "engine/mp_defs.h"
+#include "engine/mp_dispatcher.h"
 #include "engine/mp_lut.h"
 #include "engine/mp_params.h"
+#include "engine/mp_progress.h"
 #include "engine/mp_settings.h"
 #include "engine/mp_smooth_soft.h"
 #include "engine/mp_tm_blend.h"
+#include "engine/mp_workbuffers.h"
+#include "test_nlm_support.h"
 #include "test_tm_support.h"
 
 #include <gtest/gtest.h>
@@ -386,4 +390,105 @@ TEST(LuminanceContrast, NeutralStrengthIdentityToneAndThreeBlurPasses)
     EXPECT_NE(out[PixelAt(w, 59, 0)], far);
     EXPECT_EQ(out[PixelAt(w, 40, 0)], far);
     EXPECT_EQ(out[PixelAt(w, 60, 0)], far);
+}
+
+namespace
+{
+// Vouches for `mirror` as a copy of `picture` until the end of the scope.
+struct Mirrored
+{
+    Mirrored(Image& picture, const Image& mirror, int w, int h)
+    {
+        MP_SetPictureMirror(picture.data(), mirror.data(), w, h);
+    }
+    ~Mirrored() { MP_SetPictureMirror(nullptr, nullptr, 0, 0); }
+};
+} // namespace
+
+// With the picture mirrored elsewhere the one-plane heads keep their guide in the picture's own
+// memory and read the mirror; every head still gives its bytes, fast, generic and in panorama
+// mode, at 1, 3 and 8 threads, and leaves the mirror alone.
+TEST(SoftFamily, AMirroredPictureGivesTheSameBytes)
+{
+    const int w = 41, h = 29;
+    const Image src = Picture(w, h);
+    for (int threads : {1, 3, 8})
+        for (int variant = 0; variant < 3; ++variant)
+            for (Head head : kHeads)
+            {
+                SCOPED_TRACE(testing::Message() << threads << " threads, variant " << variant);
+                Engine(threads);
+                MP_UI_SetPanoramaMode(variant == 2 ? 1 : 0);
+                auto p = HeadRecord(head, 0.6f, 0.8f);
+                if (variant == 1)
+                    for (int b = 0; b < MP_MAX_PARAMETER; ++b)
+                        if (p->p[b][1] == 100.0f) p->p[b][1] = 60.0f; // the layer block's opacity
+                const Image expected = Soft(head, src, w, h, p.get());
+                const Image mirror = src;
+                Image out = src;
+                {
+                    const Mirrored scope(out, mirror, w, h);
+                    ASSERT_EQ(head(w, h, nullptr, out.data(), 6, 6, p.get()), MP_SUCCESS);
+                }
+                EXPECT_EQ(out, expected);
+                EXPECT_EQ(mirror, src);
+            }
+    MP_UI_SetPanoramaMode(0);
+}
+
+// An abort while the guide sits in the picture puts the picture back from the mirror.
+TEST(SoftFamily, AnAbortPutsAMirroredPictureBack)
+{
+    Engine(3);
+    const int w = 41, h = 29;
+    const Image src = Picture(w, h);
+    for (int stopAt : {1, 2})
+    {
+        auto p = HeadRecord(MP_calcPixelSoftContrast, 0.6f, 0.8f);
+        const Image mirror = src;
+        Image out = src;
+        static int reports;
+        static int stop;
+        reports = 0;
+        stop = stopAt;
+        MP_SetProgressSink(
+            [](int, float)
+            {
+                if (++reports == stop) MP_UI_SetAbort(1);
+            });
+        MP_RunPixelOperation("", 0, 0, nullptr, nullptr, 6, 6, nullptr, 1, 0.0f, 1.0f); // the progress step
+        {
+            const Mirrored scope(out, mirror, w, h);
+            EXPECT_EQ(MP_calcPixelSoftContrast(w, h, nullptr, out.data(), 6, 6, p.get()), MP_ABORTED);
+        }
+        MP_SetProgressSink(nullptr);
+        MP_UI_SetAbort(0);
+        EXPECT_GE(reports, stopAt);
+        EXPECT_EQ(out, src) << "stopped at report " << stopAt;
+    }
+}
+
+// A mirrored picture needs no block for its guide: with room for the blur's ring but not for a
+// guide plane the head fails without a mirror and succeeds with one.
+TEST(SoftFamily, AMirroredPictureNeedsNoGuideBlock)
+{
+    Engine(1);
+    const int w = 1200, h = 800;
+    const Image src = Picture(w, h);
+    auto p = HeadRecord(MP_calcPixelSoftDetail, 0.3f, 0.8f);
+    const Image expected = Soft(MP_calcPixelSoftDetail, src, w, h, p.get());
+    const Image mirror = src;
+    Image out = src;
+    const std::size_t plane = static_cast<std::size_t>(w) * h * 2; // 1.9 MB
+    const long headroom = 1 << 20;
+    EXPECT_EQ(NLMTest::RunUnderLimit(MP_calcPixelSoftDetail, src, out, w, h, p.get(), plane, headroom),
+              MP_OUTOFMEMORY);
+    out = src;
+    int result;
+    {
+        const Mirrored scope(out, mirror, w, h);
+        result = NLMTest::RunUnderLimit(MP_calcPixelSoftDetail, src, out, w, h, p.get(), plane, headroom);
+    }
+    EXPECT_EQ(result, MP_SUCCESS);
+    EXPECT_EQ(out, expected);
 }

@@ -1017,3 +1017,59 @@ TEST_F(Processing, TheWorkImageIsTakenAfterTheFirstMaskGenerator)
             ASSERT_EQ(result[i], source[i]) << i;
     }
 }
+
+// Inside a masked part the work image holds the picture each operator starts from, and the run
+// vouches for it while that operator runs (an in-place head may then use the picture's memory);
+// never before a mask, for a mask generator, around a pre-pass or after the operator.
+TEST_F(Processing, MaskedOperatorsFindThePictureMirroredInTheWorkImage)
+{
+    RunRecorder recorder;
+    struct Seen
+    {
+        std::string key;
+        bool mirrored;
+        bool same; // the mirror holds the picture as the operator gets it
+    };
+    std::vector<Seen> seen;
+    int painted = 0;
+    recorder.effect = [&](const std::string& key, int w, int h, std::uint16_t* buffer)
+    {
+        const std::size_t n = static_cast<std::size_t>(w) * h * 3;
+        const std::uint16_t* mirror = MP_PictureMirror(buffer, w, h);
+        seen.push_back({key, mirror != nullptr, mirror && std::equal(buffer, buffer + n, mirror)});
+        if (key == "MP_calcPixelMaskLuminance")
+        {
+            std::uint16_t* mask = MP_GetWorkMask();
+            ASSERT_NE(mask, nullptr);
+            for (int i = 0; i < w * h; ++i)
+                mask[i] = i % w < w / 2 ? 65535 : 0;
+        }
+        else
+            Add(buffer, w, h, 300 + 100 * painted++);
+    };
+    Prepare(8, 4, true);
+    CPostProcessing look;
+    look.m_vOperators.append(Operator("MP_calcPixelBasicTools", {0.8f}));
+    look.m_vOperators.append(Operator("MP_calcPixelMaskLuminance", {0.5f}));
+    look.m_vOperators.append(Operator("MP_calcPixelSoftDetail", {0.5f}));
+    SPostProcessingOperator smoothed = Operator("MP_calcPixelSoftContrast", {0.5f});
+    smoothed.iprecalcSmooth = 1;
+    look.m_vOperators.append(smoothed);
+    look.m_vOperators.append(Operator("MP_calcPixelPencilPaint", {0.5f}));
+    look.Process(8, 4, true);
+
+    const std::vector<std::pair<std::string, bool>> expected = {
+        {"MP_calcPixelBasicTools", false},   {"MP_calcPixelMaskLuminance", false},
+        {"MP_calcPixelSoftDetail", true},    {"MP_calcPixelLocalContrast", false},
+        {"MP_calcPixelSoftContrast", false}, {"MP_calcPixelPencilPaint", true}};
+    // The stages after the stack come after these and are never told of a mirror.
+    ASSERT_GE(seen.size(), expected.size());
+    for (std::size_t i = 0; i < seen.size(); ++i)
+    {
+        const bool mirrored = i < expected.size() && expected[i].second;
+        if (i < expected.size()) EXPECT_EQ(seen[i].key, expected[i].first);
+        EXPECT_EQ(seen[i].mirrored, mirrored) << seen[i].key;
+        if (seen[i].mirrored) EXPECT_TRUE(seen[i].same) << seen[i].key;
+    }
+    EXPECT_EQ(MP_PictureMirror(GetProcessingBuffer(true), 8, 4), nullptr) << "withdrawn after the run";
+}
