@@ -6,7 +6,7 @@
 
 namespace
 {
-std::atomic<bool> g_forcePlain{false};
+std::atomic<MP_LoopBuild> g_widest{MP_LoopBuild::Widest};
 } // namespace
 
 bool MP_CpuHasAVX2()
@@ -19,14 +19,36 @@ bool MP_CpuHasAVX2()
     return has;
 }
 
+bool MP_CpuHasAVX512()
+{
+    static const bool has = []
+    {
+        __builtin_cpu_init();
+        return MP_CpuHasAVX2() && __builtin_cpu_supports("avx512f") != 0 &&
+               __builtin_cpu_supports("avx512bw") != 0 && __builtin_cpu_supports("avx512dq") != 0 &&
+               __builtin_cpu_supports("avx512vl") != 0;
+    }();
+    return has;
+}
+
 bool MP_UseAVX2()
 {
-    return !g_forcePlain.load(std::memory_order_relaxed) && MP_CpuHasAVX2();
+    return g_widest.load(std::memory_order_relaxed) != MP_LoopBuild::Plain && MP_CpuHasAVX2();
+}
+
+bool MP_UseAVX512()
+{
+    return g_widest.load(std::memory_order_relaxed) == MP_LoopBuild::Widest && MP_CpuHasAVX512();
+}
+
+void MP_LimitLoopBuild(MP_LoopBuild widest)
+{
+    g_widest.store(widest, std::memory_order_relaxed);
 }
 
 void MP_ForcePlainLoops(bool on)
 {
-    g_forcePlain.store(on, std::memory_order_relaxed);
+    MP_LimitLoopBuild(on ? MP_LoopBuild::Plain : MP_LoopBuild::Widest);
 }
 
 // Table lookups are bound by the loads, two per sample (the sample and its entry). They cannot be
@@ -53,8 +75,8 @@ constexpr std::size_t kAheadBytes = 2048;
 }
 } // namespace
 
-__attribute__((optimize("no-tree-vectorize"))) void MP_LookupSamples(const std::uint16_t* src, std::uint16_t* dst,
-                                                                    std::size_t n, const std::uint16_t* table)
+__attribute__((optimize("no-tree-vectorize"))) void
+MP_LookupSamples(const std::uint16_t* src, std::uint16_t* dst, std::size_t n, const std::uint16_t* table)
 {
     constexpr std::size_t kLine = 32; // samples per 64-byte line
     std::size_t i = 0;
@@ -68,8 +90,8 @@ __attribute__((optimize("no-tree-vectorize"))) void MP_LookupSamples(const std::
         dst[i] = table[src[i]];
 }
 
-__attribute__((optimize("no-tree-vectorize"))) void MP_LookupPixels(const std::uint16_t* src, std::uint16_t* dst,
-                                                                   std::size_t n, const std::uint16_t* tables)
+__attribute__((optimize("no-tree-vectorize"))) void
+MP_LookupPixels(const std::uint16_t* src, std::uint16_t* dst, std::size_t n, const std::uint16_t* tables)
 {
     const std::uint16_t* tr = tables;
     const std::uint16_t* tg = tables + 65536;

@@ -50,12 +50,21 @@ protected:
         MP_SetSettingDefaults();
     }
 
-    // The result of `run` with the AVX2 loops and with the plain ones.
+    // The result of `run` with the widest loops and with the plain ones. On a CPU with AVX-512 the
+    // AVX2 loops must give the widest ones' bytes as well.
     template <typename Result> static std::pair<Result, Result> BothPaths(const std::function<Result()>& run)
     {
         MP_ForcePlainLoops(false);
         EXPECT_TRUE(MP_UseAVX2());
         Result wide = run();
+        if (MP_CpuHasAVX512())
+        {
+            EXPECT_TRUE(MP_UseAVX512());
+            MP_LimitLoopBuild(MP_LoopBuild::AVX2);
+            EXPECT_TRUE(MP_UseAVX2());
+            EXPECT_FALSE(MP_UseAVX512());
+            EXPECT_TRUE(run() == wide) << "the AVX2 and the AVX-512 loops differ";
+        }
         MP_ForcePlainLoops(true);
         EXPECT_FALSE(MP_UseAVX2());
         Result plain = run();
