@@ -2,6 +2,7 @@
 
 #include "engine/mp_defs.h"
 #include "engine/mp_geometry.h"
+#include "engine/mp_gradation_wide.h"
 #include "engine/mp_layer.h"
 #include "engine/mp_lut.h"
 #include "engine/mp_params.h"
@@ -90,6 +91,16 @@ struct ScaleByGain
     }
 };
 
+// ScaleByGain over pixels [first, last): whole blocks by the AVX-512 kernel where it runs, which
+// de-interleaves the samples better than the compiled builds, the rest by the compiled loop.
+void ApplyGain(const std::uint16_t* src, std::uint16_t* dst, std::size_t first, std::size_t last,
+               const float* gain, float lr, float lg, float lb)
+{
+    if (MP_UseAVX512() && last > first)
+        first += MP_GradationGainBlocksAVX512(src + 3 * first, dst + 3 * first, last - first, gain, lr, lg, lb);
+    MP_PointLoop<ScaleByGain>::Run(src, dst, first, last, gain, lr, lg, lb);
+}
+
 void TaskFast(TaskFuncParams tfp)
 {
     const GradationBlock& b = g_grad;
@@ -98,7 +109,7 @@ void TaskFast(TaskFuncParams tfp)
     if (!b.fastReadsWeights || !b.weights)
     {
         const Params* p = tfp.params;
-        MP_PointLoop<ScaleByGain>::Run(b.source, b.dest, first, last, b.gain, p->lumr, p->lumg, p->lumb);
+        ApplyGain(b.source, b.dest, first, last, b.gain, p->lumr, p->lumg, p->lumb);
         return;
     }
     for (std::size_t i = 3 * first; i < 3 * last; i += 3)
@@ -226,6 +237,5 @@ int MP_calcPixelLogGradationLagrange(int width, int height, const std::uint16_t*
 void MP_ApplyGradationGain(const std::uint16_t* source, std::uint16_t* destination, std::size_t pixels,
                            const float* gain, const Params* params)
 {
-    MP_PointLoop<ScaleByGain>::Run(source, destination, std::size_t{0}, pixels, gain, params->lumr, params->lumg,
-                                   params->lumb);
+    ApplyGain(source, destination, 0, pixels, gain, params->lumr, params->lumg, params->lumb);
 }

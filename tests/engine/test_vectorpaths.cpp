@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -238,5 +239,68 @@ TEST(TableLookups, PairsAndTailsMatchOneLookupPerSample)
         std::vector<std::uint16_t> pixelsInPlace(source.begin(), source.begin() + 3 * n);
         MP_LookupPixels(pixelsInPlace.data(), pixelsInPlace.data(), n, tables.data());
         EXPECT_EQ(pixelsInPlace, expectPixels) << n;
+    }
+}
+
+// The gradation gain runs whole blocks of 32 pixels through its own AVX-512 kernel and the rest
+// through the compiled loop. Every sample value in every channel, gains that clip, vanish, turn
+// negative or are not finite, and weights that wrap the table index or leave the int range must give
+// the plain loop's bytes, for every count around the block size, in place and out of place.
+TEST_F(VectorPaths, GradationGainBlocks)
+{
+    std::vector<float> gain(65536);
+    for (std::size_t i = 0; i < gain.size(); ++i)
+        gain[i] = 0.25f + static_cast<float>(i * 2654435761u >> 20) / 1024.0f; // 0.25 .. 4.25
+    const float special[] = {0.0f, -0.0f, -1.5f, -3.0e9f, 1.0e30f, std::numeric_limits<float>::infinity(),
+                             std::numeric_limits<float>::quiet_NaN(), 65536.0f};
+    for (std::size_t i = 0; i < gain.size(); i += 97)
+        gain[i] = special[(i / 97) % 8];
+
+    // 65536 pixels: each channel runs through all sample values, in different orders.
+    Image all(3 * 65536);
+    for (std::uint32_t i = 0; i < 65536; ++i)
+    {
+        all[3 * i] = static_cast<std::uint16_t>(i);
+        all[3 * i + 1] = static_cast<std::uint16_t>(i * 40503u);
+        all[3 * i + 2] = static_cast<std::uint16_t>(65535 - i);
+    }
+    const Image edge = EdgeNoise();
+
+    const struct
+    {
+        const char* name;
+        float weights[3];
+    } cases[] = {
+        {"luminance weights", {0.299f, 0.587f, 0.114f}},
+        {"weights past 1 wrap the index", {0.9f, 0.8f, 0.7f}},
+        {"negative weights", {-0.4f, 1.1f, -0.05f}},
+        {"sums beyond the int range", {40000.0f, 0.5f, 0.25f}},
+    };
+    auto p = Record(1);
+    for (const auto& c : cases)
+    {
+        p->lumr = c.weights[0];
+        p->lumg = c.weights[1];
+        p->lumb = c.weights[2];
+        const auto apply = [&](const Image& src, std::size_t n, bool inPlace)
+        {
+            Image out(3 * n + 3, 7);
+            if (inPlace) std::copy_n(src.begin(), 3 * n, out.begin());
+            MP_ApplyGradationGain(inPlace ? out.data() : src.data(), out.data(), n, gain.data(), p.get());
+            return out;
+        };
+        for (bool inPlace : {false, true})
+        {
+            const std::string what = std::string(c.name) + (inPlace ? ", in place" : "");
+            const auto [wide, plain] = BothPaths<Image>([&] { return apply(all, 65536, inPlace); });
+            EXPECT_EQ(wide, plain) << what << ", all sample values";
+            EXPECT_EQ(wide[3 * 65536], 7) << what << ": wrote past the end";
+            for (std::size_t n : {1, 31, 32, 33, 63, 64, 65, 95, 96, 97, 127, 128, 129, 3 * kWidth})
+            {
+                const auto [w, pl] = BothPaths<Image>([&] { return apply(edge, n, inPlace); });
+                EXPECT_EQ(w, pl) << what << ", " << n << " pixels";
+                EXPECT_EQ(w[3 * n], 7) << what << ", " << n << " pixels: wrote past the end";
+            }
+        }
     }
 }
