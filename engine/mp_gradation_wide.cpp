@@ -11,13 +11,31 @@
 // 32 pixels are three 512-bit vectors of 32 samples each. Word permutes split them into channel
 // vectors of 16 pixels (one sample in the low half of each 32-bit lane) and put them back; everything
 // in between is one float operation per step of the plain loop, in its order and without fused
-// multiply-add.
+// multiply-add. A chunk of blocks goes in two passes with the table lookups between them: first the
+// levels, then the scaled samples.
 namespace
 {
 constexpr std::size_t kBlock = 32;
-// How far ahead the source is asked into the cache, in samples: the table lookups hold the loop up
-// long enough that the hardware's own prefetch falls behind. A prefetch past the end does no harm.
+// Pixels whose table lookups go together between the two vector passes.
+constexpr std::size_t kChunk = 4 * kBlock;
+// How far ahead source and destination are asked into the cache, in samples: the lookups hold the
+// loop up long enough that the hardware's own prefetch falls behind, and stores into lines not yet
+// in the cache would wait for them. A prefetch past the end does no harm.
 constexpr std::size_t kAhead = 8 * 3 * kBlock;
+
+// The gains of n levels. Single loads: a gather instruction took longer here and held the vector
+// work up, while these loads run beside it. The empty statement hides each
+// value from the compiler, which would otherwise make a gather of the loop.
+MP_AVX512_TARGET inline void LookUp(const std::int32_t* level, float* k, std::size_t n, const float* gain)
+{
+#pragma GCC unroll 16
+    for (std::size_t j = 0; j < n; ++j)
+    {
+        float v = gain[level[j]];
+        asm("" : "+v"(v));
+        k[j] = v;
+    }
+}
 
 using Words = std::uint16_t[32];
 
@@ -81,9 +99,12 @@ MP_AVX512_TARGET inline __m512i Scaled(__m512 v, __m512 k, __m512 top)
 }
 } // namespace
 
-MP_AVX512_TARGET std::size_t MP_GradationGainBlocksAVX512(const std::uint16_t* src, std::uint16_t* dst,
-                                                          std::size_t pixels, const float* gain, float lr,
-                                                          float lg, float lb)
+// Prefetch for writing where the CPU has it (every one with AVX-512 does); elsewhere a no-op.
+#define MP_WIDE_TARGET __attribute__((target("avx2,avx512f,avx512bw,avx512dq,avx512vl,prfchw")))
+
+MP_WIDE_TARGET std::size_t MP_GradationGainBlocksAVX512(const std::uint16_t* src, std::uint16_t* dst,
+                                                        std::size_t pixels, const float* gain, float lr,
+                                                        float lg, float lb)
 {
     const __m512i split[3][2] = {{Load(kPerm.split[0][0]), Load(kPerm.split[0][1])},
                                  {Load(kPerm.split[1][0]), Load(kPerm.split[1][1])},
@@ -93,39 +114,68 @@ MP_AVX512_TARGET std::size_t MP_GradationGainBlocksAVX512(const std::uint16_t* s
     const __m512 vr = _mm512_set1_ps(lr), vg = _mm512_set1_ps(lg), vb = _mm512_set1_ps(lb);
     const __m512 top = _mm512_set1_ps(65535.0f);
     const __m512i low = _mm512_set1_epi32(0xFFFF);
-    const std::size_t blocks = pixels / kBlock;
-    for (std::size_t n = 0; n < blocks; ++n)
+    // The channels of block n as floats, from the three vectors that hold it.
+    const auto channels = [&](std::size_t n, __m512(&c)[3][2]) MP_WIDE_TARGET
     {
         const std::uint16_t* s = src + 3 * kBlock * n;
-        std::uint16_t* d = dst + 3 * kBlock * n;
-        for (int line = 0; line < 3; ++line)
-            _mm_prefetch(reinterpret_cast<const char*>(s + kAhead + 32 * line), _MM_HINT_T0);
         const __m512i a0 = _mm512_loadu_si512(s);
         const __m512i a1 = _mm512_loadu_si512(s + 32);
         const __m512i a2 = _mm512_loadu_si512(s + 64);
-        __m512i out[3][2];
         for (int h = 0; h < 2; ++h)
+            for (int ch = 0; ch < 3; ++ch)
+                c[ch][h] = Channel(h ? a1 : a0, split[ch][h], h ? a2 : a1);
+    };
+    alignas(64) std::int32_t level[kChunk];
+    alignas(64) float k[kChunk];
+    const std::size_t blocks = pixels / kBlock;
+    for (std::size_t first = 0; first < blocks; first += kChunk / kBlock)
+    {
+        const std::size_t count = blocks - first < kChunk / kBlock ? blocks - first : kChunk / kBlock;
+        // The levels of the chunk, then their gains, then the scaled samples.
+        for (std::size_t b = 0; b < count; ++b)
         {
-            const __m512i x = h ? a1 : a0, y = h ? a2 : a1;
-            const __m512 r = Channel(x, split[0][h], y);
-            const __m512 g = Channel(x, split[1][h], y);
-            const __m512 b = Channel(x, split[2][h], y);
-            const __m512 l = _mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(vr, r), _mm512_mul_ps(vg, g)),
-                                           _mm512_mul_ps(vb, b));
-            const __m512i level = _mm512_and_si512(_mm512_cvttps_epi32(l), low);
-            const __m512 k = _mm512_i32gather_ps(level, gain, 4);
-            out[0][h] = Scaled(r, k, top);
-            out[1][h] = Scaled(g, k, top);
-            out[2][h] = Scaled(b, k, top);
+            const std::size_t at = 3 * kBlock * (first + b) + kAhead;
+            for (int line = 0; line < 3; ++line)
+            {
+                _mm_prefetch(reinterpret_cast<const char*>(src + at + 32 * line), _MM_HINT_T0);
+                _m_prefetchw(dst + at + 32 * line);
+            }
+            __m512 c[3][2];
+            channels(first + b, c);
+            for (int h = 0; h < 2; ++h)
+            {
+                const __m512 l =
+                    _mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(vr, c[0][h]), _mm512_mul_ps(vg, c[1][h])),
+                                  _mm512_mul_ps(vb, c[2][h]));
+                _mm512_store_si512(level + kBlock * b + 16 * h,
+                                   _mm512_and_si512(_mm512_cvttps_epi32(l), low));
+            }
         }
-        // Red in the low, green in the high word of each lane; blue of all 32 pixels in one vector.
-        const __m512i rg0 = _mm512_mask_blend_epi16(0xAAAAAAAAu, out[0][0], _mm512_slli_epi32(out[1][0], 16));
-        const __m512i rg1 = _mm512_mask_blend_epi16(0xAAAAAAAAu, out[0][1], _mm512_slli_epi32(out[1][1], 16));
-        const __m512i bl = _mm512_permutex2var_epi16(out[2][0], evens, out[2][1]);
-        const __m512i o1 = _mm512_permutex2var_epi16(rg0, join1, bl);
-        _mm512_storeu_si512(d, _mm512_permutex2var_epi16(rg0, join0, bl));
-        _mm512_storeu_si512(d + 32, _mm512_mask_permutexvar_epi16(o1, kPerm.join1HighMask, join1High, rg1));
-        _mm512_storeu_si512(d + 64, _mm512_permutex2var_epi16(rg1, join2, bl));
+        LookUp(level, k, count * kBlock, gain);
+        for (std::size_t b = 0; b < count; ++b)
+        {
+            __m512 c[3][2];
+            channels(first + b, c);
+            __m512i out[3][2];
+            for (int h = 0; h < 2; ++h)
+            {
+                const __m512 gainOf = _mm512_load_ps(k + kBlock * b + 16 * h);
+                for (int ch = 0; ch < 3; ++ch)
+                    out[ch][h] = Scaled(c[ch][h], gainOf, top);
+            }
+            // Red in the low, green in the high word of each lane; blue of all 32 pixels in one vector.
+            std::uint16_t* d = dst + 3 * kBlock * (first + b);
+            const __m512i rg0 =
+                _mm512_mask_blend_epi16(0xAAAAAAAAu, out[0][0], _mm512_slli_epi32(out[1][0], 16));
+            const __m512i rg1 =
+                _mm512_mask_blend_epi16(0xAAAAAAAAu, out[0][1], _mm512_slli_epi32(out[1][1], 16));
+            const __m512i bl = _mm512_permutex2var_epi16(out[2][0], evens, out[2][1]);
+            const __m512i o1 = _mm512_permutex2var_epi16(rg0, join1, bl);
+            _mm512_storeu_si512(d, _mm512_permutex2var_epi16(rg0, join0, bl));
+            _mm512_storeu_si512(d + 32,
+                                _mm512_mask_permutexvar_epi16(o1, kPerm.join1HighMask, join1High, rg1));
+            _mm512_storeu_si512(d + 64, _mm512_permutex2var_epi16(rg1, join2, bl));
+        }
     }
     return blocks * kBlock;
 }

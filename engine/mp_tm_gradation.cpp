@@ -13,6 +13,7 @@
 #include "engine/mp_workbuffers.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 
@@ -92,12 +93,22 @@ struct ScaleByGain
 };
 
 // ScaleByGain over pixels [first, last): whole blocks by the AVX-512 kernel where it runs, which
-// de-interleaves the samples better than the compiled builds, the rest by the compiled loop.
+// de-interleaves the samples better than the compiled builds, the rest by the compiled loop. The
+// blocks start where the destination is 64-byte aligned (stores across cache lines cost more):
+// 6 * lead = -address (mod 64), and 11 is the inverse of 3 modulo 32.
 void ApplyGain(const std::uint16_t* src, std::uint16_t* dst, std::size_t first, std::size_t last,
                const float* gain, float lr, float lg, float lb)
 {
     if (MP_UseAVX512() && last > first)
-        first += MP_GradationGainBlocksAVX512(src + 3 * first, dst + 3 * first, last - first, gain, lr, lg, lb);
+    {
+        const auto address = reinterpret_cast<std::uintptr_t>(dst + 3 * first);
+        std::size_t lead = (64 - address % 64) % 64 / 2 * 11 % 32;
+        if (lead > last - first) lead = last - first;
+        MP_PointLoop<ScaleByGain>::Run(src, dst, first, first + lead, gain, lr, lg, lb);
+        first += lead;
+        first +=
+            MP_GradationGainBlocksAVX512(src + 3 * first, dst + 3 * first, last - first, gain, lr, lg, lb);
+    }
     MP_PointLoop<ScaleByGain>::Run(src, dst, first, last, gain, lr, lg, lb);
 }
 

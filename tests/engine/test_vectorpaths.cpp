@@ -251,8 +251,14 @@ TEST_F(VectorPaths, GradationGainBlocks)
     std::vector<float> gain(65536);
     for (std::size_t i = 0; i < gain.size(); ++i)
         gain[i] = 0.25f + static_cast<float>(i * 2654435761u >> 20) / 1024.0f; // 0.25 .. 4.25
-    const float special[] = {0.0f, -0.0f, -1.5f, -3.0e9f, 1.0e30f, std::numeric_limits<float>::infinity(),
-                             std::numeric_limits<float>::quiet_NaN(), 65536.0f};
+    const float special[] = {0.0f,
+                             -0.0f,
+                             -1.5f,
+                             -3.0e9f,
+                             1.0e30f,
+                             std::numeric_limits<float>::infinity(),
+                             std::numeric_limits<float>::quiet_NaN(),
+                             65536.0f};
     for (std::size_t i = 0; i < gain.size(); i += 97)
         gain[i] = special[(i / 97) % 8];
 
@@ -282,25 +288,30 @@ TEST_F(VectorPaths, GradationGainBlocks)
         p->lumr = c.weights[0];
         p->lumg = c.weights[1];
         p->lumb = c.weights[2];
-        const auto apply = [&](const Image& src, std::size_t n, bool inPlace)
+        // The result starts `shift` samples into its buffer, so that the blocks start at other
+        // places of a cache line.
+        const auto apply = [&](const Image& src, std::size_t n, bool inPlace, std::size_t shift)
         {
-            Image out(3 * n + 3, 7);
-            if (inPlace) std::copy_n(src.begin(), 3 * n, out.begin());
-            MP_ApplyGradationGain(inPlace ? out.data() : src.data(), out.data(), n, gain.data(), p.get());
-            return out;
+            Image out(3 * n + 3 + shift, 7);
+            std::uint16_t* d = out.data() + shift;
+            if (inPlace) std::copy_n(src.begin(), 3 * n, d);
+            MP_ApplyGradationGain(inPlace ? d : src.data(), d, n, gain.data(), p.get());
+            return Image(d, d + 3 * n + 1);
         };
         for (bool inPlace : {false, true})
         {
             const std::string what = std::string(c.name) + (inPlace ? ", in place" : "");
-            const auto [wide, plain] = BothPaths<Image>([&] { return apply(all, 65536, inPlace); });
+            const auto [wide, plain] = BothPaths<Image>([&] { return apply(all, 65536, inPlace, 0); });
             EXPECT_EQ(wide, plain) << what << ", all sample values";
             EXPECT_EQ(wide[3 * 65536], 7) << what << ": wrote past the end";
-            for (std::size_t n : {1, 31, 32, 33, 63, 64, 65, 95, 96, 97, 127, 128, 129, 3 * kWidth})
-            {
-                const auto [w, pl] = BothPaths<Image>([&] { return apply(edge, n, inPlace); });
-                EXPECT_EQ(w, pl) << what << ", " << n << " pixels";
-                EXPECT_EQ(w[3 * n], 7) << what << ", " << n << " pixels: wrote past the end";
-            }
+            for (std::size_t shift : {0, 1, 5})
+                for (std::size_t n : {1, 31, 32, 33, 63, 64, 65, 95, 96, 97, 127, 128, 129, 160, 3 * kWidth})
+                {
+                    const auto [w, pl] = BothPaths<Image>([&] { return apply(edge, n, inPlace, shift); });
+                    EXPECT_EQ(w, pl) << what << ", " << n << " pixels, shift " << shift;
+                    EXPECT_EQ(w[3 * n], 7)
+                        << what << ", " << n << " pixels, shift " << shift << ": wrote past the end";
+                }
         }
     }
 }
