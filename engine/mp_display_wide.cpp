@@ -14,6 +14,7 @@ bool MP_BuildDisplaySteps(const std::uint8_t* table, MP_DisplaySteps& steps)
         if (table[v] < table[v - 1]) return false;
     steps.base = table[0];
     steps.top = table[65535];
+
     // first[k]: the first level whose output reaches base + k.
     std::array<std::uint16_t, 256> first;
     first.fill(65535);
@@ -25,6 +26,19 @@ bool MP_BuildDisplaySteps(const std::uint8_t* table, MP_DisplaySteps& steps)
     for (int d = 0; d < 8; ++d)
         for (int n = 1 << d; n < 2 << d; ++n)
             steps.heap[n] = first[static_cast<std::size_t>(((n - (1 << d)) * 2 + 1) << (7 - d))];
+
+    steps.blockSteps = 0;
+    std::fill_n(&steps.blockStep[0][0], kMaxBlockSteps * 256, std::uint8_t{0});
+    for (int h = 0; h < 256; ++h)
+    {
+        const std::uint8_t* block = table + h * 256;
+        steps.blockEnd[h] = block[255];
+        int count = 0;
+        for (int l = 1; l < 256; ++l)
+            for (int up = block[l] - block[l - 1]; up > 0; --up, ++count)
+                if (count < kMaxBlockSteps) steps.blockStep[count][h] = static_cast<std::uint8_t>(l);
+        steps.blockSteps = std::max(steps.blockSteps, count);
+    }
     return true;
 }
 
@@ -33,102 +47,38 @@ namespace
 #define MP_WIDE_TARGET __attribute__((target("avx2,avx512f,avx512bw,avx512dq,avx512vl,avx512vbmi")))
 #define MP_WIDE_INLINE [[gnu::always_inline]] MP_WIDE_TARGET inline
 
-// Byte indices that gather the outputs of pixels 0..15 (16..31) from the low bytes of the sample
-// words (red, green, blue each pixel) into display words; the alpha bytes are 0xFF.
-struct PackIndex
+// Byte indices into pairs of vectors: the low and the high bytes of 64 sample words, and the
+// outputs of 16 pixels (red, green, blue each, one byte per sample) placed in display words,
+// quarter q of 64 pixels from the output vectors q / 2 and q / 2 + 1. Alpha bytes hold 0xFF and
+// are kept by the mask kColourBytes.
+struct ByteIndex
 {
     alignas(64) std::uint8_t low[64];
     alignas(64) std::uint8_t high[64];
+    alignas(64) std::uint8_t pack[4][64];
 };
 
-constexpr PackIndex MakePackIndex()
+constexpr ByteIndex MakeByteIndex()
 {
-    PackIndex pi{};
-    for (int i = 0; i < 16; ++i)
-        for (int c = 0; c < 3; ++c)
+    ByteIndex bi{};
+    for (int k = 0; k < 64; ++k)
+    {
+        bi.low[k] = static_cast<std::uint8_t>(2 * k);
+        bi.high[k] = static_cast<std::uint8_t>(2 * k + 1);
+    }
+    for (int q = 0; q < 4; ++q)
+        for (int i = 0; i < 16; ++i)
         {
             // Blue is the lowest byte of a display word, red the third.
-            pi.low[4 * i + 2 - c] = static_cast<std::uint8_t>(2 * (3 * i + c));
-            pi.high[4 * i + 2 - c] = static_cast<std::uint8_t>(2 * (3 * (16 + i) + c - 32));
-            pi.low[4 * i + 3] = pi.high[4 * i + 3] = 0xFF;
+            for (int c = 0; c < 3; ++c)
+                bi.pack[q][4 * i + 2 - c] = static_cast<std::uint8_t>(3 * (16 * q + i) + c - (q / 2) * 64);
+            bi.pack[q][4 * i + 3] = 0xFF;
         }
-    return pi;
+    return bi;
 }
 
-constexpr PackIndex kPack = MakePackIndex();
+constexpr ByteIndex kIndex = MakeByteIndex();
 constexpr __mmask64 kColourBytes = 0x7777777777777777ull;
-
-// The search tree in registers: depths 0..4 in one vector (node n at word n), depth 5 in one,
-// depth 6 in two and depth 7 in four, each addressed by the low bits of the node number.
-struct Tree
-{
-    __m512i root, upper, d5, d6a, d6b, d7a, d7b, d7c, d7d;
-    __m512i two, three, one, bit6, offset, top, packLow, packHigh;
-};
-
-MP_WIDE_INLINE Tree LoadTree(const MP_DisplaySteps& s)
-{
-    Tree t;
-    t.root = _mm512_set1_epi16(static_cast<short>(s.heap[1]));
-    t.upper = _mm512_load_si512(s.heap + 0);
-    t.d5 = _mm512_load_si512(s.heap + 32);
-    t.d6a = _mm512_load_si512(s.heap + 64);
-    t.d6b = _mm512_load_si512(s.heap + 96);
-    t.d7a = _mm512_load_si512(s.heap + 128);
-    t.d7b = _mm512_load_si512(s.heap + 160);
-    t.d7c = _mm512_load_si512(s.heap + 192);
-    t.d7d = _mm512_load_si512(s.heap + 224);
-    t.two = _mm512_set1_epi16(2);
-    t.three = _mm512_set1_epi16(3);
-    t.one = _mm512_set1_epi16(1);
-    t.bit6 = _mm512_set1_epi16(64);
-    // After depth 7 the node is 256 + the number of steps at or below the level.
-    t.offset = _mm512_set1_epi16(static_cast<short>(s.base - 256));
-    t.top = _mm512_set1_epi16(static_cast<short>(s.top));
-    t.packLow = _mm512_load_si512(kPack.low);
-    t.packHigh = _mm512_load_si512(kPack.high);
-    return t;
-}
-
-// One step down: to the right child where the level reaches the node's step.
-MP_WIDE_INLINE __m512i Descend(__m512i node, __m512i level, __m512i step, __m512i one)
-{
-    const __mmask32 right = _mm512_cmpge_epu16_mask(level, step);
-    node = _mm512_add_epi16(node, node);
-    return _mm512_mask_add_epi16(node, right, node, one);
-}
-
-// The table's output for V vectors of 32 levels each. The searches of the vectors are independent
-// chains of dependent steps; going down all of them a depth at a time lets the core overlap them.
-template <int V> MP_WIDE_INLINE void Output(__m512i (&level)[V], const Tree& t)
-{
-    __m512i node[V];
-#pragma GCC unroll 8
-    for (int v = 0; v < V; ++v)
-        node[v] = _mm512_mask_blend_epi16(_mm512_cmpge_epu16_mask(level[v], t.root), t.two, t.three);
-#pragma GCC unroll 8
-    for (int d = 1; d < 5; ++d)
-#pragma GCC unroll 8
-        for (int v = 0; v < V; ++v)
-            node[v] = Descend(node[v], level[v], _mm512_permutexvar_epi16(node[v], t.upper), t.one);
-#pragma GCC unroll 8
-    for (int v = 0; v < V; ++v)
-        node[v] = Descend(node[v], level[v], _mm512_permutexvar_epi16(node[v], t.d5), t.one);
-#pragma GCC unroll 8
-    for (int v = 0; v < V; ++v)
-        node[v] = Descend(node[v], level[v], _mm512_permutex2var_epi16(t.d6a, node[v], t.d6b), t.one);
-#pragma GCC unroll 8
-    for (int v = 0; v < V; ++v)
-    {
-        const __m512i low = _mm512_permutex2var_epi16(t.d7a, node[v], t.d7b);
-        const __m512i high = _mm512_permutex2var_epi16(t.d7c, node[v], t.d7d);
-        const __mmask32 upperHalf = _mm512_test_epi16_mask(node[v], t.bit6);
-        node[v] = Descend(node[v], level[v], _mm512_mask_blend_epi16(upperHalf, low, high), t.one);
-    }
-#pragma GCC unroll 8
-    for (int v = 0; v < V; ++v)
-        level[v] = _mm512_min_epu16(_mm512_add_epi16(node[v], t.offset), t.top);
-}
 
 // The first k of 32 (16) lanes.
 MP_WIDE_INLINE __mmask32 Lanes32(int k)
@@ -141,22 +91,155 @@ MP_WIDE_INLINE __mmask16 Lanes16(int k)
     return static_cast<__mmask16>(Lanes32(std::min(k, 16)));
 }
 
-// Packs the outputs of 32 pixels (96 samples in the source order, one per word, in three vectors)
-// into display words and stores the first `count` of them. Alpha comes from the index, whose bytes
-// for it are 0xFF and are kept by the mask.
-MP_WIDE_INLINE void Store(const __m512i (&out)[3], std::uint32_t* o, const Tree& t, int count)
+MP_WIDE_INLINE __m512i Bytes(__m512i a, const std::uint8_t* index, __m512i b)
 {
-    const __m512i low = _mm512_mask2_permutex2var_epi8(out[0], t.packLow, kColourBytes, out[1]);
-    const __m512i high = _mm512_mask2_permutex2var_epi8(out[1], t.packHigh, kColourBytes, out[2]);
-    if (count == 32)
+    return _mm512_permutex2var_epi8(a, _mm512_load_si512(index), b);
+}
+
+// The binary search over the steps, for any non-decreasing table. The tree lies in registers:
+// depths 0..4 in one vector (node n at word n), depth 5 in one, depth 6 in two and depth 7 in
+// four, each addressed by the low bits of the node number.
+struct Search
+{
+    __m512i root, upper, d5, d6a, d6b, d7a, d7b, d7c, d7d;
+    __m512i two, three, one, bit6, offset, top;
+
+    MP_WIDE_INLINE explicit Search(const MP_DisplaySteps& s)
+        : root(_mm512_set1_epi16(static_cast<short>(s.heap[1]))), upper(_mm512_load_si512(s.heap)),
+          d5(_mm512_load_si512(s.heap + 32)), d6a(_mm512_load_si512(s.heap + 64)),
+          d6b(_mm512_load_si512(s.heap + 96)), d7a(_mm512_load_si512(s.heap + 128)),
+          d7b(_mm512_load_si512(s.heap + 160)), d7c(_mm512_load_si512(s.heap + 192)),
+          d7d(_mm512_load_si512(s.heap + 224)), two(_mm512_set1_epi16(2)), three(_mm512_set1_epi16(3)),
+          one(_mm512_set1_epi16(1)), bit6(_mm512_set1_epi16(64)),
+          // After depth 7 the node is 256 + the number of steps at or below the level.
+          offset(_mm512_set1_epi16(static_cast<short>(s.base - 256))),
+          top(_mm512_set1_epi16(static_cast<short>(s.top)))
     {
-        _mm512_storeu_si512(o, low);
-        _mm512_storeu_si512(o + 16, high);
     }
-    else
+
+    // One step down: to the right child where the level reaches the node's step.
+    MP_WIDE_INLINE __m512i Descend(__m512i node, __m512i level, __m512i step) const
     {
-        _mm512_mask_storeu_epi32(o, Lanes16(count), low);
-        _mm512_mask_storeu_epi32(o + 16, Lanes16(count - 16), high);
+        const __mmask32 right = _mm512_cmpge_epu16_mask(level, step);
+        node = _mm512_add_epi16(node, node);
+        return _mm512_mask_add_epi16(node, right, node, one);
+    }
+
+    // The searches of the six vectors are independent chains of dependent steps; going down all of
+    // them a depth at a time lets the core overlap them.
+    MP_WIDE_INLINE void Output(__m512i (&level)[6], __m512i (&out)[3]) const
+    {
+        __m512i node[6];
+#pragma GCC unroll 6
+        for (int v = 0; v < 6; ++v)
+            node[v] = _mm512_mask_blend_epi16(_mm512_cmpge_epu16_mask(level[v], root), two, three);
+#pragma GCC unroll 4
+        for (int d = 1; d < 5; ++d)
+#pragma GCC unroll 6
+            for (int v = 0; v < 6; ++v)
+                node[v] = Descend(node[v], level[v], _mm512_permutexvar_epi16(node[v], upper));
+#pragma GCC unroll 6
+        for (int v = 0; v < 6; ++v)
+            node[v] = Descend(node[v], level[v], _mm512_permutexvar_epi16(node[v], d5));
+#pragma GCC unroll 6
+        for (int v = 0; v < 6; ++v)
+            node[v] = Descend(node[v], level[v], _mm512_permutex2var_epi16(d6a, node[v], d6b));
+#pragma GCC unroll 6
+        for (int v = 0; v < 6; ++v)
+        {
+            const __m512i low = _mm512_permutex2var_epi16(d7a, node[v], d7b);
+            const __m512i high = _mm512_permutex2var_epi16(d7c, node[v], d7d);
+            const __mmask32 upperHalf = _mm512_test_epi16_mask(node[v], bit6);
+            node[v] = Descend(node[v], level[v], _mm512_mask_blend_epi16(upperHalf, low, high));
+        }
+#pragma GCC unroll 6
+        for (int v = 0; v < 6; ++v)
+            node[v] = _mm512_min_epu16(_mm512_add_epi16(node[v], offset), top);
+#pragma GCC unroll 3
+        for (int g = 0; g < 3; ++g)
+            out[g] = Bytes(node[2 * g], kIndex.low, node[2 * g + 1]);
+    }
+};
+
+// The block tables for at most K steps per block: each a lookup of 256 bytes by the high byte.
+template <int K> struct Blocks
+{
+    struct Table
+    {
+        __m512i q[4];
+        MP_WIDE_INLINE void Load(const std::uint8_t* t)
+        {
+#pragma GCC unroll 4
+            for (int k = 0; k < 4; ++k)
+                q[k] = _mm512_load_si512(t + 64 * k);
+        }
+        MP_WIDE_INLINE __m512i At(__m512i h, __mmask64 upperHalf) const
+        {
+            return _mm512_mask_blend_epi8(upperHalf, _mm512_permutex2var_epi8(q[0], h, q[1]),
+                                          _mm512_permutex2var_epi8(q[2], h, q[3]));
+        }
+    };
+    Table end;
+    Table step[K > 0 ? K : 1];
+    __m512i one;
+
+    MP_WIDE_INLINE explicit Blocks(const MP_DisplaySteps& s) : one(_mm512_set1_epi8(1))
+    {
+        end.Load(s.blockEnd);
+#pragma GCC unroll 4
+        for (int j = 0; j < K; ++j)
+            step[j].Load(s.blockStep[j]);
+    }
+
+    MP_WIDE_INLINE void Output(__m512i (&level)[6], __m512i (&out)[3]) const
+    {
+#pragma GCC unroll 3
+        for (int g = 0; g < 3; ++g)
+        {
+            const __m512i high = Bytes(level[2 * g], kIndex.high, level[2 * g + 1]);
+            const __m512i low = Bytes(level[2 * g], kIndex.low, level[2 * g + 1]);
+            const __mmask64 upperHalf = _mm512_movepi8_mask(high);
+            __m512i o = end.At(high, upperHalf);
+#pragma GCC unroll 4
+            for (int j = 0; j < K; ++j)
+            {
+                const __mmask64 above = _mm512_cmpgt_epu8_mask(step[j].At(high, upperHalf), low);
+                o = _mm512_mask_sub_epi8(o, above, o, one);
+            }
+            out[g] = o;
+        }
+    }
+};
+
+// Runs n pixels, 64 at a time; the last ones through masked loads and stores, which leave the
+// memory behind the row alone.
+template <class Levels>
+MP_WIDE_TARGET void Rows(const std::uint16_t* source, std::uint32_t* destination, int n,
+                         const MP_DisplaySteps& steps)
+{
+    const Levels levels(steps);
+    for (int i = 0; i < n; i += 64)
+    {
+        const std::uint16_t* p = source + static_cast<std::ptrdiff_t>(i) * 3;
+        std::uint32_t* o = destination + i;
+        const int count = std::min(n - i, 64);
+        __m512i v[6];
+#pragma GCC unroll 6
+        for (int k = 0; k < 6; ++k)
+            v[k] = count == 64 ? _mm512_loadu_si512(p + 32 * k)
+                               : _mm512_maskz_loadu_epi16(Lanes32(3 * count - 32 * k), p + 32 * k);
+        __m512i out[3];
+        levels.Output(v, out);
+#pragma GCC unroll 4
+        for (int q = 0; q < 4; ++q)
+        {
+            const __m512i words = _mm512_mask2_permutex2var_epi8(
+                out[q / 2], _mm512_load_si512(kIndex.pack[q]), kColourBytes, out[q / 2 + 1]);
+            if (count == 64)
+                _mm512_storeu_si512(o + 16 * q, words);
+            else
+                _mm512_mask_storeu_epi32(o + 16 * q, Lanes16(count - 16 * q), words);
+        }
     }
 }
 } // namespace
@@ -171,32 +254,29 @@ bool MP_DisplayWideRuns()
     return vbmi && MP_UseAVX512();
 }
 
-MP_WIDE_TARGET void MP_DisplayRowWide(const std::uint16_t* source, std::uint32_t* destination, int n,
-                                      const MP_DisplaySteps& steps)
+void MP_DisplayRowWide(const std::uint16_t* source, std::uint32_t* destination, int n,
+                       const MP_DisplaySteps& steps)
 {
-    const Tree t = LoadTree(steps);
-    int i = 0;
-    for (; i + 64 <= n; i += 64)
+    static_assert(kMaxBlockSteps == 4, "one block kernel per step count");
+    switch (steps.blockSteps)
     {
-        const std::uint16_t* p = source + static_cast<std::ptrdiff_t>(i) * 3;
-        __m512i v[6];
-#pragma GCC unroll 6
-        for (int k = 0; k < 6; ++k)
-            v[k] = _mm512_loadu_si512(p + 32 * k);
-        Output(v, t);
-        Store({v[0], v[1], v[2]}, destination + i, t, 32);
-        Store({v[3], v[4], v[5]}, destination + i + 32, t, 32);
-    }
-    for (; i < n; i += 32)
-    {
-        // The last pixels through masked loads, which leave the memory behind the row alone.
-        const std::uint16_t* p = source + static_cast<std::ptrdiff_t>(i) * 3;
-        const int samples = (n - i) * 3;
-        __m512i v[3];
-#pragma GCC unroll 3
-        for (int k = 0; k < 3; ++k)
-            v[k] = _mm512_maskz_loadu_epi16(Lanes32(samples - 32 * k), p + 32 * k);
-        Output(v, t);
-        Store(v, destination + i, t, std::min(n - i, 32));
+    case 0:
+        Rows<Blocks<0>>(source, destination, n, steps);
+        break;
+    case 1:
+        Rows<Blocks<1>>(source, destination, n, steps);
+        break;
+    case 2:
+        Rows<Blocks<2>>(source, destination, n, steps);
+        break;
+    case 3:
+        Rows<Blocks<3>>(source, destination, n, steps);
+        break;
+    case 4:
+        Rows<Blocks<4>>(source, destination, n, steps);
+        break;
+    default:
+        Rows<Search>(source, destination, n, steps);
+        break;
     }
 }
