@@ -1,5 +1,6 @@
 // The AVX2 and the plain build of each vectorised point loop give the same bytes.
 #include "engine/mp_boxblur.h"
+#include "engine/mp_bwpoint.h"
 #include "engine/mp_colorspace.h"
 #include "engine/mp_curves.h"
 #include "engine/mp_display_wide.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -105,6 +107,33 @@ TEST_F(VectorPaths, ColourSpaceConversion)
         EXPECT_EQ(wide, plain) << c.name;
         EXPECT_NE(wide, src) << c.name;
     }
+}
+
+// The wide builds compute the black/white point stretch per sample, the plain one looks it up in
+// the table: every level, and ranges that stretch hard, clip, are empty or not numbers.
+TEST_F(VectorPaths, BlackWhitePointStretch)
+{
+    Image ramp(3 * 21846);
+    for (std::size_t i = 0; i < ramp.size(); ++i)
+        ramp[i] = static_cast<std::uint16_t>(std::min<std::size_t>(i, 65535));
+    const Image levels = ramp;
+    const Image noise = EdgeNoise();
+    const float nan = std::nanf("");
+    const float ranges[][2] = {{0.05f, 0.9f},    {0.0f, 1.0f},          {-0.2f, 1.3f},
+                               {0.3f, 0.30001f}, {0.2f, 0.2f + 1e-38f}, {0.9f, 0.1f},
+                               {0.5f, 0.5f},     {nan, 0.9f},           {0.1f, INFINITY}};
+    for (const auto& range : ranges)
+        for (const Image* src : {&levels, &noise})
+        {
+            const int w = src == &levels ? 21846 : kWidth, h = src == &levels ? 1 : kHeight;
+            auto p = Record(-1);
+            p->lummin = range[0];
+            p->lummax = range[1];
+            const auto [wide, plain] =
+                BothPaths<Image>([&] { return ApplyHead(MP_calcPixelbwpoint, *src, w, h, p.get()); });
+            EXPECT_TRUE(wide == plain)
+                << range[0] << " .. " << range[1] << (src == &levels ? ", levels" : "");
+        }
 }
 
 TEST_F(VectorPaths, GradationCurve)
