@@ -10,6 +10,7 @@
 #include "engine/mp_tm_blend.h"
 #include "engine/mp_workbuffers.h"
 
+#include <cmath>
 #include <cstddef>
 #include <memory>
 #include <new>
@@ -19,25 +20,52 @@ namespace
 constexpr int kLevels = 65536;
 constexpr std::size_t kTableBytes = kLevels * sizeof(std::uint16_t);
 
+// Level i stretched by the factor f from `black` on.
+[[gnu::always_inline]] inline std::uint16_t Stretched(int i, float black, float f)
+{
+    const double k = 1.0 / 65535.0;
+    float v = static_cast<float>((i * k - black) * f);
+    v = v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
+    return static_cast<std::uint16_t>(v * 65535.0f);
+}
+
 // Entries [begin, end) stretched from `black` to `white`; an empty or inverted range gives the
 // identity, or with `unitFactorWhenEmpty` the factor 1 from the black point on.
 void FillStretch(std::uint16_t* table, int begin, int end, float black, float white, bool unitFactorWhenEmpty)
 {
     const float d = white - black;
-    const double k = 1.0 / 65535.0;
     const bool empty = !(d > 0.0f);
     const float f = empty ? 1.0f : 1.0f / d;
     for (int i = begin; i < end; ++i)
+        table[i] = empty && !unitFactorWhenEmpty ? static_cast<std::uint16_t>(i) : Stretched(i, black, f);
+}
+
+// The stretch of FillStretch computed for each sample. Vectorised, its arithmetic costs less than
+// the two loads per sample of the table (the sample and its entry); the plain build looks up.
+struct StretchSamples
+{
+    MP_LOOP_BODY void Run(const std::uint16_t* src, std::uint16_t* dst, std::size_t n, float black, float f)
     {
-        if (empty && !unitFactorWhenEmpty)
-        {
-            table[i] = static_cast<std::uint16_t>(i);
-            continue;
-        }
-        float v = static_cast<float>((i * k - black) * f);
-        v = v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
-        table[i] = static_cast<std::uint16_t>(v * 65535.0f);
+        for (std::size_t i = 0; i < n; ++i)
+            dst[i] = Stretched(src[i], black, f);
     }
+};
+
+// The black/white point rows: the table filled from the record's range, or the same stretch
+// computed per sample where the wide builds run and the range gives finite numbers throughout
+// (every sample then goes through the same operations as its table entry).
+void TaskApplyStretch(TaskFuncParams tfp)
+{
+    const MP_ColourContext& c = MP_ColourTaskContext(tfp);
+    const std::size_t first = static_cast<std::size_t>(tfp.y_start) * c.width * 3;
+    const std::size_t last = static_cast<std::size_t>(tfp.y_end) * c.width * 3;
+    const float black = tfp.params->lummin, white = tfp.params->lummax;
+    const float d = white - black;
+    const float f = 1.0f / d;
+    if (MP_UseAVX2() && d > 0.0f && std::isfinite(black) && std::isfinite(white) && std::isfinite(f))
+        MP_PointLoop<StretchSamples>::Run(c.source + first, c.dest + first, last - first, black, f);
+    else
+        MP_LookupSamples(c.source + first, c.dest + first, last - first, c.table);
 }
 
 // The three channel tables of the per-channel head lie one after the other.
@@ -80,7 +108,7 @@ int StretchWithBlend(MP_ColourRun& run, std::uint16_t* table)
     run.context.table = table;
     run.PrepareGeometry();
     if (!run.Table(MP_TaskBWPointLUT)) return MP_ABORTED;
-    return run.Rows(MP_TaskApplyBWPointLUT, MP_ColourGenericTask<OneTable>, 0);
+    return run.Rows(TaskApplyStretch, MP_ColourGenericTask<OneTable>, 0);
 }
 
 std::uint16_t* ScratchTables(int count)
@@ -138,7 +166,7 @@ int MP_calcPixelbwpoint(int width, int height, const std::uint16_t* source, std:
     MP_ColourRun run(width, height, source, destination, params, -1, -1);
     run.context.table = table.get();
     if (!run.Table(MP_TaskBWPointLUT)) return MP_ABORTED;
-    return run.Rows(MP_TaskApplyBWPointLUT, MP_TaskApplyBWPointLUT, 0);
+    return run.Rows(TaskApplyStretch, TaskApplyStretch, 0);
 }
 
 int MP_HalfWeighedBWPoint(int width, int height, const std::uint16_t* source, std::uint16_t* destination,

@@ -1,6 +1,7 @@
 #include "engine/mp_curves.h"
 
 #include "engine/mp_defs.h"
+#include "engine/mp_display_wide.h"
 #include "engine/mp_samplers.h"
 #include "engine/mp_settings.h"
 #include "engine/mp_simd.h"
@@ -192,6 +193,9 @@ std::mutex g_gammaMutex;
 std::uint8_t g_gammaTable[65536];
 float g_gammaOf = 0.0f;
 bool g_gammaReady = false;
+// The table's steps for the wide one-to-one rows, valid when the table does not decrease.
+MP_DisplaySteps g_gammaSteps;
+bool g_gammaStepsValid = false;
 
 // The power in single precision, the scaling in double: a multiple of 256 whose float quotient
 // lies just below the true one stays one short of it (256 gives 255), as the display expects.
@@ -206,6 +210,7 @@ const std::uint8_t* GammaTable(float g)
     {
         for (int v = 0; v < 65536; ++v)
             g_gammaTable[v] = static_cast<std::uint8_t>((GammaLevel(v, g) >> 8) & 255);
+        g_gammaStepsValid = MP_BuildDisplaySteps(g_gammaTable, g_gammaSteps);
         g_gammaOf = g;
         g_gammaReady = true;
     }
@@ -224,7 +229,8 @@ struct DisplayJob
     const std::uint16_t* source;
     std::uint32_t* destination;
     bool clipping;
-    const std::uint8_t* gamma; // nullptr: plain high bytes
+    const std::uint8_t* gamma;    // nullptr: plain high bytes
+    const MP_DisplaySteps* steps; // the gamma table's steps, or nullptr where it decreases
 };
 
 enum class DisplayView
@@ -277,11 +283,17 @@ template <DisplayView View> struct DisplayRow
 
 template <DisplayView View> void DisplayRowsOf(const DisplayJob& d, int i0, int i1)
 {
+    // One to one the source pixels of a row lie side by side: the gamma view takes them 32 at a time.
+    const bool wide = View == DisplayView::Gamma && d.steps && d.dx == 1 << 14 && MP_DisplayWideRuns();
     for (int i = i0; i < i1; ++i)
     {
         const float sy = static_cast<float>(i) * d.ystep + d.y0;
         const std::uint16_t* row = d.source + static_cast<std::size_t>(static_cast<int>(sy)) * d.srcRow;
-        MP_PointLoop<DisplayRow<View>>::Run(row, d.destination + i * d.dstRow, d.w, d.fx0, d.dx, d.gamma);
+        if (wide)
+            MP_DisplayRowWide(row + static_cast<std::ptrdiff_t>(d.fx0 >> 14) * 3,
+                              d.destination + i * d.dstRow, d.w, *d.steps);
+        else
+            MP_PointLoop<DisplayRow<View>>::Run(row, d.destination + i * d.dstRow, d.w, d.fx0, d.dx, d.gamma);
     }
 }
 
@@ -333,12 +345,14 @@ void MP_ScaleToDisplay(float dstWidth, float dstHeight, float dstStride, float s
     d.destination = destination;
     d.clipping = MP_UI_GetShowClipping() != 0;
     d.gamma = nullptr;
+    d.steps = nullptr;
 
     std::unique_lock<std::mutex> lock(g_gammaMutex, std::defer_lock);
     if (!d.clipping && applyGamma != 0)
     {
         lock.lock();
         d.gamma = GammaTable(MP_UI_GetGamma());
+        d.steps = g_gammaStepsValid ? &g_gammaSteps : nullptr;
     }
     RunDisplayStripes(h, static_cast<std::size_t>(d.w) * h, [&d](int i0, int i1) { DisplayRows(d, i0, i1); });
 }

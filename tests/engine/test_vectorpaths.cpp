@@ -1,7 +1,9 @@
 // The AVX2 and the plain build of each vectorised point loop give the same bytes.
 #include "engine/mp_boxblur.h"
+#include "engine/mp_bwpoint.h"
 #include "engine/mp_colorspace.h"
 #include "engine/mp_curves.h"
+#include "engine/mp_display_wide.h"
 #include "engine/mp_simd.h"
 #include "engine/mp_tm_gradation.h"
 #include "test_tm_support.h"
@@ -9,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -105,6 +108,33 @@ TEST_F(VectorPaths, ColourSpaceConversion)
         EXPECT_EQ(wide, plain) << c.name;
         EXPECT_NE(wide, src) << c.name;
     }
+}
+
+// The wide builds compute the black/white point stretch per sample, the plain one looks it up in
+// the table: every level, and ranges that stretch hard, clip, are empty or not numbers.
+TEST_F(VectorPaths, BlackWhitePointStretch)
+{
+    Image ramp(3 * 21846);
+    for (std::size_t i = 0; i < ramp.size(); ++i)
+        ramp[i] = static_cast<std::uint16_t>(std::min<std::size_t>(i, 65535));
+    const Image levels = ramp;
+    const Image noise = EdgeNoise();
+    const float nan = std::nanf("");
+    const float ranges[][2] = {{0.05f, 0.9f},    {0.0f, 1.0f},          {-0.2f, 1.3f},
+                               {0.3f, 0.30001f}, {0.2f, 0.2f + 1e-38f}, {0.9f, 0.1f},
+                               {0.5f, 0.5f},     {nan, 0.9f},           {0.1f, INFINITY}};
+    for (const auto& range : ranges)
+        for (const Image* src : {&levels, &noise})
+        {
+            const int w = src == &levels ? 21846 : kWidth, h = src == &levels ? 1 : kHeight;
+            auto p = Record(-1);
+            p->lummin = range[0];
+            p->lummax = range[1];
+            const auto [wide, plain] =
+                BothPaths<Image>([&] { return ApplyHead(MP_calcPixelbwpoint, *src, w, h, p.get()); });
+            EXPECT_TRUE(wide == plain)
+                << range[0] << " .. " << range[1] << (src == &levels ? ", levels" : "");
+        }
 }
 
 TEST_F(VectorPaths, GradationCurve)
@@ -242,6 +272,139 @@ TEST(TableLookups, PairsAndTailsMatchOneLookupPerSample)
     }
 }
 
+namespace
+{
+// A picture whose three channels each hold every 16-bit level once: red rising, green falling,
+// blue in a scattered order.
+Image EveryLevel()
+{
+    Image img(3 * 65536);
+    for (std::uint32_t v = 0; v < 65536; ++v)
+    {
+        img[3 * v] = static_cast<std::uint16_t>(v);
+        img[3 * v + 1] = static_cast<std::uint16_t>(65535 - v);
+        img[3 * v + 2] = static_cast<std::uint16_t>(v * 40503u);
+    }
+    return img;
+}
+
+template <typename Level> std::vector<std::uint32_t> DisplayWords(const Image& img, const Level& level)
+{
+    std::vector<std::uint32_t> words(img.size() / 3);
+    for (std::size_t i = 0; i < words.size(); ++i)
+        words[i] = 0xFF000000u | level(img[3 * i]) << 16 | level(img[3 * i + 1]) << 8 | level(img[3 * i + 2]);
+    return words;
+}
+
+std::vector<std::uint8_t> GammaBytes(float gamma)
+{
+    std::vector<std::uint8_t> table(65536);
+    for (int v = 0; v < 65536; ++v)
+        table[static_cast<std::size_t>(v)] =
+            static_cast<std::uint8_t>((MP_DisplayGammaLevel(v, gamma) >> 8) & 255);
+    return table;
+}
+} // namespace
+
+// One to one, every level of every channel shows the high byte of its gamma level, for gammas
+// whose tables take the byte lookups (few steps per high byte) and for steep ones that take the
+// step search, on the wide and on the plain path.
+TEST_F(VectorPaths, DisplayGammaEveryLevel)
+{
+    const Image src = EveryLevel();
+    for (float gamma : {1.0f, 1.8f, 2.2f, 2.6f, 3.5f, 0.45f, 6.0f, 9.99f, 0.01f})
+    {
+        MP_UI_SetGamma(gamma);
+        const std::vector<std::uint8_t> table = GammaBytes(gamma);
+        MP_DisplaySteps steps;
+        ASSERT_TRUE(MP_BuildDisplaySteps(table.data(), steps)) << gamma;
+        const bool byteLookups = gamma >= 1.0f && gamma <= 3.5f;
+        EXPECT_EQ(steps.blockSteps <= kMaxBlockSteps, byteLookups) << gamma;
+
+        const auto expect = DisplayWords(src, [&](std::uint16_t v) { return std::uint32_t{table[v]}; });
+        const auto [wide, plain] = BothPaths<std::vector<std::uint32_t>>(
+            [&]
+            {
+                std::vector<std::uint32_t> out(65536);
+                MP_ScaleToDisplay(256, 256, 256, 256, 0, 0, 0, 256, 256, src.data(), out.data(), 1);
+                return out;
+            });
+        EXPECT_TRUE(wide == expect) << "wide path, gamma " << gamma;
+        EXPECT_TRUE(plain == expect) << "plain path, gamma " << gamma;
+    }
+}
+
+// Rows of every width around the 16, 32 and 64 pixel blocks of the wide path, starting two pixels
+// into the source row: the same words as the plain path, and nothing written past the row.
+TEST_F(VectorPaths, DisplayGammaRowWidths)
+{
+    MP_UI_SetGamma(2.2f);
+    constexpr int rows = 3, pad = 5, x0 = 2;
+    for (int w : {1, 15, 16, 17, 31, 32, 33, 47, 48, 63, 64, 65, 96, 127, 128, 129, 200})
+    {
+        const int srcW = w + x0;
+        const Image src = Noise(srcW, rows, static_cast<unsigned>(w));
+        const auto [wide, plain] = BothPaths<std::vector<std::uint32_t>>(
+            [&]
+            {
+                std::vector<std::uint32_t> out(static_cast<std::size_t>(w + pad) * rows, 0x12345678u);
+                MP_ScaleToDisplay(static_cast<float>(w), rows, static_cast<float>(w + pad),
+                                  static_cast<float>(srcW), 0, x0, 0, static_cast<float>(x0 + w), rows,
+                                  src.data(), out.data(), 1);
+                return out;
+            });
+        EXPECT_EQ(wide, plain) << "width " << w;
+        for (int y = 0; y < rows; ++y)
+            for (int x = w; x < w + pad; ++x)
+                EXPECT_EQ(wide[static_cast<std::size_t>(y * (w + pad) + x)], 0x12345678u)
+                    << "width " << w << " wrote past its row";
+    }
+}
+
+// Tables no gamma gives: outputs that start above 0 and end below 255, jumps of several levels
+// inside one high byte (just within the byte lookups, and just beyond them), and a table that
+// falls somewhere, which the wide path must not take.
+TEST(DisplayWide, TablesOfEveryShape)
+{
+    const auto make = [](auto f)
+    {
+        std::vector<std::uint8_t> table(65536);
+        for (int v = 0; v < 65536; ++v)
+            table[static_cast<std::size_t>(v)] = static_cast<std::uint8_t>(f(v));
+        return table;
+    };
+    const struct
+    {
+        const char* name;
+        std::vector<std::uint8_t> table;
+        int blockSteps;
+    } cases[] = {
+        {"offset and cap", make([](int v) { return std::min(200, 7 + v / 300); }), 1},
+        {"jumps of four",
+         make([](int v) { return std::min(250, (v >> 10) * 4 + ((v & 1023) >= 700 ? 4 : 0)); }), 4},
+        {"jumps of five, offset",
+         make([](int v) { return std::min(250, 3 + (v >> 10) * 5 + ((v & 1023) >= 700 ? 5 : 0)); }), 5},
+        {"flat", make([](int) { return 90; }), 0},
+    };
+    const Image src = EveryLevel();
+    for (const auto& c : cases)
+    {
+        MP_DisplaySteps steps;
+        ASSERT_TRUE(MP_BuildDisplaySteps(c.table.data(), steps)) << c.name;
+        EXPECT_EQ(steps.blockSteps, c.blockSteps) << c.name;
+        if (!MP_DisplayWideRuns()) continue;
+        std::vector<std::uint32_t> out(65536);
+        MP_DisplayRowWide(src.data(), out.data(), 65536, steps);
+        EXPECT_TRUE(out == DisplayWords(src, [&](std::uint16_t v) { return std::uint32_t{c.table[v]}; }))
+            << c.name;
+    }
+
+    std::vector<std::uint8_t> falling = make([](int v) { return v >> 8; });
+    falling[40000] = 10;
+    MP_DisplaySteps steps;
+    EXPECT_FALSE(MP_BuildDisplaySteps(falling.data(), steps));
+}
+
 // The gradation gain runs whole blocks of 32 pixels through its own AVX-512 kernel and the rest
 // through the compiled loop. Every sample value in every channel, gains that clip, vanish, turn
 // negative or are not finite, and weights that wrap the table index or leave the int range must give
@@ -262,14 +425,7 @@ TEST_F(VectorPaths, GradationGainBlocks)
     for (std::size_t i = 0; i < gain.size(); i += 97)
         gain[i] = special[(i / 97) % 8];
 
-    // 65536 pixels: each channel runs through all sample values, in different orders.
-    Image all(3 * 65536);
-    for (std::uint32_t i = 0; i < 65536; ++i)
-    {
-        all[3 * i] = static_cast<std::uint16_t>(i);
-        all[3 * i + 1] = static_cast<std::uint16_t>(i * 40503u);
-        all[3 * i + 2] = static_cast<std::uint16_t>(65535 - i);
-    }
+    const Image all = EveryLevel();
     const Image edge = EdgeNoise();
 
     const struct
