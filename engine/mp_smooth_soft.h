@@ -63,3 +63,8 @@ void MP_TaskSoftContourMap(TaskFuncParams tfp);
 void MP_TaskSoftRGBPlanes(TaskFuncParams tfp);
 // The border frame: top and bottom rows, left and right columns, 16384 between.
 void MP_TaskSoftBorderMap(TaskFuncParams tfp);
+
+// Whether the head of `key` reads a picture mirror (MP_SetPictureMirror) when one is given for its
+// destination. Only such a head, run as the operator itself, may be given one: a head that changes
+// the picture before it calls another would leave the mirror behind the picture.
+bool MP_HeadReadsPictureMirror(const char* key);

@@ -16,6 +16,7 @@
 #include "engine/mp_params.h"
 #include "engine/mp_resample.h"
 #include "engine/mp_settings.h"
+#include "engine/mp_smooth_soft.h"
 #include "engine/mp_workbuffers.h"
 
 #include <QByteArray>
@@ -366,10 +367,10 @@ void LookRun::RunOperator(int index, const std::uint16_t* source)
             runner.SetProgressFraction(kStackProgress, start);
         }
     }
-    else if (workMirrors && !prePass && !maskEffect)
+    else if (workMirrors && !prePass && !maskEffect && MP_HeadReadsPictureMirror(k))
     {
         // Inside a masked part the work image still holds the picture this operator starts from;
-        // an in-place head may read it there and use the picture's memory for its own planes.
+        // the head may read it there and use the picture's memory for its own planes.
         const MirrorScope mirror(m_buffer, MP_GetWorkImage(), m_width, m_height);
         Run(k, &params, base, share, u, r);
     }

@@ -1019,8 +1019,9 @@ TEST_F(Processing, TheWorkImageIsTakenAfterTheFirstMaskGenerator)
 }
 
 // Inside a masked part the work image holds the picture each operator starts from, and the run
-// vouches for it while that operator runs (an in-place head may then use the picture's memory);
-// never before a mask, for a mask generator, around a pre-pass or after the operator.
+// vouches for it while an operator whose head reads it runs (the head may then use the picture's
+// memory); never before a mask, for a mask generator, around a pre-pass, for other heads or after
+// the operator.
 TEST_F(Processing, MaskedOperatorsFindThePictureMirroredInTheWorkImage)
 {
     RunRecorder recorder;
@@ -1056,12 +1057,14 @@ TEST_F(Processing, MaskedOperatorsFindThePictureMirroredInTheWorkImage)
     smoothed.iprecalcSmooth = 1;
     look.m_vOperators.append(smoothed);
     look.m_vOperators.append(Operator("MP_calcPixelPencilPaint", {0.5f}));
+    look.m_vOperators.append(Operator("MP_calcPixelLuminanceContrast", {0.5f}));
     look.Process(8, 4, true);
 
     const std::vector<std::pair<std::string, bool>> expected = {
-        {"MP_calcPixelBasicTools", false},   {"MP_calcPixelMaskLuminance", false},
-        {"MP_calcPixelSoftDetail", true},    {"MP_calcPixelLocalContrast", false},
-        {"MP_calcPixelSoftContrast", false}, {"MP_calcPixelPencilPaint", true}};
+        {"MP_calcPixelBasicTools", false},      {"MP_calcPixelMaskLuminance", false},
+        {"MP_calcPixelSoftDetail", true},       {"MP_calcPixelLocalContrast", false},
+        {"MP_calcPixelSoftContrast", false},    {"MP_calcPixelPencilPaint", false},
+        {"MP_calcPixelLuminanceContrast", true}};
     // The stages after the stack come after these and are never told of a mirror.
     ASSERT_GE(seen.size(), expected.size());
     for (std::size_t i = 0; i < seen.size(); ++i)
