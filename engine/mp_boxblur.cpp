@@ -19,6 +19,9 @@
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 #define MP_BOXBLUR_AVX2 1
+// GCC 12's AVX-512 intrinsics pass an undefined vector as the unused merge source and warn about it
+// when they are inlined.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #endif
 
 namespace
@@ -189,6 +192,83 @@ MP_AVX2_TARGET int VerticalRingUnsignedAVX2(std::int32_t* sums, const std::int32
     }
     return k;
 }
+
+// IntNorm on sixteen sums, as NormUnsigned8 does it on eight.
+MP_AVX512_TARGET inline __m512i NormUnsigned16(__m512i s, __m512 factor)
+{
+    const __m512 product = _mm512_mul_ps(_mm512_cvtepi32_ps(_mm512_srai_epi32(s, 8)), factor);
+    return _mm512_and_si512(_mm512_srai_epi32(_mm512_cvttps_epi32(product), 8), _mm512_set1_epi32(0xffff));
+}
+
+// VerticalRingUnsignedAVX2 sixteen samples at a time.
+MP_AVX512_TARGET int VerticalRingUnsignedAVX512(std::int32_t* sums, const std::int32_t* add,
+                                                const std::int32_t* sub, std::uint16_t* o, int n,
+                                                std::int32_t factor)
+{
+    const __m512 f = _mm512_set1_ps(static_cast<float>(factor));
+    int k = 0;
+    for (; k + 16 <= n; k += 16)
+    {
+        const __m512i s = _mm512_loadu_si512(sums + k);
+        // The scaled sums are below 65536: the narrowing keeps them whole.
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(o + k), _mm512_cvtepi32_epi16(NormUnsigned16(s, f)));
+        _mm512_storeu_si512(sums + k, _mm512_add_epi32(s, _mm512_sub_epi32(_mm512_loadu_si512(add + k),
+                                                                           _mm512_loadu_si512(sub + k))));
+    }
+    return k;
+}
+
+// The middle of a ring row, where no window index is clamped, sixteen pixels (Stride vectors of
+// sixteen samples) at a time from pixel j while j + 16 <= end: every vector takes the window's moves
+// x[j + r] - x[j - 1 - r], sums them along its lanes of one channel (steps of Stride, 2 Stride, ...
+// lanes), adds the last sums of each channel from the vector before and goes to the ring scaled,
+// without a round through memory. Integer sums are exact, so the order of the additions changes
+// nothing. s holds the sums of pixel j - 1 and gets those of the last pixel done; returns the pixel
+// after it.
+template <int Stride>
+MP_AVX512_TARGET int ScanRingUnsignedAVX512(const std::uint16_t* x, std::int32_t* o, int j, int end, int r,
+                                            std::int32_t factor, std::int32_t* s)
+{
+    static_assert(16 % Stride == 1 || Stride == 1, "a vector's last lanes must hold every channel once");
+    const __m512 f = _mm512_set1_ps(static_cast<float>(factor));
+    const __m512i zero = _mm512_setzero_si512();
+    // Lane i continues from lane 16 - Stride + i % Stride of the vector before, the last of its channel.
+    alignas(64) std::int32_t lanes[16];
+    for (int i = 0; i < 16; ++i)
+        lanes[i] = 16 - Stride + i % Stride;
+    const __m512i carry = _mm512_load_si512(lanes);
+    for (int i = 0; i < 16; ++i)
+        lanes[i] = i >= 16 - Stride ? s[i - (16 - Stride)] : 0;
+    __m512i last = _mm512_load_si512(lanes);
+    const std::ptrdiff_t ahead = static_cast<std::ptrdiff_t>(r) * Stride;
+    const std::ptrdiff_t behind = static_cast<std::ptrdiff_t>(r + 1) * Stride;
+    for (; j + 16 <= end; j += 16)
+    {
+        const std::uint16_t* p = x + static_cast<std::ptrdiff_t>(j) * Stride;
+        std::int32_t* q = o + static_cast<std::ptrdiff_t>(j) * Stride;
+        for (int v = 0; v < Stride; ++v)
+        {
+            const __m512i in =
+                _mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + ahead)));
+            const __m512i gone =
+                _mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p - behind)));
+            __m512i d = _mm512_sub_epi32(in, gone);
+            d = _mm512_add_epi32(d, _mm512_alignr_epi32(d, zero, 16 - Stride));
+            d = _mm512_add_epi32(d, _mm512_alignr_epi32(d, zero, 16 - 2 * Stride));
+            d = _mm512_add_epi32(d, _mm512_alignr_epi32(d, zero, 16 - 4 * Stride));
+            if constexpr (8 * Stride < 16)
+                d = _mm512_add_epi32(d, _mm512_alignr_epi32(d, zero, 16 - 8 * Stride));
+            last = _mm512_add_epi32(d, _mm512_permutexvar_epi32(carry, last));
+            _mm512_storeu_si512(q, NormUnsigned16(last, f));
+            p += 16;
+            q += 16;
+        }
+    }
+    _mm512_store_si512(lanes, last);
+    for (int c = 0; c < Stride; ++c)
+        s[c] = lanes[16 - Stride + c];
+    return j;
+}
 #endif
 
 // Whether the AVX2 loops above serve a pass: unsigned samples, all channels, 32-bit sums, IntNorm.
@@ -228,75 +308,92 @@ void HorizontalRowInt(const PassData& d, const typename Kind::T* x, Out* out)
             for (int k = 0; k < r; ++k)
                 s[c] += Kind::Read(x[k * Stride + c]);
         });
-    for (int j0 = 0; j0 < w; j0 += kChunk)
+    // Pixels [from, to) in chunks: their raw sums first, then scaled into out.
+    auto viaRaw = [&](int from, int to)
     {
-        const int j1 = std::min(w, j0 + kChunk);
-        Acc* base = raw - static_cast<std::ptrdiff_t>(j0) * Stride;
-        auto clamped = [&](int from, int to)
+        for (int j0 = from; j0 < to; j0 += kChunk)
         {
-            for (int j = from; j < to; ++j)
+            const int j1 = std::min(to, j0 + kChunk);
+            Acc* base = raw - static_cast<std::ptrdiff_t>(j0) * Stride;
+            auto clamped = [&](int from, int to)
             {
-                const int in = std::min(j + r, w - 1);
-                const int gone = std::max(j - 1 - r, 0);
+                for (int j = from; j < to; ++j)
+                {
+                    const int in = std::min(j + r, w - 1);
+                    const int gone = std::max(j - 1 - r, 0);
+                    ForChannels<Stride, Mask>(
+                        [&](int c)
+                        {
+                            s[c] += Kind::Read(x[in * Stride + c]) - Kind::Read(x[gone * Stride + c]);
+                            base[j * Stride + c] = s[c];
+                        });
+                }
+            };
+            clamped(j0, std::min(j1, a));
+            int j = std::max(j0, a);
+            if constexpr (Stride == 3 && std::is_same_v<Acc, std::int32_t>)
+            {
+                // The three sums move together as one vector; its fourth lane carries the next
+                // pixel's first sample, which no output reads, and lands in the slack of raw. A pixel
+                // whose window reaches the row's last one stays out: its load would pass the row end.
+                V4 sv = {s[0], s[1], s[2], 0};
+                for (const int end = std::min(j1, w - r - 1); j < end; ++j)
+                {
+                    sv += Load4<Kind>(x + (j + r) * Stride) - Load4<Kind>(x + (j - 1 - r) * Stride);
+                    std::memcpy(base + j * Stride, &sv, sizeof(sv));
+                }
+                s[0] = sv[0];
+                s[1] = sv[1];
+                s[2] = sv[2];
+            }
+            for (; j < std::min(j1, b); ++j)
                 ForChannels<Stride, Mask>(
                     [&](int c)
                     {
-                        s[c] += Kind::Read(x[in * Stride + c]) - Kind::Read(x[gone * Stride + c]);
+                        s[c] += Kind::Read(x[(j + r) * Stride + c]) - Kind::Read(x[(j - 1 - r) * Stride + c]);
                         base[j * Stride + c] = s[c];
                     });
-            }
-        };
-        clamped(j0, std::min(j1, a));
-        int j = std::max(j0, a);
-        if constexpr (Stride == 3 && std::is_same_v<Acc, std::int32_t>)
-        {
-            // The three sums move together as one vector; its fourth lane carries the next
-            // pixel's first sample, which no output reads, and lands in the slack of raw. A pixel
-            // whose window reaches the row's last one stays out: its load would pass the row end.
-            V4 sv = {s[0], s[1], s[2], 0};
-            for (const int end = std::min(j1, w - r - 1); j < end; ++j)
-            {
-                sv += Load4<Kind>(x + (j + r) * Stride) - Load4<Kind>(x + (j - 1 - r) * Stride);
-                std::memcpy(base + j * Stride, &sv, sizeof(sv));
-            }
-            s[0] = sv[0];
-            s[1] = sv[1];
-            s[2] = sv[2];
-        }
-        for (; j < std::min(j1, b); ++j)
-            ForChannels<Stride, Mask>(
-                [&](int c)
-                {
-                    s[c] += Kind::Read(x[(j + r) * Stride + c]) - Kind::Read(x[(j - 1 - r) * Stride + c]);
-                    base[j * Stride + c] = s[c];
-                });
-        clamped(std::max(j0, b), j1);
+            clamped(std::max(j0, b), j1);
 
-        Out* o = out + static_cast<std::size_t>(j0) * Stride;
-        const int n = (j1 - j0) * Stride;
-        auto put = [&](int k)
-        {
-            if constexpr (std::is_same_v<Out, T>)
-                o[k] = norm.H(raw[k]);
-            else
-                o[k] = Kind::Read(norm.H(raw[k]));
-        };
-        if constexpr (kAll)
-        {
-            int k = 0;
+            Out* o = out + static_cast<std::size_t>(j0) * Stride;
+            const int n = (j1 - j0) * Stride;
+            auto put = [&](int k)
+            {
+                if constexpr (std::is_same_v<Out, T>)
+                    o[k] = norm.H(raw[k]);
+                else
+                    o[k] = Kind::Read(norm.H(raw[k]));
+            };
+            if constexpr (kAll)
+            {
+                int k = 0;
 #if defined(MP_BOXBLUR_AVX2)
-            if constexpr (kWideRing<Kind, Acc, Stride, Mask, Norm> && std::is_same_v<Out, std::int32_t>)
-                if (MP_UseAVX2()) k = PutRingUnsignedAVX2(raw, o, n, norm.factor);
+                if constexpr (kWideRing<Kind, Acc, Stride, Mask, Norm> && std::is_same_v<Out, std::int32_t>)
+                    if (MP_UseAVX2()) k = PutRingUnsignedAVX2(raw, o, n, norm.factor);
 #endif
-            for (; k < n; ++k)
-                put(k);
+                for (; k < n; ++k)
+                    put(k);
+            }
+            else
+            {
+                for (int k = 0; k < n; k += Stride)
+                    ForChannels<Stride, Mask>([&](int c) { put(k + c); });
+            }
         }
-        else
+    };
+#if defined(MP_BOXBLUR_AVX2)
+    if constexpr (kWideRing<Kind, Acc, Stride, Mask, Norm> && std::is_same_v<Out, std::int32_t> &&
+                  (Stride == 1 || Stride == 3))
+        if (a < b && MP_UseAVX512())
         {
-            for (int k = 0; k < n; k += Stride)
-                ForChannels<Stride, Mask>([&](int c) { put(k + c); });
+            // The edges through raw, the middle straight into the ring.
+            viaRaw(0, a);
+            const int j = ScanRingUnsignedAVX512<Stride>(x, out, a, b, r, norm.factor, s);
+            viaRaw(j, w);
+            return;
         }
-    }
+#endif
+    viaRaw(0, w);
 }
 
 // A sample of a pass's input row: stored samples as Kind reads them, ring rows as they are.
@@ -418,6 +515,7 @@ void VerticalBlock(const PassData& d, int x0, int x1, int i0, int i1, Acc* sums,
     }
 
     [[maybe_unused]] const bool wide = MP_UseAVX2();
+    [[maybe_unused]] const bool wider = MP_UseAVX512();
     for (int i = i0; i < i1; ++i)
     {
         T* o = out + i * rowLen;
@@ -433,8 +531,10 @@ void VerticalBlock(const PassData& d, int x0, int x1, int i0, int i1, Acc* sums,
                       std::is_same_v<std::remove_cv_t<std::remove_pointer_t<decltype(add)>>, RingCell>)
             if (wide)
             {
-                const int done =
-                    VerticalRingUnsignedAVX2(sums + s0, add + s0, sub + s0, o + s0, s1 - s0, norm.factor);
+                const int done = wider ? VerticalRingUnsignedAVX512(sums + s0, add + s0, sub + s0, o + s0,
+                                                                    s1 - s0, norm.factor)
+                                       : VerticalRingUnsignedAVX2(sums + s0, add + s0, sub + s0, o + s0,
+                                                                  s1 - s0, norm.factor);
                 for (int s = s0 + done; s < s1; ++s)
                 {
                     o[s] = norm.V(sums[s]);

@@ -196,9 +196,10 @@ TEST_F(VectorPaths, DisplayConversion)
     }
 }
 
-// The integer box blur's rows go through rings whose scaling and vertical sums have an AVX2 build.
-// The image is tall enough for several ring stripes at 3 threads; its width leaves a tail after the
-// last full vector in both passes.
+// The integer box blur's rows go through rings whose scaling and vertical sums have AVX2 and AVX-512
+// builds; the AVX-512 one sums the middle of each row sixteen pixels at a time. The image is tall
+// enough for several ring stripes at 3 threads; its width leaves a tail after the last full vector
+// in both passes.
 TEST_F(VectorPaths, BoxBlurRings)
 {
     constexpr int h = 97;
@@ -235,6 +236,37 @@ TEST_F(VectorPaths, BoxBlurRings)
         EXPECT_EQ(wide, plain) << c.name;
         EXPECT_NE(wide, src) << c.name;
     }
+
+    // Row middles of no, one and several sixteen-pixel groups with every remainder next to them, a
+    // row wider than one chunk of raw sums, radius 0 and radii up to past the width, in place and
+    // out of place; the greys blur three samples per pixel as one channel.
+    const int widths[] = {1, 2, 17, 29, 46, 139, 601};
+    for (int w : widths)
+        for (int radius : {0, 1, 5, 17, 700})
+            for (int threads : {1, 3})
+                for (bool rgb : {true, false})
+                    for (bool inPlace : {false, true})
+                    {
+                        const int cw = rgb ? w : 3 * w;
+                        const Image pixels = Noise(w, h, 5 + w);
+                        Engine(threads);
+                        const auto [wide, plain] = BothPaths<Image>(
+                            [&]
+                            {
+                                Image out = inPlace ? pixels : Image(pixels.size(), 0);
+                                Image tmp(pixels.size());
+                                const std::uint16_t* from = inPlace ? out.data() : pixels.data();
+                                const int rc =
+                                    rgb ? MP_MT_BoxBlurRGB48(radius, 1, cw, h, from, out.data(), 0, 0)
+                                        : MP_MT_BlurUnsignedShortBufferTmp(radius, 1, cw, h, from, out.data(),
+                                                                           0, 0, tmp.data());
+                                EXPECT_EQ(rc, 0);
+                                return out;
+                            });
+                        EXPECT_EQ(wide, plain)
+                            << "width " << w << ", radius " << radius << ", " << threads << " threads"
+                            << (rgb ? ", RGB48" : ", grey") << (inPlace ? ", in place" : "");
+                    }
 }
 } // namespace
 
