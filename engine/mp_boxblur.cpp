@@ -200,10 +200,19 @@ MP_AVX512_TARGET inline __m512i NormUnsigned16(__m512i s, __m512 factor)
     return _mm512_and_si512(_mm512_srai_epi32(_mm512_cvttps_epi32(product), 8), _mm512_set1_epi32(0xffff));
 }
 
-// VerticalRingUnsignedAVX2 sixteen samples at a time.
-MP_AVX512_TARGET int VerticalRingUnsignedAVX512(std::int32_t* sums, const std::int32_t* add,
-                                                const std::int32_t* sub, std::uint16_t* o, int n,
-                                                std::int32_t factor)
+// Sixteen rows' cells from p: 32-bit ones as they are, stored samples widened.
+template <class Cell> MP_AVX512_TARGET inline __m512i LoadCells16(const Cell* p)
+{
+    if constexpr (std::is_same_v<Cell, std::int32_t>)
+        return _mm512_loadu_si512(p);
+    else
+        return _mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)));
+}
+
+// VerticalRingUnsignedAVX2 sixteen samples at a time, over rows of ring cells or of samples.
+template <class Cell>
+MP_AVX512_TARGET int VerticalRingUnsignedAVX512(std::int32_t* sums, const Cell* add, const Cell* sub,
+                                                std::uint16_t* o, int n, std::int32_t factor)
 {
     const __m512 f = _mm512_set1_ps(static_cast<float>(factor));
     int k = 0;
@@ -212,8 +221,8 @@ MP_AVX512_TARGET int VerticalRingUnsignedAVX512(std::int32_t* sums, const std::i
         const __m512i s = _mm512_loadu_si512(sums + k);
         // The scaled sums are below 65536: the narrowing keeps them whole.
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(o + k), _mm512_cvtepi32_epi16(NormUnsigned16(s, f)));
-        _mm512_storeu_si512(sums + k, _mm512_add_epi32(s, _mm512_sub_epi32(_mm512_loadu_si512(add + k),
-                                                                           _mm512_loadu_si512(sub + k))));
+        _mm512_storeu_si512(
+            sums + k, _mm512_add_epi32(s, _mm512_sub_epi32(LoadCells16(add + k), LoadCells16(sub + k))));
     }
     return k;
 }
@@ -223,10 +232,10 @@ MP_AVX512_TARGET int VerticalRingUnsignedAVX512(std::int32_t* sums, const std::i
 // x[j + r] - x[j - 1 - r], sums them along its lanes of one channel (steps of Stride, 2 Stride, ...
 // lanes), adds the last sums of each channel from the vector before and goes to the ring scaled,
 // without a round through memory. Integer sums are exact, so the order of the additions changes
-// nothing. s holds the sums of pixel j - 1 and gets those of the last pixel done; returns the pixel
-// after it.
-template <int Stride>
-MP_AVX512_TARGET int ScanRingUnsignedAVX512(const std::uint16_t* x, std::int32_t* o, int j, int end, int r,
+// nothing. o takes ring cells or samples. s holds the sums of pixel j - 1 and gets those of the last
+// pixel done; returns the pixel after it.
+template <int Stride, class Cell>
+MP_AVX512_TARGET int ScanRingUnsignedAVX512(const std::uint16_t* x, Cell* o, int j, int end, int r,
                                             std::int32_t factor, std::int32_t* s)
 {
     static_assert(16 % Stride == 1 || Stride == 1, "a vector's last lanes must hold every channel once");
@@ -245,7 +254,7 @@ MP_AVX512_TARGET int ScanRingUnsignedAVX512(const std::uint16_t* x, std::int32_t
     for (; j + 16 <= end; j += 16)
     {
         const std::uint16_t* p = x + static_cast<std::ptrdiff_t>(j) * Stride;
-        std::int32_t* q = o + static_cast<std::ptrdiff_t>(j) * Stride;
+        Cell* q = o + static_cast<std::ptrdiff_t>(j) * Stride;
         for (int v = 0; v < Stride; ++v)
         {
             const __m512i in =
@@ -259,7 +268,11 @@ MP_AVX512_TARGET int ScanRingUnsignedAVX512(const std::uint16_t* x, std::int32_t
             if constexpr (8 * Stride < 16)
                 d = _mm512_add_epi32(d, _mm512_alignr_epi32(d, zero, 16 - 8 * Stride));
             last = _mm512_add_epi32(d, _mm512_permutexvar_epi32(carry, last));
-            _mm512_storeu_si512(q, NormUnsigned16(last, f));
+            const __m512i cells = NormUnsigned16(last, f);
+            if constexpr (std::is_same_v<Cell, std::int32_t>)
+                _mm512_storeu_si512(q, cells);
+            else
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(q), _mm512_cvtepi32_epi16(cells));
             p += 16;
             q += 16;
         }
@@ -382,11 +395,10 @@ void HorizontalRowInt(const PassData& d, const typename Kind::T* x, Out* out)
         }
     };
 #if defined(MP_BOXBLUR_AVX2)
-    if constexpr (kWideRing<Kind, Acc, Stride, Mask, Norm> && std::is_same_v<Out, std::int32_t> &&
-                  (Stride == 1 || Stride == 3))
-        if (a < b && MP_UseAVX512())
+    if constexpr (kWideRing<Kind, Acc, Stride, Mask, Norm> && (Stride == 1 || Stride == 3))
+        if (a < b && MP_UseAVX512() && static_cast<const void*>(x) != static_cast<const void*>(out))
         {
-            // The edges through raw, the middle straight into the ring.
+            // The edges through raw, the middle straight into out.
             viaRaw(0, a);
             const int j = ScanRingUnsignedAVX512<Stride>(x, out, a, b, r, norm.factor, s);
             viaRaw(j, w);
@@ -527,18 +539,22 @@ void VerticalBlock(const PassData& d, int x0, int x1, int i0, int i1, Acc* sums,
         const auto* add = rowOf(std::min(i + r + 1, h - 1));
         const auto* sub = rowOf(std::max(i - r, 0));
 #if defined(MP_BOXBLUR_AVX2)
+        using Cell = std::remove_cv_t<std::remove_pointer_t<decltype(add)>>;
         if constexpr (kWideRing<Kind, Acc, Stride, Mask, Norm> &&
-                      std::is_same_v<std::remove_cv_t<std::remove_pointer_t<decltype(add)>>, RingCell>)
-            if (wide)
+                      (std::is_same_v<Cell, RingCell> || std::is_same_v<Cell, T>))
+            if (wider || (wide && std::is_same_v<Cell, RingCell>))
             {
-                const int done = wider ? VerticalRingUnsignedAVX512(sums + s0, add + s0, sub + s0, o + s0,
-                                                                    s1 - s0, norm.factor)
-                                       : VerticalRingUnsignedAVX2(sums + s0, add + s0, sub + s0, o + s0,
-                                                                  s1 - s0, norm.factor);
+                int done = 0;
+                if (wider)
+                    done = VerticalRingUnsignedAVX512(sums + s0, add + s0, sub + s0, o + s0, s1 - s0,
+                                                      norm.factor);
+                else if constexpr (std::is_same_v<Cell, RingCell>)
+                    done =
+                        VerticalRingUnsignedAVX2(sums + s0, add + s0, sub + s0, o + s0, s1 - s0, norm.factor);
                 for (int s = s0 + done; s < s1; ++s)
                 {
                     o[s] = norm.V(sums[s]);
-                    sums[s] += add[s] - sub[s];
+                    sums[s] += ReadAs<Kind>(add[s]) - ReadAs<Kind>(sub[s]);
                 }
                 continue;
             }
@@ -686,13 +702,14 @@ template <class T, int Stride> void HaloTask(TaskFuncParams tfp)
 // (RingCell), which spares the vertical loop widening them. The input rows read lie below every
 // row written so far, so a single stripe may blur in place; several stripes in place read their
 // neighbours' rows from the halos HaloTask kept.
-template <class Kind, class Acc, int Stride, int Mask, class Norm> void RingTask(TaskFuncParams tfp)
+template <class Kind, class Acc, int Stride, int Mask, class Norm, class Cell = RingCell>
+void RingTask(TaskFuncParams tfp)
 {
     using T = typename Kind::T;
     const auto& d = *static_cast<const PassData*>(tfp.task_data);
     const std::size_t rowLen = static_cast<std::size_t>(d.w) * Stride;
     char* block = static_cast<char*>(d.rings) + static_cast<std::size_t>(tfp.stripe) * d.ringSlot;
-    RingCell* ring = reinterpret_cast<RingCell*>(block);
+    Cell* ring = reinterpret_cast<Cell*>(block);
     Acc* sums = reinterpret_cast<Acc*>(block + d.ringSlot - rowLen * sizeof(Acc));
     const T* in = static_cast<const T*>(d.in);
     const int m = d.ringRows;
@@ -713,7 +730,7 @@ template <class Kind, class Acc, int Stride, int Mask, class Norm> void RingTask
         return halo + static_cast<std::size_t>(k < y0 ? k - (y0 - d.r) : d.r + (k - y1)) * rowLen;
     };
     int done = std::max(0, y0 - d.r) - 1; // the last row in the ring
-    auto rowOf = [&](int k) -> const RingCell*
+    auto rowOf = [&](int k) -> const Cell*
     {
         while (done < k)
         {
@@ -907,7 +924,12 @@ void RunDirections(PassData& d, const void* hIn, void* hOut, const void* vIn, vo
                 std::memset(HaloFilled(d), 0, static_cast<std::size_t>(d.ringStripes));
                 Run(&HaloTask<typename Kind::T, Stride>, d, d.h, threaded, d.ringStripes);
             }
-            Run(&RingTask<Kind, Acc, Stride, Mask, Norm>, d, d.h, threaded, d.ringStripes);
+            // The AVX-512 loops widen samples for free: their rings keep the samples, half the bytes.
+            if (kWideRing<Kind, Acc, Stride, Mask, Norm> && MP_UseAVX512())
+                Run(&RingTask<Kind, Acc, Stride, Mask, Norm, typename Kind::T>, d, d.h, threaded,
+                    d.ringStripes);
+            else
+                Run(&RingTask<Kind, Acc, Stride, Mask, Norm>, d, d.h, threaded, d.ringStripes);
             return;
         }
     if (dirs & kHorizontal)
