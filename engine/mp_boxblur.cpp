@@ -28,6 +28,8 @@ namespace
 {
 constexpr int kBadSize = -99;
 constexpr std::size_t kAddressableBytes = std::size_t{1} << 47;
+// Results of at least this many bytes go past the caches (see VerticalRingUnsignedAVX512).
+constexpr std::size_t kStreamBytes = std::size_t{16} << 20;
 
 struct FreeDeleter
 {
@@ -200,31 +202,68 @@ MP_AVX512_TARGET inline __m512i NormUnsigned16(__m512i s, __m512 factor)
     return _mm512_and_si512(_mm512_srai_epi32(_mm512_cvttps_epi32(product), 8), _mm512_set1_epi32(0xffff));
 }
 
-// Sixteen rows' cells from p: 32-bit ones as they are, stored samples widened.
-template <class Cell> MP_AVX512_TARGET inline __m512i LoadCells16(const Cell* p)
+// The cells of mask m from p (the others 0): 32-bit ones as they are, stored samples widened.
+template <class Cell> MP_AVX512_TARGET inline __m512i LoadCells16(const Cell* p, __mmask16 m)
 {
     if constexpr (std::is_same_v<Cell, std::int32_t>)
-        return _mm512_loadu_si512(p);
+        return _mm512_maskz_loadu_epi32(m, p);
     else
-        return _mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)));
+        return _mm512_cvtepu16_epi32(_mm256_maskz_loadu_epi16(m, p));
 }
 
-// VerticalRingUnsignedAVX2 sixteen samples at a time, over rows of ring cells or of samples.
+// The vertical step on the samples of mask m among sixteen: moves their sums by add - sub and
+// returns the sums from before scaled, as samples.
+template <class Cell>
+MP_AVX512_TARGET inline __m256i VerticalStep16(std::int32_t* sums, const Cell* add, const Cell* sub, __m512 f,
+                                               __mmask16 m)
+{
+    const __m512i s = _mm512_maskz_loadu_epi32(m, sums);
+    _mm512_mask_storeu_epi32(sums, m,
+                             _mm512_add_epi32(s, _mm512_sub_epi32(LoadCells16(add, m), LoadCells16(sub, m))));
+    // The scaled sums are below 65536: the narrowing keeps them whole.
+    return _mm512_cvtepi32_epi16(NormUnsigned16(s, f));
+}
+
+// VerticalRingUnsignedAVX2 sixteen samples at a time over all n samples, on rows of ring cells or of
+// samples. With stream the whole cache lines of o are written past the caches: a result that large
+// is not read again soon, and its lines need not be fetched before they are written.
 template <class Cell>
 MP_AVX512_TARGET int VerticalRingUnsignedAVX512(std::int32_t* sums, const Cell* add, const Cell* sub,
-                                                std::uint16_t* o, int n, std::int32_t factor)
+                                                std::uint16_t* o, int n, std::int32_t factor, bool stream)
 {
     const __m512 f = _mm512_set1_ps(static_cast<float>(factor));
+    constexpr __mmask16 kAll = 0xffff;
+    auto part = [](int count) { return static_cast<__mmask16>((1u << count) - 1); };
+    const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(o);
     int k = 0;
-    for (; k + 16 <= n; k += 16)
+    if (stream && at % 2 == 0)
     {
-        const __m512i s = _mm512_loadu_si512(sums + k);
-        // The scaled sums are below 65536: the narrowing keeps them whole.
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(o + k), _mm512_cvtepi32_epi16(NormUnsigned16(s, f)));
-        _mm512_storeu_si512(
-            sums + k, _mm512_add_epi32(s, _mm512_sub_epi32(LoadCells16(add + k), LoadCells16(sub + k))));
+        const int head = std::min(n, static_cast<int>((64 - at % 64) % 64 / 2));
+        for (; k < head; k += 16)
+        {
+            const __mmask16 m = part(std::min(16, head - k));
+            _mm256_mask_storeu_epi16(o + k, m, VerticalStep16(sums + k, add + k, sub + k, f, m));
+        }
+        k = head;
+        for (; k + 32 <= n; k += 32)
+        {
+            const __m256i low = VerticalStep16(sums + k, add + k, sub + k, f, kAll);
+            const __m256i high = VerticalStep16(sums + k + 16, add + k + 16, sub + k + 16, f, kAll);
+            _mm512_stream_si512(reinterpret_cast<__m512i*>(o + k),
+                                _mm512_inserti64x4(_mm512_castsi256_si512(low), high, 1));
+        }
+        // The streamed lines are in order before anything that follows, such as the task's end.
+        _mm_sfence();
     }
-    return k;
+    for (; k + 16 <= n; k += 16)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(o + k),
+                            VerticalStep16(sums + k, add + k, sub + k, f, kAll));
+    if (k < n)
+    {
+        const __mmask16 m = part(n - k);
+        _mm256_mask_storeu_epi16(o + k, m, VerticalStep16(sums + k, add + k, sub + k, f, m));
+    }
+    return n;
 }
 
 // The middle of a ring row, where no window index is clamped, sixteen pixels (Stride vectors of
@@ -528,6 +567,7 @@ void VerticalBlock(const PassData& d, int x0, int x1, int i0, int i1, Acc* sums,
 
     [[maybe_unused]] const bool wide = MP_UseAVX2();
     [[maybe_unused]] const bool wider = MP_UseAVX512();
+    [[maybe_unused]] const bool stream = static_cast<std::size_t>(h) * rowLen * sizeof(T) >= kStreamBytes;
     for (int i = i0; i < i1; ++i)
     {
         T* o = out + i * rowLen;
@@ -547,7 +587,7 @@ void VerticalBlock(const PassData& d, int x0, int x1, int i0, int i1, Acc* sums,
                 int done = 0;
                 if (wider)
                     done = VerticalRingUnsignedAVX512(sums + s0, add + s0, sub + s0, o + s0, s1 - s0,
-                                                      norm.factor);
+                                                      norm.factor, stream);
                 else if constexpr (std::is_same_v<Cell, RingCell>)
                     done =
                         VerticalRingUnsignedAVX2(sums + s0, add + s0, sub + s0, o + s0, s1 - s0, norm.factor);

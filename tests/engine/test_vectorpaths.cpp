@@ -267,6 +267,26 @@ TEST_F(VectorPaths, BoxBlurRings)
                             << "width " << w << ", radius " << radius << ", " << threads << " threads"
                             << (rgb ? ", RGB48" : ", grey") << (inPlace ? ", in place" : "");
                     }
+
+    // A result above 16 MB goes past the caches in whole lines, between partial lines at each end of
+    // the rows (the odd width moves the rows' alignment).
+    const int bigWidth = 1501, bigHeight = 1867;
+    const Image big = Noise(bigWidth, bigHeight, 3);
+    for (int threads : {1, 3})
+        for (bool inPlace : {false, true})
+        {
+            Engine(threads);
+            const auto [wide, plain] = BothPaths<Image>(
+                [&]
+                {
+                    Image out = inPlace ? big : Image(big.size(), 0);
+                    EXPECT_EQ(MP_MT_BoxBlurRGB48(5, 1, bigWidth, bigHeight, inPlace ? out.data() : big.data(),
+                                                 out.data(), 0, 0),
+                              0);
+                    return out;
+                });
+            EXPECT_TRUE(wide == plain) << threads << " threads" << (inPlace ? ", in place" : "");
+        }
 }
 } // namespace
 
