@@ -195,11 +195,13 @@ MP_AVX2_TARGET int VerticalRingUnsignedAVX2(std::int32_t* sums, const std::int32
     return k;
 }
 
-// IntNorm on sixteen sums, as NormUnsigned8 does it on eight.
-MP_AVX512_TARGET inline __m512i NormUnsigned16(__m512i s, __m512 factor)
+// IntNorm on sixteen sums of unsigned samples, as NormUnsigned8 does it on eight. The product of the
+// shifted sum and the factor stays below 2^24, where the float multiply of the scalar form is exact:
+// the integer multiply gives the same product in one step. The sums are never negative, so the
+// result is below 65536 without a mask.
+MP_AVX512_TARGET inline __m512i NormUnsigned16(__m512i s, __m512i factor)
 {
-    const __m512 product = _mm512_mul_ps(_mm512_cvtepi32_ps(_mm512_srai_epi32(s, 8)), factor);
-    return _mm512_and_si512(_mm512_srai_epi32(_mm512_cvttps_epi32(product), 8), _mm512_set1_epi32(0xffff));
+    return _mm512_srai_epi32(_mm512_mullo_epi32(_mm512_srai_epi32(s, 8), factor), 8);
 }
 
 // The cells of mask m from p (the others 0): 32-bit ones as they are, stored samples widened.
@@ -214,8 +216,8 @@ template <class Cell> MP_AVX512_TARGET inline __m512i LoadCells16(const Cell* p,
 // The vertical step on the samples of mask m among sixteen: moves their sums by add - sub and
 // returns the sums from before scaled, as samples.
 template <class Cell>
-MP_AVX512_TARGET inline __m256i VerticalStep16(std::int32_t* sums, const Cell* add, const Cell* sub, __m512 f,
-                                               __mmask16 m)
+MP_AVX512_TARGET inline __m256i VerticalStep16(std::int32_t* sums, const Cell* add, const Cell* sub,
+                                               __m512i f, __mmask16 m)
 {
     const __m512i s = _mm512_maskz_loadu_epi32(m, sums);
     _mm512_mask_storeu_epi32(sums, m,
@@ -231,7 +233,7 @@ template <class Cell>
 MP_AVX512_TARGET int VerticalRingUnsignedAVX512(std::int32_t* sums, const Cell* add, const Cell* sub,
                                                 std::uint16_t* o, int n, std::int32_t factor, bool stream)
 {
-    const __m512 f = _mm512_set1_ps(static_cast<float>(factor));
+    const __m512i f = _mm512_set1_epi32(factor);
     constexpr __mmask16 kAll = 0xffff;
     auto part = [](int count) { return static_cast<__mmask16>((1u << count) - 1); };
     const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(o);
@@ -267,58 +269,75 @@ MP_AVX512_TARGET int VerticalRingUnsignedAVX512(std::int32_t* sums, const Cell* 
 }
 
 // The middle of a ring row, where no window index is clamped, sixteen pixels (Stride vectors of
-// sixteen samples) at a time from pixel j while j + 16 <= end: every vector takes the window's moves
-// x[j + r] - x[j - 1 - r], sums them along its lanes of one channel (steps of Stride, 2 Stride, ...
-// lanes), adds the last sums of each channel from the vector before and goes to the ring scaled,
-// without a round through memory. Integer sums are exact, so the order of the additions changes
-// nothing. o takes ring cells or samples. s holds the sums of pixel j - 1 and gets those of the last
-// pixel done; returns the pixel after it.
+// sixteen samples, a group) at a time from pixel j while j + 16 <= end. Every vector takes the
+// window's moves x[j + r] - x[j - 1 - r] and sums them along its lanes of one channel (steps of
+// Stride, 2 Stride, ... lanes); the vectors of a group then take the last sums of each channel from
+// the one before, and the group the running sums of its channels. Those move from group to group
+// by one addition, so the loop carries no longer chain. Integer sums are exact, so the order of the
+// additions changes nothing. The sums go to o scaled, as ring cells or samples, without a round
+// through memory. s holds the sums of pixel j - 1 and gets those of the last pixel done; returns the
+// pixel after it.
 template <int Stride, class Cell>
 MP_AVX512_TARGET int ScanRingUnsignedAVX512(const std::uint16_t* x, Cell* o, int j, int end, int r,
                                             std::int32_t factor, std::int32_t* s)
 {
     static_assert(16 % Stride == 1 || Stride == 1, "a vector's last lanes must hold every channel once");
-    const __m512 f = _mm512_set1_ps(static_cast<float>(factor));
+    const __m512i f = _mm512_set1_epi32(factor);
     const __m512i zero = _mm512_setzero_si512();
-    // Lane i continues from lane 16 - Stride + i % Stride of the vector before, the last of its channel.
+    // turn[v]: lane i takes lane turn[v][i], the permutation that turns a vector laid out like a
+    // group's first one (lane i holds channel i % Stride) into one laid out like its vector v; turn[1]
+    // takes the last lane of each channel from the vector before.
+    alignas(64) std::int32_t turn[Stride + 1][16];
+    for (int i = 0; i < 16; ++i)
+        turn[0][i] = i;
+    for (int v = 1; v <= Stride; ++v)
+        for (int i = 0; i < 16; ++i)
+            turn[v][i] = turn[v - 1][16 - Stride + i % Stride];
+    __m512i turns[Stride + 1];
+    for (int v = 0; v <= Stride; ++v)
+        turns[v] = _mm512_load_si512(turn[v]);
+    // The running sums of the channels, laid out like a group's first vector.
     alignas(64) std::int32_t lanes[16];
     for (int i = 0; i < 16; ++i)
-        lanes[i] = 16 - Stride + i % Stride;
-    const __m512i carry = _mm512_load_si512(lanes);
-    for (int i = 0; i < 16; ++i)
-        lanes[i] = i >= 16 - Stride ? s[i - (16 - Stride)] : 0;
-    __m512i last = _mm512_load_si512(lanes);
+        lanes[i] = s[i % Stride];
+    __m512i sums = _mm512_load_si512(lanes);
     const std::ptrdiff_t ahead = static_cast<std::ptrdiff_t>(r) * Stride;
     const std::ptrdiff_t behind = static_cast<std::ptrdiff_t>(r + 1) * Stride;
     for (; j + 16 <= end; j += 16)
     {
         const std::uint16_t* p = x + static_cast<std::ptrdiff_t>(j) * Stride;
         Cell* q = o + static_cast<std::ptrdiff_t>(j) * Stride;
+        __m512i e[Stride];
         for (int v = 0; v < Stride; ++v)
         {
+            const std::uint16_t* pv = p + 16 * v;
             const __m512i in =
-                _mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + ahead)));
+                _mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(pv + ahead)));
             const __m512i gone =
-                _mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p - behind)));
+                _mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(pv - behind)));
             __m512i d = _mm512_sub_epi32(in, gone);
             d = _mm512_add_epi32(d, _mm512_alignr_epi32(d, zero, 16 - Stride));
             d = _mm512_add_epi32(d, _mm512_alignr_epi32(d, zero, 16 - 2 * Stride));
             d = _mm512_add_epi32(d, _mm512_alignr_epi32(d, zero, 16 - 4 * Stride));
             if constexpr (8 * Stride < 16)
                 d = _mm512_add_epi32(d, _mm512_alignr_epi32(d, zero, 16 - 8 * Stride));
-            last = _mm512_add_epi32(d, _mm512_permutexvar_epi32(carry, last));
-            const __m512i cells = NormUnsigned16(last, f);
-            if constexpr (std::is_same_v<Cell, std::int32_t>)
-                _mm512_storeu_si512(q, cells);
-            else
-                _mm256_storeu_si256(reinterpret_cast<__m256i*>(q), _mm512_cvtepi32_epi16(cells));
-            p += 16;
-            q += 16;
+            // The moves since the group's start.
+            e[v] = v == 0 ? d : _mm512_add_epi32(d, _mm512_permutexvar_epi32(turns[1], e[v - 1]));
         }
+        for (int v = 0; v < Stride; ++v)
+        {
+            const __m512i cells = NormUnsigned16(
+                _mm512_add_epi32(e[v], v == 0 ? sums : _mm512_permutexvar_epi32(turns[v], sums)), f);
+            if constexpr (std::is_same_v<Cell, std::int32_t>)
+                _mm512_storeu_si512(q + 16 * v, cells);
+            else
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(q + 16 * v), _mm512_cvtepi32_epi16(cells));
+        }
+        sums = _mm512_add_epi32(sums, _mm512_permutexvar_epi32(turns[1], e[Stride - 1]));
     }
-    _mm512_store_si512(lanes, last);
+    _mm512_store_si512(lanes, sums);
     for (int c = 0; c < Stride; ++c)
-        s[c] = lanes[16 - Stride + c];
+        s[c] = lanes[c];
     return j;
 }
 #endif
