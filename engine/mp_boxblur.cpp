@@ -379,12 +379,12 @@ void HorizontalRowInt(const PassData& d, const typename Kind::T* x, Out* out)
             for (int k = 0; k < r; ++k)
                 s[c] += Kind::Read(x[k * Stride + c]);
         });
-    // Pixels [from, to) in chunks: their raw sums first, then scaled into out.
-    auto viaRaw = [&](int from, int to)
+    // Pixels [first, last) in chunks: their raw sums first, then scaled into out.
+    auto viaRaw = [&](int first, int last)
     {
-        for (int j0 = from; j0 < to; j0 += kChunk)
+        for (int j0 = first; j0 < last; j0 += kChunk)
         {
-            const int j1 = std::min(to, j0 + kChunk);
+            const int j1 = std::min(last, j0 + kChunk);
             Acc* base = raw - static_cast<std::ptrdiff_t>(j0) * Stride;
             auto clamped = [&](int from, int to)
             {
