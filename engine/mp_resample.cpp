@@ -158,6 +158,8 @@ template <int C> bool FillBilinearSteps(const BilinearColumn* columns, int w, in
 }
 
 #if defined(MP_RESAMPLE_WIDE)
+constexpr int kAheadBytes = 4096;
+
 // out[s] = ((wy * b[s] + (16384 - wy) * t[s]) >> 14) - 32768 for n samples.
 MP_AVX512_TARGET void BlendRowsAVX512(const u16* t, const u16* b, int n, int wy, std::int16_t* out)
 {
@@ -167,6 +169,8 @@ MP_AVX512_TARGET void BlendRowsAVX512(const u16* t, const u16* b, int n, int wy,
     for (int s = 0; s < n; s += 32)
     {
         const __mmask32 m = n - s >= 32 ? ~__mmask32(0) : (__mmask32(1) << (n - s)) - 1;
+        _mm_prefetch(reinterpret_cast<const char*>(t + s) + kAheadBytes, _MM_HINT_T0);
+        _mm_prefetch(reinterpret_cast<const char*>(b + s) + kAheadBytes, _MM_HINT_T0);
         const __m512i tv = _mm512_xor_si512(_mm512_maskz_loadu_epi16(m, t + s), flip);
         const __m512i bv = _mm512_xor_si512(_mm512_maskz_loadu_epi16(m, b + s), flip);
         const __m512i low = _mm512_srai_epi32(_mm512_madd_epi16(_mm512_unpacklo_epi16(tv, bv), weights), 14);
