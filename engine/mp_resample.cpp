@@ -124,7 +124,7 @@ struct BilinearSteps
 };
 
 // Fills the steps of w result pixels of C channels, allocated for them; false when a step's samples
-// do not fit one window (a result far smaller than its source).
+// do not fit one window (with the source span at most twice the result's, they always do).
 template <int C> bool FillBilinearSteps(const BilinearColumn* columns, int w, int lo, BilinearSteps& steps)
 {
     const int total = w * C;
@@ -176,6 +176,62 @@ MP_AVX512_TARGET void BlendRowsAVX512(const u16* t, const u16* b, int n, int wy,
         const __m512i low = _mm512_srai_epi32(_mm512_madd_epi16(_mm512_unpacklo_epi16(tv, bv), weights), 14);
         const __m512i high = _mm512_srai_epi32(_mm512_madd_epi16(_mm512_unpackhi_epi16(tv, bv), weights), 14);
         _mm512_mask_storeu_epi16(out + s, m, _mm512_packs_epi32(low, high));
+    }
+}
+
+// The same with AVX2, and a scalar tail.
+MP_AVX2_TARGET void BlendRowsAVX2(const u16* t, const u16* b, int n, int wy, std::int16_t* out)
+{
+    const __m256i flip = _mm256_set1_epi16(static_cast<short>(0x8000));
+    const __m256i weights = _mm256_set1_epi32(static_cast<int>((static_cast<std::uint32_t>(wy) << 16) |
+                                                               static_cast<std::uint32_t>(16384 - wy)));
+    int s = 0;
+    for (; s + 16 <= n; s += 16)
+    {
+        _mm_prefetch(reinterpret_cast<const char*>(t + s) + kAheadBytes, _MM_HINT_T0);
+        _mm_prefetch(reinterpret_cast<const char*>(b + s) + kAheadBytes, _MM_HINT_T0);
+        const __m256i tv = _mm256_xor_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(t + s)), flip);
+        const __m256i bv = _mm256_xor_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + s)), flip);
+        const __m256i low = _mm256_srai_epi32(_mm256_madd_epi16(_mm256_unpacklo_epi16(tv, bv), weights), 14);
+        const __m256i high = _mm256_srai_epi32(_mm256_madd_epi16(_mm256_unpackhi_epi16(tv, bv), weights), 14);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + s), _mm256_packs_epi32(low, high));
+    }
+    const std::uint32_t wt = static_cast<std::uint32_t>(16384 - wy);
+    for (; s < n; ++s)
+        out[s] = static_cast<std::int16_t>(
+            static_cast<std::int32_t>((static_cast<std::uint32_t>(wy) * b[s] + wt * t[s]) >> 14) - 32768);
+}
+
+// One result row from its blended samples: for RGB one pixel per multiply-add, the fourth lane
+// spilling into the next pixel, written after it.
+template <int C>
+MP_AVX2_TARGET void PickColumnsAVX2(const std::int16_t* blended, const BilinearColumn* columns, int w, int lo,
+                                    u16* o)
+{
+    int j = 0;
+    if constexpr (C == 3)
+    {
+        const __m128i back = _mm_set1_epi32(1 << 29);
+        for (; j + 1 < w; ++j)
+        {
+            const BilinearColumn c = columns[j];
+            const __m128i a = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(blended + (c.left - lo) * C));
+            const __m128i b = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(blended + (c.right - lo) * C));
+            const __m128i weights = _mm_set1_epi32(static_cast<int>(
+                (static_cast<std::uint32_t>(c.weight) << 16) | static_cast<std::uint32_t>(16384 - c.weight)));
+            const __m128i v =
+                _mm_srli_epi32(_mm_add_epi32(_mm_madd_epi16(_mm_unpacklo_epi16(a, b), weights), back), 14);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(o + j * C), _mm_packus_epi32(v, v));
+        }
+    }
+    for (; j < w; ++j)
+    {
+        const BilinearColumn c = columns[j];
+        const std::int16_t* pa = blended + (c.left - lo) * C;
+        const std::int16_t* pb = blended + (c.right - lo) * C;
+        for (int ch = 0; ch < C; ++ch)
+            o[j * C + ch] = static_cast<u16>(
+                (c.weight * (pb[ch] + 32768) + (16384 - c.weight) * (pa[ch] + 32768)) >> 14);
     }
 }
 
@@ -237,10 +293,18 @@ template <int C> struct Bilinear
             const u16* b = g.src + bottom * srcRow;
             u16* o = g.dst + i * g.DstRowSamples();
 #if defined(MP_RESAMPLE_WIDE)
-            if (build == BilinearBuild::AVX512 && wy >= 0 && wt >= 0)
+            if (build != BilinearBuild::Plain && wy >= 0 && wt >= 0)
             {
-                BlendRowsAVX512(t + lo * C, b + lo * C, (hi - lo + 1) * C, wy, wideBlended);
-                PickColumnsAVX512(wideBlended, *steps, w * C, o);
+                if (build == BilinearBuild::AVX512)
+                {
+                    BlendRowsAVX512(t + lo * C, b + lo * C, (hi - lo + 1) * C, wy, wideBlended);
+                    PickColumnsAVX512(wideBlended, *steps, w * C, o);
+                }
+                else
+                {
+                    BlendRowsAVX2(t + lo * C, b + lo * C, (hi - lo + 1) * C, wy, wideBlended);
+                    PickColumnsAVX2<C>(wideBlended, columns, w, lo, o);
+                }
                 continue;
             }
 #endif
@@ -379,24 +443,30 @@ template <int C> int ScaleBilinear(const Region& g, bool threaded)
     std::unique_ptr<std::int16_t[]> wideScratch;
     BilinearSteps steps;
 #if defined(MP_RESAMPLE_WIDE)
-    if (plan.blendRows && plan.weightsIn14Bits && MP_UseAVX512())
+    if (plan.blendRows && plan.weightsIn14Bits && MP_UseAVX2())
     {
-        steps.count = (w * C + kStepSamples - 1) / kStepSamples;
-        steps.base = Allocate<int>(static_cast<std::size_t>(steps.count));
-        steps.lanes = Allocate<std::int16_t>(static_cast<std::size_t>(steps.count) * 64);
         const std::size_t blendedLen = static_cast<std::size_t>(plan.hi - plan.lo + 1) * C;
         wideScratch = Allocate<std::int16_t>((blendedLen + kWindowSamples) * stripes);
-        if (!steps.base || !steps.lanes || !wideScratch) return MP_OUTOFMEMORY;
-        if (FillBilinearSteps<C>(columns.get(), w, lo, steps))
+        if (!wideScratch) return MP_OUTOFMEMORY;
+        plan.build = BilinearBuild::AVX2;
+        plan.blendRows = false;
+        plan.slotLen = blendedLen + kWindowSamples;
+        plan.wideScratch = wideScratch.get();
+        // The last windows reach past the blended samples into these.
+        for (int k = 0; k < stripes; ++k)
+            std::fill_n(plan.wideScratch + k * plan.slotLen + blendedLen, kWindowSamples, std::int16_t(0));
+        if (MP_UseAVX512())
         {
-            plan.build = BilinearBuild::AVX512;
-            plan.steps = &steps;
-            plan.blendRows = false;
-            plan.slotLen = blendedLen + kWindowSamples;
-            plan.wideScratch = wideScratch.get();
-            // The last windows reach past the blended samples into these.
-            for (int k = 0; k < stripes; ++k)
-                std::fill_n(plan.wideScratch + k * plan.slotLen + blendedLen, kWindowSamples, std::int16_t(0));
+            steps.count = (w * C + kStepSamples - 1) / kStepSamples;
+            steps.base = Allocate<int>(static_cast<std::size_t>(steps.count));
+            steps.lanes = Allocate<std::int16_t>(static_cast<std::size_t>(steps.count) * 64);
+            if (!steps.base || !steps.lanes) return MP_OUTOFMEMORY;
+            // Should a step not fit its window, the AVX2 build serves the result.
+            if (FillBilinearSteps<C>(columns.get(), w, lo, steps))
+            {
+                plan.build = BilinearBuild::AVX512;
+                plan.steps = &steps;
+            }
         }
     }
 #endif
