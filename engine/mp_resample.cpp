@@ -240,10 +240,14 @@ MP_AVX512_TARGET void PickColumnsAVX512(const std::int16_t* blended, const Bilin
                                         u16* o)
 {
     const __m512i back = _mm512_set1_epi32(1 << 29);
-    for (int k = 0; k < steps.count; ++k)
+    const int count = steps.count;
+    const int* base = steps.base.get();
+    const std::int16_t* lanes = steps.lanes.get();
+    for (int k = 0; k < count; ++k)
     {
-        const std::int16_t* window = blended + steps.base[k];
-        const std::int16_t* lane = steps.lanes.get() + 64 * k;
+        __builtin_prefetch(reinterpret_cast<const char*>(o + k * kStepSamples) + kAheadBytes, 1);
+        const std::int16_t* window = blended + base[k];
+        const std::int16_t* lane = lanes + 64 * k;
         const __m512i pairs = _mm512_permutex2var_epi16(_mm512_loadu_si512(window), _mm512_loadu_si512(lane),
                                                         _mm512_loadu_si512(window + 32));
         const __m512i sums = _mm512_add_epi32(_mm512_madd_epi16(pairs, _mm512_loadu_si512(lane + 32)), back);
