@@ -116,10 +116,16 @@ constexpr int kStepSamples = 16;
 // The AVX-512 column steps of one result row: for each run of kStepSamples result samples, the
 // first blended sample of its window (less the window's start), the positions of its left and right
 // blended samples in the window, interleaved, and their weights in the same order.
+struct alignas(64) BilinearStep
+{
+    std::uint8_t at[2 * kStepSamples]; // left, right, left, right, ...
+    std::uint16_t weight[kStepSamples]; // of the right sample
+};
+
 struct BilinearSteps
 {
     std::unique_ptr<int[]> base;
-    std::unique_ptr<std::int16_t[]> lanes; // 32 positions, then 32 weights per step
+    std::unique_ptr<BilinearStep[]> lanes;
     int count = 0;
 };
 
@@ -142,16 +148,15 @@ template <int C> bool FillBilinearSteps(const BilinearColumn* columns, int w, in
         }
         if (to - from >= kWindowSamples) return false;
         steps.base[k] = from;
-        std::int16_t* lane = steps.lanes.get() + 64 * k;
-        std::fill(lane, lane + 64, std::int16_t(0));
+        BilinearStep& step = steps.lanes[k];
+        step = BilinearStep{};
         for (int s = first; s < last; ++s)
         {
             const BilinearColumn& c = columns[s / C];
-            const int m = 2 * (s - first);
-            lane[m] = static_cast<std::int16_t>((c.left - lo) * C + s % C - from);
-            lane[m + 1] = static_cast<std::int16_t>((c.right - lo) * C + s % C - from);
-            lane[32 + m] = static_cast<std::int16_t>(16384 - c.weight);
-            lane[32 + m + 1] = static_cast<std::int16_t>(c.weight);
+            const int m = s - first;
+            step.at[2 * m] = static_cast<std::uint8_t>((c.left - lo) * C + s % C - from);
+            step.at[2 * m + 1] = static_cast<std::uint8_t>((c.right - lo) * C + s % C - from);
+            step.weight[m] = static_cast<std::uint16_t>(c.weight);
         }
     }
     return true;
@@ -240,17 +245,22 @@ MP_AVX512_TARGET void PickColumnsAVX512(const std::int16_t* blended, const Bilin
                                         u16* o)
 {
     const __m512i back = _mm512_set1_epi32(1 << 29);
+    const __m512i whole = _mm512_set1_epi32(16384);
     const int count = steps.count;
     const int* base = steps.base.get();
-    const std::int16_t* lanes = steps.lanes.get();
+    const BilinearStep* lanes = steps.lanes.get();
     for (int k = 0; k < count; ++k)
     {
         __builtin_prefetch(reinterpret_cast<const char*>(o + k * kStepSamples) + kAheadBytes, 1);
         const std::int16_t* window = blended + base[k];
-        const std::int16_t* lane = lanes + 64 * k;
-        const __m512i pairs = _mm512_permutex2var_epi16(_mm512_loadu_si512(window), _mm512_loadu_si512(lane),
-                                                        _mm512_loadu_si512(window + 32));
-        const __m512i sums = _mm512_add_epi32(_mm512_madd_epi16(pairs, _mm512_loadu_si512(lane + 32)), back);
+        const __m512i at = _mm512_cvtepu8_epi16(_mm256_load_si256(reinterpret_cast<const __m256i*>(lanes[k].at)));
+        const __m512i right =
+            _mm512_cvtepu16_epi32(_mm256_load_si256(reinterpret_cast<const __m256i*>(lanes[k].weight)));
+        // (16384 - w) in the low half of each lane, w in the high one.
+        const __m512i weights = _mm512_or_si512(_mm512_slli_epi32(right, 16), _mm512_sub_epi32(whole, right));
+        const __m512i pairs =
+            _mm512_permutex2var_epi16(_mm512_loadu_si512(window), at, _mm512_loadu_si512(window + 32));
+        const __m512i sums = _mm512_add_epi32(_mm512_madd_epi16(pairs, weights), back);
         const __m256i v = _mm512_cvtepi32_epi16(_mm512_srli_epi32(sums, 14));
         const int left = total - k * kStepSamples;
         if (left >= kStepSamples)
@@ -463,7 +473,7 @@ template <int C> int ScaleBilinear(const Region& g, bool threaded)
         {
             steps.count = (w * C + kStepSamples - 1) / kStepSamples;
             steps.base = Allocate<int>(static_cast<std::size_t>(steps.count));
-            steps.lanes = Allocate<std::int16_t>(static_cast<std::size_t>(steps.count) * 64);
+            steps.lanes = Allocate<BilinearStep>(static_cast<std::size_t>(steps.count));
             if (!steps.base || !steps.lanes) return MP_OUTOFMEMORY;
             // Should a step not fit its window, the AVX2 build serves the result.
             if (FillBilinearSteps<C>(columns.get(), w, lo, steps))
