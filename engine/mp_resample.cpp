@@ -113,9 +113,9 @@ constexpr int kWindowSamples = 64;
 // Result samples per AVX-512 column step.
 constexpr int kStepSamples = 16;
 
-// The AVX-512 column steps of one result row: for each run of kStepSamples result samples, the
-// first blended sample of its window (less the window's start), the positions of its left and right
-// blended samples in the window, interleaved, and their weights in the same order.
+// The AVX-512 column steps of a result row, one cache line each: for each run of kStepSamples result
+// samples, the positions of their left and right blended samples in the step's window, interleaved,
+// and the weight of each right sample (the left one's is 16384 less it). The windows start at `base`.
 struct alignas(64) BilinearStep
 {
     std::uint8_t at[2 * kStepSamples]; // left, right, left, right, ...
@@ -294,7 +294,6 @@ template <int C> struct Bilinear
         const int w = g.Width();
         const std::size_t srcRow = g.SrcRowSamples();
         std::int32_t* blended = scratch + slot * slotLen;
-        std::int16_t* wideBlended = wideScratch + slot * slotLen;
         for (int i = i0; i < i1; ++i)
         {
             const float y = g.y0 + sy * static_cast<float>(i);
@@ -309,6 +308,7 @@ template <int C> struct Bilinear
 #if defined(MP_RESAMPLE_WIDE)
             if (build != BilinearBuild::Plain && wy >= 0 && wt >= 0)
             {
+                std::int16_t* wideBlended = wideScratch + slot * slotLen;
                 if (build == BilinearBuild::AVX512)
                 {
                     BlendRowsAVX512(t + lo * C, b + lo * C, (hi - lo + 1) * C, wy, wideBlended);
