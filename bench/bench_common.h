@@ -280,8 +280,10 @@ public:
 
     void ReportRuns(const std::vector<Run>& runs) override
     {
+        // Spreads (standard deviation, coefficient of variation) are no times to divide.
         for (const Run& run : runs)
-            m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+            if (run.run_type != Run::RT_Aggregate || run.aggregate_name == "mean" || run.aggregate_name == "median")
+                m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
     }
     void Finalize() override
@@ -327,11 +329,18 @@ public:
     }
 
 private:
+    // The run of that name, or of a longer name starting with name + "/"; with repetitions their
+    // median.
     double Time(const std::string& name) const
     {
+        double any = 0.0;
         for (const auto& [run, time] : m_times)
-            if (run == name || run.rfind(name + "/", 0) == 0) return time;
-        return 0.0;
+        {
+            if (run != name && run.rfind(name + "/", 0) != 0) continue;
+            if (run.ends_with("_median")) return time;
+            if (any == 0.0 || run == name) any = time;
+        }
+        return any;
     }
 
     std::map<std::string, double> m_times;

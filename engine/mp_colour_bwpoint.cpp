@@ -10,10 +10,16 @@
 #include "engine/mp_tm_blend.h"
 #include "engine/mp_workbuffers.h"
 
+#include <immintrin.h>
+
 #include <cmath>
 #include <cstddef>
 #include <memory>
 #include <new>
+
+// GCC 12's AVX-512 intrinsics pass an undefined vector as the unused merge source and warn about it
+// when they are inlined.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 
 namespace
 {
@@ -51,6 +57,50 @@ struct StretchSamples
     }
 };
 
+// StretchSamples by hand for AVX-512, 32 samples a step: the compiler's own build of it spends a
+// third more time than this one. Each operation is the plain one on 8 or 16 lanes in its order: the
+// level as double times k, minus the black point, times f, rounded to float, clamped (max with 0,
+// then min with 1; the caller's finite range never gives a NaN, where the two would differ), times
+// 65535 and truncated. Plain stores: streaming ones were slower here.
+struct StretchConstants
+{
+    __m512d k, black, f;
+    __m512 zero, one, top;
+};
+
+MP_AVX512_TARGET inline __m256 Stretch8(const StretchConstants& c, __m256i levels)
+{
+    return _mm512_cvtpd_ps(
+        _mm512_mul_pd(_mm512_sub_pd(_mm512_mul_pd(_mm512_cvtepi32_pd(levels), c.k), c.black), c.f));
+}
+
+MP_AVX512_TARGET inline __m256i Stretch16(const StretchConstants& c, __m256i samples)
+{
+    const __m512i levels = _mm512_cvtepu16_epi32(samples);
+    __m512 v = _mm512_insertf32x8(_mm512_castps256_ps512(Stretch8(c, _mm512_castsi512_si256(levels))),
+                                  Stretch8(c, _mm512_extracti64x4_epi64(levels, 1)), 1);
+    v = _mm512_min_ps(_mm512_max_ps(v, c.zero), c.one);
+    return _mm512_cvtepi32_epi16(_mm512_cvttps_epi32(_mm512_mul_ps(v, c.top)));
+}
+
+MP_AVX512_TARGET void StretchSamplesAVX512(const std::uint16_t* src, std::uint16_t* dst, std::size_t n,
+                                           float black, float f)
+{
+    const StretchConstants c{_mm512_set1_pd(1.0 / 65535.0), _mm512_set1_pd(black), _mm512_set1_pd(f),
+                             _mm512_setzero_ps(),           _mm512_set1_ps(1.0f),  _mm512_set1_ps(65535.0f)};
+    std::size_t i = 0;
+    for (; i + 32 <= n; i += 32)
+    {
+        const __m512i x = _mm512_loadu_si512(src + i);
+        const __m512i out =
+            _mm512_inserti64x4(_mm512_castsi256_si512(Stretch16(c, _mm512_castsi512_si256(x))),
+                               Stretch16(c, _mm512_extracti64x4_epi64(x, 1)), 1);
+        _mm512_storeu_si512(dst + i, out);
+    }
+    for (; i < n; ++i)
+        dst[i] = Stretched(src[i], black, f);
+}
+
 // The black/white point rows: the table filled from the record's range, or the same stretch
 // computed per sample where the wide builds run and the range gives finite numbers throughout
 // (every sample then goes through the same operations as its table entry).
@@ -62,8 +112,11 @@ void TaskApplyStretch(TaskFuncParams tfp)
     const float black = tfp.params->lummin, white = tfp.params->lummax;
     const float d = white - black;
     const float f = 1.0f / d;
-    if (MP_UseAVX2() && d > 0.0f && std::isfinite(black) && std::isfinite(white) && std::isfinite(f))
-        MP_PointLoop<StretchSamples>::Run(c.source + first, c.dest + first, last - first, black, f);
+    const bool computed = d > 0.0f && std::isfinite(black) && std::isfinite(white) && std::isfinite(f);
+    if (computed && MP_UseAVX512())
+        StretchSamplesAVX512(c.source + first, c.dest + first, last - first, black, f);
+    else if (computed && MP_UseAVX2())
+        MP_PointLoop<StretchSamples>::AVX2(c.source + first, c.dest + first, last - first, black, f);
     else
         MP_LookupSamples(c.source + first, c.dest + first, last - first, c.table);
 }

@@ -11,8 +11,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
-#include <memory>
-#include <new>
 
 namespace
 {
@@ -32,6 +30,36 @@ struct TransformBlock
 };
 TransformBlock g_rgb;
 
+// The level tables, kept for the settings they were built for: a look runs the transform again
+// whenever an operator before it changes, mostly with the same levels, and each rebuild costs up
+// to 196,608 powers.
+struct KeptTables
+{
+    std::uint16_t entries[3 * 65536];
+    float black[3];
+    float factor[3];
+    float gamma[3];
+    bool ready = false;
+
+    bool BuiltFor(const TransformBlock& b) const
+    {
+        for (int c = 0; c < 3; ++c)
+            if (!(black[c] == b.black[c] && factor[c] == b.factor[c] && gamma[c] == b.gamma[c])) return false;
+        return ready;
+    }
+    void Remember(const TransformBlock& b)
+    {
+        for (int c = 0; c < 3; ++c)
+        {
+            black[c] = b.black[c];
+            factor[c] = b.factor[c];
+            gamma[c] = b.gamma[c];
+        }
+        ready = true;
+    }
+};
+KeptTables g_kept;
+
 // One level of channel c: the table and the direct path both come from here, so they agree.
 inline std::uint16_t Level(std::uint16_t s, int c)
 {
@@ -41,6 +69,8 @@ inline std::uint16_t Level(std::uint16_t s, int c)
     // The power of the clamped ends is known: 1 to any power is 1, and 0 to a positive power is 0.
     if (v == 1.0f) return 65535;
     if (v == 0.0f && g_rgb.gamma[c] > 0.0f) return 0;
+    // The middle level at its default gives the power 1, which leaves v as it is.
+    if (g_rgb.gamma[c] == 1.0f) return static_cast<std::uint16_t>(v * 65535.0f);
     return static_cast<std::uint16_t>(std::pow(v, g_rgb.gamma[c]) * 65535.0f);
 }
 
@@ -101,13 +131,20 @@ int MP_calcPixelRGBTransform(int width, int height, const std::uint16_t* source,
     }
     // From a table's worth of samples on, three level tables cost less than a power per sample;
     // the bytes are the same either way.
-    std::unique_ptr<std::uint16_t[]> table;
-    if (static_cast<std::size_t>(width) * height >= kTablePixels)
-        table.reset(new (std::nothrow) std::uint16_t[3 * 65536]);
-    g_rgb.table = table.get();
+    g_rgb.table = nullptr;
     TaskFuncParams tfp;
     tfp.params = params;
-    if (g_rgb.table) MP_RunStripes(TaskFillTable, tfp, 0, 65536);
+    if (static_cast<std::size_t>(width) * height >= kTablePixels)
+    {
+        g_rgb.table = g_kept.entries;
+        if (!g_kept.BuiltFor(g_rgb))
+        {
+            // Marked stale first: an abort in the fill leaves a table that must not be reused.
+            g_kept.ready = false;
+            MP_RunStripes(TaskFillTable, tfp, 0, 65536);
+            if (MP_RunResult() == MP_SUCCESS) g_kept.Remember(g_rgb);
+        }
+    }
     g_rgb.width = width;
     g_rgb.source = source;
     g_rgb.target = blend ? work : destination;

@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 #include <cstring>
 
 using namespace TmTest;
@@ -319,7 +321,9 @@ TEST(TmRGBTransform, NeutralLevelsKeepEverySampleAndMidtoneBrightens)
 TEST(TmRGBTransform, LevelTablesGiveTheBytesOfThePerSamplePower)
 {
     // 256 x 256 pixels hold every 16-bit value once per channel, enough to take the table path;
-    // each row alone (256 pixels) takes the per-sample power: both must give the same bytes.
+    // each row alone (256 pixels) takes the per-sample power: both must give the same bytes. The
+    // tables are kept between runs, so the settings change from run to run, come back, and one
+    // run is aborted before its tables are filled.
     const int w = 256, h = 256;
     Image src(static_cast<std::size_t>(w) * h * 3);
     for (int i = 0; i < w * h; ++i)
@@ -328,27 +332,49 @@ TEST(TmRGBTransform, LevelTablesGiveTheBytesOfThePerSamplePower)
         src[3 * i + 1] = static_cast<std::uint16_t>(65535 - i);
         src[3 * i + 2] = static_cast<std::uint16_t>(i * 40503);
     }
-    auto p = Record(9);
-    const float levels[9] = {0.02f, 0.35f, 0.97f, 0.0f, 0.5f, 1.0f, 0.1f, 0.8f, 0.6f};
-    for (int k = 0; k < 9; ++k)
-        p->p[k][0] = levels[k];
-    Engine(1);
-    Image direct(src.size());
-    for (int y = 0; y < h; ++y)
-        ASSERT_EQ(MP_calcPixelRGBTransform(w, 1, src.data() + PixelAt(w, 0, y), direct.data() + PixelAt(w, 0, y),
-                                           6, 6, p.get()),
-                  MP_SUCCESS);
+    const float first[9] = {0.02f, 0.35f, 0.97f, 0.0f, 0.5f, 1.0f, 0.1f, 0.8f, 0.6f};
+    const float second[9] = {0.0f, 0.6f, 0.9f, 0.05f, 0.45f, 0.95f, 0.0f, 0.5f, 1.0f};
+    auto direct = [&](const float* levels)
+    {
+        auto p = Record(9);
+        for (int k = 0; k < 9; ++k)
+            p->p[k][0] = levels[k];
+        Engine(1);
+        Image out(src.size());
+        for (int y = 0; y < h; ++y)
+            EXPECT_EQ(MP_calcPixelRGBTransform(w, 1, src.data() + PixelAt(w, 0, y), out.data() + PixelAt(w, 0, y), 6,
+                                               6, p.get()),
+                      MP_SUCCESS);
+        return std::pair{std::move(p), out};
+    };
+    auto [p, expected] = direct(first);
+    auto [q, expectedSecond] = direct(second);
+    // The middle level at its default is the power 1: the plain stretch, as the power gives it.
+    for (int i = 0; i < w * h; ++i)
+    {
+        const float k = 1.0f / 65535.0f;
+        const float black = 0.975f * (0.999f * first[3]);
+        const float v = std::clamp((src[3 * i + 1] * k - black) * (1.0f / (0.999f * first[5] + 0.001f - black)),
+                                   0.0f, 1.0f);
+        ASSERT_EQ(expected[3 * i + 1], static_cast<std::uint16_t>(std::pow(v, 1.0f) * 65535.0f)) << i;
+    }
     for (int threads : {1, 3, 8})
     {
         Engine(threads);
-        EXPECT_EQ(ApplyHead(MP_calcPixelRGBTransform, src, w, h, p.get()), direct) << threads;
+        EXPECT_EQ(ApplyHead(MP_calcPixelRGBTransform, src, w, h, p.get()), expected) << threads;
+        EXPECT_EQ(ApplyHead(MP_calcPixelRGBTransform, src, w, h, q.get()), expectedSecond) << threads;
     }
+    Image out(src.size());
+    MP_UI_SetAbort(1);
+    EXPECT_EQ(MP_calcPixelRGBTransform(w, h, src.data(), out.data(), 6, 6, p.get()), MP_ABORTED);
+    MP_UI_SetAbort(0);
+    EXPECT_EQ(ApplyHead(MP_calcPixelRGBTransform, src, w, h, p.get()), expected);
     // The same through a half-opacity blend, which needs the work image.
     p->p[9][1] = 50.0f;
     Engine(1);
     const Image blended = ApplyHead(MP_calcPixelRGBTransform, src, w, h, p.get());
     for (std::size_t i = 0; i < src.size(); ++i)
-        ASSERT_NEAR(blended[i], 0.5 * direct[i] + 0.5 * src[i], 2.0) << i;
+        ASSERT_NEAR(blended[i], 0.5 * expected[i] + 0.5 * src[i], 2.0) << i;
     Engine(8);
     EXPECT_EQ(ApplyHead(MP_calcPixelRGBTransform, src, w, h, p.get()), blended);
 }

@@ -111,29 +111,33 @@ TEST_F(VectorPaths, ColourSpaceConversion)
 }
 
 // The wide builds compute the black/white point stretch per sample, the plain one looks it up in
-// the table: every level, and ranges that stretch hard, clip, are empty or not numbers.
+// the table: every level, and ranges that stretch hard, clip, are empty or not numbers. The small
+// pictures give stripes of less than one block and of a block and 31 samples of scalar tail.
 TEST_F(VectorPaths, BlackWhitePointStretch)
 {
     Image ramp(3 * 21846);
     for (std::size_t i = 0; i < ramp.size(); ++i)
         ramp[i] = static_cast<std::uint16_t>(std::min<std::size_t>(i, 65535));
-    const Image levels = ramp;
-    const Image noise = EdgeNoise();
+    const struct
+    {
+        Image image;
+        int width, height;
+    } sources[] = {
+        {ramp, 21846, 1}, {EdgeNoise(), kWidth, kHeight}, {Noise(21, 3, 7), 21, 3}, {Noise(3, 2, 9), 3, 2}};
     const float nan = std::nanf("");
-    const float ranges[][2] = {{0.05f, 0.9f},    {0.0f, 1.0f},          {-0.2f, 1.3f},
-                               {0.3f, 0.30001f}, {0.2f, 0.2f + 1e-38f}, {0.9f, 0.1f},
-                               {0.5f, 0.5f},     {nan, 0.9f},           {0.1f, INFINITY}};
+    const float ranges[][2] = {{0.05f, 0.9f},         {0.0f, 1.0f},   {-0.2f, 1.3f},  {0.3f, 0.30001f},
+                               {0.2f, 0.2f + 1e-38f}, {0.9f, 0.1f},   {0.5f, 0.5f},   {nan, 0.9f},
+                               {0.1f, INFINITY},      {1.5f, 2.0f},   {-3.0f, -2.0f}, {0.0f, 1e-38f},
+                               {-1e-39f, 2e-39f},     {-1e30f, 1e30f}};
     for (const auto& range : ranges)
-        for (const Image* src : {&levels, &noise})
+        for (const auto& src : sources)
         {
-            const int w = src == &levels ? 21846 : kWidth, h = src == &levels ? 1 : kHeight;
             auto p = Record(-1);
             p->lummin = range[0];
             p->lummax = range[1];
-            const auto [wide, plain] =
-                BothPaths<Image>([&] { return ApplyHead(MP_calcPixelbwpoint, *src, w, h, p.get()); });
-            EXPECT_TRUE(wide == plain)
-                << range[0] << " .. " << range[1] << (src == &levels ? ", levels" : "");
+            const auto [wide, plain] = BothPaths<Image>(
+                [&] { return ApplyHead(MP_calcPixelbwpoint, src.image, src.width, src.height, p.get()); });
+            EXPECT_TRUE(wide == plain) << range[0] << " .. " << range[1] << ", " << src.width << " wide";
         }
 }
 
