@@ -2,6 +2,7 @@
 
 #include "engine/mp_defs.h"
 #include "engine/mp_settings.h"
+#include "engine/mp_simd.h"
 #include "engine/mp_task.h"
 
 #include <algorithm>
@@ -12,6 +13,13 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define MP_RESAMPLE_WIDE 1
+// GCC 12's AVX-512 intrinsics pass an undefined vector as the unused merge source and warn about it
+// when they are inlined.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #endif
 
 namespace
@@ -88,6 +96,181 @@ struct BilinearColumn
     int weight;
 };
 
+// The wide builds blend into 16-bit samples: with both row weights in 0..16384 and summing to 16384
+// a blend lies in 0..65535. They keep it less 32768 as a signed number, the form in which the
+// multiply-add of signed 16-bit pairs takes it; adding 32768 x 16384 back to such a sum of two
+// products gives the sum of the unbiased ones, all within 31 bits, so every result is the same
+// integer as the plain build's.
+enum class BilinearBuild
+{
+    Plain,
+    AVX2,
+    AVX512,
+};
+
+// Samples a wide column step may read past the last blended one.
+constexpr int kWindowSamples = 64;
+// Result samples per AVX-512 column step.
+constexpr int kStepSamples = 16;
+
+// The AVX-512 column steps of a result row, one cache line each: for each run of kStepSamples result
+// samples, the positions of their left and right blended samples in the step's window, interleaved,
+// and the weight of each right sample (the left one's is 16384 less it). The windows start at `base`.
+struct alignas(64) BilinearStep
+{
+    std::uint8_t at[2 * kStepSamples]; // left, right, left, right, ...
+    std::uint16_t weight[kStepSamples]; // of the right sample
+};
+
+struct BilinearSteps
+{
+    std::unique_ptr<int[]> base;
+    std::unique_ptr<BilinearStep[]> lanes;
+    int count = 0;
+};
+
+// Fills the steps of w result pixels of C channels, allocated for them; false when a step's samples
+// do not fit one window (with the source span at most twice the result's, they always do).
+template <int C> bool FillBilinearSteps(const BilinearColumn* columns, int w, int lo, BilinearSteps& steps)
+{
+    const int total = w * C;
+    for (int k = 0; k < steps.count; ++k)
+    {
+        const int first = k * kStepSamples;
+        const int last = std::min(total, first + kStepSamples);
+        int from = (columns[first / C].left - lo) * C + first % C;
+        int to = from;
+        for (int s = first; s < last; ++s)
+        {
+            const BilinearColumn& c = columns[s / C];
+            from = std::min({from, (c.left - lo) * C + s % C, (c.right - lo) * C + s % C});
+            to = std::max({to, (c.left - lo) * C + s % C, (c.right - lo) * C + s % C});
+        }
+        if (to - from >= kWindowSamples) return false;
+        steps.base[k] = from;
+        BilinearStep& step = steps.lanes[k];
+        step = BilinearStep{};
+        for (int s = first; s < last; ++s)
+        {
+            const BilinearColumn& c = columns[s / C];
+            const int m = s - first;
+            step.at[2 * m] = static_cast<std::uint8_t>((c.left - lo) * C + s % C - from);
+            step.at[2 * m + 1] = static_cast<std::uint8_t>((c.right - lo) * C + s % C - from);
+            step.weight[m] = static_cast<std::uint16_t>(c.weight);
+        }
+    }
+    return true;
+}
+
+#if defined(MP_RESAMPLE_WIDE)
+constexpr int kAheadBytes = 4096;
+
+// out[s] = ((wy * b[s] + (16384 - wy) * t[s]) >> 14) - 32768 for n samples.
+MP_AVX512_TARGET void BlendRowsAVX512(const u16* t, const u16* b, int n, int wy, std::int16_t* out)
+{
+    const __m512i flip = _mm512_set1_epi16(static_cast<short>(0x8000));
+    const __m512i weights = _mm512_set1_epi32(static_cast<int>((static_cast<std::uint32_t>(wy) << 16) |
+                                                               static_cast<std::uint32_t>(16384 - wy)));
+    for (int s = 0; s < n; s += 32)
+    {
+        const __mmask32 m = n - s >= 32 ? ~__mmask32(0) : (__mmask32(1) << (n - s)) - 1;
+        _mm_prefetch(reinterpret_cast<const char*>(t + s) + kAheadBytes, _MM_HINT_T0);
+        _mm_prefetch(reinterpret_cast<const char*>(b + s) + kAheadBytes, _MM_HINT_T0);
+        const __m512i tv = _mm512_xor_si512(_mm512_maskz_loadu_epi16(m, t + s), flip);
+        const __m512i bv = _mm512_xor_si512(_mm512_maskz_loadu_epi16(m, b + s), flip);
+        const __m512i low = _mm512_srai_epi32(_mm512_madd_epi16(_mm512_unpacklo_epi16(tv, bv), weights), 14);
+        const __m512i high = _mm512_srai_epi32(_mm512_madd_epi16(_mm512_unpackhi_epi16(tv, bv), weights), 14);
+        _mm512_mask_storeu_epi16(out + s, m, _mm512_packs_epi32(low, high));
+    }
+}
+
+// The same with AVX2, and a scalar tail.
+MP_AVX2_TARGET void BlendRowsAVX2(const u16* t, const u16* b, int n, int wy, std::int16_t* out)
+{
+    const __m256i flip = _mm256_set1_epi16(static_cast<short>(0x8000));
+    const __m256i weights = _mm256_set1_epi32(static_cast<int>((static_cast<std::uint32_t>(wy) << 16) |
+                                                               static_cast<std::uint32_t>(16384 - wy)));
+    int s = 0;
+    for (; s + 16 <= n; s += 16)
+    {
+        _mm_prefetch(reinterpret_cast<const char*>(t + s) + kAheadBytes, _MM_HINT_T0);
+        _mm_prefetch(reinterpret_cast<const char*>(b + s) + kAheadBytes, _MM_HINT_T0);
+        const __m256i tv = _mm256_xor_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(t + s)), flip);
+        const __m256i bv = _mm256_xor_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + s)), flip);
+        const __m256i low = _mm256_srai_epi32(_mm256_madd_epi16(_mm256_unpacklo_epi16(tv, bv), weights), 14);
+        const __m256i high = _mm256_srai_epi32(_mm256_madd_epi16(_mm256_unpackhi_epi16(tv, bv), weights), 14);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + s), _mm256_packs_epi32(low, high));
+    }
+    const std::uint32_t wt = static_cast<std::uint32_t>(16384 - wy);
+    for (; s < n; ++s)
+        out[s] = static_cast<std::int16_t>(
+            static_cast<std::int32_t>((static_cast<std::uint32_t>(wy) * b[s] + wt * t[s]) >> 14) - 32768);
+}
+
+// One result row from its blended samples: for RGB one pixel per multiply-add, the fourth lane
+// spilling into the next pixel, written after it.
+template <int C>
+MP_AVX2_TARGET void PickColumnsAVX2(const std::int16_t* blended, const BilinearColumn* columns, int w, int lo,
+                                    u16* o)
+{
+    int j = 0;
+    if constexpr (C == 3)
+    {
+        const __m128i back = _mm_set1_epi32(1 << 29);
+        for (; j + 1 < w; ++j)
+        {
+            const BilinearColumn c = columns[j];
+            const __m128i a = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(blended + (c.left - lo) * C));
+            const __m128i b = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(blended + (c.right - lo) * C));
+            const __m128i weights = _mm_set1_epi32(static_cast<int>(
+                (static_cast<std::uint32_t>(c.weight) << 16) | static_cast<std::uint32_t>(16384 - c.weight)));
+            const __m128i v =
+                _mm_srli_epi32(_mm_add_epi32(_mm_madd_epi16(_mm_unpacklo_epi16(a, b), weights), back), 14);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(o + j * C), _mm_packus_epi32(v, v));
+        }
+    }
+    for (; j < w; ++j)
+    {
+        const BilinearColumn c = columns[j];
+        const std::int16_t* pa = blended + (c.left - lo) * C;
+        const std::int16_t* pb = blended + (c.right - lo) * C;
+        for (int ch = 0; ch < C; ++ch)
+            o[j * C + ch] = static_cast<u16>(
+                (c.weight * (pb[ch] + 32768) + (16384 - c.weight) * (pa[ch] + 32768)) >> 14);
+    }
+}
+
+// One result row from its blended samples, kStepSamples per step.
+MP_AVX512_TARGET void PickColumnsAVX512(const std::int16_t* blended, const BilinearSteps& steps, int total,
+                                        u16* o)
+{
+    const __m512i back = _mm512_set1_epi32(1 << 29);
+    const __m512i whole = _mm512_set1_epi32(16384);
+    const int count = steps.count;
+    const int* base = steps.base.get();
+    const BilinearStep* lanes = steps.lanes.get();
+    for (int k = 0; k < count; ++k)
+    {
+        __builtin_prefetch(reinterpret_cast<const char*>(o + k * kStepSamples) + kAheadBytes, 1);
+        const std::int16_t* window = blended + base[k];
+        const __m512i at = _mm512_cvtepu8_epi16(_mm256_load_si256(reinterpret_cast<const __m256i*>(lanes[k].at)));
+        const __m512i right =
+            _mm512_cvtepu16_epi32(_mm256_load_si256(reinterpret_cast<const __m256i*>(lanes[k].weight)));
+        // (16384 - w) in the low half of each lane, w in the high one.
+        const __m512i weights = _mm512_or_si512(_mm512_slli_epi32(right, 16), _mm512_sub_epi32(whole, right));
+        const __m512i pairs =
+            _mm512_permutex2var_epi16(_mm512_loadu_si512(window), at, _mm512_loadu_si512(window + 32));
+        const __m512i sums = _mm512_add_epi32(_mm512_madd_epi16(pairs, weights), back);
+        const __m256i v = _mm512_cvtepi32_epi16(_mm512_srli_epi32(sums, 14));
+        const int left = total - k * kStepSamples;
+        if (left >= kStepSamples)
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(o + k * kStepSamples), v);
+        else
+            _mm256_mask_storeu_epi16(o + k * kStepSamples, (__mmask16(1) << left) - 1, v);
+    }
+}
+#endif
+
 template <int C> struct Bilinear
 {
     Region g;
@@ -100,6 +283,11 @@ template <int C> struct Bilinear
     bool weightsIn14Bits = false; // every column weight in 0..16384
     std::int32_t* scratch = nullptr;
     std::size_t slotLen = 0;
+    // The wide builds: their own 16-bit scratch rows and column steps. Rows whose weights leave
+    // 0..16384 take the unblended path.
+    BilinearBuild build = BilinearBuild::Plain;
+    std::int16_t* wideScratch = nullptr;
+    const BilinearSteps* steps = nullptr;
 
     void Rows(int i0, int i1, int slot) const
     {
@@ -117,6 +305,23 @@ template <int C> struct Bilinear
             const u16* t = g.src + top * srcRow;
             const u16* b = g.src + bottom * srcRow;
             u16* o = g.dst + i * g.DstRowSamples();
+#if defined(MP_RESAMPLE_WIDE)
+            if (build != BilinearBuild::Plain && wy >= 0 && wt >= 0)
+            {
+                std::int16_t* wideBlended = wideScratch + slot * slotLen;
+                if (build == BilinearBuild::AVX512)
+                {
+                    BlendRowsAVX512(t + lo * C, b + lo * C, (hi - lo + 1) * C, wy, wideBlended);
+                    PickColumnsAVX512(wideBlended, *steps, w * C, o);
+                }
+                else
+                {
+                    BlendRowsAVX2(t + lo * C, b + lo * C, (hi - lo + 1) * C, wy, wideBlended);
+                    PickColumnsAVX2<C>(wideBlended, columns, w, lo, o);
+                }
+                continue;
+            }
+#endif
             if (blendRows)
             {
                 const int s0 = lo * C;
@@ -249,6 +454,36 @@ template <int C> int ScaleBilinear(const Region& g, bool threaded)
                                        [](const BilinearColumn& c) { return c.weight >= 0 && c.weight <= 16384; });
     const int stripes = Stripes(g, threaded);
     std::unique_ptr<std::int32_t[]> scratch;
+    std::unique_ptr<std::int16_t[]> wideScratch;
+    BilinearSteps steps;
+#if defined(MP_RESAMPLE_WIDE)
+    if (plan.blendRows && plan.weightsIn14Bits && MP_UseAVX2())
+    {
+        const std::size_t blendedLen = static_cast<std::size_t>(plan.hi - plan.lo + 1) * C;
+        wideScratch = Allocate<std::int16_t>((blendedLen + kWindowSamples) * stripes);
+        if (!wideScratch) return MP_OUTOFMEMORY;
+        plan.build = BilinearBuild::AVX2;
+        plan.blendRows = false;
+        plan.slotLen = blendedLen + kWindowSamples;
+        plan.wideScratch = wideScratch.get();
+        // The last windows reach past the blended samples into these.
+        for (int k = 0; k < stripes; ++k)
+            std::fill_n(plan.wideScratch + k * plan.slotLen + blendedLen, kWindowSamples, std::int16_t(0));
+        if (MP_UseAVX512())
+        {
+            steps.count = (w * C + kStepSamples - 1) / kStepSamples;
+            steps.base = Allocate<int>(static_cast<std::size_t>(steps.count));
+            steps.lanes = Allocate<BilinearStep>(static_cast<std::size_t>(steps.count));
+            if (!steps.base || !steps.lanes) return MP_OUTOFMEMORY;
+            // Should a step not fit its window, the AVX2 build serves the result.
+            if (FillBilinearSteps<C>(columns.get(), w, lo, steps))
+            {
+                plan.build = BilinearBuild::AVX512;
+                plan.steps = &steps;
+            }
+        }
+    }
+#endif
     if (plan.blendRows)
     {
         // One sample more per slot: the vector column step reads a lane past the last pixel.
