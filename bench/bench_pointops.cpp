@@ -1,7 +1,8 @@
 // Point operations against memcpy of the same bytes, at one thread and at all threads: the engine's
 // copy, the black and white point, the colour-space conversion, the gradation curve, the levels
-// transform and the display conversion through the gamma view. After the runs a table gives each
-// operation's time / memcpy time at the same thread count.
+// transform (with powers, and with black and white points only) and the display conversion through
+// the gamma view. After the runs a table gives each operation's time / memcpy time at the same
+// thread count.
 
 #include "bench/bench_common.h"
 #include "engine/mp_bwpoint.h"
@@ -95,14 +96,25 @@ void Gradation(benchmark::State& state)
     Bench::TimeHead(state, MP_calcPixelGradationLagrange, kWidth, kHeight, Data().image, p.get());
 }
 
-void Levels(benchmark::State& state)
+void TimeLevels(benchmark::State& state, const float (&levels)[9])
 {
     auto p = Bench::Record();
-    const float levels[9] = {0.02f, 0.35f, 0.97f, 0.0f, 0.5f, 1.0f, 0.1f, 0.8f, 0.6f};
     for (int k = 0; k < 9; ++k)
         p->p[k][0] = levels[k];
     p->p[9][1] = 100.0f;
     Bench::TimeHead(state, MP_calcPixelRGBTransform, kWidth, kHeight, Data().image, p.get());
+}
+
+// Green keeps its middle level at the default (the power 1); red and blue have powers.
+void Levels(benchmark::State& state)
+{
+    TimeLevels(state, {0.02f, 0.35f, 0.97f, 0.0f, 0.5f, 1.0f, 0.1f, 0.8f, 0.6f});
+}
+
+// Every middle level at its default: black and white points only, a plain stretch per channel.
+void LevelsStretch(benchmark::State& state)
+{
+    TimeLevels(state, {0.02f, 0.5f, 0.97f, 0.0f, 0.5f, 1.0f, 0.1f, 0.5f, 0.6f});
 }
 
 void DisplayGamma(benchmark::State& state)
@@ -130,6 +142,7 @@ int main(int argc, char** argv)
                                                                         {"ColorSpace", ColorSpace},
                                                                         {"Gradation", Gradation},
                                                                         {"Levels", Levels},
+                                                                        {"LevelsStretch", LevelsStretch},
                                                                         {"DisplayGamma", DisplayGamma}};
     for (const auto& [name, run] : runs)
     {

@@ -12,6 +12,14 @@
 #include <cstddef>
 #include <cstdlib>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#define MP_LEVELS_WIDE 1
+// GCC 12's AVX-512 intrinsics pass an undefined vector as the unused merge source and warn about it
+// when they are inlined.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
 namespace
 {
 constexpr int kLayerBlock = 9;
@@ -81,6 +89,85 @@ void TaskFillTable(TaskFuncParams tfp)
             g_rgb.table[c * 65536 + s] = Level(static_cast<std::uint16_t>(s), c);
 }
 
+#if defined(MP_LEVELS_WIDE)
+// With every middle level at its default all three channels are a plain stretch, computed here for
+// 32 pixels at a time by the operations of Level in their order: the level as float times k, minus
+// the black point, times the factor, clamped as MP_ClampF clamps, times 65535 and truncated. That
+// runs at the speed of a copy; a table lookup per sample costs about twice as much. (Stretching
+// some channels and looking up the others was slower than looking up all three.) Pixels after the
+// last whole block take the tables, which hold the same stretch.
+constexpr int kBlockPixels = 32;
+constexpr int kHalves = 3 * kBlockPixels / 16; // 16 lanes of 32-bit floats each
+
+// Each sixteen lanes' black points and factors, by the channel of each lane.
+struct StretchLanes
+{
+    alignas(64) float black[kHalves][16];
+    alignas(64) float factor[kHalves][16];
+};
+
+MP_AVX512_TARGET inline __m256i StretchHalf(__m256i samples, __m512 black, __m512 factor)
+{
+    const __m512 k = _mm512_set1_ps(1.0f / 65535.0f);
+    const __m512 zero = _mm512_setzero_ps();
+    const __m512 one = _mm512_set1_ps(1.0f);
+    __m512 v = _mm512_mul_ps(_mm512_sub_ps(_mm512_mul_ps(_mm512_cvtepi32_ps(_mm512_cvtepu16_epi32(samples)), k),
+                                           black),
+                             factor);
+    // MP_ClampF: 0 where 0 > v, else 1 where 1 < v, else v (a NaN stays a NaN).
+    v = _mm512_mask_blend_ps(_mm512_cmp_ps_mask(zero, v, _CMP_GT_OQ), v, zero);
+    v = _mm512_mask_blend_ps(_mm512_cmp_ps_mask(one, v, _CMP_LT_OQ), v, one);
+    return _mm512_cvtepi32_epi16(_mm512_cvttps_epi32(_mm512_mul_ps(v, _mm512_set1_ps(65535.0f))));
+}
+
+MP_AVX512_TARGET void StretchPixels(const std::uint16_t* src, std::uint16_t* dst, std::size_t n,
+                                    const StretchLanes& lanes, const std::uint16_t* tables)
+{
+    __m512 black[kHalves], factor[kHalves];
+    for (int h = 0; h < kHalves; ++h)
+    {
+        black[h] = _mm512_load_ps(lanes.black[h]);
+        factor[h] = _mm512_load_ps(lanes.factor[h]);
+    }
+    std::size_t p = 0;
+    for (; p + kBlockPixels <= n; p += kBlockPixels)
+        for (int r = 0; r < 3; ++r)
+        {
+            const std::size_t at = 3 * p + 32 * r;
+            const __m512i x = _mm512_loadu_si512(src + at);
+            const __m256i low = StretchHalf(_mm512_castsi512_si256(x), black[2 * r], factor[2 * r]);
+            const __m256i high = StretchHalf(_mm512_extracti64x4_epi64(x, 1), black[2 * r + 1], factor[2 * r + 1]);
+            _mm512_storeu_si512(dst + at, _mm512_inserti64x4(_mm512_castsi256_si512(low), high, 1));
+        }
+    for (; p < n; ++p)
+        for (int c = 0; c < 3; ++c)
+            dst[3 * p + c] = tables[c * 65536 + src[3 * p + c]];
+}
+
+// Whether the pixels went through the stretch; false leaves them to the table loop.
+bool StretchAllChannels(const std::uint16_t* src, std::uint16_t* dst, std::size_t n)
+{
+    for (int c = 0; c < 3; ++c)
+        if (g_rgb.gamma[c] != 1.0f) return false;
+    if (!MP_UseAVX512()) return false;
+    StretchLanes lanes;
+    for (int h = 0; h < kHalves; ++h)
+        for (int i = 0; i < 16; ++i)
+        {
+            const int c = (16 * h + i) % 3;
+            lanes.black[h][i] = g_rgb.black[c];
+            lanes.factor[h][i] = g_rgb.factor[c];
+        }
+    StretchPixels(src, dst, n, lanes, g_rgb.table);
+    return true;
+}
+#else
+bool StretchAllChannels(const std::uint16_t*, std::uint16_t*, std::size_t)
+{
+    return false;
+}
+#endif
+
 void TaskTransform(TaskFuncParams tfp)
 {
     const std::size_t first = static_cast<std::size_t>(tfp.y_start) * g_rgb.width;
@@ -89,7 +176,8 @@ void TaskTransform(TaskFuncParams tfp)
     std::uint16_t* dst = g_rgb.target;
     if (const std::uint16_t* t = g_rgb.table)
     {
-        MP_LookupPixels(src + 3 * first, dst + 3 * first, last - first, t);
+        if (!StretchAllChannels(src + 3 * first, dst + 3 * first, last - first))
+            MP_LookupPixels(src + 3 * first, dst + 3 * first, last - first, t);
         return;
     }
     for (std::size_t p = first; p < last; ++p)

@@ -4,6 +4,7 @@
 #include "engine/mp_params.h"
 #include "engine/mp_progress.h"
 #include "engine/mp_settings.h"
+#include "engine/mp_simd.h"
 #include "engine/mp_tm_bwpoint.h"
 #include "engine/mp_tm_dynlum.h"
 #include "engine/mp_tm_fattal.h"
@@ -320,11 +321,12 @@ TEST(TmRGBTransform, NeutralLevelsKeepEverySampleAndMidtoneBrightens)
 
 TEST(TmRGBTransform, LevelTablesGiveTheBytesOfThePerSamplePower)
 {
-    // 256 x 256 pixels hold every 16-bit value once per channel, enough to take the table path;
-    // each row alone (256 pixels) takes the per-sample power: both must give the same bytes. The
+    // 263 x 251 pixels hold every 16-bit value in each channel, enough to take the table path, and
+    // leave pixels after the last whole block of the wide loops; each row alone (263 pixels) takes
+    // the per-sample power: both must give the same bytes. The
     // tables are kept between runs, so the settings change from run to run, come back, and one
     // run is aborted before its tables are filled.
-    const int w = 256, h = 256;
+    const int w = 263, h = 251;
     Image src(static_cast<std::size_t>(w) * h * 3);
     for (int i = 0; i < w * h; ++i)
     {
@@ -358,12 +360,31 @@ TEST(TmRGBTransform, LevelTablesGiveTheBytesOfThePerSamplePower)
                                    0.0f, 1.0f);
         ASSERT_EQ(expected[3 * i + 1], static_cast<std::uint16_t>(std::pow(v, 1.0f) * 65535.0f)) << i;
     }
-    for (int threads : {1, 3, 8})
+    // Every middle level at its default (all three a plain stretch), and a black point that is
+    // not a number.
+    const float third[9] = {0.1f, 0.5f, 0.7f, 0.0f, 0.5f, 0.3f, 0.9f, 0.5f, 1.0f};
+    float fourth[9] = {0.0f, 0.5f, 1.0f, 0.2f, 0.5f, 0.8f, 0.0f, 0.5f, 1.0f};
+    fourth[0] = std::nanf("");
+    auto [r, expectedThird] = direct(third);
+    auto [u, expectedFourth] = direct(fourth);
+    // The wide builds stretch all three channels when every power is 1; otherwise, and in the
+    // plain build, the tables serve. In place and into another buffer, at 1, 3 and 8 threads.
+    for (MP_LoopBuild build : {MP_LoopBuild::Widest, MP_LoopBuild::AVX2, MP_LoopBuild::Plain})
     {
-        Engine(threads);
-        EXPECT_EQ(ApplyHead(MP_calcPixelRGBTransform, src, w, h, p.get()), expected) << threads;
-        EXPECT_EQ(ApplyHead(MP_calcPixelRGBTransform, src, w, h, q.get()), expectedSecond) << threads;
+        MP_LimitLoopBuild(build);
+        for (int threads : {1, 3, 8})
+        {
+            Engine(threads);
+            EXPECT_EQ(ApplyHead(MP_calcPixelRGBTransform, src, w, h, p.get()), expected) << threads;
+            EXPECT_EQ(ApplyHead(MP_calcPixelRGBTransform, src, w, h, q.get()), expectedSecond) << threads;
+            EXPECT_EQ(ApplyHead(MP_calcPixelRGBTransform, src, w, h, r.get()), expectedThird) << threads;
+            EXPECT_EQ(ApplyHead(MP_calcPixelRGBTransform, src, w, h, u.get()), expectedFourth) << threads;
+            Image inPlace = src;
+            ASSERT_EQ(MP_calcPixelRGBTransform(w, h, inPlace.data(), inPlace.data(), 6, 6, r.get()), MP_SUCCESS);
+            EXPECT_EQ(inPlace, expectedThird) << threads;
+        }
     }
+    MP_LimitLoopBuild(MP_LoopBuild::Widest);
     Image out(src.size());
     MP_UI_SetAbort(1);
     EXPECT_EQ(MP_calcPixelRGBTransform(w, h, src.data(), out.data(), 6, 6, p.get()), MP_ABORTED);
