@@ -1,6 +1,6 @@
 #include "app/hdrapplication.h"
 
-#include "engine/mp_settings.h"
+#include "engine/core/settings.h"
 #include "gui/modalseam.h"
 #include "platform/osversion.h"
 #include "platform/process.h"

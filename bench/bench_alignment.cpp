@@ -7,7 +7,7 @@
 #include "bench/bench_common.h"
 #include "document/alignment_passes.h"
 #include "document/alignment_primitives.h"
-#include "engine/mp_settings.h"
+#include "engine/core/settings.h"
 
 #include <benchmark/benchmark.h>
 

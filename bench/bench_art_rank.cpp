@@ -6,10 +6,10 @@
 // passes on its 16-bit key. After the runs a table gives engine time / OpenCV time.
 
 #include "bench/bench_common.h"
-#include "engine/mp_art_rank.h"
-#include "engine/mp_engine.h"
-#include "engine/mp_kernels.h"
-#include "engine/mp_smooth_morph.h"
+#include "engine/art/rank.h"
+#include "engine/core/engine.h"
+#include "engine/core/kernels.h"
+#include "engine/smooth/morph.h"
 
 #include <benchmark/benchmark.h>
 

@@ -10,11 +10,11 @@
 
 #include "bench/bench_common.h"
 #include "bench/bench_device.h"
-#include "engine/denoise/mp_denoise_variance.h"
-#include "engine/mp_engine.h"
-#include "engine/mp_kernels.h"
-#include "engine/mp_settings.h"
-#include "engine/smooth/mp_bilateral.h"
+#include "engine/core/engine.h"
+#include "engine/core/kernels.h"
+#include "engine/core/settings.h"
+#include "engine/detail/denoise_variance.h"
+#include "engine/smooth/bilateral.h"
 
 #include <benchmark/benchmark.h>
 

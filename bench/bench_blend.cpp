@@ -5,13 +5,13 @@
 // After the runs a table gives each case's time / memcpy time at the same thread count.
 
 #include "bench/bench_common.h"
-#include "engine/mp_blend.h"
-#include "engine/mp_geometry.h"
-#include "engine/mp_params.h"
-#include "engine/mp_settings.h"
-#include "engine/mp_task.h"
-#include "engine/mp_tm_blend.h"
-#include "engine/mp_tm_gradation.h"
+#include "engine/core/geometry.h"
+#include "engine/core/params.h"
+#include "engine/core/settings.h"
+#include "engine/core/task.h"
+#include "engine/image/blend.h"
+#include "engine/tonemap/blend.h"
+#include "engine/tonemap/gradation.h"
 
 #include <benchmark/benchmark.h>
 

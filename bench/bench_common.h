@@ -27,9 +27,9 @@
 #define BENCH_OPENCV_PHOTO(run) nullptr
 #endif
 
-#include "engine/mp_defs.h"
-#include "engine/mp_params.h"
-#include "engine/mp_settings.h"
+#include "engine/core/defs.h"
+#include "engine/core/params.h"
+#include "engine/core/settings.h"
 #include "engine/opencl/openclmanager.h"
 
 #include <benchmark/benchmark.h>

@@ -7,11 +7,11 @@
 
 #include "bench/bench_common.h"
 #include "bench/bench_device.h"
-#include "engine/denoise/mp_basictools.h"
-#include "engine/denoise/mp_denoise_median.h"
-#include "engine/denoise/mp_denoise_minmax.h"
-#include "engine/mp_params.h"
-#include "engine/mp_settings.h"
+#include "engine/core/params.h"
+#include "engine/core/settings.h"
+#include "engine/detail/basictools.h"
+#include "engine/detail/denoise_median.h"
+#include "engine/detail/denoise_minmax.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,8 +4,8 @@
 // benchmarks of device twins: built with the feature switches and without the exclusions of the
 // shipped program, so twins the program leaves out run too.
 
-#include "engine/mp_params.h"
-#include "engine/mp_spline.h"
+#include "engine/core/params.h"
+#include "engine/core/spline.h"
 #include "engine/opencl/openclapi.h"
 
 #include <QFile>

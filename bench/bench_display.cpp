@@ -3,8 +3,8 @@
 // 11 × 11 box filter of the caption mask. After the runs a table gives engine time / OpenCV time.
 
 #include "bench/bench_common.h"
-#include "engine/mp_display.h"
-#include "engine/mp_settings.h"
+#include "engine/core/settings.h"
+#include "engine/image/display.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,13 +3,13 @@
 // The style looks and the colour harmonic have no OpenCV peer: their times stand alone.
 
 #include "bench/bench_common.h"
-#include "engine/mp_boxblur.h"
-#include "engine/mp_colour_harmonic.h"
-#include "engine/mp_colour_styles.h"
-#include "engine/mp_engine.h"
-#include "engine/mp_resample.h"
-#include "engine/mp_settings.h"
-#include "engine/mp_workbuffers.h"
+#include "engine/colour/harmonic.h"
+#include "engine/colour/styles.h"
+#include "engine/core/engine.h"
+#include "engine/core/settings.h"
+#include "engine/core/workbuffers.h"
+#include "engine/image/boxblur.h"
+#include "engine/image/resample.h"
 
 #include <benchmark/benchmark.h>
 

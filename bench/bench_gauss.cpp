@@ -6,15 +6,15 @@
 // (CV_32FC3) for the chroma balance. After the runs a table gives engine time / OpenCV time.
 
 #include "bench/bench_common.h"
-#include "engine/denoise/mp_denoise_tables.h"
-#include "engine/mp_art_relief.h"
-#include "engine/mp_engine.h"
-#include "engine/mp_gradient_tasks.h"
-#include "engine/mp_kernels.h"
-#include "engine/mp_settings.h"
-#include "engine/mp_tm_blend.h"
-#include "engine/smooth/mp_balancechroma.h"
-#include "engine/smooth/mp_gauss.h"
+#include "engine/art/relief.h"
+#include "engine/core/engine.h"
+#include "engine/core/kernels.h"
+#include "engine/core/settings.h"
+#include "engine/detail/denoise_tables.h"
+#include "engine/image/gradient_tasks.h"
+#include "engine/smooth/balancechroma.h"
+#include "engine/smooth/gauss.h"
+#include "engine/tonemap/blend.h"
 
 #include <benchmark/benchmark.h>
 

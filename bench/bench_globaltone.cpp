@@ -6,13 +6,13 @@
 // the runs.
 
 #include "bench/bench_common.h"
-#include "engine/mp_engine.h"
-#include "engine/mp_kernels.h"
-#include "engine/mp_params.h"
-#include "engine/mp_settings.h"
-#include "engine/mp_tm_bleach.h"
-#include "engine/mp_tm_lighttuner.h"
-#include "engine/mp_tm_percentwb.h"
+#include "engine/core/engine.h"
+#include "engine/core/kernels.h"
+#include "engine/core/params.h"
+#include "engine/core/settings.h"
+#include "engine/tonemap/bleach.h"
+#include "engine/tonemap/lighttuner.h"
+#include "engine/tonemap/percentwb.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,13 +5,13 @@
 // reference, not the same effect. After the runs a table gives engine time / OpenCV time.
 
 #include "bench/bench_common.h"
-#include "engine/mp_boxblur.h"
-#include "engine/mp_colour_neighbourhood.h"
-#include "engine/mp_engine.h"
-#include "engine/mp_kernels.h"
-#include "engine/mp_settings.h"
-#include "engine/mp_tm_blend.h"
-#include "engine/smooth/mp_glow.h"
+#include "engine/colour/neighbourhood.h"
+#include "engine/core/engine.h"
+#include "engine/core/kernels.h"
+#include "engine/core/settings.h"
+#include "engine/image/boxblur.h"
+#include "engine/smooth/glow.h"
+#include "engine/tonemap/blend.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,10 +5,10 @@
 // grain with the film grain (no library builds splat layers).
 
 #include "bench/bench_common.h"
-#include "engine/denoise/mp_grain.h"
-#include "engine/mp_params.h"
-#include "engine/mp_settings.h"
-#include "engine/mp_workbuffers.h"
+#include "engine/core/params.h"
+#include "engine/core/settings.h"
+#include "engine/core/workbuffers.h"
+#include "engine/detail/grain.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,12 +5,12 @@
 // cv::pow on the float picture. Each at one and at all threads; the ratios follow the runs.
 
 #include "bench/bench_common.h"
-#include "engine/mp_engine.h"
-#include "engine/mp_hdr_focus.h"
-#include "engine/mp_hdr_weights.h"
-#include "engine/mp_hdrmerge.h"
-#include "engine/mp_kernels.h"
-#include "engine/mp_lut.h"
+#include "engine/core/engine.h"
+#include "engine/core/kernels.h"
+#include "engine/core/lut.h"
+#include "engine/hdr/focus.h"
+#include "engine/hdr/merge.h"
+#include "engine/hdr/weights.h"
 
 #include <FreeImage.h>
 #include <benchmark/benchmark.h>

@@ -5,7 +5,7 @@
 
 #include "bench/bench_common.h"
 #include "document/imagewriter.h"
-#include "engine/mp_settings.h"
+#include "engine/core/settings.h"
 
 #include <benchmark/benchmark.h>
 

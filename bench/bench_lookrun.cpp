@@ -19,8 +19,8 @@
 #include "looks/postprocessing.h"
 #include "looks/processing.h"
 
-#include "engine/mp_settings.h"
-#include "engine/mp_workbuffers.h"
+#include "engine/core/settings.h"
+#include "engine/core/workbuffers.h"
 
 #include <malloc.h>
 #include <unistd.h>

@@ -7,13 +7,13 @@
 // device time / engine time at all threads.
 
 #include "bench/bench_common.h"
-#include "engine/mp_colour_fringe.h"
-#include "engine/mp_colour_localwb.h"
-#include "engine/mp_colour_relief.h"
-#include "engine/mp_defs.h"
-#include "engine/mp_engine.h"
-#include "engine/mp_kernels.h"
-#include "engine/mp_settings.h"
+#include "engine/colour/fringe.h"
+#include "engine/colour/localwb.h"
+#include "engine/colour/relief.h"
+#include "engine/core/defs.h"
+#include "engine/core/engine.h"
+#include "engine/core/kernels.h"
+#include "engine/core/settings.h"
 #include "engine/opencl/openclmanager.h"
 
 #include <benchmark/benchmark.h>

@@ -10,11 +10,11 @@
 
 #include "bench/bench_common.h"
 #include "bench/bench_device.h"
-#include "engine/denoise/mp_denoise_nlm.h"
-#include "engine/denoise/mp_nlm_masked.h"
-#include "engine/denoise/mp_nlm_sharpen.h"
-#include "engine/mp_params.h"
-#include "engine/mp_settings.h"
+#include "engine/core/params.h"
+#include "engine/core/settings.h"
+#include "engine/detail/denoise_nlm.h"
+#include "engine/detail/nlm_masked.h"
+#include "engine/detail/nlm_sharpen.h"
 
 #include <benchmark/benchmark.h>
 

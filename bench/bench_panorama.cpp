@@ -4,8 +4,8 @@
 // time.
 
 #include "bench/bench_common.h"
-#include "engine/mp_panorama.h"
-#include "engine/mp_settings.h"
+#include "engine/core/settings.h"
+#include "engine/views/panorama.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,12 +5,12 @@
 // thread count.
 
 #include "bench/bench_common.h"
-#include "engine/mp_bwpoint.h"
-#include "engine/mp_colorspace.h"
-#include "engine/mp_colour_rgbtransform.h"
-#include "engine/mp_curves.h"
-#include "engine/mp_settings.h"
-#include "engine/mp_tm_gradation.h"
+#include "engine/colour/bwstretch.h"
+#include "engine/colour/rgbtransform.h"
+#include "engine/core/settings.h"
+#include "engine/image/colorspace.h"
+#include "engine/image/curves.h"
+#include "engine/tonemap/gradation.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,8 +2,8 @@
 // call, side by side with OpenCV's remap on the same image and the same positions (one thread).
 
 #include "bench/bench_common.h"
-#include "engine/mp_samplers.h"
-#include "engine/mp_workbuffers.h"
+#include "engine/core/samplers.h"
+#include "engine/core/workbuffers.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,9 +5,9 @@
 // run's speed-up from one thread to all threads (time at 1 / time at N), memcpy's first.
 
 #include "bench/bench_common.h"
-#include "engine/mp_boxblur.h"
-#include "engine/mp_resample.h"
-#include "engine/mp_settings.h"
+#include "engine/core/settings.h"
+#include "engine/image/boxblur.h"
+#include "engine/image/resample.h"
 
 #include <benchmark/benchmark.h>
 

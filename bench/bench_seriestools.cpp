@@ -6,8 +6,8 @@
 #include "bench/bench_common.h"
 #include "document/imagestacking.h"
 #include "document/seriestools.h"
-#include "engine/mp_blend.h"
-#include "engine/mp_engine.h"
+#include "engine/core/engine.h"
+#include "engine/image/blend.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,9 +6,9 @@
 // on one megapixel against cv::fastNlMeansDenoising on the 16-bit luminance plane with the same
 // template and search windows.
 #include "bench/bench_common.h"
-#include "engine/denoise/mp_kernel_sharpen.h"
-#include "engine/mp_params.h"
-#include "engine/mp_settings.h"
+#include "engine/core/params.h"
+#include "engine/core/settings.h"
+#include "engine/detail/kernel_sharpen.h"
 
 #include <benchmark/benchmark.h>
 

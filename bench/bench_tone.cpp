@@ -7,14 +7,14 @@
 // cv::cvtColor RGB to HSV and back on the float picture.
 
 #include "bench/bench_common.h"
-#include "engine/denoise/mp_denoise_average.h"
-#include "engine/denoise/mp_denoise_gapfill.h"
-#include "engine/denoise/mp_highlight.h"
-#include "engine/denoise/mp_hsl.h"
-#include "engine/denoise/mp_subsharpen.h"
-#include "engine/mp_engine.h"
-#include "engine/mp_params.h"
-#include "engine/mp_settings.h"
+#include "engine/core/engine.h"
+#include "engine/core/params.h"
+#include "engine/core/settings.h"
+#include "engine/detail/denoise_average.h"
+#include "engine/detail/denoise_gapfill.h"
+#include "engine/detail/highlight.h"
+#include "engine/detail/hsl.h"
+#include "engine/detail/subsharpen.h"
 
 #include <benchmark/benchmark.h>
 

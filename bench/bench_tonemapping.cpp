@@ -5,18 +5,18 @@
 // engine time / OpenCV time per case.
 
 #include "bench/bench_common.h"
-#include "engine/mp_engine.h"
-#include "engine/mp_kernels.h"
-#include "engine/mp_params.h"
-#include "engine/mp_settings.h"
-#include "engine/mp_tm_bwpoint.h"
-#include "engine/mp_tm_dynlum.h"
-#include "engine/mp_tm_fattal.h"
-#include "engine/mp_tm_gradation.h"
-#include "engine/mp_tm_gradient.h"
-#include "engine/mp_tm_mean.h"
-#include "engine/mp_tm_retinex.h"
-#include "engine/mp_tm_sigmoid.h"
+#include "engine/core/engine.h"
+#include "engine/core/kernels.h"
+#include "engine/core/params.h"
+#include "engine/core/settings.h"
+#include "engine/tonemap/bwpoint.h"
+#include "engine/tonemap/dynlum.h"
+#include "engine/tonemap/fattal.h"
+#include "engine/tonemap/gradation.h"
+#include "engine/tonemap/gradient.h"
+#include "engine/tonemap/mean.h"
+#include "engine/tonemap/retinex.h"
+#include "engine/tonemap/sigmoid.h"
 
 #include <benchmark/benchmark.h>
 

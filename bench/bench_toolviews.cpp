@@ -4,9 +4,9 @@
 // bilinear resize. After the runs a table gives engine time / OpenCV time.
 
 #include "bench/bench_common.h"
-#include "engine/mp_display.h"
-#include "engine/mp_settings.h"
-#include "engine/mp_toolviews.h"
+#include "engine/core/settings.h"
+#include "engine/image/display.h"
+#include "engine/views/toolviews.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,13 +1,13 @@
 #include "devtools/mp_run.h"
 
-#include "engine/mp_defs.h"
-#include "engine/mp_dispatcher.h"
-#include "engine/mp_effectprops.h"
-#include "engine/mp_engine.h"
-#include "engine/mp_freeimage.h"
-#include "engine/mp_params.h"
-#include "engine/mp_settings.h"
-#include "engine/mp_workbuffers.h"
+#include "engine/core/defs.h"
+#include "engine/core/dispatcher.h"
+#include "engine/core/effectprops.h"
+#include "engine/core/engine.h"
+#include "engine/core/params.h"
+#include "engine/core/settings.h"
+#include "engine/core/workbuffers.h"
+#include "engine/image/freeimage.h"
 #include "engine/opencl/openclmanager.h"
 
 #include <FreeImage.h>

@@ -1,7 +1,7 @@
 #include "docks/comparedockwidget.h"
 
-#include "engine/mp_compareview.h"
-#include "engine/mp_settings.h"
+#include "engine/core/settings.h"
+#include "engine/views/compareview.h"
 #include "gui/guiservices.h"
 #include "helper/installedservice.h"
 #include "helper/threadsafepixmap.h"

@@ -1,6 +1,6 @@
 #include "docks/docksupport.h"
 
-#include "engine/mp_math.h"
+#include "engine/core/math.h"
 
 #include <iostream>
 

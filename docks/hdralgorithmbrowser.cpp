@@ -1,8 +1,8 @@
 #include "docks/hdralgorithmbrowser.h"
 
-#include "engine/mp_math.h"
-#include "engine/mp_settings.h"
-#include "engine/mp_workbuffers.h"
+#include "engine/core/math.h"
+#include "engine/core/settings.h"
+#include "engine/core/workbuffers.h"
 #include "gui/cursors.h"
 #include "gui/styletokens.h"
 #include "helper/threadsafepixmap.h"

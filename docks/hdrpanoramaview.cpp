@@ -1,8 +1,8 @@
 #include "docks/hdrpanoramaview.h"
 
-#include "engine/mp_math.h"
-#include "engine/mp_panorama.h"
-#include "engine/mp_workbuffers.h"
+#include "engine/core/math.h"
+#include "engine/core/workbuffers.h"
+#include "engine/views/panorama.h"
 #include "gui/cursors.h"
 #include "helper/threadsafepixmap.h"
 #include "platform/userfolder.h"

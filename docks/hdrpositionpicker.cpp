@@ -2,9 +2,9 @@
 
 #include "docks/hdrimagepreview.h"
 #include "document/exposureseries.h"
-#include "engine/mp_colorwheel.h"
-#include "engine/mp_pickercanvas.h"
-#include "engine/mp_settings.h"
+#include "engine/core/settings.h"
+#include "engine/views/colorwheel.h"
+#include "engine/views/pickercanvas.h"
 #include "gui/combobox.h"
 #include "gui/cursors.h"
 #include "gui/spinbox.h"

@@ -2,8 +2,8 @@
 
 #include "docks/docksupport.h"
 #include "document/exposureseries.h"
-#include "engine/mp_math.h"
-#include "engine/mp_settings.h"
+#include "engine/core/math.h"
+#include "engine/core/settings.h"
 #include "gui/combobox.h"
 #include "gui/hdrexposurelabel.h"
 #include "gui/lineedit.h"

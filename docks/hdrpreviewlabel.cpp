@@ -1,7 +1,7 @@
 #include "docks/hdrimagepreview.h"
 
-#include "engine/mp_settings.h"
-#include "engine/mp_uidraw.h"
+#include "engine/core/settings.h"
+#include "engine/views/uidraw.h"
 #include "gui/cursors.h"
 
 #include <QEnterEvent>

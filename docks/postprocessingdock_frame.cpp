@@ -2,8 +2,8 @@
 #include "docks/hdrpostprocessingdock.h"
 #include "docks/postprocessingdockhost.h"
 #include "document/exposureseries.h"
-#include "engine/mp_dispatcher.h"
-#include "engine/mp_settings.h"
+#include "engine/core/dispatcher.h"
+#include "engine/core/settings.h"
 #include "gui/combobox.h"
 #include "gui/hdrcollapsible.h"
 

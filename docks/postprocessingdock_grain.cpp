@@ -1,6 +1,6 @@
 #include "docks/docksupport.h"
 #include "docks/hdrpostprocessingdock.h"
-#include "engine/mp_settings.h"
+#include "engine/core/settings.h"
 #include "gui/hdrslider.h"
 
 #include <QGroupBox>

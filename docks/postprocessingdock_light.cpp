@@ -1,7 +1,7 @@
 #include "docks/assistantslider.h"
 #include "docks/docksupport.h"
 #include "docks/hdrpostprocessingdock.h"
-#include "engine/mp_settings.h"
+#include "engine/core/settings.h"
 #include "gui/hdrslider.h"
 
 #include <QGroupBox>

@@ -3,8 +3,8 @@
 #include "docks/postprocessingdockhost.h"
 #include "document/exposure.h"
 #include "document/exposureseries.h"
-#include "engine/mp_resample.h"
-#include "engine/mp_settings.h"
+#include "engine/core/settings.h"
+#include "engine/image/resample.h"
 #include "gui/hdrdialogs.h"
 #include "looks/postprocessing.h"
 

@@ -1,6 +1,6 @@
 #include "docks/hdrpostprocessingdock.h"
 #include "docks/presettiles.h"
-#include "engine/mp_settings.h"
+#include "engine/core/settings.h"
 #include "gui/combobox.h"
 #include "gui/hdrcollapsible.h"
 #include "gui/hdrslider.h"

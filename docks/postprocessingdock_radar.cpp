@@ -1,8 +1,8 @@
 #include "docks/docksupport.h"
 #include "docks/hdrpostprocessingdock.h"
 #include "docks/postprocessingdockhost.h"
-#include "engine/mp_compareview.h"
-#include "engine/mp_settings.h"
+#include "engine/core/settings.h"
+#include "engine/views/compareview.h"
 #include "gui/hdrcollapsible.h"
 #include "helper/threadsafepixmap.h"
 

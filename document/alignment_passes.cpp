@@ -1,13 +1,13 @@
 #include "document/alignment_passes.h"
 
 #include "document/alignment_primitives.h"
-#include "engine/mp_math.h"
-#include "engine/mp_measure.h"
-#include "engine/mp_params.h"
-#include "engine/mp_resample.h"
-#include "engine/mp_samplers.h"
-#include "engine/mp_settings.h"
-#include "engine/mp_task.h"
+#include "engine/core/math.h"
+#include "engine/core/params.h"
+#include "engine/core/samplers.h"
+#include "engine/core/settings.h"
+#include "engine/core/task.h"
+#include "engine/image/measure.h"
+#include "engine/image/resample.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
 #include "document/alignment_primitives.h"
 
-#include "engine/mp_params.h"
-#include "engine/mp_samplers.h"
-#include "engine/mp_settings.h"
-#include "engine/mp_task.h"
+#include "engine/core/params.h"
+#include "engine/core/samplers.h"
+#include "engine/core/settings.h"
+#include "engine/core/task.h"
 #include "platform/memory.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "document/datafiles.h"
 
-#include "engine/mp_settings.h"
+#include "engine/core/settings.h"
 #include "platform/filesync.h"
 
 #include <QByteArray>

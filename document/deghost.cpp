@@ -2,7 +2,7 @@
 
 #include "document/alignment_primitives.h"
 
-#include "engine/mp_settings.h"
+#include "engine/core/settings.h"
 
 #include <algorithm>
 #include <cmath>

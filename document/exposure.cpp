@@ -2,10 +2,10 @@
 
 #include "document/imagefile.h"
 
-#include "engine/mp_curves.h"
-#include "engine/mp_measure.h"
-#include "engine/mp_settings.h"
-#include "engine/mp_uidraw.h"
+#include "engine/core/settings.h"
+#include "engine/image/curves.h"
+#include "engine/image/measure.h"
+#include "engine/views/uidraw.h"
 #include "helper/threadsafepixmap.h"
 #include "services/options_model.h"
 #include "services/programsettings.h"

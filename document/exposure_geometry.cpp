@@ -3,9 +3,9 @@
 #include "document/exposure.h"
 
 #include "document/alignment_primitives.h"
-#include "engine/mp_defs.h"
-#include "engine/mp_resample.h"
-#include "engine/mp_settings.h"
+#include "engine/core/defs.h"
+#include "engine/core/settings.h"
+#include "engine/image/resample.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -2,8 +2,8 @@
 #include "document/exposure.h"
 #include "document/imagefile.h"
 
-#include "engine/mp_math.h"
-#include "engine/mp_settings.h"
+#include "engine/core/math.h"
+#include "engine/core/settings.h"
 
 #include <FreeImage.h>
 

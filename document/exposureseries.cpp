@@ -6,8 +6,8 @@
 #include "document/rawdevelopment.h"
 #include "document/seriesmainwindow.h"
 
-#include "engine/mp_math.h"
-#include "engine/mp_settings.h"
+#include "engine/core/math.h"
+#include "engine/core/settings.h"
 #include "helper/exceptions.h"
 #include "services/programsettings.h"
 #include "services/progress.h"

@@ -4,7 +4,7 @@
 #include "document/rawadjust.h"
 #include "document/rawdevelopment.h"
 #include "document/seriesproject.h"
-#include "engine/mp_hdrmerge.h"
+#include "engine/hdr/merge.h"
 #include "services/iproject.h"
 
 #include <FreeImage.h>

@@ -2,9 +2,9 @@
 
 #include "document/alignment_primitives.h"
 #include "document/exposure.h"
-#include "engine/mp_math.h"
-#include "engine/mp_measure.h"
-#include "engine/mp_settings.h"
+#include "engine/core/math.h"
+#include "engine/core/settings.h"
+#include "engine/image/measure.h"
 
 #include <cmath>
 #include <cstdio>

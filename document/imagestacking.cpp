@@ -3,12 +3,12 @@
 #include "document/alignment_primitives.h"
 #include "document/exposure_prepare.h"
 #include "document/jobpool.h"
-#include "engine/mp_blend.h"
-#include "engine/mp_colour_exposure.h"
-#include "engine/mp_math.h"
-#include "engine/mp_measure.h"
-#include "engine/mp_params.h"
-#include "engine/mp_resample.h"
+#include "engine/colour/exposure.h"
+#include "engine/core/math.h"
+#include "engine/core/params.h"
+#include "engine/image/blend.h"
+#include "engine/image/measure.h"
+#include "engine/image/resample.h"
 
 #include <algorithm>
 #include <cmath>

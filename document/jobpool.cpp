@@ -4,8 +4,8 @@
 #include "document/deghost.h"
 #include "document/exposure.h"
 #include "document/imagefile.h"
-#include "engine/mp_boxblur.h"
-#include "engine/mp_settings.h"
+#include "engine/core/settings.h"
+#include "engine/image/boxblur.h"
 
 #include <algorithm>
 #include <array>

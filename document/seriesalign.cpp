@@ -8,11 +8,11 @@
 #include "document/jobpool.h"
 #include "document/rawdevelopment.h"
 #include "document/seriesproject.h"
-#include "engine/mp_math.h"
-#include "engine/mp_measure.h"
-#include "engine/mp_params.h"
-#include "engine/mp_settings.h"
-#include "engine/mp_workbuffers.h"
+#include "engine/core/math.h"
+#include "engine/core/params.h"
+#include "engine/core/settings.h"
+#include "engine/core/workbuffers.h"
+#include "engine/image/measure.h"
 #include "services/progress.h"
 
 #include <QCoreApplication>

@@ -7,11 +7,11 @@
 #include "document/jobpool.h"
 #include "document/seriesmainwindow.h"
 
-#include "engine/mp_defs.h"
-#include "engine/mp_math.h"
-#include "engine/mp_params.h"
-#include "engine/mp_settings.h"
-#include "engine/mp_workbuffers.h"
+#include "engine/core/defs.h"
+#include "engine/core/math.h"
+#include "engine/core/params.h"
+#include "engine/core/settings.h"
+#include "engine/core/workbuffers.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -6,12 +6,12 @@
 #include "document/seriesmainwindow.h"
 #include "document/seriesproject.h"
 
-#include "engine/mp_curves.h"
-#include "engine/mp_lut.h"
-#include "engine/mp_math.h"
-#include "engine/mp_params.h"
-#include "engine/mp_settings.h"
-#include "engine/mp_workbuffers.h"
+#include "engine/core/lut.h"
+#include "engine/core/math.h"
+#include "engine/core/params.h"
+#include "engine/core/settings.h"
+#include "engine/core/workbuffers.h"
+#include "engine/image/curves.h"
 #include "services/programsettings.h"
 #include "services/progress.h"
 

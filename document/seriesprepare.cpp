@@ -6,12 +6,12 @@
 #include "document/rawdevelopment.h"
 #include "document/seriesproject.h"
 
-#include "engine/mp_math.h"
-#include "engine/mp_measure.h"
-#include "engine/mp_progress.h"
-#include "engine/mp_resample.h"
-#include "engine/mp_settings.h"
-#include "engine/mp_workbuffers.h"
+#include "engine/core/math.h"
+#include "engine/core/progress.h"
+#include "engine/core/settings.h"
+#include "engine/core/workbuffers.h"
+#include "engine/image/measure.h"
+#include "engine/image/resample.h"
 #include "services/progress.h"
 
 #include <algorithm>

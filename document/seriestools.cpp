@@ -1,6 +1,6 @@
 #include "document/seriestools.h"
 
-#include "engine/mp_workbuffers.h"
+#include "engine/core/workbuffers.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "gui/canvaslabel.h"
 
-#include "engine/mp_settings.h"
+#include "engine/core/settings.h"
 
 #include <QGuiApplication>
 #include <QPainter>

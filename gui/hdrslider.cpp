@@ -1,7 +1,7 @@
 #include "gui/hdrslider.h"
 
-#include "engine/mp_math.h"
-#include "engine/mp_settings.h"
+#include "engine/core/math.h"
+#include "engine/core/settings.h"
 #include "gui/guiservices.h"
 #include "gui/spinbox.h"
 #include "helper/helpers.h"

@@ -1,6 +1,6 @@
 #include "gui/styletokens.h"
 
-#include "engine/mp_settings.h"
+#include "engine/core/settings.h"
 
 #include <QMutex>
 #include <QWidget>

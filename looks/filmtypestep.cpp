@@ -3,7 +3,7 @@
 #include "looks/lookrunner.h"
 #include "looks/postprocessing.h"
 
-#include "engine/mp_params.h"
+#include "engine/core/params.h"
 
 #include <cmath>
 #include <cstring>

@@ -2,12 +2,12 @@
 
 #include "helper/installedservice.h"
 
-#include "engine/mp_dispatcher.h"
-#include "engine/mp_estimators.h"
-#include "engine/mp_maskgen.h"
-#include "engine/mp_measure.h"
-#include "engine/mp_progress.h"
-#include "engine/mp_workbuffers.h"
+#include "engine/core/dispatcher.h"
+#include "engine/core/progress.h"
+#include "engine/core/workbuffers.h"
+#include "engine/image/estimators.h"
+#include "engine/image/measure.h"
+#include "engine/masks/maskgen.h"
 #include "engine/opencl/openclmanager.h"
 
 #include <QMutexLocker>

@@ -2,8 +2,8 @@
 #include "looks/lookrunner.h"
 #include "looks/postprocessing.h"
 
-#include "engine/mp_params.h"
-#include "engine/mp_settings.h"
+#include "engine/core/params.h"
+#include "engine/core/settings.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
 #include "looks/postprocessing.h"
 
-#include "engine/mp_defs.h"
-#include "engine/mp_effectprops.h"
-#include "engine/mp_params.h"
-#include "engine/mp_settings.h"
+#include "engine/core/defs.h"
+#include "engine/core/effectprops.h"
+#include "engine/core/params.h"
+#include "engine/core/settings.h"
 
 #include <QCoreApplication>
 

@@ -7,17 +7,17 @@
 
 #include "document/exposure.h"
 #include "document/exposureseries.h"
-#include "engine/mp_blend.h"
-#include "engine/mp_curves.h"
-#include "engine/mp_defs.h"
-#include "engine/mp_effectprops.h"
-#include "engine/mp_grey16.h"
-#include "engine/mp_math.h"
-#include "engine/mp_params.h"
-#include "engine/mp_resample.h"
-#include "engine/mp_settings.h"
-#include "engine/mp_smooth_soft.h"
-#include "engine/mp_workbuffers.h"
+#include "engine/core/defs.h"
+#include "engine/core/effectprops.h"
+#include "engine/core/math.h"
+#include "engine/core/params.h"
+#include "engine/core/settings.h"
+#include "engine/core/workbuffers.h"
+#include "engine/image/blend.h"
+#include "engine/image/curves.h"
+#include "engine/image/grey16.h"
+#include "engine/image/resample.h"
+#include "engine/smooth/soft.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

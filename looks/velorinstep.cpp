@@ -3,11 +3,11 @@
 #include "looks/lookassistants.h"
 #include "looks/lookrunner.h"
 
-#include "engine/mp_curves.h"
-#include "engine/mp_grey16.h"
-#include "engine/mp_params.h"
-#include "engine/mp_settings.h"
-#include "engine/mp_workbuffers.h"
+#include "engine/core/params.h"
+#include "engine/core/settings.h"
+#include "engine/core/workbuffers.h"
+#include "engine/image/curves.h"
+#include "engine/image/grey16.h"
 
 #include <array>
 #include <cstdio>

@@ -2,9 +2,9 @@
 
 #include "mainwindow/hdrmainwindow.h"
 
-#include "engine/mp_math.h"
-#include "engine/mp_settings.h"
-#include "engine/mp_workbuffers.h"
+#include "engine/core/math.h"
+#include "engine/core/settings.h"
+#include "engine/core/workbuffers.h"
 #include "gui/combobox.h"
 #include "gui/cursors.h"
 #include "gui/guiservices.h"

@@ -1,6 +1,6 @@
 #include "mainwindow/hdrtimelinedock.h"
 
-#include "engine/mp_display.h"
+#include "engine/image/display.h"
 #include "gui/hdrdialogs.h"
 #include "gui/hdrexposurelabel.h"
 #include "helper/inifile.h"

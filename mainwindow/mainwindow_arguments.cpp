@@ -3,7 +3,7 @@
 #include "docks/hdrpostprocessingdock.h"
 
 #include "document/exposureseries.h"
-#include "engine/mp_settings.h"
+#include "engine/core/settings.h"
 #include "gui/hdrdialogs.h"
 #include "mainwindow/pluginjob.h"
 #include "services/argumenttext.h"

@@ -4,7 +4,7 @@
 
 #include "document/cameradescription.h"
 #include "document/exposureseries.h"
-#include "engine/mp_workbuffers.h"
+#include "engine/core/workbuffers.h"
 #include "gui/modalseam.h"
 #include "services/dialogmemory.h"
 #include "services/progress.h"

@@ -3,7 +3,7 @@
 #include "document/alignment_primitives.h"
 #include "document/datafiles.h"
 #include "document/jobpool.h"
-#include "engine/mp_math.h"
+#include "engine/core/math.h"
 
 #include <cstdint>
 #include <iostream>

@@ -1,7 +1,7 @@
 #include "mainwindow/hdrmainwindow.h"
 
 #include "docks/hdrpresetsdock.h"
-#include "engine/mp_settings.h"
+#include "engine/core/settings.h"
 #include "services/programsettings.h"
 #include "services/progress.h"
 

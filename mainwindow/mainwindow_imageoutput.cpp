@@ -5,7 +5,7 @@
 #include "document/exposure.h"
 #include "document/exposureseries.h"
 #include "document/imagewriter.h"
-#include "engine/mp_settings.h"
+#include "engine/core/settings.h"
 #include "gui/modalseam.h"
 #include "services/progress.h"
 #include "tools/options_window.h"

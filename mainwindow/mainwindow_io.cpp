@@ -6,8 +6,8 @@
 #include "docks/hdrimagepreview.h"
 #include "docks/hdrpresetsdock.h"
 #include "document/exposureseries.h"
-#include "engine/mp_settings.h"
-#include "engine/mp_workbuffers.h"
+#include "engine/core/settings.h"
+#include "engine/core/workbuffers.h"
 #include "services/programsettings.h"
 #include "tools/welcomewindow.h"
 

@@ -4,7 +4,7 @@
 #include "document/exposureseries.h"
 #include "document/imagefile.h"
 #include "document/rawdevelopment.h"
-#include "engine/mp_settings.h"
+#include "engine/core/settings.h"
 #include "gui/hdrdialogs.h"
 #include "gui/modalseam.h"
 #include "services/dialogmemory.h"

@@ -2,7 +2,7 @@
 
 #include "docks/hdrimagepreview.h"
 #include "docks/hdrpresetsdock.h"
-#include "engine/mp_display.h"
+#include "engine/image/display.h"
 #include "gui/hdrdialogs.h"
 #include "gui/modalseam.h"
 #include "helper/threadsafepixmap.h"

@@ -9,7 +9,7 @@
 #include "document/exposure.h"
 #include "document/exposureseries.h"
 #include "document/imagestacking.h"
-#include "engine/mp_settings.h"
+#include "engine/core/settings.h"
 #include "gui/combobox.h"
 #include "gui/hdrdialogs.h"
 #include "gui/modalseam.h"

@@ -9,7 +9,7 @@
 #include "docks/hdrpresetsdock.h"
 #include "document/exposure.h"
 #include "document/exposureseries.h"
-#include "engine/mp_settings.h"
+#include "engine/core/settings.h"
 #include "gui/hdrdialogs.h"
 #include "gui/icontheme.h"
 #include "gui/presetspreviewlock.h"

@@ -1,11 +1,11 @@
 #include "mainwindow/hdrmainwindow.h"
 
-#include "engine/mp_settings.h"
+#include "engine/core/settings.h"
 #include "mainwindow/onlineservices.h"
-#include "tools/welcomewindow.h"
 #include "platform/makerserver.h"
 #include "platform/osversion.h"
 #include "services/programsettings.h"
+#include "tools/welcomewindow.h"
 
 #include <QCoreApplication>
 

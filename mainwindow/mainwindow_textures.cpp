@@ -1,8 +1,8 @@
 #include "mainwindow/hdrmainwindow.h"
 
-#include "engine/mp_math.h"
-#include "engine/mp_settings.h"
-#include "engine/mp_workbuffers.h"
+#include "engine/core/math.h"
+#include "engine/core/settings.h"
+#include "engine/core/workbuffers.h"
 #include "services/progress.h"
 #include "tools/progress_thread.h"
 #include "tools/textureloader.h"

@@ -2,7 +2,7 @@
 
 #include "document/exposure.h"
 #include "document/exposureseries.h"
-#include "engine/mp_settings.h"
+#include "engine/core/settings.h"
 #include "platform/osversion.h"
 #include "tools/options_window.h"
 

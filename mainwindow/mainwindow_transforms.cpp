@@ -9,7 +9,7 @@
 #include "docks/hdrpresetsdock.h"
 #include "document/cropdata.h"
 #include "document/exposureseries.h"
-#include "engine/mp_settings.h"
+#include "engine/core/settings.h"
 #include "gui/hdrdialogs.h"
 #include "services/progress.h"
 #include "tools/geometrytools.h"

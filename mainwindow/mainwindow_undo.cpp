@@ -1,8 +1,8 @@
 #include "mainwindow/hdrmainwindow.h"
 
 #include "docks/comparedockwidget.h"
-#include "engine/mp_resample.h"
-#include "engine/mp_settings.h"
+#include "engine/core/settings.h"
+#include "engine/image/resample.h"
 #include "gui/hdrdialogs.h"
 #include "helper/inifile.h"
 #include "mainwindow/hdrtimelinedock.h"

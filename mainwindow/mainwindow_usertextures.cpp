@@ -1,7 +1,7 @@
 #include "mainwindow/hdrmainwindow.h"
 
-#include "engine/mp_settings.h"
-#include "engine/mp_workbuffers.h"
+#include "engine/core/settings.h"
+#include "engine/core/workbuffers.h"
 #include "gui/modalseam.h"
 #include "gui/styletokens.h"
 #include "services/dialogmemory.h"

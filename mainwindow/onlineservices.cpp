@@ -2,8 +2,8 @@
 
 #include "mainwindow/hdrmainwindow.h"
 
-#include "engine/mp_math.h"
-#include "engine/mp_settings.h"
+#include "engine/core/math.h"
+#include "engine/core/settings.h"
 #include "gui/filedownloader.h"
 #include "gui/hdrdialogs.h"
 #include "gui/urlopener.h"

@@ -7,7 +7,7 @@
 #include "docks/hdrpostprocessingdock.h"
 #include "docks/hdrpresetsdock.h"
 #include "document/exposureseries.h"
-#include "engine/mp_settings.h"
+#include "engine/core/settings.h"
 #include "gui/hdrexposurelabel.h"
 #include "gui/presetspreviewlock.h"
 #include "looks/postprocessing.h"

@@ -1,6 +1,6 @@
 #include "mainwindow/styleselectwindow.h"
 
-#include "engine/mp_uidraw.h"
+#include "engine/views/uidraw.h"
 #include "helper/threadsafepixmap.h"
 #include "mainwindow/hdrmainwindow.h"
 

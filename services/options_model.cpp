@@ -1,7 +1,7 @@
 #include "services/options_model.h"
 
-#include "engine/mp_math.h"
-#include "engine/mp_settings.h"
+#include "engine/core/math.h"
+#include "engine/core/settings.h"
 #include "helper/inifile.h"
 #include "platform/userfolder.h"
 

@@ -1,6 +1,6 @@
 #include "services/progress.h"
 
-#include "engine/mp_progress.h"
+#include "engine/core/progress.h"
 #include "services/options_model.h"
 
 #include <QCoreApplication>

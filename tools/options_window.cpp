@@ -1,8 +1,8 @@
 #include "tools/options_window.h"
 
-#include "engine/mp_colorwheel.h"
-#include "engine/mp_settings.h"
-#include "engine/mp_uidraw.h"
+#include "engine/core/settings.h"
+#include "engine/views/colorwheel.h"
+#include "engine/views/uidraw.h"
 #include "gui/combobox.h"
 #include "gui/hdrslider.h"
 #include "gui/lineedit.h"

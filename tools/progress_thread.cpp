@@ -1,8 +1,8 @@
 #include "tools/progress_thread.h"
 
-#include "engine/mp_math.h"
-#include "engine/mp_progress.h"
-#include "engine/mp_settings.h"
+#include "engine/core/math.h"
+#include "engine/core/progress.h"
+#include "engine/core/settings.h"
 #include "tools/options_window.h"
 
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 #include "tools/sequenceplayer.h"
 
-#include "engine/mp_math.h"
-#include "engine/mp_toolviews.h"
+#include "engine/core/math.h"
+#include "engine/views/toolviews.h"
 #include "gui/cslider.h"
 #include "gui/hdrslider.h"
 #include "helper/helpers.h"

@@ -1,8 +1,8 @@
 #include "tools/srcomparewindow.h"
 
-#include "engine/mp_display.h"
-#include "engine/mp_resample.h"
-#include "engine/mp_settings.h"
+#include "engine/core/settings.h"
+#include "engine/image/display.h"
+#include "engine/image/resample.h"
 #include "gui/guiservices.h"
 #include "helper/helpers.h"
 #include "tools/shortcutmanager.h"

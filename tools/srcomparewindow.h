@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/mp_compareview.h"
+#include "engine/views/compareview.h"
 #include "gui/baselabel.h"
 #include "gui/dialog.h"
 #include "gui/frames.h"

@@ -1,10 +1,10 @@
 #include "tools/textureloader.h"
 
 #include "document/imagefile.h"
-#include "engine/mp_dispatcher.h"
-#include "engine/mp_display.h"
-#include "engine/mp_resample.h"
-#include "engine/mp_workbuffers.h"
+#include "engine/core/dispatcher.h"
+#include "engine/core/workbuffers.h"
+#include "engine/image/display.h"
+#include "engine/image/resample.h"
 #include "services/progress.h"
 #include "tools/progress_thread.h"
 

@@ -1,12 +1,12 @@
 #include "tools/usertextures.h"
 
 #include "document/imagefile.h"
-#include "engine/mp_dispatcher.h"
-#include "engine/mp_params.h"
-#include "engine/mp_settings.h"
-#include "engine/mp_stencil.h"
-#include "engine/mp_task.h"
+#include "engine/core/dispatcher.h"
+#include "engine/core/params.h"
+#include "engine/core/settings.h"
+#include "engine/core/task.h"
 #include "engine/opencl/openclmanager.h"
+#include "engine/stencil/stencil.h"
 
 #include <FreeImage.h>
 

@@ -2,7 +2,7 @@
 // mp-examples <folder> makes <folder>/velorin/1..3.velorinProject and their data folders from
 // pictures drawn here (a landscape with sun, a coast at dusk, a row of coloured spheres).
 #include "document/exposureseries.h"
-#include "engine/mp_settings.h"
+#include "engine/core/settings.h"
 #include "mainwindow/hdrmainwindow.h"
 #include "tools/options_window.h"
 

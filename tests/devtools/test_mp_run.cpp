@@ -1,6 +1,6 @@
 #include "devtools/mp_run.h"
-#include "engine/mp_engine.h"
-#include "engine/mp_workbuffers.h"
+#include "engine/core/engine.h"
+#include "engine/core/workbuffers.h"
 
 #include <QFile>
 #include <QProcess>

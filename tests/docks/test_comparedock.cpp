@@ -1,6 +1,6 @@
 #include "docks/comparedockwidget.h"
 
-#include "engine/mp_settings.h"
+#include "engine/core/settings.h"
 #include "gui/icontheme.h"
 #include "support/test_support.h"
 

@@ -1,6 +1,6 @@
 #include "docks/hdrdockwidget.h"
 
-#include "engine/mp_uidraw.h"
+#include "engine/views/uidraw.h"
 #include "gui/hdrcollapsible.h"
 #include "gui/urlopener.h"
 

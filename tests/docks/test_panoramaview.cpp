@@ -3,7 +3,7 @@
 // inversion flags kept in the per-user folder.
 #include "docks/hdrpanoramaview.h"
 
-#include "engine/mp_settings.h"
+#include "engine/core/settings.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>

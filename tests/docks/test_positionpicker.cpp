@@ -2,7 +2,7 @@
 
 #include "docks/hdrimagepreview.h"
 #include "document/exposureseries.h"
-#include "engine/mp_engine.h"
+#include "engine/core/engine.h"
 #include "gui/combobox.h"
 #include "gui/cursors.h"
 #include "gui/globalstate.h"

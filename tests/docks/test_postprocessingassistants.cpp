@@ -2,8 +2,8 @@
 #include "docks/hdrpostprocessingdock.h"
 
 #include "docks/postprocessingdockhost.h"
-#include "engine/mp_compareview.h"
-#include "engine/mp_settings.h"
+#include "engine/core/settings.h"
+#include "engine/views/compareview.h"
 #include "gui/combobox.h"
 #include "gui/hdrcollapsible.h"
 #include "gui/hdrslider.h"

@@ -2,8 +2,8 @@
 
 #include "docks/hdrpositionpicker.h"
 #include "docks/postprocessingdockhost.h"
-#include "engine/mp_settings.h"
-#include "engine/mp_workbuffers.h"
+#include "engine/core/settings.h"
+#include "engine/core/workbuffers.h"
 #include "gui/combobox.h"
 #include "gui/hdrcollapsible.h"
 #include "gui/hdrslider.h"

@@ -2,7 +2,7 @@
 
 #include "docks/postprocessingdockhost.h"
 #include "docks/presettiles.h"
-#include "engine/mp_settings.h"
+#include "engine/core/settings.h"
 #include "gui/hdrslider.h"
 #include "looks/postprocessing.h"
 #include "support/test_support.h"

@@ -1,7 +1,7 @@
 #include "docks/hdrpositionpicker.h"
 #include "docks/hdrpostprocessingdock.h"
 #include "docks/postprocessingdockhost.h"
-#include "engine/mp_settings.h"
+#include "engine/core/settings.h"
 #include "gui/combobox.h"
 #include "gui/hdrslider.h"
 #include "gui/modalseam.h"

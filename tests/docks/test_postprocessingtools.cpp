@@ -5,7 +5,7 @@
 #include "docks/postprocessingdockhost.h"
 #include "document/exposure.h"
 #include "document/exposureseries.h"
-#include "engine/mp_settings.h"
+#include "engine/core/settings.h"
 #include "gui/combobox.h"
 #include "gui/hdrslider.h"
 #include "gui/icontheme.h"

@@ -2,7 +2,7 @@
 #include "docks/hdralgorithmbrowser.h"
 #include "docks/presetsdockhost.h"
 #include "document/imagewriter.h"
-#include "engine/mp_settings.h"
+#include "engine/core/settings.h"
 #include "gui/lineedit.h"
 #include "gui/modalseam.h"
 #include "gui/urlopener.h"

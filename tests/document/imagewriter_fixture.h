@@ -4,7 +4,7 @@
 // options store of the test's own.
 #include "document/cropdata.h"
 #include "document/imagewriter.h"
-#include "engine/mp_settings.h"
+#include "engine/core/settings.h"
 #include "services/options_model.h"
 
 #include <gtest/gtest.h>

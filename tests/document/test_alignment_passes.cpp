@@ -5,10 +5,10 @@
 #include "document/alignment_passes.h"
 #include "document/alignment_primitives.h"
 #include "document/jobpool.h"
-#include "engine/mp_measure.h"
-#include "engine/mp_params.h"
-#include "engine/mp_settings.h"
-#include "engine/mp_workbuffers.h"
+#include "engine/core/params.h"
+#include "engine/core/settings.h"
+#include "engine/core/workbuffers.h"
+#include "engine/image/measure.h"
 
 #include <gtest/gtest.h>
 

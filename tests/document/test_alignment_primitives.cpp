@@ -1,8 +1,8 @@
 // Alignment building blocks: level bitmaps, box averages, agreement counts, shifts and the memory probe.
 #include "document/alignment_primitives.h"
 
-#include "engine/mp_params.h"
-#include "engine/mp_settings.h"
+#include "engine/core/params.h"
+#include "engine/core/settings.h"
 
 #include <gtest/gtest.h>
 

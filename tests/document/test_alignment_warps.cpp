@@ -1,8 +1,8 @@
 // Alignment warps and the rotation and scale agreement scores.
 #include "document/alignment_primitives.h"
-#include "engine/mp_samplers.h"
-#include "engine/mp_settings.h"
-#include "engine/mp_workbuffers.h"
+#include "engine/core/samplers.h"
+#include "engine/core/settings.h"
+#include "engine/core/workbuffers.h"
 
 #include <gtest/gtest.h>
 

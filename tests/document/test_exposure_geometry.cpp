@@ -2,8 +2,8 @@
 #include "document/alignment_primitives.h"
 #include "document/exposure.h"
 #include "document/jobpool.h"
-#include "engine/mp_resample.h"
-#include "engine/mp_settings.h"
+#include "engine/core/settings.h"
+#include "engine/image/resample.h"
 
 #include "preview_mode.h"
 

@@ -3,8 +3,8 @@
 #include "document/exposure_prepare.h"
 #include "document/rawdevelopment.h"
 
-#include "engine/mp_params.h"
-#include "engine/mp_settings.h"
+#include "engine/core/params.h"
+#include "engine/core/settings.h"
 #include "preview_mode.h"
 
 #include <gtest/gtest.h>

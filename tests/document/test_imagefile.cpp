@@ -1,7 +1,7 @@
 // Reading image files: formats by content and name, orientation, conversion into RGB48.
 #include "document/imagefile.h"
 #include "document/rawdevelopment.h"
-#include "engine/mp_settings.h"
+#include "engine/core/settings.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "document/imagestacking.h"
 
 #include "document/jobpool.h"
-#include "engine/mp_measure.h"
+#include "engine/image/measure.h"
 
 #include <gtest/gtest.h>
 

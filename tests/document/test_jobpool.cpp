@@ -1,7 +1,7 @@
 // The worker job pool: batches of at most the maximum, in list order.
 #include "document/jobpool.h"
 
-#include "engine/mp_settings.h"
+#include "engine/core/settings.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include "document/exposureseries.h"
 #include "document/seriesproject.h"
 
-#include "engine/mp_params.h"
-#include "engine/mp_settings.h"
+#include "engine/core/params.h"
+#include "engine/core/settings.h"
 
 #include <gtest/gtest.h>
 

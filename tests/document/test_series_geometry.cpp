@@ -4,7 +4,7 @@
 
 #include "document/jobpool.h"
 #include "document/seriesmainwindow.h"
-#include "engine/mp_defs.h"
+#include "engine/core/defs.h"
 #include "preview_mode.h"
 
 #include <atomic>

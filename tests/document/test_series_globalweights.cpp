@@ -2,7 +2,7 @@
 #include "document/exposure.h"
 #include "document/globalweights.h"
 
-#include "engine/mp_settings.h"
+#include "engine/core/settings.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "document/datafiles.h"
 #include "document/exposure.h"
-#include "engine/mp_settings.h"
+#include "engine/core/settings.h"
 #include "helper/inifile.h"
 #include "support/test_support.h"
 

@@ -1,7 +1,7 @@
 // Series analysis verdicts and report, significance measures, synthetic series values.
 #include "document/seriestools.h"
 
-#include "engine/mp_workbuffers.h"
+#include "engine/core/workbuffers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The aged-photo chain, with the heads it runs replaced by recording heads where the records are
 // checked: the settings each stage gets, the untinted toning, the plain finish, a failing stage
 // and the progress fifths.
-#include "engine/mp_art_aging.h"
-#include "engine/mp_defs.h"
-#include "engine/mp_dispatcher.h"
-#include "engine/mp_params.h"
-#include "engine/mp_progress.h"
+#include "engine/art/aging.h"
+#include "engine/core/defs.h"
+#include "engine/core/dispatcher.h"
+#include "engine/core/params.h"
+#include "engine/core/progress.h"
 #include "test_tm_support.h"
 
 #include <gtest/gtest.h>

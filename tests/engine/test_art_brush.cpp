@@ -1,10 +1,10 @@
 // The brush and watercolour-brush paintings: the texture slots, the colour take-over, the wax pass,
 // the brush coverage and the detail windows of the watercolour passes.
-#include "engine/mp_art_brush.h"
-#include "engine/mp_defs.h"
-#include "engine/mp_kernels.h"
-#include "engine/mp_params.h"
-#include "engine/mp_settings.h"
+#include "engine/art/brush.h"
+#include "engine/core/defs.h"
+#include "engine/core/kernels.h"
+#include "engine/core/params.h"
+#include "engine/core/settings.h"
 #include "test_brush_textures.h"
 #include "test_tm_support.h"
 

@@ -1,12 +1,12 @@
 // Air and soap bubbles: fixed seed, radius 0, clipping and the panorama wrap, brightness, the air
 // bubbles' threshold and unusable sprites. The sphere grid: black outside the spheres, the size of
 // a black cell's sphere, the light and the geometry sets.
-#include "engine/mp_art_bubbles.h"
-#include "engine/mp_defs.h"
-#include "engine/mp_geometry.h"
-#include "engine/mp_params.h"
-#include "engine/mp_settings.h"
-#include "engine/mp_workbuffers.h"
+#include "engine/art/bubbles.h"
+#include "engine/core/defs.h"
+#include "engine/core/geometry.h"
+#include "engine/core/params.h"
+#include "engine/core/settings.h"
+#include "engine/core/workbuffers.h"
 #include "test_bubble_textures.h"
 #include "test_tm_support.h"
 

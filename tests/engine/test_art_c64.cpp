@@ -1,7 +1,7 @@
 // The home-computer palette look: block sizes, the nearest entry and its ties, edge blocks.
-#include "engine/mp_art_c64.h"
-#include "engine/mp_defs.h"
-#include "engine/mp_params.h"
+#include "engine/art/c64.h"
+#include "engine/core/defs.h"
+#include "engine/core/params.h"
 #include "test_tm_support.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // Chalk drawing: the slot and texture scale a slider picks, the board where no chalk lies, the
 // white of full whitening, the smallest dab and dabs cut at the border, and slots it cannot read.
-#include "engine/mp_art_chalk.h"
-#include "engine/mp_defs.h"
-#include "engine/mp_params.h"
-#include "engine/mp_workbuffers.h"
+#include "engine/art/chalk.h"
+#include "engine/core/defs.h"
+#include "engine/core/params.h"
+#include "engine/core/workbuffers.h"
 #include "test_overlay_textures.h"
 #include "test_tm_support.h"
 

@@ -1,9 +1,9 @@
 // Cube mosaic: the band and block size a slider reads, sprite slots the head cannot read, the
 // curve at its ends and the sprite level that reproduces the mixed colour.
-#include "engine/mp_art_cubify.h"
-#include "engine/mp_defs.h"
-#include "engine/mp_params.h"
-#include "engine/mp_workbuffers.h"
+#include "engine/art/cubify.h"
+#include "engine/core/defs.h"
+#include "engine/core/params.h"
+#include "engine/core/workbuffers.h"
 #include "test_overlay_textures.h"
 #include "test_tm_support.h"
 

@@ -1,9 +1,9 @@
 // The halftone raster: white untouched, the dot of a black cell and its radius, softness 0, the
 // partial dots along the top and left borders, measuring on the drawn picture in place.
-#include "engine/mp_art_halftone.h"
-#include "engine/mp_defs.h"
-#include "engine/mp_params.h"
-#include "engine/mp_workbuffers.h"
+#include "engine/art/halftone.h"
+#include "engine/core/defs.h"
+#include "engine/core/params.h"
+#include "engine/core/workbuffers.h"
 #include "test_tm_support.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // The pen hatching: the stroke count and its batches, the shape of one stroke, the strength, the
 // last row, separate buffers and the thread count.
-#include "engine/mp_art_hatching.h"
-#include "engine/mp_defs.h"
-#include "engine/mp_params.h"
-#include "engine/mp_settings.h"
+#include "engine/art/hatching.h"
+#include "engine/core/defs.h"
+#include "engine/core/params.h"
+#include "engine/core/settings.h"
 #include "test_tm_support.h"
 
 #include <gtest/gtest.h>

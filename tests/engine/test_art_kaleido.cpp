@@ -1,12 +1,12 @@
 // The kaleidoscope: the pass count of p[0][0], the twist of p[1][0] against the preview scale, the
 // pixel on the centre, the turn with the video time and the sine table's rounding.
-#include "engine/mp_art_kaleido.h"
-#include "engine/mp_defs.h"
-#include "engine/mp_dispatcher.h"
-#include "engine/mp_params.h"
-#include "engine/mp_progress.h"
-#include "engine/mp_settings.h"
-#include "engine/mp_tm_blend.h"
+#include "engine/art/kaleido.h"
+#include "engine/core/defs.h"
+#include "engine/core/dispatcher.h"
+#include "engine/core/params.h"
+#include "engine/core/progress.h"
+#include "engine/core/settings.h"
+#include "engine/tonemap/blend.h"
 #include "test_tm_support.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // Light painting on half-planes: the glow of one pass, the threshold at its top, a flat picture,
 // the blur radius at a small preview and the light below 0 of the strongest colour.
-#include "engine/mp_art_lightpaint.h"
-#include "engine/mp_defs.h"
-#include "engine/mp_params.h"
+#include "engine/art/lightpaint.h"
+#include "engine/core/defs.h"
+#include "engine/core/params.h"
 #include "test_tm_support.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 // Photo and theme mosaics: the tile store's variants and counts, the theme slot and its cells,
 // the colour adaptation at its ends, partial blocks at the edges and the plain copy of the mosaic.
-#include "engine/mp_art_mosaic.h"
-#include "engine/mp_defs.h"
-#include "engine/mp_dispatcher.h"
-#include "engine/mp_params.h"
-#include "engine/mp_progress.h"
-#include "engine/mp_workbuffers.h"
+#include "engine/art/mosaic.h"
+#include "engine/core/defs.h"
+#include "engine/core/dispatcher.h"
+#include "engine/core/params.h"
+#include "engine/core/progress.h"
+#include "engine/core/workbuffers.h"
 #include "test_overlay_textures.h"
 #include "test_tm_support.h"
 

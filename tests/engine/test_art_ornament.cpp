@@ -1,8 +1,8 @@
 // The ornament: repeatable and varied by p[6][0], the eightfold symmetry of a square picture, the
 // fast mix at a full mask, a single point, the decay, and one thread against eight.
-#include "engine/mp_art_ornament.h"
-#include "engine/mp_defs.h"
-#include "engine/mp_params.h"
+#include "engine/art/ornament.h"
+#include "engine/core/defs.h"
+#include "engine/core/params.h"
 #include "test_tm_support.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // Flag and motif overlays: the slot a slider picks in each family, slots the heads cannot read,
 // the strength at its ends and the cover fit of a motif.
-#include "engine/mp_art_overlay.h"
-#include "engine/mp_defs.h"
-#include "engine/mp_params.h"
-#include "engine/mp_workbuffers.h"
+#include "engine/art/overlay.h"
+#include "engine/core/defs.h"
+#include "engine/core/params.h"
+#include "engine/core/workbuffers.h"
 #include "test_overlay_textures.h"
 #include "test_tm_support.h"
 

@@ -1,10 +1,10 @@
 // The pencil, colour-pencil and comic drawings: flat regions, the gradation curve, the black
 // pixel of the comic, narrow pictures, the panorama strip and the device twin of the pencil.
-#include "engine/mp_art_pencil.h"
-#include "engine/mp_defs.h"
-#include "engine/mp_kernels.h"
-#include "engine/mp_params.h"
-#include "engine/mp_settings.h"
+#include "engine/art/pencil.h"
+#include "engine/core/defs.h"
+#include "engine/core/kernels.h"
+#include "engine/core/params.h"
+#include "engine/core/settings.h"
 #include "test_art_support.h"
 #include "test_pocl.h"
 #include "test_tm_support.h"

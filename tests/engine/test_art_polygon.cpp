@@ -1,9 +1,9 @@
 // The polygon mosaic: the grid, the point search, the polygons and their colours, the merge, the
 // luminance restore and the border lines.
-#include "engine/mp_art_polygon.h"
-#include "engine/mp_defs.h"
-#include "engine/mp_params.h"
-#include "engine/mp_settings.h"
+#include "engine/art/polygon.h"
+#include "engine/core/defs.h"
+#include "engine/core/params.h"
+#include "engine/core/settings.h"
 #include "test_tm_support.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // Posterisation and pop art: the band table, what a band keeps of a colour, the tiles with their
 // hue turns and sampled columns, and presets far outside their range.
-#include "engine/mp_art_poster.h"
-#include "engine/mp_defs.h"
-#include "engine/mp_params.h"
-#include "engine/mp_tm_blend.h"
+#include "engine/art/poster.h"
+#include "engine/core/defs.h"
+#include "engine/core/params.h"
+#include "engine/tonemap/blend.h"
 #include "test_tm_support.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // Psychedelic colours: the mixing curve, the HSV round trip at neutral sliders, black, and the hue
 // cycles over the luminance.
-#include "engine/mp_art_psycho.h"
-#include "engine/mp_colour_frame.h"
-#include "engine/mp_defs.h"
-#include "engine/mp_params.h"
+#include "engine/art/psycho.h"
+#include "engine/colour/frame.h"
+#include "engine/core/defs.h"
+#include "engine/core/params.h"
 #include "test_tm_support.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 // The rank heads: the adaptive black-and-white threshold against a sorted-window oracle, the
 // disc-majority oil painting on flat regions, edges and the panorama top rows, and the pointillist
 // passes on a key ramp.
-#include "engine/mp_art_rank.h"
-#include "engine/mp_defs.h"
-#include "engine/mp_kernels.h"
-#include "engine/mp_params.h"
-#include "engine/mp_settings.h"
+#include "engine/art/rank.h"
+#include "engine/core/defs.h"
+#include "engine/core/kernels.h"
+#include "engine/core/params.h"
+#include "engine/core/settings.h"
 #include "test_art_support.h"
 #include "test_tm_support.h"
 

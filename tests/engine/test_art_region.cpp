@@ -1,11 +1,11 @@
 // Region painting and the grey-region oil painting: what a region takes (tolerance, depth limit,
 // panorama), the ring order of the seeds and the oil painting's wax pass.
-#include "engine/mp_art_region.h"
-#include "engine/mp_art_relief.h"
-#include "engine/mp_defs.h"
-#include "engine/mp_kernels.h"
-#include "engine/mp_params.h"
-#include "engine/mp_settings.h"
+#include "engine/art/region.h"
+#include "engine/art/relief.h"
+#include "engine/core/defs.h"
+#include "engine/core/kernels.h"
+#include "engine/core/params.h"
+#include "engine/core/settings.h"
 #include "test_tm_support.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // The wax relief and the plastic foil: the light on a flat picture, the radius limits, the
 // panorama strip and the device twin of the foil.
-#include "engine/mp_art_relief.h"
-#include "engine/mp_defs.h"
-#include "engine/mp_kernels.h"
-#include "engine/mp_params.h"
-#include "engine/mp_settings.h"
+#include "engine/art/relief.h"
+#include "engine/core/defs.h"
+#include "engine/core/kernels.h"
+#include "engine/core/params.h"
+#include "engine/core/settings.h"
 #include "test_art_support.h"
 #include "test_pocl.h"
 #include "test_tm_support.h"

@@ -3,8 +3,8 @@
 // What the relief and drawing tests share: a picture with edges and gradients, and the
 // panorama check that the left and right edges continue each other.
 
-#include "engine/mp_defs.h"
-#include "engine/mp_settings.h"
+#include "engine/core/defs.h"
+#include "engine/core/settings.h"
 #include "test_tm_support.h"
 
 #include <gtest/gtest.h>

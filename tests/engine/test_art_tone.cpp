@@ -1,11 +1,11 @@
 // Colour solarisation, the under-water look and the border: their defining properties on small
 // pictures, and for all creative colour heads that half opacity mixes the fast result with the
 // source.
-#include "engine/mp_art_poster.h"
-#include "engine/mp_art_psycho.h"
-#include "engine/mp_art_tone.h"
-#include "engine/mp_defs.h"
-#include "engine/mp_params.h"
+#include "engine/art/poster.h"
+#include "engine/art/psycho.h"
+#include "engine/art/tone.h"
+#include "engine/core/defs.h"
+#include "engine/core/params.h"
 #include "test_tm_support.h"
 
 #include <gtest/gtest.h>

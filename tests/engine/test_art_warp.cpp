@@ -1,10 +1,10 @@
 // Warp streaks: the centre pixel, no streaks at the shortest length, the centre at the corner, the
 // neutral curve, black under the glow, the direction of the smear and the device twin.
-#include "engine/mp_art_warp.h"
-#include "engine/mp_defs.h"
-#include "engine/mp_kernels.h"
-#include "engine/mp_params.h"
-#include "engine/mp_settings.h"
+#include "engine/art/warp.h"
+#include "engine/core/defs.h"
+#include "engine/core/kernels.h"
+#include "engine/core/params.h"
+#include "engine/core/settings.h"
 #include "test_pocl.h"
 #include "test_tm_support.h"
 

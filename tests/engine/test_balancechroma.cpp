@@ -1,8 +1,8 @@
 // Chroma balance: the iteration count, black and white, the evening-out of saturated colours,
 // the curve and the device twin on the POCL CPU device.
-#include "engine/mp_defs.h"
-#include "engine/mp_params.h"
-#include "engine/smooth/mp_balancechroma.h"
+#include "engine/core/defs.h"
+#include "engine/core/params.h"
+#include "engine/smooth/balancechroma.h"
 #include "test_tm_support.h"
 
 #include <gtest/gtest.h>

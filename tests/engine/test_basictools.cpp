@@ -1,6 +1,6 @@
-#include "engine/denoise/mp_basictools.h"
-#include "engine/mp_defs.h"
-#include "engine/mp_params.h"
+#include "engine/core/defs.h"
+#include "engine/core/params.h"
+#include "engine/detail/basictools.h"
 #include "test_tm_support.h"
 
 #include <gtest/gtest.h>

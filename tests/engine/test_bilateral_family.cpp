@@ -1,11 +1,11 @@
 // Image smoothing and its bilateral family: the defining property of each member on small
 // synthetic pictures, the window's border, panorama and empty-window rules, and the kernel limits.
-#include "engine/mp_colour_radial.h"
-#include "engine/mp_defs.h"
-#include "engine/mp_kernels.h"
-#include "engine/mp_params.h"
-#include "engine/mp_settings.h"
-#include "engine/smooth/mp_bilateral.h"
+#include "engine/colour/radial.h"
+#include "engine/core/defs.h"
+#include "engine/core/kernels.h"
+#include "engine/core/params.h"
+#include "engine/core/settings.h"
+#include "engine/smooth/bilateral.h"
 #include "test_tm_support.h"
 
 #include <gtest/gtest.h>

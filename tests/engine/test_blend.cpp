@@ -1,5 +1,5 @@
-#include "engine/mp_blend.h"
-#include "engine/mp_settings.h"
+#include "engine/core/settings.h"
+#include "engine/image/blend.h"
 
 #include <gtest/gtest.h>
 

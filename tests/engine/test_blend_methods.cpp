@@ -1,10 +1,10 @@
 // The blend tasks pick a layer method once and run it over blocks of a row; every method, opacity and
 // local weight must give the bytes of the plain rule applied pixel by pixel.
-#include "engine/mp_blend.h"
-#include "engine/mp_colour_frame.h"
-#include "engine/mp_geometry.h"
-#include "engine/mp_layer.h"
-#include "engine/mp_tm_blend.h"
+#include "engine/colour/frame.h"
+#include "engine/core/geometry.h"
+#include "engine/core/layer.h"
+#include "engine/image/blend.h"
+#include "engine/tonemap/blend.h"
 #include "test_tm_support.h"
 
 #include <gtest/gtest.h>

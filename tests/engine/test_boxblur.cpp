@@ -1,7 +1,7 @@
-#include "engine/mp_boxblur.h"
-#include "engine/mp_params.h"
-#include "engine/mp_settings.h"
-#include "engine/mp_task.h"
+#include "engine/core/params.h"
+#include "engine/core/settings.h"
+#include "engine/core/task.h"
+#include "engine/image/boxblur.h"
 #include "test_nlm_support.h"
 #include "test_tm_support.h"
 

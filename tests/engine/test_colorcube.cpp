@@ -1,5 +1,5 @@
-#include "engine/mp_colorcube.h"
-#include "engine/mp_settings.h"
+#include "engine/core/settings.h"
+#include "engine/image/colorcube.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Colour space conversion by two fixed-point matrices.
-#include "engine/mp_colorspace.h"
-#include "engine/mp_defs.h"
-#include "engine/mp_params.h"
+#include "engine/core/defs.h"
+#include "engine/core/params.h"
+#include "engine/image/colorspace.h"
 #include "test_tm_support.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "engine/mp_colour_balance.h"
-#include "engine/mp_colour_frame.h"
-#include "engine/mp_defs.h"
-#include "engine/mp_params.h"
-#include "engine/mp_spline.h"
+#include "engine/colour/balance.h"
+#include "engine/colour/frame.h"
+#include "engine/core/defs.h"
+#include "engine/core/params.h"
+#include "engine/core/spline.h"
 #include "test_tm_support.h"
 
 #include <gtest/gtest.h>

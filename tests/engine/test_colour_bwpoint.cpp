@@ -1,10 +1,10 @@
-#include "engine/mp_bwpoint.h"
-#include "engine/mp_colour_bwpoint.h"
-#include "engine/mp_defs.h"
-#include "engine/mp_dispatcher.h"
-#include "engine/mp_params.h"
-#include "engine/mp_progress.h"
-#include "engine/mp_workbuffers.h"
+#include "engine/colour/bwpoint.h"
+#include "engine/colour/bwstretch.h"
+#include "engine/core/defs.h"
+#include "engine/core/dispatcher.h"
+#include "engine/core/params.h"
+#include "engine/core/progress.h"
+#include "engine/core/workbuffers.h"
 #include "test_tm_support.h"
 
 #include <gtest/gtest.h>

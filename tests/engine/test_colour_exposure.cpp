@@ -1,7 +1,7 @@
-#include "engine/mp_colour_exposure.h"
-#include "engine/mp_defs.h"
-#include "engine/mp_dispatcher.h"
-#include "engine/mp_params.h"
+#include "engine/colour/exposure.h"
+#include "engine/core/defs.h"
+#include "engine/core/dispatcher.h"
+#include "engine/core/params.h"
 #include "test_tm_support.h"
 
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
 // The frame the colour heads share, seen through heads that run in it.
-#include "engine/mp_colour_balance.h"
-#include "engine/mp_colour_bwpoint.h"
-#include "engine/mp_colour_exposure.h"
-#include "engine/mp_colour_toning.h"
-#include "engine/mp_defs.h"
-#include "engine/mp_dispatcher.h"
-#include "engine/mp_params.h"
-#include "engine/mp_progress.h"
+#include "engine/colour/balance.h"
+#include "engine/colour/bwpoint.h"
+#include "engine/colour/exposure.h"
+#include "engine/colour/toning.h"
+#include "engine/core/defs.h"
+#include "engine/core/dispatcher.h"
+#include "engine/core/params.h"
+#include "engine/core/progress.h"
 #include "test_tm_support.h"
 
 #include <gtest/gtest.h>

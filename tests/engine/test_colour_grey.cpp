@@ -1,6 +1,6 @@
-#include "engine/mp_colour_grey.h"
-#include "engine/mp_defs.h"
-#include "engine/mp_params.h"
+#include "engine/colour/grey.h"
+#include "engine/core/defs.h"
+#include "engine/core/params.h"
 #include "test_tm_support.h"
 
 #include <gtest/gtest.h>

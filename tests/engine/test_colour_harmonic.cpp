@@ -1,10 +1,10 @@
 // The colour harmonic: the choice of its reference, the cube it builds from one, and the head's
 // runs and failures.
-#include "engine/mp_colour_harmonic.h"
-#include "engine/mp_defs.h"
-#include "engine/mp_params.h"
-#include "engine/mp_settings.h"
-#include "engine/mp_workbuffers.h"
+#include "engine/colour/harmonic.h"
+#include "engine/core/defs.h"
+#include "engine/core/params.h"
+#include "engine/core/settings.h"
+#include "engine/core/workbuffers.h"
 #include "test_tm_support.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "engine/mp_colour_lightshadow.h"
-#include "engine/mp_defs.h"
-#include "engine/mp_params.h"
-#include "engine/mp_settings.h"
+#include "engine/colour/lightshadow.h"
+#include "engine/core/defs.h"
+#include "engine/core/params.h"
+#include "engine/core/settings.h"
 #include "test_tm_support.h"
 
 #include <gtest/gtest.h>

@@ -1,13 +1,13 @@
 // Colour heads that read a neighbourhood: local white balance, colour fringes, relief, reflector.
-#include "engine/mp_colour_fringe.h"
-#include "engine/mp_colour_localwb.h"
-#include "engine/mp_colour_relief.h"
-#include "engine/mp_defs.h"
-#include "engine/mp_geometry.h"
-#include "engine/mp_kernels.h"
-#include "engine/mp_params.h"
-#include "engine/mp_settings.h"
-#include "engine/mp_workbuffers.h"
+#include "engine/colour/fringe.h"
+#include "engine/colour/localwb.h"
+#include "engine/colour/relief.h"
+#include "engine/core/defs.h"
+#include "engine/core/geometry.h"
+#include "engine/core/kernels.h"
+#include "engine/core/params.h"
+#include "engine/core/settings.h"
+#include "engine/core/workbuffers.h"
 #include "test_tm_support.h"
 
 #include <gtest/gtest.h>

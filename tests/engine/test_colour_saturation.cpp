@@ -1,10 +1,10 @@
-#include "engine/mp_colour_frame.h"
-#include "engine/mp_colour_saturation.h"
-#include "engine/mp_curve_tasks.h"
-#include "engine/mp_defs.h"
-#include "engine/mp_dispatcher.h"
-#include "engine/mp_geometry.h"
-#include "engine/mp_params.h"
+#include "engine/colour/frame.h"
+#include "engine/colour/saturation.h"
+#include "engine/core/defs.h"
+#include "engine/core/dispatcher.h"
+#include "engine/core/geometry.h"
+#include "engine/core/params.h"
+#include "engine/image/curve_tasks.h"
 #include "test_tm_support.h"
 
 #include <gtest/gtest.h>

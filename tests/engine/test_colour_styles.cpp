@@ -1,12 +1,12 @@
 // The style looks: their chains as recording heads see them, the finish over the work image, their
 // failures, and IndianSummer's own hue pass.
-#include "engine/mp_colour_styles.h"
-#include "engine/mp_defs.h"
-#include "engine/mp_dispatcher.h"
-#include "engine/mp_kernels.h"
-#include "engine/mp_params.h"
-#include "engine/mp_progress.h"
-#include "engine/mp_settings.h"
+#include "engine/colour/styles.h"
+#include "engine/core/defs.h"
+#include "engine/core/dispatcher.h"
+#include "engine/core/kernels.h"
+#include "engine/core/params.h"
+#include "engine/core/progress.h"
+#include "engine/core/settings.h"
 #include "test_tm_support.h"
 
 #include <gtest/gtest.h>
@@ -685,7 +685,7 @@ TEST(IndianSummer, InPlaceAndThreadsGiveOnePicture)
     EXPECT_NE(one, src);
 }
 
-#include "engine/mp_colour_harmonic.h"
+#include "engine/colour/harmonic.h"
 #include "test_contract.h"
 
 // The page of every look and of the harmonic puts its combo on the layer block and its local

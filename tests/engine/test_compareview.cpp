@@ -1,7 +1,7 @@
 // The compare views: split before/after picture, luminance bands, radar detail view, compare window.
-#include "engine/mp_compareview.h"
-#include "engine/mp_defs.h"
-#include "engine/mp_settings.h"
+#include "engine/core/defs.h"
+#include "engine/core/settings.h"
+#include "engine/views/compareview.h"
 #include "test_tm_support.h"
 
 #include <gtest/gtest.h>

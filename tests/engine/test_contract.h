@@ -5,13 +5,13 @@
 // eight, a head without its scratch buffer says MP_OUTOFMEMORY and a head stopped by the abort
 // switch says MP_ABORTED, both leaving the destination alone.
 
-#include "engine/mp_defs.h"
-#include "engine/mp_dispatcher.h"
-#include "engine/mp_geometry.h"
-#include "engine/mp_params.h"
-#include "engine/mp_progress.h"
-#include "engine/mp_settings.h"
-#include "engine/mp_workbuffers.h"
+#include "engine/core/defs.h"
+#include "engine/core/dispatcher.h"
+#include "engine/core/geometry.h"
+#include "engine/core/params.h"
+#include "engine/core/progress.h"
+#include "engine/core/settings.h"
+#include "engine/core/workbuffers.h"
 #include "test_definitions.h"
 #include "test_tm_support.h"
 

@@ -1,6 +1,6 @@
-#include "engine/mp_curves.h"
-#include "engine/mp_resample.h"
-#include "engine/mp_settings.h"
+#include "engine/core/settings.h"
+#include "engine/image/curves.h"
+#include "engine/image/resample.h"
 
 #include <gtest/gtest.h>
 

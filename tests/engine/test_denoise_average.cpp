@@ -1,7 +1,7 @@
-#include "engine/denoise/mp_denoise_average.h"
-#include "engine/mp_defs.h"
-#include "engine/mp_params.h"
-#include "engine/mp_settings.h"
+#include "engine/core/defs.h"
+#include "engine/core/params.h"
+#include "engine/core/settings.h"
+#include "engine/detail/denoise_average.h"
 #include "test_tm_support.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
-#include "engine/denoise/mp_denoise_minmax.h"
-#include "engine/mp_defs.h"
-#include "engine/mp_params.h"
-#include "engine/mp_settings.h"
-#include "engine/mp_tm_blend.h"
-#include "engine/mp_workbuffers.h"
+#include "engine/core/defs.h"
+#include "engine/core/params.h"
+#include "engine/core/settings.h"
+#include "engine/core/workbuffers.h"
+#include "engine/detail/denoise_minmax.h"
+#include "engine/tonemap/blend.h"
 #include "test_tm_support.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 // The variance de-noise and the iterative de-noise built on it: the defining properties on small
 // synthetic pictures, the pre-pass and pass schedule of the iterative head against its parts.
-#include "engine/denoise/mp_denoise_minmax.h"
-#include "engine/denoise/mp_denoise_variance.h"
-#include "engine/mp_defs.h"
-#include "engine/mp_kernels.h"
-#include "engine/mp_params.h"
-#include "engine/mp_settings.h"
+#include "engine/core/defs.h"
+#include "engine/core/kernels.h"
+#include "engine/core/params.h"
+#include "engine/core/settings.h"
+#include "engine/detail/denoise_minmax.h"
+#include "engine/detail/denoise_variance.h"
 #include "test_tm_support.h"
 
 #include <gtest/gtest.h>

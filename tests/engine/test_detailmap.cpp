@@ -1,6 +1,6 @@
 // The detail map of the Grey16 mask family on small luminance planes.
-#include "engine/mp_detailmap.h"
-#include "engine/mp_settings.h"
+#include "engine/core/settings.h"
+#include "engine/masks/detailmap.h"
 #include "test_tm_support.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // The colour wheel and its search, the option previews, the colour-temperature bar, the style
 // colour field and the RGB48 region view.
-#include "engine/mp_colorwheel.h"
-#include "engine/mp_defs.h"
-#include "engine/mp_measure.h"
-#include "engine/mp_uidraw.h"
+#include "engine/core/defs.h"
+#include "engine/image/measure.h"
+#include "engine/views/colorwheel.h"
+#include "engine/views/uidraw.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "engine/mp_defs.h"
-#include "engine/mp_dispatcher.h"
-#include "engine/mp_params.h"
-#include "engine/mp_progress.h"
+#include "engine/core/defs.h"
+#include "engine/core/dispatcher.h"
+#include "engine/core/params.h"
+#include "engine/core/progress.h"
 
 #include <gtest/gtest.h>
 

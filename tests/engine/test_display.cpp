@@ -1,7 +1,7 @@
 // Display conversion, the float letterbox, texture thumbnails and the caption shadow.
-#include "engine/mp_display.h"
-#include "engine/mp_settings.h"
-#include "engine/mp_workbuffers.h"
+#include "engine/core/settings.h"
+#include "engine/core/workbuffers.h"
+#include "engine/image/display.h"
 
 #include "test_tm_support.h"
 

@@ -1,15 +1,15 @@
 // The frame of the smoothing and creative heads: rounds of 16 rows, column-interleaved rounds, the
 // finish task, texture slots, seeding, column tables, the gradation table of block 2, the plain
 // luminance and the engine state they rely on.
-#include "engine/mp_curve_tasks.h"
-#include "engine/mp_defs.h"
-#include "engine/mp_effectprops.h"
-#include "engine/mp_geometry.h"
-#include "engine/mp_params.h"
-#include "engine/mp_settings.h"
-#include "engine/mp_spline.h"
-#include "engine/mp_tm_blend.h"
-#include "engine/mp_workbuffers.h"
+#include "engine/core/defs.h"
+#include "engine/core/effectprops.h"
+#include "engine/core/geometry.h"
+#include "engine/core/params.h"
+#include "engine/core/settings.h"
+#include "engine/core/spline.h"
+#include "engine/core/workbuffers.h"
+#include "engine/image/curve_tasks.h"
+#include "engine/tonemap/blend.h"
 #include "test_tm_support.h"
 
 #include <gtest/gtest.h>

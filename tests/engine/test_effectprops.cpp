@@ -1,6 +1,6 @@
-#include "engine/mp_dispatcher.h"
-#include "engine/mp_effectprops.h"
-#include "engine/mp_params.h"
+#include "engine/core/dispatcher.h"
+#include "engine/core/effectprops.h"
+#include "engine/core/params.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "engine/mp_createmask.h"
-#include "engine/mp_defs.h"
-#include "engine/mp_engine.h"
-#include "engine/mp_magnifier.h"
-#include "engine/mp_settings.h"
-#include "engine/mp_stencil_tables.h"
-#include "engine/mp_workbuffers.h"
+#include "engine/core/defs.h"
+#include "engine/core/engine.h"
+#include "engine/core/settings.h"
+#include "engine/core/workbuffers.h"
+#include "engine/masks/createmask.h"
+#include "engine/stencil/tables.h"
+#include "engine/views/magnifier.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "engine/mp_estimators.h"
-#include "engine/mp_settings.h"
+#include "engine/core/settings.h"
+#include "engine/image/estimators.h"
 
 #include <gtest/gtest.h>
 

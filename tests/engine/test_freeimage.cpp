@@ -1,5 +1,5 @@
-#include "engine/mp_freeimage.h"
-#include "engine/mp_settings.h"
+#include "engine/core/settings.h"
+#include "engine/image/freeimage.h"
 
 #include <FreeImage.h>
 #include <gtest/gtest.h>

@@ -3,16 +3,16 @@
 // two-buffer result, one thread gives the picture of eight, a head without its scratch buffer or
 // texture says MP_OUTOFMEMORY and leaves the destination alone, and a run stopped by the abort
 // switch says MP_ABORTED and leaves it alone. A new head adds its row here.
-#include "engine/mp_dispatcher.h"
-#include "engine/mp_kernels.h"
-#include "engine/mp_params.h"
-#include "engine/smooth/mp_gauss.h"
-#include "test_contract.h"
-#include "test_grain_textures.h"
-#include "test_bubble_textures.h"
-#include "test_overlay_textures.h"
+#include "engine/core/dispatcher.h"
+#include "engine/core/kernels.h"
+#include "engine/core/params.h"
+#include "engine/smooth/gauss.h"
 #include "test_bokeh_textures.h"
 #include "test_brush_textures.h"
+#include "test_bubble_textures.h"
+#include "test_contract.h"
+#include "test_grain_textures.h"
+#include "test_overlay_textures.h"
 
 #include <gtest/gtest.h>
 

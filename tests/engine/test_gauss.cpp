@@ -1,12 +1,12 @@
 // Gaussian soft focus and aura: the blur size, the passes, the screen blend with its closing
 // stretch, the record the aura leaves and its buffered entry.
-#include "engine/mp_boxblur.h"
-#include "engine/mp_colour_bwpoint.h"
-#include "engine/mp_defs.h"
-#include "engine/mp_dispatcher.h"
-#include "engine/mp_measure.h"
-#include "engine/mp_params.h"
-#include "engine/smooth/mp_gauss.h"
+#include "engine/colour/bwpoint.h"
+#include "engine/core/defs.h"
+#include "engine/core/dispatcher.h"
+#include "engine/core/params.h"
+#include "engine/image/boxblur.h"
+#include "engine/image/measure.h"
+#include "engine/smooth/gauss.h"
 #include "test_tm_support.h"
 
 #include <gtest/gtest.h>

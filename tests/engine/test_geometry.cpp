@@ -1,7 +1,7 @@
-#include "engine/mp_colour_rgbtransform.h"
-#include "engine/mp_geometry.h"
-#include "engine/mp_params.h"
-#include "engine/mp_settings.h"
+#include "engine/colour/rgbtransform.h"
+#include "engine/core/geometry.h"
+#include "engine/core/params.h"
+#include "engine/core/settings.h"
 #include "test_tm_support.h"
 
 #include <gtest/gtest.h>

@@ -1,16 +1,16 @@
 // The glow heads: the field, the streak walks of Kirlian, Fire and Smoke, the colour paths of the
 // soft and fluid Kirlian, their finishes, the caller's source kept, and the same bytes at any
 // thread count.
-#include "engine/denoise/mp_denoise_tables.h"
-#include "engine/mp_defs.h"
-#include "engine/mp_dispatcher.h"
-#include "engine/mp_geometry.h"
-#include "engine/mp_kernels.h"
-#include "engine/mp_params.h"
-#include "engine/mp_progress.h"
-#include "engine/mp_settings.h"
-#include "engine/mp_workbuffers.h"
-#include "engine/smooth/mp_glow.h"
+#include "engine/core/defs.h"
+#include "engine/core/dispatcher.h"
+#include "engine/core/geometry.h"
+#include "engine/core/kernels.h"
+#include "engine/core/params.h"
+#include "engine/core/progress.h"
+#include "engine/core/settings.h"
+#include "engine/core/workbuffers.h"
+#include "engine/detail/denoise_tables.h"
+#include "engine/smooth/glow.h"
 #include "test_tm_support.h"
 
 #include <gtest/gtest.h>

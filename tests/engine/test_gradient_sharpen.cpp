@@ -1,13 +1,13 @@
 // Local contrast steered by the luminance gradient: flat areas and edges, the strength, the
 // caller's record around the call and the disc rows it reads.
-#include "engine/denoise/mp_denoise_tables.h"
-#include "engine/denoise/mp_gradient_sharpen.h"
-#include "engine/mp_art_relief.h"
-#include "engine/mp_defs.h"
-#include "engine/mp_kernels.h"
-#include "engine/mp_params.h"
-#include "engine/mp_workbuffers.h"
-#include "engine/smooth/mp_localcontrast.h"
+#include "engine/art/relief.h"
+#include "engine/core/defs.h"
+#include "engine/core/kernels.h"
+#include "engine/core/params.h"
+#include "engine/core/workbuffers.h"
+#include "engine/detail/denoise_tables.h"
+#include "engine/detail/gradient_sharpen.h"
+#include "engine/smooth/localcontrast.h"
 #include "test_tm_support.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "engine/denoise/mp_grain.h"
-#include "engine/mp_boxblur.h"
-#include "engine/mp_defs.h"
-#include "engine/mp_params.h"
-#include "engine/mp_workbuffers.h"
+#include "engine/core/defs.h"
+#include "engine/core/params.h"
+#include "engine/core/workbuffers.h"
+#include "engine/detail/grain.h"
+#include "engine/image/boxblur.h"
 #include "test_grain_textures.h"
 #include "test_tm_support.h"
 

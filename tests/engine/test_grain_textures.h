@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/mp_workbuffers.h"
+#include "engine/core/workbuffers.h"
 
 #include <cstdint>
 #include <random>

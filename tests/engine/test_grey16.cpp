@@ -1,7 +1,7 @@
-#include "engine/mp_grey16.h"
-#include "engine/mp_maskops.h"
-#include "engine/mp_params.h"
-#include "engine/mp_settings.h"
+#include "engine/core/params.h"
+#include "engine/core/settings.h"
+#include "engine/image/grey16.h"
+#include "engine/masks/maskops.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // HDR weight maps and focus-stacking maps, run by their effect keys: the neutral controls, the
 // kernel-size-1 routines, uniform images, the thresholds, the box blur, memory failures and the
 // independence of the thread count.
-#include "engine/mp_hdr_focus.h"
-#include "engine/mp_workbuffers.h"
+#include "engine/core/workbuffers.h"
+#include "engine/hdr/focus.h"
 #include "test_tm_support.h"
 
 #include <cmath>

@@ -1,9 +1,9 @@
 // The 32-bit merge of one exposure, the sigmoid of the dynamics slider and its curve drawing.
-#include "engine/mp_defs.h"
-#include "engine/mp_engine.h"
-#include "engine/mp_hdrmerge.h"
-#include "engine/mp_lut.h"
-#include "engine/mp_settings.h"
+#include "engine/core/defs.h"
+#include "engine/core/engine.h"
+#include "engine/core/lut.h"
+#include "engine/core/settings.h"
+#include "engine/hdr/merge.h"
 
 #include <FreeImage.h>
 #include <gtest/gtest.h>

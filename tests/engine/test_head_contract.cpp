@@ -2,18 +2,18 @@
 // buffer as source and destination gives the two-buffer result, the thread count does not change
 // the picture, and a run stopped by the abort switch says so and leaves the destination alone.
 // A new head of these families adds its row here.
-#include "engine/denoise/mp_basictools.h"
-#include "engine/denoise/mp_denoise_median.h"
-#include "engine/denoise/mp_denoise_minmax.h"
-#include "engine/denoise/mp_denoise_nlm.h"
-#include "engine/denoise/mp_kernel_sharpen.h"
-#include "engine/denoise/mp_nlm_masked.h"
-#include "engine/denoise/mp_nlm_sharpen.h"
-#include "engine/mp_defs.h"
-#include "engine/mp_dispatcher.h"
-#include "engine/mp_params.h"
-#include "engine/mp_settings.h"
-#include "engine/smooth/mp_localcontrast.h"
+#include "engine/core/defs.h"
+#include "engine/core/dispatcher.h"
+#include "engine/core/params.h"
+#include "engine/core/settings.h"
+#include "engine/detail/basictools.h"
+#include "engine/detail/denoise_median.h"
+#include "engine/detail/denoise_minmax.h"
+#include "engine/detail/denoise_nlm.h"
+#include "engine/detail/kernel_sharpen.h"
+#include "engine/detail/nlm_masked.h"
+#include "engine/detail/nlm_sharpen.h"
+#include "engine/smooth/localcontrast.h"
 #include "test_contract.h"
 
 #include <gtest/gtest.h>

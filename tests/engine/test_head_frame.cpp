@@ -1,10 +1,10 @@
 // The frame of the noise, sharpening and grain heads: rounds and stripes, table slices, the
 // variant choice, the shared table tasks and the clamping of slider-derived integers.
-#include "engine/denoise/mp_denoise_tables.h"
-#include "engine/mp_dispatcher.h"
-#include "engine/mp_progress.h"
-#include "engine/mp_spline.h"
-#include "engine/mp_tm_blend.h"
+#include "engine/core/dispatcher.h"
+#include "engine/core/progress.h"
+#include "engine/core/spline.h"
+#include "engine/detail/denoise_tables.h"
+#include "engine/tonemap/blend.h"
 #include "test_tm_support.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "engine/denoise/mp_denoise_tables.h"
-#include "engine/denoise/mp_kernel_sharpen.h"
-#include "engine/mp_defs.h"
-#include "engine/mp_params.h"
-#include "engine/mp_settings.h"
+#include "engine/core/defs.h"
+#include "engine/core/params.h"
+#include "engine/core/settings.h"
+#include "engine/detail/denoise_tables.h"
+#include "engine/detail/kernel_sharpen.h"
 #include "test_tm_support.h"
 
 #include <gtest/gtest.h>

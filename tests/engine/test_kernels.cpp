@@ -1,5 +1,5 @@
-#include "engine/mp_kernels.h"
-#include "engine/mp_params.h"
+#include "engine/core/kernels.h"
+#include "engine/core/params.h"
 
 #include <gtest/gtest.h>
 

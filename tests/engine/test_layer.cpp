@@ -1,4 +1,4 @@
-#include "engine/mp_layer.h"
+#include "engine/core/layer.h"
 
 #include <gtest/gtest.h>
 

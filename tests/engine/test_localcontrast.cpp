@@ -1,8 +1,8 @@
 // Local contrast and masked local contrast on small synthetic pictures.
-#include "engine/mp_defs.h"
-#include "engine/mp_dispatcher.h"
-#include "engine/mp_progress.h"
-#include "engine/smooth/mp_localcontrast.h"
+#include "engine/core/defs.h"
+#include "engine/core/dispatcher.h"
+#include "engine/core/progress.h"
+#include "engine/smooth/localcontrast.h"
 #include "test_tm_support.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "engine/mp_lut.h"
-#include "engine/mp_settings.h"
+#include "engine/core/lut.h"
+#include "engine/core/settings.h"
 
 #include <gtest/gtest.h>
 

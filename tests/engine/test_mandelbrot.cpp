@@ -1,7 +1,7 @@
-#include "engine/mp_defs.h"
-#include "engine/mp_mandelbrot.h"
-#include "engine/mp_params.h"
-#include "engine/mp_settings.h"
+#include "engine/art/mandelbrot.h"
+#include "engine/core/defs.h"
+#include "engine/core/params.h"
+#include "engine/core/settings.h"
 
 #include <gtest/gtest.h>
 

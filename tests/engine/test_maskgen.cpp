@@ -1,9 +1,9 @@
-#include "engine/mp_defs.h"
-#include "engine/mp_dispatcher.h"
-#include "engine/mp_maskgen.h"
-#include "engine/mp_params.h"
-#include "engine/mp_settings.h"
-#include "engine/mp_workbuffers.h"
+#include "engine/core/defs.h"
+#include "engine/core/dispatcher.h"
+#include "engine/core/params.h"
+#include "engine/core/settings.h"
+#include "engine/core/workbuffers.h"
+#include "engine/masks/maskgen.h"
 
 #include <gtest/gtest.h>
 

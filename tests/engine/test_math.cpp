@@ -1,4 +1,4 @@
-#include "engine/mp_math.h"
+#include "engine/core/math.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "engine/mp_measure.h"
-#include "engine/mp_settings.h"
+#include "engine/core/settings.h"
+#include "engine/image/measure.h"
 
 #include <gtest/gtest.h>
 

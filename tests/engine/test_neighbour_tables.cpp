@@ -1,7 +1,7 @@
-#include "engine/mp_cm_tables.h"
-#include "engine/mp_colorwheel.h"
-#include "engine/mp_math.h"
-#include "engine/mp_stencil_tables.h"
+#include "engine/colour/cm_tables.h"
+#include "engine/core/math.h"
+#include "engine/stencil/tables.h"
+#include "engine/views/colorwheel.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 // Shared by the non-local-means tests: records, pictures, a plain reference and the memory limit.
 
-#include "engine/mp_params.h"
-#include "engine/mp_task.h"
+#include "engine/core/params.h"
+#include "engine/core/task.h"
 #include "test_tm_support.h"
 
 #include <QThreadPool>

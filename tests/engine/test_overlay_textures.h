@@ -3,7 +3,7 @@
 // Small texture fixtures of the overlay, cube and mosaic heads: 8-bit RGB pictures in the flag
 // and motif slots, an RGB48 cube sprite in slot 3 and RGB48 themes in slots 540..542.
 
-#include "engine/mp_workbuffers.h"
+#include "engine/core/workbuffers.h"
 
 #include <cstdint>
 #include <functional>

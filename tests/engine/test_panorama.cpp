@@ -1,7 +1,7 @@
 // The panorama projection: the camera's orientation, the tiles at the seam and the poles, the
 // stripes over the worker threads and the destination's bounds.
-#include "engine/mp_panorama.h"
-#include "engine/mp_settings.h"
+#include "engine/core/settings.h"
+#include "engine/views/panorama.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/mp_params.h"
+#include "engine/core/params.h"
 
 #include <gtest/gtest.h>
 

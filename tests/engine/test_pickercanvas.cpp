@@ -1,7 +1,7 @@
 // The position picker's canvas and its drawing routines.
-#include "engine/mp_defs.h"
-#include "engine/mp_pickercanvas.h"
-#include "engine/mp_settings.h"
+#include "engine/core/defs.h"
+#include "engine/core/settings.h"
+#include "engine/views/pickercanvas.h"
 #include "test_tm_support.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // The OpenCL manager on the POCL CPU device, set up once per test program as the program sets up
 // its GPU; a set-up that fails fails the test that asked for it.
 
-#include "engine/mp_defs.h"
+#include "engine/core/defs.h"
 #include "engine/opencl/openclmanager.h"
 
 #include <gtest/gtest.h>

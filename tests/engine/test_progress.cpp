@@ -1,4 +1,4 @@
-#include "engine/mp_progress.h"
+#include "engine/core/progress.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "engine/mp_resample.h"
-#include "engine/mp_settings.h"
+#include "engine/core/settings.h"
+#include "engine/image/resample.h"
 
 #include "test_tm_support.h"
 

@@ -1,7 +1,7 @@
 // The wide builds of bilinear resampling give the plain build's bytes.
-#include "engine/mp_resample.h"
-#include "engine/mp_settings.h"
-#include "engine/mp_simd.h"
+#include "engine/core/settings.h"
+#include "engine/core/simd.h"
+#include "engine/image/resample.h"
 
 #include "test_tm_support.h"
 

@@ -1,5 +1,5 @@
-#include "engine/mp_samplers.h"
-#include "engine/mp_workbuffers.h"
+#include "engine/core/samplers.h"
+#include "engine/core/workbuffers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "engine/mp_defs.h"
-#include "engine/mp_settings.h"
+#include "engine/core/defs.h"
+#include "engine/core/settings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // The bilateral neighbourhood filters and the bloom: their kernel rules and walk, their defining
 // property on small synthetic pictures and the colour-cloud kernel on the POCL CPU device.
-#include "engine/mp_colour_neighbourhood.h"
-#include "engine/mp_defs.h"
-#include "engine/mp_kernels.h"
-#include "engine/mp_params.h"
-#include "engine/mp_settings.h"
-#include "engine/mp_smooth_bilateral.h"
-#include "engine/mp_smooth_bloom.h"
+#include "engine/colour/neighbourhood.h"
+#include "engine/core/defs.h"
+#include "engine/core/kernels.h"
+#include "engine/core/params.h"
+#include "engine/core/settings.h"
 #include "engine/opencl/openclmanager.h"
+#include "engine/smooth/bilateral_filters.h"
+#include "engine/smooth/bloom.h"
 #include "test_pocl.h"
 #include "test_tm_support.h"
 

@@ -1,9 +1,9 @@
 // Bokeh blur and bokeh lights: aperture-shaped gathers on a reduced copy of the picture.
-#include "engine/mp_defs.h"
-#include "engine/mp_geometry.h"
-#include "engine/mp_params.h"
-#include "engine/mp_smooth_bokeh.h"
-#include "engine/mp_workbuffers.h"
+#include "engine/core/defs.h"
+#include "engine/core/geometry.h"
+#include "engine/core/params.h"
+#include "engine/core/workbuffers.h"
+#include "engine/smooth/bokeh.h"
 #include "test_bokeh_textures.h"
 #include "test_tm_support.h"
 

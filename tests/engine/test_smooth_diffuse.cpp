@@ -1,12 +1,12 @@
 // Artifact removal and Floyd-Steinberg dithering: the smoothing of flat areas, the level counts,
 // the error that only ever adds and stops at white, neighbours weighted by flatness or by their
 // own value, and the picture taken from the destination.
-#include "engine/mp_defs.h"
-#include "engine/mp_dispatcher.h"
-#include "engine/mp_geometry.h"
-#include "engine/mp_params.h"
-#include "engine/mp_progress.h"
-#include "engine/mp_smooth_diffuse.h"
+#include "engine/core/defs.h"
+#include "engine/core/dispatcher.h"
+#include "engine/core/geometry.h"
+#include "engine/core/params.h"
+#include "engine/core/progress.h"
+#include "engine/smooth/diffuse.h"
 #include "test_tm_support.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The directional blur, the axis blurs and the directional sharpening.
-#include "engine/mp_defs.h"
-#include "engine/mp_params.h"
-#include "engine/mp_settings.h"
-#include "engine/mp_smooth_dirblur.h"
+#include "engine/core/defs.h"
+#include "engine/core/params.h"
+#include "engine/core/settings.h"
+#include "engine/smooth/dirblur.h"
 #include "test_tm_support.h"
 
 #include <gtest/gtest.h>

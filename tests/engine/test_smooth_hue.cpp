@@ -1,8 +1,8 @@
 // Hue shift and hue exposure: six hue ranges measured on the squared channels, each turned or
 // exposed by its own slider.
-#include "engine/mp_defs.h"
-#include "engine/mp_params.h"
-#include "engine/mp_smooth_hue.h"
+#include "engine/core/defs.h"
+#include "engine/core/params.h"
+#include "engine/smooth/hue.h"
 #include "test_tm_support.h"
 
 #include <gtest/gtest.h>

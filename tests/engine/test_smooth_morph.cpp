@@ -1,10 +1,10 @@
 // Erode and dilate: the pass schedule, the pixels without a darker or brighter neighbour, the
 // curve and flat pictures, the growth of dark and bright dots and the panorama seam.
-#include "engine/mp_defs.h"
-#include "engine/mp_params.h"
-#include "engine/mp_progress.h"
-#include "engine/mp_settings.h"
-#include "engine/mp_smooth_morph.h"
+#include "engine/core/defs.h"
+#include "engine/core/params.h"
+#include "engine/core/progress.h"
+#include "engine/core/settings.h"
+#include "engine/smooth/morph.h"
 #include "test_art_support.h"
 #include "test_tm_support.h"
 

@@ -1,13 +1,13 @@
 // Colour and sky smoothing, de-noise recovery, focus and the Doppler look: their defining
 // property on small synthetic pictures.
-#include "engine/mp_colour_neighbourhood.h"
-#include "engine/mp_defs.h"
-#include "engine/mp_dispatcher.h"
-#include "engine/mp_kernels.h"
-#include "engine/mp_params.h"
-#include "engine/mp_progress.h"
-#include "engine/mp_settings.h"
-#include "engine/mp_smooth_neighbour.h"
+#include "engine/colour/neighbourhood.h"
+#include "engine/core/defs.h"
+#include "engine/core/dispatcher.h"
+#include "engine/core/kernels.h"
+#include "engine/core/params.h"
+#include "engine/core/progress.h"
+#include "engine/core/settings.h"
+#include "engine/smooth/neighbour.h"
 #include "test_tm_support.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // Neon light: a mask of the pixels whose colour points the way of the neon colour, blurred, adds
 // that colour over the picture darkened by a power curve.
-#include "engine/mp_defs.h"
-#include "engine/mp_params.h"
-#include "engine/mp_smooth_neon.h"
-#include "engine/mp_tm_blend.h"
+#include "engine/core/defs.h"
+#include "engine/core/params.h"
+#include "engine/smooth/neon.h"
+#include "engine/tonemap/blend.h"
 #include "test_tm_support.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The radial blur: arcs about the picture's centre.
-#include "engine/mp_defs.h"
-#include "engine/mp_params.h"
-#include "engine/mp_smooth_radial.h"
+#include "engine/core/defs.h"
+#include "engine/core/params.h"
+#include "engine/smooth/radial.h"
 #include "test_tm_support.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // Sharpen: the luminance stretched within its 3 x 3 range, weighted by the curve over the
 // luminance.
-#include "engine/mp_defs.h"
-#include "engine/mp_params.h"
-#include "engine/mp_settings.h"
-#include "engine/mp_smooth_sharpen.h"
+#include "engine/core/defs.h"
+#include "engine/core/params.h"
+#include "engine/core/settings.h"
+#include "engine/smooth/sharpen.h"
 #include "test_tm_support.h"
 
 #include <gtest/gtest.h>

@@ -1,14 +1,14 @@
 // The soft local-contrast family: a pixel's gain from its comparison with a widely blurred guide,
 // weighted by the curve over its luminance; the heads work on the image the destination holds.
-#include "engine/mp_defs.h"
-#include "engine/mp_dispatcher.h"
-#include "engine/mp_lut.h"
-#include "engine/mp_params.h"
-#include "engine/mp_progress.h"
-#include "engine/mp_settings.h"
-#include "engine/mp_smooth_soft.h"
-#include "engine/mp_tm_blend.h"
-#include "engine/mp_workbuffers.h"
+#include "engine/core/defs.h"
+#include "engine/core/dispatcher.h"
+#include "engine/core/lut.h"
+#include "engine/core/params.h"
+#include "engine/core/progress.h"
+#include "engine/core/settings.h"
+#include "engine/core/workbuffers.h"
+#include "engine/smooth/soft.h"
+#include "engine/tonemap/blend.h"
 #include "test_nlm_support.h"
 #include "test_tm_support.h"
 

@@ -1,9 +1,9 @@
 // Tilt shift, tilt colour and tilt gamma: effects that grow with each pixel's distance from the
 // line through two points.
-#include "engine/mp_defs.h"
-#include "engine/mp_kernels.h"
-#include "engine/mp_params.h"
-#include "engine/mp_smooth_tilt.h"
+#include "engine/core/defs.h"
+#include "engine/core/kernels.h"
+#include "engine/core/params.h"
+#include "engine/smooth/tilt.h"
 #include "test_tm_support.h"
 
 #include <gtest/gtest.h>

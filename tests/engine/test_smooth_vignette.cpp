@@ -1,8 +1,8 @@
 // Vignette and centre light: the darkening by the lens fall-off around a centre, its tint, its
 // shape, and the gamma that changes with the distance from the centre.
-#include "engine/mp_defs.h"
-#include "engine/mp_params.h"
-#include "engine/mp_smooth_vignette.h"
+#include "engine/core/defs.h"
+#include "engine/core/params.h"
+#include "engine/smooth/vignette.h"
 #include "test_tm_support.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Chromatic zoom: each colour channel scaled about a centre by its own factor.
-#include "engine/mp_defs.h"
-#include "engine/mp_params.h"
-#include "engine/mp_smooth_zoom.h"
+#include "engine/core/defs.h"
+#include "engine/core/params.h"
+#include "engine/smooth/zoom.h"
 #include "test_tm_support.h"
 
 #include <gtest/gtest.h>

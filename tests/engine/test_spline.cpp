@@ -1,6 +1,6 @@
-#include "engine/mp_geometry.h"
-#include "engine/mp_params.h"
-#include "engine/mp_spline.h"
+#include "engine/core/geometry.h"
+#include "engine/core/params.h"
+#include "engine/core/spline.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "engine/mp_defs.h"
-#include "engine/mp_settings.h"
-#include "engine/mp_stencil.h"
+#include "engine/core/defs.h"
+#include "engine/core/settings.h"
+#include "engine/stencil/stencil.h"
 
 #include <gtest/gtest.h>
 

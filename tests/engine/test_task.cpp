@@ -1,5 +1,5 @@
-#include "engine/mp_settings.h"
-#include "engine/mp_task.h"
+#include "engine/core/settings.h"
+#include "engine/core/task.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "engine/mp_defs.h"
-#include "engine/mp_params.h"
-#include "engine/mp_tm_colorgradation.h"
-#include "engine/mp_tm_gradation.h"
+#include "engine/core/defs.h"
+#include "engine/core/params.h"
+#include "engine/tonemap/colorgradation.h"
+#include "engine/tonemap/gradation.h"
 #include "test_tm_support.h"
 
 #include <gtest/gtest.h>

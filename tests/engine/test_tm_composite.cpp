@@ -1,10 +1,10 @@
 // The composite global tone heads, with the heads they chain replaced by recording heads.
-#include "engine/mp_defs.h"
-#include "engine/mp_measure.h"
-#include "engine/mp_params.h"
-#include "engine/mp_tm_blend.h"
-#include "engine/mp_tm_composite.h"
-#include "engine/mp_tm_equalize.h"
+#include "engine/core/defs.h"
+#include "engine/core/params.h"
+#include "engine/image/measure.h"
+#include "engine/tonemap/blend.h"
+#include "engine/tonemap/composite.h"
+#include "engine/tonemap/equalize.h"
 #include "test_tm_support.h"
 
 #include <gtest/gtest.h>

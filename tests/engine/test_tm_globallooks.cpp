@@ -1,10 +1,10 @@
 // Percentile points, white balance, bleach bypass and the key-colour looks.
-#include "engine/mp_defs.h"
-#include "engine/mp_kernels.h"
-#include "engine/mp_params.h"
-#include "engine/mp_tm_bleach.h"
-#include "engine/mp_tm_lighttuner.h"
-#include "engine/mp_tm_percentwb.h"
+#include "engine/core/defs.h"
+#include "engine/core/kernels.h"
+#include "engine/core/params.h"
+#include "engine/tonemap/bleach.h"
+#include "engine/tonemap/lighttuner.h"
+#include "engine/tonemap/percentwb.h"
 #include "test_tm_support.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "engine/mp_defs.h"
-#include "engine/mp_params.h"
-#include "engine/mp_settings.h"
-#include "engine/mp_spline.h"
-#include "engine/mp_tm_gradation.h"
+#include "engine/core/defs.h"
+#include "engine/core/params.h"
+#include "engine/core/settings.h"
+#include "engine/core/spline.h"
+#include "engine/tonemap/gradation.h"
 #include "test_tm_support.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "engine/mp_defs.h"
-#include "engine/mp_kernels.h"
-#include "engine/mp_params.h"
-#include "engine/mp_settings.h"
-#include "engine/mp_tm_lighttuner.h"
+#include "engine/core/defs.h"
+#include "engine/core/kernels.h"
+#include "engine/core/params.h"
+#include "engine/core/settings.h"
+#include "engine/tonemap/lighttuner.h"
 #include "test_tm_support.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/mp_defs.h"
-#include "engine/mp_dispatcher.h"
-#include "engine/mp_engine.h"
-#include "engine/mp_kernels.h"
-#include "engine/mp_params.h"
-#include "engine/mp_settings.h"
+#include "engine/core/defs.h"
+#include "engine/core/dispatcher.h"
+#include "engine/core/engine.h"
+#include "engine/core/kernels.h"
+#include "engine/core/params.h"
+#include "engine/core/settings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The canvases of the crop window, the geometry painter and the sequence player.
-#include "engine/mp_defs.h"
-#include "engine/mp_lut.h"
-#include "engine/mp_params.h"
-#include "engine/mp_settings.h"
-#include "engine/mp_toolviews.h"
+#include "engine/core/defs.h"
+#include "engine/core/lut.h"
+#include "engine/core/params.h"
+#include "engine/core/settings.h"
+#include "engine/views/toolviews.h"
 #include "test_tm_support.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // Histogram and weight-map views drawn into display buffers.
-#include "engine/mp_defs.h"
-#include "engine/mp_lut.h"
-#include "engine/mp_settings.h"
-#include "engine/mp_uidraw.h"
+#include "engine/core/defs.h"
+#include "engine/core/lut.h"
+#include "engine/core/settings.h"
+#include "engine/views/uidraw.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The AVX2 and the plain build of each vectorised point loop give the same bytes.
-#include "engine/mp_boxblur.h"
-#include "engine/mp_bwpoint.h"
-#include "engine/mp_colorspace.h"
-#include "engine/mp_curves.h"
-#include "engine/mp_display_wide.h"
-#include "engine/mp_simd.h"
-#include "engine/mp_tm_gradation.h"
+#include "engine/colour/bwstretch.h"
+#include "engine/core/simd.h"
+#include "engine/image/boxblur.h"
+#include "engine/image/colorspace.h"
+#include "engine/image/curves.h"
+#include "engine/image/display_wide.h"
+#include "engine/tonemap/gradation.h"
 #include "test_tm_support.h"
 
 #include <gtest/gtest.h>

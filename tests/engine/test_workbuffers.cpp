@@ -1,6 +1,6 @@
-#include "engine/mp_workbuffers.h"
+#include "engine/core/workbuffers.h"
 
-#include "engine/mp_settings.h"
+#include "engine/core/settings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/mp_settings.h"
+#include "engine/core/settings.h"
 #include "gui/styletokens.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "looks/lookassistants.h"
 #include "looks/lookrunner.h"
 
-#include "engine/mp_params.h"
+#include "engine/core/params.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 // The effects the program ships: the compiled-in document and the effect file of the factory base
 // package, generated into the program folder from the family fragments.
-#include "engine/mp_dispatcher.h"
-#include "engine/mp_effectprops.h"
+#include "engine/core/dispatcher.h"
+#include "engine/core/effectprops.h"
 #include "looks/effectdefinitions.h"
 #include "support/test_support.h"
 

@@ -1,9 +1,9 @@
 #include "looks/postprocessing.h"
 
-#include "engine/mp_defs.h"
-#include "engine/mp_dispatcher.h"
-#include "engine/mp_kernels.h"
-#include "engine/mp_params.h"
+#include "engine/core/defs.h"
+#include "engine/core/dispatcher.h"
+#include "engine/core/kernels.h"
+#include "engine/core/params.h"
 #include "engine/test_tm_support.h"
 #include "support/test_support.h"
 

@@ -1,7 +1,7 @@
 #include "looks/postprocessing.h"
 
-#include "engine/mp_effectprops.h"
-#include "engine/mp_params.h"
+#include "engine/core/effectprops.h"
+#include "engine/core/params.h"
 
 #include <gtest/gtest.h>
 

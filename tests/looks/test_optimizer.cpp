@@ -2,7 +2,7 @@
 
 #include "looks/postprocessing.h"
 
-#include "engine/mp_settings.h"
+#include "engine/core/settings.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include "looks/processing.h"
 
 #include "document/exposureseries.h"
-#include "engine/mp_settings.h"
-#include "engine/mp_workbuffers.h"
+#include "engine/core/settings.h"
+#include "engine/core/workbuffers.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "looks/lookassistants.h"
 #include "looks/postprocessing.h"
 
-#include "engine/mp_settings.h"
-#include "engine/mp_workbuffers.h"
+#include "engine/core/settings.h"
+#include "engine/core/workbuffers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "looks/lookrunner.h"
 #include "looks/postprocessing.h"
 
-#include "engine/mp_params.h"
-#include "engine/mp_settings.h"
-#include "engine/mp_tm_bwpoint.h"
-#include "engine/mp_workbuffers.h"
+#include "engine/core/params.h"
+#include "engine/core/settings.h"
+#include "engine/core/workbuffers.h"
+#include "engine/tonemap/bwpoint.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "docks/hdrimagepreview.h"
 #include "document/seriesmainwindow.h"
 #include "document/test_series_fixture.h"
-#include "engine/mp_settings.h"
+#include "engine/core/settings.h"
 #include "gui/cursors.h"
 #include "gui/guiservices.h"
 #include "gui/hdrslider.h"

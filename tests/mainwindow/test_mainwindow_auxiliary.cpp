@@ -3,7 +3,7 @@
 
 #include "docks/hdrpositionpicker.h"
 #include "document/exposureseries.h"
-#include "engine/mp_workbuffers.h"
+#include "engine/core/workbuffers.h"
 #include "gui/modalseam.h"
 #include "services/dialogmemory.h"
 #include "services/options_model.h"

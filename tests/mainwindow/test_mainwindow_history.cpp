@@ -4,7 +4,7 @@
 
 #include "document/exposure.h"
 #include "document/exposureseries.h"
-#include "engine/mp_settings.h"
+#include "engine/core/settings.h"
 #include "gui/modalseam.h"
 #include "small_document.h"
 #include "support/test_support.h"

@@ -4,7 +4,7 @@
 
 #include "document/exposure.h"
 #include "document/exposureseries.h"
-#include "engine/mp_settings.h"
+#include "engine/core/settings.h"
 #include "gui/modalseam.h"
 #include "tools/options_window.h"
 #include "tools/progress_thread.h"

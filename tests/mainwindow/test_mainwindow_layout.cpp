@@ -7,7 +7,7 @@
 #include "docks/hdrimagepreview.h"
 #include "docks/hdrpostprocessingdock.h"
 #include "docks/hdrpresetsdock.h"
-#include "engine/mp_settings.h"
+#include "engine/core/settings.h"
 #include "gui/combobox.h"
 #include "gui/dialog.h"
 #include "gui/modalseam.h"

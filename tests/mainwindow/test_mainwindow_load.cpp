@@ -9,7 +9,7 @@
 #include "document/cropdata.h"
 #include "document/exposure.h"
 #include "document/exposureseries.h"
-#include "engine/mp_settings.h"
+#include "engine/core/settings.h"
 #include "gui/hdrcollapsible.h"
 #include "gui/modalseam.h"
 #include "looks/postprocessing.h"

@@ -5,7 +5,7 @@
 #include "docks/hdrpresetsdock.h"
 #include "document/exposure.h"
 #include "document/exposureseries.h"
-#include "engine/mp_settings.h"
+#include "engine/core/settings.h"
 #include "gui/modalseam.h"
 #include "looks/postprocessing.h"
 #include "mainwindow/pluginjob.h"

@@ -2,7 +2,7 @@
 #include "mainwindow/styleselectwindow.h"
 
 #include "docks/hdrdockwidget.h"
-#include "engine/mp_uidraw.h"
+#include "engine/views/uidraw.h"
 #include "gui/modalseam.h"
 #include "gui/styletokens.h"
 #include "support/test_support.h"

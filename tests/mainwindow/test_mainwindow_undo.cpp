@@ -6,7 +6,7 @@
 #include "../support/test_support.h"
 #include "document/exposure.h"
 #include "document/exposureseries.h"
-#include "engine/mp_settings.h"
+#include "engine/core/settings.h"
 #include "gui/hdrexposurelabel.h"
 #include "gui/modalseam.h"
 #include "looks/processing.h"

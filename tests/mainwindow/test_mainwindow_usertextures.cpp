@@ -1,7 +1,7 @@
 #include "mainwindow/hdrmainwindow.h"
 
 #include "document/imagefile.h"
-#include "engine/mp_workbuffers.h"
+#include "engine/core/workbuffers.h"
 #include "gui/modalseam.h"
 #include "support/test_support.h"
 #include "tools/factoryaddons.h"

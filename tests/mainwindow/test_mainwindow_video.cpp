@@ -3,7 +3,7 @@
 #include "mainwindow/hdrmainwindow.h"
 
 #include "document/beforeafter.h"
-#include "engine/mp_settings.h"
+#include "engine/core/settings.h"
 #include "gui/modalseam.h"
 #include "gui/urlopener.h"
 #include "services/argumenttext.h"

@@ -3,11 +3,11 @@
 // and sets the panorama camera back.
 #include "docks/hdralgorithmbrowser.h"
 #include "docks/hdrpanoramaview.h"
+#include "engine/core/settings.h"
 #include "gui/modalseam.h"
 #include "mainwindow/hdrmainwindow.h"
 #include "small_document.h"
 #include "support/test_support.h"
-#include "engine/mp_settings.h"
 #include "tools/options_window.h"
 #include "tools/shortcutmanager.h"
 

@@ -1,6 +1,6 @@
 #include "mainwindow/onlineservices.h"
 
-#include "engine/mp_math.h"
+#include "engine/core/math.h"
 #include "gui/modalseam.h"
 #include "gui/urlopener.h"
 #include "platform/hirescounter.h"

@@ -1,7 +1,7 @@
 #include "services/options_model.h"
 #include "tools/options_window.h"
 
-#include "engine/mp_settings.h"
+#include "engine/core/settings.h"
 #include "services/programsettings.h"
 #include "support/test_support.h"
 

@@ -1,6 +1,6 @@
 #include "tools/options_window.h"
 
-#include "engine/mp_settings.h"
+#include "engine/core/settings.h"
 #include "gui/combobox.h"
 #include "gui/hdrslider.h"
 #include "gui/lineedit.h"

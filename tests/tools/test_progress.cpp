@@ -1,7 +1,7 @@
 #include "services/progress.h"
 #include "tools/progress_thread.h"
 
-#include "engine/mp_progress.h"
+#include "engine/core/progress.h"
 #include "support/test_support.h"
 #include "tools/options_window.h"
 

@@ -1,4 +1,4 @@
-#include "engine/mp_workbuffers.h"
+#include "engine/core/workbuffers.h"
 #include "support/test_support.h"
 #include "tools/textureloader.h"
 

@@ -1,7 +1,7 @@
-#include "engine/mp_dispatcher.h"
-#include "engine/mp_params.h"
-#include "engine/mp_settings.h"
-#include "engine/mp_stencil_tables.h"
+#include "engine/core/dispatcher.h"
+#include "engine/core/params.h"
+#include "engine/core/settings.h"
+#include "engine/stencil/tables.h"
 #include "support/test_support.h"
 #include "tools/usertextures.h"
 

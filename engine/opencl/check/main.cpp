@@ -1,8 +1,8 @@
 // OpenCLCheck: exits 0 when a usable OpenCL GPU device exists, 1 otherwise. The program runs it
 // at start-up in a process of its own, so a runtime that crashes while probing cannot take the
 // program down with it.
-#include "engine/mp_defs.h"
-#include "engine/mp_settings.h"
+#include "engine/core/defs.h"
+#include "engine/core/settings.h"
 #include "engine/opencl/openclmanager.h"
 
 int main()

@@ -3,10 +3,10 @@
 #include "app/projectrecovery.h"
 #include "document/exposure.h"
 #include "document/exposureseries.h"
+#include "engine/core/settings.h"
+#include "gui/modalseam.h"
 #include "mainwindow/hdrmainwindow.h"
 #include "tools/options_window.h"
-#include "engine/mp_settings.h"
-#include "gui/modalseam.h"
 
 #include <gtest/gtest.h>
 

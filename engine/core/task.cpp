@@ -1,0 +1,146 @@
+#include "engine/core/task.h"
+
+#include "engine/core/defs.h"
+#include "engine/core/settings.h"
+
+#include <algorithm>
+
+#include <QFuture>
+#include <QThreadPool>
+#include <QVarLengthArray>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace
+{
+// Lists live for the whole program; a wait empties its list and keeps the storage.
+using TaskList = QVarLengthArray<QFuture<void>, 256>;
+TaskList g_taskLists[MP_MAX_TASKGROUPS];
+
+bool ValidGroup(int group)
+{
+    return group >= 0 && group < MP_MAX_TASKGROUPS;
+}
+
+void Run(MP_TaskFunc func, TaskFuncParams tfp, TaskList& list)
+{
+    list.append(QtConcurrent::run(QThreadPool::globalInstance(), func, tfp));
+}
+
+void Wait(TaskList& list)
+{
+    for (QFuture<void>& f : list)
+        f.waitForFinished();
+    list.clear();
+}
+} // namespace
+
+void MP_RunTask(MP_TaskFunc func, TaskFuncParams tfp)
+{
+    Run(func, tfp, g_taskLists[0]);
+}
+
+void MP_RunTaskInGroup(MP_TaskFunc func, TaskFuncParams tfp, int group)
+{
+    if (ValidGroup(group)) Run(func, tfp, g_taskLists[group]);
+}
+
+void MP_WaitTasks()
+{
+    Wait(g_taskLists[0]);
+}
+
+void MP_WaitTaskGroup(int group)
+{
+    if (ValidGroup(group)) Wait(g_taskLists[group]);
+}
+
+void MP_StartTask(MP_TaskFunc func, TaskFuncParams tfp)
+{
+    if (!MP_UI_GetAbort()) MP_RunTask(func, tfp);
+}
+
+void MP_StartGroupTask(MP_TaskFunc func, TaskFuncParams tfp, int group)
+{
+    if (!MP_UI_GetAbort()) MP_RunTaskInGroup(func, tfp, group);
+}
+
+void MP_WaitForAllTasks()
+{
+    MP_WaitTasks();
+}
+void MP_WaitForTaskGroup(int group)
+{
+    MP_WaitTaskGroup(group);
+}
+
+int MP_PendingTasks(int group)
+{
+    return ValidGroup(group) ? static_cast<int>(g_taskLists[group].size()) : 0;
+}
+
+int MP_StripeEnd(int firstRow, int rows, int i, int n)
+{
+    const int end = firstRow + static_cast<int>(static_cast<double>(i) * rows / n);
+    return end > firstRow + rows ? firstRow + rows : end;
+}
+
+int MP_StripeCount(int rows)
+{
+    const int threads = std::max(1, MP_UI_GetThreadCount());
+    if (threads == 1 || rows <= 1) return 1;
+    const int wanted = std::clamp(rows / MP_MIN_STRIPE_ROWS, threads, MP_STRIPES_PER_THREAD * threads);
+    return std::min(wanted, rows);
+}
+
+namespace
+{
+// One task per non-empty stripe of n stripes, started with the given start function.
+template <typename Start>
+void StartStripes(MP_TaskFunc func, TaskFuncParams tfp, int firstRow, int rows, Start start, int n)
+{
+    int stripeStart = firstRow;
+    for (int i = 1; i <= n; ++i)
+    {
+        const int end = MP_StripeEnd(firstRow, rows, i, n);
+        if (end > stripeStart)
+        {
+            tfp.y_start = stripeStart;
+            tfp.y_end = end;
+            tfp.stripe = i - 1;
+            start(func, tfp);
+        }
+        stripeStart = end;
+    }
+}
+} // namespace
+
+void MP_RunStripes(MP_TaskFunc func, TaskFuncParams tfp, int firstRow, int rows)
+{
+    StartStripes(func, tfp, firstRow, rows, MP_StartTask, MP_StripeCount(rows));
+    MP_WaitForAllTasks();
+}
+
+void MP_RunStripesOf(MP_TaskFunc func, TaskFuncParams tfp, int firstRow, int rows, int stripes)
+{
+    StartStripes(func, tfp, firstRow, rows, MP_StartTask, stripes < 1 ? 1 : stripes);
+    MP_WaitForAllTasks();
+}
+
+void MP_RunGroupStripes(MP_TaskFunc func, TaskFuncParams tfp, int firstRow, int rows, int group)
+{
+    if (group < 0)
+    {
+        if (rows > 0 && !MP_UI_GetAbort())
+        {
+            tfp.y_start = firstRow;
+            tfp.y_end = firstRow + rows;
+            tfp.stripe = 0;
+            func(tfp);
+        }
+        return;
+    }
+    StartStripes(func, tfp, firstRow, rows,
+                 [group](MP_TaskFunc f, TaskFuncParams t) { MP_StartGroupTask(f, t, group); },
+                 MP_StripeCount(rows));
+    MP_WaitForTaskGroup(group);
+}

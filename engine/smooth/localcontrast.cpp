@@ -1,0 +1,525 @@
+#include "engine/smooth/localcontrast.h"
+
+#include "engine/colour/frame.h"
+#include "engine/colour/radial.h"
+#include "engine/core/defs.h"
+#include "engine/core/dispatcher.h"
+#include "engine/core/geometry.h"
+#include "engine/core/kernels.h"
+#include "engine/core/lut.h"
+#include "engine/core/params.h"
+#include "engine/core/settings.h"
+#include "engine/core/spline.h"
+#include "engine/core/workbuffers.h"
+#include "engine/detail/denoise_minmax.h"
+#include "engine/detail/denoise_tables.h"
+#include "engine/image/grey16.h"
+#include "engine/masks/detailmap.h"
+#include "engine/tonemap/blend.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <type_traits>
+
+namespace
+{
+constexpr int kMaxRadius = 500; // the row tables end at offset 500
+constexpr double kUnit = 0.000015259022;
+// The pre-filter bits that write channel weights; without one the weight image stays unwritten.
+constexpr int kPreFilterPowerBits = 0xf00;
+
+// What the row tasks read besides the frame's context.
+struct LocalContrastContext : MP_TaskContext
+{
+    const std::uint16_t* mask = nullptr;
+    int loopstep = 1;
+    int reach = 0; // the largest row half-width used
+    float strength = 0.0f;
+};
+
+inline const LocalContrastContext& Context(const TaskFuncParams& tfp)
+{
+    return static_cast<const LocalContrastContext&>(MP_HeadContext(tfp));
+}
+
+// Sums of the neighbourhood of (x, y): Σw and ΣL w with w the radial times the range weight.
+// `Edge` columns may reach past the picture: they are raised by whole steps into it and cut at
+// its right end, or wrap in panorama mode; rows never wrap.
+template <bool Edge>
+inline void Sums(const LocalContrastContext& c, const Params* p, int x, int y, bool wrap, float& sw,
+                 float& sl)
+{
+    const int w = c.width, h = c.height, r = c.radius, step = c.loopstep;
+    const std::uint16_t* plane = c.luminance;
+    const int l0 = plane[static_cast<std::size_t>(y) * w + x];
+    const float* range = MP_RangeWeightLUT + (65535 - l0); // range[Ln] is the weight of Ln - L0
+    int dy = -r;
+    if (wrap)
+        dy = y - r < 0 ? -y : -r;
+    else if (y + dy < 0)
+        dy += (-(y + dy) + step - 1) / step * step;
+    const int lastRow = y + r >= h - 1 ? h - 1 - y : r;
+    float sumW = 0.0f, sumL = 0.0f;
+    for (; dy <= lastRow; dy += step)
+    {
+        int hw = p->lx[MP_MAX_KERNEL_HEIGHT + dy];
+        hw = hw < 0 ? 0 : (hw > kMaxRadius ? kMaxRadius : hw);
+        const std::uint16_t* row = plane + static_cast<std::size_t>(y + dy) * w;
+        const float* radial = &MP_RadialWeightTable[(dy + MP_RADIAL_WEIGHT_RADIUS) * MP_RADIAL_WEIGHT_SIZE +
+                                                    MP_RADIAL_WEIGHT_RADIUS];
+        auto add = [&](int dx, int col)
+        {
+            const int ln = row[col];
+            const float weight = radial[dx] * range[ln];
+            sumW += weight;
+            sumL += static_cast<float>(ln) * weight;
+        };
+        if (!Edge)
+        {
+            for (int dx = -hw; dx <= hw; dx += step)
+                add(dx, x + dx);
+        }
+        else if (wrap)
+        {
+            for (int dx = -hw; dx <= hw; dx += step)
+            {
+                int col = (x + dx) % w;
+                add(dx, col < 0 ? col + w : col);
+            }
+        }
+        else
+        {
+            int dx = -hw;
+            if (x + dx < 0) dx += (-(x + dx) + step - 1) / step * step;
+            const int last = x + hw >= w - 1 ? w - 1 - x : hw;
+            for (; dx <= last; dx += step)
+                add(dx, x + dx);
+        }
+    }
+    sw = sumW;
+    sl = sumL;
+}
+
+template <bool Edge>
+inline void FastPixel(const LocalContrastContext& c, const Params* p, int x, int y, bool wrap)
+{
+    const std::size_t i = static_cast<std::size_t>(y) * c.width + x;
+    const std::uint16_t* in = c.source + 3 * i;
+    std::uint16_t* out = c.work + 3 * i;
+    const int m = c.mask[i];
+    if (m <= 255)
+    {
+        out[0] = in[0], out[1] = in[1], out[2] = in[2];
+        return;
+    }
+    float sw, sl;
+    Sums<Edge>(c, p, x, y, wrap, sw, sl);
+    const int l0 = c.luminance[i];
+    const float lc = static_cast<float>(l0);
+    const float mean = sl / sw;
+    const float d = lc - mean;
+    const int level = static_cast<int>(d);
+    const float f = MP_ContrastShapeLUT[(level < 0 ? -level : level) & 0xffff] * c.amount[0];
+    const float l1 = mean <= lc ? lc + f : lc - f;
+    const float ratio = static_cast<float>(l1 / (l0 + 65.536));
+    const float v = static_cast<float>(MP_CurveLUT[l0] * m * kUnit);
+    float a = v * ratio + (1.0f - v);
+    if (a < 0.0f) a = 0.0f;
+    // Clipped after the mix: a channel the ratio pushes past full scale is mixed unclipped. (A
+    // degenerate curve from a record can give NaN: it stores 0.)
+    for (int k = 0; k < 3; ++k)
+        out[k] = MP_ClampToSample(static_cast<float>(in[k]) * a);
+}
+
+template <bool Edge>
+inline void GenericPixel(const LocalContrastContext& c, const Params* p, int x, int y, bool wrap, int block)
+{
+    const std::size_t i = static_cast<std::size_t>(y) * c.width + x;
+    const MP_RGBf c0 = MP_LoadSamples(c.source + 3 * i);
+    std::uint16_t* out = c.work + 3 * i;
+    float g = 1.0f;
+    if (p->geometry_needed != 0)
+    {
+        g = MP_GeometryOpacity(x, y, c.width, c.height, block, p);
+        if (g <= 0.0f)
+        {
+            MP_StoreSamples(out, c0);
+            return;
+        }
+    }
+    MP_RGBf e = c0;
+    const int m = c.mask[i];
+    if (m > 255)
+    {
+        float sw, sl;
+        Sums<Edge>(c, p, x, y, wrap, sw, sl);
+        const int lc = c.luminance[i];
+        const float l0 = static_cast<float>(lc * kUnit);
+        const float inv = 1.0f / sw;
+        const float mean = static_cast<float>(sl * kUnit * inv);
+        const float d = l0 - mean;
+        const float f = MP_ContrastShapeLUT[static_cast<int>(std::fabs(d) * 65535.0f) & 0xffff];
+        const float s = c.strength;
+        const float l1 = d >= 0.0f ? l0 + s * f : l0 - s * f;
+        const float ratio = static_cast<float>(l1 / (l0 + 0.001));
+        const float v = static_cast<float>(MP_CurveLUT[lc] * m * kUnit);
+        auto channel = [&](float c0c)
+        {
+            float ec = c0c * ratio;
+            ec = ec < 0.0f ? 0.0f : (ec > 1.0f ? 1.0f : ec);
+            return ec * v + c0c * (1.0f - v);
+        };
+        e = {channel(c0.r), channel(c0.g), channel(c0.b)};
+    }
+    MP_StoreSamples(out, MP_BlendWithWeight(c0, e, g, c.layerMethod, c.opacity));
+}
+
+// Each row in three column zones: only the outer ones can reach past the picture's edges.
+template <class Pixel> void Rows(const TaskFuncParams& tfp, Pixel pixel)
+{
+    const LocalContrastContext& c = Context(tfp);
+    const int w = c.width;
+    const int z1 = c.reach < w ? c.reach : w;
+    const int z2 = w - c.reach - 1 > z1 ? w - c.reach - 1 : z1;
+    for (int y = tfp.y_start; y < tfp.y_end; ++y)
+    {
+        const bool wrap = MP_UI_GetPanoramaMode() != 0;
+        for (int x = 0; x < z1; ++x)
+            pixel(std::true_type{}, x, y, wrap);
+        for (int x = z1; x < z2; ++x)
+            pixel(std::false_type{}, x, y, wrap);
+        for (int x = z2; x < w; ++x)
+            pixel(std::true_type{}, x, y, wrap);
+    }
+}
+
+void GenericRows(TaskFuncParams tfp, int block)
+{
+    const LocalContrastContext& c = Context(tfp);
+    Rows(tfp, [&](auto edge, int x, int y, bool wrap)
+         { GenericPixel<decltype(edge)::value>(c, tfp.params, x, y, wrap, block); });
+}
+
+void FillTables(const TaskFuncParams& tfp, int curveBlock)
+{
+    MP_CurveBlockToLUT(tfp.y_start, tfp.y_end, MP_CurveLUT, tfp.params->p[curveBlock]);
+    float* range = MP_RangeWeightLUT + 65535;
+    for (int i = tfp.y_start; i < tfp.y_end; ++i)
+    {
+        // The shaping power in extended precision, as the device's per-pixel power is sampled.
+        const long double q = static_cast<long double>(i) * 0.000015259022L;
+        MP_ContrastShapeLUT[i] = static_cast<float>(std::pow(q, 1.0L + 4.0L * q));
+        if (i > 65535) continue;
+        range[i] = range[-i] = static_cast<float>(1.0 / (i * kUnit + 0.01));
+    }
+}
+
+// What differs between the heads and the buffer-borrowing entry.
+struct Setup
+{
+    bool masked = false;
+    bool reports = true;
+    MP_TaskFunc table = nullptr;
+    MP_TaskFunc generic = nullptr;
+    int geometryBlock = 4;
+    int layerBlock = 3;
+    float maskBlur = 0.0f;
+    MP_DetailMaskSliders mask; // masked head only
+};
+
+struct Buffers
+{
+    std::uint16_t* mask = nullptr;
+    std::uint16_t* weights = nullptr;
+    std::uint16_t* denoised = nullptr;
+    bool freeDenoised = false; // released as soon as its luminance is taken
+    // The head's own mask is allocated only once the de-noised copy is gone: the two are never
+    // needed at the same time, and nothing is written to the destination before it.
+    bool allocateMask = false;
+};
+
+// The de-noised copy's record: strength 0.5, a flat curve at 1, plain layer, no local adjustments.
+void DeNoiseRecord(Params* copy)
+{
+    copy->p[0][0] = 0.5f;
+    for (int i = 0; i < 6; ++i)
+    {
+        copy->p[1][2 * i] = 0.2f * static_cast<float>(i);
+        copy->p[1][2 * i + 1] = 1.0f;
+    }
+    copy->p[2][0] = 0.0f;
+    copy->p[2][1] = 100.0f;
+    std::memset(copy->p[3], 0, sizeof(copy->p[3]));
+}
+
+// Stages after the buffers: de-noise pass, weights, tables, luminance, detail mask, radial
+// table, rows and (masked head) the display of the mask.
+int Run(const Setup& setup, int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+        int sourcePixelBytes, int pixelBytes, Params* params, Buffers& buffers)
+{
+    const MP_LocalContrastRadius radius = MP_LocalContrastRadiusOf(params);
+    LocalContrastContext c;
+    MP_BeginHead(c, width, height, source, params, setup.layerBlock, setup.geometryBlock);
+    c.radius = radius.r;
+    c.loopstep = radius.loopstep;
+    c.strength = MP_LocalContrastStrength(params->p[1][0]);
+    c.amount[0] = c.strength * 65535.0f;
+    c.work = destination;
+    const float k = static_cast<float>(65535.0f / (static_cast<float>(radius.r) * (radius.r * 2.0f)));
+
+    std::unique_ptr<Params> copy(new (std::nothrow) Params(*params));
+    if (!copy) return MP_OUTOFMEMORY;
+    DeNoiseRecord(copy.get());
+    // The de-noise pass reports in the first tenth of the range (none for the buffer entry). The
+    // span is put back as it was: dividing and multiplying again would let it drift.
+    const int step = g_OperationProgressStep;
+    const float span = g_OperationProgressSpan;
+    if (setup.reports)
+        g_OperationProgressSpan = span / 10.0f;
+    else
+        g_OperationProgressStep = -1;
+    struct RestoreStep
+    {
+        int step;
+        ~RestoreStep() { g_OperationProgressStep = step; }
+    } restore{step};
+    // Without a de-noised copy only its luminances are needed: the de-noise pass writes them into
+    // the plane itself, so the copy never exists. With one the plane comes after the pass, when its
+    // scratch block is gone.
+    const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    using Plane = std::unique_ptr<std::uint16_t, decltype(&std::free)>;
+    const auto allocatePlane = [&]
+    { return Plane(static_cast<std::uint16_t*>(std::malloc(pixels * 2)), &std::free); };
+    Plane plane(nullptr, &std::free);
+    int denoised = MP_OUTOFMEMORY;
+    if (buffers.denoised)
+        denoised = MP_calcPixelDeNoiseMinMax(width, height, source, buffers.denoised, sourcePixelBytes,
+                                             pixelBytes, copy.get());
+    else if ((plane = allocatePlane()))
+        denoised = MP_DeNoiseMinMaxLuminance(width, height, source, plane.get(), copy.get(), params);
+    g_OperationProgressSpan = span;
+    if (denoised != MP_SUCCESS) return denoised;
+    MP_FreeScratchBuffer();
+
+    if (!plane) plane = allocatePlane();
+    if (!plane) return MP_OUTOFMEMORY;
+    c.luminance = plane.get();
+
+    const int flags = MP_UI_GetPreFilterFlags();
+    if (buffers.weights && flags > 0)
+        MP_PreFilterSource(params->p[0][0], buffers.denoised, buffers.weights, width, height,
+                           sourcePixelBytes, pixelBytes);
+    // Flags without a power bit leave the weight image unwritten: the record's weights serve then.
+    c.weights = buffers.weights && flags > 0 && (flags & kPreFilterPowerBits) ? buffers.weights : nullptr;
+
+    TaskFuncParams tfp;
+    tfp.params = params;
+    tfp.task_data = &c;
+    if (!MP_RunTablePhase(setup.table, tfp)) return MP_ABORTED;
+    if (buffers.denoised)
+    {
+        c.source = buffers.denoised;
+        if (!MP_RunSinglePass(MP_TaskAdaptiveLuminance16_LocalContrast, tfp, height)) return MP_ABORTED;
+        c.source = source;
+    }
+    if (buffers.freeDenoised)
+    {
+        std::free(buffers.denoised);
+        buffers.denoised = nullptr;
+    }
+    if (setup.reports) MP_ReportOperationProgress(0.2f);
+    if (buffers.allocateMask)
+    {
+        buffers.mask = static_cast<std::uint16_t*>(std::malloc(pixels * 2));
+        if (!buffers.mask) return MP_OUTOFMEMORY;
+    }
+    c.mask = buffers.mask;
+
+    const int tasks = MP_UI_GetThreadCount();
+    if (setup.masked)
+        MP_ShapeDetailMask(setup.mask.detailPower, setup.mask.brightness, 1.0f, setup.maskBlur,
+                           setup.mask.invert, tasks, width, height, plane.get(), buffers.mask, params);
+    else
+        MP_ShapeDetailMask(0.8f, 0.0f, c.strength, setup.maskBlur, 0, tasks, width, height, plane.get(),
+                           buffers.mask, params);
+    if (MP_UI_GetAbort()) return MP_ABORTED;
+
+    // Every row -r..r over the columns any of them reaches.
+    for (int dy = -radius.r; dy <= radius.r; ++dy)
+    {
+        int hw = params->lx[MP_MAX_KERNEL_HEIGHT + dy];
+        hw = hw < 0 ? 0 : (hw > kMaxRadius ? kMaxRadius : hw);
+        c.reach = hw > c.reach ? hw : c.reach;
+    }
+    MP_RadialWeightSpec radial{c.reach > radius.r ? c.reach : radius.r, k};
+    TaskFuncParams radialTasks;
+    radialTasks.task_data = &radial;
+    MP_RunStripes(MP_TaskFillRadialWeightTable, radialTasks, -radius.r, 2 * radius.r + 1);
+    if (MP_UI_GetAbort()) return MP_ABORTED;
+    if (setup.reports) MP_ReportOperationProgress(0.5f);
+
+    MP_PrepareGeometrySets(width, height, setup.geometryBlock, params);
+    if (setup.reports)
+    {
+        // The rows cover the upper half of the head's range; the context stays so afterwards.
+        g_OperationProgressStart += g_OperationProgressSpan * 0.5f;
+        g_OperationProgressSpan *= 0.5f;
+    }
+    const MP_RowVariants rows{MP_TaskLocalContrastFast, MP_TaskLocalContrastFast, setup.generic,
+                              setup.generic};
+    if (!MP_RunRowRounds(rows, MP_HeadIsGeneric(c, params), tfp, width, height, setup.reports ? 1 : 0))
+        return MP_ABORTED;
+
+    if (setup.masked && !MP_OverlayDetailMask(setup.mask.overlay, width, height, destination, buffers.mask,
+                                              plane.get(), setup.geometryBlock, params))
+        return MP_ABORTED;
+    return MP_SUCCESS;
+}
+
+// The head frame around Run: its own mask, de-noised copy and weight image.
+int RunHead(const Setup& setup, int width, int height, const std::uint16_t* source,
+            std::uint16_t* destination, int sourcePixelBytes, int pixelBytes, Params* params)
+{
+    if (width <= 0 || height <= 0) return MP_SUCCESS;
+    const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    Buffers buffers;
+    buffers.freeDenoised = true;
+    buffers.allocateMask = true;
+    // Only the pre-filter reads the de-noised image itself; without it the luminances suffice.
+    const bool preFilter = MP_UI_GetPreFilterFlags() >= 1;
+    if (preFilter)
+    {
+        buffers.denoised = static_cast<std::uint16_t*>(std::malloc(pixels * 6));
+        buffers.weights = static_cast<std::uint16_t*>(std::malloc(pixels * 6));
+    }
+    int result = MP_OUTOFMEMORY;
+    if (buffers.denoised || !preFilter)
+        result =
+            Run(setup, width, height, source, destination, sourcePixelBytes, pixelBytes, params, buffers);
+    std::free(buffers.mask);
+    std::free(buffers.denoised);
+    std::free(buffers.weights);
+    return result;
+}
+
+Setup PlainSetup(const Params* params)
+{
+    Setup s;
+    s.table = MP_TaskFillLocalContrastLUTs;
+    s.generic = MP_TaskLocalContrast;
+    s.maskBlur = static_cast<float>(params->previewscalingfactor * 20.0);
+    return s;
+}
+} // namespace
+
+float MP_LocalContrastStrength(float p)
+{
+    const float s0 = static_cast<float>(p - 0.25);
+    if (!(s0 > 0.0f)) return static_cast<float>(s0 * 5.0);
+    const float q = static_cast<float>(std::pow(s0 / 0.75, 0.75));
+    float s = static_cast<float>(q * 0.75);
+    if (s > 0.0f) s = static_cast<float>(s * 2.0);
+    return static_cast<float>(s * 5.0);
+}
+
+MP_LocalContrastRadius MP_LocalContrastRadiusOf(const Params* params)
+{
+    const long double v = static_cast<long double>(params->p[0][0]) * 500.0L *
+                          static_cast<long double>(params->previewscalingfactor) *
+                          static_cast<long double>(params->unit_kernel_multiplier);
+    // Above 500 the row tables end; a NaN counts as 0.
+    const int r0 =
+        v > 0.0L ? (v < static_cast<long double>(kMaxRadius) ? static_cast<int>(v) : kMaxRadius) : 0;
+    int step = MP_calcLoopstep(params->loopstep, r0, params);
+    if (step < 1) step = 1;
+    int r = r0 - r0 % step;
+    if (r < 1) r = 1;
+    return {r0, step, r};
+}
+
+void MP_TaskLocalContrast(TaskFuncParams tfp)
+{
+    GenericRows(tfp, 4);
+}
+
+void MP_TaskMaskLocalContrast(TaskFuncParams tfp)
+{
+    GenericRows(tfp, 9);
+}
+
+void MP_TaskLocalContrastFast(TaskFuncParams tfp)
+{
+    const LocalContrastContext& c = Context(tfp);
+    Rows(tfp, [&](auto edge, int x, int y, bool wrap)
+         { FastPixel<decltype(edge)::value>(c, tfp.params, x, y, wrap); });
+}
+
+void MP_TaskFillLocalContrastLUTs(TaskFuncParams tfp)
+{
+    FillTables(tfp, 2);
+}
+
+void MP_TaskFillMaskLocalContrastLUTs(TaskFuncParams tfp)
+{
+    FillTables(tfp, 7);
+}
+
+void MP_TaskAdaptiveLuminance16_LocalContrast(TaskFuncParams tfp)
+{
+    const MP_TaskContext& c = MP_HeadContext(tfp);
+    if (!c.weights || MP_UI_GetPreFilterFlags() <= 0)
+    {
+        MP_TaskLuminance16(tfp);
+        return;
+    }
+    for (int y = tfp.y_start; y < tfp.y_end; ++y)
+    {
+        const std::size_t row = static_cast<std::size_t>(y) * c.width;
+        const std::uint16_t* in = c.source + row * 3;
+        const std::uint16_t* w = c.weights + row * 3;
+        std::uint16_t* out = c.luminance + row;
+        for (int x = 0; x < c.width; ++x, in += 3, w += 3)
+            out[x] = static_cast<std::uint16_t>((static_cast<std::int32_t>(w[0]) * in[0] +
+                                                 static_cast<std::int32_t>(w[1]) * in[1] +
+                                                 static_cast<std::int32_t>(w[2]) * in[2]) >>
+                                                15);
+    }
+}
+
+int MP_calcPixelLocalContrast(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                              int sourcePixelBytes, int pixelBytes, Params* params)
+{
+    return RunHead(PlainSetup(params), width, height, source, destination, sourcePixelBytes, pixelBytes,
+                   params);
+}
+
+int MP_calcPixelMaskLocalContrast(int width, int height, const std::uint16_t* source,
+                                  std::uint16_t* destination, int sourcePixelBytes, int pixelBytes,
+                                  Params* params)
+{
+    Setup s;
+    s.masked = true;
+    s.table = MP_TaskFillMaskLocalContrastLUTs;
+    s.generic = MP_TaskMaskLocalContrast;
+    s.geometryBlock = 9;
+    s.layerBlock = 8;
+    s.mask = MP_ReadDetailMaskSliders(params);
+    s.maskBlur = s.mask.blur;
+    return RunHead(s, width, height, source, destination, sourcePixelBytes, pixelBytes, params);
+}
+
+int MP_LocalContrastIter(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
+                         int sourcePixelBytes, int pixelBytes, Params* params, std::uint16_t* mask,
+                         std::uint16_t* weights, std::uint16_t* denoised)
+{
+    if (!mask || !denoised) return MP_OUTOFMEMORY;
+    if (width <= 0 || height <= 0) return MP_SUCCESS;
+    Setup s = PlainSetup(params);
+    s.reports = false;
+    Buffers buffers{mask, weights, denoised, false};
+    return Run(s, width, height, source, destination, sourcePixelBytes, pixelBytes, params, buffers);
+}
