@@ -3,6 +3,7 @@
 #include "document/exposure.h"
 
 #include "document/alignment_primitives.h"
+#include "document/cropplane.h"
 #include "engine/core/defs.h"
 #include "engine/core/settings.h"
 #include "engine/image/resample.h"
@@ -97,18 +98,6 @@ bool TurnExposure(CExposure& e, Turn turn)
         std::swap(e.m_iPreviewWidth, e.m_iPreviewHeight);
     }
     return true;
-}
-
-// Moves rows top .. bottom - 1, columns left .. right - 1 of a w-wide plane to its front.
-template <typename T> void CropPlane(T* plane, int w, int channels, int left, int top, int right, int bottom)
-{
-    if (!plane) return;
-    const std::size_t out = static_cast<std::size_t>(right - left) * channels;
-    for (int r = 0; r < bottom - top; ++r)
-    {
-        const T* s = plane + (static_cast<std::size_t>(top + r) * w + left) * channels;
-        std::memmove(plane + r * out, s, out * sizeof(T));
-    }
 }
 
 void PreviewSize(int w, int h, int& pw, int& ph)

@@ -2,6 +2,7 @@
 // the de-ghost jobs over the worker job pool.
 #include "document/alignment_passes.h"
 #include "document/alignment_primitives.h"
+#include "document/cropplane.h"
 #include "document/deghost.h"
 #include "document/exposure_prepare.h"
 #include "document/exposureseries.h"
@@ -170,7 +171,11 @@ void CExposureSeries::Align(int fineStart, bool shift, bool rotate, bool zoom, b
         MP_UI_SetVerbose(oldVerbose);
         return;
     }
-    // The master is brought to the middle brightness for the comparison and restored at the end.
+    // The master is brought to the middle brightness for the comparison and restored at the end
+    // from a copy of its samples: the change back rounds and would leave it up to two levels off.
+    // Without memory for the copy it is changed back as it was changed.
+    std::unique_ptr<std::uint16_t[]> masterCopy(new (std::nothrow) std::uint16_t[pixels * 3]);
+    if (masterCopy) std::copy_n(master->m_pImage, pixels * 3, masterCopy.get());
     SeriesProgressText(6, tr("Masterbild wird temporär umbelichtet"), 0);
     const float masterLevel = 1.0f - MP_UI_GetAverageLuminance(static_cast<float>(width),
                                                                static_cast<float>(height), master->m_pImage);
@@ -329,6 +334,7 @@ void CExposureSeries::Align(int fineStart, bool shift, bool rotate, bool zoom, b
             std::printf("Count: %d Cropped Size: %d,%d - %d,%d\n", steps, left, top, right, bottom);
             if (Resize(left, top, right, bottom, false) == 0)
             {
+                CropPlane(masterCopy.get(), width, 3, left, top, right, bottom);
                 width = m_iWidth;
                 height = m_iHeight;
                 previewWidth = m_iPreviewWidth;
@@ -367,7 +373,10 @@ void CExposureSeries::Align(int fineStart, bool shift, bool rotate, bool zoom, b
     if (master)
     {
         SeriesProgressText(6, tr("Masterbild wird wieder hergestellt"), 0);
-        ChangeExposure(params, width, height, master->m_pImage, master->m_pImage, masterLevel, 0.5f);
+        if (masterCopy)
+            std::copy_n(masterCopy.get(), static_cast<std::size_t>(width) * height * 3, master->m_pImage);
+        else
+            ChangeExposure(params, width, height, master->m_pImage, master->m_pImage, masterLevel, 0.5f);
     }
 
     SeriesProgressText(6, tr("Erstelle Preview Belichtungsreihe"), 0);

@@ -393,12 +393,17 @@ void HDRTimelineDockWidget::ReadPoint(const QString& folder, std::vector<std::ui
 {
     thumbnail.assign(std::size_t(kThumbBytes / 2), std::uint16_t(0));
     QFile data(folder + QStringLiteral("undo.dat"));
-    // A file of another size is not a thumbnail this program wrote: the entry stays black.
-    if (data.size() == kThumbBytes && data.open(QIODevice::ReadOnly))
+    // The thumbnail is the file's first 115,200 bytes; a shorter file holds none, and its entry
+    // stays black rather than showing part of a picture.
+    if (data.size() >= kThumbBytes && data.open(QIODevice::ReadOnly))
     {
-        data.read(reinterpret_cast<char*>(thumbnail.data()), kThumbBytes);
-        for (std::uint16_t& sample : thumbnail)
-            sample = qFromLittleEndian(sample);
+        if (data.read(reinterpret_cast<char*>(thumbnail.data()), kThumbBytes) == kThumbBytes)
+        {
+            for (std::uint16_t& sample : thumbnail)
+                sample = qFromLittleEndian(sample);
+        }
+        else
+            std::fill(thumbnail.begin(), thumbnail.end(), std::uint16_t(0));
     }
     text = QSettings(folder + QStringLiteral("datetime.ini"), QSettings::IniFormat)
                .value(QStringLiteral("datetime"))

@@ -3687,6 +3687,18 @@
         <translation>Dunkelt die Bildränder wie ein Objektiv ab oder hellt sie auf, auf Wunsch mit einer Tönung.</translation>
     </message>
     <message>
+        <source>tooltip SM Chromatischer Zoom Kanal</source>
+        <translation>Skaliert diesen Farbkanal um das Zentrum, zum Rand hin zunehmend: nach rechts wird er kleiner, nach links größer.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Chromatischer Zoom Zentrum</source>
+        <translation>Der Punkt, um den die Farbkanäle skaliert werden, meist die optische Achse in der Bildmitte.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticZoom</source>
+        <translation>Verschiebt die Farbkanäle zum Rand hin gegeneinander: erzeugt Farbsäume wie ein Objektiv oder gleicht sie aus.</translation>
+    </message>
+    <message>
         <source>tooltip SM Zentrumslicht Mitte</source>
         <translation>Hellt die Bildmitte auf oder dunkelt sie ab.</translation>
     </message>

@@ -8027,6 +8027,30 @@
         <translation>Darkens or lightens the edges of the picture like a lens does, with a tint if you wish.</translation>
     </message>
     <message>
+        <source>Chromatischer Zoom</source>
+        <translation>Chromatic zoom</translation>
+    </message>
+    <message>
+        <source>größer</source>
+        <translation>larger</translation>
+    </message>
+    <message>
+        <source>kleiner</source>
+        <translation>smaller</translation>
+    </message>
+    <message>
+        <source>tooltip SM Chromatischer Zoom Kanal</source>
+        <translation>Scales this colour channel about the centre, more and more towards the edge: to the right it gets smaller, to the left larger.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Chromatischer Zoom Zentrum</source>
+        <translation>The point the colour channels are scaled about, usually the optical axis in the middle of the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticZoom</source>
+        <translation>Shifts the colour channels against each other towards the edge: adds colour fringes as a lens does, or cancels them.</translation>
+    </message>
+    <message>
         <source>tooltip SM Zentrumslicht Mitte</source>
         <translation>Lightens or darkens the middle of the picture.</translation>
     </message>

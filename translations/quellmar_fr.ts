@@ -8027,6 +8027,30 @@
         <translation>Assombrit ou éclaircit les bords de l'image comme un objectif, avec une teinte si on le souhaite.</translation>
     </message>
     <message>
+        <source>Chromatischer Zoom</source>
+        <translation>Zoom chromatique</translation>
+    </message>
+    <message>
+        <source>größer</source>
+        <translation>plus grand</translation>
+    </message>
+    <message>
+        <source>kleiner</source>
+        <translation>plus petit</translation>
+    </message>
+    <message>
+        <source>tooltip SM Chromatischer Zoom Kanal</source>
+        <translation>Met ce canal de couleur à l'échelle autour du centre, de plus en plus vers le bord : vers la droite il rapetisse, vers la gauche il grandit.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Chromatischer Zoom Zentrum</source>
+        <translation>Le point autour duquel les canaux de couleur sont mis à l'échelle, en général l'axe optique au milieu de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticZoom</source>
+        <translation>Décale les canaux de couleur les uns par rapport aux autres vers le bord : crée des franges colorées comme un objectif, ou les corrige.</translation>
+    </message>
+    <message>
         <source>tooltip SM Zentrumslicht Mitte</source>
         <translation>Éclaircit ou assombrit le milieu de l'image.</translation>
     </message>

@@ -1309,8 +1309,9 @@ __kernel void MP_calcPixelChannelSmooth(uint width, uint rows, __global const us
 #endif
 
 #ifndef CL_DISABLE_PixelVeilingGlare
-// Veiling glare: each channel pushed away from its mean by |mean - c0|^(1 - s / 2), mixed by the
-// strength s = p[1][0], by the curve of block 2; layer block 3, local adjustments of block 4.
+// Veiling glare: each channel pushed away from its mean by |mean - c0|^(1 - s / 2) (the distance
+// in whole levels), mixed by the strength s = p[1][0], by the curve of block 2; layer block 3,
+// local adjustments of block 4.
 __kernel void MP_calcPixelVeilingGlare(uint width, uint rows, __global const ushort* src, __global ushort* dst,
                                        __global const Params* params)
 {
@@ -1325,7 +1326,12 @@ __kernel void MP_calcPixelVeilingGlare(uint width, uint rows, __global const ush
     {
         const float strength = params->p[1][0];
         const float4 diff = s.sum / s.sw - c0;
-        const float4 colore = c0 - sign(diff) * native_powr(fabs(diff), 1.0f - strength * 0.5f);
+        // The distance in whole levels, as the head reads its table: the float residue of the
+        // weighted mean on a flat window, which the power below 1 would magnify, pushes nothing.
+        const float4 levels = min(floor(fabs(diff) * 65535.0f), 65535.0f);
+        const float4 push = select((float4)(0.0f), native_powr(levels * MP_K16, 1.0f - strength * 0.5f),
+                                   isgreater(levels, (float4)(0.0f)));
+        const float4 colore = c0 - sign(diff) * push;
         r = mix(c0, clamp(mix(c0, colore, strength), 0.0f, 1.0f), SPLINECALL(l0, params));
     }
     MP_storePixel(dst, width, x, y, MP_blendNeighbourhood(c0, r, x, y, (int)width, 3, 4, params));

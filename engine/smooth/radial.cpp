@@ -37,6 +37,9 @@ struct RadialContext : MP_TaskContext
 MP_RGBf Arc(const RadialContext& c, const Params*, int x, int y, MP_RGBf c0)
 {
     const int n = c.radius;
+    // Without a turn every sample would stand on the pixel itself, but the truncated positions of
+    // the table's sine and cosine land about half of them on a neighbour: the pixel is the mean.
+    if (c.increment == 0) return c0;
     const float cx = c.amount[kCentreX], cy = c.amount[kCentreY];
     const float dx = static_cast<float>(x) - cx, dy = static_cast<float>(y) - cy;
     const float l = std::sqrt(dx * dx + dy * dy);

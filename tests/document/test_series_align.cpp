@@ -159,10 +159,9 @@ TEST_F(SeriesAlign, OnlyTheMasterGivesNoJobsAndIsRestored)
               std::string::npos)
         << log;
     EXPECT_EQ(log.find("Alignment Pass 3"), std::string::npos);
-    // Changed there and back.
-    EXPECT_EQ(CountOperations("MP_calcPixelReExposePicture"), 2);
-    for (std::size_t i = 0; i < before.size(); ++i)
-        ASSERT_NEAR(master->m_pImage[i], before[i], 1) << i;
+    // Changed for the passes, put back from its copy.
+    EXPECT_EQ(CountOperations("MP_calcPixelReExposePicture"), 1);
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), master->m_pImage));
     // The preview is rebuilt from the full image.
     EXPECT_EQ(JobsOf(5), 1);
     EXPECT_NE(master->m_pPreviewImage[0], 0);
@@ -280,8 +279,8 @@ TEST_F(SeriesAlign, DarkAndBrightExposuresAreChangedMeanwhile)
     std::vector<CExposure*> list = MakeSeries(series, 2);
     std::fill_n(list[1]->m_pImage, 64 * 48 * 3, std::uint16_t{300});
     Align(series, true, false, false, false, false, false);
-    // Master there and back, the dark exposure there and back.
-    EXPECT_EQ(CountOperations("MP_calcPixelReExposePicture"), 4);
+    // The master there (back from its copy), the dark exposure there and back.
+    EXPECT_EQ(CountOperations("MP_calcPixelReExposePicture"), 3);
     EXPECT_TRUE(Logged(6, "IMG_11.tif wird temporär umbelichtet", 0));
     for (int i = 0; i < 64 * 48 * 3; ++i)
         ASSERT_NEAR(list[1]->m_pImage[i], 300, 1);
@@ -321,6 +320,7 @@ TEST_F(SeriesAlign, AutoCropCutsOnlyWhatTheShiftLeftEmpty)
     }
     CExposureSeries series;
     std::vector<CExposure*> list = MakeSeries(series, 2, 640, 520);
+    const std::vector<std::uint16_t> before(list[0]->m_pImage, list[0]->m_pImage + 640 * 520 * 3);
     g_script = [](CAlignmentThread& job)
     {
         job.m_iLeft = 7;
@@ -332,6 +332,12 @@ TEST_F(SeriesAlign, AutoCropCutsOnlyWhatTheShiftLeftEmpty)
     EXPECT_EQ(series.m_iHeight, 516);
     EXPECT_EQ(list[0]->m_iWidth, 633);
     EXPECT_EQ(list[1]->m_iHeight, 516);
+    // The master comes back as its own crop, sample for sample.
+    for (int y = 0; y < 516; ++y)
+        ASSERT_TRUE(std::equal(list[0]->m_pImage + std::size_t(y) * 633 * 3,
+                               list[0]->m_pImage + std::size_t(y + 1) * 633 * 3,
+                               before.begin() + (std::size_t(y) * 640 + 7) * 3))
+            << y;
 }
 
 TEST_F(SeriesAlign, NoMemoryForTheMasterBitmapLeavesTheMasterAlone)
@@ -395,32 +401,35 @@ TEST_F(SeriesAlign, RealPassesBringAShiftedExposureOntoTheMaster)
 
     EXPECT_TRUE(Logged(6, "IMG_11.tif wurde erfolgreich ausgerichtet", 0));
     // Apart from the 5 columns on the right and the 4 rows at the top that the shift repeats, the
-    // exposure is the master again; the master itself is back within one step.
+    // exposure is the master again; the master itself is back exactly.
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
         {
             const std::size_t i = (std::size_t(y) * w + x) * 3;
             if (y >= 4 && x < w - 5) ASSERT_EQ(list[1]->m_pImage[i], original[i]) << x << "," << y;
-            ASSERT_NEAR(list[0]->m_pImage[i], original[i], 1) << x << "," << y;
+            ASSERT_EQ(list[0]->m_pImage[i], original[i]) << x << "," << y;
         }
 }
 
-TEST_F(SeriesAlign, TheEnginesReExposureRestoresTheMaster)
+// The engine's re-exposure truncates both ways and does not invert bit for bit (a sample came back
+// up to two levels lower); the master the passes leave is the one they were given, exactly, with
+// each pass and with several iterations.
+TEST_F(SeriesAlign, TheMasterIsRestoredBitForBit)
 {
     const PixelOperationRunner recording = SetPixelOperationRunner(nullptr);
-    CExposureSeries series;
-    CExposure* master = MakeSeries(series, 1)[0];
-    const std::vector<std::uint16_t> before(master->m_pImage, master->m_pImage + 64 * 48 * 3);
-    Align(series, true, false, false, false, false, false);
-    SetPixelOperationRunner(recording);
-    // The head truncates both ways, so a sample may come back two steps lower, never more.
-    int changed = 0;
-    for (std::size_t i = 0; i < before.size(); ++i)
+    const struct
     {
-        ASSERT_LE(master->m_pImage[i], before[i]) << i;
-        ASSERT_GE(master->m_pImage[i] + 2, before[i]) << i;
-        changed += master->m_pImage[i] != before[i];
+        bool shift, rotate, micro, repeated;
+    } cases[] = {{true, false, false, false}, {false, true, false, true}, {true, true, true, true}};
+    for (const auto& c : cases)
+    {
+        CExposureSeries series;
+        CExposure* master = MakeSeries(series, 2)[0];
+        const std::vector<std::uint16_t> before(master->m_pImage, master->m_pImage + 64 * 48 * 3);
+        Align(series, c.shift, c.rotate, false, false, c.micro, c.repeated);
+        EXPECT_TRUE(std::equal(before.begin(), before.end(), master->m_pImage))
+            << c.shift << c.rotate << c.micro << c.repeated;
     }
-    EXPECT_LT(changed, static_cast<int>(before.size()));
+    SetPixelOperationRunner(recording);
 }
 } // namespace

@@ -828,7 +828,7 @@ TEST(FxContract, FactoryDefinitionsMatchTheHeads)
 
 TEST(FxContract, OpticsDefinitionsMatchTheHeads)
 {
-    ExpectDefinitionsMatch("smooth_optics.xml", Keys(), 7);
+    ExpectDefinitionsMatch("smooth_optics.xml", Keys(), 8);
 }
 
 TEST(FxContract, BlurDefinitionsMatchTheHeads)

@@ -24,6 +24,7 @@
 #include "engine/tonemap/lighttuner.h"
 #include "test_tm_support.h"
 
+#include <FreeImage.h>
 #include <QFile>
 #include <QLibrary>
 
@@ -247,6 +248,36 @@ using Image = std::vector<std::uint16_t>;
 using Head = int (*)(int, int, const std::uint16_t*, std::uint16_t*, int, int, Params*);
 
 // The kernel of that name on the device, with the arguments the OpenCL manager passes.
+// A photo of the test-photo package as RGB48 (each 8-bit level times 257), top row first; empty
+// when it cannot be read.
+Image Photo(const char* name, int& w, int& h)
+{
+    const std::string path = std::string("/usr/lib/python3/dist-packages/skimage/data/") + name;
+    FIBITMAP* file = FreeImage_Load(FreeImage_GetFileType(path.c_str()), path.c_str());
+    FIBITMAP* rgb = file ? FreeImage_ConvertTo24Bits(file) : nullptr;
+    Image image;
+    if (rgb)
+    {
+        w = static_cast<int>(FreeImage_GetWidth(rgb));
+        h = static_cast<int>(FreeImage_GetHeight(rgb));
+        image.resize(static_cast<std::size_t>(w) * h * 3);
+        for (int y = 0; y < h; ++y)
+        {
+            const BYTE* row = FreeImage_GetScanLine(rgb, h - 1 - y);
+            for (int x = 0; x < w; ++x)
+            {
+                std::uint16_t* px = &image[TmTest::PixelAt(w, x, y)];
+                px[0] = static_cast<std::uint16_t>(row[3 * x + FI_RGBA_RED] * 257);
+                px[1] = static_cast<std::uint16_t>(row[3 * x + FI_RGBA_GREEN] * 257);
+                px[2] = static_cast<std::uint16_t>(row[3 * x + FI_RGBA_BLUE] * 257);
+            }
+        }
+        FreeImage_Unload(rgb);
+    }
+    if (file) FreeImage_Unload(file);
+    return image;
+}
+
 Image RunKernel(Device& d, const char* name, int w, int h, const Image& src, const Params* p)
 {
     Image gpu(src.size());
@@ -857,6 +888,88 @@ TEST(KernelSource, EdgePreservingTwinsFollowTheirHeads)
                     EXPECT_GT(TmTest::MaxDifference(cpu, src), 2 * tolerance) << t.name;
                 }
             }
+    MP_UI_SetPanoramaMode(0);
+}
+
+namespace
+{
+// The glare's record for a radius in pixels, with its curve at full effect in the middle tones.
+std::unique_ptr<Params> GlareRecord(int radius, float strength, int panorama, int w, int h)
+{
+    auto p = TmTest::Record(3);
+    p->p[0][0] = static_cast<float>(radius) / 500.0f;
+    p->p[1][0] = strength;
+    TmTest::Curve(p.get(), 2, {1, 1, 1, 1, 1, 1});
+    const float* k = p->p[2];
+    MP_SplineCoefficients(k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5], k[7], k[9], k[11], p.get());
+    p->gpu_loopstep_mulitplier = p->cpu_loopstep_mulitplier = 100.0f;
+    p->width = w, p->height = h;
+    p->panoramamode = panorama;
+    MP_UI_SetPanoramaMode(panorama);
+    MP_CalcDiscKernel(radius, p.get());
+    return p;
+}
+} // namespace
+
+// The glare twin on uniform pictures: the float weighted mean differs from the colour by a residue
+// far below a level, which the power below 1 (strength 1: the square root) would blow up to
+// levels; as on the host it pushes nothing, and both paths give the same picture. The narrow
+// picture in panorama mode wraps its window round and round.
+TEST(KernelSource, GlareTwinKeepsUniformPicturesLikeTheHead)
+{
+    Device& d = TheDevice();
+    ASSERT_NE(d.program, nullptr) << d.log;
+    TmTest::Engine(3);
+    const struct
+    {
+        int w, h;
+        int radius;
+        int panorama;
+        std::uint16_t r, g, b;
+    } cases[] = {{4, 6, 20, 1, 30000, 30000, 30000},
+                 {4, 6, 20, 0, 30000, 30000, 30000},
+                 {40, 30, 20, 1, 20000, 30000, 40000},
+                 {40, 30, 6, 0, 65535, 1, 47111},
+                 {17, 9, 12, 1, 12345, 54321, 777}};
+    for (const auto& c : cases)
+        for (float strength : {0.6f, 1.0f})
+        {
+            auto p = GlareRecord(c.radius, strength, c.panorama, c.w, c.h);
+            const Image src = TmTest::Uniform(c.w, c.h, c.r, c.g, c.b);
+            Image cpu(src.size());
+            ASSERT_EQ(MP_calcPixelVeilingGlare(c.w, c.h, src.data(), cpu.data(), 6, 6, p.get()), MP_SUCCESS);
+            const Image gpu = RunKernel(d, "MP_calcPixelVeilingGlare", c.w, c.h, src, p.get());
+            EXPECT_EQ(TmTest::MaxDifference(cpu, gpu), 0)
+                << c.w << "x" << c.h << " panorama " << c.panorama << " strength " << strength;
+            EXPECT_EQ(TmTest::MaxDifference(cpu, src), 0) << c.w << "x" << c.h << " strength " << strength;
+        }
+    MP_UI_SetPanoramaMode(0);
+}
+
+// On a photo the twin still weighs by its narrower Gaussian and float luminances (see above), so
+// its mean, and with it the push, differs where the window holds edges: on the cat photo of the
+// test-photo package (451 x 300) by up to 990 levels at radius 6 and 1,135 at radius 20, with or
+// without the panorama wrap, where the effect itself moves the picture by 15,700 and 20,400.
+// 1,200 allowed, and the effect at least ten times that.
+TEST(KernelSource, GlareTwinStaysNearTheHeadOnAPhoto)
+{
+    Device& d = TheDevice();
+    ASSERT_NE(d.program, nullptr) << d.log;
+    int w = 0, h = 0;
+    const Image photo = Photo("chelsea.png", w, h);
+    ASSERT_FALSE(photo.empty()) << "the test photos of python3-skimage are needed";
+    TmTest::Engine(3);
+    for (int radius : {6, 20})
+        for (int panorama : {0, 1})
+        {
+            auto p = GlareRecord(radius, 0.6f, panorama, w, h);
+            Image cpu(photo.size());
+            ASSERT_EQ(MP_calcPixelVeilingGlare(w, h, photo.data(), cpu.data(), 6, 6, p.get()), MP_SUCCESS);
+            const Image gpu = RunKernel(d, "MP_calcPixelVeilingGlare", w, h, photo, p.get());
+            const int apart = TmTest::MaxDifference(cpu, gpu);
+            EXPECT_LE(apart, 1200) << "radius " << radius << " panorama " << panorama;
+            EXPECT_GT(TmTest::MaxDifference(cpu, photo), 10 * apart) << "radius " << radius;
+        }
     MP_UI_SetPanoramaMode(0);
 }
 

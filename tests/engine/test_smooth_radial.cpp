@@ -21,25 +21,27 @@ std::unique_ptr<Params> Radial(float length, float turn)
 }
 } // namespace
 
-// No turn puts every sample on the pixel itself, up to the 16-bit quantisation of the angle, which
-// lands the samples of about half the pixels (those whose truncated position falls just short of
-// their own column or row) on a neighbour: on a ramp the result stays within one pixel's step. No
-// samples at all keep the pixel exactly.
+// No turn, or no samples at all, keep every pixel: the truncated sample positions must not land
+// the pixels whose circle position falls just short of their own column or row on a neighbour
+// (on noise that moved about half the samples by thousands of levels).
 TEST(RadialBlur, NoTurnOrNoSamplesLeaveThePicture)
 {
     Engine(3);
     const int w = 40, h = 30;
-    Image ramp(static_cast<std::size_t>(w) * h * 3);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            for (int c = 0; c < 3; ++c)
-                ramp[PixelAt(w, x, y) + c] = static_cast<std::uint16_t>(1000 + 100 * x + 37 * y + 5000 * c);
-    auto p = Radial(0.8f, 0.5f);
-    const Image still = ApplyHead(MP_calcPixelRadialBlur, ramp, w, h, p.get());
-    EXPECT_LE(MaxDifference(still, ramp), 138);
     const Image src = Noise(w, h, 51);
-    p = Radial(0.0f, 0.1f);
-    EXPECT_LE(MaxDifference(ApplyHead(MP_calcPixelRadialBlur, src, w, h, p.get()), src), 1);
+    const struct
+    {
+        float length, turn;
+    } cases[] = {{0.8f, 0.5f}, {1.0f, 0.5f}, {0.0f, 0.1f}};
+    for (const auto& c : cases)
+    {
+        auto p = Radial(c.length, c.turn);
+        EXPECT_LE(MaxDifference(ApplyHead(MP_calcPixelRadialBlur, src, w, h, p.get()), src), 1)
+            << c.length << " " << c.turn;
+    }
+    // Slightly off the middle the arc is short but real, and the picture moves.
+    auto p = Radial(1.0f, 0.45f);
+    EXPECT_GT(MaxDifference(ApplyHead(MP_calcPixelRadialBlur, src, w, h, p.get()), src), 1000);
 }
 
 // A bright dot right of the centre on the centre row: the pixels whose arcs pass over it lie on

@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -52,7 +53,6 @@ const QSet<QString> kRunByTheProgram = {
     "MP_calcPixelReExposePicture",        // matches the exposures of a series
     "MP_calcPixelColorSpaceConversion",   // converts pictures into the working colour space
     "MP_calcPixelColorBalance",           // its callers fill its blocks and run it by name
-    "MP_calcPixelChromaticZoom",          // the RAW adjustment runs it with its correction amounts
     "MP_calcPixelSubSharpen",             // steps of the look's detail passes, without a layer block
     "MP_calcPixelSubDeNoiseAverage",
     "MP_calcPixelAging", // the Velorin mood step runs it with its own age strength and toning
@@ -162,6 +162,40 @@ TEST(FactoryEffects, EveryFactoryPresetRunsDefinedEffects)
         presets += any;
     }
     EXPECT_GT(presets, 0);
+}
+
+// Every text a page of the base package shows: English and French for all, German for the keys
+// (the other texts are German already). Controls hidden from the page show nothing. A page added
+// without its texts shows keys such as "tooltip SM ...".
+TEST(FactoryEffects, EveryShownTextOfTheBasePackageIsTranslated)
+{
+    const QDomDocument document = ReadDocument(BaseEffectFile());
+    const QRegularExpression letter(QStringLiteral("\\p{L}"));
+    for (const char* language : {"de", "en", "fr"})
+    {
+        QTranslator catalogue;
+        ASSERT_TRUE(catalogue.load(TestSupport::ProgramDir() + "/translations/quellmar_" + language + ".qm"));
+        QStringList missing;
+        for (const QDomElement& op : EffectXml::ElementsBelow(document.documentElement(), "operator"))
+        {
+            QList<QDomElement> shown = {op};
+            for (QDomNode n = op.firstChild(); !n.isNull(); n = n.nextSibling())
+                if (n.isElement() && n.toElement().attribute("visible") != "0") shown << n.toElement();
+            for (const QDomElement& e : shown)
+                for (const char* attribute : {"name", "tooltip", "low", "high"})
+                {
+                    const QString text = e.attribute(attribute);
+                    // Numbers read the same in every language.
+                    if (!text.contains(letter) ||
+                        (QByteArray(language) == "de" && !text.startsWith("tooltip ")))
+                        continue;
+                    if (catalogue.translate("PPOperators.xml", text.toUtf8().constData()).isEmpty())
+                        missing << op.attribute("kernel") + ": " + text;
+                }
+        }
+        missing.removeDuplicates();
+        EXPECT_TRUE(missing.isEmpty()) << language << ": " << missing.join(" | ").toStdString();
+    }
 }
 
 TEST(FactoryEffects, TheAssembledFileIsValidAgainstItsDocumentType)

@@ -190,6 +190,42 @@ TEST(TimelineRules, TitlesAndPointsToRemove)
             << c.size << " " << c.free << " " << c.last << " " << c.maxPoints;
 }
 
+// A point's thumbnail is the first 115,200 bytes of its "undo.dat" (160 x 120 RGB48, little
+// endian); bytes beyond are left, and a file too short to hold one keeps the entry black.
+TEST(TimelineRules, ThumbnailIsTheFilesFirstBytes)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = dir.path() + "/";
+    QByteArray picture(115200, Qt::Uninitialized);
+    for (int i = 0; i < picture.size(); ++i)
+        picture[i] = char(i * 7 + i / 251);
+    std::vector<std::uint16_t> expected(57600);
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        expected[i] =
+            std::uint16_t(std::uint8_t(picture[int(2 * i)]) | std::uint8_t(picture[int(2 * i + 1)]) << 8);
+    const std::vector<std::uint16_t> black(57600, 0);
+    const struct
+    {
+        QByteArray contents;
+        bool shown;
+    } cases[] = {
+        {picture, true},
+        {picture + QByteArray(1, 'x'), true},
+        {picture + QByteArray(4096, 'x'), true},
+        {picture.left(115199), false},
+        {QByteArray(), false},
+    };
+    for (const auto& c : cases)
+    {
+        WriteText(folder + "undo.dat", c.contents);
+        std::vector<std::uint16_t> thumbnail(3, 1);
+        QString text;
+        HDRTimelineDockWidget::ReadPoint(folder, thumbnail, text);
+        EXPECT_TRUE(thumbnail == (c.shown ? expected : black)) << c.contents.size();
+    }
+}
+
 TEST_F(UndoPoints, APointHoldsItsProjectPicturesAndText)
 {
     LoadDocument(5);
