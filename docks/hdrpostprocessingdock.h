@@ -191,7 +191,27 @@ public:
     int effectCount() const { return int(m_vEffectItems.size()); }
     const SPostProcessingOperator& effectDefinition(int index) const { return m_vEffectDefinitions[index]; }
     QListWidgetItem* effectItem(int index) const { return m_vEffectItems[index]; }
-    const SEffectPage& effectPage(int index) const { return m_vEffectPages[index]; }
+    // The page's controls, built on the first call: a page costs its widgets only once somebody
+    // looks at it or its controls.
+    const SEffectPage& effectPage(int index);
+    bool isEffectPageBuilt(int index) const
+    {
+        return index >= 0 && index < m_vPageBuilt.size() && m_vPageBuilt[index];
+    }
+    void buildAllEffectPages();
+
+    // Milliseconds and counts of the builder's parts: what the timing report of the last document
+    // showed, and what building pages on demand has taken since the dock was made.
+    struct SPageTimer
+    {
+        double ms = 0.0;
+        int count = 0;
+    };
+    struct SPageTimes
+    {
+        SPageTimer init, base, combo, geo, slider, spline, line, pos, color;
+    };
+    const SPageTimes& onDemandPageTimes() const { return m_OnDemandPageTimes; }
     const QStringList& kernelNames() const { return m_EffectDefinitions.kernelNames(); }
     const QStringList& categories() const { return m_lCategories; }
 
@@ -525,7 +545,7 @@ private:
     void SetDynamicStyleSheets();
 
     // Page builder steps for one effect.
-    struct SPageTimes;
+    void buildEffectPage(int index, SPageTimes& times);
     void buildCombos(const SEffectDefinition& definition, QGroupBox* box, QVBoxLayout* layout,
                      SEffectPage& page, bool& hasControls);
     void buildGeometries(const SEffectDefinition& definition, QGroupBox* box, QVBoxLayout* layout,
@@ -656,6 +676,10 @@ private:
     std::vector<SPostProcessingOperator> m_vEffectDefinitions;
     QVarLengthArray<QListWidgetItem*, 256> m_vEffectItems;
     QVarLengthArray<SEffectPage, 256> m_vEffectPages;
+    QVarLengthArray<bool, 256> m_vPageBuilt;
+    SPageTimes m_OnDemandPageTimes;
+    // Once geometries were copied, every page's paste button is enabled, also on pages built later.
+    bool m_bGeometryClipboardFilled = false;
     QStringList m_lCategories;
     QMap<QString, QList<QListWidgetItem*>> m_mapCategoryItems;
     QVarLengthArray<bool, 256> m_vOperatorChecked;

@@ -179,7 +179,7 @@ void HDRPostProcessingDockWidget::parameterValueChanged()
 {
     const int row = m_pOperatorListWidget->currentRow();
     if (m_pOperatorListWidget->count() == 0 || row < 0 || m_vEffectPages.isEmpty()) return;
-    const SEffectPage& page = m_vEffectPages[effectIndexOfStackRow(row)];
+    const SEffectPage& page = effectPage(effectIndexOfStackRow(row));
     const int k = page.entryIndexOf(sender());
     if (k < 0) return;
     SPostProcessingOperator* record = pageRecord(row, page);
@@ -252,7 +252,7 @@ void HDRPostProcessingDockWidget::sliderButtonPressed()
     const int row = m_pOperatorListWidget->currentRow();
     if (row >= 0 && !m_vEffectPages.isEmpty())
     {
-        const SEffectPage& page = m_vEffectPages[effectIndexOfStackRow(row)];
+        const SEffectPage& page = effectPage(effectIndexOfStackRow(row));
         for (int j = 0; j < page.sliderButtons.size(); ++j)
             if (page.sliderButtons[j] == sender() && j < page.sliders.size())
             {
@@ -319,6 +319,7 @@ void HDRPostProcessingDockWidget::animateSlider(int row, const SEffectPage& page
 
 void HDRPostProcessingDockWidget::copyGeometries(const HDRPositionPicker* picker)
 {
+    m_bGeometryClipboardFilled = true;
     for (const SEffectPage& page : m_vEffectPages)
         for (QPushButton* paste : page.geometryPasteButtons)
             if (paste) paste->setEnabled(true);
@@ -341,7 +342,7 @@ void HDRPostProcessingDockWidget::geometryButtonPressed()
     };
     const int row = m_pOperatorListWidget->currentRow();
     if (row < 0 || m_vEffectPages.isEmpty()) return;
-    const SEffectPage& page = m_vEffectPages[effectIndexOfStackRow(row)];
+    const SEffectPage& page = effectPage(effectIndexOfStackRow(row));
     const QObject* from = sender();
     EAction action = eNone;
     HDRPositionPicker* picker = nullptr;

@@ -136,7 +136,7 @@ void HDRPostProcessingDockWidget::layermodeTypBrowserButtonClicked()
     const int index = effectIndexOfStackRow(row);
     if (index < 0 || index >= m_vEffectPages.size()) return;
     GUI::CComboBox* combo = nullptr;
-    for (GUI::CComboBox* candidate : m_vEffectPages[index].comboBoxes)
+    for (GUI::CComboBox* candidate : effectPage(index).comboBoxes)
         if (!candidate->isHidden())
         {
             combo = candidate;

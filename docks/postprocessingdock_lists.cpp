@@ -290,6 +290,12 @@ void HDRPostProcessingDockWidget::InitializeFilterStack()
 
     m_pEffectPagesWidget = new QStackedWidget(contentWidget());
     contentLayout()->addWidget(m_pEffectPagesWidget);
+    // Whichever way a page comes to the front, it has its controls.
+    connect(m_pEffectPagesWidget, &QStackedWidget::currentChanged, this,
+            [this](int index)
+            {
+                if (index >= 0 && index < m_vEffectPages.size()) effectPage(index);
+            });
 }
 
 QPushButton* HDRPostProcessingDockWidget::filterButton(ECategory category) const

@@ -63,12 +63,19 @@ HDRPositionPicker* MakePicker(int mode, const QString& caption, unsigned categor
     return picker;
 }
 
-// Milliseconds and count of one part of the builder, summed over a document.
-struct STimer
+// The builder gives a page a control when it has any slider, line, position, spline or colour, or a
+// visible combo or geometry; otherwise the page gets the no-parameters label.
+bool HasControls(const SEffectDefinition& d)
 {
-    double ms = 0.0;
-    int count = 0;
-};
+    if (!d.sliders.isEmpty() || !d.lines.isEmpty() || !d.positions.isEmpty() || !d.splines.isEmpty() ||
+        !d.colors.isEmpty())
+        return true;
+    for (const SEffectComboDefinition& c : d.combos)
+        if (c.bVisible) return true;
+    for (const SEffectGeometryDefinition& g : d.geometries)
+        if (g.bVisible) return true;
+    return false;
+}
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -130,11 +137,6 @@ int SEffectPage::entryKind(int entry) const
 // ---------------------------------------------------------------------------------------------
 // Page builder
 
-struct HDRPostProcessingDockWidget::SPageTimes
-{
-    STimer init, base, combo, geo, slider, spline, line, pos, color;
-};
-
 void HDRPostProcessingDockWidget::AddEffectsToStackedWidget(QDomDocument document)
 {
     SPageTimes times;
@@ -175,6 +177,8 @@ void HDRPostProcessingDockWidget::AddEffectsToStackedWidget(QDomDocument documen
         definition.bPano = d.bPano;
         m_vEffectDefinitions.push_back(definition);
 
+        // The box holds the page's place in the stack; its controls come when the page is first
+        // needed (effectPage).
         auto* box = new QGroupBox(d.sName, this);
         m_pEffectPagesWidget->addWidget(box);
         auto* layout = new QVBoxLayout(box);
@@ -182,50 +186,35 @@ void HDRPostProcessingDockWidget::AddEffectsToStackedWidget(QDomDocument documen
         layout->setSizeConstraint(QLayout::SetFixedSize);
         layout->setContentsMargins(9, 0, 10, 11);
         layout->addSpacing(5);
-        SEffectPage page;
-        bool hasControls = false;
+        m_vEffectPages.append(SEffectPage());
+        m_vPageBuilt.append(false);
         times.base.ms += MP_GetElapsedMs(start);
         ++times.base.count;
 
-        using Build = void (HDRPostProcessingDockWidget::*)(const SEffectDefinition&, QGroupBox*,
-                                                            QVBoxLayout*, SEffectPage&, bool&);
-        const struct
-        {
-            Build build;
-            STimer* timer;
-            int count;
-        } kinds[] = {
-            {&HDRPostProcessingDockWidget::buildCombos, &times.combo, int(d.combos.size())},
-            {&HDRPostProcessingDockWidget::buildGeometries, &times.geo, int(d.geometries.size())},
-            {&HDRPostProcessingDockWidget::buildSliders, &times.slider, int(d.sliders.size())},
-            {&HDRPostProcessingDockWidget::buildLines, &times.line, int(d.lines.size())},
-            {&HDRPostProcessingDockWidget::buildPositions, &times.pos, int(d.positions.size())},
-            {&HDRPostProcessingDockWidget::buildSplines, &times.spline, int(d.splines.size())},
-            {&HDRPostProcessingDockWidget::buildColors, &times.color, int(d.colors.size())},
-        };
-        for (const auto& kind : kinds)
-        {
-            start = MP_GetTimerCount();
-            (this->*kind.build)(d, box, layout, page, hasControls);
-            kind.timer->ms += MP_GetElapsedMs(start);
-            kind.timer->count += kind.count;
-        }
+        // The texture slots a slider offers are needed from the start (the textures load with the
+        // first photo), whether or not its page is ever built.
+        start = MP_GetTimerCount();
+        for (const SEffectSliderDefinition& s : d.sliders)
+            if (s.bTexture)
+                for (int slot = std::max(s.iMin, 0); slot <= std::min(s.iMax, kLastTextureSlot); ++slot)
+                    MP_UI_SetTextureNeeded(slot, 1);
+        times.slider.ms += MP_GetElapsedMs(start);
+        times.combo.count += int(d.combos.size());
+        times.geo.count += int(d.geometries.size());
+        times.slider.count += int(d.sliders.size());
+        times.line.count += int(d.lines.size());
+        times.pos.count += int(d.positions.size());
+        times.spline.count += int(d.splines.size());
+        times.color.count += int(d.colors.size());
 
-        if (!hasControls)
-        {
-            auto* label = new QLabel(tr("keine Parameter verfügbar"), box);
-            label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-            label->setStyleSheet(QStringLiteral("font: italic"));
-            label->setFixedSize(233, 15);
-            layout->addWidget(label);
-        }
-        m_vEffectPages.append(page);
+        // A page without a control shows its label from the start; it costs next to nothing.
+        if (!HasControls(d)) buildEffectPage(index, times);
     }
 
     const struct
     {
         const char* label;
-        const STimer& timer;
+        const SPageTimer& timer;
     } report[] = {{" init    ", times.init}, {" base    ", times.base},   {" eCOMBO  ", times.combo},
                   {" eGEO    ", times.geo},  {" eSLIDER ", times.slider}, {" eSPLINE ", times.spline},
                   {" eLINE   ", times.line}, {" ePOS    ", times.pos},    {" eCOLOR  ", times.color}};
@@ -237,6 +226,75 @@ void HDRPostProcessingDockWidget::AddEffectsToStackedWidget(QDomDocument documen
     }
     std::printf(" total   %lld ms\n", static_cast<long long>(total));
     std::fflush(stdout);
+}
+
+const SEffectPage& HDRPostProcessingDockWidget::effectPage(int index)
+{
+    if (!m_vPageBuilt[index])
+    {
+        buildEffectPage(index, m_OnDemandPageTimes);
+        ++m_OnDemandPageTimes.base.count;
+    }
+    return m_vEffectPages[index];
+}
+
+void HDRPostProcessingDockWidget::buildAllEffectPages()
+{
+    for (int index = 0; index < m_vEffectPages.size(); ++index)
+        effectPage(index);
+}
+
+void HDRPostProcessingDockWidget::buildEffectPage(int index, SPageTimes& times)
+{
+    m_vPageBuilt[index] = true;
+    const SEffectDefinition& d = m_EffectDefinitions.definitions()[index];
+    auto* box = static_cast<QGroupBox*>(m_pEffectPagesWidget->widget(index));
+    auto* layout = static_cast<QVBoxLayout*>(box->layout());
+    SEffectPage page;
+    bool hasControls = false;
+
+    using Build = void (HDRPostProcessingDockWidget::*)(const SEffectDefinition&, QGroupBox*, QVBoxLayout*,
+                                                        SEffectPage&, bool&);
+    const struct
+    {
+        Build build;
+        SPageTimer* timer;
+        int count;
+    } kinds[] = {
+        {&HDRPostProcessingDockWidget::buildCombos, &times.combo, int(d.combos.size())},
+        {&HDRPostProcessingDockWidget::buildGeometries, &times.geo, int(d.geometries.size())},
+        {&HDRPostProcessingDockWidget::buildSliders, &times.slider, int(d.sliders.size())},
+        {&HDRPostProcessingDockWidget::buildLines, &times.line, int(d.lines.size())},
+        {&HDRPostProcessingDockWidget::buildPositions, &times.pos, int(d.positions.size())},
+        {&HDRPostProcessingDockWidget::buildSplines, &times.spline, int(d.splines.size())},
+        {&HDRPostProcessingDockWidget::buildColors, &times.color, int(d.colors.size())},
+    };
+    for (const auto& kind : kinds)
+    {
+        const double start = MP_GetTimerCount();
+        (this->*kind.build)(d, box, layout, page, hasControls);
+        kind.timer->ms += MP_GetElapsedMs(start);
+        kind.timer->count += kind.count;
+    }
+
+    if (!hasControls)
+    {
+        auto* label = new QLabel(tr("keine Parameter verfügbar"), box);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        label->setStyleSheet(QStringLiteral("font: italic"));
+        label->setFixedSize(233, 15);
+        layout->addWidget(label);
+    }
+
+    // What the look's rows did to every picker before this page existed.
+    for (const auto* list :
+         {&page.positionPickers, &page.linePickers, &page.splinePickers, &page.geometryPickers})
+        for (HDRPositionPicker* picker : *list)
+        {
+            picker->applyImageSize();
+            picker->setLook(m_pPostProcessing);
+        }
+    m_vEffectPages[index] = page;
 }
 
 void HDRPostProcessingDockWidget::buildCombos(const SEffectDefinition& d, QGroupBox* box, QVBoxLayout* layout,
@@ -336,7 +394,7 @@ void HDRPostProcessingDockWidget::buildGeometries(const SEffectDefinition& d, QG
             {"GeometryCopy", 32, Qt::AlignRight | Qt::AlignVCenter, "Tooltip GeometryButtonCopy Select", true,
              &page.geometryCopyButtons},
             {"GeometryPaste", 32, Qt::AlignLeft | Qt::AlignVCenter, "Tooltip GeometryButtonPaste Select",
-             false, &page.geometryPasteButtons},
+             m_bGeometryClipboardFilled, &page.geometryPasteButtons},
             {"GeometryPreset", 32, Qt::AlignCenter, "Tooltip GeometryButtonPreset Select", true,
              &page.geometryPresetButtons},
             {"GeometryDelete", 40, Qt::AlignRight | Qt::AlignVCenter, "Tooltip GeometryButtonClear Select",
@@ -365,9 +423,6 @@ void HDRPostProcessingDockWidget::buildSliders(const SEffectDefinition& d, QGrou
         QPushButton* button = nullptr;
         if (s.bTexture)
         {
-            // The range comes from an add-on: only slots the engine keeps are marked.
-            for (int slot = std::max(s.iMin, 0); slot <= std::min(s.iMax, kLastTextureSlot); ++slot)
-                MP_UI_SetTextureNeeded(slot, 1);
             button = PageButton(box, "TextureSelect", tr("Tooltip SliderButton Texture Select"));
             button->setFixedHeight(51);
             connect(button, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::textureButtonPressed);

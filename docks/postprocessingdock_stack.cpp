@@ -275,7 +275,7 @@ void HDRPostProcessingDockWidget::resetOperator(QListWidgetItem* item)
 {
     const int row = m_pOperatorListWidget->row(item);
     if (row < 0 || m_vEffectPages.isEmpty()) return;
-    const SEffectPage& page = m_vEffectPages[effectIndexOfStackRow(row)];
+    const SEffectPage& page = effectPage(effectIndexOfStackRow(row));
     if (SPostProcessingOperator* record = pageRecord(row, page))
         for (int k = 0; k < page.entryCount(); ++k)
         {
@@ -311,13 +311,15 @@ void HDRPostProcessingDockWidget::selectOperator(int row)
     if (rows > 0 && row >= 0 && row < rows && !m_vEffectPages.isEmpty())
     {
         const int p = effectIndexOfStackRow(row);
+        // Built before it is shown, so it appears laid out.
+        effectPage(p);
         m_pEffectPagesWidget->setCurrentIndex(p);
         if (m_pExpertModeButton->isChecked()) m_pEffectPagesWidget->show();
         {
             const QSignalBlocker block(m_pOperatorListWidget);
             m_pOperatorListWidget->setCurrentRow(row);
         }
-        const SEffectPage& page = m_vEffectPages[p];
+        const SEffectPage& page = effectPage(p);
         if (SPostProcessingOperator* record = pageRecord(row, page))
             for (int k = 0; k < page.entryCount(); ++k)
                 showEntry(page, k, record->Parameters[k]);

@@ -178,7 +178,7 @@ void HDRPostProcessingDockWidget::textureButtonPressed()
     const int row = m_pOperatorListWidget ? m_pOperatorListWidget->currentRow() : -1;
     const int index = row >= 0 ? effectIndexOfStackRow(row) : -1;
     if (index < 0 || index >= m_vEffectPages.size()) return;
-    const SEffectPage& page = m_vEffectPages[index];
+    const SEffectPage& page = effectPage(index);
     if (page.sliders.isEmpty()) return;
     HDRSlider* slider = nullptr;
     for (int j = 0; j < page.sliders.size() && j < page.sliderButtons.size(); ++j)

@@ -492,3 +492,44 @@ TEST(PostProcessingBinding, GeometryButtonsPresetCopyAndPaste)
     for (int i = 0; i < 256; ++i)
         EXPECT_EQ(target[i], f.look.m_vOperators[0].Parameters[4].pfValues[i]) << i;
 }
+
+// Pages get their controls when first needed; whatever happened to the pages before (the look, a
+// copied geometry) is in them all the same.
+TEST(PostProcessingPages, PageBuiltOnDemandMatchesTheOthers)
+{
+    StackFixture f;
+    const int aura = f.effect(QStringLiteral("Aura"));
+    const int polarizer = f.effect(QStringLiteral("Polfilter"));
+    const int vibrance = f.effect(QStringLiteral("Farbdynamik"));
+    for (int index : {aura, polarizer, vibrance})
+    {
+        EXPECT_FALSE(f.dock->isEffectPageBuilt(index));
+        EXPECT_TRUE(f.dock->effectPagesWidget()->widget(index)->findChildren<QWidget*>().isEmpty());
+    }
+
+    // Selecting a stack row builds its page before the stack shows it.
+    f.add(QStringLiteral("Farbtemperatur"));
+    f.add(QStringLiteral("Aura"));
+    f.dock->expertModeButton()->click();
+    f.dock->setPostProcessing(&f.look);
+    f.dock->selectOperator(1);
+    ASSERT_TRUE(f.dock->isEffectPageBuilt(aura));
+    EXPECT_EQ(f.dock->effectPagesWidget()->currentIndex(), aura);
+    const SEffectPage& auraPage = f.dock->effectPage(aura);
+    ASSERT_FALSE(auraPage.sliders.isEmpty());
+    EXPECT_EQ(auraPage.sliders[0]->parentWidget(), f.dock->effectPagesWidget()->widget(aura));
+    EXPECT_FLOAT_EQ(auraPage.sliders[0]->valueRel(), f.look.m_vOperators[1].Parameters[0].pfValues[0]);
+
+    // A copy enables the paste buttons of pages that do not exist yet.
+    EXPECT_FALSE(f.dock->isEffectPageBuilt(polarizer));
+    auraPage.geometryCopyButtons[0]->click();
+    const SEffectPage& later = f.dock->effectPage(polarizer);
+    ASSERT_FALSE(later.geometryPasteButtons.isEmpty());
+    EXPECT_TRUE(later.geometryPasteButtons[0]->isEnabled());
+
+    // Bringing a page to the front by any way builds it.
+    EXPECT_FALSE(f.dock->isEffectPageBuilt(vibrance));
+    f.dock->effectPagesWidget()->setCurrentIndex(vibrance);
+    EXPECT_TRUE(f.dock->isEffectPageBuilt(vibrance));
+    EXPECT_FALSE(f.dock->effectPagesWidget()->widget(vibrance)->findChildren<QWidget*>().isEmpty());
+}
