@@ -780,16 +780,21 @@ std::vector<ContractRow> Keys()
     // The geometry remaps: centres in the middle, sliders off their neutral values. The glass reads
     // an RGB48 structure in slot 2; the dissolve works on images of its own and reports per pass;
     // the RAW correction reports after every block and has no layer block.
-    rows.push_back({"Offset", nullptr, 2, 3, [](Params* p) { p->p[0][0] = 0.3f, p->p[1][0] = 0.65f; }, true, 8});
+    rows.push_back(
+        {"Offset", nullptr, 2, 3, [](Params* p) { p->p[0][0] = 0.3f, p->p[1][0] = 0.65f; }, true, 8});
     rows.push_back({"Trapez", nullptr, 4, 5,
-                    [](Params* p) { p->p[0][0] = 0.2f, p->p[1][0] = 0.7f, p->p[2][0] = 0.4f, p->p[3][0] = 0.6f; },
+                    [](Params* p)
+                    { p->p[0][0] = 0.2f, p->p[1][0] = 0.7f, p->p[2][0] = 0.4f, p->p[3][0] = 0.6f; },
                     true, 8});
     rows.push_back({"Dissolve", nullptr, 3, 4,
                     [](Params* p) { p->p[0][0] = 0.05f, p->p[1][0] = 0.2f, p->p[2][0] = 0.5f; }, false, -1});
-    rows.push_back({"HorMirror", nullptr, 2, 3, [](Params* p) { p->p[0][0] = 0.9f, p->p[1][0] = 0.4f; }, true, 8});
-    rows.push_back({"VerMirror", nullptr, 2, 3, [](Params* p) { p->p[0][0] = 0.2f, p->p[1][1] = 0.6f; }, true, 8});
+    rows.push_back(
+        {"HorMirror", nullptr, 2, 3, [](Params* p) { p->p[0][0] = 0.9f, p->p[1][0] = 0.4f; }, true, 8});
+    rows.push_back(
+        {"VerMirror", nullptr, 2, 3, [](Params* p) { p->p[0][0] = 0.2f, p->p[1][1] = 0.6f; }, true, 8});
     rows.push_back({"Horizon", nullptr, 3, 4,
-                    [](Params* p) { p->p[0][0] = 0.8f, p->p[1][0] = 0.1f, p->p[2][0] = p->p[2][1] = 0.5f; }, true, 8});
+                    [](Params* p) { p->p[0][0] = 0.8f, p->p[1][0] = 0.1f, p->p[2][0] = p->p[2][1] = 0.5f; },
+                    true, 8});
     rows.push_back({"Rotate", nullptr, 4, 5,
                     [](Params* p)
                     {
@@ -797,16 +802,20 @@ std::vector<ContractRow> Keys()
                         p->p[3][0] = p->p[3][1] = 0.5f;
                     },
                     true, 8});
-    rows.push_back({"AddFrame", nullptr, 2, 3, [](Params* p) { p->p[0][0] = 0.6f, p->p[1][0] = p->p[1][1] = 0.5f; },
-                    true, 8});
+    rows.push_back({"AddFrame", nullptr, 2, 3,
+                    [](Params* p) { p->p[0][0] = 0.6f, p->p[1][0] = p->p[1][1] = 0.5f; }, true, 8});
     rows.push_back({"Perspective", nullptr, 4, 5,
-                    [](Params* p) { p->p[0][0] = 0.3f, p->p[1][0] = 0.7f, p->p[3][0] = p->p[3][1] = 0.5f; }, true, 8});
+                    [](Params* p) { p->p[0][0] = 0.3f, p->p[1][0] = 0.7f, p->p[3][0] = p->p[3][1] = 0.5f; },
+                    true, 8});
     rows.push_back({"Scissor", nullptr, 4, 5,
-                    [](Params* p) { p->p[0][0] = 0.7f, p->p[1][0] = 0.4f, p->p[3][0] = p->p[3][1] = 0.5f; }, true, 8});
+                    [](Params* p) { p->p[0][0] = 0.7f, p->p[1][0] = 0.4f, p->p[3][0] = p->p[3][1] = 0.5f; },
+                    true, 8});
     rows.push_back({"Stretch", nullptr, 4, 5,
-                    [](Params* p) { p->p[0][0] = 0.8f, p->p[1][0] = 0.3f, p->p[3][0] = p->p[3][1] = 0.5f; }, true, 8});
+                    [](Params* p) { p->p[0][0] = 0.8f, p->p[1][0] = 0.3f, p->p[3][0] = p->p[3][1] = 0.5f; },
+                    true, 8});
     rows.push_back({"Magnet", nullptr, 4, 5,
-                    [](Params* p) { p->p[0][0] = 0.9f, p->p[1][0] = 0.6f, p->p[3][0] = p->p[3][1] = 0.5f; }, true, 8});
+                    [](Params* p) { p->p[0][0] = 0.9f, p->p[1][0] = 0.6f, p->p[3][0] = p->p[3][1] = 0.5f; },
+                    true, 8});
     rows.push_back({"LensCorrection", nullptr, 2, 3,
                     [](Params* p) { p->p[0][0] = 0.2f, p->p[1][0] = 0.4f, p->p[1][1] = 0.6f; }, true, 8});
     rows.push_back({"ChromaticMove", nullptr, 5, 6,
@@ -817,7 +826,8 @@ std::vector<ContractRow> Keys()
                     },
                     true, 8});
     rows.push_back({"Airbag", nullptr, 3, 4,
-                    [](Params* p) { p->p[0][0] = 0.8f, p->p[1][0] = 0.2f, p->p[2][0] = p->p[2][1] = 0.5f; }, true, 8});
+                    [](Params* p) { p->p[0][0] = 0.8f, p->p[1][0] = 0.2f, p->p[2][0] = p->p[2][1] = 0.5f; },
+                    true, 8});
     rows.push_back({"GlasStruct", nullptr, 3, 4,
                     [](Params* p)
                     {
