@@ -897,8 +897,8 @@ TEST(KernelSource, OilpaintTwinFollowsTheHead)
 // The chroma balance twin computes the tone step exactly where the head reads its table at the
 // truncated channel (near white the curve rises by about 2 levels a level, times the rescale),
 // takes its masking curve from the spline coefficients and does not hold the mixed colour at 1:
-// up to 2 levels apart (3 allowed), in the plain form and with blend mode and opacity. Black stays black on
-// the device too (no tone sum to divide by), white stays white.
+// up to 2 levels apart (3 allowed), in the plain form and with blend mode and opacity. Black stays black on the
+// device too (no tone sum to divide by), white stays white.
 TEST(KernelSource, BalanceChromaTwinMatchesTheHead)
 {
     Device& d = TheDevice();
@@ -927,8 +927,7 @@ TEST(KernelSource, BalanceChromaTwinMatchesTheHead)
                 const Image gpu = RunKernel(d, "MP_calcPixelBalanceChroma", w, h, src, p.get());
                 Image cpu(src.size());
                 ASSERT_EQ(MP_calcPixelBalanceChroma(w, h, src.data(), cpu.data(), 6, 6, p.get()), 0);
-                EXPECT_LE(TmTest::MaxDifference(cpu, gpu), 3)
-                    << strength << " " << iterations << " " << blend;
+                EXPECT_LE(TmTest::MaxDifference(cpu, gpu), 3) << strength << " " << iterations << " " << blend;
                 EXPECT_NE(cpu, src);
                 EXPECT_EQ(gpu[0] + gpu[1] + gpu[2], 0);
                 EXPECT_GE(std::min({gpu[3], gpu[4], gpu[5]}), 65534);
