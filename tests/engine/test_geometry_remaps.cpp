@@ -2,12 +2,14 @@
 // round trip outside local adjustments, the lens model, and a preview scale of 0.
 #include "engine/core/geometry.h"
 #include "engine/core/samplers.h"
+#include "engine/core/workbuffers.h"
 #include "engine/geometry/remaps.h"
 #include "test_tm_support.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -313,4 +315,66 @@ TEST(GeometryRemaps, LensModelAtTheSliderEnds)
         EXPECT_FLOAT_EQ(m.distance, k.distance) << k.slider;
         EXPECT_FLOAT_EQ(m.factor, k.factor) << k.slider;
     }
+}
+
+// The plain variant writes what the finishing one gives with no layer method, full opacity and no
+// local adjustment (49 is no layer method: the finishing variant runs and keeps the mapped
+// colour), up to the float round trip of one level.
+TEST(GeometryRemaps, PlainAndFinishingVariantsAgree)
+{
+    Engine(3);
+    const int w = 48, h = 36;
+    const Image src = Picture(w, h);
+    const int tw = 8, th = 8;
+    auto* texture = static_cast<std::uint16_t*>(std::malloc(tw * th * 6));
+    for (int i = 0; i < tw * th * 3; ++i)
+        texture[i] = static_cast<std::uint16_t>((i * 7919) % 65536);
+    MP_UI_SetTexture(2, tw, th, texture, 6);
+    auto centre = [](Params* p, int k) { p->p[k][0] = 0.45f, p->p[k][1] = 0.55f; };
+    const std::vector<Member> members = {
+        {"Offset", MP_calcPixelOffset, 2, [](Params* p) { p->p[0][0] = 0.3f, p->p[1][0] = 0.65f; }},
+        {"Trapez", MP_calcPixelTrapez, 4,
+         [](Params* p) { p->p[0][0] = 0.2f, p->p[1][0] = 0.7f, p->p[2][0] = 0.4f, p->p[3][0] = 0.6f; }},
+        {"HorMirror", MP_calcPixelHorMirror, 2, [](Params* p) { p->p[0][0] = 0.8f, p->p[1][0] = 0.4f; }},
+        {"VerMirror", MP_calcPixelVerMirror, 2, [](Params* p) { p->p[0][0] = 0.3f, p->p[1][1] = 0.6f; }},
+        {"Horizon", MP_calcPixelHorizon, 3, [&](Params* p) { p->p[0][0] = 0.8f, centre(p, 2); }},
+        {"Rotate", MP_calcPixelRotate, 4,
+         [&](Params* p) { p->p[0][0] = 0.4f, p->p[1][0] = 0.3f, centre(p, 3); }},
+        {"AddFrame", MP_calcPixelAddFrame, 2, [&](Params* p) { p->p[0][0] = 0.6f, centre(p, 1); }},
+        {"Perspective", MP_calcPixelPerspective, 4,
+         [&](Params* p) { p->p[0][0] = 0.3f, p->p[1][0] = 0.7f, centre(p, 3); }},
+        {"Scissor", MP_calcPixelScissor, 4,
+         [&](Params* p) { p->p[0][0] = 0.7f, p->p[1][0] = 0.4f, centre(p, 3); }},
+        {"Stretch", MP_calcPixelStretch, 4,
+         [&](Params* p) { p->p[0][0] = 0.8f, p->p[1][0] = 0.3f, centre(p, 3); }},
+        {"Magnet", MP_calcPixelMagnet, 4,
+         [&](Params* p) { p->p[0][0] = 0.9f, p->p[1][0] = 0.6f, centre(p, 3); }},
+        {"LensCorrection", MP_calcPixelLensCorrection, 2,
+         [&](Params* p) { p->p[0][0] = 0.2f, centre(p, 1); }},
+        {"ChromaticMove", MP_calcPixelChromaticMove, 5,
+         [&](Params* p) { p->p[0][0] = 0.5f, p->p[1][0] = 1.0f, p->p[2][0] = 0.2f, centre(p, 4); }},
+        {"Airbag", MP_calcPixelAirbag, 3,
+         [&](Params* p) { p->p[0][0] = 0.8f, p->p[1][0] = 0.2f, centre(p, 2); }},
+        {"GlasStruct", MP_calcPixelGlasStruct, 3,
+         [](Params* p) { p->p[0][0] = 0.3f, p->p[1][0] = 0.5f, p->p[2][0] = 0.7f, p->p[2][1] = 0.4f; }},
+        {"Twirl", MP_calcPixelTwirl, 4,
+         [&](Params* p) { p->p[0][0] = 0.7f, p->p[1][0] = 0.2f, centre(p, 3); }},
+        {"WaveDistort", MP_calcPixelWaveDistort, 6,
+         [](Params* p)
+         {
+             p->p[0][0] = 0.4f, p->p[1][0] = 0.6f, p->p[2][0] = 0.5f, p->p[3][0] = 0.3f;
+             Curve(p, 5, {0.0f, 0.2f, 0.5f, 0.7f, 0.9f, 1.0f});
+         }},
+    };
+    for (const Member& m : members)
+    {
+        auto p = Record(m.layerBlock);
+        m.set(p.get());
+        const Image plain = ApplyHead(m.head, src, w, h, p.get());
+        p->p[m.layerBlock][0] = 49.0f;
+        const Image finishing = ApplyHead(m.head, src, w, h, p.get());
+        EXPECT_LE(MaxDifference(plain, finishing), 1) << m.name;
+        EXPECT_GT(MaxDifference(plain, src), 1000) << m.name;
+    }
+    MP_UI_FreeTexture(2);
 }
