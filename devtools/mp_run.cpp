@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -27,7 +28,8 @@
 namespace
 {
 constexpr const char* kUsage =
-    "mp-run KEY in out [--set B.I=V]... [--curve B=Y]... [--texture SLOT=FILE]... [--opencl] [--threads N]";
+    "mp-run KEY in out [--set B.I=V]... [--curve B=Y]... [--texture SLOT=FILE]... [--opencl] [--threads N] "
+    "[--anim N]";
 
 bool Fail(QString* error, const QString& message)
 {
@@ -118,7 +120,8 @@ bool MpRunParse(const QStringList& args, MpRunOptions* options, QString* error)
         if (a == QLatin1String("--opencl"))
             options->opencl = true;
         else if (a == QLatin1String("--set") || a == QLatin1String("--threads") ||
-                 a == QLatin1String("--curve") || a == QLatin1String("--texture"))
+                 a == QLatin1String("--curve") || a == QLatin1String("--texture") ||
+                 a == QLatin1String("--anim"))
         {
             if (i + 1 >= args.size()) return Fail(error, a + QLatin1String(" needs a value"));
             const QString v = args[++i];
@@ -146,6 +149,13 @@ bool MpRunParse(const QStringList& args, MpRunOptions* options, QString* error)
                     return Fail(error,
                                 QLatin1String("--set wants B.I=V with B 0..10 and I 0..255, not ") + v);
                 options->settings.push_back(s);
+            }
+            else if (a == QLatin1String("--anim"))
+            {
+                bool ok = false;
+                options->anim = v.toFloat(&ok);
+                if (!ok || !std::isfinite(options->anim))
+                    return Fail(error, QLatin1String("--anim wants a number, not ") + v);
             }
             else
             {
@@ -298,6 +308,8 @@ int MpRunMain(const QStringList& args)
     else
         MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);
 
+    // The manager copies the counter into the record.
+    MP_UI_SetAnimCount(options.anim);
     auto params = std::make_unique<Params>();
     FillRecord(options, params.get());
     const QByteArray key = options.key.toLatin1();

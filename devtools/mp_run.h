@@ -8,11 +8,12 @@
 
 // mp-run: runs one engine head on a 16-bit picture file, for developers.
 //   mp-run KEY in out [--set B.I=V]... [--curve B=Y]... [--texture SLOT=FILE]... [--opencl]
-//          [--threads N]
+//          [--threads N] [--anim N]
 // KEY is an effect key, in and out are PPM or TIFF files; --set puts V into value I of parameter
 // block B; --curve makes block B a curve flat at Y (six evenly spaced points; --set may then move
 // single values); --texture loads a picture into a texture slot (0..1279), as 8-bit RGB for the
-// slots that hold that form; --opencl runs on the OpenCL CPU device where the effect has a kernel.
+// slots that hold that form; --opencl runs on the OpenCL CPU device where the effect has a kernel;
+// --anim sets the engine's animation counter, which animated effects follow.
 
 struct MpRunSetting
 {
@@ -43,6 +44,7 @@ struct MpRunOptions
     std::vector<MpRunTexture> textures;
     bool opencl = false;
     int threads = 0; // 0: one per core
+    float anim = 0.0f;
 };
 
 // An RGB48 picture, rows top first.

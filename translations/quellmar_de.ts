@@ -5462,6 +5462,322 @@
         <source>tooltip AR ChalkPaint Tafelfarbe</source>
         <translation>Die Farbe der Tafel.</translation>
     </message>
+    <message>
+        <source>tooltip GE Airbag Wölbung</source>
+        <translation>Wie stark die Bildmitte nach vorn gewölbt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Airbag Zentrum</source>
+        <translation>Der Mittelpunkt der Wölbung.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Airbag Zoom</source>
+        <translation>Vergrößert das gewölbte Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Auflösen Durchgänge</source>
+        <translation>Wie oft die Bildpunkte verstreut werden.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Auflösen Mischung</source>
+        <translation>Wie viel der eigenen Farbe jeder Bildpunkt behält.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Auflösen Muster</source>
+        <translation>Wählt ein anderes Zufallsmuster.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Drehen Verdrehung</source>
+        <translation>Verdreht das Bild mit dem Abstand vom Zentrum stärker.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Drehen Winkel</source>
+        <translation>Der Drehwinkel des Bildes.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Drehen Zentrum</source>
+        <translation>Der Punkt, um den sich das Bild dreht.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Drehen Zoom</source>
+        <translation>Vergrößert das gedrehte Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Farbsäume Blau</source>
+        <translation>Verschiebt den Blaukanal zum Rand hin.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Farbsäume Grün</source>
+        <translation>Verschiebt den Grünkanal zum Rand hin.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Farbsäume Linse</source>
+        <translation>Die Stärke der Linse, die die Farbkanäle biegt.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Farbsäume Linsenmitte</source>
+        <translation>Die Mitte der Linse.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Farbsäume Rot</source>
+        <translation>Verschiebt den Rotkanal zum Rand hin.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Glasstruktur Größe</source>
+        <translation>Wie oft sich die Glasstruktur über das Bild wiederholt.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Glasstruktur Licht</source>
+        <translation>Woher das Licht auf das Glas fällt.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Glasstruktur Stärke</source>
+        <translation>Wie stark das Glas das Bild bricht und schattiert.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Horizont Winkel</source>
+        <translation>Richtet einen schiefen Horizont gerade, bis zu 10 Grad in jede Richtung.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Horizont Zentrum</source>
+        <translation>Der Punkt, um den das Bild gedreht wird.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Horizont Zoom</source>
+        <translation>Vergrößert das Bild, damit keine Ecken fehlen.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Linsenkorrektur Linsenmitte</source>
+        <translation>Die Mitte der Linse.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Linsenkorrektur Verzeichnung</source>
+        <translation>Gleicht eine tonnen- oder kissenförmige Verzeichnung aus.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Magnet Radius</source>
+        <translation>Die Größe des Bereichs, den der Magnet verzieht.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Magnet Stärke</source>
+        <translation>Zieht das Bild zum Zentrum hin oder stößt es ab.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Magnet Zentrum</source>
+        <translation>Der Mittelpunkt des Magneten.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Magnet Zoom</source>
+        <translation>Vergrößert das verzogene Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Perspektive Horizontal</source>
+        <translation>Kippt das Bild um die senkrechte Achse.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Perspektive Vertikal</source>
+        <translation>Kippt das Bild um die waagrechte Achse.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Perspektive Zentrum</source>
+        <translation>Der Punkt, durch den die Kippachsen laufen.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Perspektive Zoom</source>
+        <translation>Vergrößert das gekippte Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Rahmen Größe</source>
+        <translation>Wie groß das Bild im schwarzen Rahmen bleibt.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Rahmen Zentrum</source>
+        <translation>Wohin das verkleinerte Bild rückt.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Scheren Horizontal</source>
+        <translation>Schert die Zeilen gegeneinander.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Scheren Vertikal</source>
+        <translation>Schert die Spalten gegeneinander.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Scheren Zentrum</source>
+        <translation>Der Punkt, der beim Scheren bleibt.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Scheren Zoom</source>
+        <translation>Vergrößert das gescherte Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Spiegeln horizontal Achse</source>
+        <translation>Die senkrechte Spiegelachse.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Spiegeln horizontal Stärke</source>
+        <translation>Welche Seite gespiegelt wird und wie deckend.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Spiegeln vertikal Achse</source>
+        <translation>Die waagrechte Spiegelachse.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Spiegeln vertikal Stärke</source>
+        <translation>Welche Hälfte gespiegelt wird und wie deckend.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Strecken Breite</source>
+        <translation>Streckt oder staucht das Bild in der Breite.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Strecken Höhe</source>
+        <translation>Streckt oder staucht das Bild in der Höhe.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Strecken Zentrum</source>
+        <translation>Der Punkt, der beim Strecken bleibt.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Strecken Zoom</source>
+        <translation>Vergrößert das gestreckte Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Strudel Drehung</source>
+        <translation>Wie stark und in welche Richtung der Strudel dreht.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Strudel Radius</source>
+        <translation>Die Größe des Strudels.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Strudel Zentrum</source>
+        <translation>Der Mittelpunkt des Strudels.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Strudel Zoom</source>
+        <translation>Vergrößert das verwirbelte Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Trapez Breite</source>
+        <translation>Staucht das Bild zur linken oder rechten Seite hin.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Trapez Höhe</source>
+        <translation>Staucht das Bild nach oben oder unten.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Trapez Links/Rechts</source>
+        <translation>Verengt das Bild zur linken oder rechten Seite.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Trapez Oben/Unten</source>
+        <translation>Verengt das Bild nach oben oder unten.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Verschieben Horizontal</source>
+        <translation>Verschiebt das Bild seitlich; was hinausläuft, kommt auf der anderen Seite wieder herein.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Verschieben Vertikal</source>
+        <translation>Verschiebt das Bild nach oben oder unten; was hinausläuft, kommt auf der anderen Seite wieder herein.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Wellen Amplitude horizontal</source>
+        <translation>Wie weit die Wellen das Bild seitlich verschieben.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Wellen Amplitude vertikal</source>
+        <translation>Wie weit die Wellen das Bild nach oben und unten verschieben.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Wellen Frequenz horizontal</source>
+        <translation>Wie dicht die Wellen in der Breite liegen.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Wellen Frequenz vertikal</source>
+        <translation>Wie dicht die Wellen in der Höhe liegen.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Wellen Glanz</source>
+        <translation>Wie stark die Lichtreflexe des Wassers je Helligkeit glänzen.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Wellen Zoom</source>
+        <translation>Vergrößert das gewellte Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddFrame</source>
+        <translation>Verkleinert das Bild in einen schwarzen Rahmen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirbag</source>
+        <translation>Wölbt die Bildmitte wie ein Luftkissen nach vorn.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticMove</source>
+        <translation>Erzeugt oder entfernt Farbsäume zum Bildrand hin.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDissolve</source>
+        <translation>Verstreut die Bildpunkte zufällig in ihrer Umgebung.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGlasStruct</source>
+        <translation>Zeigt das Bild wie durch strukturiertes Glas.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorMirror</source>
+        <translation>Spiegelt eine Seite des Bildes auf die andere.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorizon</source>
+        <translation>Richtet einen schiefen Horizont gerade.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensCorrection</source>
+        <translation>Gleicht die Verzeichnung des Objektivs aus.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMagnet</source>
+        <translation>Verzieht das Bild um einen Punkt wie ein Magnet.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOffset</source>
+        <translation>Verschiebt das Bild mit Umlauf an den Rändern.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPerspective</source>
+        <translation>Korrigiert stürzende Linien durch Kippen des Bildes.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRotate</source>
+        <translation>Dreht und verdreht das Bild um einen Punkt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelScissor</source>
+        <translation>Schert das Bild schräg.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStretch</source>
+        <translation>Streckt oder staucht das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTrapez</source>
+        <translation>Verzieht das Bild zu einem Trapez.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTwirl</source>
+        <translation>Verwirbelt das Bild um einen Punkt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVerMirror</source>
+        <translation>Spiegelt eine Hälfte des Bildes auf die andere.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaveDistort</source>
+        <translation>Zeigt das Bild wie durch bewegtes Wasser.</translation>
+    </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>

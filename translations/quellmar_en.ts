@@ -10914,6 +10914,518 @@
         <source>tooltip AR ChalkPaint Tafelfarbe</source>
         <translation>The colour of the board.</translation>
     </message>
+    <message>
+        <source>Achse</source>
+        <translation>Axis</translation>
+    </message>
+    <message>
+        <source>Airbag</source>
+        <translation>Airbag</translation>
+    </message>
+    <message>
+        <source>Amplitude horizontal</source>
+        <translation>Horizontal amplitude</translation>
+    </message>
+    <message>
+        <source>Amplitude vertikal</source>
+        <translation>Vertical amplitude</translation>
+    </message>
+    <message>
+        <source>Auflösen</source>
+        <translation>Dissolve</translation>
+    </message>
+    <message>
+        <source>Drehen</source>
+        <translation>Rotate</translation>
+    </message>
+    <message>
+        <source>Farbsäume</source>
+        <translation>Colour fringes</translation>
+    </message>
+    <message>
+        <source>Frequenz horizontal</source>
+        <translation>Horizontal frequency</translation>
+    </message>
+    <message>
+        <source>Frequenz vertikal</source>
+        <translation>Vertical frequency</translation>
+    </message>
+    <message>
+        <source>Glanz</source>
+        <translation>Shine</translation>
+    </message>
+    <message>
+        <source>Glasstruktur</source>
+        <translation>Glass structure</translation>
+    </message>
+    <message>
+        <source>Horizont</source>
+        <translation>Horizon</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Kissen</source>
+        <translation>pincushion</translation>
+    </message>
+    <message>
+        <source>Links/Rechts</source>
+        <translation>Left/right</translation>
+    </message>
+    <message>
+        <source>Linse</source>
+        <translation>Lens</translation>
+    </message>
+    <message>
+        <source>Linsenkorrektur</source>
+        <translation>Lens correction</translation>
+    </message>
+    <message>
+        <source>Linsenmitte</source>
+        <translation>Lens centre</translation>
+    </message>
+    <message>
+        <source>Magnet</source>
+        <translation>Magnet</translation>
+    </message>
+    <message>
+        <source>Muster</source>
+        <translation>Pattern</translation>
+    </message>
+    <message>
+        <source>Oben/Unten</source>
+        <translation>Top/bottom</translation>
+    </message>
+    <message>
+        <source>Perspektive</source>
+        <translation>Perspective</translation>
+    </message>
+    <message>
+        <source>Scheren</source>
+        <translation>Shear</translation>
+    </message>
+    <message>
+        <source>Spiegeln horizontal</source>
+        <translation>Mirror horizontally</translation>
+    </message>
+    <message>
+        <source>Spiegeln vertikal</source>
+        <translation>Mirror vertically</translation>
+    </message>
+    <message>
+        <source>Strecken</source>
+        <translation>Stretch</translation>
+    </message>
+    <message>
+        <source>Strudel</source>
+        <translation>Twirl</translation>
+    </message>
+    <message>
+        <source>Tonne</source>
+        <translation>barrel</translation>
+    </message>
+    <message>
+        <source>Trapez</source>
+        <translation>Trapezoid</translation>
+    </message>
+    <message>
+        <source>Verschieben</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>Vertikal</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Verzeichnung</source>
+        <translation>Distortion</translation>
+    </message>
+    <message>
+        <source>Wellen</source>
+        <translation>Waves</translation>
+    </message>
+    <message>
+        <source>Winkel</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Wölbung</source>
+        <translation>Bulge</translation>
+    </message>
+    <message>
+        <source>abstoßen</source>
+        <translation>push</translation>
+    </message>
+    <message>
+        <source>anziehen</source>
+        <translation>pull</translation>
+    </message>
+    <message>
+        <source>außen</source>
+        <translation>outwards</translation>
+    </message>
+    <message>
+        <source>innen</source>
+        <translation>inwards</translation>
+    </message>
+    <message>
+        <source>links nach rechts</source>
+        <translation>left to right</translation>
+    </message>
+    <message>
+        <source>links schmal</source>
+        <translation>narrow left</translation>
+    </message>
+    <message>
+        <source>oben</source>
+        <translation>up</translation>
+    </message>
+    <message>
+        <source>oben nach unten</source>
+        <translation>top to bottom</translation>
+    </message>
+    <message>
+        <source>oben schmal</source>
+        <translation>narrow top</translation>
+    </message>
+    <message>
+        <source>rechts nach links</source>
+        <translation>right to left</translation>
+    </message>
+    <message>
+        <source>rechts schmal</source>
+        <translation>narrow right</translation>
+    </message>
+    <message>
+        <source>tooltip GE Airbag Wölbung</source>
+        <translation>How strongly the middle of the picture bulges out.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Airbag Zentrum</source>
+        <translation>The centre of the bulge.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Airbag Zoom</source>
+        <translation>Magnifies the bulged picture.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Auflösen Durchgänge</source>
+        <translation>How many times the pixels are scattered.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Auflösen Mischung</source>
+        <translation>How much of its own colour each pixel keeps.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Auflösen Muster</source>
+        <translation>Picks another random pattern.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Drehen Verdrehung</source>
+        <translation>Twists the picture more with the distance from the centre.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Drehen Winkel</source>
+        <translation>The angle by which the picture turns.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Drehen Zentrum</source>
+        <translation>The point the picture turns about.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Drehen Zoom</source>
+        <translation>Magnifies the turned picture.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Farbsäume Blau</source>
+        <translation>Moves the blue channel towards the edges.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Farbsäume Grün</source>
+        <translation>Moves the green channel towards the edges.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Farbsäume Linse</source>
+        <translation>The power of the lens that bends the colour channels.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Farbsäume Linsenmitte</source>
+        <translation>The centre of the lens.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Farbsäume Rot</source>
+        <translation>Moves the red channel towards the edges.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Glasstruktur Größe</source>
+        <translation>How often the glass structure repeats across the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Glasstruktur Licht</source>
+        <translation>Where the light on the glass comes from.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Glasstruktur Stärke</source>
+        <translation>How strongly the glass bends and shades the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Horizont Winkel</source>
+        <translation>Straightens a tilted horizon, up to 10 degrees either way.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Horizont Zentrum</source>
+        <translation>The point the picture is turned about.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Horizont Zoom</source>
+        <translation>Magnifies the picture so that no corners are missing.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Linsenkorrektur Linsenmitte</source>
+        <translation>The centre of the lens.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Linsenkorrektur Verzeichnung</source>
+        <translation>Corrects barrel or pincushion distortion.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Magnet Radius</source>
+        <translation>The size of the area the magnet warps.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Magnet Stärke</source>
+        <translation>Pulls the picture towards the centre or pushes it away.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Magnet Zentrum</source>
+        <translation>The centre of the magnet.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Magnet Zoom</source>
+        <translation>Magnifies the warped picture.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Perspektive Horizontal</source>
+        <translation>Tilts the picture about the vertical axis.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Perspektive Vertikal</source>
+        <translation>Tilts the picture about the horizontal axis.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Perspektive Zentrum</source>
+        <translation>The point the tilt axes run through.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Perspektive Zoom</source>
+        <translation>Magnifies the tilted picture.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Rahmen Größe</source>
+        <translation>How large the picture stays inside the black frame.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Rahmen Zentrum</source>
+        <translation>Where the reduced picture moves to.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Scheren Horizontal</source>
+        <translation>Shears the rows against each other.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Scheren Vertikal</source>
+        <translation>Shears the columns against each other.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Scheren Zentrum</source>
+        <translation>The point that stays in place when shearing.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Scheren Zoom</source>
+        <translation>Magnifies the sheared picture.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Spiegeln horizontal Achse</source>
+        <translation>The vertical mirror axis.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Spiegeln horizontal Stärke</source>
+        <translation>Which side is mirrored and how opaquely.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Spiegeln vertikal Achse</source>
+        <translation>The horizontal mirror axis.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Spiegeln vertikal Stärke</source>
+        <translation>Which half is mirrored and how opaquely.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Strecken Breite</source>
+        <translation>Stretches or squeezes the picture horizontally.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Strecken Höhe</source>
+        <translation>Stretches or squeezes the picture vertically.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Strecken Zentrum</source>
+        <translation>The point that stays in place when stretching.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Strecken Zoom</source>
+        <translation>Magnifies the stretched picture.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Strudel Drehung</source>
+        <translation>How strongly, and which way, the twirl turns.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Strudel Radius</source>
+        <translation>The size of the twirl.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Strudel Zentrum</source>
+        <translation>The centre of the twirl.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Strudel Zoom</source>
+        <translation>Magnifies the twirled picture.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Trapez Breite</source>
+        <translation>Squeezes the picture towards the left or right side.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Trapez Höhe</source>
+        <translation>Squeezes the picture towards the top or bottom.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Trapez Links/Rechts</source>
+        <translation>Narrows the picture towards the left or right side.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Trapez Oben/Unten</source>
+        <translation>Narrows the picture towards the top or bottom.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Verschieben Horizontal</source>
+        <translation>Moves the picture sideways; what leaves one edge comes back at the other.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Verschieben Vertikal</source>
+        <translation>Moves the picture up or down; what leaves one edge comes back at the other.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Wellen Amplitude horizontal</source>
+        <translation>How far the waves move the picture sideways.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Wellen Amplitude vertikal</source>
+        <translation>How far the waves move the picture up and down.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Wellen Frequenz horizontal</source>
+        <translation>How closely the waves follow each other across the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Wellen Frequenz vertikal</source>
+        <translation>How closely the waves follow each other down the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Wellen Glanz</source>
+        <translation>How strongly the water&apos;s light ripples shine at each brightness.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Wellen Zoom</source>
+        <translation>Magnifies the waved picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddFrame</source>
+        <translation>Shrinks the picture into a black frame.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirbag</source>
+        <translation>Bulges the middle of the picture like an air cushion.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticMove</source>
+        <translation>Adds or removes colour fringes towards the edges.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDissolve</source>
+        <translation>Scatters the pixels at random within their neighbourhood.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGlasStruct</source>
+        <translation>Shows the picture as if through structured glass.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorMirror</source>
+        <translation>Mirrors one side of the picture onto the other.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorizon</source>
+        <translation>Straightens a tilted horizon.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensCorrection</source>
+        <translation>Corrects the distortion of the lens.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMagnet</source>
+        <translation>Warps the picture about a point like a magnet.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOffset</source>
+        <translation>Moves the picture, wrapping round its edges.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPerspective</source>
+        <translation>Corrects converging lines by tilting the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRotate</source>
+        <translation>Turns and twists the picture about a point.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelScissor</source>
+        <translation>Shears the picture at a slant.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStretch</source>
+        <translation>Stretches or squeezes the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTrapez</source>
+        <translation>Warps the picture into a trapezoid.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTwirl</source>
+        <translation>Twirls the picture about a point.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVerMirror</source>
+        <translation>Mirrors one half of the picture onto the other.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaveDistort</source>
+        <translation>Shows the picture as if through moving water.</translation>
+    </message>
+    <message>
+        <source>unten</source>
+        <translation>down</translation>
+    </message>
+    <message>
+        <source>unten nach oben</source>
+        <translation>bottom to top</translation>
+    </message>
+    <message>
+        <source>unten schmal</source>
+        <translation>narrow bottom</translation>
+    </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>

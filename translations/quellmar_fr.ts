@@ -10914,6 +10914,518 @@
         <source>tooltip AR ChalkPaint Tafelfarbe</source>
         <translation>Couleur du tableau.</translation>
     </message>
+    <message>
+        <source>Achse</source>
+        <translation>Axe</translation>
+    </message>
+    <message>
+        <source>Airbag</source>
+        <translation>Airbag</translation>
+    </message>
+    <message>
+        <source>Amplitude horizontal</source>
+        <translation>Amplitude horizontale</translation>
+    </message>
+    <message>
+        <source>Amplitude vertikal</source>
+        <translation>Amplitude verticale</translation>
+    </message>
+    <message>
+        <source>Auflösen</source>
+        <translation>Dissolution</translation>
+    </message>
+    <message>
+        <source>Drehen</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Farbsäume</source>
+        <translation>Franges colorées</translation>
+    </message>
+    <message>
+        <source>Frequenz horizontal</source>
+        <translation>Fréquence horizontale</translation>
+    </message>
+    <message>
+        <source>Frequenz vertikal</source>
+        <translation>Fréquence verticale</translation>
+    </message>
+    <message>
+        <source>Glanz</source>
+        <translation>Brillance</translation>
+    </message>
+    <message>
+        <source>Glasstruktur</source>
+        <translation>Verre structuré</translation>
+    </message>
+    <message>
+        <source>Horizont</source>
+        <translation>Horizon</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Kissen</source>
+        <translation>coussinet</translation>
+    </message>
+    <message>
+        <source>Links/Rechts</source>
+        <translation>Gauche/droite</translation>
+    </message>
+    <message>
+        <source>Linse</source>
+        <translation>Objectif</translation>
+    </message>
+    <message>
+        <source>Linsenkorrektur</source>
+        <translation>Correction d&apos;objectif</translation>
+    </message>
+    <message>
+        <source>Linsenmitte</source>
+        <translation>Centre de l&apos;objectif</translation>
+    </message>
+    <message>
+        <source>Magnet</source>
+        <translation>Aimant</translation>
+    </message>
+    <message>
+        <source>Muster</source>
+        <translation>Motif</translation>
+    </message>
+    <message>
+        <source>Oben/Unten</source>
+        <translation>Haut/bas</translation>
+    </message>
+    <message>
+        <source>Perspektive</source>
+        <translation>Perspective</translation>
+    </message>
+    <message>
+        <source>Scheren</source>
+        <translation>Cisaillement</translation>
+    </message>
+    <message>
+        <source>Spiegeln horizontal</source>
+        <translation>Miroir horizontal</translation>
+    </message>
+    <message>
+        <source>Spiegeln vertikal</source>
+        <translation>Miroir vertical</translation>
+    </message>
+    <message>
+        <source>Strecken</source>
+        <translation>Étirer</translation>
+    </message>
+    <message>
+        <source>Strudel</source>
+        <translation>Tourbillon</translation>
+    </message>
+    <message>
+        <source>Tonne</source>
+        <translation>barillet</translation>
+    </message>
+    <message>
+        <source>Trapez</source>
+        <translation>Trapèze</translation>
+    </message>
+    <message>
+        <source>Verschieben</source>
+        <translation>Décalage</translation>
+    </message>
+    <message>
+        <source>Vertikal</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Verzeichnung</source>
+        <translation>Distorsion</translation>
+    </message>
+    <message>
+        <source>Wellen</source>
+        <translation>Vagues</translation>
+    </message>
+    <message>
+        <source>Winkel</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Wölbung</source>
+        <translation>Bombement</translation>
+    </message>
+    <message>
+        <source>abstoßen</source>
+        <translation>repousser</translation>
+    </message>
+    <message>
+        <source>anziehen</source>
+        <translation>attirer</translation>
+    </message>
+    <message>
+        <source>außen</source>
+        <translation>vers l&apos;extérieur</translation>
+    </message>
+    <message>
+        <source>innen</source>
+        <translation>vers l&apos;intérieur</translation>
+    </message>
+    <message>
+        <source>links nach rechts</source>
+        <translation>gauche vers droite</translation>
+    </message>
+    <message>
+        <source>links schmal</source>
+        <translation>étroit à gauche</translation>
+    </message>
+    <message>
+        <source>oben</source>
+        <translation>haut</translation>
+    </message>
+    <message>
+        <source>oben nach unten</source>
+        <translation>haut vers bas</translation>
+    </message>
+    <message>
+        <source>oben schmal</source>
+        <translation>étroit en haut</translation>
+    </message>
+    <message>
+        <source>rechts nach links</source>
+        <translation>droite vers gauche</translation>
+    </message>
+    <message>
+        <source>rechts schmal</source>
+        <translation>étroit à droite</translation>
+    </message>
+    <message>
+        <source>tooltip GE Airbag Wölbung</source>
+        <translation>Intensité du bombement du centre de l&apos;image.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Airbag Zentrum</source>
+        <translation>Le centre du bombement.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Airbag Zoom</source>
+        <translation>Agrandit l&apos;image bombée.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Auflösen Durchgänge</source>
+        <translation>Nombre de fois que les pixels sont dispersés.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Auflösen Mischung</source>
+        <translation>Part de sa propre couleur que garde chaque pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Auflösen Muster</source>
+        <translation>Choisit un autre motif aléatoire.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Drehen Verdrehung</source>
+        <translation>Tord l&apos;image davantage avec la distance au centre.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Drehen Winkel</source>
+        <translation>L&apos;angle de rotation de l&apos;image.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Drehen Zentrum</source>
+        <translation>Le point autour duquel l&apos;image tourne.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Drehen Zoom</source>
+        <translation>Agrandit l&apos;image tournée.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Farbsäume Blau</source>
+        <translation>Déplace le canal bleu vers les bords.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Farbsäume Grün</source>
+        <translation>Déplace le canal vert vers les bords.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Farbsäume Linse</source>
+        <translation>La puissance de l&apos;objectif qui courbe les canaux de couleur.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Farbsäume Linsenmitte</source>
+        <translation>Le centre de l&apos;objectif.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Farbsäume Rot</source>
+        <translation>Déplace le canal rouge vers les bords.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Glasstruktur Größe</source>
+        <translation>Nombre de répétitions de la structure du verre sur l&apos;image.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Glasstruktur Licht</source>
+        <translation>D&apos;où vient la lumière sur le verre.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Glasstruktur Stärke</source>
+        <translation>Intensité de la réfraction et de l&apos;ombrage du verre.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Horizont Winkel</source>
+        <translation>Redresse un horizon penché, jusqu&apos;à 10 degrés dans chaque sens.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Horizont Zentrum</source>
+        <translation>Le point autour duquel l&apos;image est tournée.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Horizont Zoom</source>
+        <translation>Agrandit l&apos;image pour qu&apos;aucun coin ne manque.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Linsenkorrektur Linsenmitte</source>
+        <translation>Le centre de l&apos;objectif.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Linsenkorrektur Verzeichnung</source>
+        <translation>Corrige la distorsion en barillet ou en coussinet.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Magnet Radius</source>
+        <translation>La taille de la zone que l&apos;aimant déforme.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Magnet Stärke</source>
+        <translation>Attire l&apos;image vers le centre ou la repousse.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Magnet Zentrum</source>
+        <translation>Le centre de l&apos;aimant.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Magnet Zoom</source>
+        <translation>Agrandit l&apos;image déformée.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Perspektive Horizontal</source>
+        <translation>Incline l&apos;image autour de l&apos;axe vertical.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Perspektive Vertikal</source>
+        <translation>Incline l&apos;image autour de l&apos;axe horizontal.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Perspektive Zentrum</source>
+        <translation>Le point par lequel passent les axes d&apos;inclinaison.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Perspektive Zoom</source>
+        <translation>Agrandit l&apos;image inclinée.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Rahmen Größe</source>
+        <translation>Taille de l&apos;image à l&apos;intérieur du cadre noir.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Rahmen Zentrum</source>
+        <translation>Où se place l&apos;image réduite.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Scheren Horizontal</source>
+        <translation>Cisaille les lignes les unes par rapport aux autres.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Scheren Vertikal</source>
+        <translation>Cisaille les colonnes les unes par rapport aux autres.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Scheren Zentrum</source>
+        <translation>Le point qui reste fixe lors du cisaillement.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Scheren Zoom</source>
+        <translation>Agrandit l&apos;image cisaillée.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Spiegeln horizontal Achse</source>
+        <translation>L&apos;axe de symétrie vertical.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Spiegeln horizontal Stärke</source>
+        <translation>Quel côté est reflété et avec quelle opacité.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Spiegeln vertikal Achse</source>
+        <translation>L&apos;axe de symétrie horizontal.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Spiegeln vertikal Stärke</source>
+        <translation>Quelle moitié est reflétée et avec quelle opacité.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Strecken Breite</source>
+        <translation>Étire ou comprime l&apos;image en largeur.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Strecken Höhe</source>
+        <translation>Étire ou comprime l&apos;image en hauteur.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Strecken Zentrum</source>
+        <translation>Le point qui reste fixe lors de l&apos;étirement.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Strecken Zoom</source>
+        <translation>Agrandit l&apos;image étirée.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Strudel Drehung</source>
+        <translation>Intensité et sens de rotation du tourbillon.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Strudel Radius</source>
+        <translation>La taille du tourbillon.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Strudel Zentrum</source>
+        <translation>Le centre du tourbillon.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Strudel Zoom</source>
+        <translation>Agrandit l&apos;image tourbillonnée.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Trapez Breite</source>
+        <translation>Comprime l&apos;image vers la gauche ou la droite.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Trapez Höhe</source>
+        <translation>Comprime l&apos;image vers le haut ou le bas.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Trapez Links/Rechts</source>
+        <translation>Rétrécit l&apos;image vers la gauche ou la droite.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Trapez Oben/Unten</source>
+        <translation>Rétrécit l&apos;image vers le haut ou le bas.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Verschieben Horizontal</source>
+        <translation>Déplace l&apos;image latéralement ; ce qui sort d&apos;un bord revient par l&apos;autre.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Verschieben Vertikal</source>
+        <translation>Déplace l&apos;image vers le haut ou le bas ; ce qui sort d&apos;un bord revient par l&apos;autre.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Wellen Amplitude horizontal</source>
+        <translation>Amplitude du déplacement latéral par les vagues.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Wellen Amplitude vertikal</source>
+        <translation>Amplitude du déplacement vertical par les vagues.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Wellen Frequenz horizontal</source>
+        <translation>Densité des vagues dans la largeur.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Wellen Frequenz vertikal</source>
+        <translation>Densité des vagues dans la hauteur.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Wellen Glanz</source>
+        <translation>Intensité des reflets de l&apos;eau selon la luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip GE Wellen Zoom</source>
+        <translation>Agrandit l&apos;image ondulée.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddFrame</source>
+        <translation>Réduit l&apos;image dans un cadre noir.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirbag</source>
+        <translation>Bombe le centre de l&apos;image comme un coussin d&apos;air.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticMove</source>
+        <translation>Ajoute ou supprime des franges colorées vers les bords.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDissolve</source>
+        <translation>Disperse les pixels au hasard dans leur voisinage.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGlasStruct</source>
+        <translation>Montre l&apos;image comme à travers un verre structuré.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorMirror</source>
+        <translation>Reflète un côté de l&apos;image sur l&apos;autre.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorizon</source>
+        <translation>Redresse un horizon penché.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensCorrection</source>
+        <translation>Corrige la distorsion de l&apos;objectif.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMagnet</source>
+        <translation>Déforme l&apos;image autour d&apos;un point comme un aimant.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOffset</source>
+        <translation>Déplace l&apos;image en la faisant boucler sur ses bords.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPerspective</source>
+        <translation>Corrige les lignes fuyantes en inclinant l&apos;image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRotate</source>
+        <translation>Tourne et tord l&apos;image autour d&apos;un point.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelScissor</source>
+        <translation>Cisaille l&apos;image en biais.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStretch</source>
+        <translation>Étire ou comprime l&apos;image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTrapez</source>
+        <translation>Déforme l&apos;image en trapèze.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTwirl</source>
+        <translation>Fait tourbillonner l&apos;image autour d&apos;un point.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVerMirror</source>
+        <translation>Reflète une moitié de l&apos;image sur l&apos;autre.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaveDistort</source>
+        <translation>Montre l&apos;image comme à travers de l&apos;eau en mouvement.</translation>
+    </message>
+    <message>
+        <source>unten</source>
+        <translation>bas</translation>
+    </message>
+    <message>
+        <source>unten nach oben</source>
+        <translation>bas vers haut</translation>
+    </message>
+    <message>
+        <source>unten schmal</source>
+        <translation>étroit en bas</translation>
+    </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>

@@ -60,6 +60,9 @@
 #include "engine/detail/nlm_masked.h"
 #include "engine/detail/nlm_sharpen.h"
 #include "engine/detail/subsharpen.h"
+// geometry remaps
+#include "engine/geometry/rawgeometry.h"
+#include "engine/geometry/remaps.h"
 #include "engine/hdr/focus.h"
 #include "engine/hdr/weights.h"
 #include "engine/image/colorspace.h"
@@ -120,7 +123,7 @@ struct EffectRow
 // heads in this order. No key is the beginning of another, so a full key runs one head.
 EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelCombinedPrePass", nullptr, nullptr},
-    {"MP_calcPixelRAWGeometry", nullptr, nullptr},
+    {"MP_calcPixelRAWGeometry", MP_calcPixelRAWGeometry, nullptr},
     {"MP_calcPixelEnhance", nullptr, nullptr},
     {"MP_calcPixelColorEnhance", nullptr, nullptr},
     {"MP_calcPixelArtworkEnhance", nullptr, nullptr},
@@ -247,8 +250,8 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelHueExpose", MP_calcPixelHueExpose, nullptr},
     {"MP_calcPixelVignette", MP_calcPixelVignette, nullptr},
     {"MP_calcPixelCenterLight", MP_calcPixelCenterLight, nullptr},
-    {"MP_calcPixelLensCorrection", nullptr, nullptr},
-    {"MP_calcPixelChromaticMove", nullptr, nullptr},
+    {"MP_calcPixelLensCorrection", MP_calcPixelLensCorrection, nullptr},
+    {"MP_calcPixelChromaticMove", MP_calcPixelChromaticMove, nullptr},
     {"MP_calcPixelFocus", MP_calcPixelFocus, nullptr},
     {"MP_calcPixelBokehBlur", MP_calcPixelBokehBlur, nullptr},
     {"MP_calcPixelBokehLight", MP_calcPixelBokehLight, nullptr},
@@ -307,23 +310,23 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelHalftone", MP_calcPixelHalftone, nullptr},
     {"MP_calcPixelPainting", MP_calcPixelPainting, nullptr},
     {"MP_calcPixelBubble", MP_calcPixelBubble, nullptr},
-    {"MP_calcPixelAirbag", nullptr, nullptr},
-    {"MP_calcPixelRotate", nullptr, nullptr},
+    {"MP_calcPixelAirbag", MP_calcPixelAirbag, nullptr},
+    {"MP_calcPixelRotate", MP_calcPixelRotate, nullptr},
     {"MP_calcPixelChromaticZoom", MP_calcPixelChromaticZoom, nullptr},
     {"MP_calcPixelKaleidoskop", MP_calcPixelKaleidoskop, nullptr},
-    {"MP_calcPixelAddFrame", nullptr, nullptr},
-    {"MP_calcPixelTrapez", nullptr, nullptr},
-    {"MP_calcPixelOffset", nullptr, nullptr},
-    {"MP_calcPixelPerspective", nullptr, nullptr},
-    {"MP_calcPixelScissor", nullptr, nullptr},
-    {"MP_calcPixelStretch", nullptr, nullptr},
-    {"MP_calcPixelHorizon", nullptr, nullptr},
+    {"MP_calcPixelAddFrame", MP_calcPixelAddFrame, nullptr},
+    {"MP_calcPixelTrapez", MP_calcPixelTrapez, nullptr},
+    {"MP_calcPixelOffset", MP_calcPixelOffset, nullptr},
+    {"MP_calcPixelPerspective", MP_calcPixelPerspective, nullptr},
+    {"MP_calcPixelScissor", MP_calcPixelScissor, nullptr},
+    {"MP_calcPixelStretch", MP_calcPixelStretch, nullptr},
+    {"MP_calcPixelHorizon", MP_calcPixelHorizon, nullptr},
     {"MP_calcPixelPointilize", MP_calcPixelPointilize, nullptr},
-    {"MP_calcPixelDissolve", nullptr, nullptr},
-    {"MP_calcPixelHorMirror", nullptr, nullptr},
-    {"MP_calcPixelVerMirror", nullptr, nullptr},
-    {"MP_calcPixelTwirl", nullptr, nullptr},
-    {"MP_calcPixelMagnet", nullptr, nullptr},
+    {"MP_calcPixelDissolve", MP_calcPixelDissolve, nullptr},
+    {"MP_calcPixelHorMirror", MP_calcPixelHorMirror, nullptr},
+    {"MP_calcPixelVerMirror", MP_calcPixelVerMirror, nullptr},
+    {"MP_calcPixelTwirl", MP_calcPixelTwirl, nullptr},
+    {"MP_calcPixelMagnet", MP_calcPixelMagnet, nullptr},
     {"MP_calcPixelWarp", MP_calcPixelWarp, nullptr},
     {"MP_calcPixelDirBlur", MP_calcPixelDirBlur, nullptr},
     {"MP_calcPixelHorBlur", MP_calcPixelHorBlur, nullptr},
@@ -334,7 +337,7 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelKernelRGBSharpen", MP_calcPixelKernelRGBSharpen, nullptr},
     {"MP_calcPixelLocalKernelSharpen", MP_calcPixelLocalKernelSharpen, nullptr},
     {"MP_calcPixelRadialBlur", MP_calcPixelRadialBlur, nullptr},
-    {"MP_calcPixelWaveDistort", nullptr, nullptr},
+    {"MP_calcPixelWaveDistort", MP_calcPixelWaveDistort, nullptr},
     {"MP_calcPixelBorder", MP_calcPixelBorder, nullptr},
     {"MP_calcPixelColorSpaceConversion", MP_calcPixelColorSpaceConversion, nullptr},
     {"MP_calcPixelSinCity", MP_calcPixelSinCity, nullptr},
@@ -343,7 +346,7 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelOrnament", MP_calcPixelOrnament, nullptr},
     {"MP_calcPixelReflection", nullptr, nullptr},
     {"MP_calcPixelMoon", nullptr, nullptr},
-    {"MP_calcPixelGlasStruct", nullptr, nullptr},
+    {"MP_calcPixelGlasStruct", MP_calcPixelGlasStruct, nullptr},
     {"MP_calcPixelCubify", MP_calcPixelCubify, nullptr},
     {"MP_calcPixelLightBorder", nullptr, nullptr},
     {"MP_calcPixelLightWindow", nullptr, nullptr},

@@ -1640,6 +1640,40 @@ __kernel void MP_calcPixelOilpaint(uint width, uint rows, __global const ushort*
 }
 #endif
 
+#ifndef CL_DISABLE_PixelRotate
+// Rotation, twist and zoom about the centre p[3]: the head's mapping with direct sine and cosine
+// instead of its table, a bilinear sample with float weights, the colour clamped to 0..1; black
+// outside the picture. Layer block 4, local adjustments of block 5.
+__kernel void MP_calcPixelRotate(uint width, uint rows, __global const ushort* src, __global ushort* dst,
+                                 __global const Params* params)
+{
+    const int x = get_global_id(0), y = get_global_id(1);
+    if (x >= (int)width || y >= (int)rows)
+        return;
+    const float w = (float)width, h = (float)rows;
+    const float angle = ((1.0f - params->p[0][0]) - 0.75f) * 6.2831855f;
+    const float twist = ((1.0f - params->p[1][0]) - 0.5f) * 0.01f / params->previewscalingfactor;
+    const float zoom = params->p[2][0] + 1.0f;
+    const float centerx = params->p[3][0] * w, centery = params->p[3][1] * h;
+    const float dx = (float)x - centerx, dy = (float)y - centery;
+    const float len = sqrt(dx * dx + dy * dy) * (0.9995f / zoom);
+    const float a = atan2(dy, dx) + angle + len * twist;
+    const float sx = centerx - len * sin(a), sy = centery + len * cos(a);
+    float4 e = (float4)(0.0f);
+    if (sx >= 0.0f && sx < w && sy >= 0.0f && sy < h)
+    {
+        const int x0 = (int)sx, y0 = (int)sy;
+        const int x1 = min(x0 + 1, (int)width - 1), y1 = min(y0 + 1, (int)rows - 1);
+        const float fx = sx - (float)x0, fy = sy - (float)y0;
+        const float4 left = mix(MP_fetchPixel(src, width, x0, y0), MP_fetchPixel(src, width, x0, y1), fy);
+        const float4 right = mix(MP_fetchPixel(src, width, x1, y0), MP_fetchPixel(src, width, x1, y1), fy);
+        e = clamp(mix(left, right, fx), 0.0f, 1.0f);
+    }
+    const float4 c0 = MP_fetchPixel(src, width, x, y);
+    MP_storePixel(dst, width, x, y, MP_blendNeighbourhood(c0, e, x, y, (int)width, 4, 5, params));
+}
+#endif
+
 #ifndef CL_DISABLE_PixelWarp
 // Warp streaks: the mean of the samples walked from the pixel towards the centre, brightened by
 // the glow and mixed into the pixel by the curve of block 3. Unlike the host: the colours summed

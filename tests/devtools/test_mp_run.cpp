@@ -81,6 +81,8 @@ TEST(MpRun, CommandLinesThatAreRefused)
         {{"MP_calcPixelNegative", "a.ppm", "b.ppm", "--curve", "1=x"}, "B=Y"},
         {{"MP_calcPixelNegative", "a.ppm", "b.ppm", "--texture", "1280=t.tif"}, "SLOT=FILE"},
         {{"MP_calcPixelNegative", "a.ppm", "b.ppm", "--texture", "3="}, "SLOT=FILE"},
+        {{"MP_calcPixelNegative", "a.ppm", "b.ppm", "--anim", "x"}, "--anim"},
+        {{"MP_calcPixelNegative", "a.ppm", "b.ppm", "--anim", "inf"}, "--anim"},
     };
     for (const Case& c : cases)
     {
@@ -91,10 +93,10 @@ TEST(MpRun, CommandLinesThatAreRefused)
     }
     MpRunOptions o;
     QString error;
-    ASSERT_TRUE(
-        MpRunParse({"MP_calcPixelGammaColor", "in.tif", "out.tiff", "--set", "3.1=50", "--opencl", "--set",
-                    "0.0=0.25", "--threads", "3", "--curve", "1=0.5", "--texture", "3=t.tif"},
-                   &o, &error))
+    ASSERT_TRUE(MpRunParse({"MP_calcPixelGammaColor", "in.tif", "out.tiff", "--set", "3.1=50", "--opencl",
+                            "--set", "0.0=0.25", "--threads", "3", "--curve", "1=0.5", "--texture", "3=t.tif",
+                            "--anim", "4.5"},
+                           &o, &error))
         << error.toStdString();
     EXPECT_EQ(o.input, "in.tif");
     EXPECT_EQ(o.output, "out.tiff");
@@ -111,6 +113,7 @@ TEST(MpRun, CommandLinesThatAreRefused)
     ASSERT_EQ(o.textures.size(), 1u);
     EXPECT_EQ(o.textures[0].slot, 3);
     EXPECT_EQ(o.textures[0].file, "t.tif");
+    EXPECT_FLOAT_EQ(o.anim, 4.5f);
 }
 
 // A texture goes into its slot in the slot's form: RGB48 as read, 8-bit RGB as the high bytes.
@@ -418,4 +421,39 @@ TEST(MpRun, NeutralIndianSummerKeepsThePicture)
     ExpectPictureKept(
         {"MP_calcPixelStyleIndianSummer", "--set", "1.0=0.5", "--set", "2.0=0.5", "--set", "5.1=100"},
         ".ppm");
+}
+
+// The offset at its middle sliders samples every pixel at itself: the file comes back with
+// identical pixels.
+TEST(MpRun, OffsetAtTheMiddleGivesIdenticalPixels)
+{
+    MP_InitEngine("", 2);
+    QTemporaryDir dir;
+    const QString a = dir.path() + "/a.tif", b = dir.path() + "/b.tif";
+    QString error;
+    const MpRunImage img = Sample(23, 11);
+    ASSERT_TRUE(MpRunSave(a, img, &error)) << error.toStdString();
+    QByteArray log;
+    ASSERT_EQ(RunProgram({"MP_calcPixelOffset", a, b, "--set", "0.0=0.5", "--set", "1.0=0.5"}, &log), 0)
+        << log.toStdString();
+    MpRunImage back;
+    ASSERT_TRUE(MpRunLoad(b, &back, &error)) << error.toStdString();
+    EXPECT_EQ(back.samples, img.samples);
+}
+
+// The animation counter reaches the head: the waves of counter 3 are not those of counter 0.
+TEST(MpRun, TheAnimationCounterMovesTheWaves)
+{
+    MP_InitEngine("", 2);
+    QTemporaryDir dir;
+    const QString a = dir.path() + "/a.tif", b = dir.path() + "/b.tif", c = dir.path() + "/c.tif";
+    QString error;
+    ASSERT_TRUE(MpRunSave(a, Sample(40, 30), &error)) << error.toStdString();
+    const QStringList waves = {"--set", "0.0=0.4", "--set", "1.0=0.4",
+                               "--set", "2.0=0.5", "--set", "3.0=0.5"};
+    QByteArray log;
+    ASSERT_EQ(RunProgram(QStringList{"MP_calcPixelWaveDistort", a, b} + waves, &log), 0) << log.toStdString();
+    ASSERT_EQ(RunProgram(QStringList{"MP_calcPixelWaveDistort", a, c, "--anim", "3"} + waves, &log), 0)
+        << log.toStdString();
+    EXPECT_NE(Contents(b), Contents(c));
 }

@@ -709,3 +709,18 @@ TEST(StyleLooks, DefinitionsMatchTheHeads)
     };
     ExpectDefinitionsMatch("styles.xml", rows, 12);
 }
+
+// The lens look's first step is the chromatic move, run by key: now that it is built, a recorded
+// run prints no "not built" for it and the colour fringes reach the picture.
+TEST(StyleLooks, HolgaRunsTheChromaticMove)
+{
+    Engine(2);
+    const Image src = Picture(40, 30);
+    auto p = LookRecord(4);
+    Image out(src.size());
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(MP_calcPixelStyleHolga(40, 30, src.data(), out.data(), 6, 6, p.get()), MP_SUCCESS);
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(printed.find("MP_calcPixelChromaticMove -> not built"), std::string::npos) << printed;
+    EXPECT_NE(out, src);
+}

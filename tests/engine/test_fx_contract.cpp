@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -776,6 +777,93 @@ std::vector<ContractRow> Keys()
                         p->p[5][4] = 0.2f;
                     },
                     true, -1});
+    // The geometry remaps: centres in the middle, sliders off their neutral values. The glass reads
+    // an RGB48 structure in slot 2; the dissolve works on images of its own and reports per pass;
+    // the RAW correction reports after every block and has no layer block.
+    rows.push_back(
+        {"Offset", nullptr, 2, 3, [](Params* p) { p->p[0][0] = 0.3f, p->p[1][0] = 0.65f; }, true, 8});
+    rows.push_back({"Trapez", nullptr, 4, 5,
+                    [](Params* p)
+                    { p->p[0][0] = 0.2f, p->p[1][0] = 0.7f, p->p[2][0] = 0.4f, p->p[3][0] = 0.6f; },
+                    true, 8});
+    rows.push_back({"Dissolve", nullptr, 3, 4,
+                    [](Params* p) { p->p[0][0] = 0.05f, p->p[1][0] = 0.2f, p->p[2][0] = 0.5f; }, false, -1});
+    rows.push_back(
+        {"HorMirror", nullptr, 2, 3, [](Params* p) { p->p[0][0] = 0.9f, p->p[1][0] = 0.4f; }, true, 8});
+    rows.push_back(
+        {"VerMirror", nullptr, 2, 3, [](Params* p) { p->p[0][0] = 0.2f, p->p[1][1] = 0.6f; }, true, 8});
+    rows.push_back({"Horizon", nullptr, 3, 4,
+                    [](Params* p) { p->p[0][0] = 0.8f, p->p[1][0] = 0.1f, p->p[2][0] = p->p[2][1] = 0.5f; },
+                    true, 8});
+    rows.push_back({"Rotate", nullptr, 4, 5,
+                    [](Params* p)
+                    {
+                        p->p[0][0] = 0.4f, p->p[1][0] = 0.3f, p->p[2][0] = 0.2f;
+                        p->p[3][0] = p->p[3][1] = 0.5f;
+                    },
+                    true, 8});
+    rows.push_back({"AddFrame", nullptr, 2, 3,
+                    [](Params* p) { p->p[0][0] = 0.6f, p->p[1][0] = p->p[1][1] = 0.5f; }, true, 8});
+    rows.push_back({"Perspective", nullptr, 4, 5,
+                    [](Params* p) { p->p[0][0] = 0.3f, p->p[1][0] = 0.7f, p->p[3][0] = p->p[3][1] = 0.5f; },
+                    true, 8});
+    rows.push_back({"Scissor", nullptr, 4, 5,
+                    [](Params* p) { p->p[0][0] = 0.7f, p->p[1][0] = 0.4f, p->p[3][0] = p->p[3][1] = 0.5f; },
+                    true, 8});
+    rows.push_back({"Stretch", nullptr, 4, 5,
+                    [](Params* p) { p->p[0][0] = 0.8f, p->p[1][0] = 0.3f, p->p[3][0] = p->p[3][1] = 0.5f; },
+                    true, 8});
+    rows.push_back({"Magnet", nullptr, 4, 5,
+                    [](Params* p) { p->p[0][0] = 0.9f, p->p[1][0] = 0.6f, p->p[3][0] = p->p[3][1] = 0.5f; },
+                    true, 8});
+    rows.push_back({"LensCorrection", nullptr, 2, 3,
+                    [](Params* p) { p->p[0][0] = 0.2f, p->p[1][0] = 0.4f, p->p[1][1] = 0.6f; }, true, 8});
+    rows.push_back({"ChromaticMove", nullptr, 5, 6,
+                    [](Params* p)
+                    {
+                        p->p[0][0] = 0.5f, p->p[1][0] = 1.0f, p->p[2][0] = 0.2f, p->p[3][0] = 0.0f;
+                        p->p[4][0] = p->p[4][1] = 0.5f;
+                    },
+                    true, 8});
+    rows.push_back({"Airbag", nullptr, 3, 4,
+                    [](Params* p) { p->p[0][0] = 0.8f, p->p[1][0] = 0.2f, p->p[2][0] = p->p[2][1] = 0.5f; },
+                    true, 8});
+    rows.push_back({"GlasStruct", nullptr, 3, 4,
+                    [](Params* p)
+                    {
+                        const int tw = 8, th = 8;
+                        auto* data = static_cast<std::uint16_t*>(std::malloc(tw * th * 6));
+                        for (int i = 0; i < tw * th * 3; ++i)
+                            data[i] = static_cast<std::uint16_t>((i * 7919) % 65536);
+                        MP_UI_SetTexture(2, tw, th, data, 6);
+                        p->p[0][0] = 0.3f, p->p[1][0] = 0.5f, p->p[2][0] = 0.7f, p->p[2][1] = 0.4f;
+                    },
+                    true, 4});
+    rows.push_back({"Twirl", nullptr, 4, 5,
+                    [](Params* p)
+                    {
+                        p->p[0][0] = 0.7f, p->p[1][0] = 0.2f, p->p[2][0] = 0.1f;
+                        p->p[3][0] = p->p[3][1] = 0.5f;
+                    },
+                    true, 8});
+    rows.push_back({"WaveDistort", nullptr, 6, 7,
+                    [](Params* p)
+                    {
+                        p->p[0][0] = 0.4f, p->p[1][0] = 0.6f, p->p[2][0] = 0.5f, p->p[3][0] = 0.3f;
+                        p->anim_count = 2.0f;
+                        Curve(p, 5, {0.0f, 0.2f, 0.5f, 0.7f, 0.9f, 1.0f});
+                    },
+                    true, 4});
+    rows.push_back({"RAWGeometry", nullptr, -1, -1,
+                    [](Params* p)
+                    {
+                        const float v[10] = {0.4f, 0.6f, 0.45f, 0.7f, 0.1f, 0.55f, 0.5f, 0.5f, 0.0f, 0.5f};
+                        for (int k = 0; k < 10; ++k)
+                            p->p[k][0] = v[k];
+                        p->p[6][1] = p->p[7][1] = 0.5f;
+                        p->p[9][1] = 0.4f, p->p[9][2] = 0.6f, p->p[9][3] = 0.45f;
+                    },
+                    true, 1});
     for (ContractRow& row : rows)
     {
         const std::string key = std::string("MP_calcPixel") + row.name;
@@ -896,4 +984,9 @@ TEST(FxContract, GradientGaussChromaDefinitionsMatchTheHeads)
 TEST(FxContract, BrushDefinitionsMatchTheHeads)
 {
     ExpectDefinitionsMatch("art_brush.xml", Keys(), 3);
+}
+
+TEST(FxContract, GeometryDefinitionsMatchTheHeads)
+{
+    ExpectDefinitionsMatch("geometry.xml", Keys(), 18);
 }

@@ -16,6 +16,7 @@
 #include "engine/detail/denoise_nlm.h"
 #include "engine/detail/denoise_variance.h"
 #include "engine/detail/nlm_sharpen.h"
+#include "engine/geometry/remaps.h"
 #include "engine/opencl/openclapi.h"
 #include "engine/smooth/balancechroma.h"
 #include "engine/smooth/bilateral.h"
@@ -1044,4 +1045,38 @@ TEST(KernelSource, BalanceChromaTwinMatchesTheHead)
                 EXPECT_EQ(gpu[0] + gpu[1] + gpu[2], 0);
                 EXPECT_GE(std::min({gpu[3], gpu[4], gpu[5]}), 65534);
             }
+}
+
+// The rotation kernel takes sine and cosine directly where the head reads its table, whose index
+// is truncated to 2 pi / 65536 and whose period is 65,535 entries: a sample of radius r moves by
+// up to about 2 r 2 pi / 65535 pixels (r at most 20 here: under 0.004), on a picture rising 250
+// levels a pixel at most 1 level; with the 14-bit weights of the head's sampler against float
+// weights, within 3. The zoom keeps every sample inside, where both agree on the inside test.
+TEST(KernelSource, RotateKernelFollowsTheHead)
+{
+    Device& d = TheDevice();
+    ASSERT_NE(d.program, nullptr) << d.log;
+    const int w = 64, h = 48;
+    Image src(static_cast<std::size_t>(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c)
+                src[TmTest::PixelAt(w, x, y) + c] =
+                    static_cast<std::uint16_t>(8000 + 200 * x + 150 * y + 3000 * c);
+    TmTest::Engine(3);
+    for (bool blend : {false, true})
+    {
+        auto p = TmTest::Record(4);
+        p->p[0][0] = 0.43f;
+        p->p[1][0] = 0.46f;
+        p->p[2][0] = 1.0f;
+        p->p[3][0] = 0.5f, p->p[3][1] = 0.5f;
+        p->width = w, p->height = h;
+        if (blend) p->p[4][0] = 3.0f, p->p[4][1] = 70.0f;
+        Image cpu(src.size());
+        ASSERT_EQ(MP_calcPixelRotate(w, h, src.data(), cpu.data(), 6, 6, p.get()), MP_SUCCESS);
+        const Image gpu = RunKernel(d, "MP_calcPixelRotate", w, h, src, p.get());
+        EXPECT_LE(TmTest::MaxDifference(cpu, gpu), 3) << blend;
+        EXPECT_GT(TmTest::MaxDifference(cpu, src), 1000) << blend;
+    }
 }

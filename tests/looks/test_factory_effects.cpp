@@ -55,7 +55,8 @@ const QSet<QString> kRunByTheProgram = {
     "MP_calcPixelColorBalance",           // its callers fill its blocks and run it by name
     "MP_calcPixelSubSharpen",             // steps of the look's detail passes, without a layer block
     "MP_calcPixelSubDeNoiseAverage",
-    "MP_calcPixelAging", // the Velorin mood step runs it with its own age strength and toning
+    "MP_calcPixelAging",       // the Velorin mood step runs it with its own age strength and toning
+    "MP_calcPixelRAWGeometry", // the RAW module's development step runs it with its corrections
 };
 
 // The weight maps of exposure fusion and focus stacking: engine operations offered to operator
