@@ -10996,11 +10996,11 @@
     </message>
     <message>
         <source>kleiner</source>
-        <translation>plus petit</translation>
+        <translation>moins</translation>
     </message>
     <message>
         <source>größer</source>
-        <translation>plus grand</translation>
+        <translation>plus</translation>
     </message>
     <message>
         <source>passende Größe</source>

@@ -14,9 +14,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTranslator>
@@ -59,6 +62,16 @@ QStringList ClippedTexts(QWidget* window)
             continue;
         report(label, label->text(), label->fontMetrics().horizontalAdvance(label->text()),
                label->contentsRect().width());
+    }
+    for (QComboBox* box : window->findChildren<QComboBox*>())
+    {
+        if (!box->isVisibleTo(window) || box->currentText().isEmpty() || box->isEditable()) continue;
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        const QRect field =
+            box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+        report(box, box->currentText(), box->fontMetrics().horizontalAdvance(box->currentText()),
+               field.width());
     }
     for (QLineEdit* edit : window->findChildren<QLineEdit*>())
     {
