@@ -6,6 +6,7 @@
 #include "gui/cursors.h"
 #include "gui/styletokens.h"
 #include "helper/threadsafepixmap.h"
+#include "gui/pushbuttons.h"
 
 #include <QFont>
 #include <QHBoxLayout>
@@ -171,7 +172,7 @@ HDRAlgorithmBrowser::HDRAlgorithmBrowser(QWidget* parent) : HDRInfoDialog(parent
     auto* hint = new QLabel(tr("Taste [Entf] zum Entfernen einer Variante"), this);
     auto button = [this](const QString& text, const QString& toolTip) {
         auto* b = new QPushButton(text, this);
-        b->setFixedSize(106, 34);
+        GUI::SetTextButtonSize(b, 106, 34);
         b->setToolTip(ToolTip(toolTip));
         return b;
     };

@@ -11,11 +11,17 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
 #include <iostream>
+#include <memory>
 
 namespace
 {
@@ -294,22 +300,60 @@ void HDRExifDockwidget::setExif(const QString& fileName, const QMap<int, QString
     resizeContent();
 }
 
+namespace
+{
+// The height at which a browser shows its whole page at that width without scrolling: the page
+// laid out at a width a little below the browser's viewport (so it never wraps less than there),
+// plus the frame, the style sheet's top padding and a horizontal scroll bar where a row is wider.
+int BrowserHeightFor(const QTextBrowser& browser, int width)
+{
+    const int frame = 2 * std::max(2, browser.frameWidth());
+    const int inner = std::max(50, width - frame - 8);
+    std::unique_ptr<QTextDocument> page(browser.document()->clone());
+    page->setTextWidth(inner);
+    int height = int(std::ceil(page->size().height())) + frame + 6 + 4;
+    if (page->idealWidth() > inner) height += browser.style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2;
+    return height;
+}
+} // namespace
+
 void HDRExifDockwidget::resizeContent()
 {
     if (!m_bHasTables) return;
-    int sum = 0;
+    // Each open group is as tall as its table, so no group scrolls on its own; the fixed guess of
+    // a row height did not hold for every font and left one row per group in sight.
+    constexpr int kPanelWidth = 580;
     for (int i = 1; i <= GroupCount; ++i)
     {
         HDRCollapsible* panel = m_Panels[i - 1];
         if (panel->isHidden()) continue;
-        const int rows = int(m_Html.value(i).count(QStringLiteral("<tr>")));
-        panel->setFixedHeight(panel->IsOpened() ? 17 * rows + 67 : 50);
-        panel->setFixedWidth(580);
-        sum += panel->height();
+        panel->setFixedWidth(kPanelWidth);
+        if (!panel->IsOpened())
+        {
+            panel->setFixedHeight(50);
+            continue;
+        }
+        const QMargins margins = panel->layout() ? panel->layout()->contentsMargins() : QMargins(11, 0, 11, 0);
+        m_Browsers[i - 1]->setFixedHeight(
+            BrowserHeightFor(*m_Browsers[i - 1], kPanelWidth - margins.left() - margins.right()));
+        panel->setMinimumHeight(0);
+        panel->setMaximumHeight(QWIDGETSIZE_MAX);
+        panel->setFixedHeight(std::max(50, panel->sizeHint().height()));
     }
-    contentWidget()->setFixedWidth(m_Panels[0]->width() + 20);
-    contentWidget()->setFixedHeight(sum + 50);
+    contentWidget()->setFixedWidth(kPanelWidth + 20);
+    contentLayout()->invalidate();
+    contentWidget()->setFixedHeight(contentLayout()->sizeHint().height() + 10);
     setMaximumWidth(contentWidget()->width() + 20);
+    if (isFloating() && isVisible()) fitFloatingWindow();
+}
+
+void HDRExifDockwidget::fitFloatingWindow()
+{
+    // The floating window shows the whole content, as far as the screen allows.
+    const int chrome = std::max(0, height() - scrollArea()->viewport()->height());
+    int wanted = contentWidget()->height() + std::max(chrome, 30);
+    if (const QScreen* screen = this->screen()) wanted = std::min(wanted, screen->availableGeometry().height() * 9 / 10);
+    resize(maximumWidth(), std::max(minimumHeight(), wanted));
 }
 
 void HDRExifDockwidget::showEvent(QShowEvent* event)
@@ -324,6 +368,7 @@ void HDRExifDockwidget::showEvent(QShowEvent* event)
     {
         setMinimumWidth(282);
         setMaximumWidth(contentWidget()->width() + 20);
+        fitFloatingWindow();
     }
     else
     {
@@ -352,7 +397,7 @@ void HDRExifDockwidget::gpsButtonClicked()
     const QString address =
         MapAddress(latitude, master->m_sGpsLatitudeRef, longitude, master->m_sGpsLongitudeRef);
     if (MP_UI_GetVerbose()) std::cout << "OpenURL: " << address.toLocal8Bit().constData() << std::endl;
-    GUI::OpenUrl(QUrl(address));
+    GUI::OpenUrlOrSay(this, QUrl(address));
 }
 
 void HDRExifDockwidget::closeEvent(QCloseEvent* event)

@@ -126,6 +126,7 @@ protected:
 
 private:
     void setPanelsOpened();
+    void fitFloatingWindow();
 
     std::array<HDRCollapsible*, GroupCount> m_Panels{};
     std::array<QTextBrowser*, GroupCount> m_Browsers{};

@@ -264,7 +264,8 @@ QWidget* HDRPresetsDockWidget::createHeaderWidget()
     m_pSearchLine = new GUI::CLineEdit(1, QStringLiteral("LineeditSearch"), header);
     m_pSearchLine->setToolTip(Tooltip(tr("Tooltip PP Preset Suchfilter")));
     m_pSearchLine->setMaxLength(100);
-    m_pSearchLine->setFixedSize(126, 24);
+    // The tag box gets the larger share: its texts ("Kein Suchfilter") are longer than a typed word.
+    m_pSearchLine->setFixedSize(110, 24);
     m_pSearchLine->setContextMenuPolicy(Qt::NoContextMenu);
     connect(m_pSearchLine, &QLineEdit::textChanged, this, &HDRPresetsDockWidget::updateSearchFilterList);
     searchRow->addWidget(m_pSearchLine);
@@ -272,7 +273,7 @@ QWidget* HDRPresetsDockWidget::createHeaderWidget()
     m_pSearchTagBox->setToolTip(Tooltip(tr("Tooltip PP Preset SearchTag Combobox")));
     m_pSearchTagBox->setMaxVisibleItems(20);
     m_pSearchTagBox->setCurrentIndex(1);
-    m_pSearchTagBox->setFixedSize(127, 24);
+    m_pSearchTagBox->setFixedSize(150, 24);
     connect(m_pSearchTagBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &HDRPresetsDockWidget::filterTagComboBoxIndexChanged);
     searchRow->addWidget(m_pSearchTagBox);

@@ -18,6 +18,8 @@
 
 #include <FreeImage.h>
 
+#include <QSysInfo>
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -154,7 +156,7 @@ bool CExposure::Load(const QString& path, FIBITMAP* bitmap)
     const int height = static_cast<int>(FreeImage_GetHeight(bitmap));
     if (static_cast<double>(width) * static_cast<double>(height) / 1000000.0 > 12.0)
     {
-        FileMessage(1, m_sFileName, tr("Bilddatei übersteigt die Maximalgröße der 32-Bit Version."), 2);
+        FileMessage(1, m_sFileName, tr("Bilddatei übersteigt die Maximalgröße der %1-Bit-Version.").arg(QSysInfo::WordSize), 2);
         return false;
     }
     m_iWidth = width;

@@ -15,6 +15,7 @@
 
 #include <QFile>
 #include <QStringList>
+#include <QSysInfo>
 
 #include <atomic>
 #include <cmath>
@@ -450,7 +451,8 @@ void CLoadThread::run()
     case ImageLoadProblem::TooLarge:
         SetProgressText(1,
                         name + QCoreApplication::translate(
-                                   "IExposure", "Bilddatei übersteigt die Maximalgröße der 32-Bit Version."),
+                                   "IExposure", "Bilddatei übersteigt die Maximalgröße der %1-Bit-Version.")
+                                   .arg(QSysInfo::WordSize),
                         2);
         break;
     case ImageLoadProblem::Damaged:

@@ -3,6 +3,7 @@
 #include "document/cropdata.h"
 #include "document/exposure.h"
 #include "document/exposureseries.h"
+#include "document/filemetadata.h"
 #include "document/imagefile.h"
 #include "document/seriesmainwindow.h"
 #include "engine/core/defs.h"
@@ -298,7 +299,7 @@ QString FloatTargetName(const QString& fileName)
 
 bool WriteFloatBranch(const QString& fileName, const SWorkImage& image, bool hdrSource,
                       const float* preparedFloat, bool cropped, FIBITMAP* metadata,
-                      const CExposureSeries* series)
+                      const QString& metadataSource, const CExposureSeries* series)
 {
     const SFloatFormat* format = FloatFormatOf(fileName);
     Bitmap bitmap(FreeImage_AllocateT(FIT_RGBF, image.width, image.height, 8, 0, 0, 0));
@@ -337,7 +338,8 @@ bool WriteFloatBranch(const QString& fileName, const SWorkImage& image, bool hdr
     if (format->format == FIF_EXR) flags = EXR_NONE;
     if (format->format == FIF_TIFF) flags = ImageWriting::TiffFlags(CurrentOptionValues().tifCompression);
     const bool saved =
-        ImageWriting::SaveFiBitmapReplacing(format->format, bitmap.get(), FloatTargetName(fileName), flags);
+        ImageWriting::SaveFiBitmapReplacing(format->format, bitmap.get(), FloatTargetName(fileName), flags,
+                                            metadata ? metadataSource : QString());
     bitmap.reset();
     ReportResult(saved, fileName);
     return saved;
@@ -410,6 +412,41 @@ QByteArray IptcBlock(FIBITMAP* bitmap)
     } while (FreeImage_FindNextMetadata(search, &tag));
     FreeImage_FindCloseMetadata(search);
     return block;
+}
+
+QString TemporaryNameFor(const QFileInfo& target)
+{
+    static std::atomic<unsigned> counter{0};
+    QString temporary;
+    do
+    {
+        temporary = target.dir().filePath(QStringLiteral(".%1.%2-%3.part")
+                                              .arg(target.fileName())
+                                              .arg(QCoreApplication::applicationPid())
+                                              .arg(counter.fetch_add(1)));
+    } while (QFileInfo::exists(temporary));
+    return temporary;
+}
+
+// The written picture with the source's metadata: the metadata goes into a second file, so a
+// failed metadata write leaves the picture as FreeImage wrote it. Answers the file to rename.
+QString WithFileMetadata(const QString& written, const QFileInfo& target, const QString& source,
+                         FIBITMAP* bitmap)
+{
+    FileMetadata::STargetFacts facts;
+    facts.width = int(FreeImage_GetWidth(bitmap));
+    facts.height = int(FreeImage_GetHeight(bitmap));
+    facts.dpi = int(std::lround(double(FreeImage_GetDotsPerMeterX(bitmap)) * 0.0254));
+    facts.originatingProgram = CImageWriter::originatingProgram();
+    facts.programVersion = CImageWriter::programVersion();
+    const QString copy = TemporaryNameFor(target);
+    if (FileMetadata::CopyInto(source, written, copy, facts) && Platform::SyncFile(copy))
+    {
+        QFile::remove(written);
+        return copy;
+    }
+    QFile::remove(copy);
+    return written;
 }
 
 // FreeImage hands libtiff the size of the IPTC block in 4-byte words where libtiff counts bytes, so
@@ -532,19 +569,19 @@ void PackRGB48ToBGR24(const std::uint16_t* source, int width, int height, std::u
     }
 }
 
-bool SaveFiBitmapReplacing(int format, FIBITMAP* bitmap, const QString& path, int flags)
+bool SaveFiBitmapReplacing(int format, FIBITMAP* bitmap, const QString& path, int flags,
+                           const QString& metadataSource)
 {
     if (!bitmap || path.isEmpty()) return false;
     const QFileInfo target(path);
-    static std::atomic<unsigned> counter{0};
-    QString temporary;
-    do
-    {
-        temporary = target.dir().filePath(QStringLiteral(".%1.%2-%3.part")
-                                              .arg(target.fileName())
-                                              .arg(QCoreApplication::applicationPid())
-                                              .arg(counter.fetch_add(1)));
-    } while (QFileInfo::exists(temporary));
+    QString temporary = TemporaryNameFor(target);
+    const bool copyMetadata = !metadataSource.isEmpty() && FileMetadata::CanWriteInto(format);
+    // The thumbnail took a copy of the metadata when it was made, and the TIFF writer writes it too.
+    if (copyMetadata)
+        for (FIBITMAP* carrier : {bitmap, FreeImage_GetThumbnail(bitmap)})
+            for (FREE_IMAGE_MDMODEL model : {FIMD_EXIF_MAIN, FIMD_EXIF_EXIF, FIMD_EXIF_GPS, FIMD_EXIF_MAKERNOTE,
+                                             FIMD_EXIF_INTEROP, FIMD_EXIF_RAW, FIMD_IPTC, FIMD_XMP})
+                if (carrier) FreeImage_SetMetadata(model, carrier, nullptr, nullptr);
 
     // FreeImage's encoders do not all notice a failed write (a full disk gives a cut-off TIFF and
     // success), so the file is written through our own handle, which does.
@@ -562,6 +599,7 @@ bool SaveFiBitmapReplacing(int format, FIBITMAP* bitmap, const QString& path, in
         QFile::remove(temporary);
         return false;
     }
+    if (copyMetadata) temporary = WithFileMetadata(temporary, target, metadataSource, bitmap);
     // rename() replaces the old file in one step, so readers see the old or the new file.
     const QByteArray from = QFile::encodeName(temporary), to = QFile::encodeName(target.absoluteFilePath());
     if (std::rename(from.constData(), to.constData()) != 0)
@@ -597,7 +635,7 @@ bool CImageWriter::writeImageFile(const QString& fileName, const std::uint16_t* 
     Bitmap metadata(loadMetadataSource(fileName, metadataSource));
     if (branch == EBranch::Float)
         return WriteFloatBranch(fileName, work, hdrSource, preparedFloat, cropData != nullptr, metadata.get(),
-                                series);
+                                metadataSource, series);
 
     const bool eightBit = branch == EBranch::Tif8 || branch == EBranch::Png8 || branch == EBranch::Jpg8;
     Bitmap bitmap = eightBit ? MakeBitmap8(work, true) : MakeBitmap16(work);
@@ -654,7 +692,8 @@ bool CImageWriter::writeImageFile(const QString& fileName, const std::uint16_t* 
     default:
         break;
     }
-    const bool saved = SaveFiBitmapReplacing(info.format, bitmap.get(), target, flags);
+    const bool saved =
+        SaveFiBitmapReplacing(info.format, bitmap.get(), target, flags, metadata ? metadataSource : QString());
     bitmap.reset();
     ReportResult(saved, fileName);
     return saved;
@@ -821,7 +860,8 @@ bool CImageWriter::writeExposureFile(const QString& fileName, const std::uint16_
         }
     }
     copyMasterMetadata(metadata.get(), bitmap.get(), series);
-    const bool saved = SaveFiBitmapReplacing(FIF_TIFF, bitmap.get(), fileName, TIFF_NONE);
+    const bool saved =
+        SaveFiBitmapReplacing(FIF_TIFF, bitmap.get(), fileName, TIFF_NONE, metadata ? masterPath : QString());
     if (!saved) ReportResult(false, fileName);
     return saved;
 }

@@ -111,6 +111,10 @@ void PackRGB48ToBGR24(const std::uint16_t* source, int width, int height, std::u
                       std::size_t pitch, const std::function<void(int scanLine)>& afterScanLine);
 
 // Saves under a temporary name in the target's folder and renames it over the target; the old
-// file stays when the save fails.
-bool SaveFiBitmapReplacing(int format, FIBITMAP* bitmap, const QString& path, int flags);
+// file stays when the save fails. With a metadata source, the source's EXIF, IPTC and XMP and the
+// program tags are written into the saved JPEG, TIFF, PNG or JPEG 2000 file instead of through
+// FreeImage (whose TIFF writer rejects most EXIF tags); when that fails the picture is kept
+// without them.
+bool SaveFiBitmapReplacing(int format, FIBITMAP* bitmap, const QString& path, int flags,
+                           const QString& metadataSource = QString());
 } // namespace ImageWriting

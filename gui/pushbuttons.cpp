@@ -99,4 +99,11 @@ void CContextMenuPushButton::contextMenuEvent(QContextMenuEvent* event)
         emit SigContextMenu(m_iId, event->globalPos());
     QPushButton::contextMenuEvent(event);
 }
+void SetTextButtonSize(QAbstractButton* button, int minimumWidth, int height)
+{
+    if (!button) return;
+    button->setMinimumWidth(minimumWidth);
+    button->setFixedHeight(height);
+    button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+}
 } // namespace GUI

@@ -9,6 +9,11 @@
 
 namespace GUI
 {
+// Sizes a text button: the height as given, the width at least as given and as wide as its text
+// needs in the style sheet's font (the sizes were chosen for the German texts; translations and
+// larger font sizes need more).
+void SetTextButtonSize(QAbstractButton* button, int minimumWidth, int height);
+
 // A push button that is never a default button, can show another icon while
 // disabled, can draw a coloured tag frame, reports the mouse entering and
 // leaving, can suppress its tooltip and can take wheel turns while disabled.

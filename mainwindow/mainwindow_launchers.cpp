@@ -2,6 +2,7 @@
 
 #include "docks/hdrpresetsdock.h"
 #include "gui/dialog.h"
+#include "gui/hdrdialogs.h"
 #include "gui/urlopener.h"
 
 #include <QAction>
@@ -28,7 +29,7 @@ void HDRMainWindow::openWebPage(const QString& translatedAddress, const QString&
         std::cout << "HDRMainWindow -> not a web address: " << address.toLocal8Bit().constData() << std::endl;
         return;
     }
-    GUI::OpenUrl(QUrl(address));
+    GUI::OpenUrlOrSay(this, QUrl(address));
 }
 
 void HDRMainWindow::openHomepageCounted()
@@ -89,7 +90,16 @@ void HDRMainWindow::shortcut()
 
 void HDRMainWindow::rawformat()
 {
-    if (QDialog* window = toolWindow("Rawformat window", "rawformat")) runToolWindow(window);
+    if (QDialog* window = toolWindow("Rawformat window", "rawformat"))
+    {
+        runToolWindow(window);
+        return;
+    }
+    // The menu entry is there before its window: it says so rather than doing nothing.
+    HDRMessageBox box(this, QMessageBox::Information, tr("RAW-Formate"),
+                      tr("Die Liste der unterstützten RAW-Kameras ist in dieser Version noch nicht enthalten."),
+                      QString(), tr("OK"));
+    box.exec();
 }
 
 void HDRMainWindow::runWithPreviewsStopped(QDialog* window)

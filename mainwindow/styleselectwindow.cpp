@@ -3,6 +3,7 @@
 #include "engine/views/uidraw.h"
 #include "helper/threadsafepixmap.h"
 #include "mainwindow/hdrmainwindow.h"
+#include "gui/pushbuttons.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -98,8 +99,8 @@ HDRStyleSelectWindow::HDRStyleSelectWindow(QWidget* parent) : HDRInfoDialog(pare
 
     m_pConfirmButton = new QPushButton(tr("Übernehmen"), group);
     m_pDiscardButton = new QPushButton(tr("Verwerfen"), group);
-    m_pConfirmButton->setFixedSize(86, 34);
-    m_pDiscardButton->setFixedSize(86, 34);
+    GUI::SetTextButtonSize(m_pConfirmButton, 86, 34);
+    GUI::SetTextButtonSize(m_pDiscardButton, 86, 34);
     HDRMainWindow::styleCancelButton(m_pDiscardButton);
     auto* buttonRow = new QHBoxLayout;
     buttonRow->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));

@@ -4,9 +4,16 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QPalette>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QVBoxLayout>
+
+namespace
+{
+constexpr const char* kSourceText = "sourceText";
+}
 
 HDRAboutWindow::HDRAboutWindow(QWidget* parent, const QString& homepage) : HDRInfoDialog(parent)
 {
@@ -38,6 +45,7 @@ HDRAboutWindow::HDRAboutWindow(QWidget* parent, const QString& homepage) : HDRIn
         browser->setContextMenuPolicy(Qt::NoContextMenu);
         browser->setOpenExternalLinks(true);
         browser->setText(panel.text);
+        browser->setProperty(kSourceText, panel.text);
         layout->addWidget(browser);
         column->addWidget(group);
     }
@@ -46,7 +54,8 @@ HDRAboutWindow::HDRAboutWindow(QWidget* parent, const QString& homepage) : HDRIn
     column->addLayout(buttons);
     m_pOkButton = new QPushButton(tr("OK"), this);
     m_pOkButton->setFixedSize(76, 34);
-    m_pOkButton->setToolTip(QStringLiteral("<H4><p>") + tr("About verlassen") + QStringLiteral("</p></H4><p></p>"));
+    m_pOkButton->setToolTip(QStringLiteral("<H4><p>") + tr("About verlassen") +
+                            QStringLiteral("</p></H4><p></p>"));
     buttons->addWidget(m_pOkButton, 0, Qt::AlignRight | Qt::AlignBottom);
     connect(m_pOkButton, &QPushButton::clicked, this, &HDRAboutWindow::confirmClicked);
 }
@@ -60,6 +69,30 @@ QString HDRAboutWindow::VersionText(const QString& homepage)
                    tr("VELORIN About copyright text & links");
     text.replace(QStringLiteral("CODE_HOMEPAGEURL"), homepage, Qt::CaseInsensitive);
     return text;
+}
+
+QColor HDRAboutWindow::LinkColourFor(const QColor& text)
+{
+    return text.lightness() > 127 ? QColor(0xc8, 0xe4, 0xff) : QColor(0x0b, 0x3d, 0x91);
+}
+
+void HDRAboutWindow::showEvent(QShowEvent* event)
+{
+    HDRInfoDialog::showEvent(event);
+    // Qt's link colour is a dark blue whatever the style sheet made of the text; on the dark
+    // styles it could hardly be read. The style sheet is applied by now.
+    for (QTextBrowser* browser : findChildren<QTextBrowser*>())
+    {
+        QPalette palette = browser->palette();
+        const QColor link = LinkColourFor(palette.color(QPalette::Text));
+        if (palette.color(QPalette::Link) == link) continue;
+        palette.setColor(QPalette::Link, link);
+        palette.setColor(QPalette::LinkVisited, link);
+        browser->setPalette(palette);
+        // Links take their colour when the text is read, so the text is read again.
+        browser->document()->setDefaultStyleSheet(QStringLiteral("a { color: %1; }").arg(link.name()));
+        browser->setHtml(browser->property(kSourceText).toString());
+    }
 }
 
 void HDRAboutWindow::confirmClicked()

@@ -2,6 +2,8 @@
 
 #include "gui/hdrdialogs.h"
 
+#include <QColor>
+
 class QPushButton;
 
 // Name and version with the notice text, the credits and the licence notes, in three read-only
@@ -16,9 +18,16 @@ public:
 
     static QString VersionText(const QString& homepage);
 
+    // The link colour readable on a browser with that text colour: light on the dark styles,
+    // dark on the light ones.
+    static QColor LinkColourFor(const QColor& text);
+
 public slots:
     void confirmClicked();
     void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     QPushButton* m_pOkButton = nullptr;

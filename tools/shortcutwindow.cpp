@@ -3,6 +3,7 @@
 #include "gui/urlopener.h"
 #include "platform/userfolder.h"
 #include "tools/shortcutmanager.h"
+#include "gui/pushbuttons.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -185,12 +186,12 @@ HDRShortcutWindow::HDRShortcutWindow(QWidget* parent) : HDRInfoDialog(parent)
     auto* buttons = new QHBoxLayout();
     column->addLayout(buttons);
     m_pBrowserButton = new QPushButton(tr("im Browser öffnen"), this);
-    m_pBrowserButton->setFixedSize(126, 34);
+    GUI::SetTextButtonSize(m_pBrowserButton, 126, 34);
     m_pBrowserButton->setToolTip(Tooltip(tr("Tooltip im Browser öffnen")));
     buttons->addWidget(m_pBrowserButton, 0, Qt::AlignLeft | Qt::AlignBottom);
     connect(m_pBrowserButton, &QPushButton::clicked, this, &HDRShortcutWindow::browserClicked);
     m_pCloseButton = new QPushButton(tr("Schließen"), this);
-    m_pCloseButton->setFixedSize(126, 34);
+    GUI::SetTextButtonSize(m_pCloseButton, 126, 34);
     m_pCloseButton->setToolTip(Tooltip(tr("Shortcut Window verlassen")));
     buttons->addWidget(m_pCloseButton, 0, Qt::AlignRight | Qt::AlignBottom);
     connect(m_pCloseButton, &QPushButton::clicked, this, &HDRShortcutWindow::confirmClicked);
@@ -322,7 +323,7 @@ void HDRShortcutWindow::browserClicked()
         stream << "<meta charset=\"utf-8\">" << "<font face=Arial,Verdana>" << m_sHtml << "\n";
     }
     file.close();
-    GUI::OpenUrl(QUrl::fromLocalFile(path));
+    GUI::OpenUrlOrSay(this, QUrl::fromLocalFile(path));
 }
 
 void HDRShortcutWindow::confirmClicked()

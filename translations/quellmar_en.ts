@@ -1535,8 +1535,8 @@
         <translation>The pixel format of the image file is not supported.</translation>
     </message>
     <message>
-        <source>Bilddatei übersteigt die Maximalgröße der 32-Bit Version.</source>
-        <translation>The image file exceeds the maximum size of the 32-bit version.</translation>
+        <source>Bilddatei übersteigt die Maximalgröße der %1-Bit-Version.</source>
+        <translation>The image file exceeds the maximum size of the %1-bit version.</translation>
     </message>
     <message>
         <source>Hotpixel werden entfernt</source>
@@ -2507,7 +2507,34 @@
     </message>
 </context>
 <context>
+    <name>GUI</name>
+    <message>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Es konnte kein Webbrowser gestartet werden, um diese Seite zu zeigen:</source>
+        <translation>No web browser could be started to show this page:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>HDRMainWindow</name>
+    <message>
+        <source>RAW-Formate</source>
+        <translation>RAW formats</translation>
+    </message>
+    <message>
+        <source>Die Liste der unterstützten RAW-Kameras ist in dieser Version noch nicht enthalten.</source>
+        <translation>The list of supported RAW cameras is not part of this version yet.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
     <message>
         <source>Video speichern</source>
         <translation>Save video</translation>

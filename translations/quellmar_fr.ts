@@ -604,7 +604,7 @@
     </message>
     <message>
         <source>Bildbearbeiter ELE11</source>
-        <translation>Éditeur d&apos;images ELE11</translation>
+        <translation>Éditeur ELE11</translation>
     </message>
     <message>
         <source>Deutsch</source>
@@ -1535,8 +1535,8 @@
         <translation>Le format de pixels du fichier image n'est pas pris en charge.</translation>
     </message>
     <message>
-        <source>Bilddatei übersteigt die Maximalgröße der 32-Bit Version.</source>
-        <translation>Le fichier image dépasse la taille maximale de la version 32 bits.</translation>
+        <source>Bilddatei übersteigt die Maximalgröße der %1-Bit-Version.</source>
+        <translation>Le fichier image dépasse la taille maximale de la version %1 bits.</translation>
     </message>
     <message>
         <source>Hotpixel werden entfernt</source>
@@ -2507,7 +2507,34 @@
     </message>
 </context>
 <context>
+    <name>GUI</name>
+    <message>
+        <source>Warnung</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Es konnte kein Webbrowser gestartet werden, um diese Seite zu zeigen:</source>
+        <translation>Aucun navigateur web n&apos;a pu être lancé pour afficher cette page :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>HDRMainWindow</name>
+    <message>
+        <source>RAW-Formate</source>
+        <translation>Formats RAW</translation>
+    </message>
+    <message>
+        <source>Die Liste der unterstützten RAW-Kameras ist in dieser Version noch nicht enthalten.</source>
+        <translation>La liste des appareils RAW pris en charge ne fait pas encore partie de cette version.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
     <message>
         <source>Video speichern</source>
         <translation>Enregistrer la vidéo</translation>
@@ -11505,11 +11532,11 @@
     </message>
     <message>
         <source>kleiner</source>
-        <translation>plus petit</translation>
+        <translation>moins</translation>
     </message>
     <message>
         <source>größer</source>
-        <translation>plus grand</translation>
+        <translation>plus</translation>
     </message>
     <message>
         <source>passende Größe</source>
@@ -12622,7 +12649,7 @@
     </message>
     <message>
         <source>Browser öffnen</source>
-        <translation>Ouvrir le navigateur</translation>
+        <translation>Parcourir</translation>
     </message>
     <message>
         <source>Tooltip PP Preset Suchfilter</source>

@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTextBrowser>
 
@@ -23,13 +25,6 @@ public:
     void helpText(QString& text) override { text = "<p>Hilfe</p>"; }
 };
 
-QString Rows(int n)
-{
-    QString html = "<table>";
-    for (int i = 0; i < n; ++i)
-        html += "<tr><td>a</td></tr>";
-    return html + "</table>";
-}
 } // namespace
 
 TEST(DockBase, HighlightMarksTheTitleAndShowsTheHelp)
@@ -51,21 +46,62 @@ TEST(DockBase, HighlightMarksTheTitleAndShowsTheHelp)
     SetInfoDockWidget(nullptr);
 }
 
-TEST(ExifDock, PanelsFollowTheGroupsAndTheirRows)
+namespace
+{
+// Tables as the exposure writes them: a tag name and its value per row.
+QString ExifRows(int n)
+{
+    QString html = "<table border=\"0\" cellspacing=\"0\" cellpadding=\"2\">";
+    for (int i = 0; i < n; ++i)
+        html += QString("<tr><td>ExposureBiasValue %1</td><td>Kamerawerk KW 7, 1/250 s, ISO 400</td></tr>").arg(i);
+    return html + "</table>";
+}
+} // namespace
+
+TEST(ExifDock, OpenGroupsShowEveryRowAndTheWindowShowsThemAndTheGpsButton)
 {
     HDRExifDockwidget dock("Exif-Informationen", nullptr, Qt::WindowFlags());
     QMap<int, QString> titles{{1, "Kamera"}, {2, "Aufnahme"}, {3, "Bild"}};
-    QMap<int, QString> html{{1, Rows(10)}, {2, Rows(2)}, {3, Rows(4)}};
+    QMap<int, QString> html{{1, ExifRows(9)}, {2, ExifRows(2)}, {3, ExifRows(4)}};
+    dock.setFloating(true);
     dock.setExif("IMG_1.jpg", titles, html);
     int shown = 0;
     for (int i = 0; i < HDRExifDockwidget::GroupCount; ++i)
         shown += dock.panel(i)->isHidden() ? 0 : 1;
     EXPECT_EQ(shown, 3);
     EXPECT_EQ(dock.windowTitle(), "Exif-Informationen: IMG_1.jpg");
-    EXPECT_EQ(dock.panel(0)->height(), 237) << "open, 10 rows";
+
+    dock.resize(0, 0);
+    dock.show();
+    dock.gpsButton()->show(); // shown for a master with a position
+    dock.resizeContent();
+    QApplication::processEvents();
+    for (int i = 0; i < 2; ++i)
+    {
+        auto* browser = dock.panel(i)->findChild<QTextBrowser*>();
+        ASSERT_TRUE(browser && browser->isVisible()) << i;
+        EXPECT_EQ(browser->verticalScrollBar()->maximum(), 0) << "group " << i << " scrolls on its own";
+        EXPECT_GE(browser->viewport()->height(), int(browser->document()->size().height())) << i;
+    }
     EXPECT_EQ(dock.panel(2)->height(), 50) << "closed";
-    EXPECT_EQ(dock.contentWidget()->height(), 237 + (17 * 2 + 67) + 50 + 50);
-    EXPECT_EQ(dock.maximumWidth(), 620);
+
+    // The window shows all of it: nothing to scroll, the GPS button whole and in sight.
+    const QWidget* viewport = dock.scrollArea()->viewport();
+    EXPECT_EQ(dock.scrollArea()->verticalScrollBar()->maximum(), 0);
+    const QRect gps(dock.gpsButton()->mapTo(viewport, QPoint(0, 0)), dock.gpsButton()->size());
+    EXPECT_TRUE(viewport->rect().contains(gps)) << gps.x() << "," << gps.y() << " " << gps.width() << "x"
+                                                << gps.height() << " in " << viewport->width() << "x"
+                                                << viewport->height();
+    EXPECT_GE(dock.gpsButton()->width(), dock.gpsButton()->sizeHint().width());
+    // Under Xvfb, a picture of the window to look at.
+    const QByteArray target = qgetenv("VELORIN_EXIF_SCREENSHOT");
+    if (!target.isEmpty()) EXPECT_TRUE(dock.grab().save(QString::fromLocal8Bit(target)));
+
+    // Opening a group grows its panel to its table as well.
+    const int before = dock.contentWidget()->height();
+    dock.panel(2)->SetOpened(true);
+    EXPECT_GT(dock.contentWidget()->height(), before);
+    EXPECT_GT(dock.panel(2)->height(), 50);
 }
 
 TEST(ExifDock, MapAddressAndGpsWithoutSeries)

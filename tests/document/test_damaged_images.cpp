@@ -208,11 +208,13 @@ TEST_F(DamagedImages, EachLoadsOrIsRefusedWithoutCrashingAndSaysWhy)
     for (FIBITMAP* bitmap : loader.m_vecBitmaps)
         if (bitmap) FreeImage_Unload(bitmap);
     const QStringList texts = run.Texts();
-    for (const char* expected : {"exif.jpg: Datei ist beschädigt", "cut.jpg: Datei ist beschädigt",
-                                 "huge.bmp: Bilddatei übersteigt die Maximalgröße der 32-Bit Version.",
-                                 "huge.ico: Bilddatei übersteigt die Maximalgröße der 32-Bit Version."})
-        EXPECT_TRUE(texts.contains(QString::fromUtf8(expected))) << expected << "\n"
-                                                                 << texts.join('\n').toStdString();
+    // The size error names the program's own word size.
+    const QString tooLarge = QStringLiteral("Bilddatei übersteigt die Maximalgröße der %1-Bit-Version.")
+                                 .arg(QSysInfo::WordSize);
+    for (const QString& expected : {QStringLiteral("exif.jpg: Datei ist beschädigt"),
+                                    QStringLiteral("cut.jpg: Datei ist beschädigt"), "huge.bmp: " + tooLarge,
+                                    "huge.ico: " + tooLarge})
+        EXPECT_TRUE(texts.contains(expected)) << expected.toStdString() << "\n" << texts.join('\n').toStdString();
     EXPECT_FALSE(texts.join('\n').contains("whole.jpg: Datei"));
 }
 

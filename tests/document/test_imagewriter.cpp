@@ -23,6 +23,9 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -324,6 +327,93 @@ TEST_F(Metadata, TheSourcesIptcTagsReachATiffWhole)
     EXPECT_TRUE(tags.contains(QRegularExpression("Keywords\\s*: Berge, Schnee"))) << tags.toStdString();
     EXPECT_TRUE(tags.contains(QRegularExpression("City\\s*: Bern"))) << tags.toStdString();
     EXPECT_TRUE(tags.contains("OriginatingProgram")) << tags.toStdString();
+}
+
+// A photograph's camera, exposure, place and caption, as a camera and a catalogue program leave them.
+class PhotoMetadata : public Metadata
+{
+protected:
+    void SetUp() override
+    {
+        Metadata::SetUp();
+        RunTool("exiftool", {"-q", "-overwrite_original", "-Make=Kamerawerk", "-Model=KW 7", "-ISO=400",
+                             "-ExposureTime=1/250", "-GPSLatitude=46.95", "-GPSLatitudeRef=N",
+                             "-GPSLongitude=7.44", "-GPSLongitudeRef=E", "-Orientation#=6",
+                             "-XMP-dc:Title=Aareufer", "-IPTC:City=Bern", m_source});
+    }
+    QString PhotoTags(const QString& name)
+    {
+        return RunTool("exiftool", {"-s", "-n", "-Make", "-Model", "-ISO", "-ExposureTime", "-GPSLatitude",
+                                    "-GPSLongitude", "-Orientation", "-XMP:Title", "-IPTC:City",
+                                    "-IPTC:OriginatingProgram", "-IPTC:ProgramVersion", Path(name)});
+    }
+    Pixels m_photo = Gradient(64, 64);
+    static void ExpectPhotoTags(const QString& tags)
+    {
+        for (const char* expected :
+             {"Make\\s*: Kamerawerk", "Model\\s*: KW 7", "ISO\\s*: 400", "ExposureTime\\s*: 0.004",
+              "GPSLatitude\\s*: 46.95", "GPSLongitude\\s*: 7.44", "Title\\s*: Aareufer", "City\\s*: Bern"})
+            EXPECT_TRUE(tags.contains(QRegularExpression(expected))) << expected << "\n" << tags.toStdString();
+        EXPECT_TRUE(tags.contains("OriginatingProgram") && tags.contains(CImageWriter::originatingProgram()))
+            << tags.toStdString();
+        EXPECT_TRUE(tags.contains("ProgramVersion") && tags.contains(CImageWriter::programVersion()))
+            << tags.toStdString();
+        // The loader turned the photo upright; a copied turn would turn it again.
+        EXPECT_TRUE(tags.contains(QRegularExpression("Orientation\\s*: 1\\b"))) << tags.toStdString();
+    }
+};
+
+// Runs write with libtiff's and FreeImage's complaints on stderr caught; answers them.
+QString StderrOf(const std::function<void()>& write)
+{
+    QTemporaryDir dir;
+    const QByteArray name = QFile::encodeName(dir.filePath("stderr.txt"));
+    std::fflush(stderr);
+    const int saved = ::dup(2);
+    const int file = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(file, 2);
+    write();
+    std::fflush(stderr);
+    ::dup2(saved, 2);
+    ::close(saved);
+    ::close(file);
+    QFile text(dir.filePath("stderr.txt"));
+    return text.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(text.readAll()) : QString();
+}
+
+TEST_F(PhotoMetadata, EveryFormatThatCarriesMetadataKeepsTheCameraThePlaceAndTheProgram)
+{
+    for (auto [name, written] :
+         {std::pair{"x.jpg", "x.jpg"}, {"x.tif", "x.tif"}, {"x.tiff", "x.tiff"}, {"x.png", "x.png"},
+          {"x.pn8", "x.png"}, {"x.jp2", "x.jp2"}, {"x.tif32", "x.tif"}})
+    {
+        SCOPED_TRACE(name);
+        bool ok = false;
+        // 64 pixels: JPEG 2000 needs room for its resolution levels.
+        const QString complaints = StderrOf([&] { ok = Write(name, m_photo, 64, 64, nullptr, m_source); });
+        ASSERT_TRUE(ok) << complaints.toStdString();
+        ExpectPhotoTags(PhotoTags(written));
+        EXPECT_FALSE(complaints.contains("TIFFFieldWithTag")) << complaints.toStdString();
+        EXPECT_FALSE(Files().join(' ').contains(".part"));
+    }
+    // The picture itself is untouched by the metadata written around it.
+    EXPECT_EQ(Read16("x.tiff"), m_photo);
+}
+
+TEST_F(PhotoMetadata, MetadataThatCannotBeWrittenDoesNotCostThePicture)
+{
+    // A caption too large for the file size limit: FreeImage's picture fits, the picture with its
+    // metadata does not.
+    RunTool("exiftool", {"-q", "-overwrite_original", "-XMP-dc:Description=" + QString(60000, QLatin1Char('w')),
+                         m_source});
+    const Pixels pixels = Gradient(16, 16);
+    ASSERT_TRUE(Write("probe.tiff", pixels, 16, 16));
+    const long pictureBytes = long(QFileInfo(Path("probe.tiff")).size());
+    const int result = TestSupport::WriteWithFileSizeLimit(
+        pictureBytes + 8192, [&] { return int(Write("kept.tiff", pixels, 16, 16, nullptr, m_source)); });
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(Read16("kept.tiff"), pixels);
+    EXPECT_FALSE(Files().join(' ').contains(".part")) << Files().join(' ').toStdString();
 }
 
 TEST(ProgramTags, ATextTagCountsItsTerminatingZero)

@@ -585,5 +585,6 @@ TEST(Launchers, FilterModeShowsOnlyTheNoticeAndMissingWindowsSaySo)
     window->rawformatAct->trigger();
     out = QString::fromStdString(testing::internal::GetCapturedStdout());
     EXPECT_EQ(out, "rawformat -> not built\n");
-    EXPECT_EQ(notices.size(), 2);
+    ASSERT_EQ(notices.size(), 3) << "the missing window says so";
+    EXPECT_TRUE(notices[2].contains("RAW-Kameras")) << notices[2].toStdString();
 }
