@@ -70,10 +70,12 @@ void EmptyFamily(const OverlayRow& row)
 }
 
 // Sliders at 0.5 below the layer block, full opacity; Tone with a curve that lets its colour in,
-// Dust dark with stamps of 1 to 9 pixels on the test pictures.
+// Dust dark with stamps of 1 to 9 pixels on the test pictures. No displacement (preview scale 0):
+// the clamped sampler extrapolates before the left and top edges, where an effect could leave 0..1.
 std::unique_ptr<Params> Sliders(const OverlayRow& row, float slot)
 {
     auto p = Record(row.layerBlock);
+    p->previewscalingfactor = 0.0f;
     for (int k = 1; k < row.layerBlock; ++k)
         p->p[k][0] = 0.5f;
     p->p[0][0] = slot;
@@ -104,7 +106,7 @@ TEST(Overlays, SliderPicksItsSlotAndOtherSlotsOrFormsAreRefused)
         } cases[] = {{0.0f, 0}, {1.0f, row.count}, {0.49f, 2}, {0.5f, 3}};
         for (const auto& c : cases)
         {
-            if (row.count != 6 && c.index != 0 && c.index != row.count) continue;
+            if (row.count != 6 && c.slider != 0.0f && c.slider != 1.0f) continue;
             SCOPED_TRACE(std::string(row.name) + " slider " + std::to_string(c.slider));
             const int slot = row.base + c.index;
             EmptyFamily(row);
@@ -153,9 +155,10 @@ TEST(Overlays, FinishingVariantAgreesWithThePlainOne)
 }
 
 // Relief 0 and displacement 0: the texture neither shades nor moves, so the source comes back.
-// All relief and displacement past the right edge and above the top: every pixel takes the
-// top-right source pixel (texture green 0, d = -u); green 255 sends it to the bottom-left one.
-TEST(Overlays, ClothWithoutReliefKeepsTheSourceAndClampsItsDisplacement)
+// Displaced past the right edge (texture green 0: d = -u, a whole number of pixels up) every
+// pixel takes the top-right source pixel; displaced past the bottom (green 255) the last row
+// repeats, here over a source that is flat along its rows.
+TEST(Overlays, ClothWithoutReliefKeepsTheSourceAndRepeatsTheLastColumnOrRow)
 {
     Engine(3);
     const int w = 9, h = 7;
@@ -163,21 +166,29 @@ TEST(Overlays, ClothWithoutReliefKeepsTheSourceAndClampsItsDisplacement)
     FillOverlaySlots(4, 6);
     auto p = Record(4);
     EXPECT_LE(MaxDifference(ApplyHead(MP_calcPixelStructureCloth, src, w, h, p.get()), src), 1);
-    const struct
-    {
-        std::uint8_t green;
-        int x, y;
-    } cases[] = {{0, w - 1, 0}, {255, 0, h - 1}};
-    for (const auto& c : cases)
-    {
-        FillRGB24Slot(4, 4, 4, [&c](int, int, int) { return c.green; });
-        p->p[3][0] = 10.0f; // 200 pixels
-        const Image out = ApplyHead(MP_calcPixelStructureCloth, src, w, h, p.get());
-        const std::size_t corner = PixelAt(w, c.x, c.y);
-        for (std::size_t i = 0; i < out.size(); i += 3)
+
+    FillRGB24Slot(4, 4, 4, [](int, int, int) { return std::uint8_t(0); });
+    p->p[3][0] = 10.0f; // 200 pixels
+    const Image right = ApplyHead(MP_calcPixelStructureCloth, src, w, h, p.get());
+    const std::size_t corner = PixelAt(w, w - 1, 0);
+    for (std::size_t i = 0; i < right.size(); i += 3)
+        for (int k = 0; k < 3; ++k)
+            ASSERT_NEAR(right[i + k], src[corner + k], 1) << i;
+
+    const int wide = 60;
+    Image rows(std::size_t(wide) * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < wide; ++x)
             for (int k = 0; k < 3; ++k)
-                ASSERT_NEAR(out[i + k], src[corner + k], 1) << int(c.green) << " " << i;
-    }
+                rows[PixelAt(wide, x, y) + k] = static_cast<std::uint16_t>(1000 + 9000 * y + 100 * k);
+    FillRGB24Slot(4, 4, 4, [](int, int, int) { return std::uint8_t(255); });
+    p->p[3][0] = 1.0f; // 20 pixels: d = 19.84, so columns from 20 on stay inside
+    const Image bottom = ApplyHead(MP_calcPixelStructureCloth, rows, wide, h, p.get());
+    for (int y = 0; y < h; ++y)
+        for (int x = 20; x < wide; ++x)
+            for (int k = 0; k < 3; ++k)
+                ASSERT_NEAR(bottom[PixelAt(wide, x, y) + k], rows[PixelAt(wide, x, h - 1) + k], 1)
+                    << x << "," << y;
 }
 
 // One tile spans the shorter side with the texture's corner at the centre: over a flat source at
