@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Contact sheet of the texture overlays: each of the twelve effects run by mp-run on coffee.png and
 astronaut.png (python3-skimage's sample photographs) with the generated factory textures.
 
@@ -103,7 +103,7 @@ def main():
             img.thumbnail((CELL, CELL))
             originals.append(img)
         rows.insert(0, ("Original", originals))
-        columns = 6
+        columns = 5  # two photographs a half, a gap between the halves
         label = 16
         per_row = (len(rows) + 1) // 2
         canvas = Image.new("RGB", (columns * (CELL + 4), per_row * (CELL + label + 4)), (40, 40, 40))
