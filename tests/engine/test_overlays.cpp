@@ -137,7 +137,7 @@ TEST(Overlays, FinishingVariantAgreesWithThePlainOne)
     {
         SCOPED_TRACE(row.name);
         if (row.base == 61)
-            FillRGB48Slot(61, 512, 512, [](int, int, int) { return std::uint16_t(10000); });
+            FillRGB48Slot(64, 512, 512, [](int, int, int) { return std::uint16_t(10000); });
         else
             FillModerate(row.base + 3, row.bytesPerPixel);
         auto plainRecord = Sliders(row, row.count == 6 ? 0.5f : 3.0f / row.count);
