@@ -295,6 +295,31 @@ TEST(Overlays, FilmframeAmountAndVignetteGain)
     }
 }
 
+// Projection on a flat screen (texture green 0, depth slider 1: zoom 1) turned by half a turn:
+// pixel (x, y) shows 0.9 of the source at (W - x, H - y) plus a tenth of the room's light (the
+// texture's red); the column and row that land at 1, outside the picture, show the light alone.
+TEST(Overlays, ProjectionTurnsThePictureAndLightsTheRoom)
+{
+    Engine(3);
+    const int w = 12, h = 9;
+    const Image src = Picture(w, h);
+    FillRGB24Slot(340, 6, 6, [](int, int, int c) { return static_cast<std::uint8_t>(c == 0 ? 100 : 0); });
+    auto p = Record(4);
+    p->p[1][0] = 1.0f;
+    p->p[2][0] = 1.0f;
+    p->p[3][0] = 1.0f;
+    const Image out = ApplyHead(MP_calcPixelStructureProjection, src, w, h, p.get());
+    const double light = 0.1 * 100 * 256.0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+        {
+            const bool outside = x == 0 || y == 0;
+            const double room = outside ? light : 0.9 * src[PixelAt(w, w - x, h - y)] + light;
+            // A position a float step off the pixel takes 1/16384 of its neighbour too.
+            EXPECT_NEAR(out[PixelAt(w, x, y)], room, 8) << x << "," << y;
+        }
+}
+
 // Tone with a curve at 0 everywhere gives the source back whatever its other sliders say.
 TEST(Overlays, ToneWithAZeroCurveKeepsTheSource)
 {
