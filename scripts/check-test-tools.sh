@@ -59,6 +59,9 @@ else
   "$python" -c "import PIL" >/dev/null 2>&1 || need python3-pil "$python cannot import PIL"
 fi
 
+# The sample photographs of the effect tests and contact sheets.
+[ -s /usr/lib/python3/dist-packages/skimage/data/coffee.png ] || need python3-skimage "its sample photographs are missing"
+
 if [ ${#missing[@]} -ne 0 ]; then
   echo "Missing what the tests need; install with scripts/install-deps.sh:" >&2
   for m in "${missing[@]}"; do echo "  missing package: $m" >&2; done

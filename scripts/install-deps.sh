@@ -21,7 +21,7 @@ packages=(
   # The print test counts the pages of the printed PDF.
   poppler-utils
   python3 python3-numpy python3-pil
-  # Real test photos (its data folder).
+  # Sample photographs (coffee.png, astronaut.png) of the effect tests and contact sheets.
   python3-skimage
   # The video export's tests read the written movie; the web animation's page runs in a headless browser.
   ffmpeg chromium

@@ -5463,6 +5463,274 @@
         <translation>Die Farbe der Tafel.</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureCloth</source>
+        <translation>Legt eine Stoffstruktur über das Bild, die es schattiert und verschiebt.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Cloth Stoff</source>
+        <translation>Welcher Stoff aufgelegt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Cloth Kacheln</source>
+        <translation>Wie oft sich der Stoff über die kürzere Bildseite wiederholt.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Cloth Relief</source>
+        <translation>Wie stark der Stoff das Bild schattiert.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Cloth Verschiebung</source>
+        <translation>Wie weit der Stoff das Bild verschiebt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCrack</source>
+        <translation>Legt Risse über das Bild, die es schattieren und verschieben.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Crack Risse</source>
+        <translation>Welche Risse aufgelegt werden.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Crack Kacheln</source>
+        <translation>Wie oft sich die Risse über die kürzere Bildseite wiederholen.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Crack Relief</source>
+        <translation>Wie stark die Risse das Bild schattieren.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Crack Verschiebung</source>
+        <translation>Wie weit die Risse das Bild verschieben.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePaper</source>
+        <translation>Druckt das Bild auf getöntes Papier.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Paper Papier</source>
+        <translation>Welches Papier verwendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Paper Kacheln</source>
+        <translation>Wie oft sich das Papier über die kürzere Bildseite wiederholt.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Paper Stärke</source>
+        <translation>Wie stark das Papier das Bild tönt und verschiebt.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Paper Tönung</source>
+        <translation>Die Farbe des Papiers.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureMetal</source>
+        <translation>Prägt das Bild in ein beleuchtetes Metall.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Metal Metall</source>
+        <translation>Welches Metall verwendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Metal Kacheln</source>
+        <translation>Wie oft sich das Metall über die kürzere Bildseite wiederholt.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Metal Stärke</source>
+        <translation>Wie stark das Metall das Bild prägt.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Metal Verschiebung</source>
+        <translation>Wie weit das Relief das Bild verschiebt.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Metal Licht</source>
+        <translation>Woher das Licht fällt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureWave</source>
+        <translation>Prägt Wellen in das Bild und beleuchtet sie.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Wave Wellen</source>
+        <translation>Welche Wellen verwendet werden.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Wave Stärke</source>
+        <translation>Wie stark die Wellen das Bild prägen.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Wave Verschiebung</source>
+        <translation>Wie weit die Wellen das Bild verschieben.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Wave Licht</source>
+        <translation>Woher das Licht fällt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePuzzle</source>
+        <translation>Zerlegt das Bild in beleuchtete Puzzleteile.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Puzzle Puzzle</source>
+        <translation>Welches Puzzle verwendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Puzzle Kacheln</source>
+        <translation>Wie oft sich das Puzzle über das Bild wiederholt.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Puzzle Schattierung</source>
+        <translation>Wie hart die Kanten der Teile schattiert werden.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Puzzle Licht</source>
+        <translation>Woher das Licht fällt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureStone</source>
+        <translation>Drückt eine Steinstruktur in das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Stone Stein</source>
+        <translation>Welcher Stein verwendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Stone Kacheln</source>
+        <translation>Wie oft sich der Stein über die kürzere Bildseite wiederholt.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Stone Relief</source>
+        <translation>Wie stark der Stein das Bild schattiert.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Stone Verschiebung</source>
+        <translation>Wie weit der Stein das Bild verschiebt.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Stone Drehung</source>
+        <translation>Wie weit der Stein gedreht wird.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Stone Versatz</source>
+        <translation>Wohin die Struktur verschoben wird.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureVignette</source>
+        <translation>Dunkelt oder hellt die Bildränder mit einer Vignettentextur ab.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Vignette Vignette</source>
+        <translation>Welche Vignette verwendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Vignette Stärke</source>
+        <translation>Wie stark die Ränder abgedunkelt (rechts) oder aufgehellt (links) werden.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Vignette Verlauf</source>
+        <translation>Wie weit die Vignette zur Bildmitte gezogen wird.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Vignette Zentrum</source>
+        <translation>Der Ausschnitt der Vignette.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFilmframe</source>
+        <translation>Legt einen Filmrahmen über das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Filmframe Rahmen</source>
+        <translation>Welcher Rahmen aufgelegt wird.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Filmframe Stärke</source>
+        <translation>Wie stark der Rahmen eingerechnet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureProjection</source>
+        <translation>Projiziert das Bild in eine Camera obscura.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Projection Raum</source>
+        <translation>Welcher Raum verwendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Projection Bildanteil</source>
+        <translation>Wie hell das projizierte Bild gegenüber dem Raumlicht ist.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Projection Tiefe</source>
+        <translation>Wie tief der Schirm der Projektion ist.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Projection Drehen</source>
+        <translation>Zeigt das Bild auf dem Kopf, wie in einer Camera obscura.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureTone</source>
+        <translation>Tont das Bild mit den Farben einer Tonungstextur.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Tone Tonung</source>
+        <translation>Welche Tonung verwendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Tone Stärke</source>
+        <translation>Wie stark die Farben der Tonung das Bild ersetzen.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Tone Drehung</source>
+        <translation>Wie weit die Tonungstextur gedreht wird.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Tone Farbton</source>
+        <translation>Verschiebt den Farbton der Tonung.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Tone Sättigung</source>
+        <translation>Verschiebt die Sättigung der Tonung.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Tone Schatten</source>
+        <translation>Wie stark die Schatten zu Mittelgrau gezogen werden.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Tone Lichter</source>
+        <translation>Wie stark die Lichter zu Mittelgrau gezogen werden.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Tone Mischung</source>
+        <translation>Wie viel Tonung jede Helligkeit erhält.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDust</source>
+        <translation>Streut Staubteilchen über das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Dust Staub</source>
+        <translation>Welche Staubformen verwendet werden.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Dust Anzahl</source>
+        <translation>Wie viele Staubteilchen gestreut werden.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Dust Größe</source>
+        <translation>Wie groß die Staubteilchen sind.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Dust Stärke</source>
+        <translation>Dunkler Staub rechts der Mitte, heller Staub links davon.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Dust Variation</source>
+        <translation>Eine andere Verteilung der Staubteilchen.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Dust Versatz</source>
+        <translation>Verschiebt alle Staubteilchen.</translation>
+    </message>
+    <message>
         <source>tooltip GE Airbag Wölbung</source>
         <translation>Wie stark die Bildmitte nach vorn gewölbt wird.</translation>
     </message>

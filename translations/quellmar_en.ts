@@ -10942,6 +10942,118 @@
         <translation>The colour of the board.</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureCloth</source>
+        <translation>Lays a fabric texture over the picture that shades and displaces it.</translation>
+    </message>
+    <message>
+        <source>Stoffstruktur</source>
+        <translation>Fabric</translation>
+    </message>
+    <message>
+        <source>tooltip ST Cloth Stoff</source>
+        <translation>The fabric laid over the picture.</translation>
+    </message>
+    <message>
+        <source>Stoff</source>
+        <translation>Fabric</translation>
+    </message>
+    <message>
+        <source>tooltip ST Cloth Kacheln</source>
+        <translation>How often the fabric repeats along the shorter side.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Cloth Relief</source>
+        <translation>How strongly the fabric shades the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Cloth Verschiebung</source>
+        <translation>How far the fabric displaces the picture.</translation>
+    </message>
+    <message>
+        <source>Verschiebung</source>
+        <translation>Displacement</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCrack</source>
+        <translation>Lays cracks over the picture that shade and displace it.</translation>
+    </message>
+    <message>
+        <source>Risse</source>
+        <translation>Cracks</translation>
+    </message>
+    <message>
+        <source>tooltip ST Crack Risse</source>
+        <translation>The cracks laid over the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Crack Kacheln</source>
+        <translation>How often the cracks repeat along the shorter side.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Crack Relief</source>
+        <translation>How strongly the cracks shade the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Crack Verschiebung</source>
+        <translation>How far the cracks displace the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePaper</source>
+        <translation>Prints the picture on tinted paper.</translation>
+    </message>
+    <message>
+        <source>Papier</source>
+        <translation>Paper</translation>
+    </message>
+    <message>
+        <source>tooltip ST Paper Papier</source>
+        <translation>The paper used.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Paper Kacheln</source>
+        <translation>How often the paper repeats along the shorter side.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Paper Stärke</source>
+        <translation>How strongly the paper tints and displaces the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Paper Tönung</source>
+        <translation>The colour of the paper.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureMetal</source>
+        <translation>Embosses the picture into lit metal.</translation>
+    </message>
+    <message>
+        <source>Metall</source>
+        <translation>Metal</translation>
+    </message>
+    <message>
+        <source>tooltip ST Metal Metall</source>
+        <translation>The metal used.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Metal Kacheln</source>
+        <translation>How often the metal repeats along the shorter side.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Metal Stärke</source>
+        <translation>How strongly the metal embosses the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Metal Verschiebung</source>
+        <translation>How far the relief displaces the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Metal Licht</source>
+        <translation>Where the light comes from.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureWave</source>
+        <translation>Embosses waves into the picture and lights them.</translation>
+    </message>
+    <message>
         <source>Achse</source>
         <translation>Axis</translation>
     </message>
@@ -10964,6 +11076,86 @@
     <message>
         <source>Drehen</source>
         <translation>Rotate</translation>
+    </message>
+    <message>
+        <source>aufrecht</source>
+        <translation>upright</translation>
+    </message>
+    <message>
+        <source>gedreht</source>
+        <translation>turned</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureTone</source>
+        <translation>Tones the picture with the colours of a tone texture.</translation>
+    </message>
+    <message>
+        <source>Tonung</source>
+        <translation>Toning</translation>
+    </message>
+    <message>
+        <source>tooltip ST Tone Tonung</source>
+        <translation>The toning used.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Tone Stärke</source>
+        <translation>How strongly the toning colours replace the picture&apos;s.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Tone Drehung</source>
+        <translation>How far the tone texture is turned.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Tone Farbton</source>
+        <translation>Shifts the hue of the toning.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Tone Sättigung</source>
+        <translation>Shifts the saturation of the toning.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Tone Schatten</source>
+        <translation>How strongly the shadows are pulled toward middle grey.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Tone Lichter</source>
+        <translation>How strongly the highlights are pulled toward middle grey.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Tone Mischung</source>
+        <translation>How much toning each brightness receives.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDust</source>
+        <translation>Scatters dust particles over the picture.</translation>
+    </message>
+    <message>
+        <source>Staub</source>
+        <translation>Dust</translation>
+    </message>
+    <message>
+        <source>tooltip ST Dust Staub</source>
+        <translation>The dust shapes used.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Dust Anzahl</source>
+        <translation>How many dust particles are scattered.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Dust Größe</source>
+        <translation>How large the dust particles are.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Dust Stärke</source>
+        <translation>Dark dust right of the middle, light dust left of it.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Dust Variation</source>
+        <translation>Another arrangement of the dust particles.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Dust Versatz</source>
+        <translation>Moves all dust particles.</translation>
     </message>
     <message>
         <source>Farbsäume</source>
@@ -11072,6 +11264,182 @@
     <message>
         <source>Wellen</source>
         <translation>Waves</translation>
+    </message>
+    <message>
+        <source>tooltip ST Wave Wellen</source>
+        <translation>The waves used.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Wave Stärke</source>
+        <translation>How strongly the waves emboss the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Wave Verschiebung</source>
+        <translation>How far the waves displace the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Wave Licht</source>
+        <translation>Where the light comes from.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePuzzle</source>
+        <translation>Cuts the picture into lit puzzle pieces.</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Puzzle</translation>
+    </message>
+    <message>
+        <source>tooltip ST Puzzle Puzzle</source>
+        <translation>The puzzle used.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Puzzle Kacheln</source>
+        <translation>How often the puzzle repeats over the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Puzzle Schattierung</source>
+        <translation>How hard the edges of the pieces are shaded.</translation>
+    </message>
+    <message>
+        <source>Schattierung</source>
+        <translation>Shading</translation>
+    </message>
+    <message>
+        <source>tooltip ST Puzzle Licht</source>
+        <translation>Where the light comes from.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureStone</source>
+        <translation>Presses a stone texture into the picture.</translation>
+    </message>
+    <message>
+        <source>Stein</source>
+        <translation>Stone</translation>
+    </message>
+    <message>
+        <source>tooltip ST Stone Stein</source>
+        <translation>The stone used.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Stone Kacheln</source>
+        <translation>How often the stone repeats along the shorter side.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Stone Relief</source>
+        <translation>How strongly the stone shades the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Stone Verschiebung</source>
+        <translation>How far the stone displaces the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Stone Drehung</source>
+        <translation>How far the stone is turned.</translation>
+    </message>
+    <message>
+        <source>180°</source>
+        <translation>180°</translation>
+    </message>
+    <message>
+        <source>tooltip ST Stone Versatz</source>
+        <translation>Where the texture is moved to.</translation>
+    </message>
+    <message>
+        <source>Versatz</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureVignette</source>
+        <translation>Darkens or brightens the picture&apos;s surroundings with a vignette texture.</translation>
+    </message>
+    <message>
+        <source>Texturvignette</source>
+        <translation>Texture vignette</translation>
+    </message>
+    <message>
+        <source>tooltip ST Vignette Vignette</source>
+        <translation>The vignette used.</translation>
+    </message>
+    <message>
+        <source>Vignette</source>
+        <translation>Vignette</translation>
+    </message>
+    <message>
+        <source>tooltip ST Vignette Stärke</source>
+        <translation>How strongly the surroundings are darkened (right) or brightened (left).</translation>
+    </message>
+    <message>
+        <source>aufhellen</source>
+        <translation>brighten</translation>
+    </message>
+    <message>
+        <source>abdunkeln</source>
+        <translation>darken</translation>
+    </message>
+    <message>
+        <source>tooltip ST Vignette Verlauf</source>
+        <translation>How far the vignette is drawn toward the centre.</translation>
+    </message>
+    <message>
+        <source>Verlauf</source>
+        <translation>Falloff</translation>
+    </message>
+    <message>
+        <source>linear</source>
+        <translation>linear</translation>
+    </message>
+    <message>
+        <source>zur Mitte</source>
+        <translation>toward centre</translation>
+    </message>
+    <message>
+        <source>tooltip ST Vignette Zentrum</source>
+        <translation>The part of the vignette that is used.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFilmframe</source>
+        <translation>Lays a film frame over the picture.</translation>
+    </message>
+    <message>
+        <source>Filmrahmen</source>
+        <translation>Film frame</translation>
+    </message>
+    <message>
+        <source>tooltip ST Filmframe Rahmen</source>
+        <translation>The frame laid over the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Filmframe Stärke</source>
+        <translation>How strongly the frame is multiplied in.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureProjection</source>
+        <translation>Casts the picture into a camera obscura.</translation>
+    </message>
+    <message>
+        <source>Camera obscura</source>
+        <translation>Camera obscura</translation>
+    </message>
+    <message>
+        <source>tooltip ST Projection Raum</source>
+        <translation>The room used.</translation>
+    </message>
+    <message>
+        <source>Raum</source>
+        <translation>Room</translation>
+    </message>
+    <message>
+        <source>tooltip ST Projection Bildanteil</source>
+        <translation>How bright the projected picture is against the room&apos;s light.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Projection Tiefe</source>
+        <translation>How deep the projection screen is.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Projection Drehen</source>
+        <translation>Shows the picture upside down, as in a camera obscura.</translation>
     </message>
     <message>
         <source>Winkel</source>

@@ -10942,6 +10942,118 @@
         <translation>Couleur du tableau.</translation>
     </message>
     <message>
+        <source>tooltip MP_calcPixelStructureCloth</source>
+        <translation>Superpose une texture de tissu qui ombre et décale l&apos;image.</translation>
+    </message>
+    <message>
+        <source>Stoffstruktur</source>
+        <translation>Tissu</translation>
+    </message>
+    <message>
+        <source>tooltip ST Cloth Stoff</source>
+        <translation>Le tissu superposé.</translation>
+    </message>
+    <message>
+        <source>Stoff</source>
+        <translation>Tissu</translation>
+    </message>
+    <message>
+        <source>tooltip ST Cloth Kacheln</source>
+        <translation>Nombre de répétitions du tissu sur le petit côté.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Cloth Relief</source>
+        <translation>Intensité de l&apos;ombrage par le tissu.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Cloth Verschiebung</source>
+        <translation>Amplitude du décalage par le tissu.</translation>
+    </message>
+    <message>
+        <source>Verschiebung</source>
+        <translation>Décalage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCrack</source>
+        <translation>Superpose des craquelures qui ombrent et décalent l&apos;image.</translation>
+    </message>
+    <message>
+        <source>Risse</source>
+        <translation>Craquelures</translation>
+    </message>
+    <message>
+        <source>tooltip ST Crack Risse</source>
+        <translation>Les craquelures superposées.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Crack Kacheln</source>
+        <translation>Nombre de répétitions des craquelures sur le petit côté.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Crack Relief</source>
+        <translation>Intensité de l&apos;ombrage par les craquelures.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Crack Verschiebung</source>
+        <translation>Amplitude du décalage par les craquelures.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePaper</source>
+        <translation>Imprime l&apos;image sur un papier teinté.</translation>
+    </message>
+    <message>
+        <source>Papier</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>tooltip ST Paper Papier</source>
+        <translation>Le papier utilisé.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Paper Kacheln</source>
+        <translation>Nombre de répétitions du papier sur le petit côté.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Paper Stärke</source>
+        <translation>Intensité de la teinte et du décalage par le papier.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Paper Tönung</source>
+        <translation>La couleur du papier.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureMetal</source>
+        <translation>Estampe l&apos;image dans un métal éclairé.</translation>
+    </message>
+    <message>
+        <source>Metall</source>
+        <translation>Métal</translation>
+    </message>
+    <message>
+        <source>tooltip ST Metal Metall</source>
+        <translation>Le métal utilisé.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Metal Kacheln</source>
+        <translation>Nombre de répétitions du métal sur le petit côté.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Metal Stärke</source>
+        <translation>Intensité de l&apos;estampage.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Metal Verschiebung</source>
+        <translation>Amplitude du décalage par le relief.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Metal Licht</source>
+        <translation>D&apos;où vient la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureWave</source>
+        <translation>Estampe des vagues dans l&apos;image et les éclaire.</translation>
+    </message>
+    <message>
         <source>Achse</source>
         <translation>Axe</translation>
     </message>
@@ -10964,6 +11076,86 @@
     <message>
         <source>Drehen</source>
         <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>aufrecht</source>
+        <translation>droit</translation>
+    </message>
+    <message>
+        <source>gedreht</source>
+        <translation>retourné</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureTone</source>
+        <translation>Vire l&apos;image aux couleurs d&apos;une texture de virage.</translation>
+    </message>
+    <message>
+        <source>Tonung</source>
+        <translation>Virage</translation>
+    </message>
+    <message>
+        <source>tooltip ST Tone Tonung</source>
+        <translation>Le virage utilisé.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Tone Stärke</source>
+        <translation>Intensité du remplacement des couleurs par le virage.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Tone Drehung</source>
+        <translation>Angle de rotation de la texture de virage.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Tone Farbton</source>
+        <translation>Décale la teinte du virage.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Tone Sättigung</source>
+        <translation>Décale la saturation du virage.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Tone Schatten</source>
+        <translation>Attraction des ombres vers le gris moyen.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Tone Lichter</source>
+        <translation>Attraction des hautes lumières vers le gris moyen.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Tone Mischung</source>
+        <translation>Part du virage selon la luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDust</source>
+        <translation>Parsème l&apos;image de grains de poussière.</translation>
+    </message>
+    <message>
+        <source>Staub</source>
+        <translation>Poussière</translation>
+    </message>
+    <message>
+        <source>tooltip ST Dust Staub</source>
+        <translation>Les formes de poussière utilisées.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Dust Anzahl</source>
+        <translation>Nombre de grains de poussière.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Dust Größe</source>
+        <translation>Taille des grains de poussière.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Dust Stärke</source>
+        <translation>Poussière sombre à droite du milieu, claire à gauche.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Dust Variation</source>
+        <translation>Une autre répartition des grains.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Dust Versatz</source>
+        <translation>Décale tous les grains.</translation>
     </message>
     <message>
         <source>Farbsäume</source>
@@ -11072,6 +11264,182 @@
     <message>
         <source>Wellen</source>
         <translation>Vagues</translation>
+    </message>
+    <message>
+        <source>tooltip ST Wave Wellen</source>
+        <translation>Les vagues utilisées.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Wave Stärke</source>
+        <translation>Intensité de l&apos;estampage des vagues.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Wave Verschiebung</source>
+        <translation>Amplitude du décalage par les vagues.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Wave Licht</source>
+        <translation>D&apos;où vient la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePuzzle</source>
+        <translation>Découpe l&apos;image en pièces de puzzle éclairées.</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Puzzle</translation>
+    </message>
+    <message>
+        <source>tooltip ST Puzzle Puzzle</source>
+        <translation>Le puzzle utilisé.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Puzzle Kacheln</source>
+        <translation>Nombre de répétitions du puzzle sur l&apos;image.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Puzzle Schattierung</source>
+        <translation>Dureté de l&apos;ombrage des bords des pièces.</translation>
+    </message>
+    <message>
+        <source>Schattierung</source>
+        <translation>Ombrage</translation>
+    </message>
+    <message>
+        <source>tooltip ST Puzzle Licht</source>
+        <translation>D&apos;où vient la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureStone</source>
+        <translation>Imprime une texture de pierre dans l&apos;image.</translation>
+    </message>
+    <message>
+        <source>Stein</source>
+        <translation>Pierre</translation>
+    </message>
+    <message>
+        <source>tooltip ST Stone Stein</source>
+        <translation>La pierre utilisée.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Stone Kacheln</source>
+        <translation>Nombre de répétitions de la pierre sur le petit côté.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Stone Relief</source>
+        <translation>Intensité de l&apos;ombrage par la pierre.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Stone Verschiebung</source>
+        <translation>Amplitude du décalage par la pierre.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Stone Drehung</source>
+        <translation>Angle de rotation de la pierre.</translation>
+    </message>
+    <message>
+        <source>180°</source>
+        <translation>180°</translation>
+    </message>
+    <message>
+        <source>tooltip ST Stone Versatz</source>
+        <translation>Décalage de la texture.</translation>
+    </message>
+    <message>
+        <source>Versatz</source>
+        <translation>Décalage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureVignette</source>
+        <translation>Assombrit ou éclaircit les bords de l&apos;image avec une texture de vignette.</translation>
+    </message>
+    <message>
+        <source>Texturvignette</source>
+        <translation>Vignette texturée</translation>
+    </message>
+    <message>
+        <source>tooltip ST Vignette Vignette</source>
+        <translation>La vignette utilisée.</translation>
+    </message>
+    <message>
+        <source>Vignette</source>
+        <translation>Vignette</translation>
+    </message>
+    <message>
+        <source>tooltip ST Vignette Stärke</source>
+        <translation>Assombrissement (à droite) ou éclaircissement (à gauche) des bords.</translation>
+    </message>
+    <message>
+        <source>aufhellen</source>
+        <translation>éclaircir</translation>
+    </message>
+    <message>
+        <source>abdunkeln</source>
+        <translation>assombrir</translation>
+    </message>
+    <message>
+        <source>tooltip ST Vignette Verlauf</source>
+        <translation>Attraction de la vignette vers le centre.</translation>
+    </message>
+    <message>
+        <source>Verlauf</source>
+        <translation>Dégradé</translation>
+    </message>
+    <message>
+        <source>linear</source>
+        <translation>linéaire</translation>
+    </message>
+    <message>
+        <source>zur Mitte</source>
+        <translation>vers le centre</translation>
+    </message>
+    <message>
+        <source>tooltip ST Vignette Zentrum</source>
+        <translation>La partie de la vignette utilisée.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFilmframe</source>
+        <translation>Superpose un cadre de film à l&apos;image.</translation>
+    </message>
+    <message>
+        <source>Filmrahmen</source>
+        <translation>Cadre de film</translation>
+    </message>
+    <message>
+        <source>tooltip ST Filmframe Rahmen</source>
+        <translation>Le cadre superposé.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Filmframe Stärke</source>
+        <translation>Intensité du cadre.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureProjection</source>
+        <translation>Projette l&apos;image dans une camera obscura.</translation>
+    </message>
+    <message>
+        <source>Camera obscura</source>
+        <translation>Camera obscura</translation>
+    </message>
+    <message>
+        <source>tooltip ST Projection Raum</source>
+        <translation>La pièce utilisée.</translation>
+    </message>
+    <message>
+        <source>Raum</source>
+        <translation>Pièce</translation>
+    </message>
+    <message>
+        <source>tooltip ST Projection Bildanteil</source>
+        <translation>Luminosité de l&apos;image projetée face à la lumière de la pièce.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Projection Tiefe</source>
+        <translation>Profondeur de l&apos;écran de projection.</translation>
+    </message>
+    <message>
+        <source>tooltip ST Projection Drehen</source>
+        <translation>Affiche l&apos;image renversée, comme dans une camera obscura.</translation>
     </message>
     <message>
         <source>Winkel</source>

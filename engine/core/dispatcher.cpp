@@ -67,6 +67,11 @@
 #include "engine/hdr/weights.h"
 #include "engine/image/colorspace.h"
 #include "engine/masks/maskgen.h"
+#include "engine/overlays/dust.h"
+#include "engine/overlays/filmframe.h"
+#include "engine/overlays/relief.h"
+#include "engine/overlays/texture.h"
+#include "engine/overlays/tone.h"
 #include "engine/smooth/balancechroma.h"
 #include "engine/smooth/bilateral.h"
 #include "engine/smooth/bilateral_filters.h"
@@ -351,25 +356,25 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelLightBorder", nullptr, nullptr},
     {"MP_calcPixelLightWindow", nullptr, nullptr},
     {"MP_calcPixelFaultExposure", nullptr, nullptr},
-    {"MP_calcPixelStructureTone", nullptr, nullptr},
-    {"MP_calcPixelStructureDust", nullptr, nullptr},
+    {"MP_calcPixelStructureTone", MP_calcPixelStructureTone, nullptr},
+    {"MP_calcPixelStructureDust", MP_calcPixelStructureDust, nullptr},
     {"MP_calcPixelStructureLight", nullptr, nullptr},
     {"MP_calcPixelStructureGlow", nullptr, nullptr},
     {"MP_calcPixelStructureLaser", nullptr, nullptr},
     {"MP_calcPixelStructureSpot", nullptr, nullptr},
     {"MP_calcPixelStructureFirework", nullptr, nullptr},
     {"MP_calcPixelStructureDouble", nullptr, nullptr},
-    {"MP_calcPixelStructureFilmframe", nullptr, nullptr},
-    {"MP_calcPixelStructureProjection", nullptr, nullptr},
-    {"MP_calcPixelStructureVignette", nullptr, nullptr},
-    {"MP_calcPixelStructureCloth", nullptr, nullptr},
+    {"MP_calcPixelStructureFilmframe", MP_calcPixelStructureFilmframe, nullptr},
+    {"MP_calcPixelStructureProjection", MP_calcPixelStructureProjection, nullptr},
+    {"MP_calcPixelStructureVignette", MP_calcPixelStructureVignette, nullptr},
+    {"MP_calcPixelStructureCloth", MP_calcPixelStructureCloth, nullptr},
     {"MP_calcPixelAging", MP_calcPixelAging, nullptr},
-    {"MP_calcPixelStructureCrack", nullptr, nullptr},
-    {"MP_calcPixelStructureStone", nullptr, nullptr},
-    {"MP_calcPixelStructurePaper", nullptr, nullptr},
-    {"MP_calcPixelStructureMetal", nullptr, nullptr},
-    {"MP_calcPixelStructureWave", nullptr, nullptr},
-    {"MP_calcPixelStructurePuzzle", nullptr, nullptr},
+    {"MP_calcPixelStructureCrack", MP_calcPixelStructureCrack, nullptr},
+    {"MP_calcPixelStructureStone", MP_calcPixelStructureStone, nullptr},
+    {"MP_calcPixelStructurePaper", MP_calcPixelStructurePaper, nullptr},
+    {"MP_calcPixelStructureMetal", MP_calcPixelStructureMetal, nullptr},
+    {"MP_calcPixelStructureWave", MP_calcPixelStructureWave, nullptr},
+    {"MP_calcPixelStructurePuzzle", MP_calcPixelStructurePuzzle, nullptr},
     {"MP_calcPixelAddMicroStructure", nullptr, nullptr},
     {"MP_calcPixelFlags", MP_calcPixelFlags, nullptr},
     {"MP_calcPixelMotiv", MP_calcPixelMotiv, nullptr},

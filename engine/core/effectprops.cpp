@@ -654,7 +654,7 @@ const BlockRow kPointsBlocks[] = {
     {"MP_calcPixelKaleidoskop", 6},
     {"MP_calcPixelChromaticMove", 6},
     {"MP_calcPixelVignette", 6},
-    {"MP_calcPixelStructureStone", 6},
+    {"MP_calcPixelStructureStone", 7},
     {"MP_calcPixelStructureMetal", 6},
     {"MP_calcPixelAdjustHSL", 6},
     {"MP_calcPixelStyleIndianSummer", 6},

@@ -284,9 +284,35 @@ void MP_ResetTextureTable()
 
 int MP_TextureSlotBytesPerPixel(int index)
 {
-    const bool eightBit = (index >= 360 && index <= 391) || (index >= 420 && index <= 429) ||
-                          (index >= 480 && index <= 497) || (index >= 510 && index <= 513);
-    return eightBit ? 3 : 6;
+    // First and last slot of every family the texture sets store as 8-bit RGB.
+    static constexpr int kEightBit[][2] = {
+        {1, 1},       // moon
+        {4, 31},      // fabric, cracks, paper, metal
+        {33, 39},     // puzzle
+        {46, 52},     // linen
+        {200, 227},   // stone
+        {240, 260},   // vignette
+        {280, 291},   // double exposure
+        {300, 329},   // film frames
+        {340, 345},   // camera obscura
+        {360, 391},   // flags
+        {400, 403},   // waves
+        {420, 429},   // motifs
+        {480, 497},   // drawn motifs
+        {510, 513},   // chalk
+        {520, 527},   // fog
+        {600, 623},   // glow
+        {630, 653},   // light borders
+        {680, 689},   // light errors
+        {720, 737},   // fireworks
+        {740, 763},   // spot lights
+        {790, 799},   // light windows
+        {930, 941},   // lasers
+        {1000, 1061}, // micro structures
+    };
+    for (const auto& range : kEightBit)
+        if (index >= range[0] && index <= range[1]) return 3;
+    return 6;
 }
 
 void* MP_GetTextureData(int index)

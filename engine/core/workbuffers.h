@@ -63,8 +63,9 @@ int MP_GetTextureBytesPerPixel(int index);
 void MP_UI_SetTextureNeeded(int index, int mark);
 int MP_UI_GetTextureNeeded(int index);
 double MP_UI_GetTextureMemory();
-// The pixel form of a slot's family: 3 (8-bit RGB) for the flag and motif slots 360..391,
-// 420..429 and 480..497 and the chalk slots 510..513, else 6 (RGB48).
+// The pixel form of a slot's family: 3 (8-bit RGB) for every family the texture sets store as
+// 8-bit RGB (fabric, cracks, paper, metal, puzzle, stone, vignette, frames, flags, motifs, the
+// light textures, the micro structures 1000..1061 ...), else 6 (RGB48).
 int MP_TextureSlotBytesPerPixel(int index);
 // Empties every slot and clears its needed mark (engine initialisation).
 void MP_ResetTextureTable();

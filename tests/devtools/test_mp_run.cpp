@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <FreeImage.h>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -138,6 +140,49 @@ TEST(MpRun, TexturesTakeTheFormOfTheirSlot)
     }
     EXPECT_FALSE(MpRunLoadTexture(4, dir.path() + "/missing.ppm", &error));
     EXPECT_EQ(MP_GetTextureData(4), nullptr);
+    MP_ExitEngine();
+}
+
+namespace
+{
+// An 8-bit PNG of w x h pixels, every sample `level`.
+void SavePng(const QString& path, int w, int h, BYTE level)
+{
+    FIBITMAP* bitmap = FreeImage_Allocate(w, h, 24);
+    ASSERT_NE(bitmap, nullptr);
+    for (int y = 0; y < h; ++y)
+        std::fill_n(FreeImage_GetScanLine(bitmap, y), w * 3, level);
+    const QByteArray name = QFile::encodeName(path);
+    EXPECT_TRUE(FreeImage_Save(FIF_PNG, bitmap, name.constData(), 0));
+    FreeImage_Unload(bitmap);
+}
+} // namespace
+
+// The film frame from the command line: at amount 0 the picture comes back within a level;
+// without its texture the head's refusal ends the program with 3; a texture for the fabric slot
+// arrives as 8-bit texels, the form the fabric overlays read.
+TEST(MpRun, FilmframeTakesItsTextureFromTheCommandLine)
+{
+    QTemporaryDir dir;
+    const QString frame = dir.path() + "/frame.png";
+    SavePng(frame, 6, 4, 200);
+    ExpectPictureKept({"MP_calcPixelStructureFilmframe", "--texture", "300=" + frame, "--set", "1.0=0"},
+                      ".tif");
+
+    const QString a = dir.path() + "/a.tif", b = dir.path() + "/b.tif";
+    QString error;
+    ASSERT_TRUE(MpRunSave(a, Sample(9, 7), &error)) << error.toStdString();
+    QByteArray log;
+    EXPECT_EQ(RunProgram({"MP_calcPixelStructureFilmframe", a, b, "--set", "1.0=0"}, &log), 3)
+        << log.toStdString();
+    EXPECT_FALSE(QFile::exists(b));
+
+    MP_InitEngine("", 2);
+    ASSERT_TRUE(MpRunLoadTexture(4, frame, &error)) << error.toStdString();
+    EXPECT_EQ(MP_GetTextureBytesPerPixel(4), 3);
+    const auto* texels = static_cast<const std::uint8_t*>(MP_GetTextureData(4));
+    for (int i = 0; i < 6 * 4 * 3; ++i)
+        ASSERT_EQ(texels[i], 200) << i;
     MP_ExitEngine();
 }
 

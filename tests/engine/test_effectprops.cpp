@@ -54,8 +54,8 @@ TEST(EffectProperties, EveryKeyHasItsAnswerInEachTable)
                                                                       {3, 38},
                                                                       {4, 73},
                                                                       {5, 52},
-                                                                      {6, 30},
-                                                                      {7, 40},
+                                                                      {6, 29},
+                                                                      {7, 41},
                                                                       {8, 10},
                                                                       {9, 19},
                                                                       {10, 2}}));
@@ -130,6 +130,8 @@ TEST(EffectProperties, BlocksClassesAndFactors)
 {
     EXPECT_EQ(MP_EffectPointsBlock("MP_calcPixel3drotation"), 9);
     EXPECT_EQ(MP_EffectPointsBlock("MP_calcPixelbwpoint"), -1);
+    // The stone overlay's layer method and opacity sit in block 6: its local adjustments in 7.
+    EXPECT_EQ(MP_EffectPointsBlock("MP_calcPixelStructureStone"), 7);
     EXPECT_EQ(MP_EffectCurveBlock("MP_calcPixelSepia"), 0);
     EXPECT_EQ(MP_EffectWorkFactor("MP_calcPixelTMsigmoid"), 1.0f);
     EXPECT_EQ(MP_EffectWorkFactor("MP_calcPixelTMmeandiff"), 0.9f);

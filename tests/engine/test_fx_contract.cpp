@@ -864,6 +864,139 @@ std::vector<ContractRow> Keys()
                         p->p[9][1] = 0.4f, p->p[9][2] = 0.6f, p->p[9][3] = 0.45f;
                     },
                     true, 1});
+    // The texture overlays; their textures are small fixtures (the dust shapes a 512-pixel grid).
+    rows.push_back({"StructureCloth", nullptr, 4, 5,
+                    [](Params* p)
+                    {
+                        FillOverlaySlots(4, 6);
+                        p->p[0][0] = 0.3f;
+                        p->p[1][0] = 0.4f;
+                        p->p[2][0] = 0.8f;
+                        p->p[3][0] = 0.5f;
+                    },
+                    true, 4});
+    rows.push_back({"StructureCrack", nullptr, 4, 5,
+                    [](Params* p)
+                    {
+                        FillOverlaySlots(11, 6);
+                        p->p[0][0] = 0.6f;
+                        p->p[1][0] = 0.2f;
+                        p->p[2][0] = 0.6f;
+                        p->p[3][0] = 0.3f;
+                    },
+                    true, 4});
+    rows.push_back({"StructurePaper", nullptr, 4, 5,
+                    [](Params* p)
+                    {
+                        FillOverlaySlots(18, 6);
+                        p->p[0][0] = 0.2f;
+                        p->p[1][0] = 0.2f;
+                        p->p[2][0] = 0.6f;
+                        p->p[3][2] = 0.9f;
+                        p->p[3][3] = 0.5f;
+                        p->p[3][4] = 0.2f;
+                    },
+                    true, 4});
+    rows.push_back({"StructureMetal", nullptr, 5, 6,
+                    [](Params* p)
+                    {
+                        FillOverlaySlots(25, 6);
+                        p->p[0][0] = 0.5f;
+                        p->p[1][0] = 0.3f;
+                        p->p[2][0] = 0.5f;
+                        p->p[3][0] = 0.4f;
+                        p->p[4][0] = 0.3f;
+                        p->p[4][1] = 0.7f;
+                    },
+                    true, 4});
+    rows.push_back({"StructureWave", nullptr, 4, 5,
+                    [](Params* p)
+                    {
+                        FillOverlaySlots(400, 3);
+                        p->p[0][0] = 0.7f;
+                        p->p[1][0] = 0.5f;
+                        p->p[2][0] = 0.05f;
+                        p->p[3][0] = 0.6f;
+                        p->p[3][1] = 0.3f;
+                    },
+                    true, 4});
+    rows.push_back({"StructurePuzzle", nullptr, 4, 5,
+                    [](Params* p)
+                    {
+                        FillOverlaySlots(33, 6);
+                        p->p[0][0] = 0.4f;
+                        p->p[1][0] = 0.3f;
+                        p->p[2][0] = 0.4f;
+                        p->p[3][0] = 0.2f;
+                        p->p[3][1] = 0.8f;
+                    },
+                    true, 4});
+    rows.push_back({"StructureStone", nullptr, 6, 7,
+                    [](Params* p)
+                    {
+                        FillOverlaySlots(200, 27);
+                        p->p[0][0] = 0.1f;
+                        p->p[1][0] = 0.2f;
+                        p->p[2][0] = 0.7f;
+                        p->p[3][0] = 0.4f;
+                        p->p[4][0] = 0.3f;
+                        p->p[5][0] = 0.6f;
+                        p->p[5][1] = 0.4f;
+                    },
+                    true, 4});
+    rows.push_back({"StructureVignette", nullptr, 4, 5,
+                    [](Params* p)
+                    {
+                        FillOverlaySlots(240, 20);
+                        p->p[0][0] = 0.5f;
+                        p->p[1][0] = 0.8f;
+                        p->p[2][0] = 0.5f;
+                        p->p[3][0] = 0.4f;
+                        p->p[3][1] = 0.6f;
+                    },
+                    true, 4});
+    rows.push_back({"StructureFilmframe", nullptr, 2, 3,
+                    [](Params* p)
+                    {
+                        FillOverlaySlots(300, 29);
+                        p->p[0][0] = 0.3f;
+                        p->p[1][0] = 0.8f;
+                    },
+                    true, 4});
+    rows.push_back({"StructureProjection", nullptr, 4, 5,
+                    [](Params* p)
+                    {
+                        FillOverlaySlots(340, 5);
+                        p->p[0][0] = 0.8f;
+                        p->p[1][0] = 0.6f;
+                        p->p[2][0] = 0.3f;
+                        p->p[3][0] = 0.7f;
+                    },
+                    true, 4});
+    rows.push_back({"StructureTone", nullptr, 8, 9,
+                    [](Params* p)
+                    {
+                        FillToneSlots();
+                        p->p[0][0] = 0.2f;
+                        p->p[1][0] = 0.7f;
+                        p->p[2][0] = 0.4f;
+                        p->p[3][0] = 0.6f;
+                        p->p[4][0] = 0.7f;
+                        p->p[5][0] = 0.3f;
+                        p->p[6][0] = 0.2f;
+                        Curve(p, 7, {0.2f, 0.5f, 0.9f, 1.0f, 0.8f, 0.6f});
+                    },
+                    false, 4});
+    rows.push_back({"StructureDust", nullptr, 6, 7,
+                    [](Params* p)
+                    {
+                        FillDustSlot(61);
+                        p->p[1][0] = 0.5f;
+                        p->p[2][0] = 0.3f;
+                        p->p[3][0] = 0.9f;
+                        p->p[4][0] = 0.2f;
+                    },
+                    true, 0});
     for (ContractRow& row : rows)
     {
         const std::string key = std::string("MP_calcPixel") + row.name;
@@ -989,4 +1122,9 @@ TEST(FxContract, BrushDefinitionsMatchTheHeads)
 TEST(FxContract, GeometryDefinitionsMatchTheHeads)
 {
     ExpectDefinitionsMatch("geometry.xml", Keys(), 18);
+}
+
+TEST(FxContract, TextureOverlayDefinitionsMatchTheHeads)
+{
+    ExpectDefinitionsMatch("overlays_texture.xml", Keys(), 12);
 }

@@ -64,3 +64,30 @@ inline void FillThemeSlots()
             { return static_cast<std::uint16_t>((slot * 311 + x * 2100 + y * 1700 + c * 9000) % 65536); });
 }
 } // namespace TmTest
+
+namespace TmTest
+{
+// Tone textures in slots 140..171: RGB48 16 x 16, a colour gradient of their own each.
+inline void FillToneSlots()
+{
+    for (int slot = 140; slot <= 171; ++slot)
+        FillRGB48Slot(slot, 16, 16,
+                      [slot](int x, int y, int c) {
+                          return static_cast<std::uint16_t>(
+                              (slot * 977 + x * 3000 * (c + 1) + y * 2500 * (3 - c)) % 65536);
+                      });
+}
+
+// A dust texture in `slot`: RGB48 512 x 512, in each of the 4 x 4 cells of 128 pixels a dark disc
+// (green rising from 0 at its middle) on the background level 65535.
+inline void FillDustSlot(int slot)
+{
+    FillRGB48Slot(slot, 512, 512,
+                  [](int x, int y, int)
+                  {
+                      const int dx = x % 128 - 64, dy = y % 128 - 64;
+                      const int d2 = dx * dx + dy * dy;
+                      return static_cast<std::uint16_t>(d2 < 40 * 40 ? d2 * 40 : 65535);
+                  });
+}
+} // namespace TmTest

@@ -117,6 +117,20 @@ std::set<int> LoadedSlots(const STextureSets& sets)
 }
 } // namespace
 
+// The engine names the pixel form of every slot the loader fills as the loader stores it, so a
+// texture handed in by slot number (mp-run --texture) reaches its head in the form the head reads.
+TEST(TextureTable, EngineSlotFormsMatchTheLoader)
+{
+    for (const STextureGroup& g : SystemTextureTable())
+        for (int i = 0; i < g.count; ++i)
+            EXPECT_EQ(MP_TextureSlotBytesPerPixel(g.firstSlot + i), g.toRGB24 ? 3 : 6)
+                << g.pattern << " slot " << g.firstSlot + i;
+    for (int slot : {1000, 1030, 1061})
+        EXPECT_EQ(MP_TextureSlotBytesPerPixel(slot), 3) << slot;
+    for (int slot : {0, 32, 61, 140, 999, 1062})
+        EXPECT_EQ(MP_TextureSlotBytesPerPixel(slot), 6) << slot;
+}
+
 TEST(TextureTable, FilesPerSetSharedSlotsAndPerFileSizes)
 {
     std::map<ETextureSet, int> files;

@@ -1,0 +1,122 @@
+#!/usr/bin/python3
+"""Contact sheet of the texture overlays: each of the twelve effects run by mp-run on coffee.png and
+astronaut.png (python3-skimage's sample photographs) with the generated factory textures.
+
+  overlay_contact_sheet.py BUILD_DIR OUT.png
+
+BUILD_DIR is a build folder whose bin/ holds mp-run and the generated textures (bin/textures). A
+texture is handed to mp-run at its table size (the reduced set stores quarter-size pictures that the
+program's loader scales back; raw .dat files are written out as 16-bit PPM first).
+"""
+
+import os
+import subprocess
+import sys
+import tempfile
+
+import numpy as np
+from PIL import Image, ImageDraw
+
+PHOTOS = ["/usr/lib/python3/dist-packages/skimage/data/coffee.png",
+          "/usr/lib/python3/dist-packages/skimage/data/astronaut.png"]
+
+# Effect key, slot, texture file (without extension), table size, sliders as --set arguments.
+EFFECTS = [
+    ("Cloth", 4, "2d_Fabric01", 512, ["0.0=0", "1.0=0.2", "2.0=0.7", "3.0=0.3"]),
+    ("Crack", 11, "2d_crack01", 512, ["0.0=0", "1.0=0.2", "2.0=0.8", "3.0=0.2"]),
+    ("Paper", 18, "2d_paper01", 512, ["0.0=0", "1.0=0.2", "2.0=0.6", "3.2=1", "3.3=0.9", "3.4=0.7"]),
+    ("Metal", 25, "2d_metal01", 512, ["0.0=0", "1.0=0.3", "2.0=0.6", "3.0=0.2", "4.0=0.3", "4.1=0.3"]),
+    ("Wave", 400, "2d_wave01", 1024, ["0.0=0", "1.0=0.6", "2.0=0.05", "3.0=0.3", "3.1=0.3"]),
+    ("Puzzle", 33, "2d_puzzle1", 512, ["0.0=0", "1.0=0.3", "2.0=0.4", "3.0=0.3", "3.1=0.3"]),
+    ("Stone", 200, "an_stone01", 512, ["0.0=0", "1.0=0.3", "2.0=0.6", "3.0=0.2", "4.0=0.2", "5.0=0.5",
+                                       "5.1=0.5"]),
+    ("Vignette", 240, "an_vignette01", 320, ["0.0=0", "1.0=0.8", "2.0=0.3", "3.0=0.5", "3.1=0.5"]),
+    ("Filmframe", 300, "an_frame01", 1024, ["0.0=0", "1.0=1"]),
+    ("Projection", 340, "an_obscura01", 1024, ["0.0=0", "1.0=0.6", "2.0=0.5", "3.0=1"]),
+    ("Tone", 140, "an_tone01", 128, ["0.0=0", "1.0=0.8", "2.0=0.5", "3.0=0.5", "4.0=0.6",
+                                     "7.0=0", "7.1=1", "7.2=0.2", "7.3=1", "7.4=0.4", "7.5=1",
+                                     "7.6=0.6", "7.7=1", "7.8=0.8", "7.9=1", "7.10=1", "7.11=1"]),
+    ("Dust", 61, "an_Staub01", 512, ["0.0=0", "1.0=1", "2.0=0.15", "3.0=0.95", "4.0=0"]),
+]
+CELL = 220
+
+
+def write_ppm16(path, rgb):
+    h, w, _ = rgb.shape
+    with open(path, "wb") as f:
+        f.write(b"P6\n%d %d\n65535\n" % (w, h))
+        f.write(rgb.astype(">u2").tobytes())
+
+
+def read_ppm16(path):
+    with open(path, "rb") as f:
+        data = f.read()
+    fields, pos = [], 0
+    while len(fields) < 4:
+        while data[pos:pos + 1].isspace():
+            pos += 1
+        end = pos
+        while not data[end:end + 1].isspace():
+            end += 1
+        fields.append(data[pos:end])
+        pos = end
+    w, h = int(fields[1]), int(fields[2])
+    return np.frombuffer(data[pos + 1:], dtype=">u2")[: w * h * 3].reshape(h, w, 3)
+
+
+def texture_file(textures, name, side, work):
+    """The texture at its table size as a file mp-run reads."""
+    out = os.path.join(work, name + ".ppm")
+    dat = os.path.join(textures, name + ".dat")
+    if os.path.exists(dat):
+        raw = np.fromfile(dat, dtype="<u2")
+        n = int(round((raw.size / 3) ** 0.5))
+        write_ppm16(out, raw[: n * n * 3].reshape(n, n, 3))
+    else:
+        picture = Image.open(os.path.join(textures, name + ".jpg")).convert("RGB").resize((side, side), Image.BICUBIC)
+        write_ppm16(out, np.asarray(picture, dtype=np.uint16) * 257)
+    return out
+
+
+def main():
+    build, sheet = sys.argv[1], sys.argv[2]
+    mp_run = os.path.join(build, "bin", "mp-run")
+    textures = os.path.join(build, "bin", "textures")
+    with tempfile.TemporaryDirectory() as work:
+        rows = []
+        for key, slot, name, side, sliders in EFFECTS:
+            texture = texture_file(textures, name, side, work)
+            cells = []
+            for photo in PHOTOS:
+                out = os.path.join(work, "out.ppm")
+                args = [mp_run, "MP_calcPixelStructure" + key, photo, out, "--texture", "%d=%s" % (slot, texture)]
+                for s in sliders:
+                    args += ["--set", s]
+                subprocess.run(args, check=True, stdout=subprocess.DEVNULL)
+                img = Image.fromarray((read_ppm16(out) >> 8).astype(np.uint8))
+                img.thumbnail((CELL, CELL))
+                cells.append(img)
+            rows.append((key, cells))
+        originals = []
+        for photo in PHOTOS:
+            img = Image.open(photo).convert("RGB")
+            img.thumbnail((CELL, CELL))
+            originals.append(img)
+        rows.insert(0, ("Original", originals))
+        columns = 5  # two photographs a half, a gap between the halves
+        label = 16
+        per_row = (len(rows) + 1) // 2
+        canvas = Image.new("RGB", (columns * (CELL + 4), per_row * (CELL + label + 4)), (40, 40, 40))
+        draw = ImageDraw.Draw(canvas)
+        for i, (key, cells) in enumerate(rows):
+            r, half = i % per_row, i // per_row
+            for j, img in enumerate(cells):
+                x = (half * 3 + j) * (CELL + 4)
+                y = r * (CELL + label + 4)
+                canvas.paste(img, (x, y + label))
+            draw.text((half * 3 * (CELL + 4) + 4, r * (CELL + label + 4) + 2), key, fill=(255, 255, 255))
+        canvas.save(sheet)
+
+
+if __name__ == "__main__":
+    main()
