@@ -20,8 +20,10 @@ struct Fixture
     std::vector<std::uint16_t> walls = mask;
     std::vector<std::uint16_t> picture = Bench::NoisyRamp(kWidth, kHeight, 5, 7, 3, 1000, 65536, 2000);
     std::vector<std::uint32_t> overlay = std::vector<std::uint32_t>(static_cast<std::size_t>(kSide) * kSide);
-    std::vector<std::uint16_t> square =
-        std::vector<std::uint16_t>(static_cast<std::size_t>(kSide) * kSide, 0);
+    // OpenCV fills 8-bit or float planes only: its walls and square are 8-bit.
+    std::vector<std::uint8_t> walls8 = std::vector<std::uint8_t>(static_cast<std::size_t>(kWidth) * kHeight);
+    std::vector<std::uint8_t> work8 = walls8;
+    std::vector<std::uint8_t> square = std::vector<std::uint8_t>(static_cast<std::size_t>(kSide) * kSide, 0);
     Fixture()
     {
         std::mt19937 gen(17);
@@ -29,7 +31,11 @@ struct Fixture
             v = static_cast<std::uint16_t>(gen());
         for (int y = 0; y < kHeight; ++y)
             for (int x = 0; x < kWidth; ++x)
-                walls[static_cast<std::size_t>(y) * kWidth + x] = (x % 64 == 63 && y % 32 != 0) ? 65535 : 0;
+            {
+                const bool wall = x % 64 == 63 && y % 32 != 0;
+                walls[static_cast<std::size_t>(y) * kWidth + x] = wall ? 65535 : 0;
+                walls8[static_cast<std::size_t>(y) * kWidth + x] = wall ? 255 : 0;
+            }
     }
 };
 
@@ -117,13 +123,13 @@ void CvFill(benchmark::State& state, Op)
 {
     Fixture& f = Data();
     cv::setNumThreads(static_cast<int>(state.range(0)));
-    cv::Mat dst(kHeight, kWidth, CV_16UC1, f.work.data());
+    cv::Mat dst(kHeight, kWidth, CV_8UC1, f.work8.data());
     for (auto _ : state)
     {
         state.PauseTiming();
-        std::memcpy(f.work.data(), f.walls.data(), f.walls.size() * 2);
+        std::memcpy(f.work8.data(), f.walls8.data(), f.walls8.size());
         state.ResumeTiming();
-        cv::floodFill(dst, cv::Point(0, 0), cv::Scalar(39808), nullptr, cv::Scalar(0), cv::Scalar(0), 4);
+        cv::floodFill(dst, cv::Point(0, 0), cv::Scalar(155), nullptr, cv::Scalar(0), cv::Scalar(0), 4);
         benchmark::DoNotOptimize(dst.data);
     }
 }
@@ -133,13 +139,13 @@ void CvStroke(benchmark::State& state, Op)
 {
     Fixture& f = Data();
     cv::setNumThreads(static_cast<int>(state.range(0)));
-    cv::Mat square(kSide, kSide, CV_16UC1, f.square.data());
-    cv::Mat blurred(kSide, kSide, CV_16UC1);
+    cv::Mat square(kSide, kSide, CV_8UC1, f.square.data());
+    cv::Mat blurred(kSide, kSide, CV_8UC1);
     for (auto _ : state)
     {
         square.setTo(0);
         cv::circle(square, cv::Point(kSide / 2, kSide / 2), 423, cv::Scalar(1), 1);
-        cv::floodFill(square, cv::Point(kSide / 2, kSide / 2), cv::Scalar(65535), nullptr, cv::Scalar(0),
+        cv::floodFill(square, cv::Point(kSide / 2, kSide / 2), cv::Scalar(255), nullptr, cv::Scalar(0),
                       cv::Scalar(0), 4);
         cv::blur(square, blurred, cv::Size(9, 9), cv::Point(-1, -1), cv::BORDER_REPLICATE);
         benchmark::DoNotOptimize(blurred.data);
@@ -151,7 +157,8 @@ void CvStroke(benchmark::State& state, Op)
 int main(int argc, char** argv)
 {
     MP_SetSettingDefaults();
-    Data(); // the pictures are made before any timing starts
+    MP_UI_SetVerbose(0); // the fill logs its stages otherwise
+    Data();              // the pictures are made before any timing starts
     Bench::RegisterSideBySide<Op>("Erode3x3", EngineMorph, BENCH_OPENCV(CvMorph), Op::Erode, 0.5);
     Bench::RegisterSideBySide<Op>("Dilate3x3", EngineMorph, BENCH_OPENCV(CvMorph), Op::Dilate, 0.5);
     Bench::RegisterSideBySide<Op>("Median3x3", EngineMorph, BENCH_OPENCV(CvMorph), Op::Median, 0.5);
