@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace
 {
@@ -24,25 +25,58 @@ struct MedianBlock
     std::uint16_t* to = nullptr;
 };
 
+// Row y of the source with its first and last value repeated once on each side, so that the 3 x 3
+// loops need no border tests; rows above and below the mask repeat its edge rows.
+struct PaddedRows
+{
+    std::vector<std::uint16_t> rows[3];
+
+    void Load(const MedianBlock& b, int y)
+    {
+        const std::size_t w = static_cast<std::size_t>(b.width);
+        const int source[3] = {std::max(y - 1, 0), y, std::min(y + 1, b.height - 1)};
+        for (int k = 0; k < 3; ++k)
+        {
+            rows[k].resize(w + 2);
+            const std::uint16_t* in = b.from + static_cast<std::size_t>(source[k]) * w;
+            std::memcpy(rows[k].data() + 1, in, w * 2);
+            rows[k][0] = in[0];
+            rows[k][w + 1] = in[w - 1];
+        }
+    }
+};
+
+inline std::uint16_t Median3(std::uint16_t a, std::uint16_t b, std::uint16_t c)
+{
+    return std::max(std::min(a, b), std::min(std::max(a, b), c));
+}
+
 void TaskMedian3x3(TaskFuncParams tfp)
 {
     const auto& b = *static_cast<const MedianBlock*>(tfp.task_data);
     const std::size_t w = static_cast<std::size_t>(b.width);
+    PaddedRows padded;
+    // Each padded column sorted top to bottom; the median of nine is then the median of the
+    // largest low, the middle middle and the smallest high of three neighbouring columns.
+    std::vector<std::uint16_t> lo(w + 2), mid(w + 2), hi(w + 2);
     for (int y = tfp.y_start; y < tfp.y_end; ++y)
     {
-        const std::uint16_t* rows[3] = {b.from + std::max(y - 1, 0) * w, b.from + y * w,
-                                        b.from + std::min(y + 1, b.height - 1) * w};
-        std::uint16_t* out = b.to + y * w;
-        for (int x = 0; x < b.width; ++x)
+        padded.Load(b, y);
+        const std::uint16_t *r0 = padded.rows[0].data(), *r1 = padded.rows[1].data(),
+                            *r2 = padded.rows[2].data();
+        for (std::size_t x = 0; x < w + 2; ++x)
         {
-            const int cols[3] = {std::max(x - 1, 0), x, std::min(x + 1, b.width - 1)};
-            std::uint16_t v[9];
-            int n = 0;
-            for (const std::uint16_t* row : rows)
-                for (int c : cols)
-                    v[n++] = row[c];
-            std::nth_element(v, v + 4, v + 9);
-            out[x] = v[4];
+            const std::uint16_t a = std::min(r0[x], r1[x]), c = std::max(r0[x], r1[x]);
+            lo[x] = std::min(a, r2[x]);
+            hi[x] = std::max(c, r2[x]);
+            mid[x] = std::max(a, std::min(c, r2[x]));
+        }
+        std::uint16_t* out = b.to + static_cast<std::size_t>(y) * w;
+        for (std::size_t x = 0; x < w; ++x)
+        {
+            const std::uint16_t maxLo = std::max(std::max(lo[x], lo[x + 1]), lo[x + 2]);
+            const std::uint16_t minHi = std::min(std::min(hi[x], hi[x + 1]), hi[x + 2]);
+            out[x] = Median3(maxLo, Median3(mid[x], mid[x + 1], mid[x + 2]), minHi);
         }
     }
 }
@@ -71,33 +105,38 @@ void TaskFill(TaskFuncParams tfp)
 }
 
 // Erode (-1) or dilate (+1) over 3 x 3: edge neighbours weigh 16, corners 8, the pixel itself 1;
-// only neighbours on the chosen side of the pixel count.
+// only neighbours on the chosen side of the pixel count. Branch-free, so that the rows vectorise;
+// the quotient is taken in double, which is exact for sums below 2^24.
 template <int Side> void TaskErodeDilate(TaskFuncParams tfp)
 {
     const auto& b = *static_cast<const MedianBlock*>(tfp.task_data);
     const std::size_t w = static_cast<std::size_t>(b.width);
-    static constexpr std::uint32_t weights[3][3] = {{8, 16, 8}, {16, 0, 16}, {8, 16, 8}};
+    PaddedRows padded;
     for (int y = tfp.y_start; y < tfp.y_end; ++y)
     {
-        const std::uint16_t* rows[3] = {b.from + std::max(y - 1, 0) * w, b.from + y * w,
-                                        b.from + std::min(y + 1, b.height - 1) * w};
-        std::uint16_t* out = b.to + y * w;
-        for (int x = 0; x < b.width; ++x)
+        padded.Load(b, y);
+        const std::uint16_t *r0 = padded.rows[0].data(), *r1 = padded.rows[1].data(),
+                            *r2 = padded.rows[2].data();
+        std::uint16_t* out = b.to + static_cast<std::size_t>(y) * w;
+        for (std::size_t x = 0; x < w; ++x)
         {
-            const int cols[3] = {std::max(x - 1, 0), x, std::min(x + 1, b.width - 1)};
-            const std::uint32_t c = rows[1][x];
-            std::uint32_t sum = c, count = 1;
-            for (int r = 0; r < 3; ++r)
-                for (int k = 0; k < 3; ++k)
-                {
-                    const std::uint32_t v = rows[r][cols[k]];
-                    if (Side < 0 ? v < c : v > c)
-                    {
-                        sum += weights[r][k] * v;
-                        count += weights[r][k];
-                    }
-                }
-            out[x] = static_cast<std::uint16_t>(sum / count);
+            const std::int32_t c = r1[x + 1];
+            std::int32_t sum = c, count = 1;
+            const auto take = [&](std::int32_t v, std::int32_t weight)
+            {
+                const std::int32_t on = Side < 0 ? (v < c) : (v > c);
+                sum += on * weight * v;
+                count += on * weight;
+            };
+            take(r0[x], 8);
+            take(r0[x + 1], 16);
+            take(r0[x + 2], 8);
+            take(r1[x], 16);
+            take(r1[x + 2], 16);
+            take(r2[x], 8);
+            take(r2[x + 1], 16);
+            take(r2[x + 2], 8);
+            out[x] = static_cast<std::uint16_t>(static_cast<double>(sum) / static_cast<double>(count));
         }
     }
 }
