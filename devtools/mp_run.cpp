@@ -29,7 +29,7 @@ namespace
 {
 constexpr const char* kUsage =
     "mp-run KEY in out [--set B.I=V]... [--curve B=Y]... [--texture SLOT=FILE]... [--opencl] [--threads N] "
-    "[--anim N]";
+    "[--anim N] [--work-buffers] [--mask-out m.pgm]";
 
 bool Fail(QString* error, const QString& message)
 {
@@ -119,6 +119,15 @@ bool MpRunParse(const QStringList& args, MpRunOptions* options, QString* error)
         const QString& a = args[i];
         if (a == QLatin1String("--opencl"))
             options->opencl = true;
+        else if (a == QLatin1String("--work-buffers"))
+            options->workBuffers = true;
+        else if (a == QLatin1String("--mask-out"))
+        {
+            if (i + 1 >= args.size()) return Fail(error, a + QLatin1String(" needs a value"));
+            options->maskOut = args[++i];
+            if (!options->maskOut.endsWith(QLatin1String(".pgm"), Qt::CaseInsensitive))
+                return Fail(error, QLatin1String("the mask must be a .pgm file: ") + options->maskOut);
+        }
         else if (a == QLatin1String("--set") || a == QLatin1String("--threads") ||
                  a == QLatin1String("--curve") || a == QLatin1String("--texture") ||
                  a == QLatin1String("--anim"))
@@ -181,6 +190,8 @@ bool MpRunParse(const QStringList& args, MpRunOptions* options, QString* error)
     if (!known) return Fail(error, QLatin1String("not an effect key: ") + options->key);
     if (OutputFormat(options->output) == FIF_UNKNOWN)
         return Fail(error, QLatin1String("the output must be a .ppm or .tif file: ") + options->output);
+    if (!options->maskOut.isEmpty() && !options->workBuffers)
+        return Fail(error, QLatin1String("--mask-out needs --work-buffers"));
     return true;
 }
 
@@ -236,6 +247,35 @@ bool MpRunSave(const QString& path, const MpRunImage& image, QString* error)
     {
         QFile::remove(QFile::decodeName(temporary));
         return Fail(error, QLatin1String("cannot replace ") + path);
+    }
+    return true;
+}
+
+bool MpRunSaveMask(const QString& path, const std::uint16_t* mask, int width, int height, QString* error)
+{
+    if (!mask) return Fail(error, QLatin1String("there is no work mask to write to ") + path);
+    const QByteArray target = QFile::encodeName(path);
+    const QByteArray temporary = target + ".part";
+    std::FILE* f = std::fopen(temporary.constData(), "wb");
+    if (!f) return Fail(error, QLatin1String("cannot write ") + path);
+    bool ok = std::fprintf(f, "P5\n%d %d\n65535\n", width, height) > 0;
+    std::vector<unsigned char> row(static_cast<std::size_t>(width) * 2);
+    for (int y = 0; y < height && ok; ++y)
+    {
+        // PGM samples above 255 are big-endian.
+        for (int x = 0; x < width; ++x)
+        {
+            const std::uint16_t v = mask[static_cast<std::size_t>(y) * width + x];
+            row[2 * x] = static_cast<unsigned char>(v >> 8);
+            row[2 * x + 1] = static_cast<unsigned char>(v & 0xFF);
+        }
+        ok = std::fwrite(row.data(), 1, row.size(), f) == row.size();
+    }
+    ok = std::fclose(f) == 0 && ok;
+    if (!ok || std::rename(temporary.constData(), target.constData()) != 0)
+    {
+        QFile::remove(QFile::decodeName(temporary));
+        return Fail(error, QLatin1String("cannot write ") + path);
     }
     return true;
 }
@@ -313,6 +353,15 @@ int MpRunMain(const QStringList& args)
     auto params = std::make_unique<Params>();
     FillRecord(options, params.get());
     const QByteArray key = options.key.toLatin1();
+    if (options.workBuffers)
+    {
+        MP_AllocWorkBuffers(source.width, source.height);
+        if (!MP_GetWorkMask())
+        {
+            err << "mp-run: not enough memory for the work buffers\n";
+            return 3;
+        }
+    }
     QElapsedTimer timer;
     timer.start();
     const int r = manager->CalcPixel(key.constData(), source.width, source.height, source.samples.data(),
@@ -327,7 +376,9 @@ int MpRunMain(const QStringList& args)
     out << options.key << ": " << (cpu ? "CPU" : "OpenCL CPU device") << ", " << threads << " threads, " << ms
         << " ms" << (options.opencl && cpu ? " (the engine keeps this effect on the CPU)" : "") << "\n";
     out.flush();
-    if (!MpRunSave(options.output, result, &error))
+    if (!MpRunSave(options.output, result, &error) ||
+        (!options.maskOut.isEmpty() &&
+         !MpRunSaveMask(options.maskOut, MP_GetWorkMask(), source.width, source.height, &error)))
     {
         err << "mp-run: " << error << "\n";
         return 2;

@@ -5463,6 +5463,362 @@
         <translation>Die Farbe der Tafel.</translation>
     </message>
     <message>
+        <source>tooltip MA ChannelB Helligkeit</source>
+        <translation>Hebt die Maske an.</translation>
+    </message>
+    <message>
+        <source>tooltip MA ChannelB Kontrast</source>
+        <translation>Kontrast der Maske.</translation>
+    </message>
+    <message>
+        <source>tooltip MA ChannelB Umkehren</source>
+        <translation>Kehrt die Maske um.</translation>
+    </message>
+    <message>
+        <source>tooltip MA ChannelB Weichzeichnen</source>
+        <translation>Wie weich die Maske wird.</translation>
+    </message>
+    <message>
+        <source>tooltip MA ChannelB Überlagern</source>
+        <translation>Zeigt die Maske grau über dem Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MA ChannelG Helligkeit</source>
+        <translation>Hebt die Maske an.</translation>
+    </message>
+    <message>
+        <source>tooltip MA ChannelG Kontrast</source>
+        <translation>Kontrast der Maske.</translation>
+    </message>
+    <message>
+        <source>tooltip MA ChannelG Umkehren</source>
+        <translation>Kehrt die Maske um.</translation>
+    </message>
+    <message>
+        <source>tooltip MA ChannelG Weichzeichnen</source>
+        <translation>Wie weich die Maske wird.</translation>
+    </message>
+    <message>
+        <source>tooltip MA ChannelG Überlagern</source>
+        <translation>Zeigt die Maske grau über dem Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MA ChannelR Helligkeit</source>
+        <translation>Hebt die Maske an.</translation>
+    </message>
+    <message>
+        <source>tooltip MA ChannelR Kontrast</source>
+        <translation>Kontrast der Maske.</translation>
+    </message>
+    <message>
+        <source>tooltip MA ChannelR Umkehren</source>
+        <translation>Kehrt die Maske um.</translation>
+    </message>
+    <message>
+        <source>tooltip MA ChannelR Weichzeichnen</source>
+        <translation>Wie weich die Maske wird.</translation>
+    </message>
+    <message>
+        <source>tooltip MA ChannelR Überlagern</source>
+        <translation>Zeigt die Maske grau über dem Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Detail Detail</source>
+        <translation>Wie fein die Strukturen sind, die zählen.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Detail Helligkeit</source>
+        <translation>Hebt die Maske an.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Detail Umkehren</source>
+        <translation>Kehrt die Maske um.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Detail Weichzeichnen</source>
+        <translation>Wie weich die Maske wird.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Detail Überlagern</source>
+        <translation>Zeigt die Maske grau über dem Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Gradient Breite</source>
+        <translation>Breite des Verlaufs.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Gradient Umkehren</source>
+        <translation>Kehrt die Maske um.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Gradient Verlauf</source>
+        <translation>Linie, entlang der die Maske voll ist.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Gradient Überlagern</source>
+        <translation>Zeigt die Maske grau über dem Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Highlights Helligkeit</source>
+        <translation>Hebt die Maske an.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Highlights Kontrast</source>
+        <translation>Kontrast der Maske.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Highlights Umkehren</source>
+        <translation>Kehrt die Maske um.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Highlights Weichzeichnen</source>
+        <translation>Wie weich die Maske wird.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Highlights Überlagern</source>
+        <translation>Zeigt die Maske grau über dem Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Luminance Helligkeit</source>
+        <translation>Hebt die Maske an.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Luminance Kontrast</source>
+        <translation>Kontrast der Maske.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Luminance Umkehren</source>
+        <translation>Kehrt die Maske um.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Luminance Weichzeichnen</source>
+        <translation>Wie weich die Maske wird.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Luminance Überlagern</source>
+        <translation>Zeigt die Maske grau über dem Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Midtones Helligkeit</source>
+        <translation>Hebt die Maske an.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Midtones Kontrast</source>
+        <translation>Kontrast der Maske.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Midtones Umkehren</source>
+        <translation>Kehrt die Maske um.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Midtones Weichzeichnen</source>
+        <translation>Wie weich die Maske wird.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Midtones Überlagern</source>
+        <translation>Zeigt die Maske grau über dem Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MinMax Helligkeit</source>
+        <translation>Hebt die Maske an.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MinMax Maximum</source>
+        <translation>Obere Grenze des Helligkeitsbereichs.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MinMax Minimum</source>
+        <translation>Untere Grenze des Helligkeitsbereichs.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MinMax Umkehren</source>
+        <translation>Kehrt die Maske um.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MinMax Weichzeichnen</source>
+        <translation>Wie weich die Maske wird.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MinMax Überlagern</source>
+        <translation>Zeigt die Maske grau über dem Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MA NonDetail Detail</source>
+        <translation>Wie fein die Strukturen sind, die zählen.</translation>
+    </message>
+    <message>
+        <source>tooltip MA NonDetail Helligkeit</source>
+        <translation>Hebt die Maske an.</translation>
+    </message>
+    <message>
+        <source>tooltip MA NonDetail Umkehren</source>
+        <translation>Kehrt die Maske um.</translation>
+    </message>
+    <message>
+        <source>tooltip MA NonDetail Weichzeichnen</source>
+        <translation>Wie weich die Maske wird.</translation>
+    </message>
+    <message>
+        <source>tooltip MA NonDetail Überlagern</source>
+        <translation>Zeigt die Maske grau über dem Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MA ProtectSkin Toleranz</source>
+        <translation>Wie weit die Töne abweichen dürfen.</translation>
+    </message>
+    <message>
+        <source>tooltip MA ProtectSkin Umkehren</source>
+        <translation>Kehrt die Maske um.</translation>
+    </message>
+    <message>
+        <source>tooltip MA ProtectSkin Weichzeichnen</source>
+        <translation>Wie weich die Maske wird.</translation>
+    </message>
+    <message>
+        <source>tooltip MA ProtectSkin Überlagern</source>
+        <translation>Zeigt die Maske grau über dem Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Saturation Helligkeit</source>
+        <translation>Hebt die Maske an.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Saturation Kontrast</source>
+        <translation>Kontrast der Maske.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Saturation Umkehren</source>
+        <translation>Kehrt die Maske um.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Saturation Weichzeichnen</source>
+        <translation>Wie weich die Maske wird.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Saturation Überlagern</source>
+        <translation>Zeigt die Maske grau über dem Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Shadows Helligkeit</source>
+        <translation>Hebt die Maske an.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Shadows Kontrast</source>
+        <translation>Kontrast der Maske.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Shadows Umkehren</source>
+        <translation>Kehrt die Maske um.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Shadows Weichzeichnen</source>
+        <translation>Wie weich die Maske wird.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Shadows Überlagern</source>
+        <translation>Zeigt die Maske grau über dem Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Sky Horizont</source>
+        <translation>Bis zu dieser Höhe wird Himmel gesucht.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Sky Toleranz</source>
+        <translation>Wie weit die Töne abweichen dürfen.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Sky Umkehren</source>
+        <translation>Kehrt die Maske um.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Sky Weichzeichnen</source>
+        <translation>Wie weich die Maske wird.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Sky Überlagern</source>
+        <translation>Zeigt die Maske grau über dem Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Vignette Mitte</source>
+        <translation>Mitte der Vignette.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Vignette Radius</source>
+        <translation>Größe der Vignette.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Vignette Umkehren</source>
+        <translation>Kehrt die Maske um.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Vignette Überlagern</source>
+        <translation>Zeigt die Maske grau über dem Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelB</source>
+        <translation>Maske aus dem Blauanteil.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelG</source>
+        <translation>Maske aus dem Grünanteil.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelR</source>
+        <translation>Maske aus dem Rotanteil.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDetail</source>
+        <translation>Maske der detailreichen Bildteile.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradient</source>
+        <translation>Maske entlang einer Linie.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHighlights</source>
+        <translation>Maske der hellen Bildteile.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLuminance</source>
+        <translation>Maske aus der Helligkeit.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMidtones</source>
+        <translation>Maske der mittleren Töne.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMinMax</source>
+        <translation>Maske eines Helligkeitsbereichs.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskNonDetail</source>
+        <translation>Maske der glatten Flächen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskProtectSkin</source>
+        <translation>Maske, die Hauttöne ausspart.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskRemove</source>
+        <translation>Beendet die Maskierung: die folgenden Effekte wirken überall.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSaturation</source>
+        <translation>Maske aus der Sättigung.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskShadows</source>
+        <translation>Maske der dunklen Bildteile.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSky</source>
+        <translation>Maske des Himmels.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskVignette</source>
+        <translation>Runde Maske um einen Mittelpunkt.</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureCloth</source>
         <translation>Legt eine Stoffstruktur über das Bild, die es schattiert und verschiebt.</translation>
     </message>

@@ -10942,6 +10942,34 @@
         <translation>The colour of the board.</translation>
     </message>
     <message>
+        <source>Blaukanalmaske</source>
+        <translation>Blue channel mask</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>Detailmaske</source>
+        <translation>Detail mask</translation>
+    </message>
+    <message>
+        <source>Flächenmaske</source>
+        <translation>Flat area mask</translation>
+    </message>
+    <message>
+        <source>Grünkanalmaske</source>
+        <translation>Green channel mask</translation>
+    </message>
+    <message>
+        <source>Haut schützen</source>
+        <translation>Protect skin</translation>
+    </message>
+    <message>
+        <source>Himmelmaske</source>
+        <translation>Sky mask</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureCloth</source>
         <translation>Lays a fabric texture over the picture that shades and displaces it.</translation>
     </message>
@@ -11182,6 +11210,46 @@
         <translation>Horizon</translation>
     </message>
     <message>
+        <source>Lichtermaske</source>
+        <translation>Highlights mask</translation>
+    </message>
+    <message>
+        <source>Luminanzmaske</source>
+        <translation>Luminance mask</translation>
+    </message>
+    <message>
+        <source>Maske entfernen</source>
+        <translation>Remove mask</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Mitteltonmaske</source>
+        <translation>Midtones mask</translation>
+    </message>
+    <message>
+        <source>Rotkanalmaske</source>
+        <translation>Red channel mask</translation>
+    </message>
+    <message>
+        <source>Schattenmaske</source>
+        <translation>Shadows mask</translation>
+    </message>
+    <message>
+        <source>Sättigungsmaske</source>
+        <translation>Saturation mask</translation>
+    </message>
+    <message>
+        <source>Tonwertbereichsmaske</source>
+        <translation>Tonal range mask</translation>
+    </message>
+    <message>
         <source>Horizontal</source>
         <translation>Horizontal</translation>
     </message>
@@ -11384,6 +11452,370 @@
     <message>
         <source>Verlauf</source>
         <translation>Falloff</translation>
+    </message>
+    <message>
+        <source>Verlaufsmaske</source>
+        <translation>Gradient mask</translation>
+    </message>
+    <message>
+        <source>Vignettenmaske</source>
+        <translation>Vignette mask</translation>
+    </message>
+    <message>
+        <source>tooltip MA ChannelB Helligkeit</source>
+        <translation>Lifts the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip MA ChannelB Kontrast</source>
+        <translation>Contrast of the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip MA ChannelB Umkehren</source>
+        <translation>Inverts the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip MA ChannelB Weichzeichnen</source>
+        <translation>How soft the mask becomes.</translation>
+    </message>
+    <message>
+        <source>tooltip MA ChannelB Überlagern</source>
+        <translation>Shows the mask as grey over the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MA ChannelG Helligkeit</source>
+        <translation>Lifts the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip MA ChannelG Kontrast</source>
+        <translation>Contrast of the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip MA ChannelG Umkehren</source>
+        <translation>Inverts the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip MA ChannelG Weichzeichnen</source>
+        <translation>How soft the mask becomes.</translation>
+    </message>
+    <message>
+        <source>tooltip MA ChannelG Überlagern</source>
+        <translation>Shows the mask as grey over the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MA ChannelR Helligkeit</source>
+        <translation>Lifts the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip MA ChannelR Kontrast</source>
+        <translation>Contrast of the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip MA ChannelR Umkehren</source>
+        <translation>Inverts the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip MA ChannelR Weichzeichnen</source>
+        <translation>How soft the mask becomes.</translation>
+    </message>
+    <message>
+        <source>tooltip MA ChannelR Überlagern</source>
+        <translation>Shows the mask as grey over the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Detail Detail</source>
+        <translation>How fine the structures that count are.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Detail Helligkeit</source>
+        <translation>Lifts the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Detail Umkehren</source>
+        <translation>Inverts the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Detail Weichzeichnen</source>
+        <translation>How soft the mask becomes.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Detail Überlagern</source>
+        <translation>Shows the mask as grey over the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Gradient Breite</source>
+        <translation>Width of the gradient.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Gradient Umkehren</source>
+        <translation>Inverts the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Gradient Verlauf</source>
+        <translation>Line along which the mask is full.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Gradient Überlagern</source>
+        <translation>Shows the mask as grey over the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Highlights Helligkeit</source>
+        <translation>Lifts the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Highlights Kontrast</source>
+        <translation>Contrast of the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Highlights Umkehren</source>
+        <translation>Inverts the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Highlights Weichzeichnen</source>
+        <translation>How soft the mask becomes.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Highlights Überlagern</source>
+        <translation>Shows the mask as grey over the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Luminance Helligkeit</source>
+        <translation>Lifts the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Luminance Kontrast</source>
+        <translation>Contrast of the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Luminance Umkehren</source>
+        <translation>Inverts the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Luminance Weichzeichnen</source>
+        <translation>How soft the mask becomes.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Luminance Überlagern</source>
+        <translation>Shows the mask as grey over the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Midtones Helligkeit</source>
+        <translation>Lifts the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Midtones Kontrast</source>
+        <translation>Contrast of the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Midtones Umkehren</source>
+        <translation>Inverts the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Midtones Weichzeichnen</source>
+        <translation>How soft the mask becomes.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Midtones Überlagern</source>
+        <translation>Shows the mask as grey over the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MinMax Helligkeit</source>
+        <translation>Lifts the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MinMax Maximum</source>
+        <translation>Upper limit of the brightness range.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MinMax Minimum</source>
+        <translation>Lower limit of the brightness range.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MinMax Umkehren</source>
+        <translation>Inverts the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MinMax Weichzeichnen</source>
+        <translation>How soft the mask becomes.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MinMax Überlagern</source>
+        <translation>Shows the mask as grey over the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MA NonDetail Detail</source>
+        <translation>How fine the structures that count are.</translation>
+    </message>
+    <message>
+        <source>tooltip MA NonDetail Helligkeit</source>
+        <translation>Lifts the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip MA NonDetail Umkehren</source>
+        <translation>Inverts the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip MA NonDetail Weichzeichnen</source>
+        <translation>How soft the mask becomes.</translation>
+    </message>
+    <message>
+        <source>tooltip MA NonDetail Überlagern</source>
+        <translation>Shows the mask as grey over the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MA ProtectSkin Toleranz</source>
+        <translation>How far the tones may differ.</translation>
+    </message>
+    <message>
+        <source>tooltip MA ProtectSkin Umkehren</source>
+        <translation>Inverts the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip MA ProtectSkin Weichzeichnen</source>
+        <translation>How soft the mask becomes.</translation>
+    </message>
+    <message>
+        <source>tooltip MA ProtectSkin Überlagern</source>
+        <translation>Shows the mask as grey over the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Saturation Helligkeit</source>
+        <translation>Lifts the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Saturation Kontrast</source>
+        <translation>Contrast of the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Saturation Umkehren</source>
+        <translation>Inverts the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Saturation Weichzeichnen</source>
+        <translation>How soft the mask becomes.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Saturation Überlagern</source>
+        <translation>Shows the mask as grey over the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Shadows Helligkeit</source>
+        <translation>Lifts the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Shadows Kontrast</source>
+        <translation>Contrast of the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Shadows Umkehren</source>
+        <translation>Inverts the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Shadows Weichzeichnen</source>
+        <translation>How soft the mask becomes.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Shadows Überlagern</source>
+        <translation>Shows the mask as grey over the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Sky Horizont</source>
+        <translation>Sky is looked for down to this height.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Sky Toleranz</source>
+        <translation>How far the tones may differ.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Sky Umkehren</source>
+        <translation>Inverts the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Sky Weichzeichnen</source>
+        <translation>How soft the mask becomes.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Sky Überlagern</source>
+        <translation>Shows the mask as grey over the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Vignette Mitte</source>
+        <translation>Centre of the vignette.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Vignette Radius</source>
+        <translation>Size of the vignette.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Vignette Umkehren</source>
+        <translation>Inverts the mask.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Vignette Überlagern</source>
+        <translation>Shows the mask as grey over the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelB</source>
+        <translation>Mask from the share of blue.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelG</source>
+        <translation>Mask from the share of green.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelR</source>
+        <translation>Mask from the share of red.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDetail</source>
+        <translation>Mask of the detailed parts.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradient</source>
+        <translation>Mask along a line.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHighlights</source>
+        <translation>Mask of the bright parts.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLuminance</source>
+        <translation>Mask from the brightness.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMidtones</source>
+        <translation>Mask of the midtones.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMinMax</source>
+        <translation>Mask of a brightness range.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskNonDetail</source>
+        <translation>Mask of the smooth areas.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskProtectSkin</source>
+        <translation>Mask that spares skin tones.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskRemove</source>
+        <translation>Ends the masking: the effects after it act everywhere.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSaturation</source>
+        <translation>Mask from the saturation.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskShadows</source>
+        <translation>Mask of the dark parts.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSky</source>
+        <translation>Mask of the sky.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskVignette</source>
+        <translation>Round mask around a centre.</translation>
     </message>
     <message>
         <source>linear</source>

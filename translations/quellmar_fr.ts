@@ -10942,6 +10942,34 @@
         <translation>Couleur du tableau.</translation>
     </message>
     <message>
+        <source>Blaukanalmaske</source>
+        <translation>Masque du canal bleu</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Détail</translation>
+    </message>
+    <message>
+        <source>Detailmaske</source>
+        <translation>Masque des détails</translation>
+    </message>
+    <message>
+        <source>Flächenmaske</source>
+        <translation>Masque des aplats</translation>
+    </message>
+    <message>
+        <source>Grünkanalmaske</source>
+        <translation>Masque du canal vert</translation>
+    </message>
+    <message>
+        <source>Haut schützen</source>
+        <translation>Protéger la peau</translation>
+    </message>
+    <message>
+        <source>Himmelmaske</source>
+        <translation>Masque du ciel</translation>
+    </message>
+    <message>
         <source>tooltip MP_calcPixelStructureCloth</source>
         <translation>Superpose une texture de tissu qui ombre et décale l&apos;image.</translation>
     </message>
@@ -11182,6 +11210,46 @@
         <translation>Horizon</translation>
     </message>
     <message>
+        <source>Lichtermaske</source>
+        <translation>Masque des hautes lumières</translation>
+    </message>
+    <message>
+        <source>Luminanzmaske</source>
+        <translation>Masque de luminance</translation>
+    </message>
+    <message>
+        <source>Maske entfernen</source>
+        <translation>Supprimer le masque</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Mitteltonmaske</source>
+        <translation>Masque des tons moyens</translation>
+    </message>
+    <message>
+        <source>Rotkanalmaske</source>
+        <translation>Masque du canal rouge</translation>
+    </message>
+    <message>
+        <source>Schattenmaske</source>
+        <translation>Masque des ombres</translation>
+    </message>
+    <message>
+        <source>Sättigungsmaske</source>
+        <translation>Masque de saturation</translation>
+    </message>
+    <message>
+        <source>Tonwertbereichsmaske</source>
+        <translation>Masque de plage tonale</translation>
+    </message>
+    <message>
         <source>Horizontal</source>
         <translation>Horizontal</translation>
     </message>
@@ -11384,6 +11452,370 @@
     <message>
         <source>Verlauf</source>
         <translation>Dégradé</translation>
+    </message>
+    <message>
+        <source>Verlaufsmaske</source>
+        <translation>Masque en dégradé</translation>
+    </message>
+    <message>
+        <source>Vignettenmaske</source>
+        <translation>Masque de vignette</translation>
+    </message>
+    <message>
+        <source>tooltip MA ChannelB Helligkeit</source>
+        <translation>Éclaircit le masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MA ChannelB Kontrast</source>
+        <translation>Contraste du masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MA ChannelB Umkehren</source>
+        <translation>Inverse le masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MA ChannelB Weichzeichnen</source>
+        <translation>Douceur du masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MA ChannelB Überlagern</source>
+        <translation>Affiche le masque en gris sur l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MA ChannelG Helligkeit</source>
+        <translation>Éclaircit le masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MA ChannelG Kontrast</source>
+        <translation>Contraste du masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MA ChannelG Umkehren</source>
+        <translation>Inverse le masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MA ChannelG Weichzeichnen</source>
+        <translation>Douceur du masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MA ChannelG Überlagern</source>
+        <translation>Affiche le masque en gris sur l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MA ChannelR Helligkeit</source>
+        <translation>Éclaircit le masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MA ChannelR Kontrast</source>
+        <translation>Contraste du masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MA ChannelR Umkehren</source>
+        <translation>Inverse le masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MA ChannelR Weichzeichnen</source>
+        <translation>Douceur du masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MA ChannelR Überlagern</source>
+        <translation>Affiche le masque en gris sur l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Detail Detail</source>
+        <translation>Finesse des structures prises en compte.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Detail Helligkeit</source>
+        <translation>Éclaircit le masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Detail Umkehren</source>
+        <translation>Inverse le masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Detail Weichzeichnen</source>
+        <translation>Douceur du masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Detail Überlagern</source>
+        <translation>Affiche le masque en gris sur l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Gradient Breite</source>
+        <translation>Largeur du dégradé.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Gradient Umkehren</source>
+        <translation>Inverse le masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Gradient Verlauf</source>
+        <translation>Ligne le long de laquelle le masque est plein.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Gradient Überlagern</source>
+        <translation>Affiche le masque en gris sur l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Highlights Helligkeit</source>
+        <translation>Éclaircit le masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Highlights Kontrast</source>
+        <translation>Contraste du masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Highlights Umkehren</source>
+        <translation>Inverse le masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Highlights Weichzeichnen</source>
+        <translation>Douceur du masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Highlights Überlagern</source>
+        <translation>Affiche le masque en gris sur l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Luminance Helligkeit</source>
+        <translation>Éclaircit le masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Luminance Kontrast</source>
+        <translation>Contraste du masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Luminance Umkehren</source>
+        <translation>Inverse le masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Luminance Weichzeichnen</source>
+        <translation>Douceur du masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Luminance Überlagern</source>
+        <translation>Affiche le masque en gris sur l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Midtones Helligkeit</source>
+        <translation>Éclaircit le masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Midtones Kontrast</source>
+        <translation>Contraste du masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Midtones Umkehren</source>
+        <translation>Inverse le masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Midtones Weichzeichnen</source>
+        <translation>Douceur du masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Midtones Überlagern</source>
+        <translation>Affiche le masque en gris sur l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MinMax Helligkeit</source>
+        <translation>Éclaircit le masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MinMax Maximum</source>
+        <translation>Limite supérieure de la plage de luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MinMax Minimum</source>
+        <translation>Limite inférieure de la plage de luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MinMax Umkehren</source>
+        <translation>Inverse le masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MinMax Weichzeichnen</source>
+        <translation>Douceur du masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MinMax Überlagern</source>
+        <translation>Affiche le masque en gris sur l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MA NonDetail Detail</source>
+        <translation>Finesse des structures prises en compte.</translation>
+    </message>
+    <message>
+        <source>tooltip MA NonDetail Helligkeit</source>
+        <translation>Éclaircit le masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MA NonDetail Umkehren</source>
+        <translation>Inverse le masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MA NonDetail Weichzeichnen</source>
+        <translation>Douceur du masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MA NonDetail Überlagern</source>
+        <translation>Affiche le masque en gris sur l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MA ProtectSkin Toleranz</source>
+        <translation>Écart toléré des tons.</translation>
+    </message>
+    <message>
+        <source>tooltip MA ProtectSkin Umkehren</source>
+        <translation>Inverse le masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MA ProtectSkin Weichzeichnen</source>
+        <translation>Douceur du masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MA ProtectSkin Überlagern</source>
+        <translation>Affiche le masque en gris sur l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Saturation Helligkeit</source>
+        <translation>Éclaircit le masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Saturation Kontrast</source>
+        <translation>Contraste du masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Saturation Umkehren</source>
+        <translation>Inverse le masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Saturation Weichzeichnen</source>
+        <translation>Douceur du masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Saturation Überlagern</source>
+        <translation>Affiche le masque en gris sur l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Shadows Helligkeit</source>
+        <translation>Éclaircit le masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Shadows Kontrast</source>
+        <translation>Contraste du masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Shadows Umkehren</source>
+        <translation>Inverse le masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Shadows Weichzeichnen</source>
+        <translation>Douceur du masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Shadows Überlagern</source>
+        <translation>Affiche le masque en gris sur l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Sky Horizont</source>
+        <translation>Le ciel est cherché jusqu'à cette hauteur.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Sky Toleranz</source>
+        <translation>Écart toléré des tons.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Sky Umkehren</source>
+        <translation>Inverse le masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Sky Weichzeichnen</source>
+        <translation>Douceur du masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Sky Überlagern</source>
+        <translation>Affiche le masque en gris sur l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Vignette Mitte</source>
+        <translation>Centre de la vignette.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Vignette Radius</source>
+        <translation>Taille de la vignette.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Vignette Umkehren</source>
+        <translation>Inverse le masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Vignette Überlagern</source>
+        <translation>Affiche le masque en gris sur l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelB</source>
+        <translation>Masque selon la part de bleu.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelG</source>
+        <translation>Masque selon la part de vert.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelR</source>
+        <translation>Masque selon la part de rouge.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDetail</source>
+        <translation>Masque des parties détaillées.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradient</source>
+        <translation>Masque le long d'une ligne.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHighlights</source>
+        <translation>Masque des parties claires.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLuminance</source>
+        <translation>Masque selon la luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMidtones</source>
+        <translation>Masque des tons moyens.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMinMax</source>
+        <translation>Masque d'une plage de luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskNonDetail</source>
+        <translation>Masque des aplats lisses.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskProtectSkin</source>
+        <translation>Masque qui épargne les tons chair.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskRemove</source>
+        <translation>Termine le masquage : les effets suivants agissent partout.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSaturation</source>
+        <translation>Masque selon la saturation.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskShadows</source>
+        <translation>Masque des parties sombres.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSky</source>
+        <translation>Masque du ciel.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskVignette</source>
+        <translation>Masque rond autour d'un centre.</translation>
     </message>
     <message>
         <source>linear</source>

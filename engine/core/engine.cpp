@@ -10,6 +10,7 @@
 #include "engine/core/settings.h"
 #include "engine/core/workbuffers.h"
 #include "engine/masks/createmask.h"
+#include "engine/painter/brush.h"
 #include "engine/stencil/tables.h"
 #include "engine/views/colorwheel.h"
 #include "engine/views/magnifier.h"
@@ -129,5 +130,6 @@ void MP_ExitEngine()
     MP_FreeGeometryTables();
     MP_FreeMagnifierBuffer();
     MP_UI_ReleaseCreateMaskBuffer();
+    MP_FreeBrushBuffers();
     MP_FreeWorkBuffers();
 }

@@ -85,6 +85,9 @@ TEST(MpRun, CommandLinesThatAreRefused)
         {{"MP_calcPixelNegative", "a.ppm", "b.ppm", "--texture", "3="}, "SLOT=FILE"},
         {{"MP_calcPixelNegative", "a.ppm", "b.ppm", "--anim", "x"}, "--anim"},
         {{"MP_calcPixelNegative", "a.ppm", "b.ppm", "--anim", "inf"}, "--anim"},
+        {{"MP_calcPixelMaskGradient", "a.ppm", "b.ppm", "--work-buffers", "--mask-out"}, "needs a value"},
+        {{"MP_calcPixelMaskGradient", "a.ppm", "b.ppm", "--work-buffers", "--mask-out", "m.png"}, ".pgm"},
+        {{"MP_calcPixelMaskGradient", "a.ppm", "b.ppm", "--mask-out", "m.pgm"}, "needs --work-buffers"},
     };
     for (const Case& c : cases)
     {
@@ -501,4 +504,48 @@ TEST(MpRun, TheAnimationCounterMovesTheWaves)
     ASSERT_EQ(RunProgram(QStringList{"MP_calcPixelWaveDistort", a, c, "--anim", "3"} + waves, &log), 0)
         << log.toStdString();
     EXPECT_NE(Contents(b), Contents(c));
+}
+
+// A mask key on work buffers of the picture's size writes its work mask as a 16-bit PGM; without the
+// buffers the head refuses (exit 3).
+TEST(MpRun, GradientMaskGoesToA16BitPgm)
+{
+    MP_InitEngine("", 2);
+    QTemporaryDir dir;
+    const QString in = dir.path() + "/g.tif", out = dir.path() + "/o.tif", mask = dir.path() + "/m.pgm";
+    QString error;
+    ASSERT_TRUE(MpRunSave(in, Sample(64, 64), &error)) << error.toStdString();
+    const QStringList line = {"--set", "3.0=0", "--set", "3.1=0.5", "--set", "3.2=1", "--set", "3.3=0.5"};
+    QByteArray log;
+    ASSERT_EQ(
+        RunProgram(QStringList{"MP_calcPixelMaskGradient", in, out, "--work-buffers", "--mask-out", mask} +
+                       line,
+                   &log),
+        0)
+        << log.toStdString();
+
+    QProcess identify;
+    identify.start(QStringLiteral("identify"), {"-format", "%w %h %z", mask});
+    ASSERT_TRUE(identify.waitForFinished(30000));
+    EXPECT_EQ(identify.readAllStandardOutput().trimmed(), QByteArray("64 64 16"));
+
+    const QByteArray pgm = Contents(mask);
+    const QByteArray header = "P5\n64 64\n65535\n";
+    ASSERT_EQ(pgm.size(), header.size() + 64 * 64 * 2);
+    ASSERT_TRUE(pgm.startsWith(header));
+    const auto value = [&](int x, int y)
+    {
+        const auto* p =
+            reinterpret_cast<const unsigned char*>(pgm.constData()) + header.size() + (y * 64 + x) * 2;
+        return p[0] << 8 | p[1];
+    };
+    for (int x = 0; x < 64; ++x)
+    {
+        EXPECT_GE(value(x, 32), 65533) << x;
+        EXPECT_EQ(value(x, 0), 0) << x;
+    }
+
+    EXPECT_EQ(RunProgram(QStringList{"MP_calcPixelMaskGradient", in, out} + line, &log), 3)
+        << log.toStdString();
+    EXPECT_TRUE(log.contains("-2")) << log.toStdString();
 }

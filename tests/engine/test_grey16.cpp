@@ -1,5 +1,6 @@
 #include "engine/core/params.h"
 #include "engine/core/settings.h"
+#include "engine/image/boxblur.h"
 #include "engine/image/grey16.h"
 #include "engine/masks/maskops.h"
 
@@ -56,6 +57,29 @@ TEST(Grey16Blur, BelowSizeOneChangesNothing)
     MP_MT_BlurGrey16(mask.data(), 5, 1, 3.0f);
     EXPECT_LT(mask[2], 65535);
     EXPECT_GT(mask[1], 0);
+}
+
+// The blur truncates the size to its kernel and asks for one pass at size 1, two above it.
+TEST(Grey16Blur, PassesFollowTheSize)
+{
+    Plane noise(23 * 17);
+    for (std::size_t i = 0; i < noise.size(); ++i)
+        noise[i] = static_cast<std::uint16_t>((i * 2654435761u) >> 16);
+    struct Case
+    {
+        float size;
+        int kernel;
+        int passes;
+    };
+    for (const Case& c : {Case{0.5f, 0, 0}, Case{1.0f, 1, 1}, Case{1.5f, 1, 2}, Case{3.7f, 3, 2}})
+    {
+        Plane blurred = noise, expected = noise;
+        MP_MT_BlurGrey16(blurred.data(), 23, 17, c.size);
+        if (c.passes > 0)
+            MP_MT_BlurUnsignedShortBufferKernelSize(c.kernel, c.passes, 23, 17, expected.data(),
+                                                    expected.data(), 2, 2);
+        EXPECT_EQ(blurred, expected) << c.size;
+    }
 }
 
 TEST(Grey16Luminance, UsesFourteenBitWeightsOfTheRecord)

@@ -1,13 +1,17 @@
 #include "engine/core/defs.h"
 #include "engine/core/dispatcher.h"
+#include "engine/core/effectprops.h"
 #include "engine/core/params.h"
 #include "engine/core/settings.h"
 #include "engine/core/workbuffers.h"
 #include "engine/masks/maskgen.h"
+#include "engine/masks/maskops.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace
@@ -195,4 +199,315 @@ TEST(LuminanceMasks, SameBytesAtEveryThreadCount)
             MP_FreeWorkBuffers();
         }
     MP_SetThreadCount(1);
+}
+
+namespace
+{
+// The twenty mask keys, through the dispatcher's table.
+std::vector<std::string> MaskKeys()
+{
+    std::vector<std::string> keys;
+    for (int row = 0; MP_EffectKey(row); ++row)
+        if (MP_IsMaskEffect(MP_EffectKey(row))) keys.emplace_back(MP_EffectKey(row));
+    return keys;
+}
+
+// A grey ramp along the rows (left dark, right bright), luminance weights summing to exactly 16384.
+Plane GreyRamp(int w, int h)
+{
+    Plane image(static_cast<std::size_t>(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c)
+                image[(static_cast<std::size_t>(y) * w + x) * 3 + c] =
+                    static_cast<std::uint16_t>(x * 65535 / (w - 1));
+    return image;
+}
+
+Params ExactRecord()
+{
+    Params params = Record();
+    params.lumr = 0.25f;
+    params.lumg = 0.5f;
+    params.lumb = 0.25f;
+    return params;
+}
+
+// Runs a key on fresh work buffers; the first work mask afterwards.
+Plane RunOnFreshBuffers(const char* key, int w, int h, Plane& image, Params params)
+{
+    MP_AllocWorkBuffers(w, h);
+    EXPECT_EQ(MP_FindEffectHead(key)(w, h, image.data(), image.data(), 6, 6, &params), 0) << key;
+    Plane mask(MP_GetWorkMask(), MP_GetWorkMask() + static_cast<std::size_t>(w) * h);
+    MP_FreeWorkBuffers();
+    return mask;
+}
+} // namespace
+
+TEST(MaskKeys, EveryKeyIsBuiltAndChecksItsWorkBuffersFirst)
+{
+    const std::vector<std::string> keys = MaskKeys();
+    ASSERT_EQ(keys.size(), 20u);
+    MP_FreeWorkBuffers();
+    Plane image = Halves(kSkin, kBlue);
+    const Plane before = image;
+    for (const std::string& key : keys)
+    {
+        MP_EffectHead head = MP_FindEffectHead(key.c_str());
+        ASSERT_NE(head, nullptr) << key;
+        if (key == "MP_calcPixelMaskRemove") continue;
+        Params params = Record();
+        for (auto& block : params.p)
+            block[0] = 1.0f; // every overlay slider full
+        EXPECT_EQ(head(kW, kH, image.data(), image.data(), 6, 6, &params), -2) << key;
+    }
+    EXPECT_EQ(image, before);
+
+    MP_AllocWorkBuffers(kW, kH);
+    Params params = Record();
+    EXPECT_EQ(MP_FindEffectHead("MP_calcPixelMaskRemove")(kW, kH, image.data(), image.data(), 6, 6, &params),
+              0);
+    EXPECT_EQ(MP_GetWorkMask(), nullptr);
+}
+
+TEST(MaskKeys, OneThreadGivesTheMasksOfEight)
+{
+    constexpr int w = 53, h = 37;
+    Plane image(static_cast<std::size_t>(w) * h * 3);
+    std::uint32_t seed = 99;
+    for (std::uint16_t& v : image)
+    {
+        seed = seed * 1664525u + 1013904223u;
+        v = static_cast<std::uint16_t>(seed >> 16);
+    }
+    Params params = Record();
+    for (int k = 0; k < 8; ++k)
+        params.p[k][0] = 0.1f + 0.1f * static_cast<float>(k);
+    params.p[3][0] = 0.3f;
+    params.p[3][1] = 0.2f;
+    params.p[3][2] = 0.8f;
+    params.p[3][3] = 0.7f;
+    params.p[4][1] = 0.6f;
+    for (const std::string& key : MaskKeys())
+    {
+        if (key == "MP_calcPixelMaskRemove") continue;
+        MP_SetThreadCount(1);
+        Plane one = image;
+        const Plane a = RunOnFreshBuffers(key.c_str(), w, h, one, params);
+        MP_SetThreadCount(8);
+        Plane eight = image;
+        const Plane b = RunOnFreshBuffers(key.c_str(), w, h, eight, params);
+        EXPECT_EQ(a, b) << key;
+        EXPECT_EQ(one, eight) << key;
+    }
+    MP_SetThreadCount(1);
+}
+
+TEST(MaskKeys, InvertSwitchesAtSixTenthsAndNonDetailTheOtherWayRound)
+{
+    constexpr int w = 32, h = 4;
+    Plane ramp = GreyRamp(w, h);
+    struct Case
+    {
+        const char* key;
+        int invertSlider;
+    };
+    for (const Case& c : {Case{"MP_calcPixelMaskLuminance", 3}, Case{"MP_calcPixelMaskGradient", 1},
+                          Case{"MP_calcPixelMaskDetail", 3}, Case{"MP_calcPixelMaskNonDetail", 3}})
+    {
+        Params params = ExactRecord();
+        params.p[0][0] = 0.5f;
+        params.p[2][0] = c.invertSlider == 3 ? 0.5f : 0.0f;
+        params.p[3][0] = 0.0f; // gradient: a vertical line at the left edge
+        params.p[3][1] = 0.0f;
+        params.p[3][2] = 0.0f;
+        params.p[3][3] = 1.0f;
+        params.p[c.invertSlider][0] = 0.59f;
+        const Plane kept = RunOnFreshBuffers(c.key, w, h, ramp, params);
+        params.p[c.invertSlider][0] = 0.6f;
+        const Plane inverted = RunOnFreshBuffers(c.key, w, h, ramp, params);
+        const bool reversed = std::string(c.key) == "MP_calcPixelMaskNonDetail";
+        const Plane& plain = reversed ? inverted : kept;
+        const Plane& turned = reversed ? kept : inverted;
+        if (std::string(c.key) == "MP_calcPixelMaskLuminance" ||
+            std::string(c.key) == "MP_calcPixelMaskGradient")
+        {
+            const int bright = std::string(c.key) == "MP_calcPixelMaskLuminance" ? w - 1 : 0;
+            EXPECT_GT(plain[bright], 60000) << c.key;
+            EXPECT_LT(turned[bright], 5000) << c.key;
+        }
+        else
+            EXPECT_NE(plain, turned) << c.key;
+    }
+}
+
+TEST(MaskKeys, NonDetailIsTheDetailMaskTurnedRoundAndErodedOnce)
+{
+    constexpr int w = 24, h = 24;
+    // Flat grey with a bright square: detail only along the square's border.
+    Plane image(static_cast<std::size_t>(w) * h * 3, 20000);
+    for (int y = 8; y < 16; ++y)
+        for (int x = 8; x < 16; ++x)
+            for (int c = 0; c < 3; ++c)
+                image[(y * w + x) * 3 + c] = 50000;
+    Params params = ExactRecord();
+    params.p[0][0] = 0.5f;
+    params.p[2][0] = 0.5f;
+    Plane detail = RunOnFreshBuffers("MP_calcPixelMaskDetail", w, h, image, params);
+    for (std::uint16_t& v : detail)
+        v = static_cast<std::uint16_t>(65535 - v);
+    // Its stretch already spans 0..65532 both ways round, so only the erode differs.
+    EXPECT_EQ(MP_MT_CalcSPGrey16Erode(1, w, h, detail.data()), 0);
+    params.p[0][0] = 0.5f; // 1 - 0.5: the same curve
+    const Plane nonDetail = RunOnFreshBuffers("MP_calcPixelMaskNonDetail", w, h, image, params);
+    for (std::size_t i = 0; i < detail.size(); ++i)
+        ASSERT_NEAR(nonDetail[i], detail[i], 4) << i;
+    EXPECT_LT(nonDetail[8 * w + 8], 1000);
+    EXPECT_GT(nonDetail[2 * w + 2], 60000);
+}
+
+TEST(MaskKeys, MinMaxKeepsANarrowBandWhenHighIsNotAboveLow)
+{
+    struct Case
+    {
+        float low, high;
+        std::uint16_t outBelow, inLow, inHigh, outAbove;
+    };
+    for (const Case& c :
+         {Case{0.5f, 0.2f, 32733, 32737, 32798, 32803}, Case{0.3f, 0.3f, 19639, 19643, 19704, 19709}})
+    {
+        // One row of grey pixels; weights of exactly 1 make L the grey value.
+        const std::uint16_t values[4] = {c.outBelow, c.inLow, c.inHigh, c.outAbove};
+        Plane image(4 * 3);
+        for (int i = 0; i < 12; ++i)
+            image[i] = values[i / 3];
+        Params params = ExactRecord();
+        params.p[0][0] = c.low;
+        params.p[1][0] = c.high;
+        params.p[3][0] = 0.5f;
+        const Plane mask = RunOnFreshBuffers("MP_calcPixelMaskMinMax", 4, 1, image, params);
+        EXPECT_EQ(mask, (Plane{0, 65532, 65532, 0})) << c.low << " " << c.high;
+    }
+}
+
+TEST(MaskKeys, GradientWithBothPointsAtOnePlaceIsARoundSpot)
+{
+    constexpr int w = 21, h = 21;
+    Plane image(static_cast<std::size_t>(w) * h * 3, 0);
+    Params params = Record();
+    params.p[0][0] = 0.5f;
+    params.p[3][0] = params.p[3][2] = 10.0f / 21.0f;
+    params.p[3][1] = params.p[3][3] = 10.0f / 21.0f;
+    const Plane mask = RunOnFreshBuffers("MP_calcPixelMaskGradient", w, h, image, params);
+    EXPECT_EQ(mask[10 * w + 10], 65535);
+    EXPECT_EQ(mask[0], 0);
+    EXPECT_EQ(mask[10 * w + 4], mask[4 * w + 10]);
+    EXPECT_EQ(mask[10 * w + 4], mask[10 * w + 16]);
+    EXPECT_GT(mask[10 * w + 7], mask[10 * w + 4]);
+}
+
+TEST(MaskKeys, GradientBandAndVignetteFalloff)
+{
+    constexpr int w = 64, h = 64;
+    Plane image(static_cast<std::size_t>(w) * h * 3, 0);
+    Params params = Record();
+    params.p[3][0] = 0.0f;
+    params.p[3][1] = 0.5f;
+    params.p[3][2] = 1.0f;
+    params.p[3][3] = 0.5f;
+    const Plane band = RunOnFreshBuffers("MP_calcPixelMaskGradient", w, h, image, params);
+    EXPECT_GE(band[32 * w + 5], 65533);
+    EXPECT_EQ(band[0 * w + 5], 0);
+
+    params.p[0][0] = 0.4f;
+    params.p[3][0] = 0.5f;
+    params.p[3][1] = 0.5f;
+    const Plane vignette = RunOnFreshBuffers("MP_calcPixelMaskVignette", w, h, image, params);
+    EXPECT_EQ(vignette[32 * w + 32], 65535);
+    EXPECT_EQ(vignette[0], 0);
+    EXPECT_GT(vignette[32 * w + 48], vignette[32 * w + 56]);
+}
+
+TEST(MaskKeys, SkyHorizonZeroLeavesAlmostNoSky)
+{
+    constexpr int w = 8, h = 64;
+    Plane sky(static_cast<std::size_t>(w) * h * 3);
+    for (std::size_t i = 0; i < sky.size(); i += 3)
+    {
+        sky[i] = 20000;
+        sky[i + 1] = 40000;
+        sky[i + 2] = 62000;
+    }
+    Params params = Record();
+    params.p[0][0] = 0.8f;
+    params.p[4][1] = 0.5f;
+    const Plane half = RunOnFreshBuffers("MP_calcPixelMaskSky", w, h, sky, params);
+    EXPECT_GT(half[2 * w + 4], 30000);
+    EXPECT_EQ(half[40 * w + 4], 0);
+    params.p[4][1] = 0.0f;
+    const Plane none = RunOnFreshBuffers("MP_calcPixelMaskSky", w, h, sky, params);
+    // Only the top row (y = 0) lies above a horizon of 0.001.
+    EXPECT_GT(none[4], 30000);
+    EXPECT_EQ(std::count(none.begin() + w, none.end(), 0), static_cast<long>(none.size()) - w);
+
+    // Protecting skin turns the skin mask round before it is shaped.
+    Plane skin = Halves(kSkin, kBlue);
+    params.p[0][0] = 0.75f;
+    const Plane protect = RunOnFreshBuffers("MP_calcPixelMaskProtectSkin", kW, kH, skin, params);
+    EXPECT_LT(protect[0], 1000);
+    EXPECT_EQ(protect[kW - 1], 65535);
+}
+
+TEST(MaskKeys, LuminanceOfAGreyRampIsARampAtTheMiddleSliders)
+{
+    constexpr int w = 64, h = 2;
+    Plane ramp = GreyRamp(w, h);
+    Params params = ExactRecord();
+    params.p[0][0] = 0.5f;
+    params.p[2][0] = 0.5f;
+    MP_AllocWorkBuffers(w, h);
+    ASSERT_EQ(MP_calcPixelMaskLuminance(w, h, ramp.data(), ramp.data(), 6, 6, &params), 0);
+    // The stretch maps the ramp's ends to 0 and 65532; a straight line stays straight.
+    for (int x = 0; x < w; ++x)
+        EXPECT_NEAR(MP_GetWorkMask2()[x], 65532.0 * x / (w - 1), 8) << x;
+    MP_FreeWorkBuffers();
+
+    // The other tone-curve measures on the same ramp: highlights only in the right half, shadows
+    // only in the left, midtones at the middle.
+    struct Case
+    {
+        const char* key;
+        int full;
+        int empty;
+    };
+    for (const Case& c :
+         {Case{"MP_calcPixelMaskHighlights", w - 1, 10}, Case{"MP_calcPixelMaskShadows", 0, w - 10},
+          Case{"MP_calcPixelMaskMidtones", w / 2, 0}})
+    {
+        const Plane mask = RunOnFreshBuffers(c.key, w, h, ramp, params);
+        EXPECT_GT(mask[c.full], 63000) << c.key;
+        EXPECT_EQ(mask[c.empty], 0) << c.key;
+    }
+}
+
+TEST(MaskKeys, SaturationAndChannelMasksPickTheirColour)
+{
+    Plane image = Halves(kBlue, kGrass);
+    Params params = Record();
+    params.p[0][0] = 0.5f;
+    params.p[2][0] = 0.5f;
+    struct Case
+    {
+        const char* key;
+        int full;
+        int empty;
+    };
+    for (const Case& c :
+         {Case{"MP_calcPixelMaskChannelB", 0, kW - 1}, Case{"MP_calcPixelMaskChannelG", kW - 1, 0},
+          Case{"MP_calcPixelMaskSaturation", 0, kW - 1}})
+    {
+        const Plane mask = RunOnFreshBuffers(c.key, kW, kH, image, params);
+        EXPECT_EQ(mask[c.full], 65532) << c.key;
+        EXPECT_EQ(mask[c.empty], 0) << c.key;
+    }
 }
