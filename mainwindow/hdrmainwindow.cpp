@@ -202,12 +202,8 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, const QString& startArgument, cons
     createShortCuts();
     LogStep(start, "createShortCuts");
     if (m_pPostProcessingDockWidget && magnifierLockShortcut)
-    {
         m_pPostProcessingDockWidget->setRadarToolTip(
             magnifierLockShortcut->key().toString(QKeySequence::NativeText));
-        connect(magnifierLockShortcut, &QShortcut::activated, m_pPostProcessingDockWidget,
-                &HDRPostProcessingDockWidget::OnRadarLock);
-    }
 
     createFileDialogFilters();
     updateWindowTitle();
