@@ -389,6 +389,9 @@ bool HDRMainWindow::processArguments(const QString& argumentText, bool startup)
 void HDRMainWindow::receiveMessage(QString text)
 {
     std::cout << "Message received: " << text.toLocal8Bit().constData() << std::endl;
+    // A hand-over can come before start-up shows the window. The load's progress window would then
+    // be the last window to close, and the program would end with it.
+    if (!isVisible()) show();
     processArguments(text, false);
 }
 
