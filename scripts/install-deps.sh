@@ -19,6 +19,8 @@ packages=(
   # The print test counts the pages of the printed PDF.
   poppler-utils
   python3 python3-numpy python3-pil
+  # The road test drives the program under Xvfb with keys, starting from scikit-image's coffee photo.
+  xdotool python3-skimage
   # The video export's tests read the written movie; the web animation's page runs in a headless browser.
   ffmpeg chromium
   famfamfam-silk fonts-liberation
