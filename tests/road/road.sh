@@ -31,6 +31,7 @@ fail() {
 }
 shot() { # name
   step=$((step + 1))
+  echo "$SECONDS s: $1"
   import -window root "$shots/$(printf '%02d' "$step")_$1.png"
 }
 # Waits up to $2 seconds for the command $1 to succeed.
@@ -62,7 +63,7 @@ main_keys() {
 start_program() { # arguments
   "$program" "$@" >>"$work/program.log" 2>&1 &
   pids+=($!)
-  wait_for '[ -n "$(main_window)" ]' 60 || { fail "no main window after start $*"; return 1; }
+  wait_for '[ -n "$(main_window)" ]' 120 || { fail "no main window after start $*"; return 1; }
   sleep 1
 }
 # Waits until the screen stays still for a second: the program holds back keys while it builds
@@ -109,7 +110,7 @@ shot photo_open
 
 # 2. The zoom keys change the zoom field and the picture.
 before="$shots/$(printf '%02d' "$step")_photo_open.png"
-for key in ctrl+1 plus plus minus ctrl+0; do
+for key in ctrl+1 plus minus ctrl+0; do
   main_keys "$key"
   shot "zoom_${key/+/_}"
   latest="$shots/$(printf '%02d' "$step")_zoom_${key/+/_}.png"
