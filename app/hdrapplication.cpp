@@ -25,14 +25,19 @@ namespace
 {
 // Segment layout. Byte 0 is the state marker ('0' idle, '1' messages pending); then the
 // number of pending messages and the bytes they use, the messages as length-prefixed UTF-8
-// records, and at the end the process id of the owning instance, so that a segment left
+// records; near the end the number of messages ever written and ever taken, by which a sender
+// sees its message taken; last the process id of the owning instance, so that a segment left
 // behind by a crashed instance can be recognised and taken over.
 constexpr int kCountOffset = 1;
 constexpr int kUsedOffset = 3;
 constexpr int kRecordsOffset = 8;
+constexpr int kWrittenOffset = HDRApplication::SegmentSize - 16;
+constexpr int kTakenOffset = HDRApplication::SegmentSize - 12;
 constexpr int kPidOffset = HDRApplication::SegmentSize - 8;
-constexpr int kRecordsCapacity = kPidOffset - kRecordsOffset;
-// How long a second start waits for the first instance to take earlier messages.
+constexpr int kRecordsCapacity = kWrittenOffset - kRecordsOffset;
+// A record whose sender gave up on it; the reader skips it.
+constexpr quint16 kWithdrawn = 0x8000;
+// How long a second start waits for room in the segment, and then for its message to be taken.
 constexpr int kSendTimeoutMs = 10000;
 
 quint16 ReadU16(const char* p)
@@ -43,6 +48,16 @@ void WriteU16(char* p, quint16 v)
 {
     p[0] = static_cast<char>(v & 0xFF);
     p[1] = static_cast<char>(v >> 8);
+}
+quint32 ReadU32(const char* p)
+{
+    quint32 v = 0;
+    std::memcpy(&v, p, sizeof(v));
+    return v;
+}
+void WriteU32(char* p, quint32 v)
+{
+    std::memcpy(p, &v, sizeof(v));
 }
 qint64 ReadPid(const char* segment)
 {
@@ -147,7 +162,9 @@ bool HDRApplication::sendMessage(const QString& text)
     // overwriting a message the first instance has not taken yet.
     QElapsedTimer waited;
     waited.start();
-    for (;;)
+    int recordOffset = -1;
+    quint32 ticket = 0;
+    while (recordOffset < 0)
     {
         m_SharedMemory.lock();
         char* segment = static_cast<char*>(m_SharedMemory.data());
@@ -155,17 +172,37 @@ bool HDRApplication::sendMessage(const QString& text)
         const int used = ReadU16(segment + kUsedOffset);
         if (used + recordSize <= kRecordsCapacity)
         {
-            char* record = segment + kRecordsOffset + used;
+            recordOffset = kRecordsOffset + used;
+            char* record = segment + recordOffset;
             WriteU16(record, static_cast<quint16>(bytes.size()));
             std::memcpy(record + 2, bytes.constData(), static_cast<size_t>(bytes.size()));
             WriteU16(segment + kUsedOffset, static_cast<quint16>(used + recordSize));
             WriteU16(segment + kCountOffset, static_cast<quint16>(ReadU16(segment + kCountOffset) + 1));
+            ticket = ReadU32(segment + kWrittenOffset) + 1;
+            WriteU32(segment + kWrittenOffset, ticket);
             segment[0] = '1';
-            m_SharedMemory.unlock();
-            return true;
         }
         m_SharedMemory.unlock();
+        if (recordOffset >= 0) break;
         if (waited.elapsed() > kSendTimeoutMs) return false;
+        QThread::msleep(20);
+    }
+
+    // Handed over only once the running instance took it: a message left in the segment of an
+    // instance that hangs or ended would otherwise count as delivered.
+    waited.restart();
+    for (;;)
+    {
+        m_SharedMemory.lock();
+        char* segment = static_cast<char*>(m_SharedMemory.data());
+        // The counters wrap; the difference tells whether the ticket was reached.
+        const bool taken = static_cast<qint32>(ReadU32(segment + kTakenOffset) - ticket) >= 0;
+        const bool givingUp = !taken && waited.elapsed() > kSendTimeoutMs;
+        // Not taken means still in place: the reader takes all records at once.
+        if (givingUp) WriteU16(segment + recordOffset, ReadU16(segment + recordOffset) | kWithdrawn);
+        m_SharedMemory.unlock();
+        if (taken) return true;
+        if (givingUp) return false;
         QThread::msleep(20);
     }
 }
@@ -173,6 +210,10 @@ bool HDRApplication::sendMessage(const QString& text)
 void HDRApplication::checkForMessage()
 {
     if (!m_SharedMemory.isAttached()) return;
+    // One message after the other, in order: handling one runs event loops of its own (progress
+    // window, message boxes) in which this poll comes again. While a modal window waits for the
+    // user, messages wait in the segment; their senders give up after a while and say so.
+    if (m_bHandlingMessages || activeModalWidget()) return;
     QStringList messages;
     // Reading and clearing happen under one lock, so a message written meanwhile waits for
     // the next poll instead of being lost.
@@ -185,17 +226,22 @@ void HDRApplication::checkForMessage()
         int pos = 0;
         for (int i = 0; i < count && pos + 2 <= used; ++i)
         {
-            const int length = ReadU16(segment + kRecordsOffset + pos);
+            const quint16 header = ReadU16(segment + kRecordsOffset + pos);
+            const int length = header & ~kWithdrawn;
             if (pos + 2 + length > used) break;
-            messages << QString::fromUtf8(segment + kRecordsOffset + pos + 2, length);
+            if (!(header & kWithdrawn))
+                messages << QString::fromUtf8(segment + kRecordsOffset + pos + 2, length);
             pos += 2 + length;
         }
+        WriteU32(segment + kTakenOffset, ReadU32(segment + kTakenOffset) + static_cast<quint32>(count));
         ResetMessages(segment);
     }
     m_SharedMemory.unlock();
 
+    m_bHandlingMessages = true;
     for (const QString& message : messages)
         emit messageAvailable(message);
+    m_bHandlingMessages = false;
 }
 
 QString HDRApplication::joinArgumentText(const QStringList& arguments)

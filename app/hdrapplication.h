@@ -26,8 +26,9 @@ public:
 
     // True when another instance was running at construction.
     bool isRunning() const { return m_bIsRunning; }
-    // Hands a message to the running instance; false when this process is the only instance
-    // or the running instance did not take earlier messages in time.
+    // Hands a message to the running instance and waits until it took it; false when this
+    // process is the only instance or the running instance did not take the message in time
+    // (the message is then withdrawn, never handled later).
     bool sendMessage(const QString& text);
 
     QString fileOpenPath() const { return m_sFileOpenPath; }
@@ -66,4 +67,5 @@ private:
     QSharedMemory m_SharedMemory;
     QString m_sSystemText;
     QTimer* m_pPollTimer = nullptr;
+    bool m_bHandlingMessages = false;
 };

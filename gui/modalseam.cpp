@@ -3,12 +3,24 @@
 #include <QAbstractButton>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 namespace GUI
 {
 namespace
 {
 ModalHook g_hook;
+
+// The extensions of a name filter such as "Jpeg 8-Bit (*.jpg *.jpeg)", without the dots.
+QStringList FilterExtensions(const QString& nameFilter)
+{
+    QStringList extensions;
+    static const QRegularExpression pattern(QStringLiteral("\\*\\.([A-Za-z0-9_]+)"));
+    for (auto match = pattern.globalMatch(nameFilter); match.hasNext();)
+        extensions << match.next().captured(1);
+    return extensions;
+}
 
 QStringList RunFileDialog(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
                           QFileDialog::FileMode mode, QFileDialog::AcceptMode acceptMode,
@@ -19,6 +31,14 @@ QStringList RunFileDialog(QWidget* parent, const QString& caption, const QString
     dialog.setAcceptMode(acceptMode);
     if (mode == QFileDialog::Directory) dialog.setOption(QFileDialog::ShowDirsOnly, true);
     if (selectedFilter && !selectedFilter->isEmpty()) dialog.selectNameFilter(*selectedFilter);
+    if (acceptMode == QFileDialog::AcceptSave)
+    {
+        // The dialog shows the type the name will get and follows a change of the type.
+        const auto follow = [&dialog](const QString& nameFilter)
+        { dialog.setDefaultSuffix(FilterExtensions(nameFilter).value(0)); };
+        follow(dialog.selectedNameFilter());
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, follow);
+    }
     const bool accepted = ExecModal(dialog) == QDialog::Accepted;
     // The filter the user left selected counts also when the dialog was cancelled.
     if (selectedFilter) *selectedFilter = dialog.selectedNameFilter();
@@ -65,6 +85,13 @@ int ClickMessageBoxButton(QDialog& messageBox, QMessageBox::ButtonRole role)
     }
     messageBox.reject();
     return messageBox.result();
+}
+
+QString WithFilterExtension(const QString& fileName, const QString& selectedFilter)
+{
+    const QString extension = FilterExtensions(selectedFilter).value(0);
+    if (extension.isEmpty() || fileName.isEmpty()) return fileName;
+    return fileName + QLatin1Char('.') + extension;
 }
 
 QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,

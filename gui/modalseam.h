@@ -70,6 +70,11 @@ QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& 
                         const QString& filter = QString(), QString* selectedFilter = nullptr);
 QStringList GetOpenFileNames(QWidget* parent, const QString& caption, const QString& dir = QString(),
                              const QString& filter = QString(), QString* selectedFilter = nullptr);
+// fileName with the first extension of the name filter (such as "Jpeg 8-Bit (*.jpg)") appended;
+// unchanged when the filter names none. Save dialogs append it themselves to a name without any
+// extension and follow a change of the filter; callers whose writers refuse other extensions
+// append it to those too.
+QString WithFilterExtension(const QString& fileName, const QString& selectedFilter);
 QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& dir = QString(),
                         const QString& filter = QString(), QString* selectedFilter = nullptr);
 QString GetExistingDirectory(QWidget* parent, const QString& caption, const QString& dir = QString());

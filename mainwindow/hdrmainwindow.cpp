@@ -202,12 +202,8 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, const QString& startArgument, cons
     createShortCuts();
     LogStep(start, "createShortCuts");
     if (m_pPostProcessingDockWidget && magnifierLockShortcut)
-    {
         m_pPostProcessingDockWidget->setRadarToolTip(
             magnifierLockShortcut->key().toString(QKeySequence::NativeText));
-        connect(magnifierLockShortcut, &QShortcut::activated, m_pPostProcessingDockWidget,
-                &HDRPostProcessingDockWidget::OnRadarLock);
-    }
 
     createFileDialogFilters();
     updateWindowTitle();
@@ -393,6 +389,9 @@ bool HDRMainWindow::processArguments(const QString& argumentText, bool startup)
 void HDRMainWindow::receiveMessage(QString text)
 {
     std::cout << "Message received: " << text.toLocal8Bit().constData() << std::endl;
+    // A hand-over can come before start-up shows the window. The load's progress window would then
+    // be the last window to close, and the program would end with it.
+    if (!isVisible()) show();
     processArguments(text, false);
 }
 

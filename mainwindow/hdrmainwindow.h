@@ -902,6 +902,8 @@ private:
     void clearPluginJob();
     // The example-project box of the send commands.
     void showExampleExportRefusal();
+    // A warning for a result that was not saved.
+    void showSaveFailure(const QString& text);
 
     int m_iOpenCLErrorFlag = 0;
     QString m_sSystemText;

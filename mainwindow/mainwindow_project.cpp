@@ -35,6 +35,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QToolBar>
 
 #include <algorithm>
 #include <cstdio>
@@ -629,6 +630,9 @@ bool HDRMainWindow::resetProject()
     MP_UI_SetResultModified(0);
 
     fillToolBar(false);
+    // Without a picture the window is laid out as at start: the start page, not an empty view.
+    if (m_pImagePreview) m_pImagePreview->hide();
+    if (toolBarImage) toolBarImage->hide();
     updateDockWidgets(eNONE);
     log.step("updateDockWidgets(eNONE)");
     if (m_pInfoDockWidget)

@@ -9,6 +9,7 @@
 #include "document/exposure.h"
 #include "document/exposureseries.h"
 #include "document/imagestacking.h"
+#include "document/imagewriter.h"
 #include "engine/core/settings.h"
 #include "gui/combobox.h"
 #include "gui/hdrdialogs.h"
@@ -100,6 +101,7 @@ bool HDRMainWindow::saveResultImage(const QString& givenFileName, bool sendTo)
     const CExposure* master = m_pExposureSeries ? m_pExposureSeries->GetMaster() : nullptr;
     if (!master)
     {
+        if (!sendTo) showSaveFailure(tr("Es ist kein Bild geöffnet, es gibt nichts zu speichern."));
         restartPreviews();
         return false;
     }
@@ -125,6 +127,17 @@ bool HDRMainWindow::saveResultImage(const QString& givenFileName, bool sendTo)
             restartPreviews();
             return false;
         }
+        // The writers choose the format by the extension: a name they do not know gets the
+        // extension of the type selected in the dialog.
+        if (ImageWriting::BranchOf(fileName) == ImageWriting::EBranch::None)
+            fileName = GUI::WithFilterExtension(fileName, filter);
+    }
+    if (ImageWriting::BranchOf(fileName) == ImageWriting::EBranch::None)
+    {
+        showSaveFailure(tr("%1 kann nicht gespeichert werden: die Endung nennt kein Bildformat.")
+                            .arg(QDir::toNativeSeparators(fileName)));
+        restartPreviews();
+        return false;
     }
     if (!sendTo)
         if (const int index = SaveFormatIndex(fileName); index >= 0)
@@ -174,7 +187,16 @@ bool HDRMainWindow::saveResultImage(const QString& givenFileName, bool sendTo)
     }
     if (previewLeft) previewButton->toggle();
     restartPreviews();
+    if (!written)
+        showSaveFailure(tr("%1 konnte nicht gespeichert werden.").arg(QDir::toNativeSeparators(fileName)));
     return written;
+}
+
+void HDRMainWindow::showSaveFailure(const QString& text)
+{
+    HDRMessageBox box(this, QMessageBox::Warning, tr("Ergebnisbild speichern"), text, QString(), tr("Ok"));
+    box.setStyleSheet(QStringLiteral("QPushButton {min-width:60px; min-height: 25px}"));
+    box.exec();
 }
 
 void HDRMainWindow::showExampleExportRefusal()

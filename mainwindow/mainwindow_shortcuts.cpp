@@ -1,6 +1,8 @@
 #include "mainwindow/hdrmainwindow.h"
 
 #include "docks/hdralgorithmbrowser.h"
+#include "docks/hdrimagepreview.h"
+#include "docks/hdrpostprocessingdock.h"
 #include "mainwindow/hdrhistoryview.h"
 
 #include "tools/shortcutmanager.h"
@@ -58,12 +60,22 @@ void HDRMainWindow::createShortCuts()
 
     manager.SetCategory(QStringLiteral("PaintToolBar"));
     manager.SetCategory(QStringLiteral("Other"));
-    // The image preview and the post-processing dock connect these once they exist.
     zoomInShortcut = manager.CreateShortcut(this, QStringLiteral("zoomIn"), 0);
     zoomOutShortcut = manager.CreateShortcut(this, QStringLiteral("zoomOut"), 0);
     zoomFitToScreenShortcut = manager.CreateShortcut(this, QStringLiteral("zoomFitToScreen"), 0);
     zoomActualSizeShortcut = manager.CreateShortcut(this, QStringLiteral("zoomActualSize"), 0);
     magnifierLockShortcut = manager.CreateShortcut(this, QStringLiteral("magnifierLock"), 0);
+    const std::pair<QShortcut*, void (HDRImagePreview::*)()> zoomKeys[] = {
+        {zoomInShortcut, &HDRImagePreview::zoomInClicked},
+        {zoomOutShortcut, &HDRImagePreview::zoomOutClicked},
+        {zoomFitToScreenShortcut, &HDRImagePreview::fitToScreenClicked},
+        {zoomActualSizeShortcut, &HDRImagePreview::actualSizeClicked},
+    };
+    for (const auto& [shortcut, slot] : zoomKeys)
+        if (shortcut && m_pImagePreview) connect(shortcut, &QShortcut::activated, m_pImagePreview, slot);
+    if (magnifierLockShortcut && m_pPostProcessingDockWidget)
+        connect(magnifierLockShortcut, &QShortcut::activated, m_pPostProcessingDockWidget,
+                &HDRPostProcessingDockWidget::OnRadarLock);
 
     if (m_pSRCompareWindow) m_pSRCompareWindow->CreateShortcuts(manager);
     if (m_pHistoryView) m_pHistoryView->createShortcuts(&manager);

@@ -32,6 +32,11 @@
 
 namespace
 {
+void ClearTimelineSelection(HDRMainWindow& window)
+{
+    if (HDRTimelineDockWidget* timeline = window.timelineDock()) timeline->clearSelection();
+}
+
 class SeriesWindow : public ISeriesMainWindow
 {
 public:
@@ -46,6 +51,12 @@ public:
     void recordStatistic(const QString& key, std::int64_t value) override
     {
         m_window.recordStatistic(key, static_cast<int>(value));
+    }
+    void hdrCalculationStarted() override
+    {
+        if (m_window.saveProjectAct) m_window.saveProjectAct->setEnabled(true);
+        if (m_window.incrementChangeCounter() > 2) ClearTimelineSelection(m_window);
+        m_window.updateWindowTitle();
     }
     void fitPreviewIfPending() override { m_window.fitPreviewIfPending(); }
     bool isPostProcessingDockHidden() const override
@@ -117,9 +128,16 @@ class LookWindow : public ILookHost
 {
 public:
     explicit LookWindow(HDRMainWindow& window) : m_window(window) {}
-    void clearTimelineSelection() override
+    void clearTimelineSelection() override { ClearTimelineSelection(m_window); }
+    // Full runs count as changes on the window's one change counter.
+    int incrementRunCounter() override { return m_window.incrementChangeCounter(); }
+    void refreshPreviewAfterAbort() override
     {
-        if (HDRTimelineDockWidget* timeline = m_window.timelineDock()) timeline->clearSelection();
+        if (HDRImagePreview* preview = m_window.imagePreview())
+        {
+            preview->resultChanged(true);
+            preview->setPending(true);
+        }
     }
     void enableSaveProject() override
     {
@@ -155,6 +173,10 @@ class WidgetWindow : public GUI::IMainWindowServices
 public:
     explicit WidgetWindow(HDRMainWindow& window) : m_window(window) {}
     QRect MainWindowGeometry() const override { return m_window.geometry(); }
+    bool IsInfoActionChecked() const override
+    {
+        return m_window.showInfoAct && m_window.showInfoAct->isChecked();
+    }
     QString InfoHtml() const override
     {
         const HDRInfoDockWidget* info = m_window.infoDock();
@@ -203,6 +225,10 @@ public:
     void Flip() override { m_window.Flip(); }
     void RotateLeft() override { m_window.RotateLeft(); }
     void RotateRight() override { m_window.RotateRight(); }
+    void saveResultImage(const QString& fileName, bool sendTo) override
+    {
+        m_window.saveResultImage(fileName, sendTo);
+    }
     void updateRadar(float x, float y) override
     {
         if (HDRPostProcessingDockWidget* dock = m_window.postProcessingDock()) dock->updateRadar(x, y);
@@ -261,6 +287,7 @@ public:
     }
     HDRImagePreview* imagePreview() const override { return m_window.imagePreview(); }
     void saveDepthMap() override { m_window.saveDepthMap(); }
+    void sendResultImageToSourceApplication() override { m_window.sendResultImageToSourceApplication(); }
     void exitProgram() override { m_window.exit(); }
     void styleAcceptButton(QWidget* button) override { HDRMainWindow::styleAcceptButton(button); }
     void styleCancelButton(QWidget* button) override { HDRMainWindow::styleCancelButton(button); }

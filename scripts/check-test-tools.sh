@@ -59,8 +59,18 @@ else
   "$python" -c "import PIL" >/dev/null 2>&1 || need python3-pil "$python cannot import PIL"
 fi
 
-# The sample photographs of the effect tests and contact sheets.
-[ -s /usr/lib/python3/dist-packages/skimage/data/coffee.png ] || need python3-skimage "its sample photographs are missing"
+# The road test: the program under its own X server, driven by keys, checked with ImageMagick and
+# exiftool, starting from scikit-image's coffee photo.
+command -v xvfb-run >/dev/null 2>&1 || need xvfb "xvfb-run is missing"
+command -v xauth >/dev/null 2>&1 || need xauth "xvfb-run needs xauth"
+command -v xdotool >/dev/null 2>&1 || need xdotool "xdotool is missing"
+for tool in import compare identify; do
+  command -v "$tool" >/dev/null 2>&1 || need imagemagick "$tool is missing"
+done
+if [ -n "$python" ]; then
+  "$python" -c "import os, skimage.data; assert os.path.exists(os.path.join(os.path.dirname(skimage.data.__file__), 'coffee.png'))" \
+    >/dev/null 2>&1 || need python3-skimage "$python has no skimage coffee photo"
+fi
 
 if [ ${#missing[@]} -ne 0 ]; then
   echo "Missing what the tests need; install with scripts/install-deps.sh:" >&2

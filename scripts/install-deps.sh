@@ -21,8 +21,9 @@ packages=(
   # The print test counts the pages of the printed PDF.
   poppler-utils
   python3 python3-numpy python3-pil
-  # Sample photographs (coffee.png, astronaut.png) of the effect tests and contact sheets.
-  python3-skimage
+  # Sample photographs (coffee.png, astronaut.png) of the effect tests, contact sheets and the road test;
+  # xdotool drives the program under Xvfb with keys in the road test.
+  python3-skimage xdotool
   # The video export's tests read the written movie; the web animation's page runs in a headless browser.
   ffmpeg chromium
   famfamfam-silk fonts-liberation

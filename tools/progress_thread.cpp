@@ -230,6 +230,10 @@ void HDRProgressWindow::showErrorPause()
 {
     m_pWaitLabel->hide();
     m_pContinueButton->show();
+    // The pause waits for this button: the keyboard reaches it too (Space, or Return).
+    m_pContinueButton->setAutoDefault(true);
+    activateWindow();
+    m_pContinueButton->setFocus(Qt::OtherFocusReason);
     m_pLog->setTextColor(QColor(255, 128, 128));
     m_pLog->append(tr("Es ist ein Fehler aufgetreten, Protokoll oder fortfahren"));
     m_pLog->show();

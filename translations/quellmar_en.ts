@@ -2620,6 +2620,18 @@
         <translation>Example projects cannot be exported.</translation>
     </message>
     <message>
+        <source>Es ist kein Bild geöffnet, es gibt nichts zu speichern.</source>
+        <translation>No picture is open, there is nothing to save.</translation>
+    </message>
+    <message>
+        <source>%1 kann nicht gespeichert werden: die Endung nennt kein Bildformat.</source>
+        <translation>%1 cannot be saved: its extension names no picture format.</translation>
+    </message>
+    <message>
+        <source>%1 konnte nicht gespeichert werden.</source>
+        <translation>%1 could not be saved.</translation>
+    </message>
+    <message>
         <source>Der Exportordner kann nicht sicher verwendet werden:</source>
         <translation>The export folder cannot be used safely:</translation>
     </message>

@@ -2620,6 +2620,18 @@
         <translation>Les projets d&apos;exemple ne peuvent pas être exportés.</translation>
     </message>
     <message>
+        <source>Es ist kein Bild geöffnet, es gibt nichts zu speichern.</source>
+        <translation>Aucune image n'est ouverte, il n'y a rien à enregistrer.</translation>
+    </message>
+    <message>
+        <source>%1 kann nicht gespeichert werden: die Endung nennt kein Bildformat.</source>
+        <translation>Impossible d'enregistrer %1 : son extension ne désigne aucun format d'image.</translation>
+    </message>
+    <message>
+        <source>%1 konnte nicht gespeichert werden.</source>
+        <translation>%1 n'a pas pu être enregistré.</translation>
+    </message>
+    <message>
         <source>Der Exportordner kann nicht sicher verwendet werden:</source>
         <translation>Le dossier d&apos;exportation ne peut pas être utilisé en toute sécurité :</translation>
     </message>

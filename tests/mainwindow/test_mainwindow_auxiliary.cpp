@@ -35,9 +35,10 @@ struct Dialogs
                   if (!files) return int(QDialog::Rejected);
                   titles << files->windowTitle();
                   folders << files->directory().absolutePath();
+                  // The name without the extension the dialog adds for the selected type.
                   proposed << (files->selectedFiles().isEmpty()
                                    ? QString()
-                                   : QFileInfo(files->selectedFiles().first()).fileName());
+                                   : QFileInfo(files->selectedFiles().first()).completeBaseName());
                   filters << files->selectedNameFilter();
                   if (chosen.isEmpty()) return int(QDialog::Rejected);
                   files->selectFile(chosen);

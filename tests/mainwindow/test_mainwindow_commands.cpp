@@ -1,6 +1,8 @@
 #include "mainwindow/hdrmainwindow.h"
 
+#include "docks/hdrimagepreview.h"
 #include "gui/combobox.h"
+#include "gui/hdrslider.h"
 #include "gui/modalseam.h"
 #include "platform/userfolder.h"
 #include "support/test_support.h"
@@ -329,6 +331,36 @@ TEST(MainWindowShortcuts, ShippedFileGivesTheMenuAndWindowKeys)
     for (QShortcut* shortcut : {window->zoomOutShortcut, window->zoomFitToScreenShortcut,
                                 window->zoomActualSizeShortcut, window->magnifierLockShortcut})
         EXPECT_NE(shortcut, nullptr);
+}
+
+TEST(MainWindowShortcuts, ZoomKeysReachThePreview)
+{
+    TestSupport::FreshHome home;
+    QTemporaryDir program;
+    QDir(program.path()).mkpath("settings");
+    ASSERT_TRUE(QFile::copy(QDir::cleanPath(TestSupport::DataDir() + "/../../data/settings/shortcuts.ini"),
+                            program.path() + "/settings/shortcuts.ini"));
+    ScopedWorkingFolder folder(program.path());
+    auto window = MakeWindow();
+    HDRImagePreview* preview = window->imagePreview();
+    ASSERT_NE(preview, nullptr);
+    QImage picture(4000, 3000, QImage::Format_RGB32);
+    picture.fill(Qt::gray);
+    preview->showPixmap(QPixmap::fromImage(picture));
+    HDRSlider* zoom = preview->zoomSlider();
+
+    emit window->zoomActualSizeShortcut->activated();
+    const int actual = zoom->value();
+    emit window->zoomInShortcut->activated();
+    EXPECT_GT(zoom->value(), actual);
+    emit window->zoomOutShortcut->activated();
+    emit window->zoomOutShortcut->activated();
+    EXPECT_LT(zoom->value(), actual);
+    emit window->zoomActualSizeShortcut->activated();
+    EXPECT_EQ(zoom->value(), actual);
+    // A 4000-pixel picture fits any test window only well below actual size.
+    emit window->zoomFitToScreenShortcut->activated();
+    EXPECT_LT(zoom->value(), actual);
 }
 
 TEST(MainWindowShortcuts, MissingFileGivesNoShortcut)

@@ -22,13 +22,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDockWidget>
 #include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QImage>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -37,6 +40,7 @@
 #include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QToolBar>
 
 #include <memory>
 #include <vector>
@@ -74,6 +78,12 @@ struct ModalRecorder
                   if (auto* box = qobject_cast<QMessageBox*>(&dialog))
                   {
                       boxes << box->text();
+                      for (QAbstractButton* button : box->buttons())
+                          if (!answer.isEmpty() && button->text() == answer)
+                          {
+                              button->click();
+                              return box->result();
+                          }
                       return GUI::ClickMessageBoxButton(dialog, QMessageBox::NoRole);
                   }
                   if (auto* files = qobject_cast<QFileDialog*>(&dialog))
@@ -97,6 +107,7 @@ struct ModalRecorder
     {
     }
     QStringList boxes;
+    QString answer; // the button a box is answered with when it has one of that text
     QStringList folders;
     QStringList chosen;
     QString pdf;
@@ -300,6 +311,65 @@ TEST_F(LoadWindow, LoadWithoutImageLeavesNoSeries)
     VecSExp records{SExp(fake, nullptr, 0.0f)};
     window->loadExposureLatitudeVecSExp(records);
     EXPECT_EQ(window->exposureSeries(), nullptr);
+}
+
+namespace
+{
+// What a user sees of the window's layout: each dock, tool bar and the central view, visible or
+// not and where, and which of the File menu's commands are enabled.
+QStringList Layout(HDRMainWindow& window)
+{
+    QApplication::processEvents();
+    QStringList parts;
+    QList<QWidget*> widgets{window.centralWidget()};
+    for (QDockWidget* dock : window.findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly))
+        widgets << dock;
+    for (QToolBar* bar : window.findChildren<QToolBar*>(Qt::FindDirectChildrenOnly))
+        widgets << bar;
+    for (QWidget* widget : widgets)
+    {
+        QString line = widget->objectName() + (widget->isVisible() ? " shown" : " hidden");
+        if (widget->isVisible())
+            line += QString(" %1,%2 %3x%4")
+                        .arg(widget->x())
+                        .arg(widget->y())
+                        .arg(widget->width())
+                        .arg(widget->height());
+        parts << line;
+    }
+    for (QAction* action : window.fileMenu->actions())
+        if (!action->isSeparator()) parts << action->text() + (action->isEnabled() ? " on" : " off");
+    return parts;
+}
+} // namespace
+
+// A photo is open; Open with a file that is no picture resets the project first, so the window
+// must then look as after a fresh start, not keep the photo's empty view over the start page.
+TEST_F(LoadWindow, FailedLoadLeavesTheWindowAsAFreshStart)
+{
+    ModalRecorder modal;
+    modal.answer = "Nein"; // the open photo's project is not saved
+    window->resize(1400, 900);
+    window->show();
+    const QStringList fresh = Layout(*window);
+
+    const QString empty = dir.filePath("empty.jpg");
+    const QString text = dir.filePath("text.jpg");
+    ASSERT_TRUE(TestSupport::WriteFile(empty, ""));
+    ASSERT_TRUE(TestSupport::WriteFile(text, "not a jpeg at all"));
+    for (const QString& broken : {empty, text})
+    {
+        modal.chosen = {WriteJpeg(dir.filePath("photo.jpg"), 900, 600)};
+        window->loadImageAct->trigger();
+        ASSERT_NE(window->exposureSeries(), nullptr);
+        ASSERT_NE(Layout(*window), fresh);
+
+        modal.chosen = {broken};
+        window->loadImageAct->trigger();
+        EXPECT_EQ(window->exposureSeries(), nullptr);
+        EXPECT_EQ(Layout(*window).join('\n').toStdString(), fresh.join('\n').toStdString())
+            << broken.toStdString();
+    }
 }
 
 TEST_F(LoadWindow, FilterModeRefusesLoadingBrowsingAndTurns)

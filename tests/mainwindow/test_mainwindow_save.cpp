@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
@@ -56,6 +57,21 @@ struct Modal
                   {
                       filters << files->selectedNameFilter();
                       folders << files->directory().absolutePath();
+                      proposed << files->selectedFiles().value(0);
+                      if (!filterToChoose.isEmpty())
+                      {
+                          // As a user picks the type in the dialog's list.
+                          auto* types = files->findChild<QComboBox*>("fileTypeCombo");
+                          const int index = types ? types->findText(filterToChoose) : -1;
+                          EXPECT_GE(index, 0) << filterToChoose.toStdString();
+                          if (index >= 0)
+                          {
+                              types->setCurrentIndex(index);
+                              emit types->activated(index);
+                              emit types->textActivated(filterToChoose);
+                          }
+                      }
+                      suffixes << files->defaultSuffix();
                       if (chosen.isEmpty()) return int(QDialog::Rejected);
                       files->selectFile(chosen);
                       return int(QDialog::Accepted);
@@ -67,7 +83,10 @@ struct Modal
     QStringList boxes;
     QStringList filters;
     QStringList folders;
+    QStringList proposed; // the name the dialog offered
+    QStringList suffixes; // the dialog's default suffix, after filterToChoose was selected
     QString chosen;
+    QString filterToChoose;
     GUI::ScopedModalHook hook;
 };
 
@@ -200,8 +219,10 @@ TEST_F(SaveWindow, SaveDialogRemembersTheFormatAndStoresTheResultAtItsSize)
         const char* name;
         const char* format; // what the file starts with, "" for none written
         const char* stored; // "lastSavedFormat" afterwards
-    } cases[] = {{"out.jpg", "\xff\xd8", "1"}, {"out.tiff", "II*", "2"}, {"out.png", "\x89PNG", "7"},
-                 {"out.exr", "\x76\x2f\x31\x01", "4"}, {"out.bmp", "", "4"}};
+    } cases[] = {{"out.jpg", "\xff\xd8", "1"},
+                 {"out.tiff", "II*", "2"},
+                 {"out.png", "\x89PNG", "7"},
+                 {"out.exr", "\x76\x2f\x31\x01", "4"}};
     for (const auto& c : cases)
     {
         modal.chosen = dir.filePath(c.name);
@@ -225,8 +246,8 @@ TEST_F(SaveWindow, SaveDialogRemembersTheFormatAndStoresTheResultAtItsSize)
             QFile::copy(dir.filePath(name), keep + "/" + name);
         }
     }
-    EXPECT_FALSE(QFile::exists(dir.filePath("out.bmp"))) << "no format of ours is called .bmp";
-    ASSERT_EQ(modal.filters.size(), 5);
+    EXPECT_TRUE(modal.boxes.isEmpty()) << modal.boxes.join('\n').toStdString();
+    ASSERT_EQ(modal.filters.size(), 4);
     EXPECT_EQ(modal.filters.first(), "Jpeg 8-Bit (*.jpg)") << "the first save ever";
     EXPECT_EQ(modal.filters.at(1), "Jpeg 8-Bit (*.jpg)");
     EXPECT_EQ(modal.filters.at(2), "TIFF 16-Bit (*.tiff)");
@@ -246,13 +267,63 @@ TEST_F(SaveWindow, SaveDialogRemembersTheFormatAndStoresTheResultAtItsSize)
     EXPECT_EQ(GetLastSaveFormatValue("lastSavedFormat"), "1");
 }
 
-TEST_F(SaveWindow, SavingWithoutImageDoesNothing)
+// The dialog proposes the photo's name without an extension; the type selected in the dialog,
+// also one changed there, gives the file its extension, as the writers need one.
+TEST_F(SaveWindow, ProposedNameGetsTheSelectedTypesExtension)
+{
+    MakeWindow();
+    LoadPhoto(false);
+    Modal modal;
+    const struct
+    {
+        const char* typed;
+        const char* filter; // chosen in the dialog, "" keeps the preselected one
+        const char* written;
+        const char* format;
+    } cases[] = {{"IMG_1", "", "IMG_1.jpg", "\xff\xd8"},
+                 {"IMG_1", "TIFF 16-Bit (*.tiff)", "IMG_1.tiff", "II*"},
+                 {"IMG_1", "PNG 16-Bit (*.png)", "IMG_1.png", "\x89PNG"},
+                 {"IMG_1", "TIF 8-Bit (*.tif)", "IMG_1.tif", "II*"},
+                 // A dot in the name is no extension the writers know.
+                 {"day.2", "Jpeg 8-Bit (*.jpg)", "day.2.jpg", "\xff\xd8"},
+                 {"other.bmp", "Jpeg 8-Bit (*.jpg)", "other.bmp.jpg", "\xff\xd8"}};
+    for (const auto& c : cases)
+    {
+        modal.filterToChoose = c.filter;
+        modal.chosen = dir.filePath(c.typed);
+        EXPECT_TRUE(window->saveResultImage(QString(), false)) << c.typed << " " << c.filter;
+        EXPECT_EQ(QFileInfo(modal.proposed.last()).completeBaseName(), "IMG_1");
+        if (*c.filter)
+            EXPECT_EQ("*." + modal.suffixes.last() + ")", QString(c.filter).section('(', 1)) << c.filter;
+        QFile file(dir.filePath(c.written));
+        EXPECT_EQ(file.open(QIODevice::ReadOnly) ? file.read(qstrlen(c.format)) : QByteArray(),
+                  QByteArray(c.format))
+            << c.written;
+    }
+    EXPECT_TRUE(modal.boxes.isEmpty()) << modal.boxes.join('\n').toStdString();
+}
+
+// A save that writes nothing says so, with or without a dialog.
+TEST_F(SaveWindow, SaveThatWritesNothingSaysSo)
 {
     MakeWindow();
     Modal modal;
     EXPECT_FALSE(window->saveResultImage(dir.filePath("x.jpg"), false));
     EXPECT_TRUE(modal.filters.isEmpty());
     EXPECT_FALSE(QFile::exists(dir.filePath("x.jpg")));
+    ASSERT_EQ(modal.boxes.size(), 1);
+    EXPECT_TRUE(modal.boxes.last().contains("nichts zu speichern")) << modal.boxes.last().toStdString();
+
+    LoadPhoto(false);
+    EXPECT_FALSE(window->saveResultImage(dir.filePath("x.bmp"), false));
+    EXPECT_FALSE(QFile::exists(dir.filePath("x.bmp")));
+    ASSERT_EQ(modal.boxes.size(), 2);
+    EXPECT_TRUE(modal.boxes.last().contains("x.bmp")) << modal.boxes.last().toStdString();
+
+    modal.chosen = dir.filePath("no-such-folder/x");
+    EXPECT_FALSE(window->saveResultImage(QString(), false));
+    ASSERT_EQ(modal.boxes.size(), 3);
+    EXPECT_TRUE(modal.boxes.last().contains("no-such-folder")) << modal.boxes.last().toStdString();
 }
 
 TEST_F(SaveWindow, SendToWritesBesideTheSourceAndHandsOneArgument)

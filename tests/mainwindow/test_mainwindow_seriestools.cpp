@@ -221,7 +221,7 @@ TEST_F(SeriesTools, StackingBiasFramesProposesTheSortedFirstAndRecordsTheFormat)
                    WriteTiff("bb.tif", 11, 10, 60000)};
     modal.save = dir.filePath("out.tif32");
     window->stackImageSequence();
-    EXPECT_EQ(QFileInfo(modal.proposed).fileName(), QString("a_plus_2_Masterbias"));
+    EXPECT_EQ(QFileInfo(modal.proposed).completeBaseName(), QString("a_plus_2_Masterbias"));
     EXPECT_EQ(GetLastSaveFormatValue(QStringLiteral("lastSavedStackFormat")), QString("5"));
     ASSERT_FALSE(modal.boxes.empty());
     EXPECT_EQ(modal.boxes.back().text, QString("Der Stacking Vorgang ist abgeschlossen."));

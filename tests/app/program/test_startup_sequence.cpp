@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSettings>
@@ -134,6 +135,61 @@ TEST_F(ProgramRun, MessagesOfQuickSecondStartsAreAllDelivered)
         waitForOutput(*first, QString("image %1.txt").arg(i), output);
     for (int i = 0; i < 4; ++i)
         EXPECT_TRUE(output.contains(QString("Message received: [\"/tmp/image %1.txt\"]").arg(i))) << i;
+    stop(*first);
+}
+
+// A file manager's "open with" on a running program: each photo opens in it and it keeps running,
+// also after a hand-over of a file that cannot be loaded (last: its error waits for a click).
+TEST_F(ProgramRun, HandedOverPhotosOpenInTheRunningProgram)
+{
+    QImage picture(640, 480, QImage::Format_RGB888);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x * 255 / 640, y * 255 / 480, 90));
+    const QString photo = m_tmp.path() + "/photo.jpg";
+    const QString other = m_tmp.path() + "/other.jpg";
+    const QString empty = m_tmp.path() + "/empty.jpg";
+    ASSERT_TRUE(picture.save(photo, "JPEG", 90));
+    ASSERT_TRUE(picture.save(other, "JPEG", 90));
+    ASSERT_TRUE(QFile(empty).open(QIODevice::WriteOnly));
+
+    auto first = start({});
+    ASSERT_TRUE(waitForLog("Starting..."));
+    QString output;
+    for (const QString& file : {photo, other, empty})
+    {
+        auto second = start({file});
+        ASSERT_TRUE(second->waitForFinished(60000));
+        EXPECT_EQ(second->exitCode(), 0) << file.toStdString();
+        const QString received = "Message received: " + HDRApplication::joinArgumentText({file});
+        EXPECT_TRUE(waitForOutput(*first, received, output)) << output.toStdString();
+        output = output.mid(output.indexOf(received));
+        if (file != empty)
+            EXPECT_TRUE(waitForOutput(*first, "InterpretReceivedMessage", output)) << file.toStdString();
+        EXPECT_FALSE(first->waitForFinished(3000))
+            << "the running program ended after " << file.toStdString();
+    }
+    stop(*first);
+}
+
+// A running program that takes no message: the second start says it could not hand over.
+TEST_F(ProgramRun, SecondStartReportsAMessageThatWasNotTaken)
+{
+    auto first = start({});
+    ASSERT_TRUE(waitForLog("Starting..."));
+    ::kill(static_cast<pid_t>(first->processId()), SIGSTOP);
+    auto second = start({"/tmp/never.jpg"});
+    EXPECT_TRUE(second->waitForFinished(60000));
+    EXPECT_EQ(second->exitCode(), 1);
+    ::kill(static_cast<pid_t>(first->processId()), SIGCONT);
+
+    // The withdrawn message is never handled; the next one is.
+    auto third = start({"/tmp/later.txt"});
+    ASSERT_TRUE(third->waitForFinished(60000));
+    EXPECT_EQ(third->exitCode(), 0);
+    QString output;
+    EXPECT_TRUE(waitForOutput(*first, "later.txt", output));
+    EXPECT_FALSE(output.contains("never.jpg")) << output.toStdString();
     stop(*first);
 }
 

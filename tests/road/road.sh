@@ -1,0 +1,206 @@
+#!/usr/bin/env bash
+# The photographer's road through the built program, driven from outside like a user at the
+# keyboard: keys and menu shortcuts only, no screen positions. Runs inside an X server of its own
+# (xvfb-run); the program gets its own HOME and TMPDIR, so no other running copy takes its
+# arguments. Usage: road.sh <program> <folder for the screenshots>
+set -uo pipefail
+
+program="$1"
+shots="$2"
+mkdir -p "$shots"
+rm -f "$shots"/*.png
+
+work="$(mktemp -d)"
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+export HOME="$work/home" TMPDIR="$work/tmp" QT_QPA_PLATFORM=xcb LANG=C.UTF-8
+mkdir -p "$HOME" "$TMPDIR" "$work/out"
+user="$HOME/Velorin Dorvanes 1 Pro"
+failures=0
+step=0
+
+fail() {
+  echo "FAILED: $*"
+  failures=$((failures + 1))
+}
+shot() { # name
+  step=$((step + 1))
+  echo "$SECONDS s: $1"
+  import -window root "$shots/$(printf '%02d' "$step")_$1.png"
+}
+# Waits up to $2 seconds for the command $1 to succeed.
+wait_for() {
+  local deadline=$((SECONDS + $2))
+  until eval "$1" >/dev/null 2>&1; do
+    [ "$SECONDS" -ge "$deadline" ] && return 1
+    sleep 0.3
+  done
+}
+main_window() { xdotool search --onlyvisible --name '^VERSION_NAME|VELORIN' 2>/dev/null | head -1; }
+title() { xdotool getwindowname "$(main_window)" 2>/dev/null; }
+focused() { xdotool getwindowfocus 2>/dev/null; }
+# A window of the program other than the main window has the keyboard (a dialog or a box).
+dialog_open() {
+  local window
+  window="$(focused)"
+  [ -n "$window" ] && [ "$window" != "$(main_window)" ] && [ -n "$(xdotool getwindowname "$window" 2>/dev/null)" ]
+}
+keys() { # keys to the window that has the focus
+  xdotool key --delay 120 "$@"
+  sleep 0.5
+}
+# Without a window manager the keyboard focus stays where a closed window left it.
+main_keys() {
+  xdotool windowfocus --sync "$(main_window)" 2>/dev/null
+  keys "$@"
+}
+start_program() { # arguments
+  "$program" "$@" >>"$work/program.log" 2>&1 &
+  pids+=($!)
+  wait_for '[ -n "$(main_window)" ]' 120 || { fail "no main window after start $*"; return 1; }
+  sleep 1
+}
+# Waits until the screen stays still for a second: the program holds back keys while it builds
+# the preset tiles' pictures after a load.
+settle() {
+  local deadline=$((SECONDS + 60))
+  import -window root "$work/settle_a.png"
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    sleep 1
+    import -window root "$work/settle_b.png"
+    cmp -s "$work/settle_a.png" "$work/settle_b.png" && return 0
+    mv "$work/settle_b.png" "$work/settle_a.png"
+  done
+}
+# Same picture within a small share of changed pixels (the start page's clock and animations aside).
+same_picture() {
+  local changed
+  changed=$(compare -metric AE -fuzz 2% "$1" "$2" null: 2>&1 | cut -d' ' -f1)
+  [ "${changed%.*}" -lt 2000 ]
+}
+
+# The photo: python3-skimage's coffee cup as JPEG, with a camera named in its EXIF.
+python=/usr/bin/python3
+[ -x "$python" ] || python="$(command -v python3)"
+data="$("$python" -c 'import os, skimage.data; print(os.path.dirname(skimage.data.__file__))')"
+photo="$work/coffee.jpg"
+convert "$data/coffee.png" -quality 92 "$photo"
+exiftool -q -overwrite_original -Make=Roadmaker -Model="Road One" "$photo"
+size="$(identify -format '%wx%h' "$photo")"
+
+# The first save of a fresh user starts in the folder the dialog memory names.
+mkdir -p "$user"
+printf '[General]\nlastDialogPath=%s\n' "$work/out" >"$user/lastsaveformat.ini"
+
+# 1. A fresh start shows the start page; a second start hands the photo to it.
+start_program || exit 1
+shot fresh_start
+fresh="$shots/$(printf '%02d' "$step")_fresh_start.png"
+"$program" "$photo" >>"$work/program.log" 2>&1 || fail "the second start reported a failed hand-over"
+wait_for '[[ "$(title)" == *coffee.jpg* ]]' 60 || { fail "title without the photo: $(title)"; exit 1; }
+settle
+shot photo_open
+[ -n "$(main_window)" ] || fail "the running program ended after the hand-over"
+
+# 2. The zoom keys change the zoom field and the picture.
+before="$shots/$(printf '%02d' "$step")_photo_open.png"
+for key in ctrl+1 plus minus ctrl+0; do
+  main_keys "$key"
+  shot "zoom_${key/+/_}"
+  latest="$shots/$(printf '%02d' "$step")_zoom_${key/+/_}.png"
+  same_picture "$before" "$latest" && fail "the key $key changed nothing"
+  before="$latest"
+done
+
+# 3. Save with the proposed name in four types: the file dialog's type list follows its name field
+#    (Alt+N); the type is chosen there and the proposed name kept. The result has the photo's
+#    aspect at the working size, the same in every type.
+declare -A type_index=([jpg]=1 [tif]=0 [tiff]=2 [png]=3)
+for ext in jpg tif tiff png; do
+  main_keys ctrl+e
+  wait_for dialog_open 20 || { fail "no save dialog for .$ext"; shot no_dialog; exit 1; }
+  keys alt+n Tab Home
+  for ((i = 0; i < type_index[$ext]; i++)); do keys Down; done
+  shot "save_dialog_$ext"
+  keys Return
+  target="$work/out/coffee.$ext"
+  wait_for '[ -s "$target" ]' 60 || { fail "coffee.$ext was not written"; ls -l "$work/out"; continue; }
+  sleep 1
+  saved="$(identify -format '%wx%h' "$target[0]")"
+  [ -n "${result_size:-}" ] || result_size="$saved"
+  [ "$saved" = "$result_size" ] || fail "coffee.$ext is $saved, not $result_size"
+  [ $((${saved%x*} * ${size#*x})) -eq $((${saved#*x} * ${size%x*})) ] || fail "coffee.$ext ($saved) lost the aspect of $size"
+  make="$(exiftool -s3 -Make "$target")"
+  model="$(exiftool -s3 -Model "$target")"
+  [ "$make" = Roadmaker ] && [ "$model" = "Road One" ] || fail "coffee.$ext: Make '$make', Model '$model'"
+done
+shot saved
+
+# 4. The project saved, the program ended and started again with the project file.
+project="$work/out/road.velorinProject"
+main_keys ctrl+shift+s
+wait_for dialog_open 20 || fail "no project dialog"
+keys ctrl+a
+xdotool type --delay 20 "$project"
+keys Return
+wait_for '[ -s "$project" ]' 60 || fail "the project was not written"
+sleep 1
+title_before="$(title)"
+shot project_saved
+main_keys ctrl+q
+wait_for '[ -z "$(main_window)" ]' 30 || fail "the program did not end on Ctrl+Q"
+start_program "$project" || exit 1
+wait_for '[[ "$(title)" == *road.velorinProject* ]]' 60 || fail "title without the project: $(title)"
+settle
+shot project_reopened
+[ "$(title)" = "$title_before" ] || fail "title '$(title)' differs from '$title_before'"
+# The look comes back: saved again, the project holds the same look and settings.
+second="$work/out/again.velorinProject"
+main_keys ctrl+shift+s
+wait_for dialog_open 20 || fail "no project dialog"
+keys ctrl+a
+xdotool type --delay 20 "$second"
+keys Return
+wait_for '[ -s "$second" ]' 60 || fail "the second project was not written"
+sleep 1
+# (DataCheck is a checksum over the data folder, whose name differs.)
+if ! diff <(sed 's/again/road/g' "$second" | grep -v '^DataCheck=') <(grep -v '^DataCheck=' "$project") \
+  >"$work/project.diff"; then
+  fail "the project differs after the restart:"
+  cat "$work/project.diff"
+fi
+
+# 5. An empty .jpg opened over the photo: the window looks as after a fresh start.
+empty="$work/empty.jpg"
+: >"$empty"
+main_keys ctrl+l
+wait_for dialog_open 20 || fail "no open dialog"
+keys ctrl+a
+xdotool type --delay 20 "$empty"
+keys Return
+sleep 2
+# Continue past the question about the open project (not saved) and the load's error pause.
+for _ in 1 2 3 4; do
+  dialog_open || break
+  shot question
+  keys space
+  sleep 1
+done
+sleep 2
+shot after_failed_load
+same_picture "$fresh" "$shots/$(printf '%02d' "$step")_after_failed_load.png" ||
+  fail "the window after the failed load differs from a fresh start"
+
+main_keys ctrl+q
+if [ "$failures" -gt 0 ]; then
+  echo "--- program output"
+  tail -50 "$work/program.log"
+  exit 1
+fi
+echo "road passed"
