@@ -169,8 +169,8 @@ protected:
     void LoadPhoto(bool anyPhoto = true)
     {
         const QByteArray photo = anyPhoto ? qgetenv("VELORIN_SCREENSHOT_PHOTO") : QByteArray();
-        const QString path = photo.isEmpty() ? WritePhoto(dir.filePath("IMG_1.jpg"), 120, 80)
-                                             : QString::fromLocal8Bit(photo);
+        const QString path =
+            photo.isEmpty() ? WritePhoto(dir.filePath("IMG_1.jpg"), 120, 80) : QString::fromLocal8Bit(photo);
         window->processArguments(JoinArgumentText({path}), false);
         ASSERT_NE(window->exposureSeries(), nullptr);
         ApplyLook(*window);
@@ -200,21 +200,26 @@ TEST_F(SaveWindow, SaveDialogRemembersTheFormatAndStoresTheResultAtItsSize)
         const char* name;
         const char* format; // what the file starts with, "" for none written
         const char* stored; // "lastSavedFormat" afterwards
-    } cases[] = {{"out.jpg", "\xff\xd8", "1"}, {"out.tiff", "II*", "2"}, {"out.png", "\x89PNG", "7"},
-                 {"out.exr", "\x76\x2f\x31\x01", "4"}, {"out.bmp", "", "4"}};
+    } cases[] = {{"out.jpg", "\xff\xd8", "1"},
+                 {"out.tiff", "II*", "2"},
+                 {"out.png", "\x89PNG", "7"},
+                 {"out.exr", "\x76\x2f\x31\x01", "4"},
+                 {"out.bmp", "", "4"}};
     for (const auto& c : cases)
     {
         modal.chosen = dir.filePath(c.name);
         window->saveResultImageAct->trigger();
         EXPECT_EQ(GetLastSaveFormatValue("lastSavedFormat"), QString(c.stored)) << c.name;
         QFile file(modal.chosen);
-        EXPECT_EQ(file.open(QIODevice::ReadOnly) ? file.read(qstrlen(c.format)) : QByteArray(), QByteArray(c.format))
+        EXPECT_EQ(file.open(QIODevice::ReadOnly) ? file.read(qstrlen(c.format)) : QByteArray(),
+                  QByteArray(c.format))
             << c.name;
     }
     // Saved at the full size, also when the window shows a reduced preview.
     const CExposure* master = window->exposureSeries()->GetMaster();
     for (const char* name : {"out.jpg", "out.png"})
-        EXPECT_EQ(QImageReader(dir.filePath(name)).size(), QSize(master->m_iWidth, master->m_iHeight)) << name;
+        EXPECT_EQ(QImageReader(dir.filePath(name)).size(), QSize(master->m_iWidth, master->m_iHeight))
+            << name;
     if (!keep.isEmpty())
     {
         QApplication::processEvents();
@@ -292,7 +297,8 @@ TEST_F(SaveWindow, SendToWritesBesideTheSourceAndHandsOneArgument)
     {
         QThread::msleep(50);
         QFile file(log);
-        if (file.open(QIODevice::ReadOnly)) lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+        if (file.open(QIODevice::ReadOnly))
+            lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
     }
     ASSERT_EQ(lines.size(), 2);
     EXPECT_TRUE(lines.contains("1|" + first)) << lines.join(';').toStdString();
@@ -422,7 +428,8 @@ TEST_F(SaveWindow, ArgumentsAreClassifiedOneByOne)
     WritePhoto(dir.filePath("c.jpg"), 40, 30);
     WritePhoto(dir.filePath("d.jpeg"), 40, 30);
     testing::internal::CaptureStdout();
-    EXPECT_TRUE(window->processArguments(JoinArgumentText({dir.filePath("c.jpg"), dir.filePath("d.jpeg")}), false));
+    EXPECT_TRUE(
+        window->processArguments(JoinArgumentText({dir.filePath("c.jpg"), dir.filePath("d.jpeg")}), false));
     const std::string log = testing::internal::GetCapturedStdout();
     EXPECT_NE(log.find("Load: " + dir.filePath("c.jpg").toStdString()), std::string::npos);
     EXPECT_NE(log.find("Load: " + dir.filePath("d.jpeg").toStdString()), std::string::npos);
@@ -431,7 +438,7 @@ TEST_F(SaveWindow, ArgumentsAreClassifiedOneByOne)
     {
         const char* path;
         int index;
-    } cases[] = {{"a.jpeg", 4}, {"a.jpe", 3}, {"a.JPG", 2}, {"x.tif32", 8}, {"x.tiff", 6},
+    } cases[] = {{"a.jpeg", 4}, {"a.jpe", 3}, {"a.JPG", 2},  {"x.tif32", 8},   {"x.tiff", 6},
                  {"x.tif", 7},  {"x.pfm", 1}, {"x.txt", -1}, {"x.jpg.txt", -1}};
     for (const auto& c : cases)
         EXPECT_EQ(HDRMainWindow::ImageExtensionIndex(c.path), c.index) << c.path;
@@ -451,11 +458,36 @@ TEST(PluginJob, ImagesComeByTheirNumberAndValuesArePlainText)
     EXPECT_EQ(job.sourceApplication, "Light&room");
 
     WriteText(dir.filePath("Data.lif"), "<General><ImageCount>999999</ImageCount><SourcePath>NA</SourcePath>"
-                                        "<Image9999>z.ppm</Image9999></General>");
+                                        "<ImportPath>/in</ImportPath><Image9999>z.ppm</Image9999></General>");
     const SPluginJob capped = ReadPluginJob(dir.filePath("Data.lif"));
     EXPECT_EQ(capped.imageCount, kPluginJobMaxImages);
     EXPECT_EQ(capped.imagePaths.size(), 1);
     EXPECT_TRUE(capped.sourcePath.isEmpty());
+
+    // Images are joined only once the whole job is read, to its one folder and by its first count.
+    const struct
+    {
+        const char* xml;
+        QStringList paths;
+    } orders[] = {
+        {"<General><ImageCount>2</ImageCount><Image0000>etc/passwd</Image0000>"
+         "<ImportPath>/in</ImportPath><Image0001>b.ppm</Image0001></General>",
+         {"/in/etc/passwd", "/in/b.ppm"}},
+        {"<General><ImageCount>2</ImageCount><Image0000>etc/passwd</Image0000></General>", {}},
+        {"<General><ImageCount>2</ImageCount><ImportPath> </ImportPath><Image0000>a</Image0000></General>",
+         {}},
+        {"<General><ImageCount>1</ImageCount><ImportPath>/in</ImportPath><Image0000>a</Image0000>"
+         "<ImageCount>9</ImageCount><Image0005>f</Image0005></General>",
+         {"/in/a"}},
+        {"<General><ImageCount>9</ImageCount><ImportPath>/in</ImportPath><Image0005>f</Image0005>"
+         "<ImageCount>1</ImageCount></General>",
+         {"/in/f"}},
+    };
+    for (const auto& c : orders)
+    {
+        WriteText(dir.filePath("Data.lif"), c.xml);
+        EXPECT_EQ(ReadPluginJob(dir.filePath("Data.lif")).imagePaths, c.paths) << c.xml;
+    }
 
     const SPluginJob missing = ReadPluginJob(dir.filePath("none.lif"));
     EXPECT_TRUE(missing.imagePaths.isEmpty());
