@@ -11,6 +11,7 @@
 #include "engine/opencl/openclmanager.h"
 #include "gui/globalstate.h"
 #include "helper/helpers.h"
+#include "helper/inifile.h"
 #include "mainwindow/hdrmainwindow.h"
 #include "platform/executable.h"
 #include "platform/openclchecker.h"
@@ -21,6 +22,7 @@
 #include <FreeImage.h>
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -59,6 +61,8 @@ QStringList ArgumentsAfterProgram(int argc, char* argv[])
 int main(int argc, char* argv[])
 {
     const double startCount = MP_GetTimerCount();
+    // Temporaries of saves older than this process are left over from one that was cut short.
+    const QDateTime started = QDateTime::currentDateTime();
     const QString key = Startup::SingleInstanceKey();
     auto application = std::make_unique<HDRApplication>(argc, argv, key);
     const QStringList arguments = ArgumentsAfterProgram(argc, argv);
@@ -98,6 +102,7 @@ int main(int argc, char* argv[])
     }
 
     Platform::EnsureUserFolder();
+    RemoveStaleIniTemporaries(Platform::UserFolder(), started);
     QDir::setCurrent(programFolder);
 
     const QString startPage = Startup::StartPageToOpen(QDir::currentPath());

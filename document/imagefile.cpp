@@ -1,6 +1,7 @@
 #include "document/imagefile.h"
 
 #include "document/exposure.h"
+#include "document/imageheader.h"
 #include "document/jpegexif.h"
 #include "document/rawdevelopment.h"
 #include "engine/core/defs.h"
@@ -78,44 +79,52 @@ auto WithSource(const SFileBytes& source, const QString& path, FromFile fromFile
     return result;
 }
 
-// GIF has no header-only load in FreeImage; its logical screen size stands in the first bytes.
-bool GifScreenSize(const QString& path, std::uint64_t* width, std::uint64_t* height)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const QByteArray head = file.read(10);
-    if (head.size() < 10) return false;
-    const auto* b = reinterpret_cast<const unsigned char*>(head.constData());
-    *width = std::uint64_t(b[6]) | (std::uint64_t(b[7]) << 8);
-    *height = std::uint64_t(b[8]) | (std::uint64_t(b[9]) << 8);
-    return true;
-}
+// Beyond this a file under 1 KB would be a compression no real picture reaches: such a file is
+// refused before it is decoded, whatever its header claims within the other limits.
+constexpr qint64 kSmallFileBytes = 1024;
+constexpr double kSmallFileDecodedBytes = 200.0 * 1024 * 1024;
 
-// The size a decoded picture needs, read from its header before anything is decoded; false when
-// it is larger than the program can hold.
-bool FitsInMemory(int format, const QString& path, const SFileBytes& source)
+// The size a decoded picture needs, read from its header before anything is decoded: TooLarge when
+// it is larger than the program can hold, Damaged when a format FreeImage decodes whole before it
+// can answer has a header we cannot read.
+ImageLoadProblem CheckDeclaredSize(int format, const QString& path, const SFileBytes& source)
 {
-    std::uint64_t width = 0, height = 0, bitsPerPixel = 32;
+    SDeclaredSize size;
     const auto fif = static_cast<FREE_IMAGE_FORMAT>(format);
-    if (FreeImage_FIFSupportsNoPixels(fif))
+    QByteArray head;
+    qint64 fileBytes = source.bytes.size();
+    if (source.inMemory)
+        head = source.bytes.left(DeclaredSizeBytesNeeded(format, fileBytes));
+    else
     {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+        {
+            fileBytes = file.size();
+            head = file.read(DeclaredSizeBytesNeeded(format, fileBytes));
+        }
+    }
+    const DeclaredSizeRead read = ReadDeclaredSize(format, head, &size);
+    if (read == DeclaredSizeRead::Unreadable) return ImageLoadProblem::Damaged;
+    if (read == DeclaredSizeRead::NotOurs)
+    {
+        if (!FreeImage_FIFSupportsNoPixels(fif)) return ImageLoadProblem::None;
         FIBITMAP* header = WithSource(
             source, path,
             [&](const QByteArray& name) { return FreeImage_Load(fif, name.constData(), FIF_LOAD_NOPIXELS); },
             [&](FIMEMORY* memory) { return FreeImage_LoadFromMemory(fif, memory, FIF_LOAD_NOPIXELS); });
-        if (!header) return true; // the real load fails the same way and says so
-        width = FreeImage_GetWidth(header);
-        height = FreeImage_GetHeight(header);
-        bitsPerPixel = std::max(1u, FreeImage_GetBPP(header));
+        if (!header) return ImageLoadProblem::None; // the real load fails the same way and says so
+        size.width = FreeImage_GetWidth(header);
+        size.height = FreeImage_GetHeight(header);
+        size.bitsPerPixel = std::max(1u, FreeImage_GetBPP(header));
         FreeImage_Unload(header);
     }
-    else if (fif == FIF_GIF)
-    {
-        if (!GifScreenSize(path, &width, &height)) return true;
-    }
-    else
-        return true;
-    return ImageFitsInMemory(width, height, bitsPerPixel);
+    if (fileBytes<kSmallFileBytes&& double(size.width) * double(size.height) * double(size.bitsPerPixel) /
+                  8.0>
+            kSmallFileDecodedBytes)
+        return ImageLoadProblem::TooLarge;
+    if (!ImageFitsInMemory(size.width, size.height, size.bitsPerPixel)) return ImageLoadProblem::TooLarge;
+    return size.complete ? ImageLoadProblem::None : ImageLoadProblem::Damaged;
 }
 } // namespace
 
@@ -161,11 +170,13 @@ FIBITMAP* LoadFiBitmapU(int format, const QString& path, int flags)
             t_problem = ImageLoadProblem::Damaged;
         }
     }
-    if (!(flags & FIF_LOAD_NOPIXELS) && !FitsInMemory(format, path, source))
-    {
-        t_problem = ImageLoadProblem::TooLarge;
-        return nullptr;
-    }
+    if (!(flags & FIF_LOAD_NOPIXELS))
+        if (const ImageLoadProblem problem = CheckDeclaredSize(format, path, source);
+            problem != ImageLoadProblem::None)
+        {
+            t_problem = problem;
+            return nullptr;
+        }
 
     QStringList messages;
     t_messages = &messages;

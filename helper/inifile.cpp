@@ -3,9 +3,11 @@
 #include "platform/filesync.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <charconv>
@@ -117,6 +119,21 @@ bool CIniFile::Commit()
     }
     Platform::SyncFolder(QFileInfo(m_path).absolutePath());
     return true;
+}
+
+int RemoveStaleIniTemporaries(const QString& folder, const QDateTime& before)
+{
+    // UniqueSibling's names, and the lock file the settings library keeps beside each.
+    static const QRegularExpression ours(QStringLiteral("^.+\\.[0-9a-f]{16}\\.(new|check)(\\.lock)?$"));
+    int removed = 0;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
+    while (it.hasNext())
+    {
+        const QFileInfo file(it.next());
+        if (!ours.match(file.fileName()).hasMatch() || file.lastModified() >= before) continue;
+        removed += QFile::remove(file.filePath()) ? 1 : 0;
+    }
+    return removed;
 }
 
 bool IsNonFiniteNumber(const QVariant& value)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QSettings>
 #include <QString>
 #include <QVariant>
@@ -42,6 +43,12 @@ private:
     QString m_temporary;
     std::unique_ptr<QSettings> m_settings;
 };
+
+// Removes, anywhere under `folder`, the temporary and lock files of ini saves that were cut short
+// (the names CIniFile gives them) when they were last written before `before`, the start of the
+// running process; a save under way in this process, or a file of another program, stays.
+// Returns how many were removed.
+int RemoveStaleIniTemporaries(const QString& folder, const QDateTime& before);
 
 // Renames from over to in one step, replacing a file there; false when it failed.
 bool ReplaceFile(const QString& from, const QString& to);

@@ -46,6 +46,10 @@ float DecodeValue(const QString& text)
         number = text.trimmed().toInt(&ok);
         if (!ok) return 0.0f;
     }
+    // Beyond ±16384 a float no longer holds every thousandth, and such a number would come back as
+    // another on every save: it is clamped once here, to a value that then saves as itself.
+    constexpr std::int32_t kLargestStored = 16384000;
+    number = std::clamp(number, -kLargestStored, kLargestStored);
     float value = static_cast<float>(static_cast<double>(number) * 0.001);
     const float away =
         number < 0 ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();

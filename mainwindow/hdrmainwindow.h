@@ -115,8 +115,13 @@ public:
     static constexpr int kHistoryImageLimit = 250;
     // The day number an entry without one reads as: it passes every days-back filter.
     static constexpr int kHistoryNoDayNumber = 134217727;
+    // The highest number an entry file's nine digits can hold.
+    static constexpr int kHistoryHighestNumber = 999999999;
     int readHistoryIndex() const;
     void writeHistoryIndex(int index) const;
+    // The numbers of the entry files really present, ascending. The index is outside input: loops
+    // walk these, never every number up to a value read from a file.
+    QList<int> historyEntryNumbers() const;
     bool isHistoryEntryProject(int n) const;
     // The entry file's name of number n, and the thumbnail beside an entry file (only the file name
     // is rewritten, so a folder whose name holds "hist_" or ".ini" stays as it is).

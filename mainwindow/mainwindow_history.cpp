@@ -20,9 +20,11 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTime>
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <memory>
@@ -114,7 +116,20 @@ QString HDRMainWindow::HistoryThumbnailPath(const QString& entryFile)
 int HDRMainWindow::readHistoryIndex() const
 {
     const QSettings settings(historyFolder() + QStringLiteral("index.ini"), QSettings::IniFormat);
-    return IntValue(settings, QStringLiteral("Index"), 0);
+    return std::clamp(IntValue(settings, QStringLiteral("Index"), 0), 0, kHistoryHighestNumber);
+}
+
+QList<int> HDRMainWindow::historyEntryNumbers() const
+{
+    static const QRegularExpression entryName(QStringLiteral("^hist_(\\d{9})\\.ini$"));
+    QList<int> numbers;
+    const QStringList names =
+        QDir(historyFolder()).entryList({QStringLiteral("hist_*.ini")}, QDir::Files | QDir::Hidden);
+    for (const QString& name : names)
+        if (const QRegularExpressionMatch match = entryName.match(name); match.hasMatch())
+            numbers.append(match.captured(1).toInt());
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
 }
 
 void HDRMainWindow::writeHistoryIndex(int index) const
@@ -219,12 +234,13 @@ void HDRMainWindow::removeDuplicateHistoryEntries(int n)
     }
     const SEntryKey reference(newest, count);
     const int index = readHistoryIndex();
-    for (int i = 0; i <= index; ++i)
+    // A missing file reads as an entry without keys; deleting it changes nothing, so only the
+    // entries present are compared.
+    for (const int i : historyEntryNumbers())
     {
+        if (i > index) break;
         if (i == n) continue;
-        // A missing file reads as an entry without keys; deleting it changes nothing.
         const QString path = folder + HistoryEntryFileName(i);
-        if (!QFile::exists(path)) continue;
         const SEntryKey other(path, count);
         if (other.project == reference.project && other.images == reference.images &&
             other.projectPath == reference.projectPath && other.imagePaths == reference.imagePaths)
@@ -245,9 +261,13 @@ void HDRMainWindow::CreateHistoryLists(QStringList* projects, QStringList* image
         SetProgressWindowTitle(QCoreApplication::translate("ProgressWindowTitle", "Verlauf aktualisieren"));
     }
     const QString folder = historyFolder();
-    for (int i = 1; i <= count; ++i)
+    const QList<int> numbers = historyEntryNumbers();
+    int walked = 0;
+    for (const int i : numbers)
     {
-        if (isHistoryEntryValid(i))
+        if (i > count) break;
+        ++walked;
+        if (i >= 1 && isHistoryEntryValid(i))
         {
             const QString path = folder + HistoryEntryFileName(i);
             if (isHistoryEntryProject(i))
@@ -257,8 +277,8 @@ void HDRMainWindow::CreateHistoryLists(QStringList* projects, QStringList* image
             else if (wantImages && images)
                 images->append(path);
         }
-        if (run && (i == count || i % 64 == 0))
-            SetProgressFraction(kListProgressStep, float(double(i) / double(count)));
+        if (run && walked % 64 == 0)
+            SetProgressFraction(kListProgressStep, float(double(walked) / double(numbers.size())));
     }
     if (run)
     {
@@ -309,7 +329,13 @@ void HDRMainWindow::addHistoryEntry(bool project)
     if (MP_UI_GetBatchMode() != 0 || MP_UI_GetIsProject() != 1) return;
     const QString folder = historyFolder();
     QDir().mkpath(folder);
-    const int n = readHistoryIndex() + 1;
+    // The next number follows both the index and the entries present, so a damaged index neither
+    // overwrites an entry nor runs past the nine digits of a file name.
+    const QList<int> present = historyEntryNumbers();
+    const int highest = present.isEmpty() ? 0 : present.last();
+    const int index = readHistoryIndex();
+    const int n =
+        std::min(std::max(index < kHistoryHighestNumber ? index : 0, highest) + 1, kHistoryHighestNumber);
     writeHistoryIndex(n);
 
     {

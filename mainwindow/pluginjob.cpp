@@ -40,7 +40,10 @@ SPluginJob ReadPluginJob(const QString& jobFilePath)
     if (file.open(QIODevice::ReadOnly | QIODevice::Text)) text = QTextStream(&file).readAll();
 
     static const QRegularExpression imageName(QStringLiteral("^Image(\\d{4})$"));
-    QMap<int, QString> images;
+    // Every element is read before any is applied: an image that came before ImportPath, or a
+    // second ImageCount, must not decide where an image is or how many are taken.
+    QMap<int, QString> imageNames;
+    bool countSeen = false;
     QXmlStreamReader reader(text);
     while (!reader.atEnd() && !reader.hasError())
     {
@@ -55,7 +58,11 @@ SPluginJob ReadPluginJob(const QString& jobFilePath)
         if (name == QLatin1String("SourceApplication"))
             job.sourceApplication = PlainValue(reader);
         else if (name == QLatin1String("ImageCount"))
-            job.imageCount = std::clamp(PlainValue(reader).trimmed().toInt(), 0, kPluginJobMaxImages);
+        {
+            const int count = std::clamp(PlainValue(reader).trimmed().toInt(), 0, kPluginJobMaxImages);
+            if (!countSeen) job.imageCount = count;
+            countSeen = true;
+        }
         else if (name == QLatin1String("ImportPath"))
             job.importPath = PlainValue(reader);
         else if (name == QLatin1String("ExportPath"))
@@ -70,15 +77,14 @@ SPluginJob ReadPluginJob(const QString& jobFilePath)
             job.sourcePath = value == QLatin1String("NA") ? QString() : value + QLatin1Char('/');
         }
         else if (const QRegularExpressionMatch match = imageName.match(name); match.hasMatch())
-        {
-            // The number comes from the element's name; ImageCount only bounds it.
-            const int index = match.captured(1).toInt();
-            const QString value = PlainValue(reader);
-            if (index < job.imageCount && IsInsideName(value))
-                images.insert(index, job.importPath + QLatin1Char('/') + value);
-        }
+            imageNames.insert(match.captured(1).toInt(), PlainValue(reader));
     }
-    job.imagePaths = images.values();
+    // Without a folder to join to, an image name would become a path of its own.
+    if (job.importPath.trimmed().isEmpty()) return job;
+    // The number comes from the element's name; ImageCount only bounds it.
+    for (auto it = imageNames.cbegin(); it != imageNames.cend(); ++it)
+        if (it.key() < job.imageCount && IsInsideName(it.value()))
+            job.imagePaths.append(job.importPath + QLatin1Char('/') + it.value());
     return job;
 }
 
@@ -86,8 +92,7 @@ QString PluginJobResultPath(const SPluginJob& job, const QString& jobFilePath)
 {
     const QString& name = job.exportImage;
     if (name.isEmpty() || name.contains(QLatin1Char('/')) || name == QLatin1String("..") ||
-        !(name.endsWith(QLatin1String(".ppm")) || name.endsWith(QLatin1String(".pfm"))) ||
-        name.size() <= 4)
+        !(name.endsWith(QLatin1String(".ppm")) || name.endsWith(QLatin1String(".pfm"))) || name.size() <= 4)
         return QString();
     const QFileInfo jobFolder(QFileInfo(jobFilePath).absolutePath());
     const QFileInfo exportFolder(job.exportPath);

@@ -465,12 +465,22 @@ bool OptionsModel::apply()
     put("quality/samplerate", FloatText(v.sampleRate()));
 
     put("luminance/preset", v.luminancePreset);
-    float r = v.luminanceR.valueRel(), g = v.luminanceG.valueRel(), b = v.luminanceB.valueRel();
-    MP_UI_SetLuminanceWeights(r, g, b);
-    MP_UI_GetLuminanceWeights(&r, &g, &b);
-    v.luminanceR.setValueRel(r);
-    v.luminanceG.setValueRel(g);
-    v.luminanceB.setValueRel(b);
+    // The sliders snap the normalised weights to their steps, and those positions may normalise to
+    // other weights: settling here (two rounds at most) writes weights whose positions normalise to
+    // them again, so the next read and save write the same text.
+    float r = 0, g = 0, b = 0;
+    for (int round = 0; round < 4; ++round)
+    {
+        const int before[3] = {v.luminanceR.value, v.luminanceG.value, v.luminanceB.value};
+        MP_UI_SetLuminanceWeights(v.luminanceR.valueRel(), v.luminanceG.valueRel(), v.luminanceB.valueRel());
+        MP_UI_GetLuminanceWeights(&r, &g, &b);
+        v.luminanceR.setValueRel(r);
+        v.luminanceG.setValueRel(g);
+        v.luminanceB.setValueRel(b);
+        if (before[0] == v.luminanceR.value && before[1] == v.luminanceG.value &&
+            before[2] == v.luminanceB.value)
+            break;
+    }
     put("luminance/r", FloatText(r));
     put("luminance/g", FloatText(g));
     put("luminance/b", FloatText(b));

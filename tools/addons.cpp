@@ -11,6 +11,7 @@
 #include <QTemporaryFile>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <map>
 #include <ostream>
@@ -31,6 +32,9 @@ const char* const kNoAddons =
     QT_TRANSLATE_NOOP("HDRMainWindow", "Es konnten keine importierten Addons gefunden werden.");
 
 const QString kDescriptionEnding = QStringLiteral(".dvaddon");
+// An update copies its files under this ending first, and names them in "<list>.pending".
+const QString kImportingEnding = QStringLiteral(".importing");
+const QString kPendingEnding = QStringLiteral(".pending");
 
 QString Tr(const char* text)
 {
@@ -151,15 +155,28 @@ void RemoveTemporaries(std::vector<SPlannedFile>& files)
     }
 }
 
-// Copies every planned file under a temporary name beside its destination, then puts them all in
-// place. A failure leaves no temporary behind; false then.
-bool CopyAll(std::vector<SPlannedFile>& files, std::ostream& log)
+std::function<void()>& FileReplacedHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+// Copies every planned file under a temporary name beside its destination. A failure, or a
+// destination that could not be replaced (a folder in the way), leaves no temporary behind and
+// nothing of the installed version changed; false then.
+bool StageAll(std::vector<SPlannedFile>& files, std::ostream& log)
 {
     for (SPlannedFile& file : files)
     {
         // Importing from inside the add-on folder finds the file already in place: it stays as it is.
         if (file.source.isEmpty() || SameFile(file.source, file.destination)) continue;
-        file.temporary = file.destination + QStringLiteral(".importing");
+        if (QFileInfo(file.destination).isDir())
+        {
+            log << " Addon File " << Local(file.destination) << " -> cannot be written" << std::endl;
+            RemoveTemporaries(files);
+            return false;
+        }
+        file.temporary = file.destination + kImportingEnding;
         QFile::remove(file.temporary);
         if (!QFile::copy(file.source, file.temporary))
         {
@@ -169,35 +186,46 @@ bool CopyAll(std::vector<SPlannedFile>& files, std::ostream& log)
             return false;
         }
     }
-    for (SPlannedFile& file : files)
-    {
-        if (file.temporary.isEmpty()) continue;
-        if (!ReplaceFile(file.temporary, file.destination))
-        {
-            log << " Addon File " << Local(file.destination) << " -> cannot be written" << std::endl;
-            RemoveTemporaries(files);
-            return false;
-        }
-        file.temporary.clear();
-    }
     return true;
 }
 
+// The list names every file with the size it has once the import is whole.
 bool WriteFileList(const QString& path, const std::vector<SPlannedFile>& files)
 {
-    // Keys beyond the new Amount from an earlier, longer list may stay: nothing reads them.
-    CIniFile list(path);
+    CIniFile list(path, CIniFile::Start::Empty);
     QSettings& settings = list.Settings();
     settings.setValue(QStringLiteral("Amount"), int(files.size()));
     for (int k = 0; k < int(files.size()); ++k)
     {
         const QString n = QString::number(k);
+        const QString& sized = files[k].temporary.isEmpty() ? files[k].destination : files[k].temporary;
         settings.setValue(QStringLiteral("name") + n, files[k].destination);
-        settings.setValue(QStringLiteral("size") + n, qint64(SizeOrZero(files[k].destination)));
+        settings.setValue(QStringLiteral("size") + n, qint64(SizeOrZero(sized)));
         settings.setValue(QStringLiteral("remove") + n, k < 2);
         settings.setValue(QStringLiteral("checksize") + n, !files[k].preset);
     }
     return list.Commit();
+}
+
+// Puts the staged files of an update in place, as the pending list beside the file list names
+// them, and then makes the pending list the file list. Run again after an interruption, it
+// finishes what was begun; true when the update is whole.
+bool FinishUpdate(const QString& pendingPath, std::ostream& log)
+{
+    const SAddonFileList pending = ReadAddonFileList(pendingPath);
+    if (!pending.readable) return false;
+    for (const SAddonFileEntry& entry : pending.entries)
+    {
+        const QString temporary = entry.name + kImportingEnding;
+        if (entry.name.isEmpty() || !QFileInfo::exists(temporary)) continue;
+        if (!ReplaceFile(temporary, entry.name))
+        {
+            log << " Addon File " << Local(entry.name) << " -> cannot be written" << std::endl;
+            return false;
+        }
+        if (const auto& hook = FileReplacedHook()) hook();
+    }
+    return ReplaceFile(pendingPath, pendingPath.chopped(kPendingEnding.size()));
 }
 } // namespace
 
@@ -331,8 +359,22 @@ QString AddonFileListPath(const QString& descriptionPath)
     return folder + name + QStringLiteral(".ini");
 }
 
+void SetAddonFileReplacedHook(std::function<void()> hook)
+{
+    FileReplacedHook() = std::move(hook);
+}
+
+void finishAddonUpdates(const QString& userPath, std::ostream& log)
+{
+    const QString addons = AddonsFolder(userPath);
+    for (const QString& name : FilesOf(addons, QStringLiteral("*.ini") + kPendingEnding))
+        if (!FinishUpdate(addons + name, log))
+            log << " Addon update " << Local(addons + name) << " cannot be finished" << std::endl;
+}
+
 bool removeUnusedAddonFiles(const QString& userPath, std::ostream& log)
 {
+    finishAddonUpdates(userPath, log);
     const QString addons = AddonsFolder(userPath);
     QStringList candidates;
     for (const QString& sub : {QStringLiteral("textures/"), QStringLiteral("settings/")})
@@ -385,6 +427,7 @@ bool removeUnusedAddonFiles(const QString& userPath, std::ostream& log)
 
 void AddonLoadAllInformation(const QString& userPath, SAddonTable& table, std::ostream& log)
 {
+    finishAddonUpdates(userPath, log);
     log << "Loading Addons..." << std::endl;
     table = SAddonTable();
     const QString addons = AddonsFolder(userPath);
@@ -512,13 +555,17 @@ SAddonImportResult importAddonPackage(const QString& userPath, const QString& pa
             return result;
         }
     }
-    if (!CopyAll(files, log)) return result;
-    if (!WriteFileList(AddonFileListPath(addons + name), files))
+    // Until the pending list is whole the installed version is untouched; from then on an update
+    // cut short is finished at the next start, so the add-on is never left half replaced.
+    if (!StageAll(files, log)) return result;
+    const QString pending = AddonFileListPath(addons + name) + kPendingEnding;
+    if (!WriteFileList(pending, files))
     {
-        log << " Addon file list " << Local(AddonFileListPath(addons + name)) << " cannot be written"
-            << std::endl;
+        log << " Addon file list " << Local(pending) << " cannot be written" << std::endl;
+        RemoveTemporaries(files);
         return result;
     }
+    if (!FinishUpdate(pending, log)) return result;
     result.outcome = EAddonImport::Imported;
     return result;
 }

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <vector>
 
@@ -97,6 +98,11 @@ QString AddonFileListPath(const QString& descriptionPath);
 // Deletes the installed preset and texture files no file list names, then the empty add-on folders.
 // A file list that cannot be read stops it before anything is deleted; false then.
 bool removeUnusedAddonFiles(const QString& userPath, std::ostream& log);
+// Finishes the updates an earlier run began and could not end (the clean-up and the scan call it
+// first, so neither meets an add-on half replaced).
+void finishAddonUpdates(const QString& userPath, std::ostream& log);
+// Called after each file an update puts in place; tests stop an update there.
+void SetAddonFileReplacedHook(std::function<void()> hook);
 // Resets the table and fills it from the installed descriptions, deciding which add-ons are active.
 void AddonLoadAllInformation(const QString& userPath, SAddonTable& table, std::ostream& log);
 

@@ -7,6 +7,7 @@
 #include "engine/core/task.h"
 #include "engine/opencl/openclmanager.h"
 #include "engine/stencil/stencil.h"
+#include "helper/inifile.h"
 
 #include <FreeImage.h>
 
@@ -488,11 +489,15 @@ int ReadDatabase(const QString& path, const QString& userPath, const Report& rep
         }
         report(static_cast<float>(i + 1) / static_cast<float>(count));
     }
-    DeleteAll(userPath);
+    // Each new place replaces its old one in a single step, so an import stopped at any moment
+    // leaves every place either old or new; only then go the places the database does not hold.
     bool ok = true;
     for (int k = 0; k < places.size(); ++k)
-        ok = QFile::rename(temporary[k], PlaceFile(userPath, places[k])) && ok;
+        ok = ReplaceFile(temporary[k], PlaceFile(userPath, places[k])) && ok;
     RemoveAll(temporary);
-    return ok ? 0 : -1;
+    if (!ok) return -1;
+    for (int i = 0; i < kPlaces; ++i)
+        if (!places.contains(i)) QFile::remove(PlaceFile(userPath, i));
+    return 0;
 }
 } // namespace UserTextures

@@ -87,8 +87,9 @@ bool GenerateMissing(const bool present[kPlaces], const SSource sources[kPlaces]
 // The texture database. Write: the count 64, one presence byte per place (1 when its file exists
 // and hasPicture(place)), then the high bytes of every present place. 0 done, -8 empty path, -1
 // any failure (the old file stays). Read: checks the count (0..64) and the exact length first,
-// writes the places under temporary names and swaps them in (all other place files deleted) only
-// when everything was read. 0 done, -8 empty path, -1 unreadable or malformed (files untouched).
+// writes the places under temporary names and, when everything was read, renames each over its old
+// place and then deletes the places the database does not hold, so an import stopped at any point
+// leaves every place old or new. 0 done, -8 empty path, -1 unreadable or malformed (files untouched).
 // name with ".tdb" appended unless it ends with it in any letter case.
 QString WithDatabaseExtension(const QString& name);
 int WriteDatabase(const QString& path, const QString& userPath,

@@ -399,9 +399,10 @@ template <bool High> void KeyMask(Params* c, const Sliders&)
         SetHeights(c, 2, 0.0f, 1.0f, 0.35f, 0.1f, 0.05f, 0.0f);
 }
 
-template <bool High, float Radius> void KeyCoarse(Params* c, const Sliders& s)
+// Radii come as hundredths: a float template argument is not C++ every compiler takes.
+template <bool High, int RadiusHundredths> void KeyCoarse(Params* c, const Sliders& s)
 {
-    c->p[0][0] = Radius;
+    c->p[0][0] = float(RadiusHundredths) / 100.0f;
     c->p[1][0] = 0.25f + s.s[1] / 2.0f;
     KeyMask<High>(c, s);
 }
@@ -415,9 +416,9 @@ template <bool High> void KeyCurve(Params* c, const Sliders& s)
         SetHeights(c, 0, 0.0f, 0.2f - 0.13f * a, 0.4f - 0.22f * a, 0.6f - 0.24f * a, 0.8f - 0.08f * a, 1.0f);
 }
 
-template <float Radius> void KeyFine(Params* c, const Sliders& s)
+template <int RadiusHundredths> void KeyFine(Params* c, const Sliders& s)
 {
-    c->p[0][0] = Radius;
+    c->p[0][0] = float(RadiusHundredths) / 100.0f;
     c->p[1][0] = 0.25f - 0.2f * s.s[3];
     Flat(c, 2);
 }
@@ -444,14 +445,14 @@ template <bool High> constexpr std::array<MP_StyleStep, 11> KeyChain()
 {
     return {{
         {"MP_calcPixelColorIntensity", KeyIntensity, 2, 0, false, 3, 0.0f},
-        {kLocalContrast, KeyFine<0.05f>, 3, 0, false, 4, 25.0f},
-        {kLocalContrast, KeyCoarse<High, 0.1f>, 3, 0, false, 4, 50.0f},
+        {kLocalContrast, KeyFine<5>, 3, 0, false, 4, 25.0f},
+        {kLocalContrast, KeyCoarse<High, 10>, 3, 0, false, 4, 50.0f},
         {kGradation, KeyCurve<High>, 1, 0, false, 2, 0.0f},
-        {kLocalContrast, KeyCoarse<High, 0.2f>, 3, 0, false, 4, 100.0f},
+        {kLocalContrast, KeyCoarse<High, 20>, 3, 0, false, 4, 100.0f},
         {kGradation, KeyCurve<High>, 1, 0, false, 2, 0.0f},
-        {kLocalContrast, KeyCoarse<High, 0.3f>, 3, 0, false, 4, 150.0f},
+        {kLocalContrast, KeyCoarse<High, 30>, 3, 0, false, 4, 150.0f},
         {kGradation, KeyCurve<High>, 1, 0, false, 2, 0.0f},
-        {kLocalContrast, KeyFine<0.1f>, 3, 0, false, 4, 50.0f},
+        {kLocalContrast, KeyFine<10>, 3, 0, false, 4, 50.0f},
         {"MP_calcPixelWeighedBW", KeyGrey, 1, 0, false, 2, 0.0f},
         {"MP_calcPixelColorTint", KeyTint, 2, 0, false, 3, 0.0f},
     }};

@@ -1,12 +1,15 @@
 #include "engine/core/settings.h"
 
 #include "engine/core/defs.h"
+#include "engine/core/settings_state.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 namespace
 {
@@ -665,4 +668,171 @@ void MP_SetSettingDefaults()
     g_paintStepFlag.set(0);
     g_sourceIsFloat.set(0);
     g_mainWindowFlag.set(0);
+}
+
+namespace
+{
+// Every setting the engine keeps, one call each; a new setting joins here.
+template <typename F> void ForEachSetting(F&& f)
+{
+    f(g_calcMode);
+    f(g_calcForceMode);
+    f(g_maxMemAlloc);
+    f(g_threadCount);
+    f(g_pixelsPerKernelPack);
+    f(g_quality);
+    f(g_loopstep);
+    f(g_kernelExponent);
+    f(g_sampleRate);
+    f(g_lumR);
+    f(g_lumG);
+    f(g_lumB);
+    f(g_edgeProtectExp);
+    f(g_edgeProtectMul);
+    f(g_panoramaMode);
+    f(g_animCount);
+    f(g_preFilterFlags);
+    f(g_tm3dStrength);
+    f(g_tmMultipleMode);
+    f(g_optimizeExponent);
+    f(g_gamma);
+    f(g_showClipping);
+    f(g_mergeParameter);
+    f(g_mergeFlag);
+    f(g_previewSize);
+    f(g_previewSizeMode);
+    f(g_seriesScaling);
+    f(g_alignJobsFlag);
+    f(g_alignPanoramaMode);
+    f(g_deGhostLocal);
+    f(g_deGhostLocalMethod);
+    f(g_compressionLevel);
+    f(g_fileCompression);
+    f(g_parallelJobs);
+    f(g_undoSave);
+    f(g_verbose);
+    f(g_abort);
+    f(g_backgroundColor);
+    f(g_mainColor);
+    f(g_mainColorLight);
+    f(g_curveColor);
+    f(g_previewSmooth);
+    f(g_pickerGrid);
+    f(g_pickerHandleSize);
+    f(g_imageSizeDivisor);
+    f(g_rawLoaded);
+    f(g_resultModified);
+    f(g_importActive);
+    f(g_filmTypePrePost);
+    f(g_sliderPressed);
+    f(g_sliderReleased);
+    f(g_exposureEditMode);
+    f(g_calculationRunning);
+    f(g_batchMode);
+    f(g_stencilActive);
+    f(g_selectivePainterActive);
+    f(g_selectivePainterOpen);
+    f(g_paintStepFlag);
+    f(g_creatingPreviews);
+    f(g_previewCreationProgress);
+    f(g_previewCreationTime);
+    f(g_isProject);
+    f(g_ppDockMode);
+    f(g_radiusDisplay);
+    f(g_sourceIsFloat);
+    f(g_hdrStageFlag);
+    f(g_hdrCalcFlag);
+    f(g_pressedSliderValue);
+    f(g_sliderPaintValue);
+    f(g_textColor);
+    f(g_styleShade);
+    f(g_boxColor);
+    f(g_frameColor);
+    f(g_mainWindowFlag);
+    f(g_processingMainImage);
+    f(g_heatmapFlag);
+    f(g_deGhostRunning);
+    f(g_keepScratchBuffer);
+    f(MP_align_mtb_size);
+    f(MP_align_skip_on_no_change);
+    f(MP_align_use_self_congruence);
+    f(MP_align_pass_reduce);
+    f(MP_def_pic_min_equality);
+    f(MP_align_minimum_improvement);
+    f(MP_def_pic_percentil_for_equal);
+    f(MP_align_zoom_predict_direction);
+    f(MP_align_scroll_radius);
+    f(MP_align_scroll_abtastrate);
+    f(MP_align_scroll_stallsteps);
+    f(MP_align_detail_stallsteps);
+    f(MP_align_scroll_innerstallsteps);
+    f(MP_align_zoom_percent);
+    f(MP_align_zoom_steps);
+    f(MP_align_zoom_centersteps);
+    f(MP_align_zoom_abtastrate);
+    f(MP_align_zoom_centerspan);
+    f(MP_align_rotate_maxangle);
+    f(MP_align_rotate_anglesteps);
+    f(MP_align_rotate_centersteps);
+    f(MP_align_rotate_abtastrate);
+    f(MP_align_rotate_centerspan);
+    f(MP_align_rotate_singleskip);
+    f(MP_align_zoom_centerabtastrate);
+    f(MP_align_rotate_centerabtastrate);
+    f(MP_align_pass_minimum_improvement);
+    f(MP_align_passes);
+    f(g_randomSeed);
+    f(g_randomStreams);
+}
+
+template <typename T> std::uint64_t Bits(T v)
+{
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &v, sizeof(T));
+    return bits;
+}
+template <typename T> T FromBits(std::uint64_t bits)
+{
+    T v;
+    std::memcpy(&v, &bits, sizeof(T));
+    return v;
+}
+
+struct Saver
+{
+    std::vector<std::uint64_t>* out;
+    template <typename T> void operator()(const Value<T>& v) { out->push_back(Bits(v.get())); }
+    template <typename T, std::size_t N> void operator()(const T (&a)[N])
+    {
+        for (const T& v : a)
+            (*this)(v);
+    }
+    template <typename T> void operator()(const T& v) { out->push_back(Bits(v)); }
+};
+
+struct Restorer
+{
+    const std::vector<std::uint64_t>* in;
+    std::size_t at = 0;
+    template <typename T> void operator()(Value<T>& v) { v.set(FromBits<T>((*in)[at++])); }
+    template <typename T, std::size_t N> void operator()(T (&a)[N])
+    {
+        for (T& v : a)
+            (*this)(v);
+    }
+    template <typename T> void operator()(T& v) { v = FromBits<T>((*in)[at++]); }
+};
+} // namespace
+
+std::vector<std::uint64_t> MP_SaveSettings()
+{
+    std::vector<std::uint64_t> state;
+    ForEachSetting(Saver{&state});
+    return state;
+}
+
+void MP_RestoreSettings(const std::vector<std::uint64_t>& state)
+{
+    if (state.size() != MP_SaveSettings().size()) return;
+    ForEachSetting(Restorer{&state});
 }

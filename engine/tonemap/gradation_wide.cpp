@@ -3,6 +3,7 @@
 #include "engine/core/simd.h"
 
 #include <immintrin.h>
+#include <x86intrin.h> // _m_prefetchw
 
 // GCC 12's AVX-512 intrinsics pass an undefined vector as the unused merge source and warn about it
 // when they are inlined.

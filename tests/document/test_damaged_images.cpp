@@ -230,3 +230,88 @@ TEST_F(DamagedImages, ExifOfADamagedBlockIsLeftEmpty)
     EXPECT_TRUE(text.isEmpty());
     EXPECT_TRUE(exposure.m_sMake.isEmpty());
 }
+
+namespace
+{
+QByteArray Be16(int v)
+{
+    return QByteArray(1, char((v >> 8) & 0xFF)) + QByteArray(1, char(v & 0xFF));
+}
+QByteArray Be32(std::uint32_t v)
+{
+    return Be16(int(v >> 16)) + Be16(int(v & 0xFFFF));
+}
+
+// An uncompressed SGI picture of one byte per channel, every sample 128.
+QByteArray Sgi(int width, int height, int channels, bool withPixels)
+{
+    QByteArray header = Be16(474) + QByteArray(1, '\0') + QByteArray(1, '\1') + Be16(3) + Be16(width) +
+                        Be16(height) + Be16(channels) + Be32(0) + Be32(255);
+    header.append(QByteArray(512 - header.size(), '\0'));
+    if (withPixels) header.append(QByteArray(width * height * channels, char(128)));
+    return header;
+}
+
+QByteArray Saved(FREE_IMAGE_FORMAT format, int bits)
+{
+    QTemporaryDir dir;
+    const QByteArray path = QFile::encodeName(dir.filePath("saved"));
+    FIBITMAP* bitmap = FreeImage_Allocate(16, 16, bits);
+    EXPECT_TRUE(FreeImage_Save(format, bitmap, path.constData(), 0));
+    FreeImage_Unload(bitmap);
+    QFile file(QFile::decodeName(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+} // namespace
+
+// Formats FreeImage decodes whole before it can tell their size: tiny files declaring huge pictures
+// are refused from their header, so nothing is decoded; sound small files of the same formats load.
+TEST_F(DamagedImages, DeclaredSizesOfWholeDecodedFormatsAreCheckedFirst)
+{
+    const QByteArray xbm = "#define b_width 60000\n#define b_height 60000\nstatic char b_bits[] = {0x00};\n";
+    const QByteArray dds =
+        QByteArray("DDS ") + Le32(124) + Le32(0x1007) + Le32(60000) + Le32(60000) + QByteArray(108, '\0');
+    const QByteArray iff = QByteArray("FORM") + Be32(40) + QByteArray("ILBM") + QByteArray("BMHD") +
+                           Be32(20) + Be16(65000) + Be16(65000) + QByteArray(16, '\0');
+    const QByteArray wbmp =
+        QByteArray(2, '\0') + QByteArray("\x83\xFF\x7F\x83\xFF\x7F", 6) + QByteArray(8, '\0');
+    const QByteArray j2k = Be16(0xFF4F) + Be16(0xFF51) + Be16(41) + Be16(0) + Be32(60000) + Be32(60000) +
+                           QByteArray(24, '\0') + Be16(3) + QByteArray(12, '\0');
+    const QByteArray pict = QByteArray(512, '\0') + Be16(0) + Be16(-30000) + Be16(-30000) + Be16(30000) +
+                            Be16(30000) + QByteArray(16, '\0');
+    struct Case
+    {
+        const char* name;
+        FREE_IMAGE_FORMAT format;
+        QByteArray bytes;
+        ImageLoadProblem problem;
+    };
+    const Case cases[] = {
+        {"580-byte SGI of 65000 x 65000", FIF_SGI, Sgi(65000, 65000, 3, false) + QByteArray(68, '\0'),
+         ImageLoadProblem::TooLarge},
+        {"SGI within the limits but 256 MB from 512 bytes", FIF_SGI, Sgi(8000, 8000, 4, false),
+         ImageLoadProblem::TooLarge},
+        {"SGI cut in its header", FIF_SGI, Sgi(4, 4, 1, false).left(7), ImageLoadProblem::Damaged},
+        {"XBM of 60000 x 60000", FIF_XBM, xbm, ImageLoadProblem::TooLarge},
+        {"XBM without a height", FIF_XBM, "#define b_width 4\n", ImageLoadProblem::Damaged},
+        {"XBM with fewer values than its size", FIF_XBM,
+         "#define b_width 16\n#define b_height 2\n{0x01,0x02}", ImageLoadProblem::Damaged},
+        {"DDS", FIF_DDS, dds, ImageLoadProblem::TooLarge},
+        {"IFF", FIF_IFF, iff, ImageLoadProblem::TooLarge},
+        {"WBMP", FIF_WBMP, wbmp, ImageLoadProblem::TooLarge},
+        {"J2K", FIF_J2K, j2k, ImageLoadProblem::TooLarge},
+        {"PICT", FIF_PICT, pict, ImageLoadProblem::TooLarge},
+        {"small SGI", FIF_SGI, Sgi(4, 3, 3, true), ImageLoadProblem::None},
+        {"small WBMP", FIF_WBMP, Saved(FIF_WBMP, 1), ImageLoadProblem::None},
+        {"small GIF", FIF_GIF, Saved(FIF_GIF, 8), ImageLoadProblem::None},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ASSERT_LT(c.bytes.size(), 1024);
+        FIBITMAP* bitmap = LoadFiBitmapU(c.format, Write("image", c.bytes), 0);
+        EXPECT_EQ(LastImageLoadProblem(), c.problem);
+        EXPECT_EQ(bitmap != nullptr, c.problem == ImageLoadProblem::None);
+        if (bitmap) FreeImage_Unload(bitmap);
+    }
+}

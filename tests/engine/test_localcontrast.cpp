@@ -2,6 +2,7 @@
 #include "engine/core/defs.h"
 #include "engine/core/dispatcher.h"
 #include "engine/core/progress.h"
+#include "engine/core/workbuffers.h"
 #include "engine/smooth/localcontrast.h"
 #include "test_tm_support.h"
 
@@ -293,6 +294,8 @@ TEST(LocalContrast, BuffersThatCannotBeHadLeaveTheDestination)
     for (Head head : {MP_calcPixelLocalContrast, MP_calcPixelMaskLocalContrast})
     {
         auto p = LcRecord(0.01f, 0.7f);
+        // A scratch block an earlier run left large enough would need no allocation.
+        MP_FreeScratchBuffer();
         rlimit old{};
         ASSERT_EQ(getrlimit(RLIMIT_AS, &old), 0);
         rlimit tight = old;

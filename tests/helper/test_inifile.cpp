@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <limits>
@@ -145,6 +147,61 @@ TEST(IniFile, KilledWritesLeaveTheOldOrTheNewFileWhole)
             const int first = read.value("g/k0").toInt();
             EXPECT_EQ(read.value("g/k199").toInt(), first) << "round " << round << ": a mixed file";
         });
+}
+
+// What saves cut short leave behind is removed at the next start: only names of our own, and only
+// when older than the process, so a save running now and another program's files stay.
+TEST(IniFile, StaleTemporariesOfOurOwnAreRemoved)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath("presets"));
+    const QDateTime start = QDateTime::currentDateTime();
+    const struct
+    {
+        const char* name;
+        bool old;
+        bool removed;
+    } cases[] = {
+        {"presets/a.ini.0123456789abcdef.new.lock", true, true},
+        {"presets/a.ini.0123456789abcdef.new", true, true},
+        {"language.ini.fedcba9876543210.check", true, true},
+        {"language.ini.fedcba9876543210.check.lock", true, true},
+        {"language.ini.00000000000000aa.new", false, false},
+        {"language.ini", true, false},
+        {"other.ini.new", true, false},
+        {"other.ini.lock", true, false},
+        {"other.ini.12345.new", true, false},
+        {"other.ini.0123456789ABCDEF.new", true, false},
+    };
+    for (const auto& c : cases)
+    {
+        const QString path = dir.filePath(c.name);
+        ASSERT_TRUE(TestSupport::WriteFile(path, "x"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(start.addSecs(c.old ? -60 : 60), QFileDevice::FileModificationTime));
+    }
+    EXPECT_EQ(RemoveStaleIniTemporaries(dir.path(), start), 4);
+    for (const auto& c : cases)
+        EXPECT_EQ(QFile::exists(dir.filePath(c.name)), !c.removed) << c.name;
+
+    // Saves killed part-way: what they left is removed, the file itself stays.
+    const QString path = dir.filePath("killed.ini");
+    int generation = 0;
+    const auto write = [&]
+    {
+        CIniFile ini(path, CIniFile::Start::Empty);
+        for (int i = 0; i < 200; ++i)
+            ini->setValue(QString("k%1").arg(i), ++generation);
+        return ini.Commit();
+    };
+    ASSERT_TRUE(write());
+    TestSupport::KillDuringWrites(
+        40, 10, [&] { write(); }, [](int) {});
+    RemoveStaleIniTemporaries(dir.path(), QDateTime::currentDateTime().addSecs(1));
+    EXPECT_TRUE(FolderEntries(dir.path()).filter(QRegularExpression("^killed\\.ini\\.")).isEmpty())
+        << FolderEntries(dir.path()).join(' ').toStdString();
+    EXPECT_TRUE(QFile::exists(path));
 }
 
 TEST(IniValues, NonFiniteNumbersCountAsMissing)

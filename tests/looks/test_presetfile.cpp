@@ -356,3 +356,33 @@ TEST_F(PresetFile, KilledOrFailedSavesKeepALoadablePreset)
     EXPECT_EQ(TestSupport::WriteWithFileSizeLimit(512, [&] { return look.SavePreset(false) ? 1 : 0; }), 0);
     EXPECT_EQ(Read(path), before);
 }
+
+// Numbers a float cannot carry are clamped once when read: the first save writes the clamped number
+// and every later save the same text.
+TEST_F(PresetFile, OutOfRangeValuesSettleOnTheFirstSave)
+{
+    const struct
+    {
+        const char* stored;
+        const char* saved;
+    } cases[] = {
+        {"2147483750", "4278583296"}, // read signed, clamped to -16384.000
+        {"2147483647", "16384000"},   {"16384001", "16384000"},     {"16384000", "16384000"},
+        {"16383999", "16383999"},     {"4278583295", "4278583296"}, // -16384.001
+        {"4294967295", "4294967295"},                               // -0.001
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.stored);
+        Write("big.ini", QByteArray("[Operator_000000]\nKernel=MP_calcPixelSharpen\nParameter_0\\eType=0\n"
+                                    "Parameter_0\\pfValues\\size=1\nParameter_0\\pfValues\\1\\uiValue=") +
+                             c.stored + "\n");
+        ASSERT_TRUE(Load(Path("big.ini")).SavePresetTo(Path("once.ini"), false));
+        EXPECT_EQ(QSettings(Path("once.ini"), QSettings::IniFormat)
+                      .value("Operator_000000/Parameter_0/pfValues/1/uiValue")
+                      .toString(),
+                  c.saved);
+        ASSERT_TRUE(Load(Path("once.ini")).SavePresetTo(Path("twice.ini"), false));
+        EXPECT_EQ(Read(Path("twice.ini")), Read(Path("once.ini")));
+    }
+}

@@ -378,3 +378,31 @@ TEST_F(History, ClearingRestartsTheNumberingAtOne)
     EXPECT_EQ(Index(), 1);
     EXPECT_EQ(EntryFiles(), QStringList({"hist_000000001.ini"}));
 }
+
+// The index is outside input: a huge one is neither walked number by number nor overflowed, and
+// one below the entries present never overwrites them.
+TEST_F(History, ADamagedIndexFollowsTheEntriesPresent)
+{
+    const QString project = ExistingFile("p.velorinProject");
+    const struct
+    {
+        int index;
+        int next;
+    } cases[] = {{2147483647, 4}, {999999999, 4}, {0, 4}, {-7, 4}, {9, 10}};
+    for (const auto& c : cases)
+    {
+        window->clearHistoryFolder();
+        WriteEntry(1, ProjectKeys(ExistingFile("a.velorinProject")));
+        WriteEntry(3, ProjectKeys(ExistingFile("b.velorinProject")));
+        SetIndex(c.index);
+        window->setProjectPath(project);
+        window->addHistoryEntry(true);
+        EXPECT_EQ(Index(), c.next) << c.index;
+        EXPECT_TRUE(QFile::exists(Entry(1))) << c.index;
+        EXPECT_TRUE(QFile::exists(Entry(3))) << c.index;
+        EXPECT_TRUE(QFile::exists(Entry(c.next))) << c.index;
+        QStringList projects;
+        window->CreateHistoryLists(&projects, nullptr, true, false, true);
+        EXPECT_EQ(projects, QStringList({Entry(1), Entry(3), Entry(c.next)})) << c.index;
+    }
+}

@@ -7,6 +7,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -459,4 +460,38 @@ TEST(AddonInformation, ListsStatesAndPendingChanges)
                         "<font color=\"#5fbf5f\">neu.dvaddon - Aktivierung</font><br/><br/>"
                         "<font color=\"#bf5f5f\">weg.dvaddon - Deaktivierung</font><br/><br/>");
     EXPECT_NE(AddonInformationText(SAddonTable(), {"neu.dvaddon"}, {}).indexOf("NEUSTART"), -1);
+}
+
+// An update that fails or is cut short never leaves the installed add-on inactive: a folder in the
+// way stops it before any file is replaced, and one killed part-way is finished at the next start.
+TEST_F(AddonTest, AnUpdateStoppedPartWayLeavesAWorkingAddon)
+{
+    const QString path = package();
+    ASSERT_EQ(import(path).outcome, EAddonImport::Imported) << m_log.str();
+    const QByteArray oldWarm = Read(addons() + "settings/film_warm.ini");
+
+    Write(m_dir.path() + "/package/presets/film_warm.ini", "[General]\nwarm=22\n");
+    Write(m_dir.path() + "/package/textures/grain.dat", QByteArray(700, 'h'));
+    Write(m_dir.path() + "/package/textures/new.dat", QByteArray(10, 'n'));
+    ASSERT_TRUE(QDir().mkpath(addons() + "textures/new.dat/in_the_way"));
+    EXPECT_EQ(import(path).outcome, EAddonImport::Failed);
+    EXPECT_EQ(Read(addons() + "settings/film_warm.ini"), oldWarm);
+    EXPECT_EQ(Read(addons() + "textures/grain.dat"), QByteArray(600, 'g'));
+    EXPECT_TRUE(filesUnder(addons()).filter(".importing").isEmpty());
+    EXPECT_TRUE(scan().isAddonActive(0)) << m_log.str();
+
+    // Killed after the first file of the update was put in place.
+    ASSERT_TRUE(QDir(addons() + "textures/new.dat").removeRecursively());
+    struct Killed
+    {
+    };
+    SetAddonFileReplacedHook([] { throw Killed(); });
+    EXPECT_THROW(import(path), Killed);
+    SetAddonFileReplacedHook(nullptr);
+    const SAddonTable table = scan();
+    EXPECT_TRUE(table.isAddonActive(0)) << m_log.str();
+    EXPECT_EQ(Read(addons() + "textures/grain.dat"), QByteArray(700, 'h'));
+    EXPECT_EQ(Read(addons() + "textures/new.dat"), QByteArray(10, 'n'));
+    EXPECT_EQ(Read(addons() + "settings/film_warm.ini"), "[General]\nwarm=22\n");
+    EXPECT_TRUE(filesUnder(addons()).filter(QRegularExpression("\\.(importing|pending)$")).isEmpty());
 }

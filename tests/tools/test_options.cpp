@@ -337,3 +337,36 @@ TEST(OptionValuesTest, ExportExampleNameAndAllowedCharacters)
     EXPECT_EQ(v.exportPrefix, QStringLiteral("__x"));
     EXPECT_EQ(v.exportSuffix, QStringLiteral("Az09-+()_ #_"));
 }
+
+// Stored weights the sliders cannot show settle on the first save: the next read and save write
+// the same text.
+TEST_F(OptionsTest, StoredWeightsSettleOnTheFirstSave)
+{
+    const float weights[][3] = {{0.2125f, 0.7154f, 0.0721f}, {0.588f, 0.3f, 0.112f}, {0.5f, 0.5f, 0.5f},
+                                {0.0f, 0.0f, 0.0f},          {0.01f, 0.97f, 0.02f},  {7.0f, -3.0f, 0.4f}};
+    const auto text = []
+    {
+        const QSettings file(OptionsModel::filePath(), QSettings::IniFormat);
+        return QStringList{file.value("luminance/r").toString(), file.value("luminance/g").toString(),
+                           file.value("luminance/b").toString()};
+    };
+    for (const auto& w : weights)
+    {
+        SCOPED_TRACE(testing::Message() << w[0] << " " << w[1] << " " << w[2]);
+        QFile::remove(OptionsModel::filePath());
+        writeFactoryFile();
+        {
+            QSettings settings(OptionsModel::filePath(), QSettings::IniFormat);
+            settings.setValue("luminance/preset", 0);
+            settings.setValue("luminance/r", w[0]);
+            settings.setValue("luminance/g", w[1]);
+            settings.setValue("luminance/b", w[2]);
+        }
+        m_model.readOptions();
+        m_model.apply();
+        const QStringList first = text();
+        m_model.readOptions();
+        m_model.apply();
+        EXPECT_EQ(text(), first);
+    }
+}

@@ -345,3 +345,34 @@ TEST_F(UserTextureFiles, DatabaseNamesAndFailures)
     EXPECT_EQ(UT::ReadDatabase(tdb, user(), m_ignore), 0);
     EXPECT_EQ(placeFiles(), 0);
 }
+
+// An import stopped before every new place is in: each place the database holds is old or new,
+// never gone, and a place it does not hold stays until the import is whole.
+TEST_F(UserTextureFiles, AnImportStoppedPartWayLosesNoPlace)
+{
+    writePlace(1, 0x1111);
+    writePlace(2, 0x2222);
+    writePlace(7, 0x7777);
+    const QString tdb = user() + "set.tdb";
+    ASSERT_EQ(UT::WriteDatabase(
+                  tdb, user(), [](int place) { return place != 7; }, m_ignore),
+              0);
+    writePlace(1, 0x0101);
+    writePlace(2, 0x0202);
+    const QByteArray oldTwo = ReadAll(UT::PlaceFile(user(), 2));
+
+    // The new place 2 vanishes once written, as when the import is killed before it is moved in.
+    const UT::Report lose = [&](float done)
+    {
+        if (done >= 1.0f) QFile::remove(UT::PlaceFile(user(), 2) + ".loading");
+    };
+    EXPECT_EQ(UT::ReadDatabase(tdb, user(), lose), -1);
+    EXPECT_EQ(ReadAll(UT::PlaceFile(user(), 2)), oldTwo);
+    EXPECT_TRUE(QFile::exists(UT::PlaceFile(user(), 1)));
+    EXPECT_TRUE(QFile::exists(UT::PlaceFile(user(), 7)));
+
+    ASSERT_EQ(UT::ReadDatabase(tdb, user(), m_ignore), 0);
+    EXPECT_NE(ReadAll(UT::PlaceFile(user(), 2)), oldTwo);
+    EXPECT_FALSE(QFile::exists(UT::PlaceFile(user(), 7)));
+    EXPECT_EQ(placeFiles(), 2);
+}

@@ -1,0 +1,266 @@
+#include "document/imageheader.h"
+
+#include <FreeImage.h>
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cstring>
+
+namespace
+{
+class Bytes
+{
+public:
+    explicit Bytes(const QByteArray& bytes) : m_bytes(bytes) {}
+    bool Has(qsizetype offset, qsizetype count) const
+    {
+        return offset >= 0 && count >= 0 && offset <= m_bytes.size() - count;
+    }
+    std::uint32_t U8(qsizetype at) const { return std::uint8_t(m_bytes[at]); }
+    std::uint32_t Be16(qsizetype at) const { return U8(at) << 8 | U8(at + 1); }
+    std::uint32_t Be32(qsizetype at) const { return Be16(at) << 16 | Be16(at + 2); }
+    std::uint32_t Le16(qsizetype at) const { return U8(at) | U8(at + 1) << 8; }
+    std::uint32_t Le32(qsizetype at) const { return Le16(at) | Le16(at + 2) << 16; }
+    bool Tag(qsizetype at, const char* tag) const
+    {
+        const qsizetype n = qsizetype(std::strlen(tag));
+        return Has(at, n) && std::equal(tag, tag + n, m_bytes.constData() + at);
+    }
+    qsizetype Size() const { return m_bytes.size(); }
+    const QByteArray& Raw() const { return m_bytes; }
+
+private:
+    const QByteArray& m_bytes;
+};
+
+DeclaredSizeRead Sized(SDeclaredSize* size, std::uint64_t w, std::uint64_t h, std::uint64_t bits)
+{
+    size->width = w;
+    size->height = h;
+    size->bitsPerPixel = std::max<std::uint64_t>(1, bits);
+    return DeclaredSizeRead::Read;
+}
+
+DeclaredSizeRead Sgi(const Bytes& b, SDeclaredSize* size)
+{
+    if (!b.Has(0, 12) || b.Be16(0) != 474) return DeclaredSizeRead::Unreadable;
+    const std::uint32_t bytesPerChannel = b.U8(3);
+    const std::uint32_t dimension = b.Be16(4);
+    const std::uint64_t height = dimension == 1 ? 1 : b.Be16(8);
+    const std::uint64_t channels = dimension == 3 ? std::max<std::uint32_t>(1, b.Be16(10)) : 1;
+    return Sized(size, b.Be16(6), height, channels * std::max<std::uint32_t>(1, bytesPerChannel) * 8);
+}
+
+DeclaredSizeRead Xbm(const Bytes& b, SDeclaredSize* size)
+{
+    static const QRegularExpression define(QStringLiteral("#define\\s+\\S*?_?(width|height)\\s+(\\d+)"));
+    std::uint64_t width = 0, height = 0;
+    bool haveWidth = false, haveHeight = false;
+    const QString text = QString::fromLatin1(b.Raw());
+    for (auto it = define.globalMatch(text); it.hasNext();)
+    {
+        const QRegularExpressionMatch m = it.next();
+        bool ok = false;
+        const std::uint64_t value = m.captured(2).toULongLong(&ok);
+        if (!ok) return DeclaredSizeRead::Unreadable;
+        if (m.captured(1) == QLatin1String("width") && !haveWidth)
+            width = value, haveWidth = true;
+        else if (m.captured(1) == QLatin1String("height") && !haveHeight)
+            height = value, haveHeight = true;
+    }
+    if (!haveWidth || !haveHeight) return DeclaredSizeRead::Unreadable;
+    // FreeImage reads values until it has the picture's bytes, past the end of a file that holds
+    // fewer: such a file never finishes, so it counts as damaged.
+    const std::uint64_t needed = (width + 7) / 8 * height;
+    std::uint64_t values = 0;
+    for (qsizetype at = b.Raw().indexOf("0x"); at >= 0 && values < needed; at = b.Raw().indexOf("0x", at + 2))
+        ++values;
+    size->complete = values >= needed;
+    return Sized(size, width, height, 8);
+}
+
+// WBMP's numbers are 7 bits a byte, the high bit saying another byte follows.
+bool MultiByte(const Bytes& b, qsizetype* at, std::uint64_t* value)
+{
+    *value = 0;
+    for (int n = 0; n < 5; ++n)
+    {
+        if (!b.Has(*at, 1)) return false;
+        const std::uint32_t c = b.U8((*at)++);
+        *value = (*value << 7) | (c & 0x7F);
+        if (!(c & 0x80)) return true;
+    }
+    return false;
+}
+
+DeclaredSizeRead Wbmp(const Bytes& b, SDeclaredSize* size)
+{
+    qsizetype at = 0;
+    std::uint64_t type = 0, width = 0, height = 0;
+    if (!MultiByte(b, &at, &type) || !b.Has(at, 1)) return DeclaredSizeRead::Unreadable;
+    const std::uint32_t fixed = b.U8(at++);
+    // Extension headers: each a run of bytes with the high bit set, ended by one without.
+    for (bool more = fixed & 0x80; more;)
+    {
+        if (!b.Has(at, 1)) return DeclaredSizeRead::Unreadable;
+        more = b.U8(at++) & 0x80;
+    }
+    if (!MultiByte(b, &at, &width) || !MultiByte(b, &at, &height)) return DeclaredSizeRead::Unreadable;
+    return Sized(size, width, height, 8);
+}
+
+DeclaredSizeRead Dds(const Bytes& b, SDeclaredSize* size)
+{
+    if (!b.Tag(0, "DDS ") || !b.Has(0, 20)) return DeclaredSizeRead::Unreadable;
+    return Sized(size, b.Le32(16), b.Le32(12), 32);
+}
+
+// An IFF picture's size stands in its BMHD chunk.
+DeclaredSizeRead Iff(const Bytes& b, SDeclaredSize* size)
+{
+    if (!b.Tag(0, "FORM") || !b.Has(0, 12)) return DeclaredSizeRead::Unreadable;
+    for (qsizetype at = 12; b.Has(at, 8);)
+    {
+        const std::uint64_t length = b.Be32(at + 4);
+        if (b.Tag(at, "BMHD"))
+        {
+            if (!b.Has(at + 8, 4)) break;
+            return Sized(size, b.Be16(at + 8), b.Be16(at + 10), 32);
+        }
+        const std::uint64_t next = std::uint64_t(at) + 8 + length + (length & 1);
+        if (next > std::uint64_t(b.Size())) break;
+        at = qsizetype(next);
+    }
+    return DeclaredSizeRead::Unreadable;
+}
+
+// MNG: the frame size of MHDR and every embedded picture header found; the largest counts.
+DeclaredSizeRead Mng(const Bytes& b, SDeclaredSize* size)
+{
+    if (!b.Has(0, 8)) return DeclaredSizeRead::Unreadable;
+    std::uint64_t width = 0, height = 0;
+    bool found = false;
+    for (qsizetype at = 8; b.Has(at, 8);)
+    {
+        const std::uint64_t length = b.Be32(at);
+        if ((b.Tag(at + 4, "MHDR") || b.Tag(at + 4, "IHDR") || b.Tag(at + 4, "JHDR")) && b.Has(at + 8, 8))
+        {
+            width = std::max<std::uint64_t>(width, b.Be32(at + 8));
+            height = std::max<std::uint64_t>(height, b.Be32(at + 12));
+            found = true;
+        }
+        const std::uint64_t next = std::uint64_t(at) + 12 + length;
+        if (next > std::uint64_t(b.Size())) break;
+        at = qsizetype(next);
+    }
+    return found ? Sized(size, width, height, 64) : DeclaredSizeRead::Unreadable;
+}
+
+// A JPEG 2000 code stream: the SIZ marker segment right after SOC.
+DeclaredSizeRead J2k(const Bytes& b, qsizetype at, SDeclaredSize* size)
+{
+    if (!b.Has(at, 42) || b.Be16(at) != 0xFF4F || b.Be16(at + 2) != 0xFF51)
+        return DeclaredSizeRead::Unreadable;
+    const qsizetype siz = at + 4;
+    const std::uint64_t xs = b.Be32(siz + 4), ys = b.Be32(siz + 8);
+    const std::uint64_t xo = b.Be32(siz + 12), yo = b.Be32(siz + 16);
+    if (xo > xs || yo > ys) return DeclaredSizeRead::Unreadable;
+    const std::uint64_t components = std::max<std::uint32_t>(1, b.Be16(siz + 36));
+    return Sized(size, xs - xo, ys - yo, components * 16);
+}
+
+// JP2: the boxes up to the code stream; its SIZ segment gives the size.
+DeclaredSizeRead Jp2(const Bytes& b, SDeclaredSize* size)
+{
+    for (qsizetype at = 0; b.Has(at, 8);)
+    {
+        std::uint64_t length = b.Be32(at);
+        qsizetype header = 8;
+        if (length == 1)
+        {
+            if (!b.Has(at, 16) || b.Be32(at + 8) != 0) return DeclaredSizeRead::Unreadable;
+            length = b.Be32(at + 12);
+            header = 16;
+        }
+        if (b.Tag(at + 4, "jp2c")) return J2k(b, at + header, size);
+        if (length == 0 || length < std::uint64_t(header)) break;
+        const std::uint64_t next = std::uint64_t(at) + length;
+        if (next > std::uint64_t(b.Size())) break;
+        at = qsizetype(next);
+    }
+    return DeclaredSizeRead::Unreadable;
+}
+
+// PICT: a 512-byte preamble, the picture's byte count, then its frame (top, left, bottom, right).
+DeclaredSizeRead Pict(const Bytes& b, SDeclaredSize* size)
+{
+    if (!b.Has(512, 10)) return DeclaredSizeRead::Unreadable;
+    const auto s16 = [&](qsizetype at) { return std::int64_t(std::int16_t(std::uint16_t(b.Be16(at)))); };
+    const std::int64_t top = s16(514), left = s16(516), bottom = s16(518), right = s16(520);
+    if (bottom < top || right < left) return DeclaredSizeRead::Unreadable;
+    return Sized(size, std::uint64_t(right - left), std::uint64_t(bottom - top), 32);
+}
+
+// GIF: the logical screen, and the first image's own rectangle when the head holds it.
+DeclaredSizeRead Gif(const Bytes& b, SDeclaredSize* size)
+{
+    if (!b.Has(0, 13) || !b.Tag(0, "GIF")) return DeclaredSizeRead::Unreadable;
+    std::uint64_t width = b.Le16(6), height = b.Le16(8);
+    qsizetype at = 13 + ((b.U8(10) & 0x80) ? 3 * (qsizetype(2) << (b.U8(10) & 7)) : 0);
+    while (b.Has(at, 1))
+    {
+        const std::uint32_t block = b.U8(at);
+        if (block == 0x2C)
+        {
+            if (!b.Has(at, 10)) break;
+            width = std::max<std::uint64_t>(width, b.Le16(at + 1) + std::uint64_t(b.Le16(at + 5)));
+            height = std::max<std::uint64_t>(height, b.Le16(at + 3) + std::uint64_t(b.Le16(at + 7)));
+            break;
+        }
+        if (block != 0x21 || !b.Has(at, 2)) break;
+        at += 2;
+        while (b.Has(at, 1) && b.U8(at) != 0)
+            at += 1 + qsizetype(b.U8(at));
+        ++at;
+    }
+    return Sized(size, width, height, 32);
+}
+} // namespace
+
+qint64 DeclaredSizeBytesNeeded(int format, qint64 fileBytes)
+{
+    return format == FIF_XBM ? fileBytes : std::min(fileBytes, kDeclaredSizeHeaderBytes);
+}
+
+DeclaredSizeRead ReadDeclaredSize(int format, const QByteArray& head, SDeclaredSize* size)
+{
+    const Bytes b(head);
+    switch (format)
+    {
+    case FIF_SGI:
+        return Sgi(b, size);
+    case FIF_XBM:
+        return Xbm(b, size);
+    case FIF_WBMP:
+        return Wbmp(b, size);
+    case FIF_DDS:
+        return Dds(b, size);
+    case FIF_IFF:
+        return Iff(b, size);
+    case FIF_MNG:
+        return Mng(b, size);
+    case FIF_J2K:
+        return J2k(b, 0, size);
+    case FIF_JP2:
+        return Jp2(b, size);
+    case FIF_PICT:
+        return Pict(b, size);
+    case FIF_GIF:
+        return Gif(b, size);
+    case FIF_KOALA:
+        return Sized(size, 320, 200, 32);
+    default:
+        return DeclaredSizeRead::NotOurs;
+    }
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <cstdint>
+
+// The picture size a file declares, for the formats FreeImage decodes whole before it can tell
+// their size. The loader checks it against its limits before a single pixel is decoded.
+struct SDeclaredSize
+{
+    std::uint64_t width = 0;
+    std::uint64_t height = 0;
+    std::uint64_t bitsPerPixel = 32;
+    // False when the file holds less than its header declares and the decoder would not end.
+    bool complete = true;
+};
+
+enum class DeclaredSizeRead
+{
+    Read,       // `size` holds what the header declares
+    Unreadable, // the format is ours to read, but the header is damaged or cut off
+    NotOurs,    // FreeImage answers for this format itself
+};
+
+// The bytes ReadDeclaredSize needs of a file: its first kDeclaredSizeHeaderBytes, or for XBM, whose values
+// are counted, the whole file.
+constexpr qint64 kDeclaredSizeHeaderBytes = 64 * 1024;
+qint64 DeclaredSizeBytesNeeded(int format, qint64 fileBytes);
+
+// Reads the declared size of a file of FreeImage format `format` from its first bytes `head`.
+DeclaredSizeRead ReadDeclaredSize(int format, const QByteArray& head, SDeclaredSize* size);

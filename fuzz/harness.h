@@ -1,0 +1,23 @@
+#pragma once
+
+// One harness per reader of outside input. A harness defines FuzzSeeds and FuzzOne; harness_main.cpp
+// turns it into a libFuzzer target (-DVELORIN_FUZZ=ON with clang) or, in the normal build, into a
+// program that runs it over its seeds and the reproducers of faults once found.
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+// Inputs made by the program's own writers: the starting corpus.
+std::vector<QByteArray> FuzzSeeds();
+// Reads one input as the program reads such a file, and checks what must hold for any input.
+void FuzzOne(const QByteArray& input);
+
+// A scratch folder of this process, with a trailing slash; FuzzOne may leave files in it.
+QString FuzzFolder();
+// Writes bytes to a file of the scratch folder and returns its path.
+QString FuzzWrite(const QString& name, const QByteArray& bytes);
+QByteArray FuzzRead(const QString& path);
+// A property every input must keep; a broken one aborts, which the fuzzer reports as a finding.
+void FuzzCheck(bool holds, const char* what);

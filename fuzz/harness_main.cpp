@@ -1,0 +1,128 @@
+#include "fuzz/harness.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace
+{
+// Both live until the process ends: a fuzzer never returns, and destroying the application among
+// the exit handlers, after Qt's own statics, would crash.
+QTemporaryDir* g_home = nullptr;
+QApplication* g_application = nullptr;
+
+void Initialise()
+{
+    if (g_application) return;
+    // The readers find the per-user folder under HOME: a private one, so no input touches the
+    // developer's files.
+    g_home = new QTemporaryDir;
+    qputenv("HOME", QFile::encodeName(g_home->path()));
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "fuzz";
+    static char* argv[] = {name, nullptr};
+    g_application = new QApplication(argc, argv);
+    QDir().mkpath(FuzzFolder());
+}
+} // namespace
+
+QString FuzzFolder()
+{
+    return g_home->path() + QStringLiteral("/scratch/");
+}
+
+QString FuzzWrite(const QString& name, const QByteArray& bytes)
+{
+    const QString path = FuzzFolder() + name;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        FuzzCheck(false, "the scratch folder takes a file");
+    return path;
+}
+
+QByteArray FuzzRead(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void FuzzCheck(bool holds, const char* what)
+{
+    if (holds) return;
+    std::fprintf(stderr, "fuzz: does not hold: %s\n", what);
+    std::fflush(stderr);
+    std::abort();
+}
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    Initialise();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    Initialise();
+    FuzzOne(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+    return 0;
+}
+
+#ifndef VELORIN_FUZZER
+// Without libFuzzer: `<harness> --write-seeds DIR` writes the seeds as files for a fuzzing run;
+// `<harness> [FILE|DIR ...]` runs the seeds and then every file named or found below the folders.
+int main(int argc, char** argv)
+{
+    Initialise();
+    const std::vector<QByteArray> seeds = FuzzSeeds();
+    if (argc == 3 && QByteArray(argv[1]) == "--write-seeds")
+    {
+        const QString folder = QString::fromLocal8Bit(argv[2]);
+        QDir().mkpath(folder);
+        for (std::size_t i = 0; i < seeds.size(); ++i)
+        {
+            QFile file(folder + QStringLiteral("/seed_%1").arg(i, 3, 10, QLatin1Char('0')));
+            if (!file.open(QIODevice::WriteOnly) || file.write(seeds[i]) != seeds[i].size()) return 1;
+        }
+        std::printf("%zu seeds written to %s\n", seeds.size(), argv[2]);
+        return 0;
+    }
+    int runs = 0;
+    for (const QByteArray& seed : seeds)
+    {
+        FuzzOne(seed);
+        ++runs;
+    }
+    for (int a = 1; a < argc; ++a)
+    {
+        const QString path = QString::fromLocal8Bit(argv[a]);
+        QStringList files;
+        if (QFileInfo(path).isDir())
+        {
+            QDirIterator it(path, QDir::Files, QDirIterator::Subdirectories);
+            while (it.hasNext())
+                files << it.next();
+            files.sort();
+        }
+        else
+            files << path;
+        for (const QString& file : files)
+        {
+            std::printf("input %s\n", QFile::encodeName(file).constData());
+            std::fflush(stdout);
+            FuzzOne(FuzzRead(file));
+            ++runs;
+        }
+    }
+    std::printf("%d inputs read\n", runs);
+    g_home->remove();
+    return 0;
+}
+#endif

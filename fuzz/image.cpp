@@ -1,0 +1,85 @@
+// Image files of every format the loader takes. The first byte picks the file's extension (formats
+// FreeImage cannot tell by their bytes are found by it); the rest is the file.
+#include "fuzz/harness.h"
+
+#include "document/imagefile.h"
+
+#include <FreeImage.h>
+
+namespace
+{
+const char* const kExtensions[] = {"bmp",  "png", "jpg", "tif", "gif",  "ppm", "pgm", "tga", "sgi", "xbm",
+                                   "xpm",  "pcx", "ico", "psd", "hdr",  "exr", "j2k", "jp2", "dds", "iff",
+                                   "wbmp", "pct", "ras", "pfm", "webp", "mng", "koa", "cut"};
+constexpr int kExtensionCount = int(sizeof(kExtensions) / sizeof(kExtensions[0]));
+constexpr double kSmallFileDecodedBytes = 200.0 * 1024 * 1024;
+
+QByteArray Saved(FREE_IMAGE_FORMAT format, int bits)
+{
+    FIBITMAP* bitmap = FreeImage_Allocate(12, 8, bits);
+    if (bits == 24)
+        for (unsigned y = 0; y < 8; ++y)
+        {
+            BYTE* row = FreeImage_GetScanLine(bitmap, int(y));
+            for (unsigned x = 0; x < 36; ++x)
+                row[x] = BYTE(x * 7 + y * 29);
+        }
+    FIMEMORY* memory = FreeImage_OpenMemory();
+    QByteArray bytes;
+    if (FreeImage_SaveToMemory(format, bitmap, memory, 0))
+    {
+        BYTE* data = nullptr;
+        DWORD size = 0;
+        FreeImage_AcquireMemory(memory, &data, &size);
+        bytes = QByteArray(reinterpret_cast<const char*>(data), qsizetype(size));
+    }
+    FreeImage_CloseMemory(memory);
+    FreeImage_Unload(bitmap);
+    return bytes;
+}
+
+int ExtensionIndex(const char* extension)
+{
+    for (int i = 0; i < kExtensionCount; ++i)
+        if (QByteArray(kExtensions[i]) == extension) return i;
+    return 0;
+}
+} // namespace
+
+std::vector<QByteArray> FuzzSeeds()
+{
+    const struct
+    {
+        FREE_IMAGE_FORMAT format;
+        int bits;
+        const char* extension;
+    } kinds[] = {{FIF_BMP, 24, "bmp"}, {FIF_PNG, 24, "png"},    {FIF_JPEG, 24, "jpg"},  {FIF_TIFF, 24, "tif"},
+                 {FIF_GIF, 8, "gif"},  {FIF_PPMRAW, 24, "ppm"}, {FIF_TARGA, 24, "tga"}, {FIF_J2K, 24, "j2k"},
+                 {FIF_JP2, 24, "jp2"}, {FIF_WBMP, 1, "wbmp"},   {FIF_XPM, 24, "xpm"},   {FIF_ICO, 24, "ico"},
+                 {FIF_PFM, 24, "pfm"}};
+    std::vector<QByteArray> seeds;
+    for (const auto& kind : kinds)
+    {
+        const QByteArray file = Saved(kind.format, kind.bits);
+        if (!file.isEmpty()) seeds.push_back(QByteArray(1, char(ExtensionIndex(kind.extension))) + file);
+    }
+    return seeds;
+}
+
+void FuzzOne(const QByteArray& input)
+{
+    if (input.isEmpty()) return;
+    const QByteArray file = input.mid(1);
+    const QString path = FuzzWrite(QStringLiteral("image.") +
+                                       QLatin1String(kExtensions[std::uint8_t(input[0]) % kExtensionCount]),
+                                   file);
+    const int format = FindReadableFormat(path);
+    if (format == FIF_UNKNOWN) return;
+    FIBITMAP* bitmap = LoadFiBitmapU(format, path, 0);
+    if (!bitmap) return;
+    const double bytes = double(FreeImage_GetWidth(bitmap)) * double(FreeImage_GetHeight(bitmap)) *
+                         double(FreeImage_GetBPP(bitmap)) / 8.0;
+    FuzzCheck(file.size() >= 1024 || bytes <= kSmallFileDecodedBytes,
+              "a file under 1 KB decodes below 200 MB");
+    FreeImage_Unload(bitmap);
+}
