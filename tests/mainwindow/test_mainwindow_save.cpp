@@ -521,12 +521,16 @@ TEST(PluginJob, ImagesComeByTheirNumberAndValuesArePlainText)
     EXPECT_EQ(job.sourcePath, "C:/doc/");
     EXPECT_EQ(job.sourceApplication, "Light&room");
 
-    WriteText(dir.filePath("Data.lif"), "<General><ImageCount>999999</ImageCount><SourcePath>NA</SourcePath>"
-                                        "<Image9999>z.ppm</Image9999></General>");
+    WriteText(dir.filePath("Data.lif"), "<General><ImageCount>999999</ImageCount><ImportPath>C:\\in</ImportPath>"
+                                        "<SourcePath>NA</SourcePath><Image9999>z.ppm</Image9999></General>");
     const SPluginJob capped = ReadPluginJob(dir.filePath("Data.lif"));
     EXPECT_EQ(capped.imageCount, kPluginJobMaxImages);
     EXPECT_EQ(capped.imagePaths.size(), 1);
     EXPECT_TRUE(capped.sourcePath.isEmpty());
+
+    // Without an import folder there is nowhere an image may come from.
+    WriteText(dir.filePath("Data.lif"), "<General><ImageCount>2</ImageCount><Image0000>a.ppm</Image0000></General>");
+    EXPECT_TRUE(ReadPluginJob(dir.filePath("Data.lif")).imagePaths.isEmpty());
 
     const SPluginJob missing = ReadPluginJob(dir.filePath("none.lif"));
     EXPECT_TRUE(missing.imagePaths.isEmpty());
