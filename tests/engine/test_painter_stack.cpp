@@ -266,6 +266,7 @@ TEST(PainterLayers, FullMaskEdgeValues)
         std::uint16_t mask;  // mask value everywhere
         int expected;        // each channel; -1: the reference
     };
+    TmTest::Engine(3); // fills the fourth-root table
     const int expose0 = static_cast<int>(MP_QuadRootTable[65] * 65535.0f);
     const Case cases[] = {
         {"OriginalBlend keeps 1/16384 of the look", 0, 65535, 0, 65535, 65535 >> 14},
@@ -279,7 +280,6 @@ TEST(PainterLayers, FullMaskEdgeValues)
          static_cast<int>(std::pow(0.999f * 32768.0f / 65535.0f, 4.0f) * 65535.0f)},
         {"ColorIntensity_Neg on grey", 4, 20000, 0, 65535, 20000},
     };
-    TmTest::Engine(3);
     for (const Case& c : cases)
     {
         Scene s(6, 4, 6, 4);
