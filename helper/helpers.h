@@ -162,6 +162,12 @@ inline bool IsPointDifferent(const QPointF& a, const QPointF& b)
 // Degrees counter-clockwise on screen (y grows downwards), in [0, 360).
 float AngleOfLineDeg(const QPointF& p, const QPointF& q);
 
+// Both coordinates of the point are at least those of the other.
+inline bool IsPointAtLeast(const QPoint& point, const QPoint& other)
+{
+    return point.x() >= other.x() && point.y() >= other.y();
+}
+
 inline bool IsPointInSize(const QPoint& point, const QSize& size)
 {
     return point.x() >= 0 && point.x() <= size.width() - 1 && point.y() >= 0 &&

@@ -6,6 +6,8 @@
 
 #include "helper/exceptions.h"
 
+#include <QMetaType>
+#include <QPoint>
 #include <QSize>
 
 #include <cstdint>
@@ -158,8 +160,24 @@ public:
 // One 16-bit sample per pixel: masks and weights.
 class CMono16Buffer : public CImageBuffer<unsigned short, 1>
 {
+public:
+    struct SPixel
+    {
+        unsigned short value = 0;
+    };
+    // The sample at the point; 0 outside the buffer (and for an empty one).
+    SPixel GetPixel(const QPoint& point)
+    {
+        const unsigned short* data = this->GetData();
+        if (!data || point.x() < 0 || point.y() < 0 || point.x() >= m_nWidth || point.y() >= m_nHeight)
+            return {};
+        return {data[static_cast<std::size_t>(point.y()) * static_cast<std::size_t>(m_nWidth) +
+                     static_cast<std::size_t>(point.x())]};
+    }
 };
 } // namespace Helper
+
+Q_DECLARE_METATYPE(Helper::CMono16Buffer::SPixel)
 
 // A non-owning view of 16-bit pixel data; the channel layout is that of the buffer it points into.
 struct SImageView16
