@@ -7426,4 +7426,56 @@
         <translation>Zeigt nur die Gruppe „%1“.</translation>
     </message>
 </context>
+<context>
+    <name>CRawModuleControls</name>
+    <message>
+        <source>tooltip Raw Adjust Window Group Defaults</source>
+        <translation>Setzt alle Einstellungen dieses Bereichs auf die Standardwerte zurück.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window No Presets Available</source>
+        <translation>Zeigt, ob dieser Bereich Standardwerte oder eigene Einstellungen hat; für ihn gibt es keine Vorgaben.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window List Of Section Presets</source>
+        <translation>Wählt eine Vorgabe für diesen Bereich.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleColorPicker</name>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Pipette</source>
+        <translation>Nimmt den Weißabgleich von einer neutralen Stelle im Vorschaubild.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Zurücksetzen</source>
+        <translation>Setzt die Farbe des Weißabgleichs zurück.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleRotatePicker</name>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker</source>
+        <translation>Ziehen Sie im Vorschaubild eine Linie entlang des Horizonts; das Bild wird danach ausgerichtet.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker Rotate-Circle</source>
+        <translation>Zeigt beim Drehen einen Kreis mit dem Winkel.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleGridControl</name>
+    <message>
+        <source>tooltip Raw Adjust Window Grid</source>
+        <translation>Blendet ein Raster über dem Vorschaubild ein.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Grid Size</source>
+        <translation>Abstand der Rasterlinien.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Grid Visibility</source>
+        <translation>Deckkraft der Rasterlinien.</translation>
+    </message>
+</context>
 </TS>
