@@ -1,16 +1,19 @@
 // The RAW development: the brilliance blend on a 24-megapixel RGB48 picture next to cv::addWeighted,
 // the mask geometry's channel copies (a 16-bit mask into RGB48 and back) next to cv::merge and
-// cv::extractChannel, and a chain of ten steps on a 12-megapixel picture at one and at all threads.
+// cv::extractChannel, the preview's viewing brightness on a full-HD ARGB32 overlay next to cv::LUT,
+// and a chain of ten steps on a 12-megapixel picture at one and at all threads.
 // The ratio table sets the engine against OpenCV and the chain at all threads against one thread.
 
 #include "bench/bench_common.h"
 #include "engine/core/settings.h"
+#include "engine/raw/brightness.h"
 #include "engine/raw/chain.h"
 
 #include <benchmark/benchmark.h>
 
 #ifdef VELORIN_BENCH_OPENCV
 #include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
 #endif
 
 #include <cstdint>
@@ -22,6 +25,7 @@ namespace
 {
 constexpr int kWidth = 6000, kHeight = 4000;
 constexpr int kChainWidth = 4000, kChainHeight = 3000;
+constexpr int kViewWidth = 1920, kViewHeight = 1080;
 
 struct Fixture
 {
@@ -32,10 +36,13 @@ struct Fixture
     std::vector<std::uint16_t> chainSource =
         Bench::NoisyRamp(kChainWidth, kChainHeight, 3, 5, 7, 4000, 60000, 4096);
     std::vector<std::uint16_t> chainResult = std::vector<std::uint16_t>(chainSource.size());
+    std::vector<std::uint32_t> overlay = std::vector<std::uint32_t>(std::size_t(kViewWidth) * kViewHeight);
     Fixture()
     {
         for (std::size_t i = 0; i < mask.size(); ++i)
             mask[i] = saved[3 * i];
+        for (std::size_t i = 0; i < overlay.size(); ++i)
+            overlay[i] = 0xFF000000u | static_cast<std::uint32_t>(i * 2654435761u >> 8);
     }
 };
 
@@ -71,7 +78,38 @@ void CopiesEngine(benchmark::State& state)
     }
 }
 
+// The preview's viewing brightness at gamma 1.4^4 over a full-HD overlay.
+void BrightnessEngine(benchmark::State& state)
+{
+    Fixture& f = Data();
+    MP_SetThreadCount(static_cast<int>(state.range(0)));
+    std::uint32_t table[256];
+    MP_RawGammaTable(3.8416f, table);
+    for (auto _ : state)
+    {
+        MP_RawApplyBrightness(f.overlay.data(), f.overlay.size(), table);
+        benchmark::DoNotOptimize(f.overlay.data());
+    }
+}
+
 #ifdef VELORIN_BENCH_OPENCV
+void BrightnessOpenCV(benchmark::State& state)
+{
+    Fixture& f = Data();
+    cv::setNumThreads(static_cast<int>(state.range(0)));
+    std::uint32_t table[256];
+    MP_RawGammaTable(3.8416f, table);
+    cv::Mat lut(1, 256, CV_8UC4);
+    for (int i = 0; i < 256; ++i)
+        lut.at<cv::Vec4b>(0, i) = cv::Vec4b(uchar(table[i]), uchar(table[i]), uchar(table[i]), uchar(i));
+    cv::Mat overlay(kViewHeight, kViewWidth, CV_8UC4, f.overlay.data());
+    for (auto _ : state)
+    {
+        cv::LUT(overlay, lut, overlay);
+        benchmark::DoNotOptimize(overlay.data);
+    }
+}
+
 void BlendOpenCV(benchmark::State& state)
 {
     Fixture& f = Data();
@@ -187,9 +225,11 @@ int main(int argc, char** argv)
     };
     add("Brilliance/Engine", BlendEngine, 0.5);
     add("Copies/Engine", CopiesEngine, 0.5);
+    add("Brightness/Engine", BrightnessEngine, 0.5);
 #ifdef VELORIN_BENCH_OPENCV
     add("Brilliance/OpenCV", BlendOpenCV, 0.5);
     add("Copies/OpenCV", CopiesOpenCV, 0.5);
+    add("Brightness/OpenCV", BrightnessOpenCV, 0.5);
 #endif
     add("Chain", Chain, 1.0);
     return Bench::RunWithRatios(argc, argv, std::move(reporter));
