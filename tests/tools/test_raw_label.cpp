@@ -1,5 +1,6 @@
 // The RAW preview's worker: one calculation at a time, the input capture around it, the spinner
 // and the developed picture, the thumbnails, and the viewing brightness table.
+#include "tools/rawmodule/rawmoduleimage.h"
 #include "tools/rawmodule/rawmodulelabel.h"
 
 #include "document/test_series_fixture.h"
@@ -10,7 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QLineF>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
@@ -223,4 +229,177 @@ TEST(RawBrightness, GammaTableAndPass)
     EXPECT_EQ(pixels.front() >> 24, 0x80u); // alpha kept
     EXPECT_EQ((pixels.back() >> 16) & 0xFF, table[0x40]);
     EXPECT_EQ(pixels.back() & 0xFF, table[0x10]);
+}
+
+namespace
+{
+class ImageDialog : public FakeDialog, public IRawModuleImageOwner
+{
+public:
+    bool BeginCapture() override { return FakeDialog::BeginCapture(); }
+    void EndCapture() override { FakeDialog::EndCapture(); }
+    bool PreviewMode() const override { return FakeDialog::PreviewMode(); }
+    CRawModuleControls* Controls() const override { return nullptr; }
+    bool SmoothTransform() const override { return true; }
+    void PreviewShown(const SRawModulePreviewBuffer&) override { ++shownBuffers; }
+    int shownBuffers = 0;
+};
+
+// An 800 × 600 picture on a label whose drawing area is 400 × 300.
+struct ImageFixture
+{
+    ImageDialog dialog;
+    CRawModuleImage image{nullptr, &dialog};
+    std::vector<std::uint16_t> pixels = std::vector<std::uint16_t>(800 * 600 * 3, 30000);
+    ImageFixture()
+    {
+        image.resize(406, 306);
+        image.ShowBuffer({pixels.data(), 800, 600});
+        image.UpdateImageRect();
+    }
+};
+} // namespace
+
+TEST(RawImage, HorizonPickAsksForTheNearestAxis)
+{
+    ImageFixture f;
+    for (const auto& [degrees, expected] : {std::pair{30.0, 1800}, {2.0, 120}, {358.0, -120}, {92.0, 120}})
+    {
+        const double a = degrees * M_PI / 180.0;
+        f.image.SetPickLine(QLineF(100, 100, 100 + 80 * std::cos(a), 100 - 80 * std::sin(a)));
+        EXPECT_EQ(f.image.PickedRotation(), expected) << degrees;
+    }
+}
+
+TEST(RawImage, BrightnessAndGrid)
+{
+    EXPECT_FLOAT_EQ(CRawModuleImage::GammaFromPosition(0.0f), 0.36f);
+    EXPECT_NEAR(CRawModuleImage::GammaFromPosition(1.0f), 3.8416f, 1e-5f);
+    EXPECT_FLOAT_EQ(CRawModuleImage::GammaFromPosition(0.5f), 1.0f);
+    EXPECT_NEAR(CRawModuleImage::PositionFromGamma(3.8416f), 1.0f, 1e-5f);
+    EXPECT_NEAR(CRawModuleImage::PositionFromGamma(0.36f), 0.0f, 1e-5f);
+    EXPECT_EQ(CRawModuleImage::GridSpacing(600, 0.0f), 12);
+    EXPECT_EQ(CRawModuleImage::GridSpacing(600, 1.0f), 120);
+}
+
+TEST(RawImage, ZoomAndPanningKeepTheViewCovered)
+{
+    ImageFixture f;
+    CRawModuleImage& image = f.image;
+    EXPECT_FLOAT_EQ(image.MaxZoom(), 20.0f);
+    image.SetZoom(0.2f);
+    EXPECT_FLOAT_EQ(image.Zoom(), 1.0f);
+    image.SetZoom(50.0f);
+    EXPECT_FLOAT_EQ(image.Zoom(), image.MaxZoom());
+    // At zoom 1 the fitted picture stands centred.
+    image.SetZoom(1.0f);
+    image.UpdateImageRect();
+    EXPECT_EQ(image.ImageRect(), QRectF(3, 3, 400, 300));
+    // Double clicks: 1:1 at the point, then the whole picture again.
+    QTest::mouseDClick(&image, Qt::LeftButton, {}, QPoint(103, 78));
+    EXPECT_FLOAT_EQ(image.Zoom(), 2.0f); // one picture pixel per screen pixel
+    EXPECT_NEAR(image.Centre().x(), 0.25, 1e-6);
+    QTest::mouseDClick(&image, Qt::LeftButton, {}, QPoint(103, 78));
+    EXPECT_FLOAT_EQ(image.Zoom(), 1.0f);
+    // Panning to the far corner never uncovers the drawing area.
+    image.SetZoom(3.0f);
+    for (const QPointF& c : {QPointF(-5, -5), QPointF(5, 5), QPointF(0.5, 0.99)})
+    {
+        image.ZoomAt(c, 1.5f);
+        image.UpdateImageRect();
+        const QRectF r = image.ImageRect();
+        EXPECT_LE(r.left(), 3.0);
+        EXPECT_LE(r.top(), 3.0);
+        EXPECT_GE(r.right(), 403.0 - 1e-9);
+        EXPECT_GE(r.bottom(), 303.0 - 1e-9);
+    }
+}
+
+TEST_F(RawLabel, RightButtonShowsTheSourceUntilRelease)
+{
+    ImageDialog owner;
+    CRawModuleImage image(nullptr, &owner);
+    image.resize(406, 306);
+    image.show();
+    *values.FloatValue(SRawModuleData::eEXPOSE_EV) = 0.55f;
+    QSignalSpy update(&image, &CRawModuleLabel::SigUpdate);
+    image.Refresh(true, 0, values);
+    ASSERT_TRUE(update.wait(10000));
+    EXPECT_EQ(owner.shownBuffers, 1);
+    const QImage developed = image.pixmap().toImage();
+    QTest::mousePress(&image, Qt::RightButton, {}, QPoint(200, 150));
+    EXPECT_EQ(image.ShownBuffer(), 1);
+    EXPECT_NE(image.pixmap().toImage(), developed);
+    QTest::mouseRelease(&image, Qt::RightButton, {}, QPoint(200, 150));
+    EXPECT_EQ(image.ShownBuffer(), 2);
+    EXPECT_EQ(image.pixmap().toImage(), developed);
+}
+
+TEST(RawImage, RotationBeyondTheSliderIsSkipped)
+{
+    ImageFixture f;
+    CRawModuleImage& image = f.image;
+    image.show();
+    QSignalSpy set(&image, &CRawModuleImage::SigSetRotate);
+    QSignalSpy end(&image, &CRawModuleImage::SigPickRotate);
+    testing::internal::CaptureStdout();
+    image.OnPickRotate(true); // no controls: bound 0, every line is out of bounds
+    EXPECT_EQ(image.Mode(), CRawModuleImage::ePickRotate);
+    QTest::mousePress(&image, Qt::LeftButton, {}, QPoint(100, 150));
+    QTest::mouseMove(&image, QPoint(200, 98));
+    QTest::mouseRelease(&image, Qt::LeftButton, {}, QPoint(200, 98));
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("CRawModuleImage::PickRotate -> Skipping rotate since angle is out of bounds."),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(set.count(), 0);
+    ASSERT_EQ(end.count(), 1);
+    EXPECT_FALSE(end[0][0].toBool());
+}
+
+// Under Xvfb: the preview of a series made from chelsea.png, developed with EV +1, with a horizon
+// line being drawn; the picture is kept when VELORIN_RAW_PREVIEW_SHOT names a file.
+TEST_F(RawLabel, ScreenshotOfThePreview)
+{
+    QImage photo("/usr/lib/python3/dist-packages/skimage/data/chelsea.png");
+    ASSERT_FALSE(photo.isNull());
+    photo = photo.convertToFormat(QImage::Format_RGB888);
+    CExposureSeries cat;
+    auto* exposure = new CExposure;
+    exposure->m_iWidth = exposure->m_iPreviewWidth = photo.width();
+    exposure->m_iHeight = exposure->m_iPreviewHeight = photo.height();
+    ASSERT_TRUE(exposure->AllocateBuffers());
+    for (int y = 0; y < photo.height(); ++y)
+        for (int x = 0; x < photo.width() * 3; ++x)
+        {
+            const std::uint16_t v = std::uint16_t(photo.constScanLine(y)[x] * 257 / 2); // one stop under
+            exposure->m_pImage[std::size_t(y) * photo.width() * 3 + x] = v;
+            exposure->m_pPreviewImage[std::size_t(y) * photo.width() * 3 + x] = v;
+        }
+    cat.SetSize(photo.width(), photo.height(), photo.width(), photo.height());
+    cat.AppendExposure(exposure);
+    cat.SetMaster(exposure);
+    g_pCurrentExposureSeries = &cat;
+    ImageDialog owner;
+    CRawModuleImage image(nullptr, &owner);
+    image.resize(466, 326);
+    image.show();
+    *values.FloatValue(SRawModuleData::eEXPOSE_EV) = 0.55f;
+    QSignalSpy update(&image, &CRawModuleLabel::SigUpdate);
+    image.Refresh(true, 0, values);
+    ASSERT_TRUE(update.wait(20000));
+    testing::internal::CaptureStdout();
+    image.OnPickRotate(true);
+    QTest::mousePress(&image, Qt::LeftButton, {}, QPoint(60, 250));
+    QMouseEvent move(QEvent::MouseMove, QPointF(400, 230), image.mapToGlobal(QPointF(400, 230)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&image, &move);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(image.Mode(), CRawModuleImage::ePickRotate);
+    const QPixmap shot = image.grab();
+    EXPECT_FALSE(shot.isNull());
+    if (const QByteArray path = qgetenv("VELORIN_RAW_PREVIEW_SHOT"); !path.isEmpty())
+        shot.save(QString::fromLocal8Bit(path));
+    image.OnPickRotate(false);
+    g_pCurrentExposureSeries = series.get();
 }

@@ -204,11 +204,17 @@ void CRawModuleLabel::OnProgressTimeout()
 void CRawModuleLabel::paintEvent(QPaintEvent* event)
 {
     GUI::CBaseLabel::paintEvent(event);
+    QPainter painter(this);
+    PaintSpinner(painter);
+}
+
+void CRawModuleLabel::PaintSpinner(QPainter& painter)
+{
     if (!m_bSpinnerVisible) return;
     const int R = m_bSmall ? 24 : 40, r = m_bSmall ? 3 : 5;
     const QRectF area = GetContentsRectF();
     if (R + r > std::min(area.width(), area.height()) / 2.0) return;
-    QPainter painter(this);
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     const QPointF centre = area.center();
     if (m_bThreadOwner && !m_bSmall && R > 10) PaintProgressRing(painter, R);
@@ -220,6 +226,7 @@ void CRawModuleLabel::paintEvent(QPaintEvent* event)
         painter.setBrush(i == m_iSpinnerIndex ? Qt::white : Qt::black);
         painter.drawEllipse(dot, r, r);
     }
+    painter.restore();
 }
 
 void CRawModuleLabel::PaintProgressRing(QPainter& painter, int radius)

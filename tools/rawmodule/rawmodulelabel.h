@@ -104,6 +104,8 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // The spinner (and, for the large label, the progress ring) while a calculation is pending.
+    void PaintSpinner(QPainter& painter);
 
     IRawModuleLabelOwner* m_pOwner;
     bool m_bSmall;
