@@ -112,6 +112,8 @@ public:
     void LoadExif();
     void ReadExifTables(FIBITMAP* bitmap);
     void ReadExifModel(FIBITMAP* bitmap, const QString& title, int model);
+    // Make and Model from the TIFF tags of a RAW file whose preview carried no EXIF.
+    void ReadRawCameraTags();
     // Decimal degrees of the GPS texts ("%.8f"), empty without a position.
     QString GetGpsLatitude() const;
     QString GetGpsLongitude() const;

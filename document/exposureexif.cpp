@@ -6,7 +6,10 @@
 #include "engine/core/settings.h"
 
 #include <FreeImage.h>
+#include <QFile>
+#include <tiffio.h>
 
+#include <cstdarg>
 #include <cstdio>
 
 namespace
@@ -139,8 +142,34 @@ void CExposure::LoadExif()
             }
         }
     }
+    // The RAW reader attaches no EXIF and a DNG's embedded preview often carries none: take the
+    // camera from the file's own TIFF tags, or every such file would share the camera "Unknown".
+    if (format == FIF_RAW && m_sMake.isEmpty() && m_sModel.isEmpty()) ReadRawCameraTags();
     m_bExifLoaded = true;
     if (MP_UI_GetVerbose()) std::printf("%11.4f ms LoadExif()\n", MP_GetElapsedMs(start));
+}
+
+void CExposure::ReadRawCameraTags()
+{
+    // libtiff straight, with handlers of this file alone: the TIFF reader of the image library walks
+    // every EXIF tag of the main directory and has libtiff print a line for each one a DNG lacks.
+    TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
+    if (!options) return;
+    const auto quiet = [](TIFF*, void*, const char*, const char*, va_list) { return 1; };
+    TIFFOpenOptionsSetErrorHandlerExtR(options, quiet, nullptr);
+    TIFFOpenOptionsSetWarningHandlerExtR(options, quiet, nullptr);
+    TIFF* tiff = TIFFOpenExt(QFile::encodeName(m_sFilePath).constData(), "r", options);
+    TIFFOpenOptionsFree(options);
+    if (!tiff) return;
+    const auto text = [tiff](ttag_t tag)
+    {
+        const char* value = nullptr;
+        return TIFFGetField(tiff, tag, &value) == 1 && value ? QString::fromLatin1(value).trimmed()
+                                                             : QString();
+    };
+    m_sMake = text(TIFFTAG_MAKE);
+    m_sModel = text(TIFFTAG_MODEL);
+    TIFFClose(tiff);
 }
 
 void CExposure::ReadExifTables(FIBITMAP* bitmap)

@@ -2,6 +2,7 @@
 
 #include "document/exposure.h"
 #include "document/rawadjust.h"
+#include "engine/raw/values.h"
 #include "document/rawdevelopment.h"
 #include "document/seriesproject.h"
 #include "engine/hdr/merge.h"
@@ -159,6 +160,19 @@ public:
     // Runs the RAW development on every real exposure (not synthetic, dark or flat) in place, rebuilds
     // their previews, then the selective painter's masks and the synthetic exposures.
     void DevelopRAW(RawModuleDataPtr data);
+    // The RAW development of one RGB48 image (source may be destination); the series' full size
+    // scales the size-bound steps. progressJob -1 reports to no step.
+    void CalcRAWAdjustOnBuffer(SRawValueBlock values, int width, int height, const std::uint16_t* source,
+                               std::uint16_t* destination, int progressJob, float progressOffset,
+                               float progressScale, float progressDivisor);
+    // The lens geometry on one buffer: mode 1 a 16-bit mask with an RGB48 work buffer of its size,
+    // any other mode an RGB48 picture that is its own work buffer.
+    void CalcRAWGeometryOnMask(SRawValueBlock values, int width, int height, std::uint16_t* buffer,
+                               std::uint16_t* workBuffer, int mode);
+    // Moves every occupied mask and composite picture of the selective painter through the lens
+    // geometry when it is needed; progress 0.7 to 0.9 of step 22.
+    void CalcRAWAdjustSelectivePainterMasks(SRawValueBlock values);
+    static bool IsRAWGeometryNeeded(const SRawValueBlock& values);
 
     // IProject. Saving throws Helper::CExceptionIOFailure when the series' data was not written.
     void SaveProject(QSettings* settings, const QString& dataFolder) override;

@@ -1,16 +1,61 @@
 #include "document/rawadjust.h"
 
+#include "document/exposureseries.h"
+#include "document/rawdevelopment.h"
+#include "document/rawmoduledata.h"
+#include "engine/core/dispatcher.h"
+#include "engine/core/settings.h"
+#include "engine/raw/chain.h"
+#include "services/progress.h"
+
+#include <QMutexLocker>
+
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <memory>
+#include <new>
 
 namespace
 {
 std::atomic<IRawAdjustPass*> s_pass{nullptr};
+std::atomic<IPainterMaskBuffers*> s_maskBuffers{nullptr};
 
-void NotBuilt(const char* name)
+// The twin's share of step 22: effect masks, composites (mask and picture), colour-filter masks.
+constexpr float kEffectShare = 3.0f / 39.0f;
+constexpr float kCompositeShare = 3.2f / 39.0f;
+constexpr float kFilterShare = 1.6f / 39.0f;
+
+float MaskProgress(const SPainterMaskBuffer& b)
 {
-    std::printf("%s -> not built\n", name);
-    std::fflush(stdout);
+    const float i = static_cast<float>(b.index + 1);
+    switch (b.kind)
+    {
+    case SPainterMaskBuffer::eEffectMask:
+        return 0.7f + i * kEffectShare / 15.0f;
+    case SPainterMaskBuffer::eCompositeMask:
+    case SPainterMaskBuffer::eComposite:
+        return 0.7f + kEffectShare + i * kCompositeShare * 0.25f;
+    case SPainterMaskBuffer::eColorFilterMask:
+    default:
+        return 0.7f + kEffectShare + kCompositeShare + i * kFilterShare * 0.125f;
+    }
+}
+
+const char* MaskLine(SPainterMaskBuffer::EKind kind)
+{
+    switch (kind)
+    {
+    case SPainterMaskBuffer::eEffectMask:
+        return "RAWAdjust EffectMask: ";
+    case SPainterMaskBuffer::eCompositeMask:
+        return "RAWAdjust CompositeMask: ";
+    case SPainterMaskBuffer::eComposite:
+        return "RAWAdjust CompositeImage: ";
+    case SPainterMaskBuffer::eColorFilterMask:
+    default:
+        return "RAWAdjust ColorFilterMask: ";
+    }
 }
 } // namespace
 
@@ -19,27 +64,116 @@ IRawAdjustPass* SetRawAdjustPass(IRawAdjustPass* pass)
     return s_pass.exchange(pass);
 }
 
-bool RawHasActiveMaskAdjustments(const SRawModuleData* data)
+IPainterMaskBuffers* SetPainterMaskBuffers(IPainterMaskBuffers* buffers)
 {
-    const IRawAdjustPass* pass = s_pass.load();
-    return pass && pass->HasActiveMaskAdjustments(data);
+    return s_maskBuffers.exchange(buffers);
 }
 
-void RawAdjustOnBuffer(const SRawModuleData* data, int width, int height, const std::uint16_t* source,
-                       std::uint16_t* destination, int progressStep, float progressStart, float progressSpan,
-                       float total)
+IPainterMaskBuffers* PainterMaskBuffers()
+{
+    return s_maskBuffers.load();
+}
+
+bool RawHasActiveMaskAdjustments(const SRawModuleData* data)
+{
+    if (const IRawAdjustPass* pass = s_pass.load()) return pass->HasActiveMaskAdjustments(data);
+    return data && CExposureSeries::IsRAWGeometryNeeded(data->block);
+}
+
+void RawAdjustOnBuffer(CExposureSeries& series, const SRawModuleData* data, int width, int height,
+                       const std::uint16_t* source, std::uint16_t* destination, int progressStep,
+                       float progressStart, float progressSpan, float total)
 {
     if (IRawAdjustPass* pass = s_pass.load())
         pass->CalcRAWAdjustOnBuffer(data, width, height, source, destination, progressStep, progressStart,
                                     progressSpan, total);
-    else
-        NotBuilt("CalcRAWAdjustOnBuffer");
+    else if (data)
+        series.CalcRAWAdjustOnBuffer(data->block, width, height, source, destination, progressStep,
+                                     progressStart, progressSpan, total);
 }
 
-void RawAdjustSelectivePainterMasks(const SRawModuleData* data)
+void RawAdjustSelectivePainterMasks(CExposureSeries& series, const SRawModuleData* data)
 {
     if (IRawAdjustPass* pass = s_pass.load())
         pass->CalcRAWAdjustSelectivePainterMasks(data);
-    else
-        NotBuilt("CalcRAWAdjustSelectivePainterMasks");
+    else if (data)
+        series.CalcRAWAdjustSelectivePainterMasks(data->block);
+}
+
+bool CExposureSeries::IsRAWGeometryNeeded(const SRawValueBlock& values)
+{
+    return MP_RawGeometryNeeded(values);
+}
+
+void CExposureSeries::CalcRAWAdjustOnBuffer(SRawValueBlock values, int width, int height,
+                                            const std::uint16_t* source, std::uint16_t* destination,
+                                            int progressJob, float progressOffset, float progressScale,
+                                            float progressDivisor)
+{
+    SRawChainJob job;
+    job.fullWidth = m_iWidth;
+    job.fullHeight = m_iHeight;
+    job.width = width;
+    job.height = height;
+    job.source = source;
+    job.destination = destination;
+    job.progressJob = progressJob;
+    job.progressOffset = progressOffset;
+    job.progressScale = progressScale;
+    job.progressDivisor = progressDivisor;
+    job.applyLuminanceWeights = &ApplyOptionLuminanceWeights;
+    MP_RawDevelop(values, job);
+}
+
+void CExposureSeries::CalcRAWGeometryOnMask(SRawValueBlock values, int width, int height,
+                                            std::uint16_t* buffer, std::uint16_t* workBuffer, int mode)
+{
+    MP_RawGeometryOnBuffer(values, m_iWidth, m_iHeight, width, height, buffer,
+                           mode == 1 ? workBuffer : buffer, mode);
+}
+
+void CExposureSeries::CalcRAWAdjustSelectivePainterMasks(SRawValueBlock values)
+{
+    // The chain switches engine globals; a preview worker may run one beside this.
+    QMutexLocker lock(&MP_EngineMutex());
+    const int verbose = MP_UI_GetVerbose();
+    MP_UI_SetVerbose(0);
+    IPainterMaskBuffers* painter = s_maskBuffers.load();
+    if (!IsRAWGeometryNeeded(values))
+    {
+        MP_UI_SetVerbose(verbose);
+        return;
+    }
+    // Every occupied buffer, the switched-off ones too: a mask left out would stay out of register.
+    const std::vector<SPainterMaskBuffer> buffers =
+        painter ? painter->OccupiedBuffers() : std::vector<SPainterMaskBuffer>{};
+    std::size_t largest = 0;
+    for (const SPainterMaskBuffer& b : buffers)
+        if (b.data && b.kind != SPainterMaskBuffer::eComposite)
+            largest =
+                std::max(largest, static_cast<std::size_t>(b.width) * static_cast<std::size_t>(b.height));
+    std::unique_ptr<std::uint16_t[]> work;
+    if (largest > 0)
+    {
+        work.reset(new (std::nothrow) std::uint16_t[largest * 3]);
+        if (!work)
+        {
+            MP_UI_SetVerbose(verbose);
+            return;
+        }
+    }
+    for (const SPainterMaskBuffer& b : buffers)
+    {
+        if (!b.data || b.width <= 0 || b.height <= 0) continue;
+        if (b.kind == SPainterMaskBuffer::eComposite)
+            CalcRAWGeometryOnMask(values, b.width, b.height, b.data, b.data, 3);
+        else
+            CalcRAWGeometryOnMask(values, b.width, b.height, b.data, work.get(), 1);
+        SetProgressFraction(22, MaskProgress(b));
+        std::printf("%s%d\n", MaskLine(b.kind), b.index);
+    }
+    std::fflush(stdout);
+    SetProgressFraction(22, 0.9f);
+    if (painter) painter->GeometryDone();
+    MP_UI_SetVerbose(verbose);
 }

@@ -176,6 +176,7 @@ void CExposureSeries::OptimizeLatitude()
 void CExposureSeries::DevelopRAW(RawModuleDataPtr data)
 {
     const SRawModuleData* values = data.get();
+    if (!values) return;
     const float f = RawHasActiveMaskAdjustments(values) ? 0.7f : 1.0f;
     const int verbose = MP_UI_GetVerbose();
     MP_UI_SetVerbose(0);
@@ -198,8 +199,9 @@ void CExposureSeries::DevelopRAW(RawModuleDataPtr data)
         const float fn = static_cast<float>(n);
         if (e->m_pImage)
         {
-            RawAdjustOnBuffer(values, W, H, e->m_pImage, e->m_pImage, 22, f * static_cast<float>(k - 1) / fn,
-                              f / fn, fn * f);
+            // This image's done fraction d lands at offset + d × f / n: the divisor is n / f.
+            RawAdjustOnBuffer(*this, values, W, H, e->m_pImage, e->m_pImage, 22,
+                              f * static_cast<float>(k - 1) / fn, f / fn, fn / f);
             if (e->m_pPreviewImage)
             {
                 const float pw = static_cast<float>(m_iPreviewWidth),
@@ -214,7 +216,7 @@ void CExposureSeries::DevelopRAW(RawModuleDataPtr data)
         std::printf("RAW-Adjust %d/%d: %f ms\n", k, n, MP_GetElapsedMs(start));
     }
     const double start = MP_GetTimerCount();
-    RawAdjustSelectivePainterMasks(values);
+    RawAdjustSelectivePainterMasks(*this, values);
     std::printf("%11.4f ms - CalcRAWAdjustSelectivePainterMasks \r\n", MP_GetElapsedMs(start));
     std::fflush(stdout);
     UpdateSyntheticExposures();

@@ -11,6 +11,7 @@
 #include "services/progress.h"
 #include "tools/options_window.h"
 #include "tools/progress_thread.h"
+#include "tools/rawmodule/rawmodulelabel.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -107,6 +108,7 @@ void HDRMainWindow::loadImage()
 
 void HDRMainWindow::loadImage(const QString& givenPath, bool newProjectFlag)
 {
+    WaitForRawPreview(); // the RAW preview worker may still read the series' pixels
     if (isFilterMode())
     {
         showFilterPluginModeInfo(1);
@@ -152,6 +154,7 @@ void HDRMainWindow::loadExposureLatitude()
 
 void HDRMainWindow::loadExposureLatitude(const QStringList& givenPaths, bool newProjectFlag)
 {
+    WaitForRawPreview(); // the RAW preview worker may still read the series' pixels
     if (newProjectFlag && m_pExposureSeries && !newProject()) return;
 
     QStringList paths = givenPaths;
@@ -195,6 +198,7 @@ VecSExp HDRMainWindow::CheckImagePaths(const QStringList& paths)
 
 void HDRMainWindow::loadExposureLatitudeVecSExp(VecSExp& records, bool newProjectFlag)
 {
+    WaitForRawPreview(); // the RAW preview worker may still read the series' pixels
     if (!prepareExposureSeries())
     {
         newProject();
@@ -224,6 +228,7 @@ void HDRMainWindow::loadExposureLatitudeVecSExp(VecSExp& records, bool newProjec
 
 void HDRMainWindow::loadAndStackImages()
 {
+    WaitForRawPreview(); // the RAW preview worker may still read the series' pixels
     if (isFilterMode())
     {
         showFilterPluginModeInfo(1);

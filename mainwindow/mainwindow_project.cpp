@@ -26,6 +26,7 @@
 #include "tools/options_window.h"
 #include "tools/progress_thread.h"
 #include "tools/sequenceplayer.h"
+#include "tools/rawmodule/rawmodulelabel.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -380,6 +381,7 @@ void HDRMainWindow::exampleProject()
 
 bool HDRMainWindow::openProject(const QString& requested)
 {
+    WaitForRawPreview(); // the RAW preview worker may still read the series' pixels
     // The path comes first: cancelling the dialog must leave the current document as it is.
     QString path = requested;
     if (path.isEmpty())
@@ -402,6 +404,7 @@ bool HDRMainWindow::openProject(const QString& requested)
 
 bool HDRMainWindow::readProject()
 {
+    WaitForRawPreview(); // the RAW preview worker may still read the series' pixels
     const SProjectPaths paths = ProjectPaths(m_sProjectPath);
     if (!QFileInfo(m_sProjectPath).isFile() || !QFileInfo(paths.dataFolder).isDir())
     {
@@ -547,6 +550,7 @@ void HDRMainWindow::newProjectFromAction()
 
 bool HDRMainWindow::resetProject()
 {
+    WaitForRawPreview(); // the RAW preview worker may still read the series' pixels
     ResetLog log;
     // Windows that are not built yet have nothing open to close.
     if (m_pOptionsWindow && m_pOptionsWindow->isVisible()) m_pOptionsWindow->close();

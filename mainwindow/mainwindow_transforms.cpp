@@ -14,6 +14,7 @@
 #include "services/progress.h"
 #include "tools/geometrytools.h"
 #include "tools/progress_thread.h"
+#include "tools/rawmodule/rawmodulelabel.h"
 
 #include <QAction>
 #include <QDockWidget>
@@ -102,21 +103,25 @@ bool PreviewScaled()
 
 void HDRMainWindow::Mirror()
 {
+    WaitForRawPreview(); // the RAW preview worker may still read the series' pixels
     Transform(*this, ETransform::Mirror);
 }
 
 void HDRMainWindow::Flip()
 {
+    WaitForRawPreview(); // the RAW preview worker may still read the series' pixels
     Transform(*this, ETransform::Flip);
 }
 
 void HDRMainWindow::RotateLeft()
 {
+    WaitForRawPreview(); // the RAW preview worker may still read the series' pixels
     Transform(*this, ETransform::RotateLeft);
 }
 
 void HDRMainWindow::RotateRight()
 {
+    WaitForRawPreview(); // the RAW preview worker may still read the series' pixels
     Transform(*this, ETransform::RotateRight);
 }
 
@@ -200,11 +205,13 @@ bool CropSeries(HDRMainWindow& window, SCropData* cropData)
 
 void HDRMainWindow::CropExposureSeriesFromCropData(SCropData* cropData)
 {
+    WaitForRawPreview(); // the RAW preview worker may still read the series' pixels
     CropSeries(*this, cropData);
 }
 
 void HDRMainWindow::OnImageCrop()
 {
+    WaitForRawPreview(); // the RAW preview worker may still read the series' pixels
     if (isFilterMode())
     {
         showFilterPluginModeInfo(0);

@@ -45,6 +45,7 @@ fi
 command -v exiftool >/dev/null 2>&1 || need libimage-exiftool-perl "exiftool is missing"
 command -v tiffinfo >/dev/null 2>&1 || need libtiff-tools "tiffinfo is missing"
 command -v exrheader >/dev/null 2>&1 || need openexr "exrheader is missing"
+command -v raw-identify >/dev/null 2>&1 || need libraw-bin "raw-identify is missing"
 
 # The effect definition test validates its files against their document type.
 command -v xmllint >/dev/null 2>&1 || need libxml2-utils "xmllint is missing"

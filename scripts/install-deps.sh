@@ -18,6 +18,8 @@ packages=(
   imagemagick libmagickcore-6.q16-6-extra
   # The image writer's tests read tags, TIFF compression and EXR headers of the written files.
   libimage-exiftool-perl libtiff-tools openexr
+  # The RAW tests check that another reader names the camera of the DNGs they write.
+  libraw-bin
   # The print test counts the pages of the printed PDF.
   poppler-utils
   python3 python3-numpy python3-pil

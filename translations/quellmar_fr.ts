@@ -14373,4 +14373,1167 @@
         <translation>Ferme le lecteur de séquence.</translation>
     </message>
 </context>
+<context>
+    <name>CRawModuleSliderDescContainer</name>
+    <message>
+        <source>Temperatur</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>kalt</source>
+        <translation>froid</translation>
+    </message>
+    <message>
+        <source>warm</source>
+        <translation>chaud</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Temperatur</source>
+        <translation>Température de couleur de la prise de vue : des valeurs basses refroidissent l’image, des valeurs hautes la réchauffent.</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Qualité</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>hoch </source>
+        <translation>élevée </translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Qualität</source>
+        <translation>Précision du débruitage et de la netteté ; une qualité plus élevée prend plus de temps.</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Débruitage</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>bas</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>élevé</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Entrauschen</source>
+        <translation>Réduit le bruit de luminance.</translation>
+    </message>
+    <message>
+        <source>Farbrauschen</source>
+        <translation>Bruit chromatique</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>fort</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Farbe</source>
+        <translation>Réduit le bruit chromatique.</translation>
+    </message>
+    <message>
+        <source>Farbwolken</source>
+        <translation>Nuages de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Farbwolken</source>
+        <translation>Lisse les grandes taches de couleur des zones calmes.</translation>
+    </message>
+    <message>
+        <source>Banding</source>
+        <translation>Effet de bandes</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Banding</source>
+        <translation>Réduit le bruit en bandes.</translation>
+    </message>
+    <message>
+        <source>Glätten</source>
+        <translation>Lissage</translation>
+    </message>
+    <message>
+        <source>rau</source>
+        <translation>rugueux</translation>
+    </message>
+    <message>
+        <source>glatt</source>
+        <translation>lisse</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Glätten</source>
+        <translation>Lisse les structures fines.</translation>
+    </message>
+    <message>
+        <source>Hotpixel</source>
+        <translation>Pixels chauds</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>net</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>doux</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Hotpixel</source>
+        <translation>Supprime les pixels isolés trop clairs ou trop sombres.</translation>
+    </message>
+    <message>
+        <source>Schärfen</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Schärfen</source>
+        <translation>Accentue les contours de l’image.</translation>
+    </message>
+    <message>
+        <source>Cyan/Rot</source>
+        <translation>Cyan/rouge</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance CyanRot</source>
+        <translation>Déplace les couleurs entre cyan et rouge.</translation>
+    </message>
+    <message>
+        <source>Magenta/Grün</source>
+        <translation>Magenta/vert</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance MagentaGrün</source>
+        <translation>Déplace les couleurs entre magenta et vert.</translation>
+    </message>
+    <message>
+        <source>Gelb/Blau</source>
+        <translation>Jaune/bleu</translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance GelbBlau</source>
+        <translation>Déplace les couleurs entre jaune et bleu.</translation>
+    </message>
+    <message>
+        <source>Weiß</source>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>sombre</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>clair</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß</source>
+        <translation>Éclaircit ou assombrit les tons clairs.</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß CyanRot</source>
+        <translation>Teinte les tons clairs entre cyan et rouge.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß MagentaGrün</source>
+        <translation>Teinte les tons clairs entre magenta et vert.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß GelbBlau</source>
+        <translation>Teinte les tons clairs entre jaune et bleu.</translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz</source>
+        <translation>Éclaircit ou assombrit les tons sombres.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz CyanRot</source>
+        <translation>Teinte les tons sombres entre cyan et rouge.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz MagentaGrün</source>
+        <translation>Teinte les tons sombres entre magenta et vert.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz GelbBlau</source>
+        <translation>Teinte les tons sombres entre jaune et bleu.</translation>
+    </message>
+    <message>
+        <source>EV</source>
+        <translation>IL</translation>
+    </message>
+    <message>
+        <source>-10 EV</source>
+        <translation>-10 IL</translation>
+    </message>
+    <message>
+        <source>10 EV</source>
+        <translation>10 IL</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung EV</source>
+        <translation>Modifie l’exposition par diaphragmes entiers.</translation>
+    </message>
+    <message>
+        <source>EV Feinheit</source>
+        <translation>IL fin</translation>
+    </message>
+    <message>
+        <source>-1 EV</source>
+        <translation>-1 IL</translation>
+    </message>
+    <message>
+        <source>1 EV</source>
+        <translation>1 IL</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung EV Feinheit</source>
+        <translation>Modifie finement l’exposition, jusqu’à un diaphragme.</translation>
+    </message>
+    <message>
+        <source>Brillianz</source>
+        <translation>Brillance</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>brilliant</source>
+        <translation>brillant</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Brillianz</source>
+        <translation>Donne plus d’éclat à l’image sans brûler les hautes lumières.</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Helligkeit</source>
+        <translation>Éclaircit ou assombrit les tons moyens.</translation>
+    </message>
+    <message>
+        <source>Dynamische Helligkeit</source>
+        <translation>Luminosité dynamique</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Dynamische Helligkeit</source>
+        <translation>Adapte la luminosité au contenu de l’image.</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Kontrast</source>
+        <translation>Diminue ou augmente le contraste.</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>Ombres</translation>
+    </message>
+    <message>
+        <source>dunkler</source>
+        <translation>plus sombre</translation>
+    </message>
+    <message>
+        <source>heller</source>
+        <translation>plus clair</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Schatten</source>
+        <translation>Éclaircit ou assombrit les ombres.</translation>
+    </message>
+    <message>
+        <source>Schatten normalisieren</source>
+        <translation>Normaliser les ombres</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>arrêt</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>max</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Schatten Normalisieren</source>
+        <translation>Rapproche les ombres de la luminosité moyenne.</translation>
+    </message>
+    <message>
+        <source>Lichter normalisieren</source>
+        <translation>Normaliser les hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Lichter Normalisieren</source>
+        <translation>Rapproche les hautes lumières de la luminosité moyenne.</translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation>Hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Lichter</source>
+        <translation>Éclaircit ou assombrit les hautes lumières.</translation>
+    </message>
+    <message>
+        <source>Weicher Kontrast</source>
+        <translation>Contraste doux</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Weicher Kontrast</source>
+        <translation>Modifie doucement le contraste sur de grandes zones.</translation>
+    </message>
+    <message>
+        <source>Schwarzpunkt</source>
+        <translation>Point noir</translation>
+    </message>
+    <message>
+        <source>schwarz</source>
+        <translation>noir</translation>
+    </message>
+    <message>
+        <source>grau</source>
+        <translation>gris</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Schwarzpunkt</source>
+        <translation>Définit quel ton devient noir.</translation>
+    </message>
+    <message>
+        <source>Weißpunkt</source>
+        <translation>Point blanc</translation>
+    </message>
+    <message>
+        <source>weiß</source>
+        <translation>blanc</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Weißpunkt</source>
+        <translation>Définit quel ton devient blanc.</translation>
+    </message>
+    <message>
+        <source>Klarheit</source>
+        <translation>Clarté</translation>
+    </message>
+    <message>
+        <source>klar</source>
+        <translation>net</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit</source>
+        <translation>Renforce ou adoucit le contraste des structures moyennes.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit Schatten</source>
+        <translation>Effet de la clarté dans les ombres.</translation>
+    </message>
+    <message>
+        <source>Mitteltöne</source>
+        <translation>Tons moyens</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit Mitteltöne</source>
+        <translation>Effet de la clarté dans les tons moyens.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit Lichter</source>
+        <translation>Effet de la clarté dans les hautes lumières.</translation>
+    </message>
+    <message>
+        <source>Mikrodetails</source>
+        <translation>Microdétails</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails</source>
+        <translation>Renforce ou adoucit les structures les plus fines.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails Schatten</source>
+        <translation>Effet des microdétails dans les ombres.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails Mitteltöne</source>
+        <translation>Effet des microdétails dans les tons moyens.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails Lichter</source>
+        <translation>Effet des microdétails dans les hautes lumières.</translation>
+    </message>
+    <message>
+        <source>Weiche Details</source>
+        <translation>Détails doux</translation>
+    </message>
+    <message>
+        <source>details</source>
+        <translation>détaillé</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Weiche Details</source>
+        <translation>Adoucit ou accentue les détails.</translation>
+    </message>
+    <message>
+        <source>Beugung Grün</source>
+        <translation>Frange verte</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Beugung Grün</source>
+        <translation>Corrige la frange verte vers les bords.</translation>
+    </message>
+    <message>
+        <source>Beugung Blau</source>
+        <translation>Frange bleue</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Beugung Blau</source>
+        <translation>Corrige la frange bleue vers les bords.</translation>
+    </message>
+    <message>
+        <source>Beugung Rot</source>
+        <translation>Frange rouge</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Beugung Rot</source>
+        <translation>Corrige la frange rouge vers les bords.</translation>
+    </message>
+    <message>
+        <source>Aberrationsk.</source>
+        <translation>Corr. aberration</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Aberrationskorrektur</source>
+        <translation>Supprime les franges colorées des contours contrastés.</translation>
+    </message>
+    <message>
+        <source>Farbdynamik</source>
+        <translation>Vibrance</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Farbdynamik</source>
+        <translation>Renforce davantage les couleurs faibles que les couleurs vives.</translation>
+    </message>
+    <message>
+        <source>Leuchtkraft</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Leuchtkraft</source>
+        <translation>Modifie la saturation de toutes les couleurs.</translation>
+    </message>
+    <message>
+        <source>farblos</source>
+        <translation>incolore</translation>
+    </message>
+    <message>
+        <source>farbig</source>
+        <translation>coloré</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Schatten</source>
+        <translation>Saturation des couleurs dans les ombres.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Lichter</source>
+        <translation>Saturation des couleurs dans les hautes lumières.</translation>
+    </message>
+    <message>
+        <source>Pastell</source>
+        <translation>Pastel</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Pastell</source>
+        <translation>Rend les couleurs plus claires et plus tendres.</translation>
+    </message>
+    <message>
+        <source>Bleichen</source>
+        <translation>Blanchiment</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Bleichen</source>
+        <translation>Délave les couleurs et renforce le contraste.</translation>
+    </message>
+    <message>
+        <source>Gamma Rot</source>
+        <translation>Gamma rouge</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Gamma Rot</source>
+        <translation>Relève le canal rouge dans les tons moyens.</translation>
+    </message>
+    <message>
+        <source>Gamma Grün</source>
+        <translation>Gamma vert</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Gamma Grün</source>
+        <translation>Relève le canal vert dans les tons moyens.</translation>
+    </message>
+    <message>
+        <source>Gamma Blau</source>
+        <translation>Gamma bleu</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Gamma Blau</source>
+        <translation>Relève le canal bleu dans les tons moyens.</translation>
+    </message>
+    <message>
+        <source>Farbwinkel</source>
+        <translation>Angle de teinte</translation>
+    </message>
+    <message>
+        <source>-180</source>
+        <translation>-180</translation>
+    </message>
+    <message>
+        <source>180</source>
+        <translation>180</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Farbwinkel</source>
+        <translation>Fait tourner toutes les teintes de l’angle choisi.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Rot</source>
+        <translation>Saturation des tons rouges.</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Orange</source>
+        <translation>Saturation des tons orange.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Gelb</source>
+        <translation>Saturation des tons jaunes.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Grün</source>
+        <translation>Saturation des tons verts.</translation>
+    </message>
+    <message>
+        <source>Himmelblau</source>
+        <translation>Bleu ciel</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Himmelblau</source>
+        <translation>Saturation des tons bleu ciel.</translation>
+    </message>
+    <message>
+        <source>Königsblau</source>
+        <translation>Bleu roi</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Königsblau</source>
+        <translation>Saturation des tons bleu roi.</translation>
+    </message>
+    <message>
+        <source>Violett</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Violett</source>
+        <translation>Saturation des tons violets.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Magenta</source>
+        <translation>Saturation des tons magenta.</translation>
+    </message>
+    <message>
+        <source>Randlicht</source>
+        <translation>Vignetage</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Randlicht</source>
+        <translation>Assombrit ou éclaircit les bords de l’image.</translation>
+    </message>
+    <message>
+        <source>Linsenkorrektur</source>
+        <translation>Correction d’objectif</translation>
+    </message>
+    <message>
+        <source>Tonne</source>
+        <translation>Barillet</translation>
+    </message>
+    <message>
+        <source>Kissen</source>
+        <translation>Coussinet</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Linsenkorrektur</source>
+        <translation>Corrige la distorsion en barillet ou en coussinet.</translation>
+    </message>
+    <message>
+        <source>Drehung</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>links</source>
+        <translation>gauche</translation>
+    </message>
+    <message>
+        <source>rechts</source>
+        <translation>droite</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung</source>
+        <translation>Fait pivoter l’image, par exemple pour redresser l’horizon.</translation>
+    </message>
+    <message>
+        <source>Vertikal</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>vorn</source>
+        <translation>avant</translation>
+    </message>
+    <message>
+        <source>hinten</source>
+        <translation>arrière</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Vertikal</source>
+        <translation>Incline la perspective vers l’avant ou l’arrière.</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Horizontal</source>
+        <translation>Pivote la perspective vers la gauche ou la droite.</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>kleiner</source>
+        <translation>plus petit</translation>
+    </message>
+    <message>
+        <source>größer</source>
+        <translation>plus grand</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Zoom</source>
+        <translation>Agrandit ou réduit l’image.</translation>
+    </message>
+    <message>
+        <source>Trapez L-R</source>
+        <translation>Trapèze G-D</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Trapez Vertikal</source>
+        <translation>Corrige les lignes fuyantes entre gauche et droite.</translation>
+    </message>
+    <message>
+        <source>Trapez O-U</source>
+        <translation>Trapèze H-B</translation>
+    </message>
+    <message>
+        <source>oben</source>
+        <translation>haut</translation>
+    </message>
+    <message>
+        <source>unten</source>
+        <translation>bas</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Trapez Horizontal</source>
+        <translation>Corrige les lignes fuyantes entre haut et bas.</translation>
+    </message>
+    <message>
+        <source>Strecken L-R</source>
+        <translation>Étirer G-D</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Strecken Horizontal</source>
+        <translation>Étire l’image vers la gauche ou la droite.</translation>
+    </message>
+    <message>
+        <source>Strecken O-U</source>
+        <translation>Étirer H-B</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Strecken Vertikal</source>
+        <translation>Étire l’image vers le haut ou le bas.</translation>
+    </message>
+    <message>
+        <source>Aspekt</source>
+        <translation>Aspect</translation>
+    </message>
+    <message>
+        <source>schmal</source>
+        <translation>étroit</translation>
+    </message>
+    <message>
+        <source>breit</source>
+        <translation>large</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Aspekt</source>
+        <translation>Rend l’image plus étroite ou plus large.</translation>
+    </message>
+    <message>
+        <source>Verschiebung L-R</source>
+        <translation>Décalage G-D</translation>
+    </message>
+    <message>
+        <source>rechts </source>
+        <translation>droite </translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Verschiebung L-R</source>
+        <translation>Décale l’image vers la gauche ou la droite.</translation>
+    </message>
+    <message>
+        <source>Verschiebung O-U</source>
+        <translation>Décalage H-B</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Verschiebung O-U</source>
+        <translation>Décale l’image vers le haut ou le bas.</translation>
+    </message>
+    <message>
+        <source>Dunst &amp; Nebel</source>
+        <translation>Brume &amp; brouillard</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX DunstNebel</source>
+        <translation>Supprime la brume et le brouillard de l’image.</translation>
+    </message>
+    <message>
+        <source>Spitzlichter retten</source>
+        <translation>Récupérer les reflets</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Spitzlichter Retten</source>
+        <translation>Rend du détail aux hautes lumières presque brûlées.</translation>
+    </message>
+    <message>
+        <source>Streulicht reduzieren</source>
+        <translation>Réduire la lumière parasite</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Streulicht reduzieren</source>
+        <translation>Réduit le voile gris de la lumière parasite dans l’objectif.</translation>
+    </message>
+    <message>
+        <source>Polfilter</source>
+        <translation>Polariseur</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Polfilter</source>
+        <translation>Agit comme un filtre polarisant : ciel plus profond, moins de reflets.</translation>
+    </message>
+    <message>
+        <source>Gauss-Blur</source>
+        <translation>Flou gaussien</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Gauss-Blur</source>
+        <translation>Adoucit l’image par un flou.</translation>
+    </message>
+    <message>
+        <source>Aura</source>
+        <translation>Aura</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Aura</source>
+        <translation>Pose une lueur douce autour des zones claires.</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>Sépia</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Sepia</source>
+        <translation>Vire l’image au sépia.</translation>
+    </message>
+    <message>
+        <source>Filmkorn</source>
+        <translation>Grain</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Filmkorn</source>
+        <translation>Ajoute du grain argentique.</translation>
+    </message>
+    <message>
+        <source>Alterung</source>
+        <translation>Vieillissement</translation>
+    </message>
+    <message>
+        <source>alt</source>
+        <translation>ancien</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Alterung</source>
+        <translation>Donne à l’image l’aspect d’un vieux tirage.</translation>
+    </message>
+    <message>
+        <source>Verlauf oben</source>
+        <translation>Dégradé haut</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Oben</source>
+        <translation>Assombrit ou éclaircit le haut de l’image par un dégradé.</translation>
+    </message>
+    <message>
+        <source>Verlauf unten</source>
+        <translation>Dégradé bas</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Unten</source>
+        <translation>Assombrit ou éclaircit le bas de l’image par un dégradé.</translation>
+    </message>
+    <message>
+        <source>Verlauf links</source>
+        <translation>Dégradé gauche</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Links</source>
+        <translation>Assombrit ou éclaircit la gauche de l’image par un dégradé.</translation>
+    </message>
+    <message>
+        <source>Verlauf rechts</source>
+        <translation>Dégradé droite</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Rechts</source>
+        <translation>Assombrit ou éclaircit la droite de l’image par un dégradé.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleSpinBoxDescContainer</name>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe</source>
+        <translation>Part du rouge, du vert et du bleu dans la balance des blancs (0 à 255) ; la pipette la prend dans l’image.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleCheckBoxDescContainer</name>
+    <message>
+        <source>tooltip Raw Adjust Window DistortionAutofit</source>
+        <translation>Ajuste l’image corrigée pour qu’il ne reste aucun bord vide.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window PanoramaMode</source>
+        <translation>Pour les panoramas à 360 degrés : les bords gauche et droit se rejoignent.</translation>
+    </message>
+    <message>
+        <source>Automatisch einpassen</source>
+        <translation>Ajuster automatiquement</translation>
+    </message>
+    <message>
+        <source>360-Grad Panorama-Modus</source>
+        <translation>Mode panorama 360 degrés</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleSelector</name>
+    <message>
+        <source>tooltip Raw Adjust Window Category Selector All</source>
+        <translation>Affiche tous les groupes.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Category Selector %1</source>
+        <translation>Affiche seulement le groupe « %1 ».</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleGroupData</name>
+    <message>
+        <source>Weißabgleich</source>
+        <translation>Balance des blancs</translation>
+    </message>
+    <message>
+        <source>Entrauschen / Schärfen</source>
+        <translation>Débruitage / netteté</translation>
+    </message>
+    <message>
+        <source>Farbbalance</source>
+        <translation>Balance des couleurs</translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation>Exposition</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Détail</translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation>Filtres de couleur</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Palette</translation>
+    </message>
+    <message>
+        <source>Verzeichnung</source>
+        <translation>Distorsion</translation>
+    </message>
+    <message>
+        <source>FX</source>
+        <translation>FX</translation>
+    </message>
+    <message>
+        <source>Allgemein</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Chromatische Adaption</source>
+        <translation>Adaptation chromatique</translation>
+    </message>
+    <message>
+        <source>Präzision</source>
+        <translation>Précision</translation>
+    </message>
+    <message>
+        <source>Bildrauschen</source>
+        <translation>Bruit de l’image</translation>
+    </message>
+    <message>
+        <source>Bildschärfe</source>
+        <translation>Netteté de l’image</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>Weißkorrektur</source>
+        <translation>Correction des blancs</translation>
+    </message>
+    <message>
+        <source>Schwarzkorrektur</source>
+        <translation>Correction des noirs</translation>
+    </message>
+    <message>
+        <source>EV-Wert</source>
+        <translation>Valeur IL</translation>
+    </message>
+    <message>
+        <source>Helligkeit &amp; Kontrast</source>
+        <translation>Luminosité &amp; contraste</translation>
+    </message>
+    <message>
+        <source>Schatten &amp; Licht</source>
+        <translation>Ombres &amp; lumières</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Détails</translation>
+    </message>
+    <message>
+        <source>Mikrodetails</source>
+        <translation>Microdétails</translation>
+    </message>
+    <message>
+        <source>Weiche Details</source>
+        <translation>Détails doux</translation>
+    </message>
+    <message>
+        <source>Farbfehlerkorrektur</source>
+        <translation>Correction des franges</translation>
+    </message>
+    <message>
+        <source>Farb FX</source>
+        <translation>FX couleur</translation>
+    </message>
+    <message>
+        <source>Farbkanäle</source>
+        <translation>Canaux de couleur</translation>
+    </message>
+    <message>
+        <source>Farbpalette</source>
+        <translation>Palette de couleurs</translation>
+    </message>
+    <message>
+        <source>Objektiv-Verzeichnung</source>
+        <translation>Distorsion de l’objectif</translation>
+    </message>
+    <message>
+        <source>Horizont &amp; Perspektive</source>
+        <translation>Horizon &amp; perspective</translation>
+    </message>
+    <message>
+        <source>Trapez-Korrektur</source>
+        <translation>Correction du trapèze</translation>
+    </message>
+    <message>
+        <source>Aspekt-Ratio</source>
+        <translation>Rapport d’aspect</translation>
+    </message>
+    <message>
+        <source>Bildrettung</source>
+        <translation>Sauvetage de l’image</translation>
+    </message>
+    <message>
+        <source>Spezial-Effekte</source>
+        <translation>Effets spéciaux</translation>
+    </message>
+    <message>
+        <source>Verläufe</source>
+        <translation>Dégradés</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Utilisateur</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleControls</name>
+    <message>
+        <source>tooltip Raw Adjust Window Group Defaults</source>
+        <translation>Remet tous les réglages de cette section à leur valeur par défaut.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window No Presets Available</source>
+        <translation>Indique si cette section a ses valeurs par défaut ou vos propres réglages ; elle n’a pas de préréglages.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window List Of Section Presets</source>
+        <translation>Choisit un préréglage pour cette section.</translation>
+    </message>
+    <message>
+        <source>Bereich zurücksetzen</source>
+        <translation>Réinitialiser la section</translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen von diesem Bereich auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Remettre les réglages de cette section à leurs valeurs par défaut ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Bereich Eigene Einstellungen überschreiben</source>
+        <translation>Écraser vos réglages de la section</translation>
+    </message>
+    <message>
+        <source>Sollen die eigenen Einstellungen von diesem Bereich wirklich überschrieben werden?</source>
+        <translation>Voulez-vous vraiment écraser vos propres réglages de cette section ?</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleColorPicker</name>
+    <message>
+        <source>Farbe</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Pipette</source>
+        <translation>Prend la balance des blancs sur une zone neutre de l’aperçu.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Zurücksetzen</source>
+        <translation>Réinitialise la couleur de la balance des blancs.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleRotatePicker</name>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker</source>
+        <translation>Tracez une ligne le long de l’horizon dans l’aperçu ; l’image est redressée d’après elle.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker Rotate-Circle</source>
+        <translation>Affiche un cercle avec l’angle pendant la rotation.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleGridControl</name>
+    <message>
+        <source>Größe</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Sichtbarkeit</source>
+        <translation>Visibilité</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Grid</source>
+        <translation>Affiche une grille sur l’aperçu.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Grid Size</source>
+        <translation>Espacement des lignes de la grille.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Grid Visibility</source>
+        <translation>Opacité des lignes de la grille.</translation>
+    </message>
+</context>
 </TS>

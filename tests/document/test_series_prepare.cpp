@@ -5,8 +5,10 @@
 #include "document/jobpool.h"
 #include "document/rawadjust.h"
 #include "document/rawdevelopment.h"
+#include "document/rawmoduledata.h"
 
 #include <cmath>
+#include <memory>
 #include <mutex>
 
 using namespace SeriesTest;
@@ -269,7 +271,7 @@ TEST_F(SeriesPrepare, DevelopRAWDevelopsEveryRealExposureAndRebuildsTheSynthetic
         Operations().clear();
         Titles().clear();
         MP_UI_SetVerbose(0);
-        series.DevelopRAW(nullptr);
+        series.DevelopRAW(std::make_shared<SRawModuleData>());
         SetRawAdjustPass(old);
 
         const float f = masks ? 0.7f : 1.0f;
@@ -284,7 +286,7 @@ TEST_F(SeriesPrepare, DevelopRAWDevelopsEveryRealExposureAndRebuildsTheSynthetic
             EXPECT_EQ(c.step, 22);
             EXPECT_FLOAT_EQ(c.start, f * k / 2.0f);
             EXPECT_FLOAT_EQ(c.span, f / 2.0f);
-            EXPECT_FLOAT_EQ(c.total, 2.0f * f);
+            EXPECT_FLOAT_EQ(c.total, 2.0f / f);
         }
         EXPECT_EQ(master->m_pImage[0], masterSample + 1000);
         EXPECT_NE(master->m_pPreviewImage[0], previewSample); // scaled again from the developed image
@@ -296,16 +298,15 @@ TEST_F(SeriesPrepare, DevelopRAWDevelopsEveryRealExposureAndRebuildsTheSynthetic
     }
 }
 
-TEST_F(SeriesPrepare, DevelopRAWWithoutTheRAWModuleChangesNothing)
+TEST_F(SeriesPrepare, DevelopRAWWithoutValuesChangesNothing)
 {
     CExposureSeries series;
     CExposure* e = AddExposure(series, 40, 30, 1, 0.4f);
     series.SetMaster(e);
     const std::vector<std::uint16_t> before(e->m_pImage, e->m_pImage + 40 * 30 * 3);
-    testing::internal::CaptureStdout();
+    const std::vector<std::uint16_t> preview(e->m_pPreviewImage, e->m_pPreviewImage + 3);
     series.DevelopRAW(nullptr);
-    const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_NE(out.find("CalcRAWAdjustOnBuffer -> not built"), std::string::npos) << out;
-    EXPECT_NE(out.find("CalcRAWAdjustSelectivePainterMasks -> not built"), std::string::npos) << out;
     EXPECT_TRUE(std::equal(before.begin(), before.end(), e->m_pImage));
+    EXPECT_TRUE(std::equal(preview.begin(), preview.end(), e->m_pPreviewImage));
+    EXPECT_TRUE(Operations().empty());
 }

@@ -1,0 +1,6 @@
+#pragma once
+
+class QLabel;
+
+// Gives the label an empty pixmap, so it lets go of the picture it showed.
+void ClearLabelPixmap(QLabel* label);
