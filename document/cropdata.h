@@ -5,6 +5,7 @@
 
 #include "helper/helpers.h"
 
+#include <QMetaType>
 #include <QString>
 
 class QPainter;
@@ -13,18 +14,113 @@ class QPainter;
 class CAspectRatio
 {
 public:
-    // The presets 0 to 71; 0 is free, 1 the image's own ratio, 2 a ratio the user types.
-    using ERatios = int;
+    // The presets; 0 is free, 1 the image's own ratio, 2 a ratio the user types. An "_UP" preset is
+    // the upright variant of the one before it.
+    enum ERatios : int
+    {
+        eFREE = 0,
+        eFREE_AB_FIXED,
+        eFREE_AB,
+        eFOTO_10x7,
+        eFOTO_7x10,
+        eFOTO_13x9,
+        eFOTO_9x13,
+        eFOTO_13x10,
+        eFOTO_10x13,
+        eFOTO_15x10,
+        eFOTO_10x15,
+        eFOTO_18x13,
+        eFOTO_13x18,
+        eFOTO_19x13,
+        eFOTO_13x19,
+        eFOTO_24x18,
+        eFOTO_18x24,
+        eFOTO_30x20,
+        eFOTO_20x30,
+        eMEDIUM_SMALLEST,
+        eMEDIUM_SMALLEST_UP,
+        eMEDIUM_CLASSIC,
+        eMEDIUM_RECTANGULAR,
+        eMEDIUM_RECTANGULAR_UP,
+        eMEDIUM_LARGE,
+        eMEDIUM_LARGE_UP,
+        ePOCKET_FILM,
+        ePOCKET_FILM_UP,
+        eINSTAMATIC,
+        eHALF_FRAME,
+        eMINOX,
+        eMINOX_UP,
+        ePORTRAIT_2x1,
+        ePORTRAIT_1x2,
+        ePORTRAIT_3x2,
+        ePORTRAIT_2x3,
+        ePORTRAIT_4x3,
+        ePORTRAIT_3x4,
+        eDIN_A4,
+        eDIN_A4_UP,
+        eDIN_B4,
+        eDIN_B4_UP,
+        eDIN_C4,
+        eDIN_C4_UP,
+        eDIN_D4,
+        eDIN_D4_UP,
+        eGOLDEN_SECTION,
+        eGOLDEN_SECTION_UP,
+        ePOSTCARD,
+        ePOSTCARD_UP,
+        ePOSTCARD_LARGE,
+        ePOSTCARD_LARGE_UP,
+        ePOSTCARD_US,
+        ePOSTCARD_US_UP,
+        ePOSTCARD_US_LARGE,
+        ePOSTCARD_US_LARGE_UP,
+        eMONITOR_3x2,
+        eMONITOR_2x3,
+        eMONITOR_4x3,
+        eMONITOR_3x4,
+        eMONITOR_5x3,
+        eMONITOR_3x5,
+        eMONITOR_5x4,
+        eMONITOR_4x5,
+        eMONITOR_16x9,
+        eMONITOR_9x16,
+        eMONITOR_16x10,
+        eMONITOR_10x16,
+        eMONITOR_17x10,
+        eMONITOR_10x17,
+        eMONITOR_25x16,
+        eMONITOR_16x25,
+        eRATIO_COUNT
+    };
 
     // Stores the preset and its two parts, each clamped to [1.0, 999.99].
     void SetValues(float width, float height, ERatios ratio);
+    // The preset's parts from the table (preset 1: the image factors). A number outside the table
+    // leaves both parts at -1 and keeps the preset.
+    void Set(ERatios ratio);
 
-    ERatios m_eRatio = 0;
+    ERatios m_eRatio = eFREE;
     float m_fImageFactorWidth = 1.0f;
     float m_fImageFactorHeight = 1.0f;
     float m_fWidth = -1.0f;
     float m_fHeight = -1.0f;
 };
+
+Q_DECLARE_METATYPE(CAspectRatio::ERatios)
+
+// One row of the ratio table. The label is the untranslated source text: group key, size text and
+// upright mark joined by "___SPACE___", each translated on its own when a list is filled.
+struct SAspectRatioPreset
+{
+    float width;
+    float height;
+    const char* label;
+    // A list shows a separator line before this preset.
+    bool separatorBefore;
+};
+
+// The table row of a preset, nullptr outside 0 .. eRATIO_COUNT - 1.
+const SAspectRatioPreset* AspectRatioPreset(int ratio);
 
 struct SCropData
 {
@@ -75,7 +171,12 @@ struct SCropWindowResult
 void CalcCropRectPixels(const SCropData* cropData, int width, int height, int* x1, int* x2, int* y1, int* y2,
                         int* cropWidth, int* cropHeight);
 
-// Draws the record's caption in opaque white onto the painter's whole device (no background box);
-// the rest of the device keeps what the caller put there. The font grows with the device's smaller
-// side, so a caption painted on a halved canvas is halved too.
+// Lays out and draws the record's caption into rect: the font grows with the rectangle's smaller
+// side, so a preview on screen and the saved caption share their proportions. With background (and
+// the record's box switched on) a half-transparent grey box goes behind the text. The painter's
+// state is kept.
+void DrawCaption(QPainter* painter, const CBoundedRect& rect, const SCropData& cropData, bool withBackground);
+
+// The caption in opaque white over the painter's whole device, never with the box; the rest of the
+// device keeps what the caller put there. The image writer takes its glyph mask from here.
 void PaintCaption(QPainter* painter, const SCropData* cropData);

@@ -14374,6 +14374,356 @@
     </message>
 </context>
 <context>
+    <name>CCropTopControls</name>
+    <message>
+        <source>ItemDesc_Aspect_Free</source>
+        <translation>Free</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Free_AB_Fixed</source>
+        <translation>Image aspect ratio</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Free_AB</source>
+        <translation>Custom A:B</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Foto</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Mittelformat_Kleinst</source>
+        <translation>Medium format 4.5 x 6</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Mittelformat_Klassisch</source>
+        <translation>Medium format 6 x 6</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Mittelformat_Rechteckig</source>
+        <translation>Medium format 6 x 7</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Mittelformat_Gross</source>
+        <translation>Medium format 6 x 9</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Pocket_Film</source>
+        <translation>Pocket film</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Instamatic_Filme</source>
+        <translation>Instamatic film</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Kleinbild_Halbformate</source>
+        <translation>35 mm square</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Minox_Filme</source>
+        <translation>Minox film</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Portraet</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Din_A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Din_B4</source>
+        <translation>B4</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Din_C4</source>
+        <translation>C4</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Din_D4</source>
+        <translation>D4</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Goldener_Schnitt</source>
+        <translation>Golden ratio</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Postkarte</source>
+        <translation>Postcard</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Postkarte_Gross</source>
+        <translation>Large postcard</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Postkarte_US</source>
+        <translation>US postcard</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Postkarte_US_Gross</source>
+        <translation>Large US postcard</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Monitor</source>
+        <translation>Screen</translation>
+    </message>
+    <message>
+        <source>(hoch)</source>
+        <translation>(upright)</translation>
+    </message>
+</context>
+<context>
+    <name>CScaleAndSaveWindow</name>
+    <message>
+        <source>ScalePresetNone</source>
+        <translation>Original size</translation>
+    </message>
+    <message>
+        <source>ScalePresetUser</source>
+        <translation>Custom size</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area_2</source>
+        <translation>1/2 of the area</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area_4</source>
+        <translation>1/4 of the area</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area_9</source>
+        <translation>1/9 of the area</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area_16</source>
+        <translation>1/16 of the area</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area_25</source>
+        <translation>1/25 of the area</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area_100</source>
+        <translation>1/100 of the area</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Facebook_1200</source>
+        <translation>Facebook (width 1200)</translation>
+    </message>
+    <message>
+        <source>ScalePresteWidth_Facebook_820</source>
+        <translation>Facebook (width 820)</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Flicker_2048</source>
+        <translation>Flickr (width 2048)</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Flicker_1600</source>
+        <translation>Flickr (width 1600)</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Instagram_1080</source>
+        <translation>Instagram (width 1080)</translation>
+    </message>
+    <message>
+        <source>ScalePresteWidth_Instagram_600</source>
+        <translation>Instagram (width 600)</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_LinkedIn1_1536</source>
+        <translation>LinkedIn (width 1536)</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_LinkedIn_974</source>
+        <translation>LinkedIn (width 974)</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_LinkedIn_646</source>
+        <translation>LinkedIn (width 646)</translation>
+    </message>
+    <message>
+        <source>ScalePresteWidth_LinkedIn_550</source>
+        <translation>LinkedIn (width 550)</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Pinterest_1000</source>
+        <translation>Pinterest (width 1000)</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Pinterest_600</source>
+        <translation>Pinterest (width 600)</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Twitter_600</source>
+        <translation>Twitter (width 1500)</translation>
+    </message>
+    <message>
+        <source>ScalePresteWidth_Twitter_1024</source>
+        <translation>Twitter (width 1024)</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Twitter_400</source>
+        <translation>Twitter (width 400)</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Xing_1280</source>
+        <translation>Xing (width 1280)</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Xing_984</source>
+        <translation>Xing (width 984)</translation>
+    </message>
+    <message>
+        <source>ScalePresteWidth_Youtube_2560</source>
+        <translation>YouTube (width 2560)</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Youtube_800</source>
+        <translation>YouTube (width 800)</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Monitor_3840</source>
+        <translation>Screen (width 3840)</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Monitor_2560</source>
+        <translation>Screen (width 2560)</translation>
+    </message>
+    <message>
+        <source>ScalePresteWidth_Monitor_1920</source>
+        <translation>Screen (width 1920)</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Monitor_1600</source>
+        <translation>Screen (width 1600)</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Monitor_1280</source>
+        <translation>Screen (width 1280)</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Monitor_1024</source>
+        <translation>Screen (width 1024)</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Monitor_800</source>
+        <translation>Screen (width 800)</translation>
+    </message>
+    <message>
+        <source>ScalePresteWidth_Monitor_640</source>
+        <translation>Screen (width 640)</translation>
+    </message>
+    <message>
+        <source>ScalePresetHeight_Monitor_2160</source>
+        <translation>Screen (height 2160)</translation>
+    </message>
+    <message>
+        <source>ScalePresetHeight_Monitor_1440</source>
+        <translation>Screen (height 1440)</translation>
+    </message>
+    <message>
+        <source>ScalePresetHeight_Monitor_1200</source>
+        <translation>Screen (height 1200)</translation>
+    </message>
+    <message>
+        <source>ScalePresetHeight_Monitor_1080</source>
+        <translation>Screen (height 1080)</translation>
+    </message>
+    <message>
+        <source>ScalePresetHeight_Monitor_1024</source>
+        <translation>Screen (height 1024)</translation>
+    </message>
+    <message>
+        <source>ScalePresetHeight_Monitor_768</source>
+        <translation>Screen (height 768)</translation>
+    </message>
+    <message>
+        <source>ScalePresetHeight_Monitor_600</source>
+        <translation>Screen (height 600)</translation>
+    </message>
+    <message>
+        <source>ScalePresetHeight_Monitor_480</source>
+        <translation>Screen (height 480)</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area2_50</source>
+        <translation>50 megapixels</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area2_20</source>
+        <translation>20 megapixels</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area2_10</source>
+        <translation>10 megapixels</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area2_5</source>
+        <translation>5 megapixels</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area2_2</source>
+        <translation>2 megapixels</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area2_1</source>
+        <translation>1 megapixel</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Scale Speichern</source>
+        <translation>Saves the cropped image at the chosen size.</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Scale Abbrechen</source>
+        <translation>Back to cropping; the chosen size is kept.</translation>
+    </message>
+    <message>
+        <source>Skalieren und Speichern</source>
+        <translation>Scale and save</translation>
+    </message>
+    <message>
+        <source>Crop Window Scale Parameter Headline</source>
+        <translation>Size presets</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Scale Presets</source>
+        <translation>Chooses a target size; only sizes that make the image smaller are offered.</translation>
+    </message>
+    <message>
+        <source>Crop Window Scale User Parameter Headline</source>
+        <translation>Custom size</translation>
+    </message>
+    <message>
+        <source>Skalierung:</source>
+        <translation>Scale:</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Scale Percent Value</source>
+        <translation>Reduces both sides to this percentage.</translation>
+    </message>
+    <message>
+        <source>Auflösung:</source>
+        <translation>Resolution:</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Scale Width Value</source>
+        <translation>Target width in pixels; the height follows the aspect ratio.</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Scale Height Value</source>
+        <translation>Target height in pixels; the width follows the aspect ratio.</translation>
+    </message>
+</context>
+<context>
     <name>CRawModuleSliderDescContainer</name>
     <message>
         <source>Temperatur</source>

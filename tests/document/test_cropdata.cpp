@@ -3,6 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QMetaType>
+#include <QVariant>
+
+#include <cstring>
+#include <vector>
+
 namespace
 {
 TEST(CropRectPixels, EdgesRatioAndClamping)
@@ -53,7 +59,7 @@ TEST(CropRecord, ResetStateAndClampedEdges)
     crop.bCropped = true;
     crop.strText = "Titel";
     crop.iTargetWidth = 800;
-    crop.oAspectRatio.SetValues(3.0f, 2.0f, 9);
+    crop.oAspectRatio.SetValues(3.0f, 2.0f, CAspectRatio::eFOTO_15x10);
     crop.Reset();
     EXPECT_FALSE(crop.bCropped);
     EXPECT_TRUE(crop.strText.isEmpty());
@@ -70,5 +76,87 @@ TEST(CropRecord, ResetStateAndClampedEdges)
     const SCropWindowResult result;
     EXPECT_TRUE(result.bCancelled);
     EXPECT_EQ(result.CropData.rectCrop.bottomRight.x.value, 1.0f);
+}
+
+TEST(CropRecord, ACopyIsIndependentOfItsSource)
+{
+    SCropData source;
+    source.strText = QStringLiteral("Sommer");
+    source.rectCrop.SetEdges(0.1f, 0.2f, 0.7f, 0.8f);
+    source.oAspectRatio.Set(CAspectRatio::eDIN_A4);
+    SCropData copy;
+    copy = source;
+    copy.strText += QStringLiteral(" 2026");
+    copy.strFont = QStringLiteral("Liberation Serif");
+    copy.rectCrop.SetEdges(0.0f, 0.0f, 0.5f, 0.5f);
+    copy.oAspectRatio.Set(CAspectRatio::eMONITOR_16x9);
+    copy.iTargetWidth = 640;
+    EXPECT_EQ(source.strText, "Sommer");
+    EXPECT_EQ(source.strFont, "Arial");
+    EXPECT_EQ(source.rectCrop.topLeft.x.value, 0.1f);
+    EXPECT_EQ(source.rectCrop.bottomRight.y.value, 0.8f);
+    EXPECT_EQ(source.oAspectRatio.m_eRatio, CAspectRatio::eDIN_A4);
+    EXPECT_EQ(source.oAspectRatio.m_fWidth, 29.7f);
+    EXPECT_EQ(source.iTargetWidth, -1);
+}
+
+TEST(AspectRatio, PresetsImageRatioClampAndUnknownValues)
+{
+    CAspectRatio landscape;
+    landscape.m_fImageFactorWidth = 3000.0f / 2000.0f;
+    landscape.Set(CAspectRatio::eFREE_AB_FIXED);
+    EXPECT_EQ(landscape.m_fWidth, 1.5f);
+    EXPECT_EQ(landscape.m_fHeight, 1.0f);
+
+    CAspectRatio ratio;
+    ratio.Set(CAspectRatio::eDIN_A4_UP);
+    EXPECT_EQ(ratio.m_eRatio, 39);
+    EXPECT_EQ(ratio.m_fWidth, 21.0f);
+    EXPECT_EQ(ratio.m_fHeight, 29.7f);
+    EXPECT_NEAR(ratio.m_fWidth / ratio.m_fHeight, 0.707f, 0.001f);
+
+    ratio.SetValues(0.5f, 1500.0f, CAspectRatio::eFREE_AB);
+    EXPECT_EQ(ratio.m_fWidth, 1.0f);
+    EXPECT_EQ(ratio.m_fHeight, 999.99f);
+    EXPECT_EQ(ratio.m_eRatio, CAspectRatio::eFREE_AB);
+
+    ratio.Set(static_cast<CAspectRatio::ERatios>(80));
+    EXPECT_EQ(ratio.m_fWidth, -1.0f);
+    EXPECT_EQ(ratio.m_fHeight, -1.0f);
+    EXPECT_EQ(ratio.m_eRatio, CAspectRatio::eFREE_AB);
+
+    ratio.Set(CAspectRatio::eFREE);
+    EXPECT_EQ(ratio.m_fWidth, 1.0f);
+    EXPECT_EQ(ratio.m_fHeight, 1.0f);
+
+    // The value travels in list items under its qualified name.
+    EXPECT_STREQ(QMetaType::fromType<CAspectRatio::ERatios>().name(), "CAspectRatio::ERatios");
+    EXPECT_EQ(QVariant::fromValue(CAspectRatio::eMONITOR_16x9).value<CAspectRatio::ERatios>(), 64);
+}
+
+TEST(AspectRatio, TableGroupsAndUprightVariants)
+{
+    std::vector<int> separators;
+    for (int v = 0; v < CAspectRatio::eRATIO_COUNT; ++v)
+    {
+        const SAspectRatioPreset* preset = AspectRatioPreset(v);
+        ASSERT_NE(preset, nullptr);
+        if (preset->separatorBefore) separators.push_back(v);
+        // An upright entry is its landscape neighbour turned.
+        if (std::strstr(preset->label, "___SPACE___(hoch)"))
+        {
+            const SAspectRatioPreset* before = AspectRatioPreset(v - 1);
+            EXPECT_EQ(preset->width, before->height) << v;
+            EXPECT_EQ(preset->height, before->width) << v;
+            EXPECT_GT(preset->height, preset->width) << v;
+        }
+    }
+    EXPECT_EQ(separators, (std::vector<int>{3, 19, 26, 32, 38, 46, 48, 56}));
+    EXPECT_EQ(AspectRatioPreset(-1), nullptr);
+    EXPECT_EQ(AspectRatioPreset(72), nullptr);
+    EXPECT_STREQ(AspectRatioPreset(3)->label, "ItemDesc_Aspect_Foto___SPACE___(10 x 7)");
+    EXPECT_STREQ(AspectRatioPreset(57)->label, "ItemDesc_Aspect_Monitor___SPACE___2:3___SPACE___(hoch)");
+    EXPECT_EQ(AspectRatioPreset(29)->width, 24.0f);
+    EXPECT_EQ(AspectRatioPreset(28)->height, 28.0f);
 }
 } // namespace

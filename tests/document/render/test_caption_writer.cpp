@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 
@@ -101,5 +102,163 @@ TEST(PaintCaption, WhiteGlyphsAtTheChosenEdgeAndNothingForAnUnknownSize)
     EXPECT_GT(lower, medium);
     count(paint(true, 3), upper, lower);
     EXPECT_EQ(upper + lower, 0);
+}
+
+// A black canvas at 72 dpi, where a point is a pixel.
+QImage Canvas(int w, int h)
+{
+    QImage canvas(w, h, QImage::Format_RGB32);
+    canvas.setDotsPerMeterX(2835);
+    canvas.setDotsPerMeterY(2835);
+    canvas.fill(0xFF000000u);
+    return canvas;
+}
+
+SCropData Caption(const QString& text, int size)
+{
+    SCropData crop;
+    crop.strText = text;
+    crop.iTextSize = size;
+    crop.strFont = QStringLiteral("Liberation Sans");
+    return crop;
+}
+
+CBoundedRect Rect(int left, int top, int right, int bottom, int w, int h)
+{
+    CBoundedRect rect;
+    rect.SetRanges({0, w}, {0, h});
+    rect.Set(left, top, right, bottom);
+    return rect;
+}
+
+// The rows and columns holding a pixel other than black.
+QRect Painted(const QImage& canvas)
+{
+    QRect painted;
+    for (int y = 0; y < canvas.height(); ++y)
+        for (int x = 0; x < canvas.width(); ++x)
+            if (canvas.pixel(x, y) != 0xFF000000u) painted |= QRect(x, y, 1, 1);
+    return painted;
+}
+
+TEST(DrawCaption, FontFromTheSmallerSideInsideTheMargins)
+{
+    struct SCase
+    {
+        const char* what;
+        int w, h, size;
+        bool bottom;
+        float points;
+    };
+    const SCase cases[] = {
+        {"3000 x 2000 medium at the bottom", 3000, 2000, 1, true, 2000.0f / 30.0f},
+        {"3000 x 2000 medium at the top", 3000, 2000, 1, false, 2000.0f / 30.0f},
+        {"400 x 300 small", 400, 300, 0, true, 7.5f},
+        {"400 x 300 large", 400, 300, 2, true, 15.0f},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        QImage canvas = Canvas(c.w, c.h);
+        SCropData crop = Caption(QStringLiteral("HHHH"), c.size);
+        crop.bTextBottom = c.bottom;
+        QPainter painter(&canvas);
+        DrawCaption(&painter, Rect(0, 0, c.w, c.h, c.w, c.h), crop, false);
+        painter.end();
+
+        const QRect glyphs = Painted(canvas);
+        ASSERT_FALSE(glyphs.isEmpty());
+        const int margin = std::max(1, c.h / 20);
+        EXPECT_GE(glyphs.top(), margin);
+        EXPECT_LT(glyphs.bottom(), c.h - margin);
+        // Capitals at the font's cap height; the text hugs the chosen edge.
+        QFont font(crop.strFont);
+        font.setPointSizeF(c.points);
+        const QFontMetricsF metrics(font, &canvas);
+        EXPECT_NEAR(glyphs.height(), metrics.capHeight(), 1.5);
+        if (c.bottom)
+        {
+            EXPECT_NEAR(glyphs.bottom(), c.h - margin - metrics.descent(), 2.0);
+        }
+        else
+        {
+            EXPECT_NEAR(glyphs.top(), margin + metrics.ascent() - metrics.capHeight(), 2.0);
+        }
+        EXPECT_NEAR(glyphs.center().x(), c.w / 2.0, 2.0);
+    }
+}
+
+TEST(DrawCaption, NothingForAnEmptyRectangleOrAnUnknownSize)
+{
+    for (const auto& [size, rect] :
+         {std::pair{3, Rect(0, 0, 400, 300, 400, 300)}, std::pair{1, Rect(100, 0, 100, 300, 400, 300)},
+          std::pair{1, Rect(0, 200, 400, 200, 400, 300)}})
+    {
+        QImage canvas = Canvas(400, 300);
+        SCropData crop = Caption(QStringLiteral("HHHH"), size);
+        crop.bTextBackground = true;
+        QPainter painter(&canvas);
+        DrawCaption(&painter, rect, crop, true);
+        painter.end();
+        EXPECT_TRUE(Painted(canvas).isEmpty()) << size << " " << rect.Width() << " x " << rect.Height();
+    }
+}
+
+TEST(DrawCaption, TheBoxCoversTheGlyphsInsideTheRectangleAndOnlyOnRequest)
+{
+    const int w = 400, h = 300;
+    const CBoundedRect rect = Rect(40, 30, 360, 250, w, h);
+    SCropData crop = Caption(QStringLiteral("Hafen"), 2);
+    crop.bTextBackground = true;
+    auto draw = [&](bool withBackground)
+    {
+        QImage canvas = Canvas(w, h);
+        QPainter painter(&canvas);
+        DrawCaption(&painter, rect, crop, withBackground);
+        painter.end();
+        return canvas;
+    };
+    const QImage plain = draw(false), boxed = draw(true);
+    const QRect glyphs = Painted(plain), box = Painted(boxed);
+    ASSERT_FALSE(glyphs.isEmpty());
+    // The grey box reaches beyond the glyphs on every side and stays inside the rectangle.
+    EXPECT_LT(box.left(), glyphs.left());
+    EXPECT_GT(box.right(), glyphs.right());
+    EXPECT_LT(box.top(), glyphs.top());
+    EXPECT_GT(box.bottom(), glyphs.bottom());
+    EXPECT_GE(box.left(), rect.Left());
+    EXPECT_LT(box.right(), rect.Right());
+    EXPECT_GE(box.top(), rect.Top());
+    EXPECT_LT(box.bottom(), rect.Bottom());
+    // Half of 64 over black, and the glyphs themselves are unchanged.
+    EXPECT_NEAR(qGray(boxed.pixel(box.left(), box.top())), 32, 1);
+    for (int y = glyphs.top(); y <= glyphs.bottom(); ++y)
+        for (int x = glyphs.left(); x <= glyphs.right(); ++x)
+            if (plain.pixel(x, y) == 0xFFFFFFFFu) EXPECT_EQ(boxed.pixel(x, y), 0xFFFFFFFFu);
+
+    // Without the record's switch there is no box either.
+    crop.bTextBackground = false;
+    EXPECT_EQ(draw(true), plain);
+}
+
+TEST(PaintCaption, IsTheCaptionOverTheWholeDeviceWithoutBox)
+{
+    const int w = 3000, h = 2000;
+    SCropData crop = Caption(QStringLiteral("Ferien am Meer"), 1);
+    crop.bTextBackground = true;
+    QImage painted = Canvas(w, h), drawn = Canvas(w, h);
+    {
+        QPainter painter(&painted);
+        PaintCaption(&painter, &crop);
+    }
+    {
+        QPainter painter(&drawn);
+        DrawCaption(&painter, Rect(0, 0, w, h, w, h), crop, false);
+    }
+    EXPECT_FALSE(Painted(painted).isEmpty());
+    EXPECT_EQ(painted, drawn);
+    const QRect glyphs = Painted(painted);
+    EXPECT_GE(glyphs.top(), 100);
+    EXPECT_LE(glyphs.bottom(), 1899);
 }
 } // namespace
