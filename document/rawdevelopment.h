@@ -15,7 +15,7 @@ struct SRawDevelopmentValues
     bool denoiseDark = true;
     bool hotPixels = false;
     bool optimizeGroup = false;
-    bool optimizeExposure = false; // exposure check box of the optimisation group
+    bool optimizeExposure = true; // exposure check box of the optimisation group
     bool optimizeDarkGrey = false;
     bool whiteBalance = false;
     float whiteBalanceTemperature = -1.0f; // kelvin; negative for automatic
@@ -41,6 +41,8 @@ struct SRawDevelopmentValues
     bool deGhost = false;                 // de-ghost group "Geisterbildkorrektur" checked
     int deGhostLocalMethod = 2;           // index of the local method box, 0 .. 3
     bool deGhostPanorama = false;         // "panorama checkbox"
+    int imageType = 0;                    // scene type 1..9 of the first checked type button, 0 for none
+    bool showAgain = false;               // "Fenster immer anzeigen": shown before a RAW series is made
 };
 
 // The six de-ghost settings that the RAW development window and the HDR operator dock both show

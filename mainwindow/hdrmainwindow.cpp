@@ -20,6 +20,7 @@
 #include "services/programsettings.h"
 #include "services/statistic.h"
 #include "tools/options_window.h"
+#include "tools/rawmodule/rawdevelopmentwindow.h"
 #include "tools/srcomparewindow.h"
 
 #include <QAction>
@@ -197,6 +198,11 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, const QString& startArgument, cons
     start = MP_GetTimerCount();
     createInfoWindows();
     LogStep(start, "createStatisticWindow");
+
+    start = MP_GetTimerCount();
+    m_pRAWDevelopmentWindow = new HDRRAWDevelopmentWindow(this);
+    m_pRAWDevelopmentWindow->setObjectName(QStringLiteral("rawdevelopment_window"));
+    LogStep(start, "createRAWDevelopmentWindow");
 
     start = MP_GetTimerCount();
     createShortCuts();

@@ -54,6 +54,7 @@ class HDRShortcutWindow;
 class HDRStatisticWindow;
 class HDRWelcomeWindow;
 class HDROptionsWindow;
+class HDRRAWDevelopmentWindow;
 class HDRStatistic;
 class HDRStyleSelectWindow;
 class HDRTimelineDockWidget;
@@ -175,6 +176,7 @@ public:
     QString systemText() const { return m_sSystemText; }
 
     HDROptionsWindow* optionsWindow() const { return m_pOptionsWindow; }
+    HDRRAWDevelopmentWindow* rawDevelopmentWindow() const { return m_pRAWDevelopmentWindow; }
     HDRStatistic* hdrStatistic() const { return m_pHDRStatistic.get(); }
     // Adds the value to the usage counter when the counters exist.
     void recordStatistic(const QString& counter, int value);
@@ -796,7 +798,8 @@ public slots:
     qint32 CalcCropRectCoordsFromCropData(SCropData* cropData, qint32* x1, qint32* x2, qint32* y1,
                                           qint32* y2);
     void CropExposureSeriesFromCropData(SCropData* cropData);
-    void rawDevelopment();
+    // Runs the RAW development window; true when it was confirmed.
+    bool rawDevelopment();
     void presetCombineClicked();
 
     // Input and output.
@@ -959,6 +962,7 @@ private:
     CSRCompareWindow* m_pSRCompareWindow = nullptr;
     std::unique_ptr<HDRStatistic> m_pHDRStatistic;
     HDROptionsWindow* m_pOptionsWindow = nullptr;
+    HDRRAWDevelopmentWindow* m_pRAWDevelopmentWindow = nullptr;
     std::unique_ptr<MainWindowSeams> m_pSeams;
 
     QString m_sWelcomeText;

@@ -9,6 +9,7 @@
 #include "services/argumenttext.h"
 #include "services/progress.h"
 #include "tools/options_window.h"
+#include "tools/rawmodule/rawdevelopmentwindow.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -19,6 +20,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
 #include <iostream>
 
 // Paths that come without a dialog: the command line of the first start, the message of a second
@@ -38,6 +40,12 @@ const QString kRawMarker = QStringLiteral("-rawdevelopment");
 void Log(const QString& text)
 {
     std::cout << text.toLocal8Bit().constData() << std::endl;
+}
+
+int ImageArgumentCount(const QStringList& arguments)
+{
+    return int(std::count_if(arguments.begin(), arguments.end(),
+                             [](const QString& argument) { return HDRMainWindow::ImageExtensionIndex(argument) >= 0; }));
 }
 
 bool IsProjectPath(const QString& path)
@@ -99,6 +107,14 @@ bool HDRMainWindow::interpretArguments(const QString& argumentText, bool startup
     const bool marker = arguments.removeAll(kRawMarker) > 0;
     const bool rawOnImport = m_pOptionsWindow && m_pOptionsWindow->options().values().autoRawDevOnImport;
     MP_UI_SetRawLoaded(marker || rawOnImport ? 1 : 0);
+    // Without the preparation on import, images handed over from outside load without the option
+    // groups of the RAW development window; the groups come back afterwards.
+    HDRRAWDevelopmentWindow* const rawWindow = rawOnImport ? nullptr : m_pRAWDevelopmentWindow;
+    if (rawWindow)
+    {
+        rawWindow->saveGroupStates();
+        if (!marker) rawWindow->clearGroupStates();
+    }
     Log(QStringLiteral("Command Line Load:") + arguments.join(QLatin1Char(' ')));
 
     bool loaded = false;
@@ -111,10 +127,18 @@ bool HDRMainWindow::interpretArguments(const QString& argumentText, bool startup
         loaded = openProject(arguments.first());
     }
     else if (arguments.size() == 1 && arguments.first().endsWith(QLatin1String(".lif")))
+    {
+        // Series from outside load with the groups the user chose.
+        if (rawWindow) rawWindow->restoreGroupStates();
         loaded = openPluginJob(arguments.first(), startup);
+    }
     else
+    {
+        if (rawWindow && ImageArgumentCount(arguments) > 1) rawWindow->restoreGroupStates();
         loaded = openImageArguments(arguments);
+    }
 
+    if (rawWindow && !marker) rawWindow->restoreGroupStates();
     MP_UI_SetImportActive(importActive);
     MP_UI_SetResultModified(resultModified);
     MP_UI_SetRawLoaded(rawLoaded);

@@ -215,6 +215,7 @@ void HDRMainWindow::loadExposureLatitudeVecSExp(VecSExp& records, bool newProjec
     }
     if (m_pExposureSeries->GetCount() > 0)
     {
+        recordStatistic(QStringLiteral("m_iRawDevMotiv%1").arg(RawDevelopmentValues().imageType), 1);
         // A loaded image always opens in the post-processing stage.
         initUIAfterLoad(false, false);
         addHistoryEntry(false);

@@ -18,6 +18,7 @@
 #include "services/programsettings.h"
 #include "tools/options_window.h"
 #include "tools/progress_thread.h"
+#include "tools/rawmodule/rawdevelopmentwindow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -161,8 +162,11 @@ bool HDRMainWindow::prepareExposureSeries()
     bool result = true;
     if (!m_pExposureSeries)
     {
-        // The automatic RAW development of a new series asks the RAW development window, which
-        // decides the result once the window exists.
+        // A RAW file is shown in the RAW development window first when the user asked for it; the
+        // series goes ahead only when the window was confirmed.
+        if (MP_UI_GetRawLoaded() == 1 && m_pRAWDevelopmentWindow &&
+            m_pRAWDevelopmentWindow->m_pShowAgainCheckBox->isChecked())
+            result = rawDevelopment();
         if (m_pHDROperatorDock) m_pHDROperatorDock->SetDeGhostValuesFromRAWDevelopment();
         m_pExposureSeries = new CExposureSeries();
     }
@@ -726,8 +730,9 @@ void HDRMainWindow::resetGfxCalcSettings()
     }
     const bool lookStage = postProcessingAct && postProcessingAct->isChecked();
     if (lookStage && m_pPresetsDockWidget) m_pPresetsDockWidget->stopPreviews();
-    if (m_pOptionsWindow) m_pOptionsWindow->resetTabAndApply(false, false, true, false, false);
+    if (m_pRAWDevelopmentWindow) m_pRAWDevelopmentWindow->resetAndSave();
     if (m_pPostProcessingDockWidget) m_pPostProcessingDockWidget->resetOptimizerTrends();
+    if (m_pOptionsWindow) m_pOptionsWindow->resetTabAndApply(false, false, true, false, false);
     if (lookStage && m_pPresetsDockWidget) m_pPresetsDockWidget->refreshPreviews(true);
     if (m_pExposureSeries && Shown(m_pExposureSeriesDock))
     {
@@ -737,10 +742,13 @@ void HDRMainWindow::resetGfxCalcSettings()
     }
 }
 
-void HDRMainWindow::rawDevelopment()
+bool HDRMainWindow::rawDevelopment()
 {
-    // The RAW development window answers here once it exists.
-    std::cout << "rawDevelopment -> not built" << std::endl;
+    if (!m_pRAWDevelopmentWindow) return true;
+    m_pRAWDevelopmentWindow->exec();
+    const bool confirmed = m_pRAWDevelopmentWindow->m_bConfirmed;
+    std::cout << "rawDevelopment: " << confirmed << std::endl;
+    return confirmed;
 }
 
 void HDRMainWindow::rawDevelopmentActionClicked()

@@ -26,6 +26,7 @@
 #include "tools/options_window.h"
 #include "services/programsettings.h"
 #include "tools/progress_thread.h"
+#include "tools/rawmodule/rawdevelopmentwindow.h"
 #include "tools/srcomparewindow.h"
 
 #include <QAction>
@@ -503,6 +504,30 @@ public:
 private:
     HDRMainWindow& m_window;
 };
+
+// The RAW development window's view of the information dock and the HDR operator dock.
+class RawDevelopmentHost : public IRawDevelopmentWindowHost
+{
+public:
+    explicit RawDevelopmentHost(HDRMainWindow& window) : m_window(window) {}
+    QString infoText() const override
+    {
+        const HDRInfoDockWidget* info = m_window.infoDock();
+        return info ? info->text() : QString();
+    }
+    void setInfoText(const QString& html) override
+    {
+        if (HDRInfoDockWidget* info = m_window.infoDock()) info->setText(html);
+    }
+    void styleAcceptButton(QWidget* button) override { HDRMainWindow::styleAcceptButton(button); }
+    void deGhostValuesToOperatorDock() override
+    {
+        if (HDROperatorDockWidget* dock = m_window.operatorDock()) dock->SetDeGhostValuesFromRAWDevelopment();
+    }
+
+private:
+    HDRMainWindow& m_window;
+};
 } // namespace
 
 struct MainWindowSeams::Adapters
@@ -510,7 +535,7 @@ struct MainWindowSeams::Adapters
     explicit Adapters(HDRMainWindow& window)
         : series(window), look(window), widgets(window), progress(window), options(window), preview(window),
           compare(window), addons(window), stage(window), curves(window), postProcessing(window),
-          presets(window)
+          presets(window), rawDevelopment(window)
     {
     }
     SeriesWindow series;
@@ -526,6 +551,7 @@ struct MainWindowSeams::Adapters
     CurveDialogs curves;
     PostProcessingHost postProcessing;
     PresetsHost presets;
+    RawDevelopmentHost rawDevelopment;
 };
 
 MainWindowSeams::MainWindowSeams(HDRMainWindow& window) : m_pAdapters(std::make_unique<Adapters>(window))
@@ -542,10 +568,12 @@ MainWindowSeams::MainWindowSeams(HDRMainWindow& window) : m_pAdapters(std::make_
     SetCurveFileDialogs(&m_pAdapters->curves);
     SetPostProcessingDockHost(&m_pAdapters->postProcessing);
     SetPresetsDockHost(&m_pAdapters->presets);
+    SetRawDevelopmentWindowHost(&m_pAdapters->rawDevelopment);
 }
 
 MainWindowSeams::~MainWindowSeams()
 {
+    SetRawDevelopmentWindowHost(nullptr);
     SetPresetsDockHost(nullptr);
     SetPostProcessingDockHost(nullptr);
     SetCurveFileDialogs(nullptr);

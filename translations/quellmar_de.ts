@@ -7035,6 +7035,417 @@
     </message>
 </context>
 <context>
+    <name>HDRRAWDevelopmentWindow</name>
+    <message>
+        <source>ImageType</source>
+        <translation>Motivtyp</translation>
+    </message>
+    <message>
+        <source>Tooltip Groupbox ImageType</source>
+        <translation>Die Art des Motivs, auf die die Bildvorbereitung abgestimmt wird.</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Landschaft</source>
+        <translation>Landschaft</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Architektur</source>
+        <translation>Architektur</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Nachtaufnahme</source>
+        <translation>Nachtaufnahme</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Portrait</source>
+        <translation>Porträt</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType alteGewölbe</source>
+        <translation>Alte Gewölbe und Innenräume mit wenig Licht</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Innenaufnahmen</source>
+        <translation>Innenaufnahme</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Botanik</source>
+        <translation>Pflanzen und Blüten</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Gewaesser</source>
+        <translation>Gewässer</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Makroaufnahme</source>
+        <translation>Makroaufnahme</translation>
+    </message>
+    <message>
+        <source>RAW Skalierung Groupbox</source>
+        <translation>Größe, auf die jedes geladene Bild umgerechnet wird.</translation>
+    </message>
+    <message>
+        <source>RAW Skalierung Spinbox</source>
+        <translation>Anteil der Pixelzahl des Originals in Prozent; 100 % lässt die Größe unverändert.</translation>
+    </message>
+    <message>
+        <source>RAW Skalierung Methode</source>
+        <translation>Filter, mit dem das Bild umgerechnet wird.</translation>
+    </message>
+    <message>
+        <source>RAW Farbraum Groupbox</source>
+        <translation>Rechnet die geladenen Bilder in den gewählten Farbraum um.</translation>
+    </message>
+    <message>
+        <source>RAW Farbraum</source>
+        <translation>Zielfarbraum der Bildvorbereitung.</translation>
+    </message>
+    <message>
+        <source>Colorspace sRGB</source>
+        <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Adobe RGB</source>
+        <translation>Adobe RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace ProPhoto RGB</source>
+        <translation>ProPhoto RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Apple RGB</source>
+        <translation>Apple RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Best RGB</source>
+        <translation>Best RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Wide Gamut RGB</source>
+        <translation>Wide Gamut RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Colormatch RGB</source>
+        <translation>ColorMatch RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace NTSC RGB</source>
+        <translation>NTSC RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace PAL/SECAM RGB</source>
+        <translation>PAL/SECAM RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Beta RGB</source>
+        <translation>Beta RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Bruce RGB</source>
+        <translation>Bruce RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace CIE RGB</source>
+        <translation>CIE RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Don RGB 4</source>
+        <translation>Don RGB 4</translation>
+    </message>
+    <message>
+        <source>Colorspace ECI RGB</source>
+        <translation>ECI RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Ekta Space PS5</source>
+        <translation>Ekta Space PS5</translation>
+    </message>
+    <message>
+        <source>Colorspace SMPTE-C RGB</source>
+        <translation>SMPTE-C RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace sRGB-D65</source>
+        <translation>sRGB (D65)</translation>
+    </message>
+    <message>
+        <source>Colorspace Adobe RGB-D65</source>
+        <translation>Adobe RGB (D65)</translation>
+    </message>
+    <message>
+        <source>Colorspace Apple RGB-D65</source>
+        <translation>Apple RGB (D65)</translation>
+    </message>
+    <message>
+        <source>Colorspace Bruce RGB-D65</source>
+        <translation>Bruce RGB (D65)</translation>
+    </message>
+    <message>
+        <source>Colorspace PAL/SECAM RGB-D65</source>
+        <translation>PAL/SECAM RGB (D65)</translation>
+    </message>
+    <message>
+        <source>Colorspace SMPTE-C RGB-D65</source>
+        <translation>SMPTE-C RGB (D65)</translation>
+    </message>
+    <message>
+        <source>Colorspace NTSC RGB-C</source>
+        <translation>NTSC RGB (C)</translation>
+    </message>
+    <message>
+        <source>Colorspace CIE RGB-E</source>
+        <translation>CIE RGB (E)</translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Groupbox</source>
+        <translation>Stellt die Farbtemperatur der geladenen Bilder ein.</translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Listbox</source>
+        <translation>Lichtquelle, unter der das Bild aufgenommen wurde.</translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Temperatur Slider</source>
+        <translation>Farbtemperatur in Kelvin.</translation>
+    </message>
+    <message>
+        <source>RAW Optionen Groupbox</source>
+        <translation>Einstellungen für das Umwandeln von RAW-Dateien.</translation>
+    </message>
+    <message>
+        <source>tooltip RAW auto-Normalize </source>
+        <translation>Gleicht Schatten und Lichter des RAW-Bildes aus.</translation>
+    </message>
+    <message>
+        <source>tooltip RAW ajpgprvlum</source>
+        <translation>Passt die Helligkeit an die Vorschau der Kamera an.</translation>
+    </message>
+    <message>
+        <source>tooltip RAW auto-Optimize </source>
+        <translation>Setzt Schwarz- und Weißpunkt nach dem Angleichen an die Vorschau.</translation>
+    </message>
+    <message>
+        <source>RAW Exif Orientation Automatic Rotate</source>
+        <translation>Dreht geladene Bilder nach ihrer EXIF-Ausrichtung.</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise Groupbox</source>
+        <translation>Entfernt Bildrauschen beim Laden.</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoise Quality normal</source>
+        <translation>Schnelles Entrauschen.</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoise Quality hoch</source>
+        <translation>Gründliches Entrauschen.</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoise Quality ultra</source>
+        <translation>Gründlichstes und langsamstes Entrauschen.</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise Slider Schärfe</source>
+        <translation>Wie viel Zeichnung das Entrauschen erhält.</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise dunklere Bilder</source>
+        <translation>Dunkle Aufnahmen rauschen stärker und werden stärker entrauscht.</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise HotPixel</source>
+        <translation>Ersetzt einzelne überhelle Pixel des Sensors.</translation>
+    </message>
+    <message>
+        <source>RAW Optimize Groupbox</source>
+        <translation>Verbessert die Belichtung der geladenen Bilder.</translation>
+    </message>
+    <message>
+        <source>RAW Optimize Belichtung optimieren</source>
+        <translation>Bestimmt die Belichtungsabstände der Serie neu.</translation>
+    </message>
+    <message>
+        <source>RAW Optimize Darkgrey</source>
+        <translation>Nimmt dunklen Bereichen den Farbstich.</translation>
+    </message>
+    <message>
+        <source>RAW Optimize Lights</source>
+        <translation>Holt Zeichnung aus hellen Bereichen.</translation>
+    </message>
+    <message>
+        <source>RAW Optimize SensorData</source>
+        <translation>Arbeitet mit den unveränderten Sensordaten der RAW-Datei.</translation>
+    </message>
+    <message>
+        <source>RAW Alignment Groupbox</source>
+        <translation>Richtet die Bilder einer Serie aneinander aus.</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality low</source>
+        <translation>Schnelle Ausrichtung.</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality normal</source>
+        <translation>Ausrichtung in normaler Qualität.</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality high</source>
+        <translation>Genaue Ausrichtung.</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality Ultra</source>
+        <translation>Sehr genaue Ausrichtung.</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality Ultra plus</source>
+        <translation>Genaueste Ausrichtung mit sehr langer Rechenzeit.</translation>
+    </message>
+    <message>
+        <source>RAW tooltip Ausrichtung MTBsize</source>
+        <translation>Größe der Vergleichsbitmaps der Ausrichtung.</translation>
+    </message>
+    <message>
+        <source>MTB Size 2</source>
+        <translation>MTB-Größe 2</translation>
+    </message>
+    <message>
+        <source>MTB Size 4</source>
+        <translation>MTB-Größe 4</translation>
+    </message>
+    <message>
+        <source>MTB Size 6</source>
+        <translation>MTB-Größe 6</translation>
+    </message>
+    <message>
+        <source>RAW automatischer Beschnitt</source>
+        <translation>Schneidet die Ränder ab, die die Ausrichtung leer lässt.</translation>
+    </message>
+    <message>
+        <source>RAW tooltip Ausrichtungsartefakte reduzieren</source>
+        <translation>Interpolation, mit der die Bilder verschoben werden.</translation>
+    </message>
+    <message>
+        <source>Interpolation keine</source>
+        <translation>keine Interpolation</translation>
+    </message>
+    <message>
+        <source>Interpolation linear</source>
+        <translation>lineare Interpolation</translation>
+    </message>
+    <message>
+        <source>Interpolation quadratisch</source>
+        <translation>quadratische Interpolation</translation>
+    </message>
+    <message>
+        <source>Interpolation kubisch</source>
+        <translation>kubische Interpolation</translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve</source>
+        <translation>S-Kurven-Interpolation</translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve quadratisch</source>
+        <translation>quadratische S-Kurven-Interpolation</translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve kubisch</source>
+        <translation>kubische S-Kurven-Interpolation</translation>
+    </message>
+    <message>
+        <source>RAW Align Verschiebung</source>
+        <translation>Gleicht seitliche Verschiebungen der Kamera aus.</translation>
+    </message>
+    <message>
+        <source>RAW Align Rotate</source>
+        <translation>Gleicht Drehungen der Kamera aus.</translation>
+    </message>
+    <message>
+        <source>RAW Align Zoom</source>
+        <translation>Gleicht Größenunterschiede zwischen den Aufnahmen aus.</translation>
+    </message>
+    <message>
+        <source>RAW Align Ghosting/Details</source>
+        <translation>Gleicht örtliche Bewegungen im Bild aus.</translation>
+    </message>
+    <message>
+        <source>RAW Align Mikrodetails</source>
+        <translation>Gleicht feinste Abweichungen aus.</translation>
+    </message>
+    <message>
+        <source>RAW Align Genauigkeit Slider</source>
+        <translation>Genauigkeit der Ausrichtung.</translation>
+    </message>
+    <message>
+        <source>RAW Align Suchradius Slider</source>
+        <translation>Wie weit die Ausrichtung nach Übereinstimmungen sucht.</translation>
+    </message>
+    <message>
+        <source>RAW genetischer Algorithmus</source>
+        <translation>Verfeinert die Ausrichtung in wiederholten Durchgängen.</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Groupbox</source>
+        <translation>Entfernt Geisterbilder bewegter Objekte.</translation>
+    </message>
+    <message>
+        <source>use local MTB</source>
+        <translation>lokale MTB verwenden</translation>
+    </message>
+    <message>
+        <source>tooltip use local MTB</source>
+        <translation>Sucht bewegte Bereiche örtlich.</translation>
+    </message>
+    <message>
+        <source>LocalMTB Method</source>
+        <translation>Art der bewegten Objekte.</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Intensität</source>
+        <translation>Stärke der Geisterbildkorrektur.</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Schärfe</source>
+        <translation>Schärfe der Übergänge der Geisterbildkorrektur.</translation>
+    </message>
+    <message>
+        <source>panorama checkbox</source>
+        <translation>Panorama</translation>
+    </message>
+    <message>
+        <source>tooltip panorama checkbox</source>
+        <translation>Für Serien, die beim Schwenken aufgenommen wurden.</translation>
+    </message>
+    <message>
+        <source>RAW auf Standardwerte zurücksetzen</source>
+        <translation>Setzt alle Einstellungen auf ihre Standardwerte zurück.</translation>
+    </message>
+    <message>
+        <source>Tooltip Fenster immer anzeigen</source>
+        <translation>Zeigt dieses Fenster vor jedem Laden einer RAW-Datei.</translation>
+    </message>
+    <message>
+        <source>RAW Bestätigen</source>
+        <translation>Übernimmt die Einstellungen und lädt weiter.</translation>
+    </message>
+    <message>
+        <source>HDRRAWDevelopmentWindow velorin Topic</source>
+        <translation>&lt;h3&gt;Bildvorbereitung&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>HDRRAWDevelopmentWindow velorin</source>
+        <translation>&lt;p&gt;Diese Einstellungen gelten für jedes Bild, das geladen wird, vor allem für RAW-Dateien.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDRRAWDevelopmentWindow AllowScaling</source>
+        <translation>&lt;p&gt;Die Skalierung verkleinert große Bilder und beschleunigt so die Bearbeitung.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDRRAWDevelopmentWindow Exif-Orientation</source>
+        <translation>&lt;p&gt;Mit der automatischen Drehung werden Hochformataufnahmen aufrecht geladen.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
     <name>CCropTopControls</name>
     <message>
         <source>ItemDesc_Aspect_Free</source>

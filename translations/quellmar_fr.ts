@@ -14374,6 +14374,673 @@
     </message>
 </context>
 <context>
+    <name>HDRRAWDevelopmentWindow</name>
+    <message>
+        <source>RAW-Entwicklung velorin</source>
+        <translation>Développement RAW velorin</translation>
+    </message>
+    <message>
+        <source>ImageType</source>
+        <translation>Type de scène</translation>
+    </message>
+    <message>
+        <source>Tooltip Groupbox ImageType</source>
+        <translation>Le type de scène pour lequel la préparation de l&apos;image est réglée.</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Landschaft</source>
+        <translation>Paysage</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Architektur</source>
+        <translation>Architecture</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Nachtaufnahme</source>
+        <translation>Prise de vue nocturne</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Portrait</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType alteGewölbe</source>
+        <translation>Voûtes anciennes et intérieurs sombres</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Innenaufnahmen</source>
+        <translation>Prise de vue en intérieur</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Botanik</source>
+        <translation>Plantes et fleurs</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Gewaesser</source>
+        <translation>Plans d&apos;eau</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Makroaufnahme</source>
+        <translation>Macrophotographie</translation>
+    </message>
+    <message>
+        <source>Skalierung</source>
+        <translation>Mise à l&apos;échelle</translation>
+    </message>
+    <message>
+        <source>RAW Skalierung Groupbox</source>
+        <translation>Taille à laquelle chaque image chargée est redimensionnée.</translation>
+    </message>
+    <message>
+        <source>RAW Skalierung Spinbox</source>
+        <translation>Part du nombre de pixels de l&apos;original en pour cent ; 100 % conserve la taille.</translation>
+    </message>
+    <message>
+        <source>RAW Skalierung Methode</source>
+        <translation>Filtre utilisé pour redimensionner l&apos;image.</translation>
+    </message>
+    <message>
+        <source>Farbraum</source>
+        <translation>Espace colorimétrique</translation>
+    </message>
+    <message>
+        <source>RAW Farbraum Groupbox</source>
+        <translation>Convertit les images chargées dans l&apos;espace colorimétrique choisi.</translation>
+    </message>
+    <message>
+        <source>RAW Farbraum</source>
+        <translation>Espace colorimétrique cible de la préparation.</translation>
+    </message>
+    <message>
+        <source>Colorspace sRGB</source>
+        <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Adobe RGB</source>
+        <translation>Adobe RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace ProPhoto RGB</source>
+        <translation>ProPhoto RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Apple RGB</source>
+        <translation>Apple RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Best RGB</source>
+        <translation>Best RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Wide Gamut RGB</source>
+        <translation>Wide Gamut RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Colormatch RGB</source>
+        <translation>ColorMatch RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace NTSC RGB</source>
+        <translation>NTSC RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace PAL/SECAM RGB</source>
+        <translation>PAL/SECAM RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Beta RGB</source>
+        <translation>Beta RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Bruce RGB</source>
+        <translation>Bruce RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace CIE RGB</source>
+        <translation>CIE RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Don RGB 4</source>
+        <translation>Don RGB 4</translation>
+    </message>
+    <message>
+        <source>Colorspace ECI RGB</source>
+        <translation>ECI RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Ekta Space PS5</source>
+        <translation>Ekta Space PS5</translation>
+    </message>
+    <message>
+        <source>Colorspace SMPTE-C RGB</source>
+        <translation>SMPTE-C RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace sRGB-D65</source>
+        <translation>sRGB (D65)</translation>
+    </message>
+    <message>
+        <source>Colorspace Adobe RGB-D65</source>
+        <translation>Adobe RGB (D65)</translation>
+    </message>
+    <message>
+        <source>Colorspace Apple RGB-D65</source>
+        <translation>Apple RGB (D65)</translation>
+    </message>
+    <message>
+        <source>Colorspace Bruce RGB-D65</source>
+        <translation>Bruce RGB (D65)</translation>
+    </message>
+    <message>
+        <source>Colorspace PAL/SECAM RGB-D65</source>
+        <translation>PAL/SECAM RGB (D65)</translation>
+    </message>
+    <message>
+        <source>Colorspace SMPTE-C RGB-D65</source>
+        <translation>SMPTE-C RGB (D65)</translation>
+    </message>
+    <message>
+        <source>Colorspace NTSC RGB-C</source>
+        <translation>NTSC RGB (C)</translation>
+    </message>
+    <message>
+        <source>Colorspace CIE RGB-E</source>
+        <translation>CIE RGB (E)</translation>
+    </message>
+    <message>
+        <source>Weißabgleich</source>
+        <translation>Balance des blancs</translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Groupbox</source>
+        <translation>Règle la température de couleur des images chargées.</translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Listbox</source>
+        <translation>Source lumineuse sous laquelle la photo a été prise.</translation>
+    </message>
+    <message>
+        <source>Farbtemperatur</source>
+        <translation>Température de couleur</translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Temperatur Slider</source>
+        <translation>Température de couleur en kelvins.</translation>
+    </message>
+    <message>
+        <source>RAW-Optionen</source>
+        <translation>Options RAW</translation>
+    </message>
+    <message>
+        <source>RAW Optionen Groupbox</source>
+        <translation>Réglages de conversion des fichiers RAW.</translation>
+    </message>
+    <message>
+        <source>automatische Farb-Normalisierung</source>
+        <translation>normalisation automatique des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip RAW auto-Normalize </source>
+        <translation>Équilibre les ombres et les hautes lumières de l&apos;image RAW.</translation>
+    </message>
+    <message>
+        <source>Kameradislay Anpassung</source>
+        <translation>Adapter à l&apos;écran de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>tooltip RAW ajpgprvlum</source>
+        <translation>Adapte la luminosité à l&apos;aperçu de l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>automatische Optimieren</source>
+        <translation>optimisation automatique</translation>
+    </message>
+    <message>
+        <source>tooltip RAW auto-Optimize </source>
+        <translation>Fixe les points noir et blanc après l&apos;adaptation à l&apos;aperçu.</translation>
+    </message>
+    <message>
+        <source>automatische Drehung</source>
+        <translation>rotation automatique</translation>
+    </message>
+    <message>
+        <source>RAW Exif Orientation Automatic Rotate</source>
+        <translation>Fait pivoter les images chargées selon leur orientation EXIF.</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Réduction du bruit</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise Groupbox</source>
+        <translation>Supprime le bruit de l&apos;image au chargement.</translation>
+    </message>
+    <message>
+        <source>Qualität normal</source>
+        <translation>Qualité normale</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoise Quality normal</source>
+        <translation>Réduction du bruit rapide.</translation>
+    </message>
+    <message>
+        <source>Qualität hoch</source>
+        <translation>Haute qualité</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoise Quality hoch</source>
+        <translation>Réduction du bruit approfondie.</translation>
+    </message>
+    <message>
+        <source>Qualität ultra</source>
+        <translation>Qualité ultra</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoise Quality ultra</source>
+        <translation>Réduction du bruit la plus poussée et la plus lente.</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>net</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>doux</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise Slider Schärfe</source>
+        <translation>Quantité de détails conservée par la réduction du bruit.</translation>
+    </message>
+    <message>
+        <source>dunkle Bilder stärker entrauschen</source>
+        <translation>réduire davantage le bruit des images sombres</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise dunklere Bilder</source>
+        <translation>Les prises sombres sont plus bruitées et sont davantage débruitées.</translation>
+    </message>
+    <message>
+        <source>Hotpixel korrigieren</source>
+        <translation>corriger les pixels chauds</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise HotPixel</source>
+        <translation>Remplace les pixels isolés trop clairs du capteur.</translation>
+    </message>
+    <message>
+        <source>Optimierung der Belichtung</source>
+        <translation>Optimisation de l&apos;exposition</translation>
+    </message>
+    <message>
+        <source>RAW Optimize Groupbox</source>
+        <translation>Améliore l&apos;exposition des images chargées.</translation>
+    </message>
+    <message>
+        <source>Belichtung optimieren</source>
+        <translation>optimiser l&apos;exposition</translation>
+    </message>
+    <message>
+        <source>RAW Optimize Belichtung optimieren</source>
+        <translation>Détermine à nouveau les écarts d&apos;exposition de la série.</translation>
+    </message>
+    <message>
+        <source>dunkle Bereiche farblich optimieren</source>
+        <translation>optimiser les couleurs des zones sombres</translation>
+    </message>
+    <message>
+        <source>RAW Optimize Darkgrey</source>
+        <translation>Supprime la dominante de couleur des zones sombres.</translation>
+    </message>
+    <message>
+        <source>Details in Lichtern extrahieren</source>
+        <translation>extraire les détails des hautes lumières</translation>
+    </message>
+    <message>
+        <source>RAW Optimize Lights</source>
+        <translation>Récupère les détails des zones claires.</translation>
+    </message>
+    <message>
+        <source>original Sensordaten verwenden (RAW)</source>
+        <translation>utiliser les données brutes du capteur (RAW)</translation>
+    </message>
+    <message>
+        <source>RAW Optimize SensorData</source>
+        <translation>Travaille sur les données brutes du capteur du fichier RAW.</translation>
+    </message>
+    <message>
+        <source>Ausrichtung</source>
+        <translation>Alignement</translation>
+    </message>
+    <message>
+        <source>RAW Alignment Groupbox</source>
+        <translation>Aligne les images d&apos;une série entre elles.</translation>
+    </message>
+    <message>
+        <source>Qualität schnell</source>
+        <translation>Qualité rapide</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality low</source>
+        <translation>Alignement rapide.</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality normal</source>
+        <translation>Alignement de qualité normale.</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality high</source>
+        <translation>Alignement précis.</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality Ultra</source>
+        <translation>Alignement très précis.</translation>
+    </message>
+    <message>
+        <source>Qualität ultra PLUS</source>
+        <translation>Qualité ultra PLUS</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality Ultra plus</source>
+        <translation>Alignement le plus précis, avec un temps de calcul très long.</translation>
+    </message>
+    <message>
+        <source>RAW tooltip Ausrichtung MTBsize</source>
+        <translation>Taille des bitmaps de comparaison de l&apos;alignement.</translation>
+    </message>
+    <message>
+        <source>MTB Size 2</source>
+        <translation>Taille MTB 2</translation>
+    </message>
+    <message>
+        <source>MTB Size 4</source>
+        <translation>Taille MTB 4</translation>
+    </message>
+    <message>
+        <source>MTB Size 6</source>
+        <translation>Taille MTB 6</translation>
+    </message>
+    <message>
+        <source>automatischer Beschnitt ausgerichteter Bilder</source>
+        <translation>recadrage automatique des images alignées</translation>
+    </message>
+    <message>
+        <source>RAW automatischer Beschnitt</source>
+        <translation>Coupe les bords que l&apos;alignement laisse vides.</translation>
+    </message>
+    <message>
+        <source>RAW tooltip Ausrichtungsartefakte reduzieren</source>
+        <translation>Interpolation utilisée pour déplacer les images.</translation>
+    </message>
+    <message>
+        <source>Interpolation keine</source>
+        <translation>aucune interpolation</translation>
+    </message>
+    <message>
+        <source>Interpolation linear</source>
+        <translation>interpolation linéaire</translation>
+    </message>
+    <message>
+        <source>Interpolation quadratisch</source>
+        <translation>interpolation quadratique</translation>
+    </message>
+    <message>
+        <source>Interpolation kubisch</source>
+        <translation>interpolation cubique</translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve</source>
+        <translation>interpolation en S</translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve quadratisch</source>
+        <translation>interpolation en S quadratique</translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve kubisch</source>
+        <translation>interpolation en S cubique</translation>
+    </message>
+    <message>
+        <source>Verschiebung korrigieren</source>
+        <translation>corriger le décalage</translation>
+    </message>
+    <message>
+        <source>RAW Align Verschiebung</source>
+        <translation>Corrige les décalages latéraux de l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>Kamerarotation korrigieren</source>
+        <translation>corriger la rotation de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>RAW Align Rotate</source>
+        <translation>Corrige les rotations de l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>Kamerazoom korrigieren</source>
+        <translation>corriger le zoom de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>RAW Align Zoom</source>
+        <translation>Corrige les différences de taille entre les prises.</translation>
+    </message>
+    <message>
+        <source>Bewegung/ Scherung/ Drehung korrigieren</source>
+        <translation>corriger mouvement/ cisaillement/ rotation</translation>
+    </message>
+    <message>
+        <source>RAW Align Ghosting/Details</source>
+        <translation>Corrige les mouvements locaux dans l&apos;image.</translation>
+    </message>
+    <message>
+        <source>Mikrodetails korrigieren</source>
+        <translation>corriger les micro-détails</translation>
+    </message>
+    <message>
+        <source>RAW Align Mikrodetails</source>
+        <translation>Corrige les écarts les plus fins.</translation>
+    </message>
+    <message>
+        <source>Genauigkeit</source>
+        <translation>Précision</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>élevée</translation>
+    </message>
+    <message>
+        <source>RAW Align Genauigkeit Slider</source>
+        <translation>Précision de l&apos;alignement.</translation>
+    </message>
+    <message>
+        <source>Suchradius</source>
+        <translation>Rayon de recherche</translation>
+    </message>
+    <message>
+        <source>RAW Align Suchradius Slider</source>
+        <translation>Distance jusqu&apos;à laquelle l&apos;alignement cherche des correspondances.</translation>
+    </message>
+    <message>
+        <source>genetischen Algorithmus verwenden</source>
+        <translation>utiliser l&apos;algorithme génétique</translation>
+    </message>
+    <message>
+        <source>RAW genetischer Algorithmus</source>
+        <translation>Affine l&apos;alignement en passes répétées.</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>Correction des images fantômes</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Groupbox</source>
+        <translation>Supprime les images fantômes des objets en mouvement.</translation>
+    </message>
+    <message>
+        <source>use local MTB</source>
+        <translation>utiliser la MTB locale</translation>
+    </message>
+    <message>
+        <source>tooltip use local MTB</source>
+        <translation>Recherche localement les zones en mouvement.</translation>
+    </message>
+    <message>
+        <source>LocalMTB Method</source>
+        <translation>Type d&apos;objets en mouvement.</translation>
+    </message>
+    <message>
+        <source>Landschaft/Himmel</source>
+        <translation>Paysage/ciel</translation>
+    </message>
+    <message>
+        <source>Straßen/Gebäude</source>
+        <translation>Rues/bâtiments</translation>
+    </message>
+    <message>
+        <source>Menschen/Tiere</source>
+        <translation>Personnes/animaux</translation>
+    </message>
+    <message>
+        <source>Sportwagen/Feuer</source>
+        <translation>Voitures de sport/feu</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>fort</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Intensität</source>
+        <translation>Intensité de la correction des images fantômes.</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Schärfe</source>
+        <translation>Netteté des transitions de la correction des images fantômes.</translation>
+    </message>
+    <message>
+        <source>panorama checkbox</source>
+        <translation>Panorama</translation>
+    </message>
+    <message>
+        <source>tooltip panorama checkbox</source>
+        <translation>Pour les séries prises en panoramique.</translation>
+    </message>
+    <message>
+        <source>RAW auf Standardwerte zurücksetzen</source>
+        <translation>Rétablit tous les réglages à leurs valeurs par défaut.</translation>
+    </message>
+    <message>
+        <source>Fenster immer anzeigen</source>
+        <translation>Toujours afficher la fenêtre</translation>
+    </message>
+    <message>
+        <source>Tooltip Fenster immer anzeigen</source>
+        <translation>Affiche cette fenêtre avant chaque chargement d&apos;un fichier RAW.</translation>
+    </message>
+    <message>
+        <source>RAW Bestätigen</source>
+        <translation>Applique les réglages et poursuit le chargement.</translation>
+    </message>
+    <message>
+        <source>Achtung: Lange Berechnungszeit</source>
+        <translation>Attention : long temps de calcul</translation>
+    </message>
+    <message>
+        <source>Alignmentmodus ultra führt zu sehr langen Berechnnungszeiten.</source>
+        <translation>Le mode d&apos;alignement ultra entraîne des temps de calcul très longs.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>HDRRAWDevelopmentWindow velorin Topic</source>
+        <translation>&lt;h3&gt;Préparation des images&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>HDRRAWDevelopmentWindow velorin</source>
+        <translation>&lt;p&gt;Ces réglages s&apos;appliquent à chaque image chargée, surtout aux fichiers RAW.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDRRAWDevelopmentWindow AllowScaling</source>
+        <translation>&lt;p&gt;La mise à l&apos;échelle réduit les grandes images et accélère ainsi le traitement.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDRRAWDevelopmentWindow Exif-Orientation</source>
+        <translation>&lt;p&gt;Avec la rotation automatique, les photos en format portrait sont chargées à l&apos;endroit.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>automatisch</source>
+        <translation>automatique</translation>
+    </message>
+    <message>
+        <source>Kerzenschein</source>
+        <translation>Lumière de bougie</translation>
+    </message>
+    <message>
+        <source>Glühbirne 60 Watt</source>
+        <translation>Ampoule 60 watts</translation>
+    </message>
+    <message>
+        <source>Glühbirne 100 Watt</source>
+        <translation>Ampoule 100 watts</translation>
+    </message>
+    <message>
+        <source>Glühbirne 200 Watt</source>
+        <translation>Ampoule 200 watts</translation>
+    </message>
+    <message>
+        <source>Halogenlampe</source>
+        <translation>Lampe halogène</translation>
+    </message>
+    <message>
+        <source>Leuchtstofflampe</source>
+        <translation>Lampe fluorescente</translation>
+    </message>
+    <message>
+        <source>Morgen-/Abendsonne</source>
+        <translation>Soleil du matin/du soir</translation>
+    </message>
+    <message>
+        <source>Vor-/Nachmittagssonne</source>
+        <translation>Soleil de fin de matinée/d&apos;après-midi</translation>
+    </message>
+    <message>
+        <source>Mittagssonne</source>
+        <translation>Soleil de midi</translation>
+    </message>
+    <message>
+        <source>bedeckter Himmel</source>
+        <translation>Ciel couvert</translation>
+    </message>
+    <message>
+        <source>Nebel</source>
+        <translation>Brouillard</translation>
+    </message>
+    <message>
+        <source>Blauer Himmel (Schatten)</source>
+        <translation>Ciel bleu (ombre)</translation>
+    </message>
+    <message>
+        <source>nördliches Himmelslicht</source>
+        <translation>Lumière du ciel au nord</translation>
+    </message>
+</context>
+<context>
     <name>CCropTopControls</name>
     <message>
         <source>ItemDesc_Aspect_Free</source>

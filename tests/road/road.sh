@@ -97,12 +97,24 @@ size="$(identify -format '%wx%h' "$photo")"
 # The first save of a fresh user starts in the folder the dialog memory names.
 mkdir -p "$user"
 printf '[General]\nlastDialogPath=%s\n' "$work/out" >"$user/lastsaveformat.ini"
+# The RAW development window asks to be shown before images from outside are prepared.
+printf '[General]\nm_pShowAgainCheckBox=true\n' >"$user/rawdev.ini"
 
 # 1. A fresh start shows the start page; a second start hands the photo to it.
 start_program || exit 1
 shot fresh_start
 fresh="$shots/$(printf '%02d' "$step")_fresh_start.png"
 "$program" "$photo" >>"$work/program.log" 2>&1 || fail "the second start reported a failed hand-over"
+# The RAW development window comes first; its Continue button has the keyboard.
+raw_window() { xdotool search --onlyvisible --name 'RAW-Entwicklung|RAW development|Développement RAW' 2>/dev/null | head -1; }
+if wait_for '[ -n "$(raw_window)" ]' 60; then
+  shot raw_development
+  xdotool windowfocus --sync "$(raw_window)" 2>/dev/null
+  keys space
+  wait_for '[ -z "$(raw_window)" ]' 20 || fail "the RAW development window stayed open"
+else
+  fail "no RAW development window before the photo"
+fi
 wait_for '[[ "$(title)" == *coffee.jpg* ]]' 60 || { fail "title without the photo: $(title)"; exit 1; }
 settle
 shot photo_open
