@@ -7035,6 +7035,167 @@
     </message>
 </context>
 <context>
+    <name>ColorModule::CColorBaseControls</name>
+    <message>
+        <source>tooltip Color Adjust Window Quell Farbton</source>
+        <translation>Mitte des Farbtonbereichs der Quellfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Ziel Farbton</source>
+        <translation>Farbton, zu dem die ausgewählten Farben verschoben werden</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Quell Sättigung</source>
+        <translation>Mitte des Sättigungsbereichs der Quellfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Ziel Sättigung</source>
+        <translation>Sättigung, zu der die ausgewählten Farben verschoben werden</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Quell Belichtung</source>
+        <translation>Helligkeit, unterhalb derer die Auswahl ausläuft</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Ziel Belichtung</source>
+        <translation>Helligkeit, zu der die ausgewählten Farben verschoben werden</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CColorLayer</name>
+    <message>
+        <source>tooltip Color Adjust Window Open Layer</source>
+        <translation>Layer öffnen oder schließen</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Layer Active</source>
+        <translation>Layer an der Berechnung beteiligen</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Pick Source Color</source>
+        <translation>Quellfarbe im Bild aufnehmen</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Pick Destination Color</source>
+        <translation>Zielfarbe aufnehmen</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Remove Layer</source>
+        <translation>Layer löschen</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Move Layer Up</source>
+        <translation>Layer nach oben schieben</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Move Layer Down</source>
+        <translation>Layer nach unten schieben</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Invert Source Color</source>
+        <translation>Auswahl umkehren</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Copy Layer Data</source>
+        <translation>Einstellungen des Layers kopieren</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Paste Layer Data</source>
+        <translation>Kopierte Einstellungen einfügen</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Show Modified Mask</source>
+        <translation>Maske der veränderten Bereiche zeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Save Modified Mask</source>
+        <translation>Maske der veränderten Bereiche speichern</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Parameters Area</source>
+        <translation>Farbrad und Regler des Layers</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Show Source Base Parameters</source>
+        <translation>Regler der Quellfarbe zeigen oder verbergen</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Source Softness</source>
+        <translation>Wie weich die Auswahl an ihren Rändern ausläuft</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Copy Source Parameters To Destination</source>
+        <translation>Quellfarbe ins Ziel kopieren</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Destination Saturation Contrast</source>
+        <translation>Kontrast der Sättigung in den ausgewählten Farben</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Destination Value Contrast</source>
+        <translation>Kontrast der Helligkeit in den ausgewählten Farben</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Reset Color Settings</source>
+        <translation>Farbeinstellungen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>tooltip Source Color&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</source>
+        <translation>Quellfarbe&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</translation>
+    </message>
+    <message>
+        <source>tooltip Destination Color&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</source>
+        <translation>Zielfarbe&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CColorControls</name>
+    <message>
+        <source>tooltip Color Adjust Window Add Layer</source>
+        <translation>Neuen Farblayer anlegen (höchstens sechs)</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CRadarControls</name>
+    <message>
+        <source>tooltip Color Adjust Window Zoom</source>
+        <translation>Vergrößerung der Bildansicht</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Zoom 1 to 1</source>
+        <translation>Ein Bildpunkt je Bildschirmpunkt</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CHistogrammControls</name>
+    <message>
+        <source>tooltip Color Adjust Window Colour Under The Mouse</source>
+        <translation>Farbe unter dem Mauszeiger</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CDisplayControls</name>
+    <message>
+        <source>tooltip Color Adjust Window Realtime Update</source>
+        <translation>Bild schon während des Ziehens neu berechnen</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Mask Color</source>
+        <translation>Farbe der Maskenanzeige</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Pickable Mask Color</source>
+        <translation>Nicht aufnehmbare Bereiche weiß statt schwarz abdecken</translation>
+    </message>
+</context>
+<context>
+    <name>CColorModule</name>
+    <message>
+        <source>tooltip Color Adjust Window End Color Pick</source>
+        <translation>Laufende Farbaufnahme beenden</translation>
+    </message>
+</context>
+<context>
     <name>HDRRAWDevelopmentWindow</name>
     <message>
         <source>ImageType</source>

@@ -14374,6 +14374,299 @@
     </message>
 </context>
 <context>
+    <name>ColorModule::CColorBaseControls</name>
+    <message>
+        <source>Quell Farbton</source>
+        <translation>Source hue</translation>
+    </message>
+    <message>
+        <source>Ziel Farbton</source>
+        <translation>Target hue</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Quell Farbton</source>
+        <translation>Centre of the source colour's hue range</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Ziel Farbton</source>
+        <translation>Hue the selected colours are moved to</translation>
+    </message>
+    <message>
+        <source>Quell Sättigung</source>
+        <translation>Source saturation</translation>
+    </message>
+    <message>
+        <source>Ziel Sättigung</source>
+        <translation>Target saturation</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Quell Sättigung</source>
+        <translation>Centre of the source colour's saturation range</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Ziel Sättigung</source>
+        <translation>Saturation the selected colours are moved to</translation>
+    </message>
+    <message>
+        <source>Quell Belichtung</source>
+        <translation>Source value</translation>
+    </message>
+    <message>
+        <source>Ziel Belichtung</source>
+        <translation>Target value</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Quell Belichtung</source>
+        <translation>Value below which the selection fades out</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Ziel Belichtung</source>
+        <translation>Value the selected colours are moved to</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CColorLayer</name>
+    <message>
+        <source>tooltip Color Adjust Window Open Layer</source>
+        <translation>Open or close the layer</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Layer Active</source>
+        <translation>Let the layer take part in the calculation</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Pick Source Color</source>
+        <translation>Pick the source colour from the picture</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Pick Destination Color</source>
+        <translation>Pick the target colour</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Remove Layer</source>
+        <translation>Remove the layer</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Move Layer Up</source>
+        <translation>Move the layer up</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Move Layer Down</source>
+        <translation>Move the layer down</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Invert Source Color</source>
+        <translation>Invert the selection</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Copy Layer Data</source>
+        <translation>Copy the layer's settings</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Paste Layer Data</source>
+        <translation>Paste the copied settings</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Show Modified Mask</source>
+        <translation>Show the mask of the changed areas</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Save Modified Mask</source>
+        <translation>Save the mask of the changed areas</translation>
+    </message>
+    <message>
+        <source>Parameterbereich</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Parameters Area</source>
+        <translation>Colour wheel and sliders of the layer</translation>
+    </message>
+    <message>
+        <source>Quell Parameter</source>
+        <translation>Source parameters</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Show Source Base Parameters</source>
+        <translation>Show or hide the source colour's sliders</translation>
+    </message>
+    <message>
+        <source>Quell Weichheit</source>
+        <translation>Source softness</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Source Softness</source>
+        <translation>How softly the selection fades at its edges</translation>
+    </message>
+    <message>
+        <source>Ziel Parameter</source>
+        <translation>Target parameters</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Copy Source Parameters To Destination</source>
+        <translation>Copy the source colour to the target</translation>
+    </message>
+    <message>
+        <source>Ziel Sättigungs Kontrast</source>
+        <translation>Target saturation contrast</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Destination Saturation Contrast</source>
+        <translation>Saturation contrast within the selected colours</translation>
+    </message>
+    <message>
+        <source>Ziel Belichtungs Kontrast</source>
+        <translation>Target value contrast</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Destination Value Contrast</source>
+        <translation>Value contrast within the selected colours</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Reset Color Settings</source>
+        <translation>Reset the colour settings</translation>
+    </message>
+    <message>
+        <source>Layer kopieren</source>
+        <translation>Copy layer</translation>
+    </message>
+    <message>
+        <source>Soll dieser Layer wirklich durch die kopierten Daten ersetzt werden?</source>
+        <translation>Really replace this layer with the copied settings?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Farbeinstellungen zurücksetzen</source>
+        <translation>Reset colour settings</translation>
+    </message>
+    <message>
+        <source>Sollen die Farbeinstellungen wirklich zurückgesetzt werden?</source>
+        <translation>Really reset the colour settings?</translation>
+    </message>
+    <message>
+        <source>Quell Farbe kopieren</source>
+        <translation>Copy source colour</translation>
+    </message>
+    <message>
+        <source>Soll die Quell Farbe wirklich ins Ziel kopiert werden?</source>
+        <translation>Really copy the source colour to the target?</translation>
+    </message>
+    <message>
+        <source>tooltip Source Color&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</source>
+        <translation>Source colour&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</translation>
+    </message>
+    <message>
+        <source>tooltip Destination Color&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</source>
+        <translation>Target colour&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CColorControls</name>
+    <message>
+        <source>Layer hinzufügen</source>
+        <translation>Add layer</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Add Layer</source>
+        <translation>Add a colour layer (six at most)</translation>
+    </message>
+    <message>
+        <source>Layer löschen</source>
+        <translation>Remove layer</translation>
+    </message>
+    <message>
+        <source>Soll dieser Layer wirklich gelöscht werden?</source>
+        <translation>Really remove this layer?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CRadarControls</name>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Zoom</source>
+        <translation>Magnification of the picture view</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Zoom 1 to 1</source>
+        <translation>One picture pixel per screen pixel</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CHistogrammControls</name>
+    <message>
+        <source>tooltip Color Adjust Window Colour Under The Mouse</source>
+        <translation>Colour under the mouse pointer</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CDisplayControls</name>
+    <message>
+        <source>Echtzeit</source>
+        <translation>Real time</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Realtime Update</source>
+        <translation>Recalculate the picture while dragging</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Mask Color</source>
+        <translation>Colour of the mask display</translation>
+    </message>
+    <message>
+        <source>Weiß</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Pickable Mask Color</source>
+        <translation>Cover the areas that cannot be picked in white instead of black</translation>
+    </message>
+</context>
+<context>
+    <name>CColorModule</name>
+    <message>
+        <source>Farbmodul</source>
+        <translation>Colour module</translation>
+    </message>
+    <message>
+        <source>Farbauswahl beenden</source>
+        <translation>End colour pick</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window End Color Pick</source>
+        <translation>End the running colour pick</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>HDRRAWDevelopmentWindow</name>
     <message>
         <source>RAW-Entwicklung velorin</source>

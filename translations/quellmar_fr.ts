@@ -14374,6 +14374,299 @@
     </message>
 </context>
 <context>
+    <name>ColorModule::CColorBaseControls</name>
+    <message>
+        <source>Quell Farbton</source>
+        <translation>Teinte source</translation>
+    </message>
+    <message>
+        <source>Ziel Farbton</source>
+        <translation>Teinte cible</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Quell Farbton</source>
+        <translation>Centre de la plage de teintes de la couleur source</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Ziel Farbton</source>
+        <translation>Teinte vers laquelle les couleurs choisies sont déplacées</translation>
+    </message>
+    <message>
+        <source>Quell Sättigung</source>
+        <translation>Saturation source</translation>
+    </message>
+    <message>
+        <source>Ziel Sättigung</source>
+        <translation>Saturation cible</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Quell Sättigung</source>
+        <translation>Centre de la plage de saturation de la couleur source</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Ziel Sättigung</source>
+        <translation>Saturation vers laquelle les couleurs choisies sont déplacées</translation>
+    </message>
+    <message>
+        <source>Quell Belichtung</source>
+        <translation>Luminosité source</translation>
+    </message>
+    <message>
+        <source>Ziel Belichtung</source>
+        <translation>Luminosité cible</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Quell Belichtung</source>
+        <translation>Luminosité en dessous de laquelle la sélection s'estompe</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Ziel Belichtung</source>
+        <translation>Luminosité vers laquelle les couleurs choisies sont déplacées</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CColorLayer</name>
+    <message>
+        <source>tooltip Color Adjust Window Open Layer</source>
+        <translation>Ouvrir ou fermer le calque</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Layer Active</source>
+        <translation>Faire participer le calque au calcul</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Pick Source Color</source>
+        <translation>Prélever la couleur source dans l'image</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Pick Destination Color</source>
+        <translation>Prélever la couleur cible</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Remove Layer</source>
+        <translation>Supprimer le calque</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Move Layer Up</source>
+        <translation>Monter le calque</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Move Layer Down</source>
+        <translation>Descendre le calque</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Invert Source Color</source>
+        <translation>Inverser la sélection</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Copy Layer Data</source>
+        <translation>Copier les réglages du calque</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Paste Layer Data</source>
+        <translation>Coller les réglages copiés</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Show Modified Mask</source>
+        <translation>Afficher le masque des zones modifiées</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Save Modified Mask</source>
+        <translation>Enregistrer le masque des zones modifiées</translation>
+    </message>
+    <message>
+        <source>Parameterbereich</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Parameters Area</source>
+        <translation>Roue chromatique et curseurs du calque</translation>
+    </message>
+    <message>
+        <source>Quell Parameter</source>
+        <translation>Paramètres source</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Show Source Base Parameters</source>
+        <translation>Afficher ou masquer les curseurs de la couleur source</translation>
+    </message>
+    <message>
+        <source>Quell Weichheit</source>
+        <translation>Douceur source</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>élevée</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Source Softness</source>
+        <translation>Douceur de la transition aux bords de la sélection</translation>
+    </message>
+    <message>
+        <source>Ziel Parameter</source>
+        <translation>Paramètres cible</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Copy Source Parameters To Destination</source>
+        <translation>Copier la couleur source dans la cible</translation>
+    </message>
+    <message>
+        <source>Ziel Sättigungs Kontrast</source>
+        <translation>Contraste de saturation cible</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Destination Saturation Contrast</source>
+        <translation>Contraste de saturation dans les couleurs choisies</translation>
+    </message>
+    <message>
+        <source>Ziel Belichtungs Kontrast</source>
+        <translation>Contraste de luminosité cible</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Destination Value Contrast</source>
+        <translation>Contraste de luminosité dans les couleurs choisies</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Reset Color Settings</source>
+        <translation>Réinitialiser les réglages de couleur</translation>
+    </message>
+    <message>
+        <source>Layer kopieren</source>
+        <translation>Copier le calque</translation>
+    </message>
+    <message>
+        <source>Soll dieser Layer wirklich durch die kopierten Daten ersetzt werden?</source>
+        <translation>Remplacer vraiment ce calque par les réglages copiés ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Farbeinstellungen zurücksetzen</source>
+        <translation>Réinitialiser les couleurs</translation>
+    </message>
+    <message>
+        <source>Sollen die Farbeinstellungen wirklich zurückgesetzt werden?</source>
+        <translation>Réinitialiser vraiment les réglages de couleur ?</translation>
+    </message>
+    <message>
+        <source>Quell Farbe kopieren</source>
+        <translation>Copier la couleur source</translation>
+    </message>
+    <message>
+        <source>Soll die Quell Farbe wirklich ins Ziel kopiert werden?</source>
+        <translation>Copier vraiment la couleur source dans la cible ?</translation>
+    </message>
+    <message>
+        <source>tooltip Source Color&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</source>
+        <translation>Couleur source&lt;br/&gt;R : %1&lt;br/&gt;V : %2&lt;br/&gt;B : %3</translation>
+    </message>
+    <message>
+        <source>tooltip Destination Color&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</source>
+        <translation>Couleur cible&lt;br/&gt;R : %1&lt;br/&gt;V : %2&lt;br/&gt;B : %3</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CColorControls</name>
+    <message>
+        <source>Layer hinzufügen</source>
+        <translation>Ajouter un calque</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Add Layer</source>
+        <translation>Ajouter un calque de couleur (six au plus)</translation>
+    </message>
+    <message>
+        <source>Layer löschen</source>
+        <translation>Supprimer le calque</translation>
+    </message>
+    <message>
+        <source>Soll dieser Layer wirklich gelöscht werden?</source>
+        <translation>Supprimer vraiment ce calque ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CRadarControls</name>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Zoom</source>
+        <translation>Agrandissement de la vue de l'image</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Zoom 1 to 1</source>
+        <translation>Un pixel de l'image par pixel d'écran</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CHistogrammControls</name>
+    <message>
+        <source>tooltip Color Adjust Window Colour Under The Mouse</source>
+        <translation>Couleur sous le pointeur</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CDisplayControls</name>
+    <message>
+        <source>Echtzeit</source>
+        <translation>Temps réel</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Realtime Update</source>
+        <translation>Recalculer l'image pendant le glissement</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Mask Color</source>
+        <translation>Couleur de l'affichage du masque</translation>
+    </message>
+    <message>
+        <source>Weiß</source>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Pickable Mask Color</source>
+        <translation>Couvrir en blanc plutôt qu'en noir les zones non prélevables</translation>
+    </message>
+</context>
+<context>
+    <name>CColorModule</name>
+    <message>
+        <source>Farbmodul</source>
+        <translation>Module couleur</translation>
+    </message>
+    <message>
+        <source>Farbauswahl beenden</source>
+        <translation>Terminer le prélèvement</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window End Color Pick</source>
+        <translation>Terminer le prélèvement de couleur en cours</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>HDRRAWDevelopmentWindow</name>
     <message>
         <source>RAW-Entwicklung velorin</source>

@@ -1,0 +1,164 @@
+// Shows the colour module on a picture, outside the program: colour-module IMAGE [options].
+// The picture is read as 16-bit RGB and answers the module's source; nothing of this ships.
+//   --layers N        adds N layers (the last one stays open)
+//   --pick X,Y        the open layer picks its source at X,Y (fractions of the picture's size)
+//   --to-hue H        and turns it towards hue H (0..1)
+//   --grab FILE       writes a picture of the window once it is shown
+//   --quit-after MS   closes the window after MS milliseconds
+#include "engine/core/engine.h"
+#include "gui/icontheme.h"
+#include "tools/colourmodule/colorcontrols.h"
+#include "tools/colourmodule/colorlayer.h"
+#include "tools/colourmodule/colormodule.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QTimer>
+
+#include <FreeImage.h>
+
+#include <cstdio>
+#include <thread>
+#include <vector>
+
+namespace
+{
+class CPictureSource : public IColorModuleSource
+{
+public:
+    const std::uint16_t* GetResultImage(int& width, int& height) override
+    {
+        width = m_iWidth;
+        height = m_iHeight;
+        return m_Pixels.empty() ? nullptr : m_Pixels.data();
+    }
+
+    // The picture as RGB48, top row first; the reason on failure.
+    bool Load(const QString& path, QString* reason)
+    {
+        if (!QFileInfo(path).isFile())
+        {
+            *reason = QStringLiteral("no such file");
+            return false;
+        }
+        const QByteArray name = path.toLocal8Bit();
+        FREE_IMAGE_FORMAT format = FreeImage_GetFileType(name.constData(), 0);
+        if (format == FIF_UNKNOWN) format = FreeImage_GetFIFFromFilename(name.constData());
+        if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format))
+        {
+            *reason = QStringLiteral("not a picture this program reads");
+            return false;
+        }
+        FIBITMAP* loaded = FreeImage_Load(format, name.constData(), 0);
+        FIBITMAP* rgb = loaded ? FreeImage_ConvertToRGB16(loaded) : nullptr;
+        if (loaded) FreeImage_Unload(loaded);
+        if (!rgb)
+        {
+            *reason = QStringLiteral("the picture cannot be decoded");
+            return false;
+        }
+        m_iWidth = static_cast<int>(FreeImage_GetWidth(rgb));
+        m_iHeight = static_cast<int>(FreeImage_GetHeight(rgb));
+        m_Pixels.resize(static_cast<std::size_t>(m_iWidth) * m_iHeight * 3);
+        for (int y = 0; y < m_iHeight; ++y)
+        {
+            const auto* row = reinterpret_cast<const FIRGB16*>(FreeImage_GetScanLine(rgb, m_iHeight - 1 - y));
+            std::uint16_t* out = &m_Pixels[static_cast<std::size_t>(y) * m_iWidth * 3];
+            for (int x = 0; x < m_iWidth; ++x)
+            {
+                out[3 * x] = row[x].red;
+                out[3 * x + 1] = row[x].green;
+                out[3 * x + 2] = row[x].blue;
+            }
+        }
+        FreeImage_Unload(rgb);
+        return m_iWidth > 0 && m_iHeight > 0;
+    }
+
+private:
+    int m_iWidth = 0;
+    int m_iHeight = 0;
+    std::vector<std::uint16_t> m_Pixels;
+};
+
+int Usage()
+{
+    std::fprintf(stderr, "usage: colour-module IMAGE [--layers N] [--pick X,Y] [--to-hue H] [--grab FILE] "
+                         "[--quit-after MS]\n");
+    return 2;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    QString image, grab;
+    int layers = 0, quitAfter = -1;
+    float toHue = -1.0f;
+    QPointF pick(-1.0, -1.0);
+    for (int i = 0; i < args.size(); ++i)
+    {
+        const QString& a = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (a == QLatin1String("--layers") && hasValue)
+            layers = args[++i].toInt();
+        else if (a == QLatin1String("--pick") && hasValue)
+        {
+            const QStringList xy = args[++i].split(QLatin1Char(','));
+            if (xy.size() == 2) pick = QPointF(xy[0].toDouble(), xy[1].toDouble());
+        }
+        else if (a == QLatin1String("--to-hue") && hasValue)
+            toHue = args[++i].toFloat();
+        else if (a == QLatin1String("--grab") && hasValue)
+            grab = args[++i];
+        else if (a == QLatin1String("--quit-after") && hasValue)
+            quitAfter = args[++i].toInt();
+        else if (a.startsWith(QLatin1String("--")) || !image.isEmpty())
+            return Usage();
+        else
+            image = a;
+    }
+    if (image.isEmpty()) return Usage();
+
+    CPictureSource source;
+    QString reason;
+    if (!source.Load(image, &reason))
+    {
+        std::fprintf(stderr, "colour-module: cannot read %s: %s\n", qPrintable(image), qPrintable(reason));
+        return 2;
+    }
+    MP_InitEngine("", static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
+    GUI::UseProgramIconTheme();
+
+    CColorModule module(&source, nullptr);
+    ColorModule::CColorControls* controls = module.Controls();
+    for (int i = 0; i < layers; ++i)
+        controls->OnAddLayer();
+    module.show();
+    if (ColorModule::CColorLayer* open = controls->Layer(controls->OpenIndex()); open && pick.x() >= 0.0)
+    {
+        int w = 0, h = 0;
+        const std::uint16_t* pixels = source.GetResultImage(w, h);
+        const int x = std::clamp(static_cast<int>(pick.x() * w), 0, w - 1),
+                  y = std::clamp(static_cast<int>(pick.y() * h), 0, h - 1);
+        const std::uint16_t* p = pixels + (static_cast<std::size_t>(y) * w + x) * 3;
+        open->StartSourcePick();
+        controls->OnSetSrcColor(QColor::fromRgba64(p[0], p[1], p[2]), pick);
+        if (toHue >= 0.0f)
+        {
+            open->Data().dstHue = std::clamp(toHue, 0.0f, 1.0f);
+            open->OnUpdate(115);
+        }
+    }
+    if (quitAfter >= 0 || !grab.isEmpty())
+        QTimer::singleShot(std::max(quitAfter, 0),
+                           [&]
+                           {
+                               if (!grab.isEmpty() && !module.grab().save(grab))
+                                   std::fprintf(stderr, "colour-module: cannot write %s\n", qPrintable(grab));
+                               module.OnClose();
+                           });
+    module.exec();
+    return 0;
+}

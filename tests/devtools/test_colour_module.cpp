@@ -1,0 +1,62 @@
+// The colour module's developer program: refuses what it cannot read, opens a photograph.
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+struct Outcome
+{
+    int exitCode = -1;
+    QString output;
+};
+
+Outcome ColourModule(const QStringList& args)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(VELORIN_PROGRAM_DIR "/colour-module"), args);
+    Outcome run;
+    if (!p.waitForFinished(120000)) return run;
+    run.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    run.output = QString::fromLocal8Bit(p.readAll());
+    return run;
+}
+} // namespace
+
+TEST(ColourModuleProgram, RefusesWhatItCannotReadAndOpensAPhotograph)
+{
+    QTemporaryDir dir;
+    const QString notAPicture = dir.filePath(QStringLiteral("notes.png"));
+    QFile f(notAPicture);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("no picture here");
+    f.close();
+    struct Case
+    {
+        QStringList args;
+        const char* reason;
+    };
+    const Case refused[] = {
+        {{dir.filePath(QStringLiteral("missing.png"))}, "no such file"},
+        {{notAPicture}, "cannot be decoded"},
+        {{}, "usage"},
+    };
+    for (const Case& c : refused)
+    {
+        SCOPED_TRACE(c.reason);
+        const Outcome run = ColourModule(c.args);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.output.contains(QLatin1String(c.reason))) << run.output.toStdString();
+    }
+    const Outcome shown = ColourModule(
+        {QStringLiteral("/usr/lib/python3/dist-packages/skimage/data/coffee.png"), QStringLiteral("--layers"),
+         QStringLiteral("2"), QStringLiteral("--quit-after"), QStringLiteral("300")});
+    EXPECT_EQ(shown.exitCode, 0) << shown.output.toStdString();
+}

@@ -1,0 +1,386 @@
+// The colour module window with its layers and layer list, on a photograph handed in through the
+// module's source.
+#include "engine/colour/cm_tables.h"
+#include "engine/core/defs.h"
+#include "gui/checkbox.h"
+#include "gui/cslider.h"
+#include "gui/modalseam.h"
+#include "helper/exceptions.h"
+#include "support/safety_queries.h"
+#include "tools/colourmodule/colorcontrols.h"
+#include "tools/colourmodule/colorimage.h"
+#include "tools/colourmodule/colorlayer.h"
+#include "tools/colourmodule/colormodule.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+
+#include <FreeImage.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+using ColorModule::CColorControls;
+using ColorModule::CColorLayer;
+
+namespace
+{
+class CPhotoSource : public IColorModuleSource
+{
+public:
+    const std::uint16_t* GetResultImage(int& width, int& height) override
+    {
+        width = w;
+        height = h;
+        return pixels.empty() ? nullptr : pixels.data();
+    }
+
+    // python3-skimage's coffee.png, or a w x h part of it.
+    bool Load(int partWidth = 0, int partHeight = 0)
+    {
+        FIBITMAP* loaded =
+            FreeImage_Load(FIF_PNG, "/usr/lib/python3/dist-packages/skimage/data/coffee.png", 0);
+        if (!loaded) return false;
+        FIBITMAP* rgb = FreeImage_ConvertTo24Bits(loaded);
+        FreeImage_Unload(loaded);
+        const int fw = static_cast<int>(FreeImage_GetWidth(rgb)),
+                  fh = static_cast<int>(FreeImage_GetHeight(rgb));
+        w = partWidth > 0 ? partWidth : fw;
+        h = partHeight > 0 ? partHeight : fh;
+        pixels.assign(static_cast<std::size_t>(w) * h * 3, 0);
+        for (int y = 0; y < h; ++y)
+        {
+            const BYTE* row = FreeImage_GetScanLine(rgb, fh - 1 - y);
+            for (int x = 0; x < w; ++x)
+            {
+                std::uint16_t* p = &pixels[(static_cast<std::size_t>(y) * w + x) * 3];
+                p[0] = static_cast<std::uint16_t>(row[3 * x + FI_RGBA_RED] * 257);
+                p[1] = static_cast<std::uint16_t>(row[3 * x + FI_RGBA_GREEN] * 257);
+                p[2] = static_cast<std::uint16_t>(row[3 * x + FI_RGBA_BLUE] * 257);
+            }
+        }
+        FreeImage_Unload(rgb);
+        return true;
+    }
+
+    int w = 0;
+    int h = 0;
+    std::vector<std::uint16_t> pixels;
+};
+
+// Answers every question of the safety seam with yes or no.
+GUI::ScopedModalHook Answer(bool yes)
+{
+    return GUI::ScopedModalHook(
+        [yes](QDialog& box)
+        { return GUI::ClickMessageBoxButton(box, yes ? QMessageBox::YesRole : QMessageBox::NoRole); });
+}
+
+const char* const kSkip = "Calculation skipped since data haven't changed.";
+
+class ColourModuleWindow : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { MP_CM_InitRGBToHSVTable(); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(source.Load());
+        module = std::make_unique<CColorModule>(&source, nullptr);
+        controls = module->Controls();
+    }
+    // A layer turning the red cup towards blue.
+    CColorLayer* RedToBlueLayer()
+    {
+        controls->OnAddLayer();
+        CColorLayer* layer = controls->Layer(controls->LayerCount() - 1);
+        SColorLayerData& d = layer->Data();
+        d.active = true;
+        d.softness = 0.2f;
+        d.srcVal = 0.1f;
+        d.satFrom = 0.3f;
+        d.satTo = 1.0f;
+        d.dstHue = 0.62f;
+        return layer;
+    }
+    // Runs a calculation and tells whether it was skipped.
+    bool Skipped(SCMEffectParams& record, bool* ok = nullptr)
+    {
+        testing::internal::CaptureStdout();
+        const bool done = module->CalcImage(&record);
+        const std::string out = testing::internal::GetCapturedStdout();
+        if (ok) *ok = done;
+        return out.find(kSkip) != std::string::npos;
+    }
+
+    TestSupport::SafetyQueries queries{true};
+    CPhotoSource source;
+    std::unique_ptr<CColorModule> module;
+    CColorControls* controls = nullptr;
+};
+} // namespace
+
+TEST_F(ColourModuleWindow, CalculationsAndTheirCaches)
+{
+    RedToBlueLayer();
+    bool ok = false;
+    EXPECT_FALSE(Skipped(module->BuildRecord(-1, false), &ok));
+    EXPECT_TRUE(ok);
+    const Helper::CRGB48Buffer& result = module->ResultImage();
+    ASSERT_EQ(result.Width(), source.w);
+    EXPECT_NE(std::memcmp(const_cast<Helper::CRGB48Buffer&>(result).GetData(), source.pixels.data(),
+                          source.pixels.size() * 2),
+              0);
+    EXPECT_TRUE(Skipped(module->BuildRecord(-1, false), &ok));
+    EXPECT_TRUE(ok);
+    // Each kind has its own cache: the mask record is calculated after an equal result record.
+    EXPECT_FALSE(Skipped(module->BuildRecord(-1, true)));
+    EXPECT_TRUE(Skipped(module->BuildRecord(-1, true)));
+    // Any other kind is never calculated and reported done.
+    SCMEffectParams other = module->BuildRecord(-1, false);
+    other.kind = 1;
+    EXPECT_TRUE(Skipped(other, &ok));
+    EXPECT_TRUE(ok);
+
+    // A second layer behind the first: removing the first moves it into slot 0, and the update
+    // of the removal calculates again.
+    RedToBlueLayer()->Data().dstHue = 0.3f;
+    EXPECT_FALSE(Skipped(module->BuildRecord(-1, false)));
+    {
+        auto yes = Answer(true);
+        testing::internal::CaptureStdout();
+        controls->OnRemoveLayer(0);
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(out.find(kSkip), std::string::npos) << out;
+        EXPECT_NE(out.find("MP_UI_CalcCMEffects Full"), std::string::npos) << out;
+    }
+    ASSERT_EQ(controls->LayerCount(), 1);
+    EXPECT_TRUE(Skipped(module->BuildRecord(-1, false)));
+
+    // No active layer: the result is the source.
+    controls->Layer(0)->Data().active = false;
+    EXPECT_FALSE(Skipped(module->BuildRecord(-1, false)));
+    EXPECT_EQ(std::memcmp(const_cast<Helper::CRGB48Buffer&>(result).GetData(), source.pixels.data(),
+                          source.pixels.size() * 2),
+              0);
+}
+
+TEST_F(ColourModuleWindow, ASourceOfAnotherSizeIsFollowedAndMismatchedImagesThrow)
+{
+    RedToBlueLayer();
+    EXPECT_FALSE(Skipped(module->BuildRecord(-1, false)));
+    CPhotoSource smaller;
+    ASSERT_TRUE(smaller.Load(200, 150));
+    source = smaller;
+    bool ok = false;
+    EXPECT_NO_THROW(EXPECT_FALSE(Skipped(module->BuildRecord(-1, false), &ok)));
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(module->ResultImage().Size(), QSize(200, 150));
+
+    std::vector<std::uint16_t> a(4 * 3 * 3), b(3 * 3 * 3);
+    SImageView16 va, vb;
+    va.Init(a.data(), QSize(4, 3));
+    vb.Init(b.data(), QSize(3, 3));
+    SCMEffectParams record;
+    EXPECT_THROW(CColorModule::FillRecord(record, controls->LayerData(), -1, false, va, vb),
+                 Helper::CExceptionInvalidImageMetric);
+    // A missing image leaves size and pointers zero, so the engine refuses the record.
+    CColorModule::FillRecord(record, controls->LayerData(), -1, false, va, SImageView16());
+    EXPECT_EQ(record.width, 0);
+    EXPECT_EQ(record.source, nullptr);
+    EXPECT_EQ(record.active[0], 1);
+    EXPECT_EQ(MP_UI_CalcCMEffects(&record), MP_ZEROPOINTER);
+}
+
+TEST_F(ColourModuleWindow, SourcePicksAndRangeSliders)
+{
+    controls->OnAddLayer();
+    CColorLayer* layer = controls->Layer(0);
+    EXPECT_FALSE(layer->Data().active);
+    layer->StartSourcePick();
+    EXPECT_TRUE(module->PickControl()->isEnabled());
+    const QColor red(200, 40, 30), green(40, 180, 60);
+    controls->OnSetSrcColor(red, QPointF(0.2, 0.3));
+    EXPECT_FALSE(module->PickControl()->isEnabled());
+    SColorLayerData d = layer->Data();
+    EXPECT_TRUE(d.active);
+    EXPECT_FALSE(d.srcNeverPicked);
+    EXPECT_FALSE(d.dstNeverSet);
+    EXPECT_FLOAT_EQ(d.dstHue, d.srcHue);
+    EXPECT_FLOAT_EQ(d.dstSat, d.srcSat);
+    EXPECT_EQ(d.srcPos, QPointF(0.2, 0.3));
+    const float firstHue = d.srcHue, firstSat = d.srcSat;
+
+    layer->StartSourcePick();
+    controls->OnSetSrcColor(green, QPointF(0.5, 0.5));
+    d = layer->Data();
+    EXPECT_NEAR(d.srcHue, 0.37f, 0.02f);
+    EXPECT_FLOAT_EQ(d.dstHue, firstHue); // the destination stays
+    EXPECT_FLOAT_EQ(d.srcHueReset, firstHue);
+    EXPECT_FLOAT_EQ(d.srcSatReset, firstSat);
+
+    // The saturation slider moves the centre but keeps the range's width.
+    layer->Data().satFrom = 0.5f;
+    layer->Data().satTo = 0.9f;
+    layer->Data().UpdateCentres();
+    for (int percent : {100, 10, 60})
+    {
+        SCOPED_TRACE(percent);
+        layer->SourceControls()->Sat()->SetValue(percent, true);
+        layer->OnSrcSat();
+        EXPECT_NEAR(layer->Data().satTo - layer->Data().satFrom, 0.4f, 1e-5f);
+        EXPECT_GE(layer->Data().satFrom, 0.1f - 1e-6f);
+        EXPECT_LE(layer->Data().satTo, 1.0f + 1e-6f);
+    }
+    // A hue range through red keeps its width when the hue slider moves.
+    layer->Data().hueFrom = 0.95f;
+    layer->Data().hueTo = 0.05f;
+    layer->Data().UpdateCentres();
+    layer->SourceControls()->Hue()->SetValue(180, true);
+    layer->OnSrcHue();
+    EXPECT_NEAR(layer->Data().hueFrom, 0.45f, 0.005f);
+    EXPECT_NEAR(layer->Data().hueTo, 0.55f, 0.005f);
+}
+
+TEST_F(ColourModuleWindow, ResetPasteAndAnswersNo)
+{
+    controls->OnAddLayer();
+    CColorLayer* layer = controls->Layer(0);
+    layer->StartSourcePick();
+    controls->OnSetSrcColor(QColor(40, 180, 60), QPointF(0.4, 0.6));
+    controls->Refresh(0);
+    QSignalSpy updates(layer, &CColorLayer::SigUpdate);
+    EXPECT_FALSE(layer->AddressButton("paste")->isEnabled());
+
+    // "Nein" changes nothing and emits nothing.
+    const SColorLayerData before = layer->Data();
+    {
+        auto no = Answer(false);
+        layer->OnReset();
+        layer->OnDstHeadline();
+        controls->OnRemoveLayer(0);
+    }
+    EXPECT_TRUE(SColorLayerData::SettingsEqual(layer->Data(), before));
+    EXPECT_EQ(controls->LayerCount(), 1);
+    EXPECT_EQ(updates.count(), 0);
+
+    {
+        auto yes = Answer(true);
+        layer->OnReset();
+    }
+    const SColorLayerData& d = layer->Data();
+    EXPECT_TRUE(d.active);
+    EXPECT_TRUE(layer->IsOpen());
+    EXPECT_EQ(d.srcPos, QPointF(0.4, 0.6));
+    EXPECT_TRUE(SColorLayerData::SettingsEqual(d, SColorLayerData()));
+    EXPECT_FLOAT_EQ(d.hueFrom, 0.95f);
+    EXPECT_FLOAT_EQ(d.hueTo, 0.05f);
+    EXPECT_EQ(updates.takeLast().at(0).toUInt(), 115u);
+
+    layer->OnCopy();
+    controls->Refresh(0);
+    EXPECT_TRUE(layer->AddressButton("paste")->isEnabled());
+}
+
+TEST_F(ColourModuleWindow, LayerListLimitsNumbersAndMoves)
+{
+    for (int i = 0; i < 7; ++i)
+        controls->OnAddLayer();
+    controls->Refresh(0);
+    EXPECT_EQ(controls->LayerCount(), CColorControls::kMaxLayers);
+    EXPECT_FALSE(controls->AddButton()->isEnabled());
+    EXPECT_EQ(controls->OpenIndex(), 5);
+
+    {
+        auto yes = Answer(true);
+        controls->OnRemoveLayer(1);
+    }
+    controls->Refresh(0);
+    ASSERT_EQ(controls->LayerCount(), 5);
+    EXPECT_TRUE(controls->AddButton()->isEnabled());
+    for (int i = 0; i < 5; ++i)
+    {
+        EXPECT_EQ(controls->Layer(i)->Index(), i);
+        EXPECT_EQ(controls->Layer(i)->Title()->text(), QStringLiteral("%1.").arg(i + 1));
+    }
+
+    QSignalSpy updates(controls, &CColorControls::SigUpdate);
+    controls->OnMoveLayerUp(0);
+    controls->OnMoveLayerDown(4);
+    EXPECT_EQ(updates.count(), 0);
+    CColorLayer* second = controls->Layer(1);
+    controls->OnMoveLayerUp(1);
+    EXPECT_EQ(controls->Layer(0), second);
+    ASSERT_EQ(updates.count(), 1);
+    EXPECT_EQ(updates.takeFirst().at(0).toUInt(), 35u);
+}
+
+TEST_F(ColourModuleWindow, KeyboardActionsNeedAnActiveOpenLayer)
+{
+    controls->OnAddLayer();
+    controls->OnAddLayer();
+    CColorLayer* open = controls->Layer(1);
+    ASSERT_TRUE(open->IsOpen());
+    ASSERT_FALSE(open->Data().active);
+    QSignalSpy updates(open, &CColorLayer::SigUpdate);
+    controls->OnSCInvertSelection();
+    controls->OnSCCopy();
+    controls->OnSCShowMask();
+    controls->OnSCPickDestinationColor();
+    controls->OnSCSaveMask();
+    EXPECT_EQ(updates.count(), 0);
+    EXPECT_FALSE(controls->ClipboardFilled());
+    EXPECT_FALSE(open->Data().invert);
+
+    // Source pick, move and delete work on an inactive layer.
+    controls->OnSCPickSourceColor();
+    EXPECT_TRUE(open->IsPickingSource());
+    controls->EndAllPicks();
+    controls->OnSCMoveLayerUp();
+    EXPECT_EQ(controls->Layer(0), open);
+    {
+        auto yes = Answer(true);
+        controls->OnSCDeleteLayer();
+    }
+    EXPECT_EQ(controls->LayerCount(), 1);
+
+    CColorLayer* last = controls->Layer(0);
+    controls->OnSCOpenLayer(0);
+    ASSERT_TRUE(last->IsOpen());
+    last->Data().active = true;
+    controls->OnSCInvertSelection();
+    EXPECT_TRUE(last->Data().invert);
+    controls->OnSCCopy();
+    EXPECT_TRUE(controls->ClipboardFilled());
+}
+
+TEST_F(ColourModuleWindow, APickDisablesTheListAndKeepsItsScrollPosition)
+{
+    module->resize(1200, 500);
+    module->show();
+    for (int i = 0; i < 4; ++i)
+        controls->OnAddLayer();
+    module->OnUpdate(0);
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    QScrollBar* bar = controls->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 40);
+    bar->setValue(40);
+    controls->Layer(3)->StartSourcePick();
+    module->OnUpdate(99);
+    EXPECT_FALSE(controls->isEnabled());
+    EXPECT_EQ(controls->RememberedPosition(), 40);
+    bar->setValue(0);
+    module->OnUpdate(99);
+    EXPECT_EQ(bar->value(), 40);
+    module->OnAbort();
+    module->OnUpdate(99);
+    EXPECT_TRUE(controls->isEnabled());
+    EXPECT_FALSE(module->PickControl()->isEnabled());
+    module->hide();
+}
