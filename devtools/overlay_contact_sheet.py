@@ -1,8 +1,8 @@
 #!/usr/bin/python3
-"""Contact sheet of the texture overlays: each of the twelve effects run by mp-run on coffee.png and
-astronaut.png (python3-skimage's sample photographs) with the generated factory textures.
+"""Contact sheet of the texture or light overlays: each effect of the set run by mp-run on coffee.png
+and astronaut.png (python3-skimage's sample photographs) with the generated factory textures.
 
-  overlay_contact_sheet.py BUILD_DIR OUT.png
+  overlay_contact_sheet.py BUILD_DIR OUT.png [texture|light]
 
 BUILD_DIR is a build folder whose bin/ holds mp-run and the generated textures (bin/textures). A
 texture is handed to mp-run at its table size (the reduced set stores quarter-size pictures that the
@@ -37,6 +37,26 @@ EFFECTS = [
                                      "7.0=0", "7.1=1", "7.2=0.2", "7.3=1", "7.4=0.4", "7.5=1",
                                      "7.6=0.6", "7.7=1", "7.8=0.8", "7.9=1", "7.10=1", "7.11=1"]),
     ("Dust", 61, "an_Staub01", 512, ["0.0=0", "1.0=1", "2.0=0.15", "3.0=0.95", "4.0=0"]),
+]
+
+# The light overlays: full key, slot (None: no texture), texture file, table size, sliders.
+LIGHT = [
+    ("MP_calcPixelStructureGlow", 600, "li_glow01", 1000,
+     ["1.0=0.3", "2.0=0.5", "3.0=0.8", "4.0=0.5", "5.0=0.5", "6.0=0.4", "6.1=0.4"]),
+    ("MP_calcPixelLightBorder", 630, "li_border01", 1000, ["1.0=0.2", "3.0=0.8", "4.0=0.4", "5.0=0.5", "6.0=0.5"]),
+    ("MP_calcPixelStructureLaser", 930, "li_laser01", 1000, ["1.0=0.2", "3.0=0.9", "4.0=0.4", "5.0=0.5", "6.0=0.5"]),
+    ("MP_calcPixelFaultExposure", 680, "li_lierr01", 1024, ["1.0=0.2", "3.0=0.8", "4.0=0.3", "5.0=0.5", "6.0=0.5"]),
+    ("MP_calcPixelLightWindow", 790, "li_window01", 1000, ["1.0=0.2", "3.0=0.8", "4.0=0.5"]),
+    ("MP_calcPixelStructureSpot", 740, "li_spot01", 600,
+     ["1.0=0.4", "2.0=0.625", "3.0=0.8", "4.0=0.3", "5.0=0.5", "5.1=0.5", "6.2=1", "6.3=0.85", "6.4=0.6"]),
+    ("MP_calcPixelStructureFirework", 720, "li_firework01", 512,
+     ["1.0=0.8", "2.0=0.5", "3.0=0.7", "4.0=0.5", "5.0=0.5", "6.0=0.2", "7.0=0.5", "7.1=0.35"]),
+    ("MP_calcPixelLensFlare", None, None, 0,
+     ["0.0=0.5", "1.0=0.3", "2.0=0.5", "3.0=0.2", "4.0=0.3", "5.0=0.25", "5.1=0.25", "6.2=1", "6.3=0.95",
+      "6.4=0.85"]),
+    ("MP_calcPixelLensGlow", None, None, 0,
+     ["0.0=0.7", "1.0=0.3", "2.0=0.5", "3.0=0.2", "4.0=0.5", "5.0=0.25", "5.1=0.25", "6.2=1", "6.3=0.95",
+      "6.4=0.85"]),
 ]
 CELL = 220
 
@@ -80,23 +100,27 @@ def texture_file(textures, name, side, work):
 
 def main():
     build, sheet = sys.argv[1], sys.argv[2]
+    which = sys.argv[3] if len(sys.argv) > 3 else "texture"
+    effects = LIGHT if which == "light" else [("MP_calcPixelStructure" + e[0],) + tuple(e[1:]) for e in EFFECTS]
     mp_run = os.path.join(build, "bin", "mp-run")
     textures = os.path.join(build, "bin", "textures")
     with tempfile.TemporaryDirectory() as work:
         rows = []
-        for key, slot, name, side, sliders in EFFECTS:
-            texture = texture_file(textures, name, side, work)
+        for key, slot, name, side, sliders in effects:
+            texture = texture_file(textures, name, side, work) if name else None
             cells = []
             for photo in PHOTOS:
                 out = os.path.join(work, "out.ppm")
-                args = [mp_run, "MP_calcPixelStructure" + key, photo, out, "--texture", "%d=%s" % (slot, texture)]
+                args = [mp_run, key, photo, out]
+                if texture:
+                    args += ["--texture", "%d=%s" % (slot, texture)]
                 for s in sliders:
                     args += ["--set", s]
                 subprocess.run(args, check=True, stdout=subprocess.DEVNULL)
                 img = Image.fromarray((read_ppm16(out) >> 8).astype(np.uint8))
                 img.thumbnail((CELL, CELL))
                 cells.append(img)
-            rows.append((key, cells))
+            rows.append((key.replace("MP_calcPixel", ""), cells))
         originals = []
         for photo in PHOTOS:
             img = Image.open(photo).convert("RGB")

@@ -6402,6 +6402,310 @@
         <source>tooltip MP_calcPixelWaveDistort</source>
         <translation>Zeigt das Bild wie durch bewegtes Wasser.</translation>
     </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGlow</source>
+        <translation>Legt einen leuchtenden Lichtschein über das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightBorder</source>
+        <translation>Lässt die Ränder des Bildes leuchten.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLaser</source>
+        <translation>Zieht Laserstrahlen über das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFaultExposure</source>
+        <translation>Ahmt Lichteinfall einer fehlerhaften Belichtung nach.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightWindow</source>
+        <translation>Lässt Licht wie durch ein Fenster auf das Bild fallen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSpot</source>
+        <translation>Beleuchtet das Bild mit einem farbigen Spotlicht.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFirework</source>
+        <translation>Zündet ein Feuerwerk über dem Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensFlare</source>
+        <translation>Fügt die Reflexe einer Lichtquelle im Objektiv hinzu.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensGlow</source>
+        <translation>Legt einen weichen Schein um eine Lichtquelle.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Glow Licht</source>
+        <translation>Welches Lichtmotiv verwendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Glow Größe</source>
+        <translation>Wie groß das Licht erscheint.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Glow Drehung</source>
+        <translation>Dreht das Licht.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Glow Stärke</source>
+        <translation>Wie hell das Licht ist.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Glow Farbton</source>
+        <translation>Verschiebt den Farbton des Lichts.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Glow Sättigung</source>
+        <translation>Wie farbig das Licht ist.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Glow Zentrum</source>
+        <translation>Wo die Mitte des Lichts liegt.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Glow Verlauf</source>
+        <translation>Bei welcher Helligkeit des Bildes das Licht wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LightBorder Rand</source>
+        <translation>Welcher Lichtrand verwendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LightBorder Größe</source>
+        <translation>Wie groß das Licht erscheint.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LightBorder Drehung</source>
+        <translation>Dreht das Licht.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LightBorder Stärke</source>
+        <translation>Wie hell das Licht ist.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LightBorder Schein</source>
+        <translation>Wie stark und weit das Licht nachglüht.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LightBorder Farbton</source>
+        <translation>Verschiebt den Farbton des Lichts.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LightBorder Sättigung</source>
+        <translation>Wie farbig das Licht ist.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LightBorder Verlauf</source>
+        <translation>Bei welcher Helligkeit des Bildes das Licht wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Laser Laser</source>
+        <translation>Welche Laserstrahlen verwendet werden.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Laser Größe</source>
+        <translation>Wie groß das Licht erscheint.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Laser Drehung</source>
+        <translation>Dreht das Licht.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Laser Stärke</source>
+        <translation>Wie hell das Licht ist.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Laser Schein</source>
+        <translation>Wie stark und weit das Licht nachglüht.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Laser Farbton</source>
+        <translation>Verschiebt den Farbton des Lichts.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Laser Sättigung</source>
+        <translation>Wie farbig das Licht ist.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Laser Verlauf</source>
+        <translation>Bei welcher Helligkeit des Bildes das Licht wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip LI FaultExposure Fehler</source>
+        <translation>Welcher Belichtungsfehler verwendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip LI FaultExposure Größe</source>
+        <translation>Wie groß das Licht erscheint.</translation>
+    </message>
+    <message>
+        <source>tooltip LI FaultExposure Drehung</source>
+        <translation>Dreht das Licht.</translation>
+    </message>
+    <message>
+        <source>tooltip LI FaultExposure Stärke</source>
+        <translation>Wie hell das Licht ist.</translation>
+    </message>
+    <message>
+        <source>tooltip LI FaultExposure Schein</source>
+        <translation>Wie stark und weit das Licht nachglüht.</translation>
+    </message>
+    <message>
+        <source>tooltip LI FaultExposure Farbton</source>
+        <translation>Verschiebt den Farbton des Lichts.</translation>
+    </message>
+    <message>
+        <source>tooltip LI FaultExposure Sättigung</source>
+        <translation>Wie farbig das Licht ist.</translation>
+    </message>
+    <message>
+        <source>tooltip LI FaultExposure Verlauf</source>
+        <translation>Bei welcher Helligkeit des Bildes das Licht wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LightWindow Fenster</source>
+        <translation>Welches Fenster das Licht wirft.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LightWindow Größe</source>
+        <translation>Wie groß das Licht erscheint.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LightWindow Drehung</source>
+        <translation>Dreht das Licht.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LightWindow Stärke</source>
+        <translation>Wie hell das Licht ist.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LightWindow Schein</source>
+        <translation>Wie stark und weit das Licht nachglüht.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LightWindow Verlauf</source>
+        <translation>Bei welcher Helligkeit des Bildes das Licht wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Spot Spot</source>
+        <translation>Welche Form der Spot hat.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Spot Größe</source>
+        <translation>Wie groß das Licht erscheint.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Spot Drehung</source>
+        <translation>Dreht das Licht.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Spot Stärke</source>
+        <translation>Wie hell das Licht ist.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Spot Bündelung</source>
+        <translation>Wie eng das Licht zur Mitte gebündelt ist.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Spot Zentrum</source>
+        <translation>Wo die Mitte des Lichts liegt.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Spot Lichtfarbe</source>
+        <translation>Die Farbe des Lichts.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Firework Feuerwerk</source>
+        <translation>Welches Feuerwerk verwendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Firework Größe</source>
+        <translation>Wie groß das Licht erscheint.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Firework Drehung</source>
+        <translation>Dreht das Licht.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Firework Stärke</source>
+        <translation>Wie hell das Licht ist.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Firework Farbton</source>
+        <translation>Verschiebt den Farbton des Lichts.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Firework Sättigung</source>
+        <translation>Wie farbig das Licht ist.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Firework Streuung</source>
+        <translation>Wie weit die Funken verstreut werden.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Firework Zentrum</source>
+        <translation>Wo die Mitte des Lichts liegt.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LensFlare Helligkeit</source>
+        <translation>Wie hell die Reflexe sind.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LensFlare Größe</source>
+        <translation>Wie groß das Licht erscheint.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LensFlare Form</source>
+        <translation>Ob die Reflexe rautenförmig, rund oder eckig sind.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LensFlare Strahlen</source>
+        <translation>Wie viele Strahlen die Reflexe zeigen.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LensFlare Strahlenstärke</source>
+        <translation>Wie deutlich die Strahlen sind.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LensFlare Lichtquelle</source>
+        <translation>Wo die Lichtquelle liegt.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LensFlare Lichtfarbe</source>
+        <translation>Die Farbe des Lichts.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LensGlow Helligkeit</source>
+        <translation>Wie hell die Reflexe sind.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LensGlow Größe</source>
+        <translation>Wie groß das Licht erscheint.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LensGlow Form</source>
+        <translation>Ob die Reflexe rautenförmig, rund oder eckig sind.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LensGlow Strahlen</source>
+        <translation>Wie viele Strahlen die Reflexe zeigen.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LensGlow Strahlenstärke</source>
+        <translation>Wie deutlich die Strahlen sind.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LensGlow Lichtquelle</source>
+        <translation>Wo die Lichtquelle liegt.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LensGlow Lichtfarbe</source>
+        <translation>Die Farbe des Lichts.</translation>
+    </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>

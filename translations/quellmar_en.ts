@@ -12265,6 +12265,386 @@
         <source>unten schmal</source>
         <translation>narrow bottom</translation>
     </message>
+    <message>
+        <source>Lichtschein</source>
+        <translation>Light glow</translation>
+    </message>
+    <message>
+        <source>Lichtrand</source>
+        <translation>Light border</translation>
+    </message>
+    <message>
+        <source>Laser</source>
+        <translation>Laser</translation>
+    </message>
+    <message>
+        <source>Fehlbelichtung</source>
+        <translation>Faulty exposure</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Fault</translation>
+    </message>
+    <message>
+        <source>Lichtfenster</source>
+        <translation>Window light</translation>
+    </message>
+    <message>
+        <source>Fenster</source>
+        <translation>Window</translation>
+    </message>
+    <message>
+        <source>Spotlicht</source>
+        <translation>Spotlight</translation>
+    </message>
+    <message>
+        <source>Spot</source>
+        <translation>Spot</translation>
+    </message>
+    <message>
+        <source>Bündelung</source>
+        <translation>Focus</translation>
+    </message>
+    <message>
+        <source>Feuerwerk</source>
+        <translation>Firework</translation>
+    </message>
+    <message>
+        <source>Schein</source>
+        <translation>Glow</translation>
+    </message>
+    <message>
+        <source>Blendenflecke</source>
+        <translation>Lens flare</translation>
+    </message>
+    <message>
+        <source>Linsenschein</source>
+        <translation>Lens glow</translation>
+    </message>
+    <message>
+        <source>Raute</source>
+        <translation>Diamond</translation>
+    </message>
+    <message>
+        <source>Quadrat</source>
+        <translation>Square</translation>
+    </message>
+    <message>
+        <source>Strahlen</source>
+        <translation>Rays</translation>
+    </message>
+    <message>
+        <source>Strahlenstärke</source>
+        <translation>Ray strength</translation>
+    </message>
+    <message>
+        <source>Lichtquelle</source>
+        <translation>Light source</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGlow</source>
+        <translation>Lays a glowing light over the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightBorder</source>
+        <translation>Makes the borders of the picture glow.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLaser</source>
+        <translation>Draws laser beams across the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFaultExposure</source>
+        <translation>Imitates the light leaks of a faulty exposure.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightWindow</source>
+        <translation>Lets light fall on the picture as through a window.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSpot</source>
+        <translation>Lights the picture with a coloured spotlight.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFirework</source>
+        <translation>Sets off a firework over the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensFlare</source>
+        <translation>Adds the reflections a light source throws through the lens.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensGlow</source>
+        <translation>Lays a soft glow around a light source.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Glow Licht</source>
+        <translation>The light pattern used.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Glow Größe</source>
+        <translation>How large the light appears.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Glow Drehung</source>
+        <translation>Turns the light.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Glow Stärke</source>
+        <translation>How bright the light is.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Glow Farbton</source>
+        <translation>Shifts the hue of the light.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Glow Sättigung</source>
+        <translation>How colourful the light is.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Glow Zentrum</source>
+        <translation>Where the centre of the light lies.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Glow Verlauf</source>
+        <translation>At which brightness of the picture the light acts.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LightBorder Rand</source>
+        <translation>The light border used.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LightBorder Größe</source>
+        <translation>How large the light appears.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LightBorder Drehung</source>
+        <translation>Turns the light.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LightBorder Stärke</source>
+        <translation>How bright the light is.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LightBorder Schein</source>
+        <translation>How strong and wide the light glows.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LightBorder Farbton</source>
+        <translation>Shifts the hue of the light.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LightBorder Sättigung</source>
+        <translation>How colourful the light is.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LightBorder Verlauf</source>
+        <translation>At which brightness of the picture the light acts.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Laser Laser</source>
+        <translation>The laser beams used.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Laser Größe</source>
+        <translation>How large the light appears.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Laser Drehung</source>
+        <translation>Turns the light.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Laser Stärke</source>
+        <translation>How bright the light is.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Laser Schein</source>
+        <translation>How strong and wide the light glows.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Laser Farbton</source>
+        <translation>Shifts the hue of the light.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Laser Sättigung</source>
+        <translation>How colourful the light is.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Laser Verlauf</source>
+        <translation>At which brightness of the picture the light acts.</translation>
+    </message>
+    <message>
+        <source>tooltip LI FaultExposure Fehler</source>
+        <translation>The exposure fault used.</translation>
+    </message>
+    <message>
+        <source>tooltip LI FaultExposure Größe</source>
+        <translation>How large the light appears.</translation>
+    </message>
+    <message>
+        <source>tooltip LI FaultExposure Drehung</source>
+        <translation>Turns the light.</translation>
+    </message>
+    <message>
+        <source>tooltip LI FaultExposure Stärke</source>
+        <translation>How bright the light is.</translation>
+    </message>
+    <message>
+        <source>tooltip LI FaultExposure Schein</source>
+        <translation>How strong and wide the light glows.</translation>
+    </message>
+    <message>
+        <source>tooltip LI FaultExposure Farbton</source>
+        <translation>Shifts the hue of the light.</translation>
+    </message>
+    <message>
+        <source>tooltip LI FaultExposure Sättigung</source>
+        <translation>How colourful the light is.</translation>
+    </message>
+    <message>
+        <source>tooltip LI FaultExposure Verlauf</source>
+        <translation>At which brightness of the picture the light acts.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LightWindow Fenster</source>
+        <translation>The window that casts the light.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LightWindow Größe</source>
+        <translation>How large the light appears.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LightWindow Drehung</source>
+        <translation>Turns the light.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LightWindow Stärke</source>
+        <translation>How bright the light is.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LightWindow Schein</source>
+        <translation>How strong and wide the light glows.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LightWindow Verlauf</source>
+        <translation>At which brightness of the picture the light acts.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Spot Spot</source>
+        <translation>The shape of the spot.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Spot Größe</source>
+        <translation>How large the light appears.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Spot Drehung</source>
+        <translation>Turns the light.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Spot Stärke</source>
+        <translation>How bright the light is.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Spot Bündelung</source>
+        <translation>How tightly the light gathers to its centre.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Spot Zentrum</source>
+        <translation>Where the centre of the light lies.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Spot Lichtfarbe</source>
+        <translation>The colour of the light.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Firework Feuerwerk</source>
+        <translation>The firework used.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Firework Größe</source>
+        <translation>How large the light appears.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Firework Drehung</source>
+        <translation>Turns the light.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Firework Stärke</source>
+        <translation>How bright the light is.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Firework Farbton</source>
+        <translation>Shifts the hue of the light.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Firework Sättigung</source>
+        <translation>How colourful the light is.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Firework Streuung</source>
+        <translation>How far the sparks are scattered.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Firework Zentrum</source>
+        <translation>Where the centre of the light lies.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LensFlare Helligkeit</source>
+        <translation>How bright the reflections are.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LensFlare Größe</source>
+        <translation>How large the light appears.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LensFlare Form</source>
+        <translation>Whether the reflections are diamond-shaped, round or square.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LensFlare Strahlen</source>
+        <translation>How many rays the reflections show.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LensFlare Strahlenstärke</source>
+        <translation>How distinct the rays are.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LensFlare Lichtquelle</source>
+        <translation>Where the light source lies.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LensFlare Lichtfarbe</source>
+        <translation>The colour of the light.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LensGlow Helligkeit</source>
+        <translation>How bright the reflections are.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LensGlow Größe</source>
+        <translation>How large the light appears.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LensGlow Form</source>
+        <translation>Whether the reflections are diamond-shaped, round or square.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LensGlow Strahlen</source>
+        <translation>How many rays the reflections show.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LensGlow Strahlenstärke</source>
+        <translation>How distinct the rays are.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LensGlow Lichtquelle</source>
+        <translation>Where the light source lies.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LensGlow Lichtfarbe</source>
+        <translation>The colour of the light.</translation>
+    </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>

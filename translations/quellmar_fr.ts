@@ -12265,6 +12265,386 @@
         <source>unten schmal</source>
         <translation>étroit en bas</translation>
     </message>
+    <message>
+        <source>Lichtschein</source>
+        <translation>Halo lumineux</translation>
+    </message>
+    <message>
+        <source>Lichtrand</source>
+        <translation>Bord lumineux</translation>
+    </message>
+    <message>
+        <source>Laser</source>
+        <translation>Laser</translation>
+    </message>
+    <message>
+        <source>Fehlbelichtung</source>
+        <translation>Exposition ratée</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Défaut</translation>
+    </message>
+    <message>
+        <source>Lichtfenster</source>
+        <translation>Lumière de fenêtre</translation>
+    </message>
+    <message>
+        <source>Fenster</source>
+        <translation>Fenêtre</translation>
+    </message>
+    <message>
+        <source>Spotlicht</source>
+        <translation>Projecteur</translation>
+    </message>
+    <message>
+        <source>Spot</source>
+        <translation>Spot</translation>
+    </message>
+    <message>
+        <source>Bündelung</source>
+        <translation>Concentration</translation>
+    </message>
+    <message>
+        <source>Feuerwerk</source>
+        <translation>Feu d'artifice</translation>
+    </message>
+    <message>
+        <source>Schein</source>
+        <translation>Halo</translation>
+    </message>
+    <message>
+        <source>Blendenflecke</source>
+        <translation>Reflets d'objectif</translation>
+    </message>
+    <message>
+        <source>Linsenschein</source>
+        <translation>Halo d'objectif</translation>
+    </message>
+    <message>
+        <source>Raute</source>
+        <translation>Losange</translation>
+    </message>
+    <message>
+        <source>Quadrat</source>
+        <translation>Carré</translation>
+    </message>
+    <message>
+        <source>Strahlen</source>
+        <translation>Rayons</translation>
+    </message>
+    <message>
+        <source>Strahlenstärke</source>
+        <translation>Force des rayons</translation>
+    </message>
+    <message>
+        <source>Lichtquelle</source>
+        <translation>Source lumineuse</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGlow</source>
+        <translation>Pose un halo lumineux sur l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightBorder</source>
+        <translation>Fait briller les bords de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLaser</source>
+        <translation>Trace des rayons laser sur l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFaultExposure</source>
+        <translation>Imite les fuites de lumière d'une exposition ratée.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightWindow</source>
+        <translation>Fait entrer la lumière comme par une fenêtre.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSpot</source>
+        <translation>Éclaire l'image avec un projecteur coloré.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFirework</source>
+        <translation>Tire un feu d'artifice au-dessus de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensFlare</source>
+        <translation>Ajoute les reflets d'une source lumineuse dans l'objectif.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensGlow</source>
+        <translation>Pose un halo doux autour d'une source lumineuse.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Glow Licht</source>
+        <translation>Le motif lumineux utilisé.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Glow Größe</source>
+        <translation>La taille de la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Glow Drehung</source>
+        <translation>Fait tourner la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Glow Stärke</source>
+        <translation>La luminosité de la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Glow Farbton</source>
+        <translation>Décale la teinte de la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Glow Sättigung</source>
+        <translation>La saturation de la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Glow Zentrum</source>
+        <translation>Le centre de la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Glow Verlauf</source>
+        <translation>À quelle luminosité de l'image la lumière agit.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LightBorder Rand</source>
+        <translation>Le bord lumineux utilisé.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LightBorder Größe</source>
+        <translation>La taille de la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LightBorder Drehung</source>
+        <translation>Fait tourner la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LightBorder Stärke</source>
+        <translation>La luminosité de la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LightBorder Schein</source>
+        <translation>L'intensité et l'étendue du halo.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LightBorder Farbton</source>
+        <translation>Décale la teinte de la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LightBorder Sättigung</source>
+        <translation>La saturation de la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LightBorder Verlauf</source>
+        <translation>À quelle luminosité de l'image la lumière agit.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Laser Laser</source>
+        <translation>Les rayons laser utilisés.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Laser Größe</source>
+        <translation>La taille de la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Laser Drehung</source>
+        <translation>Fait tourner la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Laser Stärke</source>
+        <translation>La luminosité de la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Laser Schein</source>
+        <translation>L'intensité et l'étendue du halo.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Laser Farbton</source>
+        <translation>Décale la teinte de la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Laser Sättigung</source>
+        <translation>La saturation de la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Laser Verlauf</source>
+        <translation>À quelle luminosité de l'image la lumière agit.</translation>
+    </message>
+    <message>
+        <source>tooltip LI FaultExposure Fehler</source>
+        <translation>Le défaut d'exposition utilisé.</translation>
+    </message>
+    <message>
+        <source>tooltip LI FaultExposure Größe</source>
+        <translation>La taille de la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip LI FaultExposure Drehung</source>
+        <translation>Fait tourner la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip LI FaultExposure Stärke</source>
+        <translation>La luminosité de la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip LI FaultExposure Schein</source>
+        <translation>L'intensité et l'étendue du halo.</translation>
+    </message>
+    <message>
+        <source>tooltip LI FaultExposure Farbton</source>
+        <translation>Décale la teinte de la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip LI FaultExposure Sättigung</source>
+        <translation>La saturation de la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip LI FaultExposure Verlauf</source>
+        <translation>À quelle luminosité de l'image la lumière agit.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LightWindow Fenster</source>
+        <translation>La fenêtre qui projette la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LightWindow Größe</source>
+        <translation>La taille de la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LightWindow Drehung</source>
+        <translation>Fait tourner la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LightWindow Stärke</source>
+        <translation>La luminosité de la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LightWindow Schein</source>
+        <translation>L'intensité et l'étendue du halo.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LightWindow Verlauf</source>
+        <translation>À quelle luminosité de l'image la lumière agit.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Spot Spot</source>
+        <translation>La forme du spot.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Spot Größe</source>
+        <translation>La taille de la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Spot Drehung</source>
+        <translation>Fait tourner la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Spot Stärke</source>
+        <translation>La luminosité de la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Spot Bündelung</source>
+        <translation>À quel point la lumière se resserre vers son centre.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Spot Zentrum</source>
+        <translation>Le centre de la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Spot Lichtfarbe</source>
+        <translation>La couleur de la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Firework Feuerwerk</source>
+        <translation>Le feu d'artifice utilisé.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Firework Größe</source>
+        <translation>La taille de la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Firework Drehung</source>
+        <translation>Fait tourner la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Firework Stärke</source>
+        <translation>La luminosité de la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Firework Farbton</source>
+        <translation>Décale la teinte de la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Firework Sättigung</source>
+        <translation>La saturation de la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Firework Streuung</source>
+        <translation>La dispersion des étincelles.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Firework Zentrum</source>
+        <translation>Le centre de la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LensFlare Helligkeit</source>
+        <translation>La luminosité des reflets.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LensFlare Größe</source>
+        <translation>La taille de la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LensFlare Form</source>
+        <translation>Reflets en losange, ronds ou carrés.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LensFlare Strahlen</source>
+        <translation>Le nombre de rayons des reflets.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LensFlare Strahlenstärke</source>
+        <translation>La netteté des rayons.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LensFlare Lichtquelle</source>
+        <translation>La position de la source lumineuse.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LensFlare Lichtfarbe</source>
+        <translation>La couleur de la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LensGlow Helligkeit</source>
+        <translation>La luminosité des reflets.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LensGlow Größe</source>
+        <translation>La taille de la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LensGlow Form</source>
+        <translation>Reflets en losange, ronds ou carrés.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LensGlow Strahlen</source>
+        <translation>Le nombre de rayons des reflets.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LensGlow Strahlenstärke</source>
+        <translation>La netteté des rayons.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LensGlow Lichtquelle</source>
+        <translation>La position de la source lumineuse.</translation>
+    </message>
+    <message>
+        <source>tooltip LI LensGlow Lichtfarbe</source>
+        <translation>La couleur de la lumière.</translation>
+    </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>

@@ -72,6 +72,11 @@
 #include "engine/overlays/relief.h"
 #include "engine/overlays/texture.h"
 #include "engine/overlays/tone.h"
+// light overlays
+#include "engine/overlays/firework.h"
+#include "engine/overlays/glow.h"
+#include "engine/overlays/lensflare.h"
+#include "engine/overlays/spot.h"
 #include "engine/smooth/balancechroma.h"
 #include "engine/smooth/bilateral.h"
 #include "engine/smooth/bilateral_filters.h"
@@ -353,16 +358,16 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelMoon", nullptr, nullptr},
     {"MP_calcPixelGlasStruct", MP_calcPixelGlasStruct, nullptr},
     {"MP_calcPixelCubify", MP_calcPixelCubify, nullptr},
-    {"MP_calcPixelLightBorder", nullptr, nullptr},
-    {"MP_calcPixelLightWindow", nullptr, nullptr},
-    {"MP_calcPixelFaultExposure", nullptr, nullptr},
+    {"MP_calcPixelLightBorder", MP_calcPixelLightBorder, nullptr},
+    {"MP_calcPixelLightWindow", MP_calcPixelLightWindow, nullptr},
+    {"MP_calcPixelFaultExposure", MP_calcPixelFaultExposure, nullptr},
     {"MP_calcPixelStructureTone", MP_calcPixelStructureTone, nullptr},
     {"MP_calcPixelStructureDust", MP_calcPixelStructureDust, nullptr},
     {"MP_calcPixelStructureLight", nullptr, nullptr},
-    {"MP_calcPixelStructureGlow", nullptr, nullptr},
-    {"MP_calcPixelStructureLaser", nullptr, nullptr},
-    {"MP_calcPixelStructureSpot", nullptr, nullptr},
-    {"MP_calcPixelStructureFirework", nullptr, nullptr},
+    {"MP_calcPixelStructureGlow", MP_calcPixelStructureGlow, nullptr},
+    {"MP_calcPixelStructureLaser", MP_calcPixelStructureLaser, nullptr},
+    {"MP_calcPixelStructureSpot", MP_calcPixelStructureSpot, nullptr},
+    {"MP_calcPixelStructureFirework", MP_calcPixelStructureFirework, nullptr},
     {"MP_calcPixelStructureDouble", nullptr, nullptr},
     {"MP_calcPixelStructureFilmframe", MP_calcPixelStructureFilmframe, nullptr},
     {"MP_calcPixelStructureProjection", MP_calcPixelStructureProjection, nullptr},
@@ -380,8 +385,8 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelMotiv", MP_calcPixelMotiv, nullptr},
     {"MP_calcPixelHWMotiv", MP_calcPixelHWMotiv, nullptr},
     {"MP_calcPixelBlackWhite", MP_calcPixelBlackWhite, nullptr},
-    {"MP_calcPixelLensFlare", nullptr, nullptr},
-    {"MP_calcPixelLensGlow", nullptr, nullptr},
+    {"MP_calcPixelLensFlare", MP_calcPixelLensFlare, nullptr},
+    {"MP_calcPixelLensGlow", MP_calcPixelLensGlow, nullptr},
     {"MP_calcPixelRain", nullptr, nullptr},
     {"MP_calcPixelHatching", MP_calcPixelHatching, nullptr},
     {"MP_calcPixelSnow", nullptr, nullptr},

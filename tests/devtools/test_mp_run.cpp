@@ -189,6 +189,23 @@ TEST(MpRun, FilmframeTakesItsTextureFromTheCommandLine)
     MP_ExitEngine();
 }
 
+// The light glow from the command line: at intensity 0 the picture comes back within a level;
+// without its texture the head's refusal ends the program with 3.
+TEST(MpRun, GlowTakesItsTextureFromTheCommandLine)
+{
+    QTemporaryDir dir;
+    const QString glow = dir.path() + "/glow.png";
+    SavePng(glow, 6, 4, 220);
+    ExpectPictureKept({"MP_calcPixelStructureGlow", "--texture", "600=" + glow, "--set", "3.0=0"}, ".tif");
+
+    const QString a = dir.path() + "/a.tif", b = dir.path() + "/b.tif";
+    QString error;
+    ASSERT_TRUE(MpRunSave(a, Sample(9, 7), &error)) << error.toStdString();
+    QByteArray log;
+    EXPECT_EQ(RunProgram({"MP_calcPixelStructureGlow", a, b, "--set", "3.0=0"}, &log), 3) << log.toStdString();
+    EXPECT_FALSE(QFile::exists(b));
+}
+
 // Sharpen from the command line with the curve at 1: a grey dot of 32768 on black rises to
 // about 43,690.
 TEST(MpRun, SharpenRaisesAGreyDot)

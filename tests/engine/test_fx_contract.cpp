@@ -997,6 +997,64 @@ std::vector<ContractRow> Keys()
                         p->p[4][0] = 0.2f;
                     },
                     true, 0});
+    // The light overlays: the frame's members on small striped textures, the spot on a texture its
+    // canvas shows, the lens reflections without a texture.
+    rows.push_back({"StructureGlow", nullptr, 8, 9,
+                    [](Params* p)
+                    {
+                        FillOverlaySlots(600, 23);
+                        p->p[0][0] = 0.3f, p->p[1][0] = 0.3f, p->p[2][0] = 0.6f, p->p[3][0] = 0.7f;
+                        p->p[4][0] = 0.6f, p->p[5][0] = 0.7f, p->p[6][0] = 0.5f, p->p[6][1] = 0.4f;
+                        Curve(p, 7, {0.2f, 0.6f, 1.0f, 1.0f, 0.7f, 0.3f});
+                    },
+                    true, -1});
+    for (const char* name : {"LightBorder", "StructureLaser", "FaultExposure"})
+        rows.push_back({name, nullptr, 8, 9,
+                        [](Params* p)
+                        {
+                            FillOverlaySlots(630, 23);
+                            FillOverlaySlots(930, 11);
+                            FillOverlaySlots(680, 9);
+                            p->p[0][0] = 0.2f, p->p[1][0] = 0.4f, p->p[2][0] = 0.1f, p->p[3][0] = 0.6f;
+                            p->p[4][0] = 0.5f, p->p[5][0] = 0.3f, p->p[6][0] = 0.8f;
+                            Curve(p, 7, {1.0f, 1.0f, 0.8f, 0.6f, 0.4f, 0.2f});
+                        },
+                        true, -1});
+    rows.push_back({"LightWindow", nullptr, 6, 7,
+                    [](Params* p)
+                    {
+                        FillOverlaySlots(790, 9);
+                        p->p[0][0] = 0.5f, p->p[1][0] = 0.3f, p->p[2][0] = 0.2f, p->p[3][0] = 0.8f;
+                        p->p[4][0] = 0.6f;
+                        Curve(p, 5, {1.0f, 0.9f, 0.8f, 0.7f, 0.6f, 0.5f});
+                    },
+                    true, -1});
+    rows.push_back({"StructureSpot", nullptr, 7, 8,
+                    [](Params* p)
+                    {
+                        FillLightSlot(740, 1000, 1000);
+                        p->p[1][0] = 0.33f, p->p[2][0] = 0.6f, p->p[3][0] = 0.8f, p->p[4][0] = 0.4f;
+                        p->p[5][0] = 0.5f, p->p[5][1] = 0.5f;
+                        p->p[6][2] = 1.0f, p->p[6][3] = 0.7f, p->p[6][4] = 0.4f;
+                    },
+                    true, -1});
+    rows.push_back({"StructureFirework", nullptr, 8, 9,
+                    [](Params* p)
+                    {
+                        FillLightSlot(720, 40, 30);
+                        p->p[1][0] = 1.0f, p->p[2][0] = 0.3f, p->p[3][0] = 0.6f, p->p[4][0] = 0.4f;
+                        p->p[5][0] = 0.6f, p->p[6][0] = 0.3f, p->p[7][0] = 0.5f, p->p[7][1] = 0.5f;
+                    },
+                    true, -1});
+    for (const char* name : {"LensFlare", "LensGlow"})
+        rows.push_back({name, nullptr, 7, 8,
+                        [](Params* p)
+                        {
+                            p->p[0][0] = 0.6f, p->p[1][0] = 0.3f, p->p[2][0] = 0.45f, p->p[3][0] = 0.2f;
+                            p->p[4][0] = 0.5f, p->p[5][0] = 0.3f, p->p[5][1] = 0.2f;
+                            p->p[6][2] = 1.0f, p->p[6][3] = 0.9f, p->p[6][4] = 0.8f;
+                        },
+                        true, 1});
     for (ContractRow& row : rows)
     {
         const std::string key = std::string("MP_calcPixel") + row.name;
@@ -1127,4 +1185,9 @@ TEST(FxContract, GeometryDefinitionsMatchTheHeads)
 TEST(FxContract, TextureOverlayDefinitionsMatchTheHeads)
 {
     ExpectDefinitionsMatch("overlays_texture.xml", Keys(), 12);
+}
+
+TEST(FxContract, LightOverlayDefinitionsMatchTheHeads)
+{
+    ExpectDefinitionsMatch("overlays_light.xml", Keys(), 9);
 }

@@ -91,3 +91,18 @@ inline void FillDustSlot(int slot)
                   });
 }
 } // namespace TmTest
+
+namespace TmTest
+{
+// A light texture in `slot`: 8-bit RGB w x h, a bright disc with coloured rings on black.
+inline void FillLightSlot(int slot, int w, int h)
+{
+    FillRGB24Slot(slot, w, h,
+                  [w, h](int x, int y, int c)
+                  {
+                      const int dx = 2 * x - w, dy = 2 * y - h;
+                      const int d = (dx * dx + dy * dy) * 255 / (w * w + h * h);
+                      return static_cast<std::uint8_t>(d < 128 ? 255 - d - c * 40 * (d & 1) : 0);
+                  });
+}
+} // namespace TmTest
