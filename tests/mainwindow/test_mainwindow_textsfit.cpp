@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -54,6 +55,10 @@ QStringList ClippedTexts(QWidget* window)
             report(button, text, textWidth + (button->icon().isNull() ? 4 : button->iconSize().width() + 8),
                    button->contentsRect().width());
         report(button, text, button->fontMetrics().height(), button->contentsRect().height());
+        // A push button's frame takes its share of the height too: below the height the style asks
+        // for, the text is cut at the bottom.
+        if (qobject_cast<QPushButton*>(button) && button->icon().isNull())
+            report(button, text, button->sizeHint().height(), button->height());
     }
     for (QLabel* label : window->findChildren<QLabel*>())
     {
