@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,6 +30,16 @@
 
 namespace
 {
+// Content that scrolls sideways may lie partly outside its view on purpose; content of a view
+// without a horizontal scroll bar cannot be reached there.
+bool ScrollsSideways(const QWidget* widget, const QWidget* window)
+{
+    for (const QWidget* w = widget->parentWidget(); w && w != window; w = w->parentWidget())
+        if (const auto* area = qobject_cast<const QAbstractScrollArea*>(w))
+            if (area->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) return true;
+    return false;
+}
+
 // The texts of window's visible widgets that their widget is too small for, each as
 // "object: text (needed > width)".
 QStringList ClippedTexts(QWidget* window)
@@ -59,6 +70,17 @@ QStringList ClippedTexts(QWidget* window)
         // for, the text is cut at the bottom.
         if (qobject_cast<QPushButton*>(button) && button->icon().isNull())
             report(button, text, button->sizeHint().height(), button->height());
+    }
+    // A widget its parents cut off shows only part of its text, however well the text fits it.
+    for (QWidget* widget : window->findChildren<QWidget*>())
+    {
+        auto* button = qobject_cast<QAbstractButton*>(widget);
+        auto* label = qobject_cast<QLabel*>(widget);
+        const QString text = button ? button->text() : label ? label->text() : QString();
+        if (text.isEmpty() || !widget->isVisibleTo(window) || ScrollsSideways(widget, window)) continue;
+        // Wholly covered widgets (stacked pages, docked panels) are not judged here.
+        const int visible = widget->visibleRegion().boundingRect().width();
+        if (visible > 0) report(widget, text, widget->width(), visible);
     }
     for (QLabel* label : window->findChildren<QLabel*>())
     {
