@@ -10,8 +10,8 @@
 #include <QHBoxLayout>
 #include <QMainWindow>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTextBrowser>
@@ -333,7 +333,8 @@ void HDRExifDockwidget::resizeContent()
             panel->setFixedHeight(50);
             continue;
         }
-        const QMargins margins = panel->layout() ? panel->layout()->contentsMargins() : QMargins(11, 0, 11, 0);
+        const QMargins margins =
+            panel->layout() ? panel->layout()->contentsMargins() : QMargins(11, 0, 11, 0);
         m_Browsers[i - 1]->setFixedHeight(
             BrowserHeightFor(*m_Browsers[i - 1], kPanelWidth - margins.left() - margins.right()));
         panel->setMinimumHeight(0);
@@ -352,7 +353,8 @@ void HDRExifDockwidget::fitFloatingWindow()
     // The floating window shows the whole content, as far as the screen allows.
     const int chrome = std::max(0, height() - scrollArea()->viewport()->height());
     int wanted = contentWidget()->height() + std::max(chrome, 30);
-    if (const QScreen* screen = this->screen()) wanted = std::min(wanted, screen->availableGeometry().height() * 9 / 10);
+    if (const QScreen* screen = this->screen())
+        wanted = std::min(wanted, screen->availableGeometry().height() * 9 / 10);
     resize(maximumWidth(), std::max(minimumHeight(), wanted));
 }
 
@@ -475,4 +477,12 @@ void HDRHistogramDockWidget::closeEvent(QCloseEvent* event)
 {
     emit closeClicked();
     HDRDockWidget::closeEvent(event);
+}
+
+void HDRHistogramDockWidget::showEvent(QShowEvent* event)
+{
+    // The row of boxes follows the style and the language: the floating dock grows to hold it
+    // rather than cut off its last box.
+    setFixedWidth(std::max(282, contentLayout()->sizeHint().width() + 10));
+    HDRDockWidget::showEvent(event);
 }

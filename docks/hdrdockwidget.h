@@ -181,6 +181,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QCheckBox* m_pLuminance = nullptr;

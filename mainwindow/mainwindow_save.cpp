@@ -115,8 +115,13 @@ bool HDRMainWindow::saveResultImage(const QString& givenFileName, bool sendTo)
         // The crop step before saving comes with the crop window.
         QString filter = SaveFormatFilter(rememberedIndex);
         const QString resultsFolder = m_pOptionsWindow ? m_pOptionsWindow->getResultsPath() : QString();
-        const QString folder =
+        QString folder =
             resultsFolder.isEmpty() ? GetLastSaveFormatValue(QStringLiteral("lastDialogPath")) : resultsFolder;
+        // A first save has no remembered folder: propose the photo's own folder (or the home
+        // folder), never the root of the file system.
+        if (folder.isEmpty() && !master->GetFilePath().isEmpty())
+            folder = QFileInfo(master->GetFilePath()).absolutePath();
+        if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
         fileName = GUI::GetSaveFileName(this, tr("Ergebnisbild speichern"),
                                         folder + QLatin1Char('/') + BaseNameOf(*m_pExposureSeries),
                                         m_sImageSaveFilter, &filter);

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 
+#include <algorithm>
 #include <iostream>
 
 namespace
@@ -44,14 +45,27 @@ void HDRMainWindow::loadSystemTextures()
     SetProgressFraction(1, 0.0f);
     const double start = MP_GetTimerCount();
 
+    // The files of the slots marked as needed, in table order: a later row for a slot replaces an
+    // earlier one, so they are stored in this order while workers decode the next ones.
+    std::vector<STextureFile> files;
     LoadSystemTextureTable(DeclaredTextureSets(m_addonInfo),
                            [&](const STextureFile& file)
                            {
-                               if (releases != m_iTextureReleases) return false;
-                               loadTexture(file.fileName, file.slot, file.width, file.height,
-                                           file.bytesPerPixel, file.displayKind, file.halve, file.toRGB24);
-                               return releases == m_iTextureReleases;
+                               if (MP_UI_GetTextureNeeded(file.slot)) files.push_back(file);
+                               return true;
                            });
+    const int threads = std::clamp(MP_UI_GetThreadCount(), 1, 8);
+    CTextureReadAhead ahead(STextureFolders::ForUser(m_sUserDataPath), std::move(files), threads,
+                            2 * threads);
+    for (std::size_t i = 0; i < ahead.size() && releases == m_iTextureReleases; ++i)
+    {
+        CTextureRead read = ahead.take(i, ProcessEventsWithoutInput);
+        // The textures may have been released while the window was kept painted.
+        if (releases != m_iTextureReleases) break;
+        if (MP_UI_GetTextureNeeded(ahead.file(i).slot)) read.Store(ahead.file(i));
+        SetProgressFraction(1, TextureLoadFraction());
+        ProcessEventsWithoutInput();
+    }
 
     if (MP_UI_GetVerbose())
         std::cout << static_cast<long long>(MP_GetElapsedMs(start))

@@ -436,7 +436,7 @@ QWidget* HDROptionsWindow::buildProgramPage()
     {
         auto* button = new QPushButton(tr(text));
         button->setCheckable(true);
-        button->setFixedSize(120, 18);
+        button->setFixedWidth(120); // the height follows the font, so no language clips the text
         button->setToolTip(Tip(tooltip));
         connect(button, &QPushButton::clicked, this, &HDROptionsWindow::previewSizeClicked);
         return button;
@@ -652,7 +652,7 @@ QWidget* HDROptionsWindow::buildCalcPage()
     {
         m_pSampleRateButton[i] = new QPushButton(tr(rateTexts[i]));
         m_pSampleRateButton[i]->setCheckable(true);
-        m_pSampleRateButton[i]->setFixedSize(160, 18);
+        m_pSampleRateButton[i]->setFixedWidth(160);
         m_pSampleRateButton[i]->setToolTip(Tip(QT_TR_NOOP("Tooltip Abtastrate low")));
         if (i >= 4)
         {

@@ -18,9 +18,11 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 namespace
 {
@@ -289,39 +291,91 @@ int LoadImageToGrey16Buffer(const QString& path, int width, int height, std::uin
     return done ? 0 : -1;
 }
 
-bool LoadTexture(const STextureFolders& folders, const QString& fileName, int slot, int width, int height,
-                 int bytesPerPixel, int displayKind, bool halve, bool toRGB24)
+CTextureRead::CTextureRead(CTextureRead&& other) noexcept
+    : m_pBlock(std::exchange(other.m_pBlock, nullptr)), m_pBitmap(std::exchange(other.m_pBitmap, nullptr))
 {
-    if (!MP_UI_GetTextureNeeded(slot)) return false;
-    const std::uint64_t pixels = static_cast<std::uint64_t>(std::max(width, 0)) * std::max(height, 0);
-    const bool rgb48 = bytesPerPixel == 6;
-    Block data;
-    if (width >= 1 && height >= 1 && bytesPerPixel >= 1 && bytesPerPixel <= 8 && pixels <= kMaxTexturePixels)
+}
+
+CTextureRead& CTextureRead::operator=(CTextureRead&& other) noexcept
+{
+    if (this != &other)
     {
-        const std::size_t bytes = static_cast<std::size_t>(pixels) * static_cast<std::size_t>(bytesPerPixel);
-        const QString path = FindTextureFile(folders, fileName, rgb48);
-        if (path.endsWith(QStringLiteral(".dat")))
+        release();
+        m_pBlock = std::exchange(other.m_pBlock, nullptr);
+        m_pBitmap = std::exchange(other.m_pBitmap, nullptr);
+    }
+    return *this;
+}
+
+CTextureRead::~CTextureRead()
+{
+    release();
+}
+
+void CTextureRead::release()
+{
+    std::free(std::exchange(m_pBlock, nullptr));
+    if (m_pBitmap) FreeImage_Unload(static_cast<FIBITMAP*>(std::exchange(m_pBitmap, nullptr)));
+}
+
+CTextureRead CTextureRead::Read(const STextureFolders& folders, const STextureFile& file)
+{
+    CTextureRead read;
+    const int width = file.width;
+    const int height = file.height;
+    const std::uint64_t pixels = static_cast<std::uint64_t>(std::max(width, 0)) * std::max(height, 0);
+    const bool rgb48 = file.bytesPerPixel == 6;
+    if (width < 1 || height < 1 || file.bytesPerPixel < 1 || file.bytesPerPixel > 8 ||
+        pixels > kMaxTexturePixels)
+        return read;
+    const QString path = FindTextureFile(folders, file.fileName, rgb48);
+    if (path.endsWith(QStringLiteral(".dat")))
+    {
+        read.m_pBlock =
+            ReadDatFile(path, static_cast<std::size_t>(pixels) * static_cast<std::size_t>(file.bytesPerPixel))
+                .release();
+    }
+    else if (!path.isEmpty() && rgb48)
+    {
+        // Only RGB48 textures may come from a picture: the slot's buffer is six bytes a pixel.
+        FIBITMAP* bitmap = LoadImageToFiBitmap(path, nullptr);
+        if (bitmap && (static_cast<int>(FreeImage_GetWidth(bitmap)) != width ||
+                       static_cast<int>(FreeImage_GetHeight(bitmap)) != height))
         {
-            data = ReadDatFile(path, bytes);
+            FIBITMAP* scaled = FreeImage_Rescale(bitmap, width, height, FILTER_CATMULLROM);
+            FreeImage_Unload(bitmap);
+            bitmap = scaled;
         }
-        else if (!path.isEmpty())
-        {
-            data.reset(std::malloc(bytes));
-            if (data && LoadImageToRGB48Buffer(path, width, height, static_cast<std::uint16_t*>(data.get()),
-                                               nullptr, nullptr, false) != 0)
-                data.reset();
-        }
+        read.m_pBitmap = bitmap;
+    }
+    return read;
+}
+
+bool CTextureRead::Store(const STextureFile& file)
+{
+    int width = file.width;
+    int height = file.height;
+    const bool rgb48 = file.bytesPerPixel == 6;
+    Block data(std::exchange(m_pBlock, nullptr));
+    if (m_pBitmap)
+    {
+        // The conversion runs on the engine's tasks, so it belongs to the storing thread.
+        data.reset(std::malloc(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 6));
+        if (data && !ConvertFiBitmapToRGB48(static_cast<FIBITMAP*>(m_pBitmap),
+                                            static_cast<std::uint16_t*>(data.get()), true))
+            data.reset();
+        release();
     }
 
     // Halving and reduction use the engine's tasks, and the slot is read by effects on worker threads.
     QMutexLocker lock(&MP_EngineMutex());
     if (!data)
     {
-        MP_UI_FreeTexture(slot);
+        MP_UI_FreeTexture(file.slot);
         return false;
     }
-    int bpp = bytesPerPixel;
-    if (halve && rgb48 && width >= 2 && height >= 2)
+    int bpp = file.bytesPerPixel;
+    if (file.halve && rgb48 && width >= 2 && height >= 2)
     {
         const int w2 = width / 2;
         const int h2 = height / 2;
@@ -335,7 +389,7 @@ bool LoadTexture(const STextureFolders& folders, const QString& fileName, int sl
             height = h2;
         }
     }
-    if (toRGB24 && rgb48)
+    if (file.toRGB24 && rgb48)
     {
         Block bytes(std::malloc(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3));
         if (bytes)
@@ -346,10 +400,85 @@ bool LoadTexture(const STextureFolders& folders, const QString& fileName, int sl
             bpp = 3;
         }
     }
-    MP_UI_FreeTexture(slot);
-    MP_UI_SetTexture(slot, width, height, data.release(), bpp);
-    MP_UI_SetTextureTag(slot, displayKind);
+    MP_UI_FreeTexture(file.slot);
+    MP_UI_SetTexture(file.slot, width, height, data.release(), bpp);
+    MP_UI_SetTextureTag(file.slot, file.displayKind);
     return true;
+}
+
+CTextureReadAhead::CTextureReadAhead(const STextureFolders& folders, std::vector<STextureFile> files,
+                                     int threads, int window)
+    : m_folders(folders), m_files(std::move(files)), m_window(static_cast<std::size_t>(std::max(1, window))),
+      m_reads(m_files.size()), m_ready(m_files.size(), 0)
+{
+    const int count = std::clamp(threads, 1, 16);
+    for (int i = 0; i < count && i < static_cast<int>(m_files.size()); ++i)
+        m_workers.emplace_back([this] { work(); });
+}
+
+CTextureReadAhead::~CTextureReadAhead()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_stop = true;
+    }
+    m_changed.notify_all();
+    for (std::thread& worker : m_workers)
+        worker.join();
+}
+
+void CTextureReadAhead::work()
+{
+    std::unique_lock lock(m_mutex);
+    for (;;)
+    {
+        m_changed.wait(lock,
+                       [this] { return m_stop || m_next >= m_files.size() || m_next < m_taken + m_window; });
+        if (m_stop || m_next >= m_files.size()) return;
+        const std::size_t index = m_next++;
+        lock.unlock();
+        CTextureRead read = CTextureRead::Read(m_folders, m_files[index]);
+        lock.lock();
+        m_reads[index] = std::move(read);
+        m_ready[index] = 1;
+        m_changed.notify_all();
+    }
+}
+
+CTextureRead CTextureReadAhead::take(std::size_t index, const std::function<void()>& waiting)
+{
+    std::unique_lock lock(m_mutex);
+    while (!m_ready[index])
+    {
+        if (m_changed.wait_for(lock, std::chrono::milliseconds(20), [&] { return m_ready[index] != 0; }))
+            break;
+        if (waiting)
+        {
+            lock.unlock();
+            waiting();
+            lock.lock();
+        }
+    }
+    CTextureRead read = std::move(m_reads[index]);
+    m_taken = std::max(m_taken, index + 1);
+    m_changed.notify_all();
+    return read;
+}
+
+bool LoadTexture(const STextureFolders& folders, const QString& fileName, int slot, int width, int height,
+                 int bytesPerPixel, int displayKind, bool halve, bool toRGB24)
+{
+    if (!MP_UI_GetTextureNeeded(slot)) return false;
+    STextureFile file;
+    file.fileName = fileName;
+    file.slot = slot;
+    file.width = width;
+    file.height = height;
+    file.bytesPerPixel = bytesPerPixel;
+    file.displayKind = displayKind;
+    file.halve = halve;
+    file.toRGB24 = toRGB24;
+    return CTextureRead::Read(folders, file).Store(file);
 }
 
 float TextureLoadFraction()

@@ -13,8 +13,11 @@
 
 #include <QString>
 
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 // The three folders a texture file is looked for in, in this order; each ends with a slash.
@@ -115,6 +118,62 @@ int LoadImageToGrey16Buffer(const QString& path, int width, int height, std::uin
 // zero. True when the slot holds the texture afterwards.
 bool LoadTexture(const STextureFolders& folders, const QString& fileName, int slot, int width, int height,
                  int bytesPerPixel, int displayKind, bool halve, bool toRGB24);
+
+// A texture file read ahead of its slot. Reading decodes and rescales with FreeImage alone and touches
+// no engine state, so several files may be read on worker threads while one thread stores them.
+class CTextureRead
+{
+public:
+    CTextureRead() = default;
+    CTextureRead(CTextureRead&& other) noexcept;
+    CTextureRead& operator=(CTextureRead&& other) noexcept;
+    CTextureRead(const CTextureRead&) = delete;
+    CTextureRead& operator=(const CTextureRead&) = delete;
+    ~CTextureRead();
+
+    static CTextureRead Read(const STextureFolders& folders, const STextureFile& file);
+    // Puts the pixels into file.slot under the engine lock, as LoadTexture does (a failed read
+    // empties the slot). True when the slot holds the texture afterwards.
+    bool Store(const STextureFile& file);
+
+private:
+    void release();
+    void* m_pBlock = nullptr;  // the bytes of a ".dat" file, width × height × bytesPerPixel
+    void* m_pBitmap = nullptr; // a decoded picture at the texture's size (RGB48 textures only)
+};
+
+// Reads files on worker threads ahead of the one thread that takes them, in order, and stores them;
+// at most `window` files wait read, so memory stays bounded. Destroying it stops the workers.
+class CTextureReadAhead
+{
+public:
+    CTextureReadAhead(const STextureFolders& folders, std::vector<STextureFile> files, int threads,
+                      int window);
+    ~CTextureReadAhead();
+    CTextureReadAhead(const CTextureReadAhead&) = delete;
+    CTextureReadAhead& operator=(const CTextureReadAhead&) = delete;
+
+    std::size_t size() const { return m_files.size(); }
+    const STextureFile& file(std::size_t index) const { return m_files[index]; }
+    // The read of file `index` (taken in order, each once); calls `waiting` about every 20 ms while
+    // it is not read yet, so the taking thread can keep its window painted.
+    CTextureRead take(std::size_t index, const std::function<void()>& waiting);
+
+private:
+    void work();
+
+    const STextureFolders m_folders;
+    const std::vector<STextureFile> m_files;
+    const std::size_t m_window;
+    std::vector<CTextureRead> m_reads;
+    std::vector<char> m_ready;
+    std::size_t m_next = 0;  // the next file a worker reads
+    std::size_t m_taken = 0; // files taken so far
+    bool m_stop = false;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::vector<std::thread> m_workers;
+};
 
 // Slots holding data over slots marked as needed (at least 1) over the whole table.
 float TextureLoadFraction();

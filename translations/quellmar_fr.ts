@@ -1164,7 +1164,7 @@
     </message>
     <message>
         <source>kleine Datei</source>
-        <translation>petit fichier</translation>
+        <translation>léger</translation>
     </message>
     <message>
         <source>Tooltip jpg qualität</source>

@@ -249,6 +249,9 @@ TEST_F(SaveWindow, SaveDialogRemembersTheFormatAndStoresTheResultAtItsSize)
     EXPECT_TRUE(modal.boxes.isEmpty()) << modal.boxes.join('\n').toStdString();
     ASSERT_EQ(modal.filters.size(), 4);
     EXPECT_EQ(modal.filters.first(), "Jpeg 8-Bit (*.jpg)") << "the first save ever";
+    // With no folder remembered yet, the first save starts beside the photo, not at the root.
+    if (qgetenv("VELORIN_SCREENSHOT_PHOTO").isEmpty())
+        EXPECT_EQ(modal.folders.first(), QDir(dir.path()).absolutePath());
     EXPECT_EQ(modal.filters.at(1), "Jpeg 8-Bit (*.jpg)");
     EXPECT_EQ(modal.filters.at(2), "TIFF 16-Bit (*.tiff)");
     EXPECT_EQ(GetLastSaveFormatValue("lastDialogPath"), QDir(dir.path()).absolutePath());

@@ -12,11 +12,13 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -28,6 +30,16 @@
 
 namespace
 {
+// Content that scrolls sideways may lie partly outside its view on purpose; content of a view
+// without a horizontal scroll bar cannot be reached there.
+bool ScrollsSideways(const QWidget* widget, const QWidget* window)
+{
+    for (const QWidget* w = widget->parentWidget(); w && w != window; w = w->parentWidget())
+        if (const auto* area = qobject_cast<const QAbstractScrollArea*>(w))
+            if (area->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) return true;
+    return false;
+}
+
 // The texts of window's visible widgets that their widget is too small for, each as
 // "object: text (needed > width)".
 QStringList ClippedTexts(QWidget* window)
@@ -54,6 +66,21 @@ QStringList ClippedTexts(QWidget* window)
             report(button, text, textWidth + (button->icon().isNull() ? 4 : button->iconSize().width() + 8),
                    button->contentsRect().width());
         report(button, text, button->fontMetrics().height(), button->contentsRect().height());
+        // A push button's frame takes its share of the height too: below the height the style asks
+        // for, the text is cut at the bottom.
+        if (qobject_cast<QPushButton*>(button) && button->icon().isNull())
+            report(button, text, button->sizeHint().height(), button->height());
+    }
+    // A widget its parents cut off shows only part of its text, however well the text fits it.
+    for (QWidget* widget : window->findChildren<QWidget*>())
+    {
+        auto* button = qobject_cast<QAbstractButton*>(widget);
+        auto* label = qobject_cast<QLabel*>(widget);
+        const QString text = button ? button->text() : label ? label->text() : QString();
+        if (text.isEmpty() || !widget->isVisibleTo(window) || ScrollsSideways(widget, window)) continue;
+        // Wholly covered widgets (stacked pages, docked panels) are not judged here.
+        const int visible = widget->visibleRegion().boundingRect().width();
+        if (visible > 0) report(widget, text, widget->width(), visible);
     }
     for (QLabel* label : window->findChildren<QLabel*>())
     {

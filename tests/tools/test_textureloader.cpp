@@ -344,6 +344,59 @@ TEST_F(TextureLoader, ASecondRunReloadsEveryMarkedSlot)
     }
 }
 
+// Files read on workers and stored in order give the slots the one-by-one load gives, with any
+// number of workers and a window smaller than the list; stopping early leaves nothing running.
+TEST_F(TextureLoader, ReadAheadStoresWhatTheSerialLoadStores)
+{
+    std::vector<STextureFile> files;
+    LoadSystemTextureTable({},
+                           [&](const STextureFile& f)
+                           {
+                               files.push_back(f);
+                               return true;
+                           });
+    ASSERT_EQ(files.size(), 18u);
+    for (int i = 1; i <= 18; ++i)
+        Dat(m_folders.program, QString::asprintf("gr_grain%02d.dat", i),
+            DatBytes(64, 64, static_cast<std::uint16_t>(0x0100 * i)));
+    // One of them comes from a picture, decoded with FreeImage on a worker.
+    WritePicture(m_folders.user + "gr_grain05.tif", 32, 32, 40, 50, 60);
+    const auto check = [&]
+    {
+        for (int i = 1; i <= 18; ++i)
+        {
+            const int slot = 899 + i;
+            ASSERT_NE(Rgb48(slot), nullptr) << slot;
+            EXPECT_EQ(MP_GetTextureWidth(slot), 64) << slot;
+            if (i == 5)
+                EXPECT_NEAR(Rgb48(slot)[(32 * 64 + 32) * 3], 40 * 256, 256);
+            else
+                EXPECT_EQ(Rgb48(slot)[0], 0x0100 * i) << slot;
+        }
+    };
+    for (const int threads : {1, 4})
+    {
+        SCOPED_TRACE(threads);
+        MP_ResetTextureTable();
+        for (const STextureFile& f : files)
+            MP_UI_SetTextureNeeded(f.slot, 1);
+        int waits = 0;
+        {
+            CTextureReadAhead ahead(m_folders, files, threads, 3);
+            for (std::size_t i = 0; i < ahead.size(); ++i)
+                EXPECT_TRUE(ahead.take(i, [&] { ++waits; }).Store(ahead.file(i))) << i;
+        }
+        check();
+    }
+    // Taken only in part: the rest is dropped, the workers end.
+    {
+        CTextureReadAhead ahead(m_folders, files, 4, 2);
+        CTextureRead first = ahead.take(0, nullptr);
+    }
+    CTextureReadAhead none(m_folders, {}, 4, 2);
+    EXPECT_EQ(none.size(), 0u);
+}
+
 TEST_F(TextureLoader, FractionIsLoadedOverMarkedSlotsOfTheWholeTable)
 {
     EXPECT_EQ(TextureLoadFraction(), 0.0f);
