@@ -59,7 +59,8 @@ public:
             displayed[i] = std::uint16_t(0x1234 + i % 3);
         return displayed.empty() ? nullptr : displayed.data();
     }
-    int runVariantBrowser(const std::vector<SVariant>& variants, const QStringList& names, int current) override
+    int runVariantBrowser(const std::vector<SVariant>& variants, const QStringList& names,
+                          int current) override
     {
         ++browsers;
         shown = variants;
@@ -138,7 +139,9 @@ struct ToolFixture
     {
         QString text;
         for (int i = from; i < from + n; ++i)
-            text += QStringLiteral("<operator visible=\"1\" name=\"F%1\" grainstrength=\"0.%2\"/>").arg(i).arg(i % 10);
+            text += QStringLiteral("<operator visible=\"1\" name=\"F%1\" grainstrength=\"0.%2\"/>")
+                        .arg(i)
+                        .arg(i % 10);
         return text;
     }
     GUI::CComboBox* films() const { return dock->filmTypComboBox(); }
@@ -366,7 +369,8 @@ TEST(VariantBrowsers, OptimizerQuestionNoChangesNothing)
 {
     ToolFixture f;
     f.host.preview = false;
-    GUI::ScopedModalHook no([](QDialog& box) { return GUI::ClickMessageBoxButton(box, QMessageBox::NoRole); });
+    GUI::ScopedModalHook no([](QDialog& box)
+                            { return GUI::ClickMessageBoxButton(box, QMessageBox::NoRole); });
     f.dock->optimizeTypBrowserButtonClicked();
     EXPECT_EQ(f.host.browsers, 0);
     EXPECT_EQ(f.host.toggles, 0);
@@ -378,7 +382,8 @@ TEST(VariantBrowsers, OptimizerQuestionYesSwitchesTheTwoAspectsOn)
 {
     ToolFixture f;
     f.host.answer = 3;
-    GUI::ScopedModalHook yes([](QDialog& box) { return GUI::ClickMessageBoxButton(box, QMessageBox::YesRole); });
+    GUI::ScopedModalHook yes([](QDialog& box)
+                             { return GUI::ClickMessageBoxButton(box, QMessageBox::YesRole); });
     f.dock->optimizeTypBrowserButtonClicked();
     EXPECT_EQ(int(f.host.shown.size()), f.dock->optimizeTypComboBox()->count());
     EXPECT_TRUE(f.dock->optimizerAspect(ILookAssistants::Gamma).pButton->isChecked());
@@ -544,7 +549,9 @@ TEST(ColorTones, SaturationGrooveRunsFromGreyToTheHue)
     const struct
     {
         float hue, r, g, b;
-    } cases[] = {{0.0f, 1.0f, 0.1f, 0.1f}, {1.0f / 12.0f, 1.0f, 0.55f, 0.1f}, {0.5f, 0.1f, 1.0f, 1.0f},
+    } cases[] = {{0.0f, 1.0f, 0.1f, 0.1f},
+                 {1.0f / 12.0f, 1.0f, 0.55f, 0.1f},
+                 {0.5f, 0.1f, 1.0f, 1.0f},
                  {1.0f, 1.0f, 0.1f, 0.1f}};
     for (const auto& c : cases)
     {
@@ -585,6 +592,13 @@ TEST(TextureButtons, TakeTheSelectorsValueOrNothing)
     page.sliderButtons[0]->click();
     EXPECT_EQ(slider->value(), 905);
     EXPECT_EQ(updates, 1);
+
+    page.sliderButtons[0]->click();
+    EXPECT_EQ(updates, 1) << "an answer equal to the slider's value emits nothing";
+    f.host.texture = 907.0f;
+    page.sliderButtons[0]->click();
+    EXPECT_EQ(slider->value(), 907);
+    EXPECT_EQ(updates, 2);
 }
 
 TEST(SendBackButtons, Screenshot)
