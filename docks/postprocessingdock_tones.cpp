@@ -24,9 +24,9 @@ struct STone
 };
 // Index 0 is the reset.
 constexpr STone kTones[HDRPostProcessingDockWidget::kColorTones + 1] = {
-    {0.0f, 0.0f, 0.0f},   {0.5f, 0.5f, 24.0f / 360.0f}, {0.75f, 0.75f, 222.0f / 360.0f},
-    {0.5f, 0.35f, 0.25f}, {0.5f, 0.6f, 0.5f},           {0.4f, 0.6f, 0.4f},
-    {0.6f, 0.25f, 0.75f}, {0.5f, 0.4f, 57.0f / 360.0f}, {0.5f, 0.35f, 10.0f / 360.0f},
+    {0.0f, 0.0f, 0.0f},          {0.5f, 0.5f, 24.0f / 360.0f}, {0.75f, 0.75f, 222.0f / 360.0f},
+    {0.5f, 0.35f, 0.25f},        {0.5f, 0.6f, 0.5f},           {0.4f, 0.6f, 0.4f},
+    {0.6f, 0.25f, 0.75f},        {0.5f, 0.4f, 57.0f / 360.0f}, {0.5f, 0.35f, 10.0f / 360.0f},
 };
 
 // Six lower-case hex digits of a colour given in 0..1 per component.
@@ -71,11 +71,9 @@ void HDRPostProcessingDockWidget::InitializeColorTones()
             button(QStringLiteral("Farbtonung%1").arg(k + 1).toLatin1().constData(), tips[k], true);
 
     auto slider = [box, layout, this](const QString& caption, const QString& left, const QString& right,
-                                      const QString& unit, int maximum, const QString& gradient,
-                                      const QString& tip)
+                                      const QString& unit, int maximum, const QString& gradient, const QString& tip)
     {
-        auto* s =
-            new HDRSlider(box, caption, left, right, unit, 0, maximum, 10, 1, false, gradient, false, 1);
+        auto* s = new HDRSlider(box, caption, left, right, unit, 0, maximum, 10, 1, false, gradient, false, 1);
         s->innerSlider()->setKeyInterval(kKeyInterval);
         s->setToolTip(DockTooltip(tip));
         s->setValueRel(0.0f);
@@ -90,10 +88,10 @@ void HDRPostProcessingDockWidget::InitializeColorTones()
                QStringLiteral("stop:0.0 #ff0000, stop:0.16 #ffff00, stop:0.33 #00ff00, stop:0.5 #00ffff, "
                               "stop:0.66 #0000ff, stop:0.83 #ff00ff, stop:1.0 #ff00ff"),
                tr("tooltip ColorTones Angle Slider"));
-    m_pColorTonesSaturationSlider = slider(tr("Sättigung"), tr("gering"), tr("hoch"), QStringLiteral("%"),
-                                           100, grey, tr("tooltip ColorTones Saturation Slider"));
-    m_pColorTonesOpacitySlider = slider(tr("Deckkraft"), tr("gering"), tr("hoch"), QStringLiteral("%"), 100,
-                                        grey, tr("tooltip ColorTones Deckkraft Slider"));
+    m_pColorTonesSaturationSlider = slider(tr("Sättigung"), tr("gering"), tr("hoch"), QStringLiteral("%"), 100, grey,
+                                           tr("tooltip ColorTones Saturation Slider"));
+    m_pColorTonesOpacitySlider = slider(tr("Deckkraft"), tr("gering"), tr("hoch"), QStringLiteral("%"), 100, grey,
+                                        tr("tooltip ColorTones Deckkraft Slider"));
     box->hide();
 }
 
@@ -115,8 +113,7 @@ void HDRPostProcessingDockWidget::colortonesButtonClicked()
         m_pColorTonesAngleSlider->setValueRel(kTones[tone].hue);
         if (tone > 0) m_apColorTonesButtons[std::size_t(tone - 1)]->setChecked(true);
     }
-    for (HDRSlider* slider :
-         {m_pColorTonesOpacitySlider, m_pColorTonesSaturationSlider, m_pColorTonesAngleSlider})
+    for (HDRSlider* slider : {m_pColorTonesOpacitySlider, m_pColorTonesSaturationSlider, m_pColorTonesAngleSlider})
         slider->setDefaultValue(slider->value());
     updateColorTonesControls();
     refreshLookAndTiles();
@@ -130,10 +127,9 @@ void HDRPostProcessingDockWidget::ColorTonesChanged()
 
 void HDRPostProcessingDockWidget::updateColorTonesControls()
 {
-    const bool chosen = std::any_of(m_apColorTonesButtons.begin(), m_apColorTonesButtons.end(),
-                                    [](QPushButton* b) { return b->isChecked(); });
-    for (HDRSlider* slider :
-         {m_pColorTonesAngleSlider, m_pColorTonesSaturationSlider, m_pColorTonesOpacitySlider})
+    const bool chosen =
+        std::any_of(m_apColorTonesButtons.begin(), m_apColorTonesButtons.end(), [](QPushButton* b) { return b->isChecked(); });
+    for (HDRSlider* slider : {m_pColorTonesAngleSlider, m_pColorTonesSaturationSlider, m_pColorTonesOpacitySlider})
         slider->setVisible(chosen);
     m_pColorTonesResetButton->setEnabled(chosen);
     updateColorTonesGradient();

@@ -59,8 +59,7 @@ public:
             displayed[i] = std::uint16_t(0x1234 + i % 3);
         return displayed.empty() ? nullptr : displayed.data();
     }
-    int runVariantBrowser(const std::vector<SVariant>& variants, const QStringList& names,
-                          int current) override
+    int runVariantBrowser(const std::vector<SVariant>& variants, const QStringList& names, int current) override
     {
         ++browsers;
         shown = variants;
@@ -139,9 +138,7 @@ struct ToolFixture
     {
         QString text;
         for (int i = from; i < from + n; ++i)
-            text += QStringLiteral("<operator visible=\"1\" name=\"F%1\" grainstrength=\"0.%2\"/>")
-                        .arg(i)
-                        .arg(i % 10);
+            text += QStringLiteral("<operator visible=\"1\" name=\"F%1\" grainstrength=\"0.%2\"/>").arg(i).arg(i % 10);
         return text;
     }
     GUI::CComboBox* films() const { return dock->filmTypComboBox(); }
@@ -369,8 +366,7 @@ TEST(VariantBrowsers, OptimizerQuestionNoChangesNothing)
 {
     ToolFixture f;
     f.host.preview = false;
-    GUI::ScopedModalHook no([](QDialog& box)
-                            { return GUI::ClickMessageBoxButton(box, QMessageBox::NoRole); });
+    GUI::ScopedModalHook no([](QDialog& box) { return GUI::ClickMessageBoxButton(box, QMessageBox::NoRole); });
     f.dock->optimizeTypBrowserButtonClicked();
     EXPECT_EQ(f.host.browsers, 0);
     EXPECT_EQ(f.host.toggles, 0);
@@ -382,8 +378,7 @@ TEST(VariantBrowsers, OptimizerQuestionYesSwitchesTheTwoAspectsOn)
 {
     ToolFixture f;
     f.host.answer = 3;
-    GUI::ScopedModalHook yes([](QDialog& box)
-                             { return GUI::ClickMessageBoxButton(box, QMessageBox::YesRole); });
+    GUI::ScopedModalHook yes([](QDialog& box) { return GUI::ClickMessageBoxButton(box, QMessageBox::YesRole); });
     f.dock->optimizeTypBrowserButtonClicked();
     EXPECT_EQ(int(f.host.shown.size()), f.dock->optimizeTypComboBox()->count());
     EXPECT_TRUE(f.dock->optimizerAspect(ILookAssistants::Gamma).pButton->isChecked());
@@ -549,9 +544,7 @@ TEST(ColorTones, SaturationGrooveRunsFromGreyToTheHue)
     const struct
     {
         float hue, r, g, b;
-    } cases[] = {{0.0f, 1.0f, 0.1f, 0.1f},
-                 {1.0f / 12.0f, 1.0f, 0.55f, 0.1f},
-                 {0.5f, 0.1f, 1.0f, 1.0f},
+    } cases[] = {{0.0f, 1.0f, 0.1f, 0.1f}, {1.0f / 12.0f, 1.0f, 0.55f, 0.1f}, {0.5f, 0.1f, 1.0f, 1.0f},
                  {1.0f, 1.0f, 0.1f, 0.1f}};
     for (const auto& c : cases)
     {
