@@ -185,7 +185,8 @@ void HDRPostProcessingDockWidget::textureButtonPressed()
         if (page.sliderButtons[j] && page.sliderButtons[j] == sender()) slider = page.sliders[j];
     if (!slider) return;
     const float value = PostProcessingDockHost().selectTextureForSlider(slider);
-    if (value < 0.0f) return;
+    // A cancelled choice answers the slider's own value: nothing to recalculate then.
+    if (value < 0.0f || int(value) == slider->value()) return;
     slider->setValueStepped(int(value));
     emit slider->valueUpdated();
 }

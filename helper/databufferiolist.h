@@ -1,5 +1,7 @@
 #pragma once
 
+#include "helper/imagebuffers.h"
+
 #include <QString>
 #include <QVarLengthArray>
 
@@ -30,10 +32,31 @@ struct SDataBufferIOList
     QVarLengthArray<int, 256> heights;       // pixels
     QVarLengthArray<int, 256> bytesPerPixel; // 2 for a 16-bit mask, 6 for an RGB48 image
 
-    // Empties all five arrays; their capacity stays.
+    // Empties all five arrays; their capacity stays. The queue is emptied by ClearQueue.
     void Clear();
+
+    // The buffer queue: (file path, buffer) pairs collected before a save or load and turned into the
+    // five arrays. The buffers must outlive the transfer.
+    void AddBuffer(const QString& path, Helper::CMono16Buffer* buffer);
+    void AddBuffer(const QString& path, Helper::CRGB48Buffer* buffer);
+    void ClearQueue();
+    int QueuedCount() const { return static_cast<int>(queue.size()); }
+    // Fill the arrays from the queue (2 or 6 bytes per pixel; null for a buffer without pixels,
+    // whose transfer is skipped). Both throw Helper::CExceptionIOFailure for an empty queue and
+    // Helper::CExceptionInvalidParameter for a queued buffer of the other kind.
+    void PrepareMono16();
+    void PrepareRGB48();
     // Both throw Helper::CExceptionIOFailure for an empty list, arrays of unequal length, a missing
     // buffer input and output or a failed job; the list itself is left unchanged.
     void SaveAll();
     void LoadAll();
+
+private:
+    struct SQueued
+    {
+        QString path;
+        Helper::CMono16Buffer* mono = nullptr;
+        Helper::CRGB48Buffer* rgb = nullptr;
+    };
+    QVarLengthArray<SQueued, 256> queue;
 };

@@ -585,6 +585,13 @@ TEST(TextureButtons, TakeTheSelectorsValueOrNothing)
     page.sliderButtons[0]->click();
     EXPECT_EQ(slider->value(), 905);
     EXPECT_EQ(updates, 1);
+
+    page.sliderButtons[0]->click();
+    EXPECT_EQ(updates, 1) << "an answer equal to the slider's value emits nothing";
+    f.host.texture = 907.0f;
+    page.sliderButtons[0]->click();
+    EXPECT_EQ(slider->value(), 907);
+    EXPECT_EQ(updates, 2);
 }
 
 TEST(SendBackButtons, Screenshot)

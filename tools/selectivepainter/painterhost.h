@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <cstdint>
 
 // What the selective painter asks of the main window. The window installs itself when it exists;
@@ -16,6 +18,17 @@ public:
         height = 0;
         return nullptr;
     }
+    // An image file chosen by the user; empty when nothing was chosen.
+    virtual QString getOpenImageFileName() { return QString(); }
+    // Loads the file as a 16-bit grey mask of the given size into the buffer; an engine result code
+    // (MP_NOPATH without a window).
+    virtual int loadImageToGrey16Buffer(const QString& /*path*/, int /*width*/, int /*height*/,
+                                        std::uint16_t* /*buffer*/)
+    {
+        return -8;
+    }
+    // Offers the mask to the user as an image file.
+    virtual void saveMaskImage(int /*width*/, int /*height*/, const std::uint16_t* /*mask*/) {}
 };
 
 // The installed host (the neutral one when none is installed). Not owned.
