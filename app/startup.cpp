@@ -40,10 +40,18 @@ QString ProgramVersion()
 void WritePluginIni(const QString& programFolder)
 {
     Platform::EnsureUserFolder();
-    CIniFile ini(UserFile(QStringLiteral("plugin.ini")));
-    ini->setValue(QStringLiteral("ApplicationPath"), programFolder);
-    ini->setValue(QStringLiteral("MaxImages"), 1);
-    ini.Commit();
+    // The filter module reads this file with a reader of its own that takes only lines ended by
+    // CR LF, so it is written by hand; under a temporary name first, so a failed write keeps the
+    // old file.
+    const QString path = UserFile(QStringLiteral("plugin.ini"));
+    const QByteArray text =
+        "[General]\r\nApplicationPath=" + QFile::encodeName(programFolder) + "\r\nMaxImages=1\r\n";
+    const QString temporary = path + QStringLiteral(".new");
+    QFile file(temporary);
+    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                         file.write(text) == text.size() && file.flush();
+    file.close();
+    if (!written || !ReplaceFile(temporary, path)) QFile::remove(temporary);
 }
 
 bool InstallHostPlugin(const QString& programFolder)

@@ -197,6 +197,7 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, const QString& startArgument, cons
 
     start = MP_GetTimerCount();
     createInfoWindows();
+    createRawformatWindow();
     LogStep(start, "createStatisticWindow");
 
     start = MP_GetTimerCount();

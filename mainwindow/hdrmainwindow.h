@@ -846,6 +846,7 @@ private:
     void createStatistic();
     // The shortcut list, about and statistics windows (mainwindow_infowindows.cpp).
     void createInfoWindows();
+    void createRawformatWindow();
     void LoadAllLinkIniInformation();
     void createFileDialogFilters();
     void createStartScreen();

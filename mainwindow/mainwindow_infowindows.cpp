@@ -2,6 +2,7 @@
 
 #include "mainwindow/onlineservices.h"
 #include "tools/aboutwindow.h"
+#include "tools/rawmodule/rawformatwindow.h"
 #include "tools/shortcutwindow.h"
 #include "tools/statisticwindow.h"
 #include "tools/welcomewindow.h"
@@ -24,6 +25,13 @@ void HDRMainWindow::createInfoWindows()
     about->setObjectName(QStringLiteral("about_window"));
     auto* statistic = new HDRStatisticWindow(this, m_pHDRStatistic.get());
     statistic->setObjectName(QStringLiteral("statistic_window"));
+}
+
+// The supported camera list, run by rawformat().
+void HDRMainWindow::createRawformatWindow()
+{
+    auto* rawformat = new HDRRawformatWindow(this);
+    rawformat->setObjectName(QStringLiteral("Rawformat window"));
 }
 
 void HDRMainWindow::showUpdateInformation(bool askedFromMenu)

@@ -90,16 +90,7 @@ void HDRMainWindow::shortcut()
 
 void HDRMainWindow::rawformat()
 {
-    if (QDialog* window = toolWindow("Rawformat window", "rawformat"))
-    {
-        runToolWindow(window);
-        return;
-    }
-    // The menu entry is there before its window: it says so rather than doing nothing.
-    HDRMessageBox box(this, QMessageBox::Information, tr("RAW-Formate"),
-                      tr("Die Liste der unterstützten RAW-Kameras ist in dieser Version noch nicht enthalten."),
-                      QString(), tr("OK"));
-    box.exec();
+    if (QDialog* window = toolWindow("Rawformat window", "rawformat")) runToolWindow(window);
 }
 
 void HDRMainWindow::runWithPreviewsStopped(QDialog* window)

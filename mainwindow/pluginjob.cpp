@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
-#include <QTextDocumentFragment>
 #include <QTextStream>
 #include <QXmlStreamReader>
 
@@ -14,11 +13,11 @@
 
 namespace
 {
-// Element texts may carry HTML entities and markup; the plug-in means plain text.
+// The XML reader has decoded the entities: its text is the value. A second decoding pass would
+// turn an escaped "<" or "&" of a folder name into markup and change the path.
 QString PlainValue(QXmlStreamReader& reader)
 {
-    const QString text = reader.readElementText(QXmlStreamReader::IncludeChildElements);
-    QString plain = QTextDocumentFragment::fromHtml(text).toPlainText();
+    QString plain = reader.readElementText(QXmlStreamReader::IncludeChildElements);
     plain.replace(QLatin1Char('\\'), QLatin1Char('/'));
     return plain;
 }

@@ -148,6 +148,16 @@ extern "C"
         void* sSPBasic;
     };
 
+    // One property of the module's property list, which the host reads before it loads the module's
+    // code: vendor and key are four-character codes; a property has a text or up to two numbers.
+    struct FilterPiPLProperty
+    {
+        char vendor[5];
+        char key[5];
+        const char* text;
+        int32_t numbers[2];
+    };
+
     // The module's entry point: the record is a FilterAboutRecord for filterSelectorAbout and a
     // FilterRecord otherwise; data is the host's slot for the module's handle.
     typedef void (*FilterEntryPoint)(int16_t selector, void* record, intptr_t* data, int16_t* result);

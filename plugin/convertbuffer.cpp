@@ -4,7 +4,7 @@
 #include <cstring>
 #include <type_traits>
 
-namespace Plugin
+namespace FilterPlugin
 {
 
 uint32_t GetChannelCount(EPixelType type)
@@ -278,4 +278,4 @@ template class CConvertBuffer<unsigned char, unsigned short, true>;
 template class CConvertBuffer<unsigned short, unsigned short, true>;
 template class CConvertBuffer<float, float, true>;
 
-} // namespace Plugin
+} // namespace FilterPlugin

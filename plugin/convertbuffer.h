@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-namespace Plugin
+namespace FilterPlugin
 {
 
 // Gives 3 for the RGB types, 1 for the grey types, 0 for values outside the table; throws for ePT_None.
@@ -122,4 +122,4 @@ extern template class CConvertBuffer<unsigned char, unsigned short, true>;
 extern template class CConvertBuffer<unsigned short, unsigned short, true>;
 extern template class CConvertBuffer<float, float, true>;
 
-} // namespace Plugin
+} // namespace FilterPlugin

@@ -1,6 +1,6 @@
 #include "plugin/plugintypes.h"
 
-namespace Plugin
+namespace FilterPlugin
 {
 
 void ThrowError()
@@ -37,4 +37,4 @@ FilterRecord& CheckedRecord(const SPluginData* data)
     return *data->filterRecord;
 }
 
-} // namespace Plugin
+} // namespace FilterPlugin

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-namespace Plugin
+namespace FilterPlugin
 {
 
 enum EPixelType : int
@@ -50,4 +50,4 @@ struct SPluginData
 // Throws EError unless the block and its filter record are there.
 FilterRecord& CheckedRecord(const SPluginData* data);
 
-} // namespace Plugin
+} // namespace FilterPlugin

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
-namespace Plugin
+namespace FilterPlugin
 {
 
 namespace
@@ -286,52 +286,72 @@ int16_t WriteImportChunk(SPluginData* data, const SChunkRect& chunk, IConvertBuf
     return filterResultOk;
 }
 
+namespace
+{
+
+// The converter's chunk size and channel count once it is initialised and its channels match
+// one of the host's plane counts; -50 otherwise.
+int16_t PrepareConverter(IConvertBuffer& converter, bool exporting, const FilterRecord& record,
+                         uint32_t& chunk, uint32_t& channels)
+{
+    if (!converter.Init()) return filterResultBadParameter;
+    chunk = converter.GetChunkPixels();
+    channels = exporting ? converter.GetSourceChannels() : converter.GetDestChannels();
+    const int16_t layerPlanes = exporting ? record.outLayerPlanes : record.inLayerPlanes;
+    if (chunk == 0 || (channels != uint32_t(record.planes) && channels != uint32_t(layerPlanes)))
+        return filterResultBadParameter;
+    return filterResultOk;
+}
+
+// Every chunk of every row from the top, until one gives a code. The loops test at their end, so
+// at least one chunk is always tried.
+template <typename TTransfer>
+int16_t ForEachChunk(SImageSize size, uint32_t chunk, uint32_t channels, TTransfer&& transfer)
+{
+    const int chunksPerRow = ChunksPerRow(size.width, chunk);
+    int16_t code = filterResultOk;
+    int32_t row = 0;
+    do
+    {
+        int index = 0;
+        do
+        {
+            SChunkRect rect;
+            rect.SetChunk(index, chunk, size.width, row, 0, int(channels));
+            code = transfer(rect, uint32_t(rect.GetPixelCount()));
+        } while (code == filterResultOk && ++index < chunksPerRow);
+    } while (code == filterResultOk && ++row < size.height);
+    return code;
+}
+
+} // namespace
+
 int16_t ExportImageToFile(SPluginData* data)
 {
     FilterRecord& record = CheckedRecord(data);
     if (!CreateExportConverter(data)) return filterResultBadParameter;
-    int16_t code = filterResultOk;
     IConvertBuffer& converter = *data->converter;
-    if (!converter.Init()) code = filterResultBadParameter;
-    const uint32_t chunk = code == filterResultOk ? converter.GetChunkPixels() : 0;
-    const uint32_t channels = code == filterResultOk ? converter.GetSourceChannels() : 0;
-    if (code == filterResultOk &&
-        (chunk == 0 || (channels != uint32_t(record.planes) && channels != uint32_t(record.outLayerPlanes))))
-        code = filterResultBadParameter;
+    uint32_t chunk = 0, channels = 0;
+    int16_t code = PrepareConverter(converter, true, record, chunk, channels);
     const SImageSize size = GetImageSize(record);
     if (code == filterResultOk) code = WritePnmHeader(data, converter.GetDestHeader(size));
     if (code == filterResultOk)
-    {
-        const int chunksPerRow = ChunksPerRow(size.width, chunk);
-        int32_t row = 0;
-        do
-        {
-            int index = 0;
-            do
-            {
-                SChunkRect rect;
-                rect.SetChunk(index, chunk, size.width, row, 0, int(channels));
-                const uint32_t pixels = uint32_t(rect.GetPixelCount());
-                code = RequestChunk(data, rect);
-                if (code != filterResultOk) break;
-                const void* fetched = nullptr;
-                uint32_t fetchedBytes = 0;
-                if (!record.inData || record.inRowBytes <= 0 ||
-                    !converter.Load(record.inData, uint32_t(record.inRowBytes), pixels) ||
-                    !converter.Convert(pixels) || !converter.Fetch(&fetched, &fetchedBytes, pixels))
-                {
-                    code = filterResultBadParameter;
-                    break;
-                }
-                if (!WriteAll(data->exportFile, fetched, fetchedBytes))
-                {
-                    code = filterResultWriteError;
-                    break;
-                }
-                code = TestAbort(data);
-            } while (code == filterResultOk && ++index < chunksPerRow);
-        } while (code == filterResultOk && ++row < size.height);
-    }
+        code = ForEachChunk(size, chunk, channels,
+                            [&](const SChunkRect& rect, uint32_t pixels) -> int16_t
+                            {
+                                const int16_t requested = RequestChunk(data, rect);
+                                if (requested != filterResultOk) return requested;
+                                const void* fetched = nullptr;
+                                uint32_t fetchedBytes = 0;
+                                if (record.inRowBytes < 0 ||
+                                    !converter.Load(record.inData, uint32_t(record.inRowBytes), pixels) ||
+                                    !converter.Convert(pixels) ||
+                                    !converter.Fetch(&fetched, &fetchedBytes, pixels))
+                                    return filterResultBadParameter;
+                                if (!WriteAll(data->exportFile, fetched, fetchedBytes))
+                                    return filterResultWriteError;
+                                return TestAbort(data);
+                            });
     DeleteConverter(data);
     return code;
 }
@@ -340,14 +360,9 @@ int16_t ImportResultFromFile(SPluginData* data)
 {
     FilterRecord& record = CheckedRecord(data);
     if (!CreateImportConverter(data)) return filterResultBadParameter;
-    int16_t code = filterResultOk;
     IConvertBuffer& converter = *data->converter;
-    if (!converter.Init()) code = filterResultBadParameter;
-    const uint32_t chunk = code == filterResultOk ? converter.GetChunkPixels() : 0;
-    const uint32_t channels = code == filterResultOk ? converter.GetDestChannels() : 0;
-    if (code == filterResultOk &&
-        (chunk == 0 || (channels != uint32_t(record.planes) && channels != uint32_t(record.inLayerPlanes))))
-        code = filterResultBadParameter;
+    uint32_t chunk = 0, channels = 0;
+    int16_t code = PrepareConverter(converter, false, record, chunk, channels);
     const SImageSize size = GetImageSize(record);
     if (code == filterResultOk)
     {
@@ -357,36 +372,19 @@ int16_t ImportResultFromFile(SPluginData* data)
             code = filterResultReadError;
     }
     if (code == filterResultOk)
-    {
-        const int chunksPerRow = ChunksPerRow(size.width, chunk);
-        int32_t row = 0;
-        do
-        {
-            int index = 0;
-            do
-            {
-                SChunkRect rect;
-                rect.SetChunk(index, chunk, size.width, row, 0, int(channels));
-                const uint32_t pixels = uint32_t(rect.GetPixelCount());
-                const uint32_t bytes = pixels * converter.GetSourcePixelBytes();
-                if (bytes == 0 || bytes > converter.GetSourceChunkBytes() ||
-                    !ReadAll(data->resultFile, converter.GetSourceBuffer(), bytes))
-                {
-                    code = filterResultReadError;
-                    break;
-                }
-                if (!converter.Convert(pixels))
-                {
-                    code = filterResultBadParameter;
-                    break;
-                }
-                code = WriteImportChunk(data, rect, converter);
-                if (code == filterResultOk) code = TestAbort(data);
-            } while (code == filterResultOk && ++index < chunksPerRow);
-        } while (code == filterResultOk && ++row < size.height);
-    }
+        code = ForEachChunk(size, chunk, channels,
+                            [&](const SChunkRect& rect, uint32_t pixels) -> int16_t
+                            {
+                                const uint32_t bytes = pixels * converter.GetSourcePixelBytes();
+                                if (bytes == 0 || bytes > converter.GetSourceChunkBytes() ||
+                                    !ReadAll(data->resultFile, converter.GetSourceBuffer(), bytes))
+                                    return filterResultReadError;
+                                if (!converter.Convert(pixels)) return filterResultBadParameter;
+                                const int16_t written = WriteImportChunk(data, rect, converter);
+                                return written != filterResultOk ? written : TestAbort(data);
+                            });
     DeleteConverter(data);
     return code;
 }
 
-} // namespace Plugin
+} // namespace FilterPlugin

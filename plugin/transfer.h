@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-namespace Plugin
+namespace FilterPlugin
 {
 
 struct SChunkRect
@@ -42,4 +42,4 @@ int16_t WriteImportChunk(SPluginData* data, const SChunkRect& chunk, IConvertBuf
 int16_t ExportImageToFile(SPluginData* data);
 int16_t ImportResultFromFile(SPluginData* data);
 
-} // namespace Plugin
+} // namespace FilterPlugin

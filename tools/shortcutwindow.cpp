@@ -1,5 +1,7 @@
 #include "tools/shortcutwindow.h"
 
+#include "tools/browsersize.h"
+
 #include "gui/urlopener.h"
 #include "platform/userfolder.h"
 #include "tools/shortcutmanager.h"
@@ -165,9 +167,7 @@ HDRShortcutWindow::HDRShortcutWindow(QWidget* parent) : HDRInfoDialog(parent)
 {
     setWindowTitle(tr("Shortcut Window Title"));
 
-    QSize screen(1920, 1080);
-    if (const QScreen* primary = QGuiApplication::primaryScreen()) screen = primary->geometry().size();
-    const QSize size = BrowserSizeForScreen(screen.width(), screen.height());
+    const QSize size = InfoBrowserSizeForPrimaryScreen();
     m_iBrowserWidth = size.width();
     m_iBrowserHeight = size.height();
 
@@ -201,18 +201,7 @@ HDRShortcutWindow::~HDRShortcutWindow() = default;
 
 QSize HDRShortcutWindow::BrowserSizeForScreen(int screenWidth, int screenHeight)
 {
-    // The factor is single precision on purpose: 0.7f times 1920 truncates to 1343.
-    float factor = 0.7f;
-    int width = 0;
-    int height = 0;
-    do
-    {
-        width = static_cast<int>(screenWidth * static_cast<double>(factor));
-        height = static_cast<int>(screenWidth * static_cast<double>(factor) * 0.5);
-        factor = factor - 0.05f;
-        if (height < screenHeight) break;
-    } while (factor > 0.05f);
-    return {width, height};
+    return InfoBrowserSizeForScreen(screenWidth, screenHeight);
 }
 
 QString HDRShortcutWindow::SequenceCaption(const QKeySequence& sequence)

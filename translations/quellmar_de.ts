@@ -7339,6 +7339,29 @@
     </message>
 </context>
 <context>
+    <name>HDRRawformatWindow</name>
+    <message>
+        <source>Rawformat Window Title</source>
+        <translation>Unterstützte RAW-Kameras</translation>
+    </message>
+    <message>
+        <source>Tooltip Hersteller wählen</source>
+        <translation>Nur die Kameras dieses Herstellers zeigen</translation>
+    </message>
+    <message>
+        <source>Tooltip Rawformat im Browser öffnen</source>
+        <translation>Die Liste als Webseite speichern und im Browser öffnen</translation>
+    </message>
+    <message>
+        <source>Rawformat Window verlassen</source>
+        <translation>Fenster schließen</translation>
+    </message>
+    <message>
+        <source>Rawformat Title</source>
+        <translation>Unterstützte Kameramodelle</translation>
+    </message>
+</context>
+<context>
     <name>ColorModule::CColorBaseControls</name>
     <message>
         <source>tooltip Color Adjust Window Quell Farbton</source>

@@ -14754,6 +14754,57 @@
     </message>
 </context>
 <context>
+    <name>HDRRawformatWindow</name>
+    <message>
+        <source>Rawformat Window Title</source>
+        <translation>Supported RAW cameras</translation>
+    </message>
+    <message>
+        <source>Hersteller:</source>
+        <translation>Manufacturer:</translation>
+    </message>
+    <message>
+        <source>alle Hersteller</source>
+        <translation>all manufacturers</translation>
+    </message>
+    <message>
+        <source>Tooltip Hersteller wählen</source>
+        <translation>Show only this manufacturer&apos;s cameras</translation>
+    </message>
+    <message>
+        <source>im Browser öffnen</source>
+        <translation>Open in browser</translation>
+    </message>
+    <message>
+        <source>Tooltip Rawformat im Browser öffnen</source>
+        <translation>Save the list as a web page and open it in the browser</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Rawformat Window verlassen</source>
+        <translation>Close the window</translation>
+    </message>
+    <message>
+        <source>Rawformat Title</source>
+        <translation>Supported camera models</translation>
+    </message>
+    <message>
+        <source>Suchfilter</source>
+        <translation>Search filter</translation>
+    </message>
+    <message>
+        <source>Die Kameraliste konnte nicht als %1 gespeichert werden.</source>
+        <translation>The camera list could not be saved as %1.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+</context>
+<context>
     <name>ColorModule::CColorBaseControls</name>
     <message>
         <source>Quell Farbton</source>

@@ -14754,6 +14754,57 @@
     </message>
 </context>
 <context>
+    <name>HDRRawformatWindow</name>
+    <message>
+        <source>Rawformat Window Title</source>
+        <translation>Appareils RAW pris en charge</translation>
+    </message>
+    <message>
+        <source>Hersteller:</source>
+        <translation>Fabricant :</translation>
+    </message>
+    <message>
+        <source>alle Hersteller</source>
+        <translation>tous les fabricants</translation>
+    </message>
+    <message>
+        <source>Tooltip Hersteller wählen</source>
+        <translation>Afficher uniquement les appareils de ce fabricant</translation>
+    </message>
+    <message>
+        <source>im Browser öffnen</source>
+        <translation>Ouvrir dans le navigateur</translation>
+    </message>
+    <message>
+        <source>Tooltip Rawformat im Browser öffnen</source>
+        <translation>Enregistrer la liste comme page web et l&apos;ouvrir dans le navigateur</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Rawformat Window verlassen</source>
+        <translation>Fermer la fenêtre</translation>
+    </message>
+    <message>
+        <source>Rawformat Title</source>
+        <translation>Modèles d&apos;appareils pris en charge</translation>
+    </message>
+    <message>
+        <source>Suchfilter</source>
+        <translation>Filtre de recherche</translation>
+    </message>
+    <message>
+        <source>Die Kameraliste konnte nicht als %1 gespeichert werden.</source>
+        <translation>La liste des appareils n&apos;a pas pu être enregistrée sous %1.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>ColorModule::CColorBaseControls</name>
     <message>
         <source>Quell Farbton</source>

@@ -136,7 +136,7 @@ int16_t ImageHost::Serve()
     c.hiPlane = m_record.inHiPlane;
     m_requests.push_back(c);
     if (c.top < 0 || c.left < 0 || c.bottom > m_height || c.right > m_width || c.top >= c.bottom ||
-        c.left >= c.right || c.loPlane < 0 || c.hiPlane >= m_planes || c.loPlane > c.hiPlane)
+        c.left > c.right || c.loPlane < 0 || c.hiPlane >= m_planes || c.loPlane > c.hiPlane)
         return filterResultBadParameter;
     const int bytes = SampleBytes();
     const int planes = c.hiPlane - c.loPlane + 1;

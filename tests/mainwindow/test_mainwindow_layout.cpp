@@ -16,6 +16,7 @@
 #include "services/statistic.h"
 #include "support/test_support.h"
 #include "tools/options_window.h"
+#include "tools/rawmodule/rawformatwindow.h"
 
 #include <gtest/gtest.h>
 
@@ -566,10 +567,14 @@ TEST(Launchers, FilterModeShowsOnlyTheNoticeAndMissingWindowsSaySo)
     auto window = MakeWindow();
     window->setStartMode("FILTER");
     QStringList notices;
+    QStringList opened;
     GUI::ScopedModalHook answer(
         [&](QDialog& box)
         {
-            if (auto* message = qobject_cast<QMessageBox*>(&box)) notices << message->text();
+            if (auto* message = qobject_cast<QMessageBox*>(&box))
+                notices << message->text();
+            else
+                opened << box.objectName();
             return GUI::ClickMessageBoxButton(box, QMessageBox::NoRole);
         });
     testing::internal::CaptureStdout();
@@ -584,7 +589,33 @@ TEST(Launchers, FilterModeShowsOnlyTheNoticeAndMissingWindowsSaySo)
     testing::internal::CaptureStdout();
     window->rawformatAct->trigger();
     out = QString::fromStdString(testing::internal::GetCapturedStdout());
-    EXPECT_EQ(out, "rawformat -> not built\n");
-    ASSERT_EQ(notices.size(), 3) << "the missing window says so";
-    EXPECT_TRUE(notices[2].contains("RAW-Kameras")) << notices[2].toStdString();
+    EXPECT_EQ(Count(out, "not built\n"), 0);
+    EXPECT_EQ(notices.size(), 2) << "the camera list is built: no notice";
+    EXPECT_EQ(opened, QStringList({"Rawformat window"}));
+}
+
+// The camera list from its menu entry, producer Canon chosen; VELORIN_SCREENSHOT keeps a picture.
+TEST(Launchers, CameraListFromItsMenuEntry)
+{
+    TestSupport::FreshHome home;
+    auto window = MakeWindow();
+    QString html;
+    GUI::ScopedModalHook answer(
+        [&](QDialog& dialog)
+        {
+            auto* list = qobject_cast<HDRRawformatWindow*>(&dialog);
+            if (!list) return QDialog::Rejected;
+            EXPECT_EQ(list->parent(), window.get());
+            list->show();
+            list->producerBox()->setCurrentIndex(list->producerBox()->findText("Canon"));
+            QApplication::processEvents();
+            html = list->html();
+            if (const QByteArray path = qgetenv("VELORIN_SCREENSHOT"); !path.isEmpty())
+                list->grab().save(QString::fromLocal8Bit(path));
+            list->hide();
+            return QDialog::Rejected;
+        });
+    window->rawformatAct->trigger();
+    EXPECT_TRUE(html.contains("<i>Suchfilter: Canon</i>"));
+    EXPECT_TRUE(html.contains("<u>Canon (145)</u>"));
 }

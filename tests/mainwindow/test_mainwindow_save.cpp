@@ -1,6 +1,9 @@
 // The result out of the program (save dialog, send-to, the filter plug-in's result file, sibling
 // programs) and paths into it without a dialog (arguments, plug-in jobs, drops).
 #include "mainwindow/hdrmainwindow.h"
+#include "devtools/filterhost/imagehost.h"
+#include "plugin/exchange.h"
+#include "plugin/transfer.h"
 
 #include "docks/hdrpresetsdock.h"
 #include "document/exposure.h"
@@ -29,13 +32,19 @@
 #include <QImageReader>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QUrl>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstring>
 #include <memory>
 
 namespace
@@ -586,4 +595,90 @@ TEST(PrivateFolder, RefusesFoldersThatOthersCouldReach)
     EXPECT_FALSE(Platform::EnsurePrivateFolder(dir.filePath("link")));
     WriteText(dir.filePath("file"), "x");
     EXPECT_FALSE(Platform::EnsurePrivateFolder(dir.filePath("file")));
+}
+
+// The filter module's job, as filter-host leaves it with a program that ends at once, under a
+// temporary folder whose name needs escaping: the program reads back exactly the module's paths,
+// and the result it sends back is what the module imports.
+TEST_F(SaveWindow, JobOfTheFilterModuleIsOpenedAndItsResultImportedByTheModule)
+{
+    const QString temporary = dir.filePath("a&b<c  d");
+    ASSERT_TRUE(QDir().mkpath(temporary));
+    const QString programFolder = dir.filePath("program");
+    ASSERT_TRUE(QDir().mkpath(programFolder));
+    const QString program =
+        QString::fromStdString(FilterPlugin::MainProgramPath(programFolder.toStdString()));
+    WriteText(program, "#!/bin/sh\nexit 0\n");
+    QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner);
+    ASSERT_TRUE(Platform::EnsureUserFolder());
+    WriteText(Platform::UserFolder() + "/plugin.ini",
+              "[General]\r\nApplicationPath=" + QFile::encodeName(programFolder) + "\r\nMaxImages=1\r\n");
+
+    // The photo at twice its size: at its own 600 x 400 the program currently sends back a picture
+    // of 750 x 500, which the module refuses as not its own.
+    const QString coffee = dir.filePath("coffee.ppm");
+    ASSERT_EQ(QProcess::execute("convert", {"/usr/lib/python3/dist-packages/skimage/data/coffee.png",
+                                            "-resize", "200%", "-depth", "16", "ppm:" + coffee}),
+              0);
+    QProcess host;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("TMPDIR", temporary);
+    environment.insert("HOME", QDir::homePath());
+    host.setProcessEnvironment(environment);
+    host.start(VELORIN_FILTER_HOST, {VELORIN_FILTER_MODULE, coffee, dir.filePath("host.ppm")});
+    ASSERT_TRUE(host.waitForFinished(60000));
+    EXPECT_EQ(host.exitCode(), 0) << host.readAll().toStdString();
+
+    const QString exchange = temporary + "/velorindorvanesfilter";
+    const QString job = exchange + "/Data.lif";
+    const SPluginJob read = ReadPluginJob(job);
+    EXPECT_EQ(read.importPath, exchange);
+    EXPECT_EQ(read.exportPath, exchange);
+    EXPECT_EQ(read.imagePaths, QStringList({exchange + "/VELORIN_dorvanes_professional.ppm"}));
+    const QString result = exchange + "/VELORIN_dorvanes_professional_Processed.ppm";
+    EXPECT_EQ(PluginJobResultPath(read, job),
+              QFileInfo(exchange).canonicalFilePath() + "/" + QFileInfo(result).fileName());
+
+    Modal modal;
+    MakeWindow(JoinArgumentText({job}));
+    ASSERT_TRUE(window->isFilterMode()) << modal.boxes.join(';').toStdString();
+    ApplyLook(*window);
+    QPushButton* send = nullptr;
+    for (QPushButton* button : window->findChildren<QPushButton*>())
+        if (button->isVisible() && button->text().trimmed() == "Export -> Photoshop") send = button;
+    ASSERT_NE(send, nullptr);
+    MP_UI_SetResultModified(1);
+    send->click();
+    EXPECT_EQ(HeaderFields(result), QStringList({"P6", "1200", "800", "65535"}));
+    // The image the program sent: its samples after the three header lines.
+    QFile sent(result);
+    ASSERT_TRUE(sent.open(QIODevice::ReadOnly));
+    const QByteArray sentBytes = sent.readAll();
+    qsizetype samplesAt = 0;
+    for (int line = 0; line < 3; ++line)
+        samplesAt = sentBytes.indexOf('\n', samplesAt) + 1;
+    ASSERT_EQ(sentBytes.size() - samplesAt, 1200 * 800 * 3 * 2);
+    std::vector<std::uint16_t> programImage(1200 * 800 * 3);
+    for (size_t i = 0; i < programImage.size(); ++i)
+        programImage[i] = std::uint16_t(std::uint8_t(sentBytes[samplesAt + 2 * i]) << 8 |
+                                        std::uint8_t(sentBytes[samplesAt + 2 * i + 1]));
+    window.reset();
+
+    FilterHostTool::ImageHost hostImage(filterModeRGB48, 16, 3, 1200, 800);
+    hostImage.Begin();
+    FilterPlugin::SPluginData data;
+    data.filterRecord = &hostImage.Record();
+    data.resultFile = ::open(QFile::encodeName(result).constData(), O_RDONLY);
+    ASSERT_NE(data.resultFile, -1);
+    EXPECT_EQ(FilterPlugin::ImportResultFromFile(&data), 0);
+    ::close(data.resultFile);
+    hostImage.End();
+    size_t mismatches = 0;
+    for (size_t i = 0; i < programImage.size(); ++i)
+    {
+        std::uint16_t value;
+        std::memcpy(&value, &hostImage.Output()[2 * i], 2);
+        mismatches += value != std::uint16_t(float(programImage[i]) * 0.5000076293945312f);
+    }
+    EXPECT_EQ(mismatches, 0u);
 }

@@ -24,7 +24,7 @@ HostJob::HostJob(FilterImageMode mode, int depth, int planes, int width, int hei
 
 HostJob::~HostJob()
 {
-    Plugin::DeleteConverter(&data);
+    FilterPlugin::DeleteConverter(&data);
     std::error_code error;
     std::filesystem::remove_all(folder, error);
 }
@@ -33,7 +33,7 @@ int16_t HostJob::Export()
 {
     host.Begin();
     data.exportFile = ::open(ExportPath().c_str(), O_CREAT | O_TRUNC | O_WRONLY, 0600);
-    const int16_t code = Plugin::ExportImageToFile(&data);
+    const int16_t code = FilterPlugin::ExportImageToFile(&data);
     ::close(data.exportFile);
     data.exportFile = -1;
     host.End();
@@ -52,7 +52,7 @@ int16_t HostJob::Import(const std::string& bytes)
     WriteFile(path, bytes);
     host.Begin();
     data.resultFile = ::open(path.c_str(), O_RDONLY);
-    const int16_t code = Plugin::ImportResultFromFile(&data);
+    const int16_t code = FilterPlugin::ImportResultFromFile(&data);
     ::close(data.resultFile);
     data.resultFile = -1;
     host.End();

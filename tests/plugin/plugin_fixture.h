@@ -19,7 +19,7 @@ public:
     ~HostJob();
 
     FilterHostTool::ImageHost host;
-    Plugin::SPluginData data;
+    FilterPlugin::SPluginData data;
     std::filesystem::path folder;
 
     // Runs the export into folder/export and returns its code; the file's bytes in ExportedBytes.

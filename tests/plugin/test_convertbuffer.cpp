@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-using namespace Plugin;
+using namespace FilterPlugin;
 
 namespace
 {

@@ -82,13 +82,13 @@ TEST(ExchangeFiles, PixmapWrittenByConvertImportsIntoTheHost)
     EXPECT_EQ(mismatches, 0u);
 }
 
-TEST(FilterModule, ExportsNoConverterAndLinksNoQt)
+TEST(FilterModule, ExportsOnlyItsEntryAndPropertiesAndLinksNoQt)
 {
     const std::string module = VELORIN_FILTER_MODULE;
     ASSERT_TRUE(std::filesystem::is_regular_file(module)) << module;
-    const std::string symbols = RunCommand("nm -D --defined-only " + module);
-    EXPECT_EQ(symbols.find("ConvertBuffer"), std::string::npos) << symbols;
-    EXPECT_EQ(symbols.find("Plugin"), std::string::npos) << symbols;
+    // Only the entry point and the property table are visible to the host's loader.
+    EXPECT_EQ(RunCommand("nm -D --defined-only " + module + " | awk '{print $3}' | sort"),
+              "PluginMain\nPluginPiPL\n");
     const std::string libraries = RunCommand("ldd " + module);
     ASSERT_NE(libraries.find("libc.so"), std::string::npos) << libraries;
     EXPECT_EQ(libraries.find("Qt"), std::string::npos) << libraries;

@@ -7,7 +7,7 @@
 #include <climits>
 #include <cstring>
 
-using namespace Plugin;
+using namespace FilterPlugin;
 using namespace PluginTest;
 using FilterHostTool::ServedChunk;
 

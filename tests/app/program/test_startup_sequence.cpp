@@ -1,4 +1,5 @@
 #include "app/hdrapplication.h"
+#include "plugin/exchange.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -228,7 +229,16 @@ TEST_F(ProgramRun, InstallerModeStoresLanguageAndEnds)
                   c.locale);
     }
     EXPECT_FALSE(QFile::exists(userFolder() + "/startup.log"));
-    EXPECT_TRUE(QFile::exists(userFolder() + "/plugin.ini"));
+    // The filter module's own reader takes the file: every line ended by CR LF.
+    QFile pluginIni(userFolder() + "/plugin.ini");
+    ASSERT_TRUE(pluginIni.open(QIODevice::ReadOnly));
+    const QByteArray pluginText = pluginIni.readAll();
+    const QByteArray programFolder = QFile::encodeName(QFileInfo(VELORIN_PROGRAM_DIR).canonicalFilePath());
+    EXPECT_EQ(pluginText, "[General]\r\nApplicationPath=" + programFolder + "\r\nMaxImages=1\r\n");
+    FilterPlugin::CIniReader reader;
+    ASSERT_TRUE(reader.Load(QFile::encodeName(pluginIni.fileName()).constData()));
+    EXPECT_EQ(QByteArray(reader.GetValue("General", "ApplicationPath", "")), programFolder);
+
 
     QFile::remove(userFolder() + "/language.ini");
     auto lowerCase = start({"-InitializeAndExit", "fr"});
