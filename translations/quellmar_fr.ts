@@ -12645,6 +12645,126 @@
         <source>tooltip LI LensGlow Lichtfarbe</source>
         <translation>La couleur de la lumière.</translation>
     </message>
+    <message>
+        <source>Lichteinfall</source>
+        <translation>Entrée de lumière</translation>
+    </message>
+    <message>
+        <source>Ausschnitt</source>
+        <translation>Cadrage</translation>
+    </message>
+    <message>
+        <source>Doppelbelichtung</source>
+        <translation>Double exposition</translation>
+    </message>
+    <message>
+        <source>Bild</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>eigenes</source>
+        <translation>la sienne</translation>
+    </message>
+    <message>
+        <source>Tageszeit</source>
+        <translation>Heure du jour</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>0 Uhr</source>
+        <translation>minuit</translation>
+    </message>
+    <message>
+        <source>24 Uhr</source>
+        <translation>minuit</translation>
+    </message>
+    <message>
+        <source>Jahreszeit</source>
+        <translation>Saison</translation>
+    </message>
+    <message>
+        <source>Winter</source>
+        <translation>hiver</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLight</source>
+        <translation>Fait entrer une lumière colorée dans l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Light Licht</source>
+        <translation>Le motif lumineux utilisé.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Light Stärke</source>
+        <translation>La luminosité de la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Light Farbton</source>
+        <translation>Décale la teinte de la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Light Sättigung</source>
+        <translation>La saturation de la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Light Ausschnitt</source>
+        <translation>La partie du motif lumineux posée sur l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Light Verlauf</source>
+        <translation>À quelle luminosité de l'image la lumière agit.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDouble</source>
+        <translation>Expose une seconde image sur la photo.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Double Bild</source>
+        <translation>L'image exposée par-dessus ; la première est la photo elle-même.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Double Stärke</source>
+        <translation>L'intensité de la seconde image.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Double Kontrast</source>
+        <translation>Le contraste de la seconde image.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Double Sättigung</source>
+        <translation>La saturation de la seconde image.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Double Ausschnitt</source>
+        <translation>La partie de la seconde image posée sur la photo.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Double Verlauf</source>
+        <translation>À quelle luminosité de la photo la seconde image apparaît.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDaytime</source>
+        <translation>Éclaire l'image comme à une autre heure du jour.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Daytime Uhrzeit</source>
+        <translation>L'heure du jour que l'image doit montrer.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Daytime Verlauf</source>
+        <translation>À quelle luminosité la nouvelle lumière agit.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelYeartime</source>
+        <translation>Colore l'image comme en une autre saison.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Yeartime Jahreszeit</source>
+        <translation>La saison, de l'hiver au printemps, à l'été et à l'automne, puis de nouveau l'hiver.</translation>
+    </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>
