@@ -81,6 +81,8 @@
 #include "engine/overlays/light.h"
 #include "engine/overlays/microstructure.h"
 #include "engine/overlays/relight.h"
+// load pre-pass
+#include "engine/geometry/prepass.h"
 #include "engine/smooth/balancechroma.h"
 #include "engine/smooth/bilateral.h"
 #include "engine/smooth/bilateral_filters.h"
@@ -136,7 +138,7 @@ struct EffectRow
 // The order is part of the contract: a name that is only the beginning of keys runs their
 // heads in this order. No key is the beginning of another, so a full key runs one head.
 EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
-    {"MP_calcPixelCombinedPrePass", nullptr, nullptr},
+    {"MP_calcPixelCombinedPrePass", MP_calcPixelCombinedPrePass, nullptr},
     {"MP_calcPixelRAWGeometry", MP_calcPixelRAWGeometry, nullptr},
     {"MP_calcPixelEnhance", nullptr, nullptr},
     {"MP_calcPixelColorEnhance", nullptr, nullptr},

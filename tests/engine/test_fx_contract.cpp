@@ -1097,6 +1097,17 @@ std::vector<ContractRow> Keys()
                     },
                     true, 8});
     rows.push_back({"Yeartime", nullptr, 1, 2, [](Params* p) { p->p[0][0] = 0.6f; }, false, -1});
+    // The load pre-pass: smoothing, shadows, white values and two colour matrices; it does not blend.
+    rows.push_back({"CombinedPrePass", nullptr, -1, 0,
+                    [](Params* p)
+                    {
+                        p->p[0][0] = 0.6f, p->p[1][0] = 0.4f;
+                        p->p[2][0] = 0.9f, p->p[2][1] = 1.0f, p->p[2][2] = 1.1f;
+                        const float m[9] = {0.9f, 0.1f, 0.0f, 0.05f, 0.9f, 0.05f, 0.0f, 0.1f, 0.9f};
+                        for (int i = 0; i < 9; ++i)
+                            p->p[3][i] = m[i], p->p[4][i] = i % 4 == 0 ? 1.0f : 0.0f;
+                    },
+                    true, 0});
     for (ContractRow& row : rows)
     {
         const std::string key = std::string("MP_calcPixel") + row.name;

@@ -59,6 +59,7 @@ const QSet<QString> kRunByTheProgram = {
     "MP_calcPixelRAWGeometry", // the RAW module's development step runs it with its corrections
     // No texture set fills its seven slots from 1000 on: on the stack it would only refuse to run.
     "MP_calcPixelAddMicroStructure",
+    "MP_calcPixelCombinedPrePass", // the document's preparation of a loaded picture runs it with its values
 };
 
 // The weight maps of exposure fusion and focus stacking: engine operations offered to operator
