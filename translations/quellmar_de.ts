@@ -6782,6 +6782,58 @@
         <source>tooltip LI Yeartime Jahreszeit</source>
         <translation>Die Jahreszeit, von Winter über Frühling, Sommer und Herbst zurück zum Winter.</translation>
     </message>
+    <message>
+        <source>tooltip MP_calcPixelEnhance</source>
+        <translation>Verstärkt feine und grobe Details, ohne Kanten zu überzeichnen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorEnhance</source>
+        <translation>Verstärkt die Details in den Bereichen einer gewählten Farbe.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelArtworkEnhance</source>
+        <translation>Hebt Flächen gegen ihre Umgebung ab, wie gemalt.</translation>
+    </message>
+    <message>
+        <source>tooltip EN Enhance Radius</source>
+        <translation>Wie weit die Umgebung eines Bildpunkts reicht.</translation>
+    </message>
+    <message>
+        <source>tooltip EN ColorEnhance Radius</source>
+        <translation>Wie weit die Umgebung eines Bildpunkts reicht.</translation>
+    </message>
+    <message>
+        <source>tooltip EN ArtworkEnhance Radius</source>
+        <translation>Wie weit die Umgebung eines Bildpunkts reicht.</translation>
+    </message>
+    <message>
+        <source>tooltip EN Enhance Details</source>
+        <translation>Wie stark die Details verstärkt werden.</translation>
+    </message>
+    <message>
+        <source>tooltip EN Enhance Mikrodetails</source>
+        <translation>Wie viel davon auf die feinsten Details fällt.</translation>
+    </message>
+    <message>
+        <source>tooltip EN Enhance Helligkeiten</source>
+        <translation>Bei welcher Helligkeit die Verstärkung wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip EN ColorEnhance Stärke</source>
+        <translation>Wie stark die Details der Farbe verstärkt werden.</translation>
+    </message>
+    <message>
+        <source>tooltip EN ColorEnhance Mikrokontrast</source>
+        <translation>Wie viel davon auf die feinsten Details fällt.</translation>
+    </message>
+    <message>
+        <source>tooltip EN ColorEnhance Farbe</source>
+        <translation>Die Farbe, deren Bereiche verstärkt werden.</translation>
+    </message>
+    <message>
+        <source>tooltip EN ArtworkEnhance Stärke</source>
+        <translation>Wie deutlich sich die Flächen abheben.</translation>
+    </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>

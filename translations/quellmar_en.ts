@@ -12765,6 +12765,82 @@
         <source>tooltip LI Yeartime Jahreszeit</source>
         <translation>The season, from winter through spring, summer and autumn back to winter.</translation>
     </message>
+    <message>
+        <source>Details verstärken</source>
+        <translation>Enhance details</translation>
+    </message>
+    <message>
+        <source>Mikrodetails</source>
+        <translation>Micro details</translation>
+    </message>
+    <message>
+        <source>Helligkeiten</source>
+        <translation>Brightnesses</translation>
+    </message>
+    <message>
+        <source>Farbe verstärken</source>
+        <translation>Enhance a colour</translation>
+    </message>
+    <message>
+        <source>Mikrokontrast</source>
+        <translation>Micro contrast</translation>
+    </message>
+    <message>
+        <source>Malerisch verstärken</source>
+        <translation>Painterly enhance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelEnhance</source>
+        <translation>Strengthens fine and coarse detail without overdrawing edges.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorEnhance</source>
+        <translation>Strengthens the detail in the areas of a chosen colour.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelArtworkEnhance</source>
+        <translation>Sets areas off against their surroundings, as if painted.</translation>
+    </message>
+    <message>
+        <source>tooltip EN Enhance Radius</source>
+        <translation>How far a pixel's surroundings reach.</translation>
+    </message>
+    <message>
+        <source>tooltip EN ColorEnhance Radius</source>
+        <translation>How far a pixel's surroundings reach.</translation>
+    </message>
+    <message>
+        <source>tooltip EN ArtworkEnhance Radius</source>
+        <translation>How far a pixel's surroundings reach.</translation>
+    </message>
+    <message>
+        <source>tooltip EN Enhance Details</source>
+        <translation>How strongly the detail is strengthened.</translation>
+    </message>
+    <message>
+        <source>tooltip EN Enhance Mikrodetails</source>
+        <translation>How much of it goes to the finest detail.</translation>
+    </message>
+    <message>
+        <source>tooltip EN Enhance Helligkeiten</source>
+        <translation>At which brightness the enhancement acts.</translation>
+    </message>
+    <message>
+        <source>tooltip EN ColorEnhance Stärke</source>
+        <translation>How strongly the colour's detail is strengthened.</translation>
+    </message>
+    <message>
+        <source>tooltip EN ColorEnhance Mikrokontrast</source>
+        <translation>How much of it goes to the finest detail.</translation>
+    </message>
+    <message>
+        <source>tooltip EN ColorEnhance Farbe</source>
+        <translation>The colour whose areas are enhanced.</translation>
+    </message>
+    <message>
+        <source>tooltip EN ArtworkEnhance Stärke</source>
+        <translation>How clearly the areas stand out.</translation>
+    </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>

@@ -12765,6 +12765,82 @@
         <source>tooltip LI Yeartime Jahreszeit</source>
         <translation>La saison, de l'hiver au printemps, à l'été et à l'automne, puis de nouveau l'hiver.</translation>
     </message>
+    <message>
+        <source>Details verstärken</source>
+        <translation>Renforcer les détails</translation>
+    </message>
+    <message>
+        <source>Mikrodetails</source>
+        <translation>Micro-détails</translation>
+    </message>
+    <message>
+        <source>Helligkeiten</source>
+        <translation>Luminosités</translation>
+    </message>
+    <message>
+        <source>Farbe verstärken</source>
+        <translation>Renforcer une couleur</translation>
+    </message>
+    <message>
+        <source>Mikrokontrast</source>
+        <translation>Micro-contraste</translation>
+    </message>
+    <message>
+        <source>Malerisch verstärken</source>
+        <translation>Renforcement pictural</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelEnhance</source>
+        <translation>Renforce les détails fins et grossiers sans exagérer les contours.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorEnhance</source>
+        <translation>Renforce les détails dans les zones d'une couleur choisie.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelArtworkEnhance</source>
+        <translation>Détache les zones de leur entourage, comme peintes.</translation>
+    </message>
+    <message>
+        <source>tooltip EN Enhance Radius</source>
+        <translation>L'étendue du voisinage d'un pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip EN ColorEnhance Radius</source>
+        <translation>L'étendue du voisinage d'un pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip EN ArtworkEnhance Radius</source>
+        <translation>L'étendue du voisinage d'un pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip EN Enhance Details</source>
+        <translation>La force du renforcement des détails.</translation>
+    </message>
+    <message>
+        <source>tooltip EN Enhance Mikrodetails</source>
+        <translation>La part qui revient aux détails les plus fins.</translation>
+    </message>
+    <message>
+        <source>tooltip EN Enhance Helligkeiten</source>
+        <translation>À quelle luminosité le renforcement agit.</translation>
+    </message>
+    <message>
+        <source>tooltip EN ColorEnhance Stärke</source>
+        <translation>La force du renforcement des détails de la couleur.</translation>
+    </message>
+    <message>
+        <source>tooltip EN ColorEnhance Mikrokontrast</source>
+        <translation>La part qui revient aux détails les plus fins.</translation>
+    </message>
+    <message>
+        <source>tooltip EN ColorEnhance Farbe</source>
+        <translation>La couleur dont les zones sont renforcées.</translation>
+    </message>
+    <message>
+        <source>tooltip EN ArtworkEnhance Stärke</source>
+        <translation>La netteté avec laquelle les zones se détachent.</translation>
+    </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>

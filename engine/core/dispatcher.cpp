@@ -83,6 +83,8 @@
 #include "engine/overlays/relight.h"
 // load pre-pass
 #include "engine/geometry/prepass.h"
+// enhancers
+#include "engine/geometry/enhance.h"
 #include "engine/smooth/balancechroma.h"
 #include "engine/smooth/bilateral.h"
 #include "engine/smooth/bilateral_filters.h"
@@ -140,9 +142,9 @@ struct EffectRow
 EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelCombinedPrePass", MP_calcPixelCombinedPrePass, nullptr},
     {"MP_calcPixelRAWGeometry", MP_calcPixelRAWGeometry, nullptr},
-    {"MP_calcPixelEnhance", nullptr, nullptr},
-    {"MP_calcPixelColorEnhance", nullptr, nullptr},
-    {"MP_calcPixelArtworkEnhance", nullptr, nullptr},
+    {"MP_calcPixelEnhance", MP_calcPixelEnhance, nullptr},
+    {"MP_calcPixelColorEnhance", MP_calcPixelColorEnhance, nullptr},
+    {"MP_calcPixelArtworkEnhance", MP_calcPixelArtworkEnhance, nullptr},
     {"MP_calcPixelOilpaint", MP_calcPixelOilpaint, nullptr},
     {"MP_calcPixelTMmeandiff", MP_calcPixelTMmeandiff, nullptr},
     {"MP_calcPixelTMmeanlog", MP_calcPixelTMmeanlog, nullptr},

@@ -1108,6 +1108,30 @@ std::vector<ContractRow> Keys()
                             p->p[3][i] = m[i], p->p[4][i] = i % 4 == 0 ? 1.0f : 0.0f;
                     },
                     true, 0});
+    // The enhancers on a disc of radius 5.
+    rows.push_back({"Enhance", nullptr, 4, 5,
+                    [](Params* p)
+                    {
+                        p->p[0][0] = 0.01f, p->p[1][0] = 0.8f, p->p[2][0] = 0.4f;
+                        Curve(p, 3, {0.5f, 1.0f, 1.0f, 1.0f, 0.8f, 0.4f});
+                        MP_CalcDiscKernel(5, p);
+                    },
+                    true, 1});
+    rows.push_back({"ColorEnhance", nullptr, 4, 5,
+                    [](Params* p)
+                    {
+                        p->p[0][0] = 0.01f, p->p[1][0] = 0.7f, p->p[2][0] = 0.5f;
+                        p->p[3][2] = 0.9f, p->p[3][3] = 0.5f, p->p[3][4] = 0.2f;
+                        MP_CalcDiscKernel(5, p);
+                    },
+                    true, 1});
+    rows.push_back({"ArtworkEnhance", nullptr, 2, 3,
+                    [](Params* p)
+                    {
+                        p->p[0][0] = 0.01f, p->p[1][0] = 0.7f;
+                        MP_CalcDiscKernel(5, p);
+                    },
+                    true, 1});
     for (ContractRow& row : rows)
     {
         const std::string key = std::string("MP_calcPixel") + row.name;
@@ -1248,4 +1272,9 @@ TEST(FxContract, LightOverlayDefinitionsMatchTheHeads)
 TEST(FxContract, RelightingOverlayDefinitionsMatchTheHeads)
 {
     ExpectDefinitionsMatch("overlays_relight.xml", Keys(), 4);
+}
+
+TEST(FxContract, EnhancerDefinitionsMatchTheHeads)
+{
+    ExpectDefinitionsMatch("enhance.xml", Keys(), 3);
 }
