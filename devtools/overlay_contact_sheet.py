@@ -2,7 +2,9 @@
 """Contact sheet of the texture or light overlays: each effect of the set run by mp-run on coffee.png
 and astronaut.png (python3-skimage's sample photographs) with the generated factory textures.
 
-  overlay_contact_sheet.py BUILD_DIR OUT.png [texture|light]
+  overlay_contact_sheet.py BUILD_DIR OUT.png [texture|light|relight]
+
+The relighting set is shown on coffee.png and chelsea.png.
 
 BUILD_DIR is a build folder whose bin/ holds mp-run and the generated textures (bin/textures). A
 texture is handed to mp-run at its table size (the reduced set stores quarter-size pictures that the
@@ -58,6 +60,15 @@ LIGHT = [
      ["0.0=0.7", "1.0=0.3", "2.0=0.5", "3.0=0.2", "4.0=0.5", "5.0=0.25", "5.1=0.25", "6.2=1", "6.3=0.95",
       "6.4=0.85"]),
 ]
+# The relighting overlays, as LIGHT.
+RELIGHT = [
+    ("MP_calcPixelStructureLight", 110, "an_light01", 512,
+     ["1.0=0.8", "2.0=0.5", "3.0=0.5", "4.0=0.5", "4.1=0.5"]),
+    ("MP_calcPixelStructureDouble", 281, "an_double02", 768,
+     ["0.0=0.1", "1.0=0.7", "2.0=0.5", "3.0=0.5", "4.0=0.5", "4.1=0.5"]),
+    ("MP_calcPixelDaytime", None, None, 0, ["0.0=0.8"]),
+    ("MP_calcPixelYeartime", None, None, 0, ["0.0=0.6"]),
+]
 CELL = 220
 
 
@@ -101,7 +112,10 @@ def texture_file(textures, name, side, work):
 def main():
     build, sheet = sys.argv[1], sys.argv[2]
     which = sys.argv[3] if len(sys.argv) > 3 else "texture"
-    effects = LIGHT if which == "light" else [("MP_calcPixelStructure" + e[0],) + tuple(e[1:]) for e in EFFECTS]
+    photos = PHOTOS
+    if which == "relight":
+        photos = [PHOTOS[0], "/usr/lib/python3/dist-packages/skimage/data/chelsea.png"]
+    effects = LIGHT if which == "light" else RELIGHT if which == "relight" else [("MP_calcPixelStructure" + e[0],) + tuple(e[1:]) for e in EFFECTS]
     mp_run = os.path.join(build, "bin", "mp-run")
     textures = os.path.join(build, "bin", "textures")
     with tempfile.TemporaryDirectory() as work:
@@ -109,7 +123,7 @@ def main():
         for key, slot, name, side, sliders in effects:
             texture = texture_file(textures, name, side, work) if name else None
             cells = []
-            for photo in PHOTOS:
+            for photo in photos:
                 out = os.path.join(work, "out.ppm")
                 args = [mp_run, key, photo, out]
                 if texture:
@@ -122,7 +136,7 @@ def main():
                 cells.append(img)
             rows.append((key.replace("MP_calcPixel", ""), cells))
         originals = []
-        for photo in PHOTOS:
+        for photo in photos:
             img = Image.open(photo).convert("RGB")
             img.thumbnail((CELL, CELL))
             originals.append(img)

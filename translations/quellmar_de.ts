@@ -6706,6 +6706,134 @@
         <source>tooltip LI LensGlow Lichtfarbe</source>
         <translation>Die Farbe des Lichts.</translation>
     </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLight</source>
+        <translation>Lässt farbiges Licht in das Bild fallen.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Light Licht</source>
+        <translation>Welches Lichtmotiv verwendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Light Stärke</source>
+        <translation>Wie hell das Licht ist.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Light Farbton</source>
+        <translation>Verschiebt den Farbton des Lichts.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Light Sättigung</source>
+        <translation>Wie farbig das Licht ist.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Light Ausschnitt</source>
+        <translation>Welcher Teil des Lichtmotivs über dem Bild liegt.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Light Verlauf</source>
+        <translation>Bei welcher Helligkeit des Bildes das Licht wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDouble</source>
+        <translation>Belichtet ein zweites Bild über das Foto.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Double Bild</source>
+        <translation>Welches Bild darüber belichtet wird; das erste ist das Foto selbst.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Double Stärke</source>
+        <translation>Wie stark das zweite Bild erscheint.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Double Kontrast</source>
+        <translation>Der Kontrast des zweiten Bildes.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Double Sättigung</source>
+        <translation>Wie farbig das zweite Bild ist.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Double Ausschnitt</source>
+        <translation>Welcher Teil des zweiten Bildes über dem Foto liegt.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Double Verlauf</source>
+        <translation>Bei welcher Helligkeit des Fotos das zweite Bild erscheint.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDaytime</source>
+        <translation>Beleuchtet das Bild wie zu einer anderen Tageszeit.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Daytime Uhrzeit</source>
+        <translation>Die Tageszeit, zu der das Bild erscheinen soll.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Daytime Verlauf</source>
+        <translation>Bei welcher Helligkeit das neue Licht wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelYeartime</source>
+        <translation>Färbt das Bild wie zu einer anderen Jahreszeit.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Yeartime Jahreszeit</source>
+        <translation>Die Jahreszeit, von Winter über Frühling, Sommer und Herbst zurück zum Winter.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelEnhance</source>
+        <translation>Verstärkt feine und grobe Details, ohne Kanten zu überzeichnen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorEnhance</source>
+        <translation>Verstärkt die Details in den Bereichen einer gewählten Farbe.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelArtworkEnhance</source>
+        <translation>Hebt Flächen gegen ihre Umgebung ab, wie gemalt.</translation>
+    </message>
+    <message>
+        <source>tooltip EN Enhance Radius</source>
+        <translation>Wie weit die Umgebung eines Bildpunkts reicht.</translation>
+    </message>
+    <message>
+        <source>tooltip EN ColorEnhance Radius</source>
+        <translation>Wie weit die Umgebung eines Bildpunkts reicht.</translation>
+    </message>
+    <message>
+        <source>tooltip EN ArtworkEnhance Radius</source>
+        <translation>Wie weit die Umgebung eines Bildpunkts reicht.</translation>
+    </message>
+    <message>
+        <source>tooltip EN Enhance Details</source>
+        <translation>Wie stark die Details verstärkt werden.</translation>
+    </message>
+    <message>
+        <source>tooltip EN Enhance Mikrodetails</source>
+        <translation>Wie viel davon auf die feinsten Details fällt.</translation>
+    </message>
+    <message>
+        <source>tooltip EN Enhance Helligkeiten</source>
+        <translation>Bei welcher Helligkeit die Verstärkung wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip EN ColorEnhance Stärke</source>
+        <translation>Wie stark die Details der Farbe verstärkt werden.</translation>
+    </message>
+    <message>
+        <source>tooltip EN ColorEnhance Mikrokontrast</source>
+        <translation>Wie viel davon auf die feinsten Details fällt.</translation>
+    </message>
+    <message>
+        <source>tooltip EN ColorEnhance Farbe</source>
+        <translation>Die Farbe, deren Bereiche verstärkt werden.</translation>
+    </message>
+    <message>
+        <source>tooltip EN ArtworkEnhance Stärke</source>
+        <translation>Wie deutlich sich die Flächen abheben.</translation>
+    </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>

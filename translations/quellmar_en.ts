@@ -12645,6 +12645,202 @@
         <source>tooltip LI LensGlow Lichtfarbe</source>
         <translation>The colour of the light.</translation>
     </message>
+    <message>
+        <source>Lichteinfall</source>
+        <translation>Light leak</translation>
+    </message>
+    <message>
+        <source>Ausschnitt</source>
+        <translation>Section</translation>
+    </message>
+    <message>
+        <source>Doppelbelichtung</source>
+        <translation>Double exposure</translation>
+    </message>
+    <message>
+        <source>Bild</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>eigenes</source>
+        <translation>own</translation>
+    </message>
+    <message>
+        <source>Tageszeit</source>
+        <translation>Time of day</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>0 Uhr</source>
+        <translation>midnight</translation>
+    </message>
+    <message>
+        <source>24 Uhr</source>
+        <translation>midnight</translation>
+    </message>
+    <message>
+        <source>Jahreszeit</source>
+        <translation>Season</translation>
+    </message>
+    <message>
+        <source>Winter</source>
+        <translation>winter</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLight</source>
+        <translation>Lets coloured light fall into the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Light Licht</source>
+        <translation>The light pattern used.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Light Stärke</source>
+        <translation>How bright the light is.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Light Farbton</source>
+        <translation>Shifts the hue of the light.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Light Sättigung</source>
+        <translation>How colourful the light is.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Light Ausschnitt</source>
+        <translation>Which part of the light pattern lies over the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Light Verlauf</source>
+        <translation>At which brightness of the picture the light acts.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDouble</source>
+        <translation>Exposes a second picture over the photograph.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Double Bild</source>
+        <translation>The picture exposed over it; the first is the photograph itself.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Double Stärke</source>
+        <translation>How strongly the second picture shows.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Double Kontrast</source>
+        <translation>The contrast of the second picture.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Double Sättigung</source>
+        <translation>How colourful the second picture is.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Double Ausschnitt</source>
+        <translation>Which part of the second picture lies over the photograph.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Double Verlauf</source>
+        <translation>At which brightness of the photograph the second picture shows.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDaytime</source>
+        <translation>Lights the picture as at another time of day.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Daytime Uhrzeit</source>
+        <translation>The time of day the picture shall show.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Daytime Verlauf</source>
+        <translation>At which brightness the new light acts.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelYeartime</source>
+        <translation>Colours the picture as in another season.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Yeartime Jahreszeit</source>
+        <translation>The season, from winter through spring, summer and autumn back to winter.</translation>
+    </message>
+    <message>
+        <source>Details verstärken</source>
+        <translation>Enhance details</translation>
+    </message>
+    <message>
+        <source>Mikrodetails</source>
+        <translation>Micro details</translation>
+    </message>
+    <message>
+        <source>Helligkeiten</source>
+        <translation>Brightnesses</translation>
+    </message>
+    <message>
+        <source>Farbe verstärken</source>
+        <translation>Enhance a colour</translation>
+    </message>
+    <message>
+        <source>Mikrokontrast</source>
+        <translation>Micro contrast</translation>
+    </message>
+    <message>
+        <source>Malerisch verstärken</source>
+        <translation>Painterly enhance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelEnhance</source>
+        <translation>Strengthens fine and coarse detail without overdrawing edges.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorEnhance</source>
+        <translation>Strengthens the detail in the areas of a chosen colour.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelArtworkEnhance</source>
+        <translation>Sets areas off against their surroundings, as if painted.</translation>
+    </message>
+    <message>
+        <source>tooltip EN Enhance Radius</source>
+        <translation>How far a pixel's surroundings reach.</translation>
+    </message>
+    <message>
+        <source>tooltip EN ColorEnhance Radius</source>
+        <translation>How far a pixel's surroundings reach.</translation>
+    </message>
+    <message>
+        <source>tooltip EN ArtworkEnhance Radius</source>
+        <translation>How far a pixel's surroundings reach.</translation>
+    </message>
+    <message>
+        <source>tooltip EN Enhance Details</source>
+        <translation>How strongly the detail is strengthened.</translation>
+    </message>
+    <message>
+        <source>tooltip EN Enhance Mikrodetails</source>
+        <translation>How much of it goes to the finest detail.</translation>
+    </message>
+    <message>
+        <source>tooltip EN Enhance Helligkeiten</source>
+        <translation>At which brightness the enhancement acts.</translation>
+    </message>
+    <message>
+        <source>tooltip EN ColorEnhance Stärke</source>
+        <translation>How strongly the colour's detail is strengthened.</translation>
+    </message>
+    <message>
+        <source>tooltip EN ColorEnhance Mikrokontrast</source>
+        <translation>How much of it goes to the finest detail.</translation>
+    </message>
+    <message>
+        <source>tooltip EN ColorEnhance Farbe</source>
+        <translation>The colour whose areas are enhanced.</translation>
+    </message>
+    <message>
+        <source>tooltip EN ArtworkEnhance Stärke</source>
+        <translation>How clearly the areas stand out.</translation>
+    </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>

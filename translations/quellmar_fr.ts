@@ -12645,6 +12645,202 @@
         <source>tooltip LI LensGlow Lichtfarbe</source>
         <translation>La couleur de la lumière.</translation>
     </message>
+    <message>
+        <source>Lichteinfall</source>
+        <translation>Entrée de lumière</translation>
+    </message>
+    <message>
+        <source>Ausschnitt</source>
+        <translation>Cadrage</translation>
+    </message>
+    <message>
+        <source>Doppelbelichtung</source>
+        <translation>Double exposition</translation>
+    </message>
+    <message>
+        <source>Bild</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>eigenes</source>
+        <translation>la sienne</translation>
+    </message>
+    <message>
+        <source>Tageszeit</source>
+        <translation>Heure du jour</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>0 Uhr</source>
+        <translation>minuit</translation>
+    </message>
+    <message>
+        <source>24 Uhr</source>
+        <translation>minuit</translation>
+    </message>
+    <message>
+        <source>Jahreszeit</source>
+        <translation>Saison</translation>
+    </message>
+    <message>
+        <source>Winter</source>
+        <translation>hiver</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLight</source>
+        <translation>Fait entrer une lumière colorée dans l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Light Licht</source>
+        <translation>Le motif lumineux utilisé.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Light Stärke</source>
+        <translation>La luminosité de la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Light Farbton</source>
+        <translation>Décale la teinte de la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Light Sättigung</source>
+        <translation>La saturation de la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Light Ausschnitt</source>
+        <translation>La partie du motif lumineux posée sur l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Light Verlauf</source>
+        <translation>À quelle luminosité de l'image la lumière agit.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDouble</source>
+        <translation>Expose une seconde image sur la photo.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Double Bild</source>
+        <translation>L'image exposée par-dessus ; la première est la photo elle-même.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Double Stärke</source>
+        <translation>L'intensité de la seconde image.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Double Kontrast</source>
+        <translation>Le contraste de la seconde image.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Double Sättigung</source>
+        <translation>La saturation de la seconde image.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Double Ausschnitt</source>
+        <translation>La partie de la seconde image posée sur la photo.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Double Verlauf</source>
+        <translation>À quelle luminosité de la photo la seconde image apparaît.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDaytime</source>
+        <translation>Éclaire l'image comme à une autre heure du jour.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Daytime Uhrzeit</source>
+        <translation>L'heure du jour que l'image doit montrer.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Daytime Verlauf</source>
+        <translation>À quelle luminosité la nouvelle lumière agit.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelYeartime</source>
+        <translation>Colore l'image comme en une autre saison.</translation>
+    </message>
+    <message>
+        <source>tooltip LI Yeartime Jahreszeit</source>
+        <translation>La saison, de l'hiver au printemps, à l'été et à l'automne, puis de nouveau l'hiver.</translation>
+    </message>
+    <message>
+        <source>Details verstärken</source>
+        <translation>Renforcer les détails</translation>
+    </message>
+    <message>
+        <source>Mikrodetails</source>
+        <translation>Micro-détails</translation>
+    </message>
+    <message>
+        <source>Helligkeiten</source>
+        <translation>Luminosités</translation>
+    </message>
+    <message>
+        <source>Farbe verstärken</source>
+        <translation>Renforcer une couleur</translation>
+    </message>
+    <message>
+        <source>Mikrokontrast</source>
+        <translation>Micro-contraste</translation>
+    </message>
+    <message>
+        <source>Malerisch verstärken</source>
+        <translation>Renforcement pictural</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelEnhance</source>
+        <translation>Renforce les détails fins et grossiers sans exagérer les contours.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorEnhance</source>
+        <translation>Renforce les détails dans les zones d'une couleur choisie.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelArtworkEnhance</source>
+        <translation>Détache les zones de leur entourage, comme peintes.</translation>
+    </message>
+    <message>
+        <source>tooltip EN Enhance Radius</source>
+        <translation>L'étendue du voisinage d'un pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip EN ColorEnhance Radius</source>
+        <translation>L'étendue du voisinage d'un pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip EN ArtworkEnhance Radius</source>
+        <translation>L'étendue du voisinage d'un pixel.</translation>
+    </message>
+    <message>
+        <source>tooltip EN Enhance Details</source>
+        <translation>La force du renforcement des détails.</translation>
+    </message>
+    <message>
+        <source>tooltip EN Enhance Mikrodetails</source>
+        <translation>La part qui revient aux détails les plus fins.</translation>
+    </message>
+    <message>
+        <source>tooltip EN Enhance Helligkeiten</source>
+        <translation>À quelle luminosité le renforcement agit.</translation>
+    </message>
+    <message>
+        <source>tooltip EN ColorEnhance Stärke</source>
+        <translation>La force du renforcement des détails de la couleur.</translation>
+    </message>
+    <message>
+        <source>tooltip EN ColorEnhance Mikrokontrast</source>
+        <translation>La part qui revient aux détails les plus fins.</translation>
+    </message>
+    <message>
+        <source>tooltip EN ColorEnhance Farbe</source>
+        <translation>La couleur dont les zones sont renforcées.</translation>
+    </message>
+    <message>
+        <source>tooltip EN ArtworkEnhance Stärke</source>
+        <translation>La netteté avec laquelle les zones se détachent.</translation>
+    </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>

@@ -77,6 +77,14 @@
 #include "engine/overlays/glow.h"
 #include "engine/overlays/lensflare.h"
 #include "engine/overlays/spot.h"
+// relighting overlays
+#include "engine/overlays/light.h"
+#include "engine/overlays/microstructure.h"
+#include "engine/overlays/relight.h"
+// load pre-pass
+#include "engine/geometry/prepass.h"
+// enhancers
+#include "engine/geometry/enhance.h"
 #include "engine/smooth/balancechroma.h"
 #include "engine/smooth/bilateral.h"
 #include "engine/smooth/bilateral_filters.h"
@@ -132,11 +140,11 @@ struct EffectRow
 // The order is part of the contract: a name that is only the beginning of keys runs their
 // heads in this order. No key is the beginning of another, so a full key runs one head.
 EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
-    {"MP_calcPixelCombinedPrePass", nullptr, nullptr},
+    {"MP_calcPixelCombinedPrePass", MP_calcPixelCombinedPrePass, nullptr},
     {"MP_calcPixelRAWGeometry", MP_calcPixelRAWGeometry, nullptr},
-    {"MP_calcPixelEnhance", nullptr, nullptr},
-    {"MP_calcPixelColorEnhance", nullptr, nullptr},
-    {"MP_calcPixelArtworkEnhance", nullptr, nullptr},
+    {"MP_calcPixelEnhance", MP_calcPixelEnhance, nullptr},
+    {"MP_calcPixelColorEnhance", MP_calcPixelColorEnhance, nullptr},
+    {"MP_calcPixelArtworkEnhance", MP_calcPixelArtworkEnhance, nullptr},
     {"MP_calcPixelOilpaint", MP_calcPixelOilpaint, nullptr},
     {"MP_calcPixelTMmeandiff", MP_calcPixelTMmeandiff, nullptr},
     {"MP_calcPixelTMmeanlog", MP_calcPixelTMmeanlog, nullptr},
@@ -193,8 +201,8 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelColorVibrance", MP_calcPixelColorVibrance, nullptr},
     {"MP_calcPixelColorMix", MP_calcPixelColorMix, nullptr},
     {"MP_calcPixelColorTemperature", MP_calcPixelColorTemperature, nullptr},
-    {"MP_calcPixelDaytime", nullptr, nullptr},
-    {"MP_calcPixelYeartime", nullptr, nullptr},
+    {"MP_calcPixelDaytime", MP_calcPixelDaytime, nullptr},
+    {"MP_calcPixelYeartime", MP_calcPixelYeartime, nullptr},
     {"MP_calcPixelPolfilter", MP_calcPixelPolfilter, nullptr},
     {"MP_calcPixelPastell", MP_calcPixelPastell, nullptr},
     {"MP_calcPixelWeighedBW", MP_calcPixelWeighedBW, nullptr},
@@ -363,12 +371,12 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelFaultExposure", MP_calcPixelFaultExposure, nullptr},
     {"MP_calcPixelStructureTone", MP_calcPixelStructureTone, nullptr},
     {"MP_calcPixelStructureDust", MP_calcPixelStructureDust, nullptr},
-    {"MP_calcPixelStructureLight", nullptr, nullptr},
+    {"MP_calcPixelStructureLight", MP_calcPixelStructureLight, nullptr},
     {"MP_calcPixelStructureGlow", MP_calcPixelStructureGlow, nullptr},
     {"MP_calcPixelStructureLaser", MP_calcPixelStructureLaser, nullptr},
     {"MP_calcPixelStructureSpot", MP_calcPixelStructureSpot, nullptr},
     {"MP_calcPixelStructureFirework", MP_calcPixelStructureFirework, nullptr},
-    {"MP_calcPixelStructureDouble", nullptr, nullptr},
+    {"MP_calcPixelStructureDouble", MP_calcPixelStructureDouble, nullptr},
     {"MP_calcPixelStructureFilmframe", MP_calcPixelStructureFilmframe, nullptr},
     {"MP_calcPixelStructureProjection", MP_calcPixelStructureProjection, nullptr},
     {"MP_calcPixelStructureVignette", MP_calcPixelStructureVignette, nullptr},
@@ -380,7 +388,7 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelStructureMetal", MP_calcPixelStructureMetal, nullptr},
     {"MP_calcPixelStructureWave", MP_calcPixelStructureWave, nullptr},
     {"MP_calcPixelStructurePuzzle", MP_calcPixelStructurePuzzle, nullptr},
-    {"MP_calcPixelAddMicroStructure", nullptr, nullptr},
+    {"MP_calcPixelAddMicroStructure", MP_calcPixelAddMicroStructure, nullptr},
     {"MP_calcPixelFlags", MP_calcPixelFlags, nullptr},
     {"MP_calcPixelMotiv", MP_calcPixelMotiv, nullptr},
     {"MP_calcPixelHWMotiv", MP_calcPixelHWMotiv, nullptr},

@@ -283,7 +283,7 @@ int LightHead(const Member& m, int width, int height, const std::uint16_t* sourc
 }
 } // namespace
 
-MP_RGBf MP_LightRecolour(MP_RGBf t, float hueShift, float offset)
+MP_RGBf MP_LightRecolour(MP_RGBf t, float hueShift, float offset, bool spareBright)
 {
     const float r = t.r, g = t.g, b = t.b;
     if (!(r > 0.0f || g > 0.0f || b > 0.0f)) return t;
@@ -338,7 +338,7 @@ MP_RGBf MP_LightRecolour(MP_RGBf t, float hueShift, float offset)
     default:
         break;
     }
-    if (offset > 0.0f)
+    if (spareBright && offset > 0.0f)
     {
         const float m = (r + g + b) * 0.33333f;
         c = {t.r * m + c.r * (1.0f - m), t.g * m + c.g * (1.0f - m), t.b * m + c.b * (1.0f - m)};

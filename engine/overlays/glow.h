@@ -76,8 +76,8 @@ void MP_TaskLightWindowHueSaturation(TaskFuncParams tfp);
 void MP_TaskLightWindowFinish7(TaskFuncParams tfp);
 
 // The recoloured texel: hue turned by `hueShift` turns, saturation moved by `offset` (held to
-// 0.001..1); black stays black; a positive offset spares bright texels by their mean.
-MP_RGBf MP_LightRecolour(MP_RGBf t, float hueShift, float offset);
+// 0.001..1); black stays black; with `spareBright` a positive offset spares bright texels by their mean.
+MP_RGBf MP_LightRecolour(MP_RGBf t, float hueShift, float offset, bool spareBright = true);
 
 // ---- Pieces the spot and firework overlays share with the light overlays ----
 

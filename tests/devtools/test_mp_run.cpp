@@ -202,8 +202,31 @@ TEST(MpRun, GlowTakesItsTextureFromTheCommandLine)
     QString error;
     ASSERT_TRUE(MpRunSave(a, Sample(9, 7), &error)) << error.toStdString();
     QByteArray log;
-    EXPECT_EQ(RunProgram({"MP_calcPixelStructureGlow", a, b, "--set", "3.0=0"}, &log), 3) << log.toStdString();
+    EXPECT_EQ(RunProgram({"MP_calcPixelStructureGlow", a, b, "--set", "3.0=0"}, &log), 3)
+        << log.toStdString();
     EXPECT_FALSE(QFile::exists(b));
+}
+
+// The double exposure from the command line: at strength 0 the picture comes back within a level;
+// the micro structure runs with its seven textures handed in one by one.
+TEST(MpRun, DoubleExposureAndMicroStructureTakeTheirTextures)
+{
+    QTemporaryDir dir;
+    const QString picture = dir.path() + "/d.png";
+    SavePng(picture, 8, 6, 90);
+    ExpectPictureKept(
+        {"MP_calcPixelStructureDouble", "--texture", "281=" + picture, "--set", "0.0=0.1", "--set", "1.0=0"},
+        ".tif");
+
+    const QString a = dir.path() + "/a.tif", b = dir.path() + "/b.tif";
+    QString error;
+    ASSERT_TRUE(MpRunSave(a, Sample(9, 7), &error)) << error.toStdString();
+    QStringList run = {"MP_calcPixelAddMicroStructure", a, b, "--set", "1.0=0.8", "--set", "2.0=0.5"};
+    for (int slot = 1000; slot <= 1006; ++slot)
+        run << "--texture" << QString::number(slot) + "=" + picture;
+    QByteArray log;
+    EXPECT_EQ(RunProgram(run, &log), 0) << log.toStdString();
+    EXPECT_TRUE(QFile::exists(b));
 }
 
 // Sharpen from the command line with the curve at 1: a grey dot of 32768 on black rises to

@@ -178,9 +178,12 @@ TEST_F(Dispatcher, AuraHeadGetsFourPasses)
 TEST_F(Dispatcher, RowWithoutHeadSaysSoAndChangesNothing)
 {
     std::uint16_t dst[12] = {1, 2, 3};
+    // Every row has its head by now: one is emptied for the run.
+    const MP_EffectHead head = MP_SetEffectHead("MP_calcPixelCombinedPrePass", nullptr);
     testing::internal::CaptureStdout();
     const int result = Run("MP_calcPixelCombinedPrePass", image, dst);
     const std::string out = testing::internal::GetCapturedStdout();
+    MP_SetEffectHead("MP_calcPixelCombinedPrePass", head);
     EXPECT_EQ(result, MP_SUCCESS);
     EXPECT_EQ(out, "MP_calcPixelCombinedPrePass -> not built\n");
     EXPECT_EQ(dst[0], 1);

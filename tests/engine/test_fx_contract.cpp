@@ -1055,6 +1055,83 @@ std::vector<ContractRow> Keys()
                             p->p[6][2] = 1.0f, p->p[6][3] = 0.9f, p->p[6][4] = 0.8f;
                         },
                         true, 1});
+    // The relighting overlays: light textures in RGB48, double-exposure pictures and the seven
+    // micro structures in 8-bit RGB; the daytime and season heads without a texture.
+    rows.push_back({"StructureLight", nullptr, 6, 7,
+                    [](Params* p)
+                    {
+                        for (int slot = 110; slot <= 139; ++slot)
+                            FillRGB48Slot(slot, 12, 10,
+                                          [slot](int x, int y, int c) {
+                                              return std::uint16_t(
+                                                  (slot * 97 + x * 4000 + y * 3000 + c * 9000) % 65536);
+                                          });
+                        p->p[0][0] = 0.4f, p->p[1][0] = 0.7f, p->p[2][0] = 0.3f, p->p[3][0] = 0.6f;
+                        p->p[4][0] = 0.4f, p->p[4][1] = 0.6f;
+                        Curve(p, 5, {0.3f, 0.8f, 1.0f, 0.9f, 0.6f, 0.2f});
+                    },
+                    true, -1});
+    rows.push_back({"StructureDouble", nullptr, 6, 7,
+                    [](Params* p)
+                    {
+                        FillOverlaySlots(280, 11);
+                        p->p[0][0] = 0.5f, p->p[1][0] = 0.8f, p->p[2][0] = 0.7f, p->p[3][0] = 0.6f;
+                        p->p[4][0] = 0.3f, p->p[4][1] = 0.6f;
+                        Curve(p, 5, {1.0f, 0.9f, 0.8f, 0.8f, 0.9f, 1.0f});
+                    },
+                    true, 4});
+    rows.push_back({"AddMicroStructure", nullptr, 9, 10,
+                    [](Params* p)
+                    {
+                        FillOverlaySlots(1000, 6);
+                        p->p[1][0] = 0.8f;
+                        for (int k = 2; k <= 8; ++k)
+                            p->p[k][0] = 0.6f;
+                    },
+                    true, 4});
+    rows.push_back({"Daytime", nullptr, 2, 3,
+                    [](Params* p)
+                    {
+                        p->p[0][0] = 0.3f;
+                        Curve(p, 1, {0.2f, 0.5f, 0.9f, 1.0f, 0.7f, 0.4f});
+                    },
+                    true, 8});
+    rows.push_back({"Yeartime", nullptr, 1, 2, [](Params* p) { p->p[0][0] = 0.6f; }, false, -1});
+    // The load pre-pass: smoothing, shadows, white values and two colour matrices; it does not blend.
+    rows.push_back({"CombinedPrePass", nullptr, -1, 0,
+                    [](Params* p)
+                    {
+                        p->p[0][0] = 0.6f, p->p[1][0] = 0.4f;
+                        p->p[2][0] = 0.9f, p->p[2][1] = 1.0f, p->p[2][2] = 1.1f;
+                        const float m[9] = {0.9f, 0.1f, 0.0f, 0.05f, 0.9f, 0.05f, 0.0f, 0.1f, 0.9f};
+                        for (int i = 0; i < 9; ++i)
+                            p->p[3][i] = m[i], p->p[4][i] = i % 4 == 0 ? 1.0f : 0.0f;
+                    },
+                    true, 0});
+    // The enhancers on a disc of radius 5.
+    rows.push_back({"Enhance", nullptr, 4, 5,
+                    [](Params* p)
+                    {
+                        p->p[0][0] = 0.01f, p->p[1][0] = 0.8f, p->p[2][0] = 0.4f;
+                        Curve(p, 3, {0.5f, 1.0f, 1.0f, 1.0f, 0.8f, 0.4f});
+                        MP_CalcDiscKernel(5, p);
+                    },
+                    true, 1});
+    rows.push_back({"ColorEnhance", nullptr, 4, 5,
+                    [](Params* p)
+                    {
+                        p->p[0][0] = 0.01f, p->p[1][0] = 0.7f, p->p[2][0] = 0.5f;
+                        p->p[3][2] = 0.9f, p->p[3][3] = 0.5f, p->p[3][4] = 0.2f;
+                        MP_CalcDiscKernel(5, p);
+                    },
+                    true, 1});
+    rows.push_back({"ArtworkEnhance", nullptr, 2, 3,
+                    [](Params* p)
+                    {
+                        p->p[0][0] = 0.01f, p->p[1][0] = 0.7f;
+                        MP_CalcDiscKernel(5, p);
+                    },
+                    true, 1});
     for (ContractRow& row : rows)
     {
         const std::string key = std::string("MP_calcPixel") + row.name;
@@ -1190,4 +1267,14 @@ TEST(FxContract, TextureOverlayDefinitionsMatchTheHeads)
 TEST(FxContract, LightOverlayDefinitionsMatchTheHeads)
 {
     ExpectDefinitionsMatch("overlays_light.xml", Keys(), 9);
+}
+
+TEST(FxContract, RelightingOverlayDefinitionsMatchTheHeads)
+{
+    ExpectDefinitionsMatch("overlays_relight.xml", Keys(), 4);
+}
+
+TEST(FxContract, EnhancerDefinitionsMatchTheHeads)
+{
+    ExpectDefinitionsMatch("enhance.xml", Keys(), 3);
 }

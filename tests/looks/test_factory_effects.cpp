@@ -57,6 +57,9 @@ const QSet<QString> kRunByTheProgram = {
     "MP_calcPixelSubDeNoiseAverage",
     "MP_calcPixelAging",       // the Velorin mood step runs it with its own age strength and toning
     "MP_calcPixelRAWGeometry", // the RAW module's development step runs it with its corrections
+    // No texture set fills its seven slots from 1000 on: on the stack it would only refuse to run.
+    "MP_calcPixelAddMicroStructure",
+    "MP_calcPixelCombinedPrePass", // the document's preparation of a loaded picture runs it with its values
 };
 
 // The weight maps of exposure fusion and focus stacking: engine operations offered to operator
