@@ -3,6 +3,7 @@
 #include "docks/hdrpostprocessingdock.h"
 
 #include "mainwindow/hdrtimelinedock.h"
+#include "mainwindow/lookpainters.h"
 #include "mainwindow/mainwindowseams.h"
 #include "mainwindow/styleselectwindow.h"
 
@@ -199,6 +200,10 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, const QString& startArgument, cons
     LogStep(start, "createStatisticWindow");
 
     start = MP_GetTimerCount();
+    createStencilPainter();
+    LogStep(start, "createStencilPainter");
+
+    start = MP_GetTimerCount();
     createShortCuts();
     LogStep(start, "createShortCuts");
     if (m_pPostProcessingDockWidget && magnifierLockShortcut)
@@ -245,6 +250,7 @@ HDRMainWindow::~HDRMainWindow()
     if (sendResultImageToMenu) sendResultImageToMenu->clear();
     delete sendResultImageToMenu;
     SetPixmapCreator(nullptr);
+    m_pLookPainters.reset();
     m_pSeams.reset();
     if (g_pMainWindow == this) g_pMainWindow = nullptr;
 }

@@ -24,6 +24,8 @@ class CExposure;
 class CExposureSeries;
 class CPostProcessing;
 class CSRCompareWindow;
+class CStencilPainter;
+class MainWindowLookPainters;
 class CSequencePlayer;
 struct FIBITMAP;
 struct SCropData;
@@ -295,6 +297,8 @@ public:
     HDRImagePreview* imagePreview() const { return m_pImagePreview; }
     CCompareDockWidget* compareDock() const { return m_pCompareDock; }
     CSRCompareWindow* srCompareWindow() const { return m_pSRCompareWindow; }
+    // The stencil painter: the program's stencil store, applied by every look.
+    CStencilPainter* stencilPainter() const { return m_pStencilPainter; }
     // Redraws the compare dock when it is shown, while a dock of the HDR operator or the look is
     // shown; after every shown result and for the series.
     void refreshCompareDock();
@@ -843,6 +847,7 @@ private:
     void createStatistic();
     // The shortcut list, about and statistics windows (mainwindow_infowindows.cpp).
     void createInfoWindows();
+    void createStencilPainter();
     void LoadAllLinkIniInformation();
     void createFileDialogFilters();
     void createStartScreen();
@@ -957,6 +962,8 @@ private:
     HDRImagePreview* m_pImagePreview = nullptr;
     CCompareDockWidget* m_pCompareDock = nullptr;
     CSRCompareWindow* m_pSRCompareWindow = nullptr;
+    CStencilPainter* m_pStencilPainter = nullptr;
+    std::unique_ptr<MainWindowLookPainters> m_pLookPainters;
     std::unique_ptr<HDRStatistic> m_pHDRStatistic;
     HDROptionsWindow* m_pOptionsWindow = nullptr;
     std::unique_ptr<MainWindowSeams> m_pSeams;

@@ -25,6 +25,7 @@
 #include "looks/lookhost.h"
 #include "tools/options_window.h"
 #include "services/programsettings.h"
+#include "tools/crop/stencilpainter.h"
 #include "tools/progress_thread.h"
 #include "tools/srcomparewindow.h"
 
@@ -426,6 +427,17 @@ public:
     void sendResultImageToSourceApplication() override { m_window.sendResultImageToSourceApplication(); }
     void exitProgram() override { m_window.exit(); }
     int chooseGradientPreset() override { return m_window.chooseGradientPreset(); }
+
+    // The stencil painter.
+    int showStencilPainter(const std::uint16_t* pixels, int width, int height) override
+    {
+        CStencilPainter* painter = m_window.stencilPainter();
+        return painter && painter->Show(pixels, width, height) ? 1 : 0;
+    }
+    void resetStencilPainter() override
+    {
+        if (CStencilPainter* painter = m_window.stencilPainter()) painter->Reset();
+    }
 
 private:
     HDRMainWindow& m_window;
