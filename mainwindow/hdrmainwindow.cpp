@@ -3,7 +3,6 @@
 #include "docks/hdrpostprocessingdock.h"
 
 #include "mainwindow/hdrtimelinedock.h"
-#include "mainwindow/lookpainters.h"
 #include "mainwindow/mainwindowseams.h"
 #include "mainwindow/styleselectwindow.h"
 
@@ -250,7 +249,6 @@ HDRMainWindow::~HDRMainWindow()
     if (sendResultImageToMenu) sendResultImageToMenu->clear();
     delete sendResultImageToMenu;
     SetPixmapCreator(nullptr);
-    m_pLookPainters.reset();
     m_pSeams.reset();
     if (g_pMainWindow == this) g_pMainWindow = nullptr;
 }

@@ -25,7 +25,6 @@ class CExposureSeries;
 class CPostProcessing;
 class CSRCompareWindow;
 class CStencilPainter;
-class MainWindowLookPainters;
 class CSequencePlayer;
 struct FIBITMAP;
 struct SCropData;
@@ -963,7 +962,6 @@ private:
     CCompareDockWidget* m_pCompareDock = nullptr;
     CSRCompareWindow* m_pSRCompareWindow = nullptr;
     CStencilPainter* m_pStencilPainter = nullptr;
-    std::unique_ptr<MainWindowLookPainters> m_pLookPainters;
     std::unique_ptr<HDRStatistic> m_pHDRStatistic;
     HDROptionsWindow* m_pOptionsWindow = nullptr;
     std::unique_ptr<MainWindowSeams> m_pSeams;

@@ -1,6 +1,6 @@
 #include "mainwindow/hdrmainwindow.h"
 
-#include "mainwindow/lookpainters.h"
+#include "mainwindow/mainwindowseams.h"
 #include "services/stencilstore.h"
 #include "tools/crop/stencilpainter.h"
 
@@ -11,5 +11,5 @@ void HDRMainWindow::createStencilPainter()
     m_pStencilPainter = new CStencilPainter(this);
     m_pStencilPainter->setObjectName(QStringLiteral("stencil_painter"));
     SetStencilStore(m_pStencilPainter);
-    m_pLookPainters = std::make_unique<MainWindowLookPainters>(m_pStencilPainter);
+    m_pSeams->installLookPainters();
 }

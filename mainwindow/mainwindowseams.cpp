@@ -17,6 +17,8 @@
 #include "docks/presetsdockhost.h"
 #include "document/exposureseries.h"
 #include "document/seriesmainwindow.h"
+#include "engine/core/dispatcher.h"
+#include "engine/stencil/stencil.h"
 #include "gui/guiservices.h"
 #include "gui/modalseam.h"
 #include "gui/styletokens.h"
@@ -30,6 +32,7 @@
 #include "tools/srcomparewindow.h"
 
 #include <QAction>
+#include <QMutexLocker>
 
 namespace
 {
@@ -443,6 +446,28 @@ private:
     HDRMainWindow& m_window;
 };
 
+// The painting tools a look run applies. The stencil painter's stamps go to the engine under its
+// lock; the selective painter stays neutral until that window exists.
+class PainterTools : public ILookPainters
+{
+public:
+    explicit PainterTools(HDRMainWindow& window) : m_window(window) {}
+    int applyStencils(int width, int height, const std::uint16_t* source, std::uint16_t* destination) override
+    {
+        CStencilPainter* painter = m_window.stencilPainter();
+        if (!painter || !source || !destination || width < 1 || height < 1) return 0;
+        QMutexLocker lock(&MP_EngineMutex());
+        const SStencilArrays& a = painter->FillStencilArrays();
+        // Positions are relative, so the same stencils fit the preview and the full-size image.
+        MP_ApplyStencils(a.count, a.targetX, a.targetY, a.radius, a.sourceX, a.sourceY, width, height, destination,
+                         source);
+        return 0;
+    }
+
+private:
+    HDRMainWindow& m_window;
+};
+
 // The presets dock's view of the window.
 class PresetsHost : public IPresetsDockHost
 {
@@ -522,7 +547,7 @@ struct MainWindowSeams::Adapters
     explicit Adapters(HDRMainWindow& window)
         : series(window), look(window), widgets(window), progress(window), options(window), preview(window),
           compare(window), addons(window), stage(window), curves(window), postProcessing(window),
-          presets(window)
+          presets(window), lookPainters(window)
     {
     }
     SeriesWindow series;
@@ -538,6 +563,7 @@ struct MainWindowSeams::Adapters
     CurveDialogs curves;
     PostProcessingHost postProcessing;
     PresetsHost presets;
+    PainterTools lookPainters;
 };
 
 MainWindowSeams::MainWindowSeams(HDRMainWindow& window) : m_pAdapters(std::make_unique<Adapters>(window))
@@ -558,6 +584,7 @@ MainWindowSeams::MainWindowSeams(HDRMainWindow& window) : m_pAdapters(std::make_
 
 MainWindowSeams::~MainWindowSeams()
 {
+    SetLookPainters(nullptr);
     SetPresetsDockHost(nullptr);
     SetPostProcessingDockHost(nullptr);
     SetCurveFileDialogs(nullptr);
@@ -587,4 +614,9 @@ void MainWindowSeams::installImagePreviewHost()
 void MainWindowSeams::installCompareDockHost()
 {
     SetCompareDockHost(&m_pAdapters->compare);
+}
+
+void MainWindowSeams::installLookPainters()
+{
+    SetLookPainters(&m_pAdapters->lookPainters);
 }

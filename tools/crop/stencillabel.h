@@ -6,6 +6,7 @@
 #include <QPointF>
 #include <QRectF>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 
@@ -92,6 +93,7 @@ public:
     void ClearSelection();
     // The record of a used slot, for the window's slots; null otherwise.
     SStencil* Record(int index);
+    const SStencilSlot& Slot(int index) const { return m_Slots[std::size_t(std::clamp(index, 0, kSlots - 1))]; }
 
     // View.
     void Init();
