@@ -166,40 +166,40 @@ TEST(StencilPainterWindow, SearchesFollowTheEdits)
     CStencilLabel* label = painter.Label();
     RecordedSearch search(label);
     const auto image = Grey(kW, kH);
-    const bool accepted = RunOpen(
-        painter, image, kW, kH,
-        [&]
-        {
-            ASSERT_TRUE(label->IsEditable());
-            // A new stencil next to another's source re-runs that one's search.
-            ASSERT_EQ(label->CreateStencilAt(0.40, 0.5), 0);
-            EXPECT_DOUBLE_EQ(painter.GetStencil(0).dSrcX, double(0.40f + 0.1f));
-            ASSERT_EQ(search.SearchesOf(0.40, 0.5), 1);
-            label->CreateStencilAt(0.52, 0.5);
-            painter.Refresh();
-            EXPECT_EQ(search.SearchesOf(0.40, 0.5), 2);
-            EXPECT_EQ(search.SearchesOf(0.52, 0.5), 1);
+    const bool accepted = RunOpen(painter, image, kW, kH,
+                                  [&]
+                                  {
+                                      ASSERT_TRUE(label->IsEditable());
+                                      // A new stencil next to another's source re-runs that one's search.
+                                      ASSERT_EQ(label->CreateStencilAt(0.40, 0.5), 0);
+                                      EXPECT_DOUBLE_EQ(painter.GetStencil(0).dSrcX, double(0.40f + 0.1f));
+                                      ASSERT_EQ(search.SearchesOf(0.40, 0.5), 1);
+                                      label->CreateStencilAt(0.52, 0.5);
+                                      painter.Refresh();
+                                      EXPECT_EQ(search.SearchesOf(0.40, 0.5), 2);
+                                      EXPECT_EQ(search.SearchesOf(0.52, 0.5), 1);
 
-            // A quality changes nothing at once; recalculating all does.
-            const std::size_t before = search.targets.size();
-            painter.QualityList()->setCurrentIndex(3);
-            EXPECT_EQ(painter.Quality(), CStencilPainter::eWIDERANGE);
-            EXPECT_EQ(search.targets.size(), before);
-            painter.RecalcAllButton()->click();
-            EXPECT_EQ(search.SearchesOf(0.40, 0.5), 4) << "its own and once more for its neighbour's target";
-            EXPECT_EQ(search.SearchesOf(0.52, 0.5), 2);
+                                      // A quality changes nothing at once; recalculating all does.
+                                      const std::size_t before = search.targets.size();
+                                      painter.QualityList()->setCurrentIndex(3);
+                                      EXPECT_EQ(painter.Quality(), CStencilPainter::eWIDERANGE);
+                                      EXPECT_EQ(search.targets.size(), before);
+                                      painter.RecalcAllButton()->click();
+                                      EXPECT_EQ(search.SearchesOf(0.40, 0.5), 4)
+                                          << "its own and once more for its neighbour's target";
+                                      EXPECT_EQ(search.SearchesOf(0.52, 0.5), 2);
 
-            // A failed search keeps the source and clears the flag.
-            search.fail = true;
-            label->ClearSelection();
-            label->SelectOther(true);
-            painter.SizeSlider()->SetValueRel(0.9f, false);
-            painter.OnSizeUpdateFinished();
-            const SStencil failed = painter.GetStencil(0);
-            EXPECT_FALSE(failed.bFindBestMatch);
-            EXPECT_NEAR(failed.dSrcX, 0.5, 0.03);
-            EXPECT_TRUE(painter.BestMatchButton()->isEnabled());
-        });
+                                      // A failed search keeps the source and clears the flag.
+                                      search.fail = true;
+                                      label->ClearSelection();
+                                      label->SelectOther(true);
+                                      painter.SizeSlider()->SetValueRel(0.9f, false);
+                                      painter.OnSizeUpdateFinished();
+                                      const SStencil failed = painter.GetStencil(0);
+                                      EXPECT_FALSE(failed.bFindBestMatch);
+                                      EXPECT_NEAR(failed.dSrcX, 0.5, 0.03);
+                                      EXPECT_TRUE(painter.BestMatchButton()->isEnabled());
+                                  });
     EXPECT_TRUE(accepted);
     EXPECT_EQ(painter.GetStencilCount(), 2) << "stencils outlive the window";
 }
@@ -244,8 +244,8 @@ TEST(StencilPainterWindow, MouseGrabsDragsAndRematches)
                 QTest::mousePress(label, Qt::LeftButton, {}, point(t.dDstX, t.dDstY));
                 ASSERT_TRUE(label->Slot(0).Target.bSelected);
                 QMouseEvent drag(QEvent::MouseMove, QPointF(point(t.dDstX, t.dDstY) + QPoint(0, 6)),
-                                 label->mapToGlobal(QPointF(point(t.dDstX, t.dDstY) + QPoint(0, 6))), Qt::NoButton,
-                                 Qt::LeftButton, Qt::NoModifier);
+                                 label->mapToGlobal(QPointF(point(t.dDstX, t.dDstY) + QPoint(0, 6))),
+                                 Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
                 QApplication::sendEvent(label, &drag);
                 QTest::mouseRelease(label, Qt::LeftButton, {}, point(t.dDstX, t.dDstY) + QPoint(0, 6));
                 EXPECT_GT(painter.GetStencil(0).dDstY, t.dDstY);
@@ -281,7 +281,8 @@ TEST(StencilPainterWindow, ZoomLimitsAndTheEditingThreshold)
                 for (int i = 0; i < 80; ++i)
                     label->OnWheel(120, centre);
                 painter.Refresh();
-                EXPECT_LE(label->ImageRect().width() / kW, 10.0 + 1e-6) << "at most ten screen pixels an image pixel";
+                EXPECT_LE(label->ImageRect().width() / kW, 10.0 + 1e-6)
+                    << "at most ten screen pixels an image pixel";
                 EXPECT_GT(label->ImageRect().width() / kW, 9.0);
                 for (int i = 0; i < 80; ++i)
                     label->OnWheel(-120, centre);
@@ -348,7 +349,11 @@ TEST(StencilPainterWindow, StencilsRemoveDotsFromAPhoto)
                      image.data());
     const double r = 0.025 * std::min(w, h);
     auto luminance = [&](const std::vector<std::uint16_t>& im, int x, int y)
-    { return (im[3 * (std::size_t(y) * w + x)] + im[3 * (std::size_t(y) * w + x) + 1] + im[3 * (std::size_t(y) * w + x) + 2]) / 3.0; };
+    {
+        return (im[3 * (std::size_t(y) * w + x)] + im[3 * (std::size_t(y) * w + x) + 1] +
+                im[3 * (std::size_t(y) * w + x) + 2]) /
+               3.0;
+    };
     // Means over the centre of a target and over a ring around it, on the 0..65535 scale. The crema
     // has a gradient of its own, so the corrected centre is held against the photo without the dot.
     auto means = [&](const std::vector<std::uint16_t>& im, const QPoint& d)
@@ -383,6 +388,7 @@ TEST(StencilPainterWindow, StencilsRemoveDotsFromAPhoto)
                 inTarget = inTarget || std::hypot(x - d.x(), y - d.y()) <= r + 1.0;
             if (inTarget) continue;
             for (int c = 0; c < 3; ++c)
-                ASSERT_EQ(result[3 * (std::size_t(y) * w + x) + c], image[3 * (std::size_t(y) * w + x) + c]) << x << "," << y;
+                ASSERT_EQ(result[3 * (std::size_t(y) * w + x) + c], image[3 * (std::size_t(y) * w + x) + c])
+                    << x << "," << y;
         }
 }

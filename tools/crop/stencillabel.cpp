@@ -49,7 +49,8 @@ void DrawTwice(QPainter& painter, const QColor& colour, const std::function<void
 }
 } // namespace
 
-CStencilLabel::CStencilLabel(CStencilPainter* painter, QWidget* parent) : GUI::CBaseLabel(parent), m_pPainter(painter)
+CStencilLabel::CStencilLabel(CStencilPainter* painter, QWidget* parent)
+    : GUI::CBaseLabel(parent), m_pPainter(painter)
 {
     SetMargin(3.0f);
     setMouseTracking(true);
@@ -65,8 +66,8 @@ CStencilLabel::CStencilLabel(CStencilPainter* painter, QWidget* parent) : GUI::C
         QMutexLocker lock(&MP_EngineMutex());
         MP_SetStencilQuality(int(m_pPainter->Quality()));
         return MP_StencilFindBestMatch(1.0f, a.count, index, a.targetX, a.targetY, a.radius,
-                                       m_pPainter->ImageWidth(), m_pPainter->ImageHeight(), m_pPainter->Image(),
-                                       sx, sy);
+                                       m_pPainter->ImageWidth(), m_pPainter->ImageHeight(),
+                                       m_pPainter->Image(), sx, sy);
     };
     Init();
 }
@@ -376,8 +377,8 @@ void CStencilLabel::UpdateLayout()
     };
     limit(m_dCentreX, D.width(), zw);
     limit(m_dCentreY, D.height(), zh);
-    m_ImageRect = QRectF(D.x() + D.width() / 2.0 - m_dCentreX * zw, D.y() + D.height() / 2.0 - m_dCentreY * zh, zw,
-                         zh);
+    m_ImageRect =
+        QRectF(D.x() + D.width() / 2.0 - m_dCentreX * zw, D.y() + D.height() / 2.0 - m_dCentreY * zh, zw, zh);
     m_bValidView = true;
 }
 
@@ -391,7 +392,8 @@ float CStencilLabel::MaxZoom() const
 {
     const QRectF D = GetDrawRect();
     if (D.width() <= 0.0 || D.height() <= 0.0 || !ImageValid()) return 1.0f;
-    const double z = std::max(10.0 * m_pPainter->ImageWidth() / D.width(), 10.0 * m_pPainter->ImageHeight() / D.height());
+    const double z =
+        std::max(10.0 * m_pPainter->ImageWidth() / D.width(), 10.0 * m_pPainter->ImageHeight() / D.height());
     return float(std::max(1.0, z));
 }
 
@@ -443,7 +445,8 @@ QPointF CStencilLabel::WidgetToImage(const QPointF& point) const
 
 QPointF CStencilLabel::ImageToWidget(double x, double y) const
 {
-    return QPointF(float(m_ImageRect.x() + m_ImageRect.width() * x), float(m_ImageRect.y() + m_ImageRect.height() * y));
+    return QPointF(float(m_ImageRect.x() + m_ImageRect.width() * x),
+                   float(m_ImageRect.y() + m_ImageRect.height() * y));
 }
 
 void CStencilLabel::OnSetZoomCenter(QPointF centre)
@@ -486,7 +489,8 @@ void CStencilLabel::UpdateMouse(const QPointF& position)
 
 bool CStencilLabel::MouseOnImage() const
 {
-    return m_MouseImage.x() >= 0.0 && m_MouseImage.x() < 1.0 && m_MouseImage.y() >= 0.0 && m_MouseImage.y() < 1.0;
+    return m_MouseImage.x() >= 0.0 && m_MouseImage.x() < 1.0 && m_MouseImage.y() >= 0.0 &&
+           m_MouseImage.y() < 1.0;
 }
 
 QPointF CStencilLabel::HandleCentre(const SStencilHandle& handle) const
@@ -717,21 +721,22 @@ void CStencilLabel::DrawStencil(QPainter& painter, const SStencilSlot& slot, int
             }
         }
         DrawTwice(painter, colour, [&](QPainter& p) { p.drawLine(from, to); });
-        DrawTwice(painter, colour,
-                  [&](QPainter& p)
-                  {
-                      if (!editable)
-                      {
-                          cross(p, source);
-                          return;
-                      }
-                      const QRectF box(source.x() - radius, source.y() - radius, 2 * radius, 2 * radius);
-                      for (int start : {-11, 34, 79, 124, 169, 214, 259, 304})
-                          p.drawArc(box, start * 16, 22 * 16);
-                      if (!r.bFindBestMatch)
-                          for (const QPointF d : {QPointF(1, 1), QPointF(-1, 1), QPointF(1, -1), QPointF(-1, -1)})
-                              p.drawLine(source + d * radius, source + d * (radius / 2.0));
-                  });
+        DrawTwice(
+            painter, colour,
+            [&](QPainter& p)
+            {
+                if (!editable)
+                {
+                    cross(p, source);
+                    return;
+                }
+                const QRectF box(source.x() - radius, source.y() - radius, 2 * radius, 2 * radius);
+                for (int start : {-11, 34, 79, 124, 169, 214, 259, 304})
+                    p.drawArc(box, start * 16, 22 * 16);
+                if (!r.bFindBestMatch)
+                    for (const QPointF d : {QPointF(1, 1), QPointF(-1, 1), QPointF(1, -1), QPointF(-1, -1)})
+                        p.drawLine(source + d * radius, source + d * (radius / 2.0));
+            });
     }
     DrawTwice(painter, colour,
               [&](QPainter& p)
@@ -778,7 +783,8 @@ void CStencilLabel::paintEvent(QPaintEvent*)
 
 // ---- overview
 
-CStencilPainterRadarLabel::CStencilPainterRadarLabel(CStencilPainter* painter, CStencilLabel* view, QWidget* parent)
+CStencilPainterRadarLabel::CStencilPainterRadarLabel(CStencilPainter* painter, CStencilLabel* view,
+                                                     QWidget* parent)
     : GUI::CBaseLabel(parent), m_pPainter(painter), m_pView(view)
 {
     setMouseTracking(true);
@@ -849,8 +855,9 @@ void CStencilPainterRadarLabel::paintEvent(QPaintEvent*)
     const double y0 = std::max(0.0, D.y() - I.y()) / I.height();
     const double w = (D.width() - 2.0 * std::max(0.0, I.x() - D.x())) / I.width();
     const double h = (D.height() - 2.0 * std::max(0.0, I.y() - D.y())) / I.height();
-    const QRectF shown(m_ImageArea.x() + x0 * m_ImageArea.width(), m_ImageArea.y() + y0 * m_ImageArea.height(),
-                       w * m_ImageArea.width() - 1.0, h * m_ImageArea.height() - 1.0);
+    const QRectF shown(m_ImageArea.x() + x0 * m_ImageArea.width(),
+                       m_ImageArea.y() + y0 * m_ImageArea.height(), w * m_ImageArea.width() - 1.0,
+                       h * m_ImageArea.height() - 1.0);
     painter.setPen(QPen(Qt::white, 1.0));
     if (shown.width() < 5.0 || shown.height() < 5.0)
     {

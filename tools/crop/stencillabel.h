@@ -64,7 +64,8 @@ public:
     static constexpr float kEditablePixels = 6.0f;
 
     // The best-match search for stencil index of the arrays (the engine's by default); 0 found.
-    using Search = std::function<int(const SStencilArrays& arrays, int index, float* sourceX, float* sourceY)>;
+    using Search =
+        std::function<int(const SStencilArrays& arrays, int index, float* sourceX, float* sourceY)>;
 
     CStencilLabel(CStencilPainter* painter, QWidget* parent);
     ~CStencilLabel() override;
@@ -93,7 +94,10 @@ public:
     void ClearSelection();
     // The record of a used slot, for the window's slots; null otherwise.
     SStencil* Record(int index);
-    const SStencilSlot& Slot(int index) const { return m_Slots[std::size_t(std::clamp(index, 0, kSlots - 1))]; }
+    const SStencilSlot& Slot(int index) const
+    {
+        return m_Slots[std::size_t(std::clamp(index, 0, kSlots - 1))];
+    }
 
     // View.
     void Init();

@@ -47,7 +47,8 @@ QIcon Icon(const char* name)
     return QIcon::fromTheme(QLatin1String(name), QIcon());
 }
 
-template <typename Button> Button* MakeButton(QWidget* parent, const char* icon, int w, const QString& tip, bool checkable)
+template <typename Button>
+Button* MakeButton(QWidget* parent, const char* icon, int w, const QString& tip, bool checkable)
 {
     auto* b = new Button(parent);
     b->setIcon(Icon(icon));
@@ -69,8 +70,8 @@ void SetOpacity(QWidget* w, float opacity)
 CStencilPainter::CStencilPainter(QWidget* parent) : GUI::CDialog(parent)
 {
     qRegisterMetaType<CStencilPainter::EQualities>("CStencilPainter::EQualities");
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
     setWindowModality(Qt::WindowModal);
     setWindowTitle(tr("Stencil Painter"));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -127,10 +128,10 @@ void CStencilPainter::BuildWindow()
     g->addLayout(variationRow);
     g->addSpacing(4);
     auto* toggles = new QHBoxLayout();
-    m_pActiveButton =
-        MakeButton<QPushButton>(general, "StencilActive", 76, tr("tooltip Stencil Window Stencil Active"), true);
-    m_pSourcesButton =
-        MakeButton<QPushButton>(general, "StencilShowSources", 76, tr("tooltip Stencil Window Show Sources"), true);
+    m_pActiveButton = MakeButton<QPushButton>(general, "StencilActive", 76,
+                                              tr("tooltip Stencil Window Stencil Active"), true);
+    m_pSourcesButton = MakeButton<QPushButton>(general, "StencilShowSources", 76,
+                                               tr("tooltip Stencil Window Show Sources"), true);
     toggles->addWidget(m_pActiveButton);
     toggles->addWidget(m_pSourcesButton);
     toggles->addStretch();
@@ -147,8 +148,9 @@ void CStencilPainter::BuildWindow()
     quality->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
     quality->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     quality->setMaxVisibleItems(5);
-    const QString names[] = {tr("StencilQualityFast"), tr("StencilQualityGood"), tr("StencilQualityExcellent"),
-                             tr("StencilQualityWiderange"), tr("StencilQualityUltrawiderange")};
+    const QString names[] = {tr("StencilQualityFast"), tr("StencilQualityGood"),
+                             tr("StencilQualityExcellent"), tr("StencilQualityWiderange"),
+                             tr("StencilQualityUltrawiderange")};
     for (int i = 0; i < 5; ++i)
         quality->addItem(names[i], QVariant::fromValue(EQualities(i)));
     m_pQualityList = quality;
@@ -162,7 +164,7 @@ void CStencilPainter::BuildWindow()
     auto* c = new QVBoxLayout(m_pCountGroup);
     auto* newRow = new QHBoxLayout();
     m_pNewButton = MakeButton<GUI::COpacityPushButton>(m_pCountGroup, "StencilNew", 34,
-                                                        tr("tooltip Stencil Window New Stencil"), true);
+                                                       tr("tooltip Stencil Window New Stencil"), true);
     m_pNewSizeSlider = new GUI::CSlider(m_pCountGroup, tr("Größe"), tr("-"), tr("+"));
     m_pNewSizeSlider->SetTracking(true);
     m_pNewSizeSlider->SetGrooveGradient(QLatin1String(kGroove));
@@ -174,9 +176,9 @@ void CStencilPainter::BuildWindow()
     c->addLayout(newRow);
     auto* allRow = new QHBoxLayout();
     m_pRecalcAllButton = MakeButton<GUI::COpacityPushButton>(m_pCountGroup, "StencilRecalcAll", 76,
-                                                              tr("tooltip Stencil Window Recalc All"), false);
+                                                             tr("tooltip Stencil Window Recalc All"), false);
     m_pDeleteAllButton = MakeButton<GUI::COpacityPushButton>(m_pCountGroup, "StencilDeleteAll", 76,
-                                                              tr("tooltip Stencil Window Delete All"), false);
+                                                             tr("tooltip Stencil Window Delete All"), false);
     allRow->addWidget(m_pRecalcAllButton);
     allRow->addWidget(m_pDeleteAllButton);
     allRow->addStretch();
@@ -197,9 +199,9 @@ void CStencilPainter::BuildWindow()
     s->addWidget(m_pSizeSlider);
     auto* selectedRow = new QHBoxLayout();
     m_pBestMatchButton = MakeButton<GUI::COpacityPushButton>(m_pSelectedGroup, "StencilBestMatch", 76,
-                                                              tr("tooltip Stencil Window Best Match"), false);
+                                                             tr("tooltip Stencil Window Best Match"), false);
     m_pDeleteButton = MakeButton<GUI::COpacityPushButton>(m_pSelectedGroup, "StencilDelete", 76,
-                                                           tr("tooltip Stencil Window Delete"), false);
+                                                          tr("tooltip Stencil Window Delete"), false);
     selectedRow->addWidget(m_pBestMatchButton);
     selectedRow->addWidget(m_pDeleteButton);
     selectedRow->addStretch();
@@ -216,11 +218,13 @@ void CStencilPainter::BuildWindow()
     b->addWidget(m_pFinishButton);
     column->addWidget(bottom);
 
-    connect(m_pOverview, &CStencilPainterRadarLabel::SigSetZoomCenter, m_pLabel, &CStencilLabel::OnSetZoomCenter);
+    connect(m_pOverview, &CStencilPainterRadarLabel::SigSetZoomCenter, m_pLabel,
+            &CStencilLabel::OnSetZoomCenter);
     connect(m_pOverview, &CStencilPainterRadarLabel::SigWheel, m_pLabel, &CStencilLabel::OnWheel);
     connect(m_pZoomSlider, &GUI::CSlider::SigValueChanged, this, &CStencilPainter::OnZoomUpdated);
     connect(m_pVariationButton, &QPushButton::toggled, this, &CStencilPainter::OnEnableVariation);
-    connect(m_pVariationSlider, &HDRSlider::valueUpdated, this, &CStencilPainter::OnVariationIntensityUpdated);
+    connect(m_pVariationSlider, &HDRSlider::valueUpdated, this,
+            &CStencilPainter::OnVariationIntensityUpdated);
     connect(m_pActiveButton, &QPushButton::toggled, this, &CStencilPainter::OnEnableStencils);
     connect(m_pSourcesButton, &QPushButton::toggled, this, &CStencilPainter::OnShowSources);
     connect(quality, &QComboBox::currentIndexChanged, this, &CStencilPainter::OnQualitySelected);
@@ -247,8 +251,9 @@ float CStencilPainter::RadiusFromPosition(float position)
 
 float CStencilPainter::PositionFromRadius(float radius)
 {
-    const float r = std::isfinite(radius) ? std::clamp(radius, CStencilLabel::kMinRadius, CStencilLabel::kMaxRadius)
-                                          : kDefaultRadius;
+    const float r = std::isfinite(radius)
+                        ? std::clamp(radius, CStencilLabel::kMinRadius, CStencilLabel::kMaxRadius)
+                        : kDefaultRadius;
     return std::clamp((r - 0.009f) / 0.041f, 0.0f, 1.0f);
 }
 
@@ -333,7 +338,8 @@ bool CStencilPainter::Show(const std::uint16_t* image, int width, int height)
 
 const QPixmap* CStencilPainter::CreatePixmap(int index)
 {
-    if (index < 0 || index > 1 || !m_bPixmapsReady || !m_pImage || m_iWidth <= 0 || m_iHeight <= 0) return nullptr;
+    if (index < 0 || index > 1 || !m_bPixmapsReady || !m_pImage || m_iWidth <= 0 || m_iHeight <= 0)
+        return nullptr;
     const std::size_t samples = std::size_t(m_iWidth) * std::size_t(m_iHeight) * 3;
     for (int i = 0; i < 2; ++i)
     {
@@ -346,14 +352,15 @@ const QPixmap* CStencilPainter::CreatePixmap(int index)
             {
                 // The source stays the unchanged image: a stencil never copies a corrected pixel here.
                 const SStencilArrays& a = m_pLabel->FillStencilArrays();
-                MP_ApplyStencils(a.count, a.targetX, a.targetY, a.radius, a.sourceX, a.sourceY, m_iWidth, m_iHeight,
-                                 m_WorkBuffer.data(), m_pImage);
+                MP_ApplyStencils(a.count, a.targetX, a.targetY, a.radius, a.sourceX, a.sourceY, m_iWidth,
+                                 m_iHeight, m_WorkBuffer.data(), m_pImage);
             }
             if (m_bVariationView)
                 MP_StencilVariationView(m_fVariationIntensity, m_iWidth, m_iHeight, m_WorkBuffer.data(),
                                         m_WorkBuffer.data());
         }
-        MP_MT_RGB48ToARGB32(m_iWidth, m_iHeight, m_WorkBuffer.data(), reinterpret_cast<std::uint32_t*>(m_Display.bits()));
+        MP_MT_RGB48ToARGB32(m_iWidth, m_iHeight, m_WorkBuffer.data(),
+                            reinterpret_cast<std::uint32_t*>(m_Display.bits()));
         m_Pixmaps[i] = QPixmap::fromImage(m_Display);
     }
     m_bRecreateView = false;
@@ -378,9 +385,9 @@ void CStencilPainter::UpdateControls()
     const int count = GetStencilCount();
     const int selected = m_pLabel->GetSelectedIndex();
     const float opacity = editable ? 1.0f : 0.25f;
-    for (QWidget* w : std::initializer_list<QWidget*>{m_pCountGroup, m_pParameterGroup, m_pSelectedGroup, m_pNewButton,
-                                                      m_pBestMatchButton, m_pDeleteButton, m_pRecalcAllButton,
-                                                      m_pDeleteAllButton, m_pNewSizeSlider, m_pSizeSlider})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             m_pCountGroup, m_pParameterGroup, m_pSelectedGroup, m_pNewButton, m_pBestMatchButton,
+             m_pDeleteButton, m_pRecalcAllButton, m_pDeleteAllButton, m_pNewSizeSlider, m_pSizeSlider})
         SetOpacity(w, opacity);
 
     bool newEnabled = false, newSizeEnabled = false, sizeEnabled = false, deleteEnabled = false,
@@ -530,8 +537,8 @@ void CStencilPainter::OnRecalcAll()
 
 void CStencilPainter::OnDeleteAll()
 {
-    if (!GUI::SecurityQuery(this, tr("Alle Korrekturen löschen"), tr("Sollen alle Korrekturen wirklich gelöscht werden?"),
-                            tr("Ja"), tr("Nein")))
+    if (!GUI::SecurityQuery(this, tr("Alle Korrekturen löschen"),
+                            tr("Sollen alle Korrekturen wirklich gelöscht werden?"), tr("Ja"), tr("Nein")))
         return;
     m_pLabel->ResetAllSlots();
     m_bRecreateView = true;
@@ -623,8 +630,9 @@ void CStencilPainter::OnToggleBestMatch()
 void CStencilPainter::OnDeleteSelected()
 {
     if (m_pLabel->GetSelectedIndex() < 0) return;
-    if (!GUI::SecurityQuery(this, tr("Korrektur löschen"), tr("Soll die ausgewählte Korrektur wirklich gelöscht werden?"),
-                            tr("Ja"), tr("Nein")))
+    if (!GUI::SecurityQuery(this, tr("Korrektur löschen"),
+                            tr("Soll die ausgewählte Korrektur wirklich gelöscht werden?"), tr("Ja"),
+                            tr("Nein")))
         return;
     m_pLabel->DeleteSelected();
     Refresh();
@@ -638,7 +646,7 @@ void CStencilPainter::OnSelectOther(int direction)
 
 void CStencilPainter::OnMoveStencil(int index)
 {
-    static const int kMoves[12][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1},  {-5, 0},  {5, 0},
+    static const int kMoves[12][2] = {{-1, 0}, {1, 0}, {0, -1},  {0, 1},  {-5, 0},  {5, 0},
                                       {0, -5}, {0, 5}, {-10, 0}, {10, 0}, {0, -10}, {0, 10}};
     if (index < 0 || index >= 12) return;
     const int s = m_pLabel->GetSelectedIndex();
