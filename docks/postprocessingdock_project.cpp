@@ -149,7 +149,7 @@ void HDRPostProcessingDockWidget::SaveProject(QSettings* settings, const QString
         s.setValue(group + QStringLiteral("opacity"), QVariant(stencil.fOpacity));
         s.setValue(group + QStringLiteral("dstx"), stencil.dDstX);
         s.setValue(group + QStringLiteral("dsty"), stencil.dDstY);
-        s.setValue(group + QStringLiteral("findbestmatch"), stencil.iFindBestMatch != 0);
+        s.setValue(group + QStringLiteral("findbestmatch"), stencil.bFindBestMatch);
     }
     SaveChecked(s, "StencilActive", m_pStencilActiveButton);
     SaveChecked(s, "SelectivePainterActive", m_pSelectivePainterActiveButton);
@@ -327,8 +327,8 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings* settings, const QString
                 const QString key = group + QLatin1String(name);
                 if (!s.contains(key)) return;
                 using Field = std::decay_t<decltype(field)>;
-                if constexpr (std::is_same_v<Field, int>)
-                    field = s.value(key).toBool() ? 1 : 0;
+                if constexpr (std::is_same_v<Field, bool>)
+                    field = s.value(key).toBool();
                 else
                     field = Field(s.value(key).toFloat());
             };
@@ -336,7 +336,7 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings* settings, const QString
             read("srcy", stencil.dSrcY);
             read("radius", stencil.fRadius);
             read("opacity", stencil.fOpacity);
-            read("findbestmatch", stencil.iFindBestMatch);
+            read("findbestmatch", stencil.bFindBestMatch);
             read("dstx", stencil.dDstX);
             read("dsty", stencil.dDstY);
             stencils->SetStencil(i, stencil);

@@ -206,6 +206,10 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, const QString& startArgument, cons
     LogStep(start, "createRAWDevelopmentWindow");
 
     start = MP_GetTimerCount();
+    createStencilPainter();
+    LogStep(start, "createStencilPainter");
+
+    start = MP_GetTimerCount();
     createShortCuts();
     LogStep(start, "createShortCuts");
     if (m_pPostProcessingDockWidget && magnifierLockShortcut)

@@ -24,6 +24,7 @@ class CExposure;
 class CExposureSeries;
 class CPostProcessing;
 class CSRCompareWindow;
+class CStencilPainter;
 class CSequencePlayer;
 struct FIBITMAP;
 struct SCropData;
@@ -297,6 +298,8 @@ public:
     HDRImagePreview* imagePreview() const { return m_pImagePreview; }
     CCompareDockWidget* compareDock() const { return m_pCompareDock; }
     CSRCompareWindow* srCompareWindow() const { return m_pSRCompareWindow; }
+    // The stencil painter: the program's stencil store, applied by every look.
+    CStencilPainter* stencilPainter() const { return m_pStencilPainter; }
     // Redraws the compare dock when it is shown, while a dock of the HDR operator or the look is
     // shown; after every shown result and for the series.
     void refreshCompareDock();
@@ -847,6 +850,7 @@ private:
     // The shortcut list, about and statistics windows (mainwindow_infowindows.cpp).
     void createInfoWindows();
     void createRawformatWindow();
+    void createStencilPainter();
     void LoadAllLinkIniInformation();
     void createFileDialogFilters();
     void createStartScreen();
@@ -961,6 +965,7 @@ private:
     HDRImagePreview* m_pImagePreview = nullptr;
     CCompareDockWidget* m_pCompareDock = nullptr;
     CSRCompareWindow* m_pSRCompareWindow = nullptr;
+    CStencilPainter* m_pStencilPainter = nullptr;
     std::unique_ptr<HDRStatistic> m_pHDRStatistic;
     HDROptionsWindow* m_pOptionsWindow = nullptr;
     HDRRAWDevelopmentWindow* m_pRAWDevelopmentWindow = nullptr;

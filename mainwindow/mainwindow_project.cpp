@@ -23,6 +23,7 @@
 #include "mainwindow/hdrtimelinedock.h"
 #include "services/iproject.h"
 #include "services/progress.h"
+#include "tools/crop/stencilpainter.h"
 #include "tools/options_window.h"
 #include "tools/progress_thread.h"
 #include "tools/sequenceplayer.h"
@@ -617,6 +618,7 @@ bool HDRMainWindow::resetProject()
     if (m_pExifDock) m_pExifDock->resetSections();
     if (m_pPanoramaView) m_pPanoramaView->resetClicked();
     if (m_pSequencePlayer) m_pSequencePlayer->Reset();
+    if (m_pStencilPainter) m_pStencilPainter->Reset();
     if (m_pCompareDock) m_pCompareDock->Reset();
     clearTimelineEntries();
     log.step("Reset SubWindows");

@@ -5,6 +5,7 @@
 #include "docks/hdrpostprocessingdock.h"
 #include "mainwindow/hdrhistoryview.h"
 
+#include "tools/crop/stencilpainter.h"
 #include "tools/shortcutmanager.h"
 #include "tools/shortcutwindow.h"
 #include "tools/srcomparewindow.h"
@@ -78,6 +79,7 @@ void HDRMainWindow::createShortCuts()
                 &HDRPostProcessingDockWidget::OnRadarLock);
 
     if (m_pSRCompareWindow) m_pSRCompareWindow->CreateShortcuts(manager);
+    if (m_pStencilPainter) m_pStencilPainter->SetUpShortcuts(manager);
     if (m_pHistoryView) m_pHistoryView->createShortcuts(&manager);
     if (m_pAlgorithmBrowser)
         m_pAlgorithmBrowser->createShortcuts([&manager, this](const QString& group, const QString& key) {

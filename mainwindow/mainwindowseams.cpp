@@ -17,6 +17,8 @@
 #include "docks/presetsdockhost.h"
 #include "document/exposureseries.h"
 #include "document/seriesmainwindow.h"
+#include "engine/core/dispatcher.h"
+#include "engine/stencil/stencil.h"
 #include "gui/guiservices.h"
 #include "gui/modalseam.h"
 #include "gui/styletokens.h"
@@ -25,11 +27,13 @@
 #include "looks/lookhost.h"
 #include "tools/options_window.h"
 #include "services/programsettings.h"
+#include "tools/crop/stencilpainter.h"
 #include "tools/progress_thread.h"
 #include "tools/rawmodule/rawdevelopmentwindow.h"
 #include "tools/srcomparewindow.h"
 
 #include <QAction>
+#include <QMutexLocker>
 
 namespace
 {
@@ -428,6 +432,39 @@ public:
     void exitProgram() override { m_window.exit(); }
     int chooseGradientPreset() override { return m_window.chooseGradientPreset(); }
 
+    // The stencil painter.
+    int showStencilPainter(const std::uint16_t* pixels, int width, int height) override
+    {
+        CStencilPainter* painter = m_window.stencilPainter();
+        return painter && painter->Show(pixels, width, height) ? 1 : 0;
+    }
+    void resetStencilPainter() override
+    {
+        if (CStencilPainter* painter = m_window.stencilPainter()) painter->Reset();
+    }
+
+private:
+    HDRMainWindow& m_window;
+};
+
+// The painting tools a look run applies. The stencil painter's stamps go to the engine under its
+// lock; the selective painter stays neutral until that window exists.
+class PainterTools : public ILookPainters
+{
+public:
+    explicit PainterTools(HDRMainWindow& window) : m_window(window) {}
+    int applyStencils(int width, int height, const std::uint16_t* source, std::uint16_t* destination) override
+    {
+        CStencilPainter* painter = m_window.stencilPainter();
+        if (!painter || !source || !destination || width < 1 || height < 1) return 0;
+        QMutexLocker lock(&MP_EngineMutex());
+        const SStencilArrays& a = painter->FillStencilArrays();
+        // Positions are relative, so the same stencils fit the preview and the full-size image.
+        MP_ApplyStencils(a.count, a.targetX, a.targetY, a.radius, a.sourceX, a.sourceY, width, height, destination,
+                         source);
+        return 0;
+    }
+
 private:
     HDRMainWindow& m_window;
 };
@@ -535,7 +572,7 @@ struct MainWindowSeams::Adapters
     explicit Adapters(HDRMainWindow& window)
         : series(window), look(window), widgets(window), progress(window), options(window), preview(window),
           compare(window), addons(window), stage(window), curves(window), postProcessing(window),
-          presets(window), rawDevelopment(window)
+          presets(window), rawDevelopment(window), lookPainters(window)
     {
     }
     SeriesWindow series;
@@ -552,6 +589,7 @@ struct MainWindowSeams::Adapters
     PostProcessingHost postProcessing;
     PresetsHost presets;
     RawDevelopmentHost rawDevelopment;
+    PainterTools lookPainters;
 };
 
 MainWindowSeams::MainWindowSeams(HDRMainWindow& window) : m_pAdapters(std::make_unique<Adapters>(window))
@@ -574,6 +612,7 @@ MainWindowSeams::MainWindowSeams(HDRMainWindow& window) : m_pAdapters(std::make_
 MainWindowSeams::~MainWindowSeams()
 {
     SetRawDevelopmentWindowHost(nullptr);
+    SetLookPainters(nullptr);
     SetPresetsDockHost(nullptr);
     SetPostProcessingDockHost(nullptr);
     SetCurveFileDialogs(nullptr);
@@ -603,4 +642,9 @@ void MainWindowSeams::installImagePreviewHost()
 void MainWindowSeams::installCompareDockHost()
 {
     SetCompareDockHost(&m_pAdapters->compare);
+}
+
+void MainWindowSeams::installLookPainters()
+{
+    SetLookPainters(&m_pAdapters->lookPainters);
 }

@@ -21,6 +21,8 @@ public:
     void installImagePreviewHost();
     // The window as the compare dock's source of pictures; once the dock exists.
     void installCompareDockHost();
+    // The window's painting tools as the look run's painters; once the stencil painter exists.
+    void installLookPainters();
 
 private:
     struct Adapters;

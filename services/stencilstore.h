@@ -3,11 +3,12 @@
 // The stencil painter's store of stencils, as the project files reach it. The stencil tool installs
 // itself when it exists; until then there is no store and projects keep no stencils.
 
-// One stencil of the clone tool; positions are relative to the image.
+// One stencil of the clone tool; positions are relative to the image, the radius to its shorter side
+// (kept within 0.009..0.05). The opacity is carried and saved but not applied.
 struct SStencil
 {
-    int iFindBestMatch = 1;
-    float fRadius = 0.1f;
+    bool bFindBestMatch = true;
+    float fRadius = 0.025f;
     float fOpacity = 1.0f;
     double dDstX = 0.5;
     double dDstY = 0.5;

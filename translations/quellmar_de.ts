@@ -7467,6 +7467,85 @@
     </message>
 </context>
 <context>
+    <name>CStencilPainter</name>
+    <message>
+        <source>tooltip Stencil Window Zoom</source>
+        <translation>Vergrößerung der Bildansicht; ein Doppelklick kehrt zur Anfangsvergrößerung zurück.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Show Variation</source>
+        <translation>Zeigt die Variationsansicht, in der Staub und Kratzer hervortreten.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Variation Intensity</source>
+        <translation>Stärke der Variationsansicht.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Stencil Active</source>
+        <translation>Zeigt die Vorschau mit oder ohne Korrekturen.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Show Sources</source>
+        <translation>Zeigt die Quellen aller Korrekturen, nicht nur der gewählten.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Qualities</source>
+        <translation>Wie gründlich die Suche nach der besten Quelle vergleicht; gilt ab der nächsten Suche.</translation>
+    </message>
+    <message>
+        <source>StencilQualityFast</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>StencilQualityGood</source>
+        <translation>Gut</translation>
+    </message>
+    <message>
+        <source>StencilQualityExcellent</source>
+        <translation>Exzellent</translation>
+    </message>
+    <message>
+        <source>StencilQualityWiderange</source>
+        <translation>Weiter Bereich</translation>
+    </message>
+    <message>
+        <source>StencilQualityUltrawiderange</source>
+        <translation>Sehr weiter Bereich</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window New Stencil</source>
+        <translation>Der nächste Klick ins Bild setzt eine neue Korrektur.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window New Stencil Size</source>
+        <translation>Größe neuer Korrekturen.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Recalc All</source>
+        <translation>Sucht für alle automatischen Korrekturen die beste Quelle neu.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Delete All</source>
+        <translation>Löscht alle Korrekturen.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Stencil Size</source>
+        <translation>Größe der gewählten Korrektur.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Best Match</source>
+        <translation>Lässt die Quelle der gewählten Korrektur wieder automatisch suchen.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Delete</source>
+        <translation>Löscht die gewählte Korrektur.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Finish</source>
+        <translation>Schließt das Fenster; die Korrekturen bleiben erhalten.</translation>
+    </message>
+</context>
+<context>
     <name>HDRRawformatWindow</name>
     <message>
         <source>Rawformat Window Title</source>

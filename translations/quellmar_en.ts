@@ -2490,6 +2490,10 @@
         <source>Texturdatenbank einladen</source>
         <translation>Loading texture database</translation>
     </message>
+    <message>
+        <source>Neuberechnung</source>
+        <translation>Recalculation</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>
@@ -14947,6 +14951,149 @@
     <message>
         <source>tooltip Sequence Player Window Close</source>
         <translation>Closes the sequence player.</translation>
+    </message>
+</context>
+<context>
+    <name>CStencilPainter</name>
+    <message>
+        <source>Stencil Painter</source>
+        <translation>Stencil Painter</translation>
+    </message>
+    <message>
+        <source>Allgemeine Elemente</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Zoom</source>
+        <translation>Magnification of the image view; a double click returns to the initial magnification.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Show Variation</source>
+        <translation>Shows the variation view, in which dust and scratches stand out.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Variation Intensity</source>
+        <translation>Strength of the variation view.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Stencil Active</source>
+        <translation>Shows the preview with or without the corrections.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Show Sources</source>
+        <translation>Shows the sources of all corrections, not only the selected one.</translation>
+    </message>
+    <message>
+        <source>Stencil Parameter</source>
+        <translation>Stencil parameters</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Qualities</source>
+        <translation>How thoroughly the search for the best source compares; applies from the next search on.</translation>
+    </message>
+    <message>
+        <source>StencilQualityFast</source>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <source>StencilQualityGood</source>
+        <translation>Good</translation>
+    </message>
+    <message>
+        <source>StencilQualityExcellent</source>
+        <translation>Excellent</translation>
+    </message>
+    <message>
+        <source>StencilQualityWiderange</source>
+        <translation>Wide range</translation>
+    </message>
+    <message>
+        <source>StencilQualityUltrawiderange</source>
+        <translation>Ultra wide range</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window New Stencil</source>
+        <translation>The next click on the image places a new correction.</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window New Stencil Size</source>
+        <translation>Size of new corrections.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Recalc All</source>
+        <translation>Searches the best source again for every automatic correction.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Delete All</source>
+        <translation>Deletes all corrections.</translation>
+    </message>
+    <message>
+        <source>Selektierter Bereich</source>
+        <translation>Selected area</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Stencil Size</source>
+        <translation>Size of the selected correction.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Best Match</source>
+        <translation>Lets the source of the selected correction be searched automatically again.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Delete</source>
+        <translation>Deletes the selected correction.</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Finish</source>
+        <translation>Closes the window; the corrections are kept.</translation>
+    </message>
+    <message>
+        <source>Korrektureinheiten</source>
+        <translation>Corrections</translation>
+    </message>
+    <message>
+        <source>Alle Korrekturen löschen</source>
+        <translation>Delete all corrections</translation>
+    </message>
+    <message>
+        <source>Sollen alle Korrekturen wirklich gelöscht werden?</source>
+        <translation>Really delete all corrections?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Korrektur löschen</source>
+        <translation>Delete correction</translation>
+    </message>
+    <message>
+        <source>Soll die ausgewählte Korrektur wirklich gelöscht werden?</source>
+        <translation>Really delete the selected correction?</translation>
     </message>
 </context>
 <context>

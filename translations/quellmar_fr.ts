@@ -2490,6 +2490,10 @@
         <source>Texturdatenbank einladen</source>
         <translation>Chargement de la base de textures</translation>
     </message>
+    <message>
+        <source>Neuberechnung</source>
+        <translation>Nouveau calcul</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>
@@ -14947,6 +14951,149 @@
     <message>
         <source>tooltip Sequence Player Window Close</source>
         <translation>Ferme le lecteur de séquence.</translation>
+    </message>
+</context>
+<context>
+    <name>CStencilPainter</name>
+    <message>
+        <source>Stencil Painter</source>
+        <translation>Tampon de correction</translation>
+    </message>
+    <message>
+        <source>Allgemeine Elemente</source>
+        <translation>Éléments généraux</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Zoom</source>
+        <translation>Agrandissement de la vue de l&apos;image ; un double-clic revient à l&apos;agrandissement initial.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Show Variation</source>
+        <translation>Affiche la vue des variations, où poussières et rayures ressortent.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Variation Intensity</source>
+        <translation>Intensité de la vue des variations.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Stencil Active</source>
+        <translation>Affiche l’aperçu avec ou sans les corrections.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Show Sources</source>
+        <translation>Affiche les sources de toutes les corrections, pas seulement celle sélectionnée.</translation>
+    </message>
+    <message>
+        <source>Stencil Parameter</source>
+        <translation>Paramètres du tampon</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Qualities</source>
+        <translation>Minutie de la recherche de la meilleure source ; vaut à partir de la prochaine recherche.</translation>
+    </message>
+    <message>
+        <source>StencilQualityFast</source>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>StencilQualityGood</source>
+        <translation>Bonne</translation>
+    </message>
+    <message>
+        <source>StencilQualityExcellent</source>
+        <translation>Excellente</translation>
+    </message>
+    <message>
+        <source>StencilQualityWiderange</source>
+        <translation>Large zone</translation>
+    </message>
+    <message>
+        <source>StencilQualityUltrawiderange</source>
+        <translation>Très large zone</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window New Stencil</source>
+        <translation>Le prochain clic dans l’image place une nouvelle correction.</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window New Stencil Size</source>
+        <translation>Taille des nouvelles corrections.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Recalc All</source>
+        <translation>Recherche à nouveau la meilleure source de chaque correction automatique.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Delete All</source>
+        <translation>Supprime toutes les corrections.</translation>
+    </message>
+    <message>
+        <source>Selektierter Bereich</source>
+        <translation>Zone sélectionnée</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Stencil Size</source>
+        <translation>Taille de la correction sélectionnée.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Best Match</source>
+        <translation>Fait à nouveau rechercher automatiquement la source de la correction sélectionnée.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Delete</source>
+        <translation>Supprime la correction sélectionnée.</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Terminer</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Finish</source>
+        <translation>Ferme la fenêtre ; les corrections sont conservées.</translation>
+    </message>
+    <message>
+        <source>Korrektureinheiten</source>
+        <translation>Corrections</translation>
+    </message>
+    <message>
+        <source>Alle Korrekturen löschen</source>
+        <translation>Supprimer toutes les corrections</translation>
+    </message>
+    <message>
+        <source>Sollen alle Korrekturen wirklich gelöscht werden?</source>
+        <translation>Supprimer vraiment toutes les corrections ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Korrektur löschen</source>
+        <translation>Supprimer la correction</translation>
+    </message>
+    <message>
+        <source>Soll die ausgewählte Korrektur wirklich gelöscht werden?</source>
+        <translation>Supprimer vraiment la correction sélectionnée ?</translation>
     </message>
 </context>
 <context>

@@ -1,8 +1,13 @@
 #include "engine/stencil/stencil.h"
 
+#include "engine/colour/bwpoint.h"
 #include "engine/core/defs.h"
+#include "engine/core/dispatcher.h"
+#include "engine/core/params.h"
 #include "engine/core/math.h"
 #include "engine/core/settings.h"
+#include "engine/image/boxblur.h"
+#include "engine/image/measure.h"
 #include "engine/image/resample.h"
 
 #include <algorithm>
@@ -14,6 +19,8 @@
 #include <memory>
 #include <new>
 #include <vector>
+
+#include <QMutexLocker>
 
 namespace
 {
@@ -361,4 +368,142 @@ void MP_ApplyStencils(int count, const float* targetX, const float* targetY, con
         if (unit(targetX[k]) && unit(targetY[k]) && unit(sourceX[k]) && unit(sourceY[k]))
             MP_StencilCopyCircle(targetX[k], targetY[k], radius[k], sourceX[k], sourceY[k], width, height,
                                  destination, source);
+}
+
+namespace
+{
+// What the variation view hands its tasks; one view runs at a time (the engine lock).
+struct VariationBlock
+{
+    int width = 0;
+    int height = 0;
+    const std::uint16_t* source = nullptr;
+    std::uint16_t* destination = nullptr;
+    std::uint16_t* grey = nullptr;
+    float exponent = 1.0f;
+    int blend = 256;
+    float* curve = nullptr;
+};
+
+// Splits [0, range) into one task per worker thread and waits for all of them.
+void RunSplit(MP_TaskFunc func, VariationBlock& block, int range)
+{
+    const int tasks = std::clamp(MP_UI_GetThreadCount(), 1, std::max(1, range));
+    int start = 0;
+    for (int k = 0; k < tasks; ++k)
+    {
+        const int end = std::min(range, static_cast<int>(static_cast<long long>(k + 1) * range / tasks));
+        if (end > start)
+        {
+            TaskFuncParams tfp;
+            tfp.y_start = start;
+            tfp.y_end = end;
+            tfp.task_data = &block;
+            MP_StartTask(func, tfp);
+        }
+        start = std::max(start, end);
+    }
+    MP_WaitForAllTasks();
+}
+} // namespace
+
+void MP_StencilGreyTask(TaskFuncParams tfp)
+{
+    const auto& b = *static_cast<const VariationBlock*>(tfp.task_data);
+    for (int y = tfp.y_start; y < tfp.y_end; ++y)
+    {
+        const std::uint16_t* s = b.source + std::size_t(y) * std::size_t(b.width) * 3;
+        std::uint16_t* g = b.grey + std::size_t(y) * std::size_t(b.width);
+        for (int x = 0; x < b.width; ++x, s += 3)
+            g[x] = static_cast<std::uint16_t>((int(s[0]) + 2 * int(s[1]) + int(s[2])) >> 3);
+    }
+}
+
+void MP_StencilCurveTask(TaskFuncParams tfp)
+{
+    const auto& b = *static_cast<const VariationBlock*>(tfp.task_data);
+    for (int k = tfp.y_start; k < tfp.y_end; ++k)
+        b.curve[k] = 65535.0f * std::pow(static_cast<float>(k) / 65535.0f, b.exponent);
+}
+
+void MP_StencilVariationTask(TaskFuncParams tfp)
+{
+    const auto& b = *static_cast<const VariationBlock*>(tfp.task_data);
+    const float norm = 8.0f * 32767.0f * 32767.0f;
+    for (int y = tfp.y_start; y < tfp.y_end; ++y)
+    {
+        // Neighbours outside the image are taken from the nearest row or column inside.
+        const std::uint16_t* rows[3] = {b.grey + std::size_t(std::max(0, y - 1)) * b.width,
+                                        b.grey + std::size_t(y) * b.width,
+                                        b.grey + std::size_t(std::min(b.height - 1, y + 1)) * b.width};
+        std::uint16_t* d = b.destination + std::size_t(y) * std::size_t(b.width) * 3;
+        for (int x = 0; x < b.width; ++x, d += 3)
+        {
+            const int cols[3] = {std::max(0, x - 1), x, std::min(b.width - 1, x + 1)};
+            const float centre = static_cast<float>(rows[1][x]);
+            float v = 0.0f;
+            for (int i = 0; i < 3; ++i)
+                for (int j = 0; j < 3; ++j)
+                {
+                    if (i == 1 && j == 1) continue;
+                    const float diff = centre - static_cast<float>(rows[i][cols[j]]);
+                    v += diff * diff;
+                }
+            const float m = std::sqrt(v / norm);
+            const int k = std::clamp(static_cast<int>(65535.0f * m), 0, 65535);
+            const int t = static_cast<int>(b.curve[k]);
+            for (int c = 0; c < 3; ++c)
+                d[c] = static_cast<std::uint16_t>((int(d[c]) * (256 - b.blend) + t * b.blend) >> 8);
+        }
+    }
+}
+
+MP_StencilVariationShape MP_GetStencilVariationShape(float intensity)
+{
+    const float f = std::isfinite(intensity) ? std::clamp(intensity, 0.0f, 1.0f) : 0.5f;
+    return {2.0f * (0.8f - 0.5f * f), static_cast<int>(256.0 * (0.96 + 0.04 * static_cast<double>(f)))};
+}
+
+int MP_StencilVariationView(float intensity, int width, int height, const std::uint16_t* source,
+                            std::uint16_t* destination)
+{
+    if (!source || !destination) return MP_ZEROPOINTER;
+    if (width < 1 || height < 1) return 0;
+    QMutexLocker lock(&MP_EngineMutex());
+    const std::size_t pixels = std::size_t(width) * std::size_t(height);
+    std::unique_ptr<std::uint16_t[]> grey(new (std::nothrow) std::uint16_t[pixels]);
+    std::unique_ptr<float[]> curve(new (std::nothrow) float[65536]);
+    if (!grey || !curve) return MP_OUTOFMEMORY;
+
+    VariationBlock block;
+    block.width = width;
+    block.height = height;
+    block.source = source;
+    block.destination = destination;
+    block.grey = grey.get();
+    block.curve = curve.get();
+    const MP_StencilVariationShape shape = MP_GetStencilVariationShape(intensity);
+    block.exponent = shape.exponent;
+    block.blend = shape.blend;
+
+    RunSplit(MP_StencilGreyTask, block, height);
+    MP_MT_BlurUnsignedShortBufferKernelSize(6, 2, width, height, grey.get(), grey.get(), 0, 2);
+    RunSplit(MP_StencilCurveTask, block, 65536);
+    RunSplit(MP_StencilVariationTask, block, height);
+    grey.reset();
+
+    // Stretch the result between its own darkest and brightest pixel.
+    Params params{};
+    params.loopstep = MP_UI_GetLoopstep();
+    MP_UI_GetLuminanceWeights(&params.lumr, &params.lumg, &params.lumb);
+    params.kernel_exponent = MP_UI_GetKernelExponent();
+    params.previewscalingfactor = 1.0f;
+    params.lummin = 0.1f;
+    params.lummax = 0.9f;
+    MP_GetLuminanceRange(static_cast<float>(width), static_cast<float>(height), destination, &params.lummin,
+                         &params.lummax);
+    params.p[0][0] = 0.0f;
+    params.p[0][1] = 100.0f;
+    MP_calcPixelautomaticbwpoint(width, height, destination, destination, 6, 6, &params);
+    return 0;
 }

@@ -35,3 +35,25 @@ void MP_ApplyStencils(int count, const float* targetX, const float* targetY, con
 // 0, or MP_ZEROPOINTER when an image is missing.
 int MP_StencilCopyCircle(float targetX, float targetY, float radius, float sourceX, float sourceY, int width,
                          int height, std::uint16_t* destination, const std::uint16_t* source);
+
+// The painter's variation view: a picture of local pixel variation in which dust and scratches stand
+// out. destination must already hold the image (it may be the source buffer); intensity 0..1 steers
+// the curve and how much of the picture is replaced. Runs under the engine lock. 0, MP_ZEROPOINTER
+// without an image or MP_OUTOFMEMORY without the grey buffer.
+int MP_StencilVariationView(float intensity, int width, int height, const std::uint16_t* source,
+                            std::uint16_t* destination);
+
+// The curve exponent (1.6 at intensity 0 down to 0.6 at 1) and the share of the variation picture out
+// of 256 (245 up to 256) for an intensity, clamped into 0..1.
+struct MP_StencilVariationShape
+{
+    float exponent;
+    int blend;
+};
+MP_StencilVariationShape MP_GetStencilVariationShape(float intensity);
+
+// The three parallel steps of the view, each over [y_start, y_end) of its range: grey of the source
+// by rows, the curve table by entries, the blend of the variation into the destination by rows.
+void MP_StencilGreyTask(TaskFuncParams tfp);
+void MP_StencilCurveTask(TaskFuncParams tfp);
+void MP_StencilVariationTask(TaskFuncParams tfp);

@@ -98,7 +98,7 @@ TEST(PostProcessingProject, SavedKeysReadByAnotherIniReader)
     {
         SStencil s;
         s.dSrcX = 0.125 * (i + 1);
-        s.iFindBestMatch = i == 1 ? 0 : 1;
+        s.bFindBestMatch = i != 1;
         f.stencils.SetStencil(i, s);
     }
     f.save(f.path("p.velorinProject"));
@@ -306,9 +306,9 @@ TEST(PostProcessingProject, StencilCountIsBoundedAndMissingKeysKeepDefaults)
     }
     const SStencil first = f.stencils.GetStencil(0);
     EXPECT_DOUBLE_EQ(first.dSrcX, 0.25);
-    EXPECT_EQ(first.iFindBestMatch, 0);
+    EXPECT_FALSE(first.bFindBestMatch);
     EXPECT_DOUBLE_EQ(first.dSrcY, 0.5) << "a missing key keeps the default";
-    EXPECT_FLOAT_EQ(first.fRadius, 0.1f);
+    EXPECT_FLOAT_EQ(first.fRadius, 0.025f);
     EXPECT_DOUBLE_EQ(f.stencils.GetStencil(1).dSrcX, 0.5);
     EXPECT_FLOAT_EQ(f.stencils.GetStencil(1).fRadius, 0.3f);
 }

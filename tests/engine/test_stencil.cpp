@@ -132,3 +132,54 @@ TEST(StencilCopy, ApplySkipsSourcesOutsideTheImageAndBlendsToTheRim)
     EXPECT_LT(black[3 * (32 * kW + 47 - 5)], 60000); // and fades towards the rim
     EXPECT_EQ(black[3 * (32 * kW + 47 - 7)], 0);     // nothing beyond the radius
 }
+
+TEST(StencilVariationView, ShapeFollowsTheIntensity)
+{
+    const struct
+    {
+        float intensity;
+        float exponent;
+        int blend;
+    } cases[] = {{1.0f, 0.6f, 256}, {0.0f, 1.6f, 245}, {0.5f, 1.1f, 250}, {7.0f, 0.6f, 256}, {-1.0f, 1.6f, 245}};
+    for (const auto& c : cases)
+    {
+        const MP_StencilVariationShape shape = MP_GetStencilVariationShape(c.intensity);
+        EXPECT_FLOAT_EQ(shape.exponent, c.exponent) << c.intensity;
+        EXPECT_EQ(shape.blend, c.blend) << c.intensity;
+    }
+}
+
+TEST(StencilVariationView, FlatStaysFlatAndADotStandsOut)
+{
+    std::vector<std::uint16_t> flat(kW * kH * 3, 20000);
+    std::vector<std::uint16_t> view = flat;
+    ASSERT_EQ(MP_StencilVariationView(1.0f, kW, kH, flat.data(), view.data()), 0);
+    for (std::uint16_t v : view)
+        ASSERT_EQ(v, view[0]);
+
+    // A dark dot varies from its surroundings; far from it the view stays at its darkest.
+    std::vector<std::uint16_t> dot = flat;
+    for (int c = 0; c < 3; ++c)
+        dot[3 * (32 * kW + 32) + c] = 0;
+    view = dot;
+    ASSERT_EQ(MP_StencilVariationView(1.0f, kW, kH, dot.data(), view.data()), 0);
+    const auto at = [&](int x, int y) { return view[3 * (y * kW + x) + 1]; };
+    EXPECT_GT(at(32, 33), at(5, 5) + 10000);
+    EXPECT_EQ(at(5, 5), at(60, 60));
+    EXPECT_EQ(MP_StencilVariationView(1.0f, kW, kH, nullptr, view.data()), MP_ZEROPOINTER);
+}
+
+TEST(StencilVariationView, OneThreadEqualsAllThreads)
+{
+    const auto image = Noise(11);
+    std::vector<std::vector<std::uint16_t>> views;
+    for (int threads : {1, 7})
+    {
+        ThreadCount scope(threads);
+        auto view = image;
+        ASSERT_EQ(MP_StencilVariationView(0.3f, kW, kH, image.data(), view.data()), 0);
+        views.push_back(view);
+    }
+    EXPECT_EQ(views[0], views[1]);
+    EXPECT_NE(views[0], image);
+}

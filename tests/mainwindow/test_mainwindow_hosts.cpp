@@ -127,9 +127,9 @@ TEST(MainWindowHosts, LookHostAndPainters)
                {"recordStatistic", From::Window, "the usage statistics"},
                {"refreshPreviewAfterAbort", From::Window, "the preview's result changed and pending"},
                {"sendProgressMessage", From::Own, "the progress protocol"}});
-    CheckHost("looks/lookhost.h", "ILookPainters", nullptr,
+    CheckHost("looks/lookhost.h", "ILookPainters", "PainterTools",
               {{"calcSPEffects", From::Later, "issue 144 (selective painter)"},
-               {"applyStencils", From::Later, "issue 129 (stencil painter)"}});
+               {"applyStencils", From::Window, "the stencil painter's stencils"}});
 }
 
 TEST(MainWindowHosts, WidgetServicesAndOptionsReader)
@@ -229,10 +229,10 @@ TEST(MainWindowHosts, PostProcessingDockHost)
                {"runVariantBrowser", From::Window, "the variant browser"},
                {"setUndo", From::Window, "an undo point"},
                {"isOptionChecked", From::Window, "the options window"},
-               {"showStencilPainter", From::Later, "issue 129 (stencil painter)"},
+               {"showStencilPainter", From::Window, "the stencil painter"},
                {"showSelectivePainter", From::Later, "issue 144 (selective painter)"},
                {"clearSelectivePainter", From::Later, "issue 144 (selective painter)"},
-               {"resetStencilPainter", From::Later, "issue 129 (stencil painter)"},
+               {"resetStencilPainter", From::Window, "the stencil painter"},
                {"selectTextureForSlider", From::Later, "issue 126 (texture selector)"},
                {"exposureSeries", From::Window, "the series"},
                {"recalcFusion", From::Window, "the fusion recalculated"},
