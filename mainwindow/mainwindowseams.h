@@ -22,7 +22,14 @@ public:
     // The window as the compare dock's source of pictures; once the dock exists.
     void installCompareDockHost();
 
+    // The window behind the crop tools and the series transforms' geometry tools; before the crop
+    // window is built, so the window finds its host.
+    void installCropTools(HDRMainWindow& window);
+    void removeCropTools();
+
 private:
     struct Adapters;
     std::unique_ptr<Adapters> m_pAdapters;
+    struct CropAdapters;
+    std::unique_ptr<CropAdapters> m_pCropAdapters;
 };
