@@ -97,6 +97,8 @@ size="$(identify -format '%wx%h' "$photo")"
 # The first save of a fresh user starts in the folder the dialog memory names.
 mkdir -p "$user"
 printf '[General]\nlastDialogPath=%s\n' "$work/out" >"$user/lastsaveformat.ini"
+# The saves of step 3 go straight to the file dialog: the crop window before saving is off.
+printf '[automatics]\nm_pAutoSaveImageCropWindowCheckBox=false\n' >"$user/options.ini"
 
 # 1. A fresh start shows the start page; a second start hands the photo to it.
 start_program || exit 1
