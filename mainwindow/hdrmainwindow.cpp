@@ -170,6 +170,8 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, const QString& startArgument, cons
     m_pSRCompareWindow = new CSRCompareWindow(this);
     m_pSRCompareWindow->setObjectName(QStringLiteral("super_resolution_compare_window"));
     m_pSeams->installCompareDockHost();
+    m_pSeams->installCropTools(*this);
+    createCropWindow();
     start = MP_GetTimerCount();
     createPanoramaView();
     LogStep(start, "createPanoramaWindow");

@@ -25,6 +25,7 @@ class CExposureSeries;
 class CPostProcessing;
 class CSRCompareWindow;
 class CStencilPainter;
+class CCropWindow;
 class CSequencePlayer;
 struct FIBITMAP;
 struct SCropData;
@@ -1054,6 +1055,17 @@ private:
     unsigned m_iTextureReleases = 0;
     QStringList m_addonsImported;
     QStringList m_addonsRemoved;
+
+    // The crop window: built once with the window, run by the result save, the web export and the
+    // series crop, reset after every geometry change.
+public:
+    CCropWindow* cropWindow() const { return m_pCropWindow; }
+    // A new geometry of the series makes the stored crop meaningless.
+    void resetCropWindow();
+
+private:
+    void createCropWindow();
+    CCropWindow* m_pCropWindow = nullptr;
 };
 
 // The program-wide main window; null until the main window is constructed.

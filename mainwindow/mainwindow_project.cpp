@@ -1,4 +1,5 @@
 #include "mainwindow/hdrmainwindow.h"
+#include "tools/crop/cropwindow.h"
 
 #include "docks/hdrpostprocessingdock.h"
 
@@ -557,6 +558,11 @@ bool HDRMainWindow::resetProject()
     if (m_pOptionsWindow && m_pOptionsWindow->isVisible()) m_pOptionsWindow->close();
     if (m_pAlgorithmBrowser && m_pAlgorithmBrowser->isVisible()) m_pAlgorithmBrowser->resetSelection();
     closePresetWindows();
+    if (m_pCropWindow)
+    {
+        m_pCropWindow->Reset(true, false);
+        m_pCropWindow->CloseControlled();
+    }
     log.step("CloseControlled()");
     if (!m_pExposureSeries) return true;
 

@@ -1,4 +1,5 @@
 #include "mainwindow/hdrmainwindow.h"
+#include "tools/crop/cropwindow.h"
 
 #include "docks/hdrpostprocessingdock.h"
 
@@ -110,9 +111,20 @@ bool HDRMainWindow::saveResultImage(const QString& givenFileName, bool sendTo)
     const int rememberedIndex = stored.isEmpty() ? 1 : int(stored.toUInt());
 
     QString fileName = givenFileName;
+    SCropWindowResult crop;
     if (fileName.isEmpty())
     {
-        // The crop step before saving comes with the crop window.
+        // Crop, caption and target size are chosen before the file name.
+        if (m_pCropWindow && m_pPostProcessingDockWidget && m_pPostProcessingDockWidget->isVisible() &&
+            m_pOptionsWindow && m_pOptionsWindow->options().values().autoSaveImageCropWindow)
+        {
+            crop = m_pCropWindow->Show(0);
+            if (crop.bCancelled)
+            {
+                restartPreviews();
+                return false;
+            }
+        }
         QString filter = SaveFormatFilter(rememberedIndex);
         const QString resultsFolder = m_pOptionsWindow ? m_pOptionsWindow->getResultsPath() : QString();
         QString folder =
@@ -153,7 +165,9 @@ bool HDRMainWindow::saveResultImage(const QString& givenFileName, bool sendTo)
     bool previewLeft = false;
     if (previewButton && previewButton->isChecked() && MP_UI_GetSeriesScaling() < 1.0f)
     {
-        bool leave = m_pOptionsWindow && m_pOptionsWindow->options().values().autoSaveImagePreviewMode;
+        // A chosen target size is a size of the full image.
+        bool leave = (m_pOptionsWindow && m_pOptionsWindow->options().values().autoSaveImagePreviewMode) ||
+                     crop.CropData.bScaled;
         if (!leave)
         {
             HDRMessageBox box(this, QMessageBox::Question, tr("Warnung"),
@@ -187,8 +201,10 @@ bool HDRMainWindow::saveResultImage(const QString& givenFileName, bool sendTo)
         AddProgressStep(4, 0);
         SetProgressText(4, tr("Speichern wird vorbereitet."), 0);
         SetProgressWindowTitle(QCoreApplication::translate("ProgressWindowTitle", "Bild speichern"));
+        SCropData& chosen = crop.CropData;
+        const bool useCrop = chosen.bCropped || !chosen.strText.isEmpty() || chosen.bScaled;
         written = writeImageFile(fileName, data, 100, hdrStage, nullptr, width, height, master->GetFilePath(),
-                                 nullptr);
+                                 useCrop ? &chosen : nullptr);
     }
     if (previewLeft) previewButton->toggle();
     restartPreviews();

@@ -1,4 +1,5 @@
 #include "mainwindow/hdrmainwindow.h"
+#include "tools/crop/cropwindow.h"
 
 #include "docks/hdralgorithmbrowser.h"
 #include "docks/hdrimagepreview.h"
@@ -80,6 +81,7 @@ void HDRMainWindow::createShortCuts()
 
     if (m_pSRCompareWindow) m_pSRCompareWindow->CreateShortcuts(manager);
     if (m_pStencilPainter) m_pStencilPainter->SetUpShortcuts(manager);
+    if (m_pCropWindow) m_pCropWindow->SetUpShortcuts(&manager);
     if (m_pHistoryView) m_pHistoryView->createShortcuts(&manager);
     if (m_pAlgorithmBrowser)
         m_pAlgorithmBrowser->createShortcuts([&manager, this](const QString& group, const QString& key) {

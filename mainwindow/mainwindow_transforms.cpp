@@ -92,6 +92,7 @@ void Transform(HDRMainWindow& window, ETransform transform)
         (GeometryTools().*row.painterOperation)();
         SetProgressFraction(row.stepId, 1.0f);
     }
+    window.resetCropWindow();
     window.geometryClicked();
 }
 
@@ -220,7 +221,7 @@ void HDRMainWindow::OnImageCrop()
     recordStatistic(QStringLiteral("m_iOriginalImageCropOpened"), 1);
     const bool lookStage = postProcessingAct && postProcessingAct->isChecked();
     if (lookStage && m_pPresetsDockWidget) m_pPresetsDockWidget->stopPreviews();
-    SCropWindowResult chosen = GeometryTools().ShowCropWindow(true);
+    SCropWindowResult chosen = GeometryTools().ShowCropWindow(1);
     if (chosen.bCancelled)
     {
         if (lookStage && m_pPresetsDockWidget) m_pPresetsDockWidget->refreshPreviews(true);
@@ -244,6 +245,7 @@ void HDRMainWindow::OnImageCrop()
         if (cropped) GeometryTools().CropBuffers(x1, y1, x2, y2);
         SetProgressFraction(24, 1.0f);
     }
+    resetCropWindow();
     geometryClicked();
 }
 

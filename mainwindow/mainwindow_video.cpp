@@ -168,7 +168,7 @@ void HDRMainWindow::writeWebAnimation(int quality, QString title, QString author
     // Without a crop window the frames go out as they are.
     SCropWindowResult crop;
     crop.bCancelled = false;
-    if (GeometryToolsInstalled()) crop = GeometryTools().ShowCropWindow(true);
+    if (GeometryToolsInstalled()) crop = GeometryTools().ShowCropWindow(0);
     if (crop.bCancelled) return;
     SCropData* cropData =
         crop.CropData.bCropped || !crop.CropData.strText.isEmpty() ? &crop.CropData : nullptr;

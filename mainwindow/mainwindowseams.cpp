@@ -25,9 +25,12 @@
 #include "helper/databufferiolist.h"
 #include "looks/effectdefinitions.h"
 #include "looks/lookhost.h"
-#include "tools/options_window.h"
 #include "services/programsettings.h"
 #include "tools/crop/stencilpainter.h"
+#include "tools/crop/croptoolshost.h"
+#include "tools/crop/cropwindow.h"
+#include "tools/geometrytools.h"
+#include "tools/options_window.h"
 #include "tools/progress_thread.h"
 #include "tools/rawmodule/rawdevelopmentwindow.h"
 #include "tools/srcomparewindow.h"
@@ -613,6 +616,7 @@ MainWindowSeams::~MainWindowSeams()
 {
     SetRawDevelopmentWindowHost(nullptr);
     SetLookPainters(nullptr);
+    removeCropTools();
     SetPresetsDockHost(nullptr);
     SetPostProcessingDockHost(nullptr);
     SetCurveFileDialogs(nullptr);
@@ -627,6 +631,67 @@ MainWindowSeams::~MainWindowSeams()
     GUI::SetMainWindowServices(nullptr);
     SetLookHost(nullptr);
     SetSeriesMainWindow(nullptr);
+}
+
+// ---- Crop tools ----
+namespace
+{
+// One object for the series transforms: the crop window answers here; the painter's buffer calls
+// keep their neutral answers until the painter is built.
+class GeometryToolsHost : public IGeometryTools
+{
+public:
+    explicit GeometryToolsHost(HDRMainWindow& window) : m_window(window) {}
+    SCropWindowResult ShowCropWindow(int windowMode) override
+    {
+        return m_window.cropWindow() ? m_window.cropWindow()->Show(windowMode)
+                                     : IGeometryTools::ShowCropWindow(windowMode);
+    }
+
+private:
+    HDRMainWindow& m_window;
+};
+
+class CropToolsWindow : public ICropToolsHost
+{
+public:
+    explicit CropToolsWindow(HDRMainWindow& window) : m_window(window) {}
+    void styleAcceptButton(QWidget* button) override { HDRMainWindow::styleAcceptButton(button); }
+    void styleCancelButton(QWidget* button) override { HDRMainWindow::styleCancelButton(button); }
+    const std::uint16_t* getDisplayedImage(int& width, int& height) const override
+    {
+        return m_window.getDisplayedImage(width, height);
+    }
+    void getCropRect(const SCropData* cropData, int* cropWidth, int* cropHeight) const override
+    {
+        m_window.getCropRect(cropData, cropWidth, cropHeight);
+    }
+
+private:
+    HDRMainWindow& m_window;
+};
+} // namespace
+
+struct MainWindowSeams::CropAdapters
+{
+    explicit CropAdapters(HDRMainWindow& window) : geometry(window), crop(window) {}
+    GeometryToolsHost geometry;
+    CropToolsWindow crop;
+};
+
+void MainWindowSeams::installCropTools(HDRMainWindow& window)
+{
+    m_pCropAdapters = std::make_unique<CropAdapters>(window);
+    SetCropToolsHost(&m_pCropAdapters->crop);
+    SetGeometryTools(&m_pCropAdapters->geometry);
+}
+
+void MainWindowSeams::removeCropTools()
+{
+    if (!m_pCropAdapters) return;
+    SetGeometryTools(nullptr);
+    SetCropToolsHost(nullptr);
+    m_pCropAdapters.reset();
 }
 
 void MainWindowSeams::installOptionsReader()

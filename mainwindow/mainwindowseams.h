@@ -24,7 +24,14 @@ public:
     // The window's painting tools as the look run's painters; once the stencil painter exists.
     void installLookPainters();
 
+    // The window behind the crop tools and the series transforms' geometry tools; before the crop
+    // window is built, so the window finds its host.
+    void installCropTools(HDRMainWindow& window);
+    void removeCropTools();
+
 private:
     struct Adapters;
     std::unique_ptr<Adapters> m_pAdapters;
+    struct CropAdapters;
+    std::unique_ptr<CropAdapters> m_pCropAdapters;
 };

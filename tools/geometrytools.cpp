@@ -14,7 +14,7 @@ void NotBuilt(const char* name)
 }
 } // namespace
 
-SCropWindowResult IGeometryTools::ShowCropWindow(bool)
+SCropWindowResult IGeometryTools::ShowCropWindow(int)
 {
     NotBuilt("CCropWindow::Show");
     return SCropWindowResult();

@@ -10,8 +10,9 @@ class IGeometryTools
 public:
     virtual ~IGeometryTools() = default;
 
-    // Runs the crop window in crop mode (true) or scale mode; cancelled with a reset record.
-    virtual SCropWindowResult ShowCropWindow(bool cropMode);
+    // Runs the crop window in the result mode 0 (caption, scaling) or the series mode 1; cancelled
+    // with a reset record.
+    virtual SCropWindowResult ShowCropWindow(int windowMode);
 
     // The painter's masks and images follow the series, so painted masks stay in register.
     virtual void MirrorBuffers();

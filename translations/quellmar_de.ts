@@ -8234,6 +8234,54 @@
         <source>ItemDesc_Aspect_Monitor</source>
         <translation>Bildschirm</translation>
     </message>
+    <message>
+        <source>tooltip Crop Window Reset Aspect Ratio</source>
+        <translation>Setzt den Ausschnitt auf das größte Rechteck des gewählten Seitenverhältnisses zurück.</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Aspect Ratio</source>
+        <translation>Seitenverhältnis des Ausschnitts.</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Aspect Ratio Value A</source>
+        <translation>Breitenanteil eines eigenen Seitenverhältnisses.</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Aspect Ratio Value B</source>
+        <translation>Höhenanteil eines eigenen Seitenverhältnisses.</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Center Crop</source>
+        <translation>Verändert den Ausschnitt symmetrisch um seine Mitte.</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines None</source>
+        <translation>Keine Hilfslinien.</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines GoldenerSchnitt</source>
+        <translation>Hilfslinien im Goldenen Schnitt.</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines Drittel</source>
+        <translation>Hilfslinien in Dritteln.</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines GoldenSpiral</source>
+        <translation>Goldene Spirale als Hilfslinie.</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Center Marking</source>
+        <translation>Markiert die Mitte des Ausschnitts.</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines GoldenSpiral FlipX</source>
+        <translation>Spiegelt die Spirale waagerecht.</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines GoldenSpiral FlipY</source>
+        <translation>Spiegelt die Spirale senkrecht.</translation>
+    </message>
 </context>
 <context>
     <name>CScaleAndSaveWindow</name>
@@ -8464,6 +8512,79 @@
     <message>
         <source>tooltip Crop Window Scale Height Value</source>
         <translation>Zielhöhe in Pixeln; die Breite folgt dem Seitenverhältnis.</translation>
+    </message>
+</context>
+<context>
+    <name>CCropSubtitleControls</name>
+    <message>
+        <source>tooltip Crop Window SubTitle</source>
+        <translation>Text, der in das gespeicherte Bild geschrieben wird.</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Background</source>
+        <translation>Legt einen abgedunkelten Kasten hinter den Text.</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Font Small</source>
+        <translation>Kleine Schrift.</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Font Normal</source>
+        <translation>Mittlere Schrift.</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Font Large</source>
+        <translation>Große Schrift.</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Position Bottom</source>
+        <translation>Text am unteren Rand.</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Position Top</source>
+        <translation>Text am oberen Rand.</translation>
+    </message>
+</context>
+<context>
+    <name>CCropBottomControls</name>
+    <message>
+        <source>tooltip Crop Window Reset</source>
+        <translation>Setzt alle Einstellungen des Zuschnitts zurück.</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Skalieren und Speichern</source>
+        <translation>Wählt die Größe, in der der Ausschnitt gespeichert wird.</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Speichern</source>
+        <translation>Speichert das Bild mit Zuschnitt und Text.</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Exposure Series Übernehmen</source>
+        <translation>Schneidet die Belichtungsreihe zu.</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Abbrechen</source>
+        <translation>Schließt das Fenster, ohne zu speichern.</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Exposure Series Abbrechen</source>
+        <translation>Schließt das Fenster, ohne die Reihe zuzuschneiden.</translation>
+    </message>
+</context>
+<context>
+    <name>CCropWindow</name>
+    <message>
+        <source>Crop Window Title</source>
+        <translation>Bild zuschneiden und speichern</translation>
+    </message>
+    <message>
+        <source>Crop Window Exposure Series Title</source>
+        <translation>Belichtungsreihe zuschneiden</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Image Crop Size</source>
+        <translation>Größe des Ausschnitts im Bild in voller Größe.</translation>
     </message>
 </context>
 <context>

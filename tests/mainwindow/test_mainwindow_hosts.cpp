@@ -277,13 +277,23 @@ TEST(MainWindowHosts, PresetsPreviewAndCompareHosts)
 
 TEST(MainWindowHosts, GeometryTools)
 {
-    CheckHost("tools/geometrytools.h", "IGeometryTools", nullptr,
-              {{"ShowCropWindow", From::Later, "issue 123 (crop window)"},
+    CheckHost("tools/geometrytools.h", "IGeometryTools", "GeometryToolsHost",
+              {{"ShowCropWindow", From::Window, "the crop window"},
                {"MirrorBuffers", From::Later, "issue 144 (selective painter)"},
                {"FlipBuffers", From::Later, "issue 144 (selective painter)"},
                {"RotateBuffersLeft", From::Later, "issue 144 (selective painter)"},
                {"RotateBuffersRight", From::Later, "issue 144 (selective painter)"},
                {"CropBuffers", From::Later, "issue 144 (selective painter)"}});
+}
+
+TEST(MainWindowHosts, CropTools)
+{
+    CheckHost("tools/crop/croptoolshost.h", "ICropToolsHost", "CropToolsWindow",
+              {{"styleAcceptButton", From::Window, "the accept style"},
+               {"styleCancelButton", From::Window, "the cancel style"},
+               {"getDisplayedImage", From::Window, "the image on screen"},
+               {"getCropRect", From::Window, "the crop in pixels of the full image"},
+               {"screenSize", From::Own, "the default screen"}});
 }
 
 // The calls that once had only the neutral answer, answered by a real window.

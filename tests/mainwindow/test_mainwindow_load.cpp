@@ -16,6 +16,7 @@
 #include "platform/userfolder.h"
 #include "services/dialogmemory.h"
 #include "support/test_support.h"
+#include "tools/crop/cropwindow.h"
 #include "tools/factoryaddons.h"
 #include "tools/geometrytools.h"
 #include "tools/options_window.h"
@@ -53,7 +54,7 @@ class RecordingTools : public IGeometryTools
 public:
     RecordingTools() { SetGeometryTools(this); }
     ~RecordingTools() override { SetGeometryTools(nullptr); }
-    SCropWindowResult ShowCropWindow(bool) override { return answer; }
+    SCropWindowResult ShowCropWindow(int) override { return answer; }
     void MirrorBuffers() override { calls.push_back("mirror"); }
     void FlipBuffers() override { calls.push_back("flip"); }
     void RotateBuffersLeft() override { calls.push_back("left"); }
@@ -519,6 +520,32 @@ TEST_F(LoadWindow, CropCutsSeriesAndPainterOrNeither)
     EXPECT_EQ(series->m_iWidth, 500);
     EXPECT_EQ(series->m_iHeight, 600);
     EXPECT_EQ(tools.calls, std::vector<std::string>{"crop 0 0 500 600"});
+}
+
+// The crop command runs the real crop window in the series mode; the accepted record crops the
+// series, and the window starts afresh for the new geometry.
+TEST_F(LoadWindow, CropCommandRunsTheCropWindowInSeriesMode)
+{
+    QList<int> modes;
+    GUI::ScopedModalHook hook(
+        [&modes](QDialog& dialog)
+        {
+            auto* crop = qobject_cast<CCropWindow*>(&dialog);
+            if (!crop) return int(QDialog::Rejected);
+            modes << crop->WindowMode();
+            SCropData& data = crop->CropData();
+            data.bCropped = true;
+            data.rectCrop.SetEdges(0.0f, 0.0f, 0.5f, 1.0f);
+            data.strText = QStringLiteral("not for a series");
+            return int(QDialog::Accepted);
+        });
+    CExposureSeries* series = MakeSeries(*window, 1000, 800);
+    window->OnImageCrop();
+    EXPECT_EQ(modes, QList<int>{1});
+    EXPECT_EQ(series->m_iWidth, 500);
+    EXPECT_EQ(series->m_iHeight, 800);
+    EXPECT_FALSE(window->cropWindow()->CropData().bCropped);
+    EXPECT_TRUE(window->cropWindow()->CropData().strText.isEmpty());
 }
 
 TEST(PrintPlacement, FitsCentresAndKeepsAFivePercentMargin)

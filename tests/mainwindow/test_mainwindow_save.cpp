@@ -17,6 +17,7 @@
 #include "services/argumenttext.h"
 #include "services/dialogmemory.h"
 #include "support/test_support.h"
+#include "tools/crop/cropwindow.h"
 #include "tools/options_window.h"
 
 #include <gtest/gtest.h>
@@ -62,8 +63,15 @@ struct Modal
                       boxes << box->text();
                       return GUI::ClickMessageBoxButton(dialog, QMessageBox::NoRole);
                   }
+                  // The crop window is answered by `crop` (accepted as it stands without one).
+                  if (auto* window = qobject_cast<CCropWindow*>(&dialog))
+                  {
+                      asked << QStringLiteral("crop %1").arg(window->WindowMode());
+                      return crop ? crop(*window) : int(QDialog::Accepted);
+                  }
                   if (auto* files = qobject_cast<QFileDialog*>(&dialog))
                   {
+                      asked << QStringLiteral("file");
                       filters << files->selectedNameFilter();
                       folders << files->directory().absolutePath();
                       proposed << files->selectedFiles().value(0);
@@ -96,6 +104,8 @@ struct Modal
     QStringList suffixes; // the dialog's default suffix, after filterToChoose was selected
     QString chosen;
     QString filterToChoose;
+    QStringList asked; // the crop window's modes and file dialogs in order
+    std::function<int(CCropWindow&)> crop;
     GUI::ScopedModalHook hook;
 };
 
@@ -681,4 +691,74 @@ TEST_F(SaveWindow, JobOfTheFilterModuleIsOpenedAndItsResultImportedByTheModule)
         mismatches += value != std::uint16_t(float(programImage[i]) * 0.5000076293945312f);
     }
     EXPECT_EQ(mismatches, 0u);
+}
+
+// The crop window runs before the file dialog while the option is on and the look stage is shown;
+// its crop, caption and target size reach the file.
+TEST_F(SaveWindow, CropWindowBeforeTheFileDialog)
+{
+    MakeWindow();
+    const QString photo = QStringLiteral("/usr/lib/python3/dist-packages/skimage/data/chelsea.png");
+    ASSERT_TRUE(QFile::exists(photo));
+    window->processArguments(JoinArgumentText({photo}), false);
+    ApplyLook(*window);
+    ASSERT_NE(window->getResultImage(width, height), nullptr);
+    Modal modal;
+    modal.chosen = dir.filePath("plain.jpg");
+    SCropData expected;
+
+    // Cancelled: no file name asked, nothing written.
+    modal.crop = [](CCropWindow&) { return int(QDialog::Rejected); };
+    EXPECT_FALSE(window->saveResultImage(QString(), false));
+    EXPECT_EQ(modal.asked, QStringList{"crop 0"});
+    EXPECT_FALSE(QFile::exists(modal.chosen));
+
+    // A 3:2 crop with a caption.
+    modal.asked.clear();
+    modal.crop = [&expected](CCropWindow& crop)
+    {
+        SCropData& data = crop.CropData();
+        data.bCropped = true;
+        data.rectCrop.SetEdges(0.1f, 0.1f, 0.9f, 0.9f);
+        data.fRatio = 1.5f;
+        data.strText = QStringLiteral("Test");
+        data.strFont = QStringLiteral("Liberation Sans");
+        expected = data;
+        return int(QDialog::Accepted);
+    };
+    modal.chosen = dir.filePath("caption.jpg");
+    ASSERT_TRUE(window->saveResultImage(QString(), false));
+    EXPECT_EQ(modal.asked, (QStringList{"crop 0", "file"}));
+    int cw = 0, ch = 0;
+    CalcCropRectPixels(&expected, width, height, nullptr, nullptr, nullptr, nullptr, &cw, &ch);
+    QProcess identify;
+    identify.start("identify", {"-format", "%w %h", modal.chosen});
+    ASSERT_TRUE(identify.waitForFinished(30000));
+    EXPECT_EQ(QString::fromUtf8(identify.readAllStandardOutput()).trimmed(),
+              QStringLiteral("%1 %2").arg(cw).arg(ch));
+    expected.strText.clear();
+    window->cropWindow()->CropData() = expected;
+    modal.crop = nullptr;
+    modal.chosen = dir.filePath("nocaption.jpg");
+    ASSERT_TRUE(window->saveResultImage(QString(), false));
+    const QImage with(dir.filePath("caption.jpg")), without(modal.chosen);
+    ASSERT_EQ(with.size(), without.size());
+    int brighter = 0, topmost = with.height();
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x)
+            if (qGray(with.pixel(x, y)) > qGray(without.pixel(x, y)) + 60)
+            {
+                ++brighter;
+                topmost = std::min(topmost, y);
+            }
+    EXPECT_GT(brighter, 20);
+    EXPECT_GT(topmost, with.height() * 3 / 4);
+
+    // With the option off there is no crop window and the file is the whole image.
+    window->optionsWindow()->options().update([](OptionValues& v) { v.autoSaveImageCropWindow = false; });
+    modal.asked.clear();
+    modal.chosen = dir.filePath("whole.jpg");
+    ASSERT_TRUE(window->saveResultImage(QString(), false));
+    EXPECT_EQ(modal.asked, QStringList{"file"});
+    EXPECT_EQ(QImage(modal.chosen).size(), QSize(width, height));
 }

@@ -9,6 +9,7 @@
 #include "services/argumenttext.h"
 #include "services/dialogmemory.h"
 #include "support/test_support.h"
+#include "tools/crop/cropwindow.h"
 #include "tools/geometrytools.h"
 #include "tools/options_window.h"
 
@@ -33,6 +34,11 @@ struct Modal
         : hook(
               [this](QDialog& dialog)
               {
+                  if (auto* crop = qobject_cast<CCropWindow*>(&dialog))
+                  {
+                      cropModes << crop->WindowMode();
+                      return int(QDialog::Accepted);
+                  }
                   if (auto* files = qobject_cast<QFileDialog*>(&dialog))
                   {
                       folders << files->directory().absolutePath();
@@ -46,6 +52,7 @@ struct Modal
     }
     QStringList folders;
     QString chosen;
+    QList<int> cropModes;
     GUI::ScopedModalHook hook;
 };
 
@@ -233,7 +240,7 @@ struct CancellingCropWindow : IGeometryTools
 {
     CancellingCropWindow() { SetGeometryTools(this); }
     ~CancellingCropWindow() override { SetGeometryTools(nullptr); }
-    SCropWindowResult ShowCropWindow(bool) override { return SCropWindowResult(); }
+    SCropWindowResult ShowCropWindow(int) override { return SCropWindowResult(); }
 };
 } // namespace
 
@@ -243,6 +250,8 @@ TEST_F(VideoExport, WebAnimationPageRunsInABrowser)
     OpenedUrls opened;
     modal.chosen = dir.path();
     window->writeWebAnimation(80, "<b>&", "Me");
+    // The export offers the result mode, with its caption row.
+    EXPECT_EQ(modal.cropModes, QList<int>{0});
     const QStringList made = QDir(dir.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     ASSERT_EQ(made.size(), 1);
     EXPECT_TRUE(made.first().contains("_html_"));

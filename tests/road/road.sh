@@ -99,6 +99,8 @@ mkdir -p "$user"
 printf '[General]\nlastDialogPath=%s\n' "$work/out" >"$user/lastsaveformat.ini"
 # The RAW development window asks to be shown before images from outside are prepared.
 printf '[General]\nm_pShowAgainCheckBox=true\n' >"$user/rawdev.ini"
+# The saves of step 3 go straight to the file dialog: the crop window before saving is off.
+printf '[automatics]\nm_pAutoSaveImageCropWindowCheckBox=false\n' >"$user/options.ini"
 
 # 1. A fresh start shows the start page; a second start hands the photo to it.
 start_program || exit 1

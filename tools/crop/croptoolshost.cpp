@@ -2,10 +2,19 @@
 
 #include "helper/installedservice.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 namespace
 {
 InstalledService<ICropToolsHost> g_host;
 } // namespace
+
+QSize ICropToolsHost::screenSize() const
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().size() : QSize(1440, 900);
+}
 
 void SetCropToolsHost(ICropToolsHost* host)
 {
