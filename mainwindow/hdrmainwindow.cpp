@@ -20,6 +20,7 @@
 #include "services/programsettings.h"
 #include "services/statistic.h"
 #include "tools/options_window.h"
+#include "tools/batch/batchwindow.h"
 #include "tools/rawmodule/rawdevelopmentwindow.h"
 #include "tools/srcomparewindow.h"
 
@@ -203,6 +204,13 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, const QString& startArgument, cons
     m_pRAWDevelopmentWindow = new HDRRAWDevelopmentWindow(this);
     m_pRAWDevelopmentWindow->setObjectName(QStringLiteral("rawdevelopment_window"));
     LogStep(start, "createRAWDevelopmentWindow");
+
+    start = MP_GetTimerCount();
+    auto* batchWindow = new HDRBatchWindow(this);
+    batchWindow->setObjectName(QStringLiteral("batch_window"));
+    connect(m_pRAWDevelopmentWindow, &HDRRAWDevelopmentWindow::closed, batchWindow,
+            &HDRBatchWindow::rawDevelopmentClosed);
+    LogStep(start, "createBatchWindow");
 
     start = MP_GetTimerCount();
     createShortCuts();
