@@ -15266,5 +15266,40 @@
         <source>HDRBatchWindow Infotext velorin</source>
         <translation>&lt;h3&gt;Batch processing&lt;/h3&gt;&lt;p&gt;Choose the source and target folders, a look and a format; every checked image is calculated.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Der Quellordner enthält keine Bilddateien.</source>
+        <translation>The source folder holds no image files.</translation>
+    </message>
+    <message>
+        <source>Order wird nach Bildmaterial durchsucht...</source>
+        <translation>Searching the folder for images...</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBatchProcessThread</name>
+    <message>
+        <source>abgeschlossen</source>
+        <translation>done</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>minute</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>seconds</translation>
+    </message>
+    <message>
+        <source>Sekunde</source>
+        <translation>second</translation>
+    </message>
+    <message>
+        <source>geschätze Restzeit</source>
+        <translation>estimated time left</translation>
+    </message>
 </context>
 </TS>

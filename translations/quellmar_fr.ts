@@ -15266,5 +15266,40 @@
         <source>HDRBatchWindow Infotext velorin</source>
         <translation>&lt;h3&gt;Traitement par lots&lt;/h3&gt;&lt;p&gt;Choisissez les dossiers source et cible, un look et un format ; toutes les images cochées sont calculées.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Der Quellordner enthält keine Bilddateien.</source>
+        <translation>Le dossier source ne contient aucun fichier image.</translation>
+    </message>
+    <message>
+        <source>Order wird nach Bildmaterial durchsucht...</source>
+        <translation>Recherche d&apos;images dans le dossier...</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBatchProcessThread</name>
+    <message>
+        <source>abgeschlossen</source>
+        <translation>terminé(s)</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>minute</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>secondes</translation>
+    </message>
+    <message>
+        <source>Sekunde</source>
+        <translation>seconde</translation>
+    </message>
+    <message>
+        <source>geschätze Restzeit</source>
+        <translation>temps restant estimé</translation>
+    </message>
 </context>
 </TS>

@@ -9,6 +9,7 @@
 #include "helper/inifile.h"
 #include "platform/userfolder.h"
 #include "services/dialogmemory.h"
+#include "tools/batch/batchscan.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -23,6 +24,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
+#include <QThread>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -262,7 +264,10 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent) : HDRInfoDialog(parent)
     createInfoArea();
 }
 
-HDRBatchWindow::~HDRBatchWindow() = default;
+HDRBatchWindow::~HDRBatchWindow()
+{
+    stopListing();
+}
 
 // ---- Modes ----
 
@@ -390,6 +395,7 @@ void HDRBatchWindow::pathChanged(const QString&)
     const QFileInfo folder(text);
     if (text.isEmpty() || folder.isRelative() || !folder.isDir())
     {
+        stopListing();
         m_sSourcePath.clear();
         clearEntries();
         m_pStatusLabel->setText(tr("Bitte gültigen Quell & Zielordner wählen..."));
@@ -402,6 +408,7 @@ void HDRBatchWindow::pathChanged(const QString&)
 
 void HDRBatchWindow::restartScan()
 {
+    stopListing();
     clearEntries();
     scanSourceFolder();
 }
@@ -423,15 +430,61 @@ void HDRBatchWindow::filterTextChanged()
     restartScan();
 }
 
+void HDRBatchWindow::stopListing()
+{
+    if (!m_pListThread) return;
+    m_pListCancel->store(true);
+    m_pListThread->disconnect(this);
+    m_pListThread->wait();
+    delete m_pListThread;
+    m_pListThread = nullptr;
+}
+
 void HDRBatchWindow::scanSourceFolder()
 {
+    stopListing();
+    m_slAcceptedFiles.clear();
     if (m_sSourcePath.isEmpty()) return;
     m_pStatusLabel->setText(tr("Der Quellordner wird nach Dateien durchsucht."));
     emit scanRequested();
+    // The listing runs on a worker: a folder with many subfolders (or "/" while a path is typed) does
+    // not freeze the window, and the next text cancels it.
+    auto cancel = std::make_shared<std::atomic<bool>>(false);
+    auto found = std::make_shared<QStringList>();
+    const QString folder = m_sSourcePath;
+    const bool recursive = m_pRecursiveCheckBox->isChecked();
+    const int bits = m_pTypeComboBox->currentData().toInt();
+    const QString filter = m_pFilterEdit->text();
+    m_pListCancel = cancel;
+    m_pListThread = QThread::create([folder, recursive, cancel, found]
+                                    { *found = ListBatchCandidates(folder, recursive, cancel.get()); });
+    connect(m_pListThread, &QThread::finished, this,
+            [this, cancel, found, bits, filter]
+            {
+                if (cancel->load()) return;
+                m_pListThread->deleteLater();
+                m_pListThread = nullptr;
+                m_slAcceptedFiles = FilterBatchFiles(*found, bits, filter);
+                if (m_slAcceptedFiles.isEmpty())
+                {
+                    m_pStatusLabel->setText(tr("Der Quellordner enthält keine Bilddateien."));
+                    m_pProgressBar->setValue(0);
+                    m_pStartButton->setText(tr("Starten"));
+                    m_pStartButton->setEnabled(true);
+                }
+                else
+                {
+                    if (m_slAcceptedFiles.size() >= 250) updateListHeight(true);
+                    m_pStatusLabel->setText(tr("Order wird nach Bildmaterial durchsucht..."));
+                }
+                emit scanFinished(int(m_slAcceptedFiles.size()));
+            });
+    m_pListThread->start(QThread::IdlePriority);
 }
 
 void HDRBatchWindow::clearEntries()
 {
+    m_slAcceptedFiles.clear();
     while (QLayoutItem* item = m_pEntryLayout->takeAt(m_pEntryLayout->count() - 1))
     {
         delete item->widget();

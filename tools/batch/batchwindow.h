@@ -8,8 +8,12 @@
 #include "gui/hdrdialogs.h"
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+
+#include <atomic>
+#include <memory>
 
 class QCheckBox;
 class QGroupBox;
@@ -17,6 +21,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QScrollArea;
+class QThread;
 class QVBoxLayout;
 
 namespace GUI
@@ -109,6 +114,10 @@ public:
     // Stores a folder for the next showing (a folder dropped on the main window).
     void setSourcePath(const QString& folder) { m_sPendingSourcePath = folder; }
     QString sourcePath() const { return m_sSourcePath; }
+    // The files the last finished listing accepted, in list order.
+    const QStringList& acceptedFiles() const { return m_slAcceptedFiles; }
+    // True while a listing of the source folder runs on its worker.
+    bool isListing() const { return m_pListThread != nullptr; }
     // The files an entry asked to open as a project; read by the main window after exec().
     const VecSExp& filesToOpen() const { return m_vecFilesToOpen; }
 
@@ -170,6 +179,8 @@ signals:
     // A scan of the source folder was asked for (a new valid source, a changed filter, type or
     // recursion switch).
     void scanRequested();
+    // The listing of a scan ended with this many accepted files (a cancelled listing reports nothing).
+    void scanFinished(int files);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -180,6 +191,8 @@ protected:
 private:
     void restartScan();
     void scanSourceFolder();
+    // Cancels a listing under way and waits for its worker; what it found is dropped.
+    void stopListing();
     QString chooseFolder(const QString& caption, QLineEdit* edit, const QString& optionsFolder);
 
     QString m_sSourcePath;
@@ -198,4 +211,7 @@ private:
     int m_iSavedStructureType = 0;
     int m_iSavedMultipleMode = 0;
     QVBoxLayout* m_pEntryLayout = nullptr;
+    QThread* m_pListThread = nullptr;
+    std::shared_ptr<std::atomic<bool>> m_pListCancel;
+    QStringList m_slAcceptedFiles;
 };
