@@ -20,6 +20,7 @@
 #include "services/programsettings.h"
 #include "services/statistic.h"
 #include "tools/options_window.h"
+#include "tools/batch/batchwindow.h"
 #include "tools/rawmodule/rawdevelopmentwindow.h"
 #include "tools/srcomparewindow.h"
 
@@ -210,6 +211,13 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, const QString& startArgument, cons
     start = MP_GetTimerCount();
     createStencilPainter();
     LogStep(start, "createStencilPainter");
+
+    start = MP_GetTimerCount();
+    auto* batchWindow = new HDRBatchWindow(this);
+    batchWindow->setObjectName(QStringLiteral("batch_window"));
+    connect(m_pRAWDevelopmentWindow, &HDRRAWDevelopmentWindow::closed, batchWindow,
+            &HDRBatchWindow::rawDevelopmentClosed);
+    LogStep(start, "createBatchWindow");
 
     start = MP_GetTimerCount();
     createShortCuts();

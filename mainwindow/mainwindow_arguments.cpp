@@ -9,6 +9,7 @@
 #include "services/argumenttext.h"
 #include "services/progress.h"
 #include "tools/options_window.h"
+#include "tools/batch/batchwindow.h"
 #include "tools/rawmodule/rawdevelopmentwindow.h"
 
 #include <QDragEnterEvent>
@@ -86,6 +87,12 @@ bool HDRMainWindow::interpretArguments(const QString& argumentText, bool startup
 {
     QElapsedTimer timer;
     timer.start();
+    const auto* batch = findChild<HDRBatchWindow*>(QStringLiteral("batch_window"), Qt::FindDirectChildrenOnly);
+    if (batch && batch->isVisible())
+    {
+        RefusalBox(this, tr("Der Ladevorgang konnte nicht während des Batch ausgeführt werden."));
+        return false;
+    }
     if (IsProgressRunActive())
     {
         RefusalBox(this, tr("Während einer Berechnung können keine neue Bilddaten geladen werden."));
@@ -295,8 +302,9 @@ void HDRMainWindow::dropEvent(QDropEvent* event)
     else if (QFileInfo(path).isDir())
     {
         recordStatistic(QStringLiteral("m_iDragDropLoadFolder"), 1);
-        // The image-data browser starts in the batch window's source folder; both come with the
-        // batch window.
+        // The image-data browser opens on the dropped folder.
+        if (auto* batch = findChild<HDRBatchWindow*>(QStringLiteral("batch_window"), Qt::FindDirectChildrenOnly))
+            batch->setSourcePath(path);
         QTimer::singleShot(10, this, &HDRMainWindow::exposureSeriesBrowse);
     }
     else

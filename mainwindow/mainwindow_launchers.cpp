@@ -4,6 +4,9 @@
 #include "gui/dialog.h"
 #include "gui/hdrdialogs.h"
 #include "gui/urlopener.h"
+#include "docks/comparedockwidget.h"
+#include "engine/core/workbuffers.h"
+#include "tools/batch/batchwindow.h"
 
 #include <QAction>
 #include <QDialog>
@@ -52,6 +55,44 @@ void HDRMainWindow::orderpage()
 {
     openWebPage(tr("Orderpage URL"), QStringLiteral("CODE_ORDERPAGEURL"), m_sOrderCode);
 }
+
+namespace
+{
+// Batch processing or the image-data browser: an open series is closed first; afterwards the
+// window's chosen files are loaded, or a fresh start is laid out.
+void RunBatchWindow(HDRMainWindow& main, bool browser)
+{
+    auto* window = main.findChild<HDRBatchWindow*>(QStringLiteral("batch_window"), Qt::FindDirectChildrenOnly);
+    if (!window) return;
+    if (main.exposureSeries())
+    {
+        if (browser)
+        {
+            CCompareDockWidget* compare = main.compareDock();
+            if (compare) compare->SetUpdateLocked(true, false);
+            const bool reset = main.resetProject();
+            if (compare) compare->SetUpdateLocked(false, true);
+            if (!reset) return;
+        }
+        else if (!main.newProject())
+            return;
+    }
+    main.recordStatistic(browser ? QStringLiteral("m_iImageBrowserOpened") : QStringLiteral("m_iBatchProcessingOpened"),
+                         1);
+    window->setBrowserMode(browser);
+    window->setHdr32Mode(false);
+    window->exec();
+    MP_FreeScratchBuffer();
+    VecSExp files = window->filesToOpen();
+    if (!files.isEmpty())
+        main.loadExposureLatitudeVecSExp(files, true);
+    else
+    {
+        if (main.saveProjectAct) main.saveProjectAct->setEnabled(false);
+        main.newProject();
+    }
+}
+} // namespace
 
 QDialog* HDRMainWindow::toolWindow(const char* objectName, const char* slotName)
 {
@@ -134,8 +175,7 @@ void HDRMainWindow::batchProcessing()
         showFilterPluginModeInfo(2);
         return;
     }
-    // The batch window's modes and its prepared series come with the window itself.
-    NotBuilt("batchProcessing");
+    RunBatchWindow(*this, false);
 }
 
 void HDRMainWindow::exposureSeriesBrowse()
@@ -145,5 +185,5 @@ void HDRMainWindow::exposureSeriesBrowse()
         showFilterPluginModeInfo(3);
         return;
     }
-    NotBuilt("exposureSeriesBrowse");
+    RunBatchWindow(*this, true);
 }

@@ -19,6 +19,7 @@
 #include "document/seriesmainwindow.h"
 #include "engine/core/dispatcher.h"
 #include "engine/stencil/stencil.h"
+#include "gui/combobox.h"
 #include "gui/guiservices.h"
 #include "gui/modalseam.h"
 #include "gui/styletokens.h"
@@ -32,6 +33,7 @@
 #include "tools/geometrytools.h"
 #include "tools/options_window.h"
 #include "tools/progress_thread.h"
+#include "tools/batch/batchwindow.h"
 #include "tools/rawmodule/rawdevelopmentwindow.h"
 #include "tools/srcomparewindow.h"
 
@@ -568,6 +570,118 @@ public:
 private:
     HDRMainWindow& m_window;
 };
+
+// The batch window's view of the main window, its docks and options.
+class BatchHost : public IBatchWindowHost
+{
+public:
+    explicit BatchHost(HDRMainWindow& window) : m_window(window) {}
+    QString infoText() const override
+    {
+        const HDRInfoDockWidget* info = m_window.infoDock();
+        return info ? info->text() : QString();
+    }
+    void setInfoText(const QString& html) override
+    {
+        if (HDRInfoDockWidget* info = m_window.infoDock()) info->setText(html);
+    }
+    void hideInfoDock() override
+    {
+        if (HDRInfoDockWidget* info = m_window.infoDock()) info->hide();
+    }
+    void styleAcceptButton(QWidget* button) override { HDRMainWindow::styleAcceptButton(button); }
+    void styleCancelButton(QWidget* button) override { HDRMainWindow::styleCancelButton(button); }
+    void ensureSystemTextures() override { m_window.ensureSystemTextures(); }
+    void freeAllTextures() override { m_window.FreeAllTextures(); }
+    int structureType() const override
+    {
+        const HDRPostProcessingDockWidget* dock = m_window.postProcessingDock();
+        return dock ? dock->currentStructureType() : 0;
+    }
+    void setStructureType(int type) override
+    {
+        if (HDRPostProcessingDockWidget* dock = m_window.postProcessingDock()) dock->setStructureType(type);
+    }
+    void storeOptimizerState() override
+    {
+        if (HDRPostProcessingDockWidget* dock = m_window.postProcessingDock()) dock->storeOptimizerState();
+    }
+    void restoreOptimizerState() override
+    {
+        if (HDRPostProcessingDockWidget* dock = m_window.postProcessingDock()) dock->restoreOptimizerState();
+    }
+    void setAllOptimizers(bool on) override
+    {
+        HDRPostProcessingDockWidget* dock = m_window.postProcessingDock();
+        if (!dock) return;
+        if (on)
+            dock->activateAllOptimizers();
+        else
+            dock->deactivateAllOptimizers();
+    }
+    QStringList moodItems() const override
+    {
+        QStringList items;
+        if (const HDRPostProcessingDockWidget* dock = m_window.postProcessingDock())
+            for (int i = 0; i < dock->velorinComboBox()->count(); ++i)
+                items << dock->velorinComboBox()->itemText(i);
+        return items;
+    }
+    QString moodToolTip() const override
+    {
+        const HDRPostProcessingDockWidget* dock = m_window.postProcessingDock();
+        return dock ? dock->velorinComboBox()->toolTip() : QString();
+    }
+    int moodIndex() const override
+    {
+        const HDRPostProcessingDockWidget* dock = m_window.postProcessingDock();
+        return dock ? dock->velorinComboBox()->currentIndex() : 0;
+    }
+    void selectMood(int index) override
+    {
+        HDRPostProcessingDockWidget* dock = m_window.postProcessingDock();
+        if (!dock) return;
+        dock->stepVelorin(index, false);
+        const QSignalBlocker blocker(dock->velorinComboBox());
+        dock->velorinComboBox()->setCurrentIndex(index);
+    }
+    QList<SBatchPresetTile> presetTiles() const override
+    {
+        QList<SBatchPresetTile> tiles;
+        if (const HDRPresetsDockWidget* dock = m_window.presetsDock())
+        {
+            const QVector<HDRPresetGroupBox*>& boxes = dock->presetGroupBoxes();
+            for (int i = 0; i < boxes.size(); ++i)
+                tiles.append({boxes[i]->title(), i, boxes[i]->m_bLoadFailed, boxes[i]->m_bCurrentLook});
+        }
+        return tiles;
+    }
+    int mainWindowHeight() const override { return m_window.height(); }
+    bool batchAutoLoad() const override { return options().batchAutoLoad; }
+    bool batchRecursive() const override { return options().batchRecursive; }
+    QString seriesPath() const override
+    {
+        const HDROptionsWindow* options = m_window.optionsWindow();
+        return options ? options->getSeriesPath() : QString();
+    }
+    QString resultsPath() const override
+    {
+        const HDROptionsWindow* options = m_window.optionsWindow();
+        return options ? options->getResultsPath() : QString();
+    }
+    void showRawDevelopment() override
+    {
+        if (HDRRAWDevelopmentWindow* raw = m_window.rawDevelopmentWindow()) raw->show();
+    }
+
+private:
+    OptionValues options() const
+    {
+        const HDROptionsWindow* window = m_window.optionsWindow();
+        return window ? window->options().values() : OptionValues();
+    }
+    HDRMainWindow& m_window;
+};
 } // namespace
 
 struct MainWindowSeams::Adapters
@@ -575,7 +689,7 @@ struct MainWindowSeams::Adapters
     explicit Adapters(HDRMainWindow& window)
         : series(window), look(window), widgets(window), progress(window), options(window), preview(window),
           compare(window), addons(window), stage(window), curves(window), postProcessing(window),
-          presets(window), rawDevelopment(window), lookPainters(window)
+          presets(window), rawDevelopment(window), lookPainters(window), batch(window)
     {
     }
     SeriesWindow series;
@@ -593,6 +707,7 @@ struct MainWindowSeams::Adapters
     PresetsHost presets;
     RawDevelopmentHost rawDevelopment;
     PainterTools lookPainters;
+    BatchHost batch;
 };
 
 MainWindowSeams::MainWindowSeams(HDRMainWindow& window) : m_pAdapters(std::make_unique<Adapters>(window))
@@ -610,10 +725,12 @@ MainWindowSeams::MainWindowSeams(HDRMainWindow& window) : m_pAdapters(std::make_
     SetPostProcessingDockHost(&m_pAdapters->postProcessing);
     SetPresetsDockHost(&m_pAdapters->presets);
     SetRawDevelopmentWindowHost(&m_pAdapters->rawDevelopment);
+    SetBatchWindowHost(&m_pAdapters->batch);
 }
 
 MainWindowSeams::~MainWindowSeams()
 {
+    SetBatchWindowHost(nullptr);
     SetRawDevelopmentWindowHost(nullptr);
     SetLookPainters(nullptr);
     removeCropTools();

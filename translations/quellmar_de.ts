@@ -8141,6 +8141,77 @@
     </message>
 </context>
 <context>
+    <name>HDRBatchWindow</name>
+    <message>
+        <source>Tooltip Quellpfad auswählen</source>
+        <translation>Wählt den Ordner mit den Bildern.</translation>
+    </message>
+    <message>
+        <source>Checkbox rekursiv</source>
+        <translation>Durchsucht auch die Unterordner des Quellordners.</translation>
+    </message>
+    <message>
+        <source>Tooltip Ausgabepfad auswählen</source>
+        <translation>Wählt den Ordner, in den die Ergebnisse geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Speicherformat wählen</source>
+        <translation>Dateiformat der Ergebnisse.</translation>
+    </message>
+    <message>
+        <source>tooltip Dateiextension Filter wählen</source>
+        <translation>Listet nur Bilder dieses Typs.</translation>
+    </message>
+    <message>
+        <source>tooltip Textfilter eingeben</source>
+        <translation>Listet nur Dateien, deren Name diesen Text enthält.</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Vorbereiten velorin</source>
+        <translation>Öffnet die Einstellungen der Bildvorbereitung.</translation>
+    </message>
+    <message>
+        <source>Batch PostProcessing Preset</source>
+        <translation>Der Look, mit dem jedes Bild berechnet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip automatische Bildoptimierung</source>
+        <translation>Optimiert jedes Bild des Stapels für sich.</translation>
+    </message>
+    <message>
+        <source>Batch Einzelbildbereich</source>
+        <translation>Die gefundenen Bilder; nur markierte Bilder werden berechnet.</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung auf Standardwerte zurücksetzen</source>
+        <translation>Setzt die Stapelverarbeitung auf ihre Standardwerte zurück.</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung Abbrechen</source>
+        <translation>Schließt die Stapelverarbeitung.</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung starten</source>
+        <translation>Berechnet alle markierten Bilder.</translation>
+    </message>
+    <message>
+        <source>Batchbutton Beenden</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Browser beenden</source>
+        <translation>Schließt den Bilddaten-Browser.</translation>
+    </message>
+    <message>
+        <source>HDRBatchWindowBrowser Infotext velorin</source>
+        <translation>&lt;h3&gt;Bilddaten-Browser&lt;/h3&gt;&lt;p&gt;Wählen Sie einen Ordner und öffnen Sie ein Bild mit einem Rechtsklick.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDRBatchWindow Infotext velorin</source>
+        <translation>&lt;h3&gt;Stapelverarbeitung&lt;/h3&gt;&lt;p&gt;Wählen Sie Quell- und Zielordner, einen Look und ein Format; alle markierten Bilder werden berechnet.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
     <name>CCropTopControls</name>
     <message>
         <source>ItemDesc_Aspect_Free</source>

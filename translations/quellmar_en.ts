@@ -3507,6 +3507,10 @@
         <source>Texture Database (*.tdb)</source>
         <translation>Texture Database (*.tdb)</translation>
     </message>
+    <message>
+        <source>Der Ladevorgang konnte nicht während des Batch ausgeführt werden.</source>
+        <translation>Loading is not possible while the batch processing runs.</translation>
+    </message>
 </context>
 <context>
     <name>_QListWidgetWithContextMenu</name>
@@ -16105,6 +16109,264 @@
     <message>
         <source>nördliches Himmelslicht</source>
         <translation>North skylight</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBatchWindow</name>
+    <message>
+        <source>TIF 8-Bit (*.tif)</source>
+        <translation>TIF 8-bit (*.tif)</translation>
+    </message>
+    <message>
+        <source>Jpeg 8-Bit (*.jpg)</source>
+        <translation>JPEG 8-bit (*.jpg)</translation>
+    </message>
+    <message>
+        <source>TIFF 16-Bit (*.tiff)</source>
+        <translation>TIFF 16-bit (*.tiff)</translation>
+    </message>
+    <message>
+        <source>PNG 16-Bit (*.png)</source>
+        <translation>PNG 16-bit (*.png)</translation>
+    </message>
+    <message>
+        <source>Jpeg 16-Bit (*.jp2)</source>
+        <translation>JPEG 16-bit (*.jp2)</translation>
+    </message>
+    <message>
+        <source>Radiance RGBE (*.hdr)</source>
+        <translation>Radiance RGBE (*.hdr)</translation>
+    </message>
+    <message>
+        <source>Open EXR (*.exr)</source>
+        <translation>OpenEXR (*.exr)</translation>
+    </message>
+    <message>
+        <source>TIFF 32-Bit (*.tif32)</source>
+        <translation>TIFF 32-bit (*.tif32)</translation>
+    </message>
+    <message>
+        <source>Portable Floatmap 32-Bit (*.pfm)</source>
+        <translation>Portable float map 32-bit (*.pfm)</translation>
+    </message>
+    <message>
+        <source>alle Bilder</source>
+        <translation>all images</translation>
+    </message>
+    <message>
+        <source>Kamera RAW</source>
+        <translation>Camera RAW</translation>
+    </message>
+    <message>
+        <source>Jpeg</source>
+        <translation>JPEG</translation>
+    </message>
+    <message>
+        <source>Tif</source>
+        <translation>TIFF</translation>
+    </message>
+    <message>
+        <source>Png</source>
+        <translation>PNG</translation>
+    </message>
+    <message>
+        <source>HDR-Formate</source>
+        <translation>HDR formats</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation>Batch processing</translation>
+    </message>
+    <message>
+        <source>Quelldaten</source>
+        <translation>Source data</translation>
+    </message>
+    <message>
+        <source>Quellordner:</source>
+        <translation>Source folder:</translation>
+    </message>
+    <message>
+        <source>Tooltip Quellpfad auswählen</source>
+        <translation>Chooses the folder with the images.</translation>
+    </message>
+    <message>
+        <source>Unterverzeichnisse einbeziehen</source>
+        <translation>Include subfolders</translation>
+    </message>
+    <message>
+        <source>Checkbox rekursiv</source>
+        <translation>Also searches the subfolders of the source folder.</translation>
+    </message>
+    <message>
+        <source>Ausgabedaten</source>
+        <translation>Output data</translation>
+    </message>
+    <message>
+        <source>Zielordner:</source>
+        <translation>Target folder:</translation>
+    </message>
+    <message>
+        <source>Tooltip Ausgabepfad auswählen</source>
+        <translation>Chooses the folder the results are written to.</translation>
+    </message>
+    <message>
+        <source>Zielformat:</source>
+        <translation>Target format:</translation>
+    </message>
+    <message>
+        <source>Speicherformat wählen</source>
+        <translation>File format of the results.</translation>
+    </message>
+    <message>
+        <source>Dateifilter</source>
+        <translation>File filter</translation>
+    </message>
+    <message>
+        <source>Dateityp:</source>
+        <translation>File type:</translation>
+    </message>
+    <message>
+        <source>tooltip Dateiextension Filter wählen</source>
+        <translation>Lists only images of this type.</translation>
+    </message>
+    <message>
+        <source>Textfilter:</source>
+        <translation>Text filter:</translation>
+    </message>
+    <message>
+        <source>tooltip Textfilter eingeben</source>
+        <translation>Lists only files whose name contains this text.</translation>
+    </message>
+    <message>
+        <source>Verarbeitung</source>
+        <translation>Processing</translation>
+    </message>
+    <message>
+        <source>HDR Vorbereitung velorin:</source>
+        <translation>velorin preparation:</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Vorbereiten velorin</source>
+        <translation>Opens the image preparation settings.</translation>
+    </message>
+    <message>
+        <source>Bildstimmung:</source>
+        <translation>Mood:</translation>
+    </message>
+    <message>
+        <source>PP Voreinstellung Velorin:</source>
+        <translation>Velorin look preset:</translation>
+    </message>
+    <message>
+        <source>Batch PostProcessing Preset</source>
+        <translation>The look every image is calculated with.</translation>
+    </message>
+    <message>
+        <source>automatische Bildoptimierung</source>
+        <translation>automatic image optimisation</translation>
+    </message>
+    <message>
+        <source>tooltip automatische Bildoptimierung</source>
+        <translation>Optimises every image of the batch on its own.</translation>
+    </message>
+    <message>
+        <source>Batch Einzelbildbereich</source>
+        <translation>The images found; only checked images are calculated.</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung auf Standardwerte zurücksetzen</source>
+        <translation>Resets the batch processing to its defaults.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung Abbrechen</source>
+        <translation>Closes the batch processing.</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung starten</source>
+        <translation>Calculates all checked images.</translation>
+    </message>
+    <message>
+        <source>Batchbutton Beenden</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Browser beenden</source>
+        <translation>Closes the image browser.</translation>
+    </message>
+    <message>
+        <source>Bilddaten-Browser</source>
+        <translation>Image browser</translation>
+    </message>
+    <message>
+        <source>Quellpfad auswählen</source>
+        <translation>Choose source folder</translation>
+    </message>
+    <message>
+        <source>Zielpfad auswählen</source>
+        <translation>Choose target folder</translation>
+    </message>
+    <message>
+        <source>Bitte gültigen Quell &amp; Zielordner wählen...</source>
+        <translation>Please choose valid source and target folders...</translation>
+    </message>
+    <message>
+        <source>Der Quellordner wird nach Dateien durchsucht.</source>
+        <translation>Searching the source folder for files.</translation>
+    </message>
+    <message>
+        <source>Starten</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>HDRBatchWindowBrowser Infotext velorin</source>
+        <translation>&lt;h3&gt;Image browser&lt;/h3&gt;&lt;p&gt;Choose a folder and open an image with a right click.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDRBatchWindow Infotext velorin</source>
+        <translation>&lt;h3&gt;Batch processing&lt;/h3&gt;&lt;p&gt;Choose the source and target folders, a look and a format; every checked image is calculated.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Der Quellordner enthält keine Bilddateien.</source>
+        <translation>The source folder holds no image files.</translation>
+    </message>
+    <message>
+        <source>Order wird nach Bildmaterial durchsucht...</source>
+        <translation>Searching the folder for images...</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBatchProcessThread</name>
+    <message>
+        <source>abgeschlossen</source>
+        <translation>done</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>minute</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>seconds</translation>
+    </message>
+    <message>
+        <source>Sekunde</source>
+        <translation>second</translation>
+    </message>
+    <message>
+        <source>geschätze Restzeit</source>
+        <translation>estimated time left</translation>
     </message>
 </context>
 <context>

@@ -3507,6 +3507,10 @@
         <source>Texture Database (*.tdb)</source>
         <translation>Base de textures (*.tdb)</translation>
     </message>
+    <message>
+        <source>Der Ladevorgang konnte nicht während des Batch ausgeführt werden.</source>
+        <translation>Le chargement est impossible pendant le traitement par lots.</translation>
+    </message>
 </context>
 <context>
     <name>_QListWidgetWithContextMenu</name>
@@ -16105,6 +16109,264 @@
     <message>
         <source>nördliches Himmelslicht</source>
         <translation>Lumière du ciel au nord</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBatchWindow</name>
+    <message>
+        <source>TIF 8-Bit (*.tif)</source>
+        <translation>TIF 8 bits (*.tif)</translation>
+    </message>
+    <message>
+        <source>Jpeg 8-Bit (*.jpg)</source>
+        <translation>JPEG 8 bits (*.jpg)</translation>
+    </message>
+    <message>
+        <source>TIFF 16-Bit (*.tiff)</source>
+        <translation>TIFF 16 bits (*.tiff)</translation>
+    </message>
+    <message>
+        <source>PNG 16-Bit (*.png)</source>
+        <translation>PNG 16 bits (*.png)</translation>
+    </message>
+    <message>
+        <source>Jpeg 16-Bit (*.jp2)</source>
+        <translation>JPEG 16 bits (*.jp2)</translation>
+    </message>
+    <message>
+        <source>Radiance RGBE (*.hdr)</source>
+        <translation>Radiance RGBE (*.hdr)</translation>
+    </message>
+    <message>
+        <source>Open EXR (*.exr)</source>
+        <translation>OpenEXR (*.exr)</translation>
+    </message>
+    <message>
+        <source>TIFF 32-Bit (*.tif32)</source>
+        <translation>TIFF 32 bits (*.tif32)</translation>
+    </message>
+    <message>
+        <source>Portable Floatmap 32-Bit (*.pfm)</source>
+        <translation>Portable Float Map 32 bits (*.pfm)</translation>
+    </message>
+    <message>
+        <source>alle Bilder</source>
+        <translation>toutes les images</translation>
+    </message>
+    <message>
+        <source>Kamera RAW</source>
+        <translation>RAW d&apos;appareil photo</translation>
+    </message>
+    <message>
+        <source>Jpeg</source>
+        <translation>JPEG</translation>
+    </message>
+    <message>
+        <source>Tif</source>
+        <translation>TIFF</translation>
+    </message>
+    <message>
+        <source>Png</source>
+        <translation>PNG</translation>
+    </message>
+    <message>
+        <source>HDR-Formate</source>
+        <translation>Formats HDR</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation>Traitement par lots</translation>
+    </message>
+    <message>
+        <source>Quelldaten</source>
+        <translation>Données source</translation>
+    </message>
+    <message>
+        <source>Quellordner:</source>
+        <translation>Dossier source :</translation>
+    </message>
+    <message>
+        <source>Tooltip Quellpfad auswählen</source>
+        <translation>Choisit le dossier contenant les images.</translation>
+    </message>
+    <message>
+        <source>Unterverzeichnisse einbeziehen</source>
+        <translation>Inclure les sous-dossiers</translation>
+    </message>
+    <message>
+        <source>Checkbox rekursiv</source>
+        <translation>Parcourt aussi les sous-dossiers du dossier source.</translation>
+    </message>
+    <message>
+        <source>Ausgabedaten</source>
+        <translation>Données de sortie</translation>
+    </message>
+    <message>
+        <source>Zielordner:</source>
+        <translation>Dossier cible :</translation>
+    </message>
+    <message>
+        <source>Tooltip Ausgabepfad auswählen</source>
+        <translation>Choisit le dossier où les résultats sont écrits.</translation>
+    </message>
+    <message>
+        <source>Zielformat:</source>
+        <translation>Format cible :</translation>
+    </message>
+    <message>
+        <source>Speicherformat wählen</source>
+        <translation>Format de fichier des résultats.</translation>
+    </message>
+    <message>
+        <source>Dateifilter</source>
+        <translation>Filtre de fichiers</translation>
+    </message>
+    <message>
+        <source>Dateityp:</source>
+        <translation>Type de fichier :</translation>
+    </message>
+    <message>
+        <source>tooltip Dateiextension Filter wählen</source>
+        <translation>Ne liste que les images de ce type.</translation>
+    </message>
+    <message>
+        <source>Textfilter:</source>
+        <translation>Filtre de texte :</translation>
+    </message>
+    <message>
+        <source>tooltip Textfilter eingeben</source>
+        <translation>Ne liste que les fichiers dont le nom contient ce texte.</translation>
+    </message>
+    <message>
+        <source>Verarbeitung</source>
+        <translation>Traitement</translation>
+    </message>
+    <message>
+        <source>HDR Vorbereitung velorin:</source>
+        <translation>Préparation velorin :</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Vorbereiten velorin</source>
+        <translation>Ouvre les réglages de préparation des images.</translation>
+    </message>
+    <message>
+        <source>Bildstimmung:</source>
+        <translation>Ambiance :</translation>
+    </message>
+    <message>
+        <source>PP Voreinstellung Velorin:</source>
+        <translation>Préréglage Velorin :</translation>
+    </message>
+    <message>
+        <source>Batch PostProcessing Preset</source>
+        <translation>Le look avec lequel chaque image est calculée.</translation>
+    </message>
+    <message>
+        <source>automatische Bildoptimierung</source>
+        <translation>optimisation automatique des images</translation>
+    </message>
+    <message>
+        <source>tooltip automatische Bildoptimierung</source>
+        <translation>Optimise chaque image du lot séparément.</translation>
+    </message>
+    <message>
+        <source>Batch Einzelbildbereich</source>
+        <translation>Les images trouvées ; seules les images cochées sont calculées.</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung auf Standardwerte zurücksetzen</source>
+        <translation>Rétablit les valeurs par défaut du traitement par lots.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung Abbrechen</source>
+        <translation>Ferme le traitement par lots.</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung starten</source>
+        <translation>Calcule toutes les images cochées.</translation>
+    </message>
+    <message>
+        <source>Batchbutton Beenden</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Browser beenden</source>
+        <translation>Ferme le navigateur d&apos;images.</translation>
+    </message>
+    <message>
+        <source>Bilddaten-Browser</source>
+        <translation>Navigateur d&apos;images</translation>
+    </message>
+    <message>
+        <source>Quellpfad auswählen</source>
+        <translation>Choisir le dossier source</translation>
+    </message>
+    <message>
+        <source>Zielpfad auswählen</source>
+        <translation>Choisir le dossier cible</translation>
+    </message>
+    <message>
+        <source>Bitte gültigen Quell &amp; Zielordner wählen...</source>
+        <translation>Veuillez choisir des dossiers source et cible valides...</translation>
+    </message>
+    <message>
+        <source>Der Quellordner wird nach Dateien durchsucht.</source>
+        <translation>Recherche de fichiers dans le dossier source.</translation>
+    </message>
+    <message>
+        <source>Starten</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>HDRBatchWindowBrowser Infotext velorin</source>
+        <translation>&lt;h3&gt;Navigateur d&apos;images&lt;/h3&gt;&lt;p&gt;Choisissez un dossier et ouvrez une image d&apos;un clic droit.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDRBatchWindow Infotext velorin</source>
+        <translation>&lt;h3&gt;Traitement par lots&lt;/h3&gt;&lt;p&gt;Choisissez les dossiers source et cible, un look et un format ; toutes les images cochées sont calculées.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Der Quellordner enthält keine Bilddateien.</source>
+        <translation>Le dossier source ne contient aucun fichier image.</translation>
+    </message>
+    <message>
+        <source>Order wird nach Bildmaterial durchsucht...</source>
+        <translation>Recherche d&apos;images dans le dossier...</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBatchProcessThread</name>
+    <message>
+        <source>abgeschlossen</source>
+        <translation>terminé(s)</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>minute</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>secondes</translation>
+    </message>
+    <message>
+        <source>Sekunde</source>
+        <translation>seconde</translation>
+    </message>
+    <message>
+        <source>geschätze Restzeit</source>
+        <translation>temps restant estimé</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,89 @@
+#include "tools/batch/batchscan.h"
+
+#include "support/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <atomic>
+
+namespace
+{
+QStringList Names(const QStringList& paths)
+{
+    QStringList names;
+    for (const QString& path : paths)
+        names << path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    return names;
+}
+
+TEST(BatchScan, FilesAreSortedDescendingAndMatchedByTheirEnd)
+{
+    QTemporaryDir dir;
+    for (const char* name : {"a.jpg", "B.JPG", "c.Jpeg", "x.png.jpg", "x.jpg.png", "notes.txt"})
+        ASSERT_TRUE(TestSupport::WriteFile(dir.filePath(QLatin1String(name)), "x"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+    ASSERT_TRUE(TestSupport::WriteFile(dir.filePath(QStringLiteral("sub/d.jpg")), "x"));
+
+    const QStringList flat = ListBatchCandidates(dir.path(), false);
+    EXPECT_EQ(flat.size(), 6);
+    // Descending: the list shows the last one at the top, so it reads a, B, c there.
+    EXPECT_EQ(Names(FilterBatchFiles(flat, 1, QString())),
+              (QStringList{"x.png.jpg", "c.Jpeg", "B.JPG", "a.jpg"}));
+    EXPECT_EQ(Names(FilterBatchFiles(flat, 16, QString())), (QStringList{"x.jpg.png"}));
+    EXPECT_EQ(Names(FilterBatchFiles(flat, 63, QString())).size(), 5);
+
+    const QStringList deep = FilterBatchFiles(ListBatchCandidates(dir.path(), true), 1, QString());
+    EXPECT_EQ(Names(deep), (QStringList{"x.png.jpg", "d.jpg", "c.Jpeg", "B.JPG", "a.jpg"}));
+    EXPECT_TRUE(deep[1].endsWith(QStringLiteral("/sub/d.jpg")));
+}
+
+TEST(BatchScan, TheTextFilterLooksAtTheNameFromTheLastSlash)
+{
+    const QStringList photo{QStringLiteral("/photos/img_0001.jpg")};
+    EXPECT_EQ(FilterBatchFiles(photo, 63, QStringLiteral("IMG")).size(), 1);
+    EXPECT_EQ(FilterBatchFiles(photo, 63, QStringLiteral("photos")).size(), 0);
+    EXPECT_EQ(FilterBatchFiles(photo, 63, QStringLiteral("/img")).size(), 1);
+}
+
+TEST(BatchScan, OnlySubfoldersWithoutRecursionGiveNoFiles)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(TestSupport::WriteFile(dir.filePath(QStringLiteral("one/a.jpg")), "x"));
+    EXPECT_TRUE(FilterBatchFiles(ListBatchCandidates(dir.path(), false), 63, QString()).isEmpty());
+    EXPECT_EQ(FilterBatchFiles(ListBatchCandidates(dir.path(), true), 63, QString()).size(), 1);
+}
+
+// A cancelled listing of the whole disk returns at once.
+TEST(BatchScan, ACancelledListingStops)
+{
+    std::atomic<bool> cancel{true};
+    EXPECT_TRUE(ListBatchCandidates(QStringLiteral("/"), true, &cancel).isEmpty());
+}
+
+TEST(BatchScan, LargeImagesAreShrunkForTheList)
+{
+    const struct
+    {
+        int w, h, ew, eh;
+    } cases[] = {{6000, 4000, 2700, 1800},
+                 {8000, 6000, 1800, 1350},
+                 {4000, 4000, 2699, 2699},
+                 {4000, 3000, 4000, 3000}};
+    for (const auto& c : cases)
+        EXPECT_EQ(BatchLoadSize(c.w, c.h), QSize(c.ew, c.eh)) << c.w << "x" << c.h;
+}
+
+TEST(BatchScan, TheRemainingTimeReport)
+{
+    EXPECT_EQ(BatchRemainingTimeText(2, 4, 60000.0),
+              QStringLiteral("2/4 abgeschlossen - geschätze Restzeit: 1 Minute"));
+    EXPECT_EQ(BatchRemainingTimeText(2, 4, 61000.0),
+              QStringLiteral("2/4 abgeschlossen - geschätze Restzeit: 1 Minute 1 Sekunde"));
+    EXPECT_EQ(BatchRemainingTimeText(1, 4, 50000.0),
+              QStringLiteral("1/4 abgeschlossen - geschätze Restzeit: 2 Minuten 30 Sekunden"));
+    EXPECT_EQ(BatchRemainingTimeText(4, 4, 50000.0), QStringLiteral("4/4 abgeschlossen"));
+}
+} // namespace

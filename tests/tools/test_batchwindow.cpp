@@ -1,0 +1,251 @@
+#include "tools/batch/batchwindow.h"
+
+#include "engine/core/settings.h"
+#include "gui/combobox.h"
+#include "gui/lineedit.h"
+#include "gui/modalseam.h"
+#include "platform/userfolder.h"
+#include "services/dialogmemory.h"
+#include "support/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace
+{
+// Stands in for the main window and its docks; records what the window asks of them.
+class FakeHost : public IBatchWindowHost
+{
+public:
+    QString infoText() const override { return text; }
+    void setInfoText(const QString& html) override { text = html; }
+    int structureType() const override { return structure; }
+    void setStructureType(int type) override { structure = type; }
+    void storeOptimizerState() override { stored = optimizers; }
+    void restoreOptimizerState() override { optimizers = stored; }
+    void setAllOptimizers(bool on) override { optimizers = on ? 1 : 0; }
+    QStringList moodItems() const override { return {QStringLiteral("neutral"), QStringLiteral("warm")}; }
+    QList<SBatchPresetTile> presetTiles() const override
+    {
+        return {{QStringLiteral("Eins"), 0, false, false},
+                {QStringLiteral("kaputt"), 1, true, false},
+                {QStringLiteral("Drei"), 2, false, true}};
+    }
+    QString text = QStringLiteral("dock before");
+    int structure = 5;
+    int optimizers = 2; // neither all on (1) nor all off (0)
+    int stored = -1;
+};
+
+class BatchWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { SetBatchWindowHost(&m_host); }
+    void TearDown() override
+    {
+        m_window.reset();
+        SetBatchWindowHost(nullptr);
+    }
+    HDRBatchWindow& window()
+    {
+        if (!m_window) m_window = std::make_unique<HDRBatchWindow>();
+        return *m_window;
+    }
+    QSettings formats() const
+    {
+        return QSettings(Platform::UserFolder() + QStringLiteral("/batchsaveformat.ini"),
+                         QSettings::IniFormat);
+    }
+
+    TestSupport::FreshHome m_home;
+    QTemporaryDir m_folder;
+    FakeHost m_host;
+    std::unique_ptr<HDRBatchWindow> m_window;
+};
+
+TEST_F(BatchWindowTest, EachModeRemembersItsOwnFormat)
+{
+    HDRBatchWindow& w = window();
+    EXPECT_EQ(w.outputExtension(), QStringLiteral(".jpg"));
+    w.m_pFormatComboBox->setCurrentIndex(3);
+    EXPECT_EQ(w.outputExtension(), QStringLiteral(".png"));
+    EXPECT_EQ(formats().value(QStringLiteral("saveformat_pp")).toInt(), 3);
+    EXPECT_FALSE(formats().contains(QStringLiteral("saveformat_fusion")));
+
+    w.setHdr32Mode(true);
+    w.fillFormatCombo();
+    EXPECT_EQ(w.outputExtension(), QStringLiteral(".hdr"));
+    EXPECT_FALSE(w.m_pPresetComboBox->isVisibleTo(&w));
+    w.m_pFormatComboBox->setCurrentIndex(2);
+    EXPECT_EQ(w.outputExtension(), QStringLiteral(".tif32"));
+    w.setHdr32Mode(false);
+    w.fillFormatCombo();
+    EXPECT_EQ(w.outputExtension(), QStringLiteral(".png"));
+    EXPECT_EQ(formats().value(QStringLiteral("saveformat_fusion")).toInt(), 2);
+}
+
+// An index the list does not hold, or a damaged value, selects the mode's default.
+TEST_F(BatchWindowTest, AnIndexOutsideTheListTakesTheModesDefault)
+{
+    const struct
+    {
+        const char* file;
+        bool hdr32;
+        const char* extension;
+    } cases[] = {
+        {"saveformat_pp=9", false, ".jpg"},    {"saveformat_pp=-1", false, ".jpg"},
+        {"saveformat_pp=nan", false, ".jpg"},  {"saveformat_pp=4", false, ".jp2"},
+        {"saveformat_fusion=4", true, ".hdr"}, {"saveformat_fusion=3", true, ".pfm"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.file);
+        ASSERT_TRUE(TestSupport::WriteFile(Platform::UserFolder() + QStringLiteral("/batchsaveformat.ini"),
+                                           QByteArray("[General]\n") + c.file + "\n"));
+        HDRBatchWindow w;
+        w.setHdr32Mode(c.hdr32);
+        w.fillFormatCombo();
+        EXPECT_EQ(w.outputExtension(), QLatin1String(c.extension));
+    }
+}
+
+TEST_F(BatchWindowTest, OnlyANewValidSourceOrAChangedFilterScansAgain)
+{
+    HDRBatchWindow& w = window();
+    QSignalSpy scans(&w, &HDRBatchWindow::scanRequested);
+    int choosers = 0;
+    GUI::ScopedModalHook answer(
+        [&](QDialog& dialog)
+        {
+            ++choosers;
+            static_cast<QFileDialog&>(dialog).selectFile(m_folder.path());
+            return int(QDialog::Accepted);
+        });
+    w.m_pSourceButton->click();
+    EXPECT_EQ(choosers, 1);
+    EXPECT_EQ(w.m_pSourceEdit->text(), m_folder.path());
+    EXPECT_EQ(scans.count(), 1);
+    EXPECT_EQ(GetLastSaveFormatValue(QStringLiteral("lastDialogPath")), m_folder.path());
+    w.m_pSourceButton->click(); // the same folder chosen again
+    EXPECT_EQ(scans.count(), 2);
+    w.m_pSourceEdit->setText(m_folder.path() + QStringLiteral("/"));
+    w.m_pSourceEdit->setText(m_folder.path());
+    EXPECT_EQ(scans.count(), 4); // a different text is a different source
+    w.m_pSourceEdit->setText(m_folder.path());
+    EXPECT_EQ(scans.count(), 4);
+    w.m_pTargetButton->click();
+    EXPECT_EQ(w.m_pTargetEdit->text(), m_folder.path());
+    EXPECT_EQ(scans.count(), 4);
+    emit w.m_pFilterEdit->SigEditingFinished();
+    EXPECT_EQ(scans.count(), 4);
+    w.m_pFilterEdit->setText(QStringLiteral("IMG"));
+    emit w.m_pFilterEdit->SigEditingFinished();
+    EXPECT_EQ(scans.count(), 5);
+    w.m_pRecursiveCheckBox->click();
+    w.m_pTypeComboBox->setCurrentIndex(4);
+    EXPECT_EQ(scans.count(), 7);
+
+    w.m_pSourceEdit->setText(QStringLiteral("relative/folder"));
+    EXPECT_TRUE(w.sourcePath().isEmpty());
+    EXPECT_EQ(w.m_pStatusLabel->text(), w.tr("Bitte gültigen Quell & Zielordner wählen..."));
+    EXPECT_EQ(scans.count(), 7);
+}
+
+// Everything the showing changed is put back when the window is left.
+TEST_F(BatchWindowTest, LeavingRestoresWhatShowingChanged)
+{
+    HDRBatchWindow& w = window();
+    MP_UI_SetVerbose(1);
+    MP_UI_SetPanoramaMode(1);
+    MP_UI_SetToneMappingMultipleMode(2);
+    w.setSourcePath(m_folder.path());
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    EXPECT_EQ(MP_UI_GetBatchMode(), 1);
+    EXPECT_EQ(MP_UI_GetVerbose(), 0);
+    EXPECT_EQ(MP_UI_GetPanoramaMode(), 0);
+    EXPECT_EQ(MP_UI_GetToneMappingMultipleMode(), 0);
+    EXPECT_EQ(m_host.structure, 0);
+    EXPECT_EQ(m_host.optimizers, 0);
+    EXPECT_EQ(m_host.text, w.tr("HDRBatchWindow Infotext velorin"));
+    EXPECT_EQ(w.m_pSourceEdit->text(), m_folder.path());
+    // The unavailable tile is not offered; the current look is selected.
+    ASSERT_EQ(w.m_pPresetComboBox->count(), 2);
+    EXPECT_EQ(w.m_pPresetComboBox->currentText(), QStringLiteral("Drei"));
+
+    w.m_pCancelButton->click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(MP_UI_GetBatchMode(), 0);
+    EXPECT_EQ(MP_UI_GetVerbose(), 1);
+    EXPECT_EQ(MP_UI_GetPanoramaMode(), 1);
+    EXPECT_EQ(MP_UI_GetToneMappingMultipleMode(), 2);
+    EXPECT_EQ(m_host.structure, 5);
+    EXPECT_EQ(m_host.optimizers, 2);
+    EXPECT_EQ(m_host.text, QStringLiteral("dock before"));
+    EXPECT_TRUE(w.m_pSourceEdit->text().isEmpty());
+
+    // The dropped folder is used once.
+    w.show();
+    EXPECT_TRUE(w.m_pSourceEdit->text().isEmpty());
+    w.close();
+    MP_UI_SetVerbose(0);
+}
+
+TEST_F(BatchWindowTest, TheBrowserShowsOnlyTheSourceAndTheQuitButton)
+{
+    HDRBatchWindow& w = window();
+    w.setBrowserMode(true);
+    EXPECT_EQ(w.windowTitle(), w.tr("Bilddaten-Browser"));
+    EXPECT_FALSE(w.m_pProcessingGroupBox->isVisibleTo(&w));
+    EXPECT_FALSE(w.m_pTargetGroupBox->isVisibleTo(&w));
+    EXPECT_FALSE(w.m_pStartButton->isVisibleTo(&w));
+    EXPECT_TRUE(w.m_pQuitButton->isVisibleTo(&w));
+    EXPECT_TRUE(w.m_pFilterGroupBox->isVisibleTo(&w));
+    EXPECT_EQ(w.m_pSourceEdit->width(), 627);
+    w.setBrowserMode(false);
+    EXPECT_TRUE(w.m_pProcessingGroupBox->isVisibleTo(&w));
+    EXPECT_FALSE(w.m_pQuitButton->isVisibleTo(&w));
+}
+// The listing runs on a worker; the next text cancels it and a cancelled listing adds nothing.
+TEST_F(BatchWindowTest, TheListingRunsAsideAndTheNextTextCancelsIt)
+{
+    for (const char* name : {"a.jpg", "B.JPG", "c.Jpeg", "notes.txt", "only/d.jpg"})
+        ASSERT_TRUE(TestSupport::WriteFile(m_folder.filePath(QLatin1String(name)), "x"));
+    HDRBatchWindow& w = window();
+    QSignalSpy finished(&w, &HDRBatchWindow::scanFinished);
+    w.m_pRecursiveCheckBox->setChecked(true);
+    w.m_pSourceEdit->setText(QStringLiteral("/"));
+    EXPECT_TRUE(w.isListing());
+    w.m_pSourceEdit->setText(m_folder.path());
+    QTRY_COMPARE(finished.count(), 1);
+    EXPECT_EQ(finished.at(0).at(0).toInt(), 4);
+    ASSERT_EQ(w.acceptedFiles().size(), 4);
+    EXPECT_TRUE(w.acceptedFiles().last().endsWith(QStringLiteral("/a.jpg")));
+    EXPECT_EQ(w.m_pStatusLabel->text(), w.tr("Order wird nach Bildmaterial durchsucht..."));
+
+    w.m_pSourceEdit->setText(m_folder.filePath(QStringLiteral("only")) + QStringLiteral("/.."));
+    QTRY_COMPARE(finished.count(), 2);
+    w.m_pRecursiveCheckBox->click();
+    QTRY_COMPARE(finished.count(), 3);
+    EXPECT_EQ(finished.at(2).at(0).toInt(), 3);
+
+    const QString subfolders = m_folder.filePath(QStringLiteral("sub"));
+    ASSERT_TRUE(TestSupport::WriteFile(subfolders + QStringLiteral("/inner/e.jpg"), "x"));
+    w.m_pSourceEdit->setText(subfolders);
+    QTRY_COMPARE(finished.count(), 4);
+    EXPECT_EQ(finished.at(3).at(0).toInt(), 0);
+    EXPECT_EQ(w.m_pStatusLabel->text(), w.tr("Der Quellordner enthält keine Bilddateien."));
+}
+} // namespace

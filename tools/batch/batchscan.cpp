@@ -1,0 +1,126 @@
+#include "tools/batch/batchscan.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+
+#include <algorithm>
+
+namespace
+{
+const char* const kContext = "HDRBatchProcessThread";
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate(kContext, text);
+}
+} // namespace
+
+QStringList BatchExtensions(int typeBits)
+{
+    struct SSet
+    {
+        int bit;
+        const char* extensions;
+    };
+    static const SSet sets[] = {
+        {1, ".jpg .jpeg .jif .jxr .hdp .wdp"},
+        {2, ".tif .tiff .tif32"},
+        {16, ".png"},
+        {32, ".jp2 .bmp .psd .pcx .tga .pcd .ppm .koa .iff .lbm .pict .pct .pic .sgi"},
+        {4, ".exr .hdr .pfm"},
+        {8, ".dng .cr2 .crw .raf .fff .3fr .iiq .kdc .dcr .mrw .nef .nrw .nrf .orf .rw2 .raw .rwl .pef .x3f "
+            ".srw "
+            ".sr2 .srf .arw"},
+    };
+    QStringList extensions;
+    for (const SSet& set : sets)
+        if (typeBits & set.bit) extensions << QString::fromLatin1(set.extensions).split(QLatin1Char(' '));
+    return extensions;
+}
+
+QStringList ListBatchCandidates(const QString& folder, bool recursive, const std::atomic<bool>* cancel)
+{
+    QStringList paths;
+    auto cancelled = [cancel] { return cancel && cancel->load(); };
+    if (folder.isEmpty()) return paths;
+    if (recursive)
+    {
+        QDirIterator it(QDir(folder).absolutePath(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext() && !cancelled())
+        {
+            it.next();
+            if (!it.fileInfo().isDir()) paths << it.filePath();
+        }
+        return paths;
+    }
+    const QStringList names = QDir(folder).entryList({QStringLiteral("*.*")}, QDir::Files, QDir::Name);
+    for (const QString& name : names)
+    {
+        if (cancelled()) break;
+        paths << folder + QLatin1Char('/') + name;
+    }
+    return paths;
+}
+
+QStringList FilterBatchFiles(QStringList candidates, int typeBits, const QString& filter)
+{
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const QString& a, const QString& b) { return a.toLower() > b.toLower(); });
+    const QStringList extensions = BatchExtensions(typeBits);
+    QStringList accepted;
+    for (const QString& path : candidates)
+    {
+        const bool typeOk = std::any_of(extensions.begin(), extensions.end(),
+                                        [&](const QString& extension)
+                                        { return path.endsWith(extension, Qt::CaseInsensitive); });
+        if (!typeOk) continue;
+        if (!filter.isEmpty())
+        {
+            const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+            const QString name = slash >= 0 ? path.mid(slash) : path;
+            if (!name.contains(filter, Qt::CaseInsensitive)) continue;
+        }
+        accepted << path;
+    }
+    return accepted;
+}
+
+QSize BatchLoadSize(int width, int height)
+{
+    const float w = float(width);
+    const float h = float(height);
+    if (!(w * h > 12000000.0f)) return QSize(width, height);
+    // 0.9 in single precision times 12,000,000, divided in extended precision: 4000 × 4000 then
+    // gives 2699.9998 per side, as the load has always done.
+    const float f = float(static_cast<long double>(0.9f) * 12000000.0L / static_cast<long double>(w * h));
+    const float newWidth = w * f;
+    const float newHeight = h * f;
+    return QSize(int(newWidth), int(newHeight));
+}
+
+QString BatchRemainingTimeText(int processed, int count, double elapsedMs)
+{
+    QString text = QStringLiteral("%1/%2 ").arg(processed).arg(count) +
+                   Tr(QT_TRANSLATE_NOOP("HDRBatchProcessThread", "abgeschlossen"));
+    if (processed <= 0) return text;
+    const double estimate = elapsedMs * double(count - processed) / double(processed);
+    const long long seconds = static_cast<long long>(estimate / 1000.0) % 60;
+    const long long minutes = static_cast<long long>(estimate / 60000.0);
+    if (minutes <= 0 && seconds <= 0) return text;
+    QStringList parts;
+    if (minutes > 1)
+        parts << QString::number(minutes) + QLatin1Char(' ') +
+                     Tr(QT_TRANSLATE_NOOP("HDRBatchProcessThread", "Minuten"));
+    if (minutes == 1)
+        parts << QStringLiteral("1 ") + Tr(QT_TRANSLATE_NOOP("HDRBatchProcessThread", "Minute"));
+    if (seconds > 1)
+        parts << QString::number(seconds) + QLatin1Char(' ') +
+                     Tr(QT_TRANSLATE_NOOP("HDRBatchProcessThread", "Sekunden"));
+    if (seconds == 1)
+        parts << QStringLiteral("1 ") + Tr(QT_TRANSLATE_NOOP("HDRBatchProcessThread", "Sekunde"));
+    return text + QStringLiteral(" - ") +
+           Tr(QT_TRANSLATE_NOOP("HDRBatchProcessThread", "geschätze Restzeit")) + QStringLiteral(": ") +
+           parts.join(QLatin1Char(' '));
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+// The pure parts of the batch scan and run: which files of a folder become entries, in which order,
+// at which load size, and the remaining-time report of a run.
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+
+// The extensions (lower case, with the dot) that the file-type bits of the batch window select:
+// 1 JPEG, 2 TIFF, 4 HDR formats, 8 camera RAW, 16 PNG, 32 further formats.
+QStringList BatchExtensions(int typeBits);
+
+// Every file of the folder (with recursion also of its subfolders), full paths. Stops early and
+// returns what it had when cancel becomes true; the caller then drops the result.
+QStringList ListBatchCandidates(const QString& folder, bool recursive,
+                                const std::atomic<bool>* cancel = nullptr);
+
+// The candidates that end with one of the extensions of the bits (case ignored) and whose name,
+// taken from the last "/" on, contains the filter (case ignored), sorted by their lower-case forms
+// in descending order (the list shows the newest entry at the top, so it reads ascending).
+QStringList FilterBatchFiles(QStringList candidates, int typeBits, const QString& filter);
+
+// The size an image is loaded at for the batch list: above 12,000,000 pixels each side is multiplied
+// by f = 0.9 × 12,000,000 / (w × h), in single precision, and truncated.
+QSize BatchLoadSize(int width, int height);
+
+// "p/c abgeschlossen", followed by the estimated remaining time when it is at least a second.
+QString BatchRemainingTimeText(int processed, int count, double elapsedMs);

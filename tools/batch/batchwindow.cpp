@@ -1,0 +1,645 @@
+#include "tools/batch/batchwindow.h"
+
+#include "engine/core/settings.h"
+#include "gui/combobox.h"
+#include "gui/guiservices.h"
+#include "gui/lineedit.h"
+#include "gui/modalseam.h"
+#include "gui/styletokens.h"
+#include "helper/inifile.h"
+#include "platform/userfolder.h"
+#include "services/dialogmemory.h"
+#include "tools/batch/batchscan.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSettings>
+#include <QThread>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <iostream>
+#include <iterator>
+
+namespace
+{
+IBatchWindowHost s_noHost;
+IBatchWindowHost* s_host = nullptr;
+
+QString Tooltip(const QString& text)
+{
+    return QStringLiteral("<H4><p>") + text + QStringLiteral("</p></H4><p></p>");
+}
+
+QIcon ThemeIcon(const char* name)
+{
+    return QIcon::fromTheme(QString::fromLatin1(name), QIcon());
+}
+
+QLabel* FixedLabel(const QString& text, int width, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setFixedWidth(width);
+    return label;
+}
+
+QString SaveFormatFile()
+{
+    return Platform::UserFolder() + QStringLiteral("/batchsaveformat.ini");
+}
+
+// The file-type filter: display text and the type bits the scan tests.
+struct STypeFilter
+{
+    const char* text;
+    int bits;
+};
+constexpr STypeFilter kTypeFilters[] = {
+    {QT_TRANSLATE_NOOP("HDRBatchWindow", "alle Bilder"), 63},
+    {QT_TRANSLATE_NOOP("HDRBatchWindow", "Kamera RAW"), 8},
+    {QT_TRANSLATE_NOOP("HDRBatchWindow", "Jpeg"), 1},
+    {QT_TRANSLATE_NOOP("HDRBatchWindow", "Tif"), 2},
+    {QT_TRANSLATE_NOOP("HDRBatchWindow", "Png"), 16},
+    {QT_TRANSLATE_NOOP("HDRBatchWindow", "HDR-Formate"), 4},
+};
+} // namespace
+
+void SetBatchWindowHost(IBatchWindowHost* host)
+{
+    s_host = host;
+}
+
+IBatchWindowHost& BatchWindowHost()
+{
+    return s_host ? *s_host : s_noHost;
+}
+
+HDRBatchWindow::HDRBatchWindow(QWidget* parent) : HDRInfoDialog(parent)
+{
+    IBatchWindowHost& host = BatchWindowHost();
+    m_sListTitle = tr("Bilder");
+    setWindowTitle(tr("Stapelverarbeitung"));
+    setWindowIcon(ThemeIcon("batch"));
+    auto* column = new QVBoxLayout();
+    column->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    mainLayout()->addLayout(column);
+
+    // 1: source and output.
+    auto* folderRow = new QHBoxLayout();
+    column->addLayout(folderRow);
+    m_pSourceGroupBox = new QGroupBox(tr("Quelldaten"), this);
+    auto* sourceLayout = new QVBoxLayout(m_pSourceGroupBox);
+    auto* sourceRow = new QHBoxLayout();
+    sourceRow->addWidget(FixedLabel(tr("Quellordner:"), 100, m_pSourceGroupBox));
+    m_pSourceEdit = new GUI::CLineEdit(0, QString(), m_pSourceGroupBox);
+    m_pSourceEdit->setFixedSize(200, 24);
+    connect(m_pSourceEdit, &QLineEdit::textChanged, this, &HDRBatchWindow::pathChanged);
+    sourceRow->addWidget(m_pSourceEdit);
+    m_pSourceButton = new QPushButton(QStringLiteral("..."), m_pSourceGroupBox);
+    m_pSourceButton->setFixedSize(64, 24);
+    m_pSourceButton->setToolTip(Tooltip(tr("Tooltip Quellpfad auswählen")));
+    connect(m_pSourceButton, &QPushButton::clicked, this, &HDRBatchWindow::selectSource);
+    sourceRow->addWidget(m_pSourceButton);
+    sourceLayout->addLayout(sourceRow);
+    auto* recursiveRow = new QHBoxLayout();
+    recursiveRow->addWidget(FixedLabel(QString(), 100, m_pSourceGroupBox));
+    m_pRecursiveCheckBox = new QCheckBox(tr("Unterverzeichnisse einbeziehen"), m_pSourceGroupBox);
+    m_pRecursiveCheckBox->setToolTip(Tooltip(tr("Checkbox rekursiv")));
+    connect(m_pRecursiveCheckBox, &QCheckBox::clicked, this, &HDRBatchWindow::recursiveClicked);
+    recursiveRow->addWidget(m_pRecursiveCheckBox);
+    sourceLayout->addLayout(recursiveRow);
+    folderRow->addWidget(m_pSourceGroupBox);
+
+    m_pTargetGroupBox = new QGroupBox(tr("Ausgabedaten"), this);
+    auto* targetLayout = new QVBoxLayout(m_pTargetGroupBox);
+    auto* targetRow = new QHBoxLayout();
+    targetRow->addWidget(FixedLabel(tr("Zielordner:"), 100, m_pTargetGroupBox));
+    m_pTargetEdit = new GUI::CLineEdit(0, QString(), m_pTargetGroupBox);
+    m_pTargetEdit->setFixedSize(200, 24);
+    connect(m_pTargetEdit, &QLineEdit::textChanged, this, &HDRBatchWindow::pathChanged);
+    targetRow->addWidget(m_pTargetEdit);
+    m_pTargetButton = new QPushButton(QStringLiteral("..."), m_pTargetGroupBox);
+    m_pTargetButton->setFixedSize(64, 24);
+    m_pTargetButton->setToolTip(Tooltip(tr("Tooltip Ausgabepfad auswählen")));
+    connect(m_pTargetButton, &QPushButton::clicked, this, &HDRBatchWindow::selectTarget);
+    targetRow->addWidget(m_pTargetButton);
+    targetLayout->addLayout(targetRow);
+    auto* formatRow = new QHBoxLayout();
+    m_pFormatLabel = FixedLabel(tr("Zielformat:"), 100, m_pTargetGroupBox);
+    formatRow->addWidget(m_pFormatLabel);
+    m_pFormatComboBox = new GUI::CComboBox(m_pTargetGroupBox, true);
+    m_pFormatComboBox->setFixedWidth(200);
+    m_pFormatComboBox->setToolTip(Tooltip(tr("Speicherformat wählen")));
+    connect(m_pFormatComboBox, &QComboBox::currentIndexChanged, this,
+            &HDRBatchWindow::formatComboBoxIndexChanged);
+    formatRow->addWidget(m_pFormatComboBox);
+    targetLayout->addLayout(formatRow);
+    folderRow->addWidget(m_pTargetGroupBox);
+
+    // 2: file filter.
+    m_pFilterGroupBox = new QGroupBox(tr("Dateifilter"), this);
+    auto* filterRow = new QHBoxLayout(m_pFilterGroupBox);
+    filterRow->addWidget(FixedLabel(tr("Dateityp:"), 100, m_pFilterGroupBox));
+    m_pTypeComboBox = new GUI::CComboBox(m_pFilterGroupBox, true);
+    m_pTypeComboBox->setFixedSize(200, 22);
+    m_pTypeComboBox->setToolTip(Tooltip(tr("tooltip Dateiextension Filter wählen")));
+    for (const STypeFilter& filter : kTypeFilters)
+        m_pTypeComboBox->addItem(tr(filter.text), filter.bits);
+    connect(m_pTypeComboBox, &QComboBox::currentIndexChanged, this, &HDRBatchWindow::extensionSelected);
+    filterRow->addWidget(m_pTypeComboBox);
+    filterRow->addWidget(FixedLabel(QString(), 97, m_pFilterGroupBox));
+    filterRow->addWidget(FixedLabel(tr("Textfilter:"), 100, m_pFilterGroupBox));
+    m_pFilterEdit = new GUI::CLineEdit(0, QString(), m_pFilterGroupBox);
+    m_pFilterEdit->setFixedSize(200, 22);
+    m_pFilterEdit->setContextMenuPolicy(Qt::NoContextMenu);
+    m_pFilterEdit->setToolTip(Tooltip(tr("tooltip Textfilter eingeben")));
+    connect(m_pFilterEdit, &GUI::CLineEdit::SigEditingFinished, this, &HDRBatchWindow::filterTextChanged);
+    filterRow->addWidget(m_pFilterEdit);
+    column->addWidget(m_pFilterGroupBox);
+
+    // 3: processing.
+    m_pProcessingGroupBox = new QGroupBox(tr("Verarbeitung"), this);
+    auto* processingLayout = new QVBoxLayout(m_pProcessingGroupBox);
+    auto* lookRow = new QHBoxLayout();
+    lookRow->addWidget(FixedLabel(tr("HDR Vorbereitung velorin:"), 100, m_pProcessingGroupBox));
+    m_pRawButton = new QPushButton(ThemeIcon("rawdevelopmentSmall"), QString(), m_pProcessingGroupBox);
+    m_pRawButton->setFixedSize(64, 24);
+    m_pRawButton->setToolTip(Tooltip(tr("Tooltip HDR Vorbereiten velorin")));
+    connect(m_pRawButton, &QPushButton::clicked, this, &HDRBatchWindow::prepare);
+    lookRow->addWidget(m_pRawButton);
+    lookRow->addSpacing(10);
+    QLabel* moodLabel = FixedLabel(tr("Bildstimmung:"), 100, m_pProcessingGroupBox);
+    moodLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lookRow->addWidget(moodLabel);
+    m_pMoodComboBox = new GUI::CComboBox(m_pProcessingGroupBox, true);
+    m_pMoodComboBox->setFixedWidth(200);
+    m_pMoodComboBox->setMaxVisibleItems(30);
+    m_pMoodComboBox->setToolTip(host.moodToolTip());
+    m_pMoodComboBox->addItems(host.moodItems());
+    connect(m_pMoodComboBox, &QComboBox::currentIndexChanged, this, &HDRBatchWindow::velorinSelected);
+    lookRow->addWidget(m_pMoodComboBox);
+    lookRow->addSpacing(10);
+    m_pPresetLabel = FixedLabel(tr("PP Voreinstellung Velorin:"), 100, m_pProcessingGroupBox);
+    m_pPresetLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    lookRow->addWidget(m_pPresetLabel);
+    m_pPresetComboBox = new GUI::CComboBox(m_pProcessingGroupBox, true);
+    m_pPresetComboBox->setFixedWidth(200);
+    m_pPresetComboBox->setMaxVisibleItems(15);
+    m_pPresetComboBox->setToolTip(Tooltip(tr("Batch PostProcessing Preset")));
+    connect(m_pPresetComboBox, &QComboBox::currentIndexChanged, this, &HDRBatchWindow::presetSelected);
+    lookRow->addWidget(m_pPresetComboBox);
+    processingLayout->addLayout(lookRow);
+    m_pOptimizerCheckBox = new QCheckBox(tr("automatische Bildoptimierung"), m_pProcessingGroupBox);
+    m_pOptimizerCheckBox->setToolTip(Tooltip(tr("tooltip automatische Bildoptimierung")));
+    connect(m_pOptimizerCheckBox, &QCheckBox::clicked, this, &HDRBatchWindow::optimizerModeClicked);
+    processingLayout->addWidget(m_pOptimizerCheckBox);
+    column->addWidget(m_pProcessingGroupBox);
+
+    // 4: the entries, newest at the top.
+    m_pImagesGroupBox = new QGroupBox(m_sListTitle, this);
+    m_pImagesGroupBox->setToolTip(Tooltip(tr("Batch Einzelbildbereich")));
+    auto* imagesLayout = new QVBoxLayout(m_pImagesGroupBox);
+    m_pScrollArea = new QScrollArea(m_pImagesGroupBox);
+    m_pScrollArea->setMinimumWidth(802);
+    m_pScrollArea->setFixedHeight(405);
+    m_pScrollArea->setAlignment(Qt::AlignTop);
+    m_pScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pScrollArea->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
+    auto* inner = new QWidget(m_pScrollArea);
+    m_pEntryLayout = new QVBoxLayout(inner);
+    m_pEntryLayout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_pEntryLayout->setSizeConstraint(QLayout::SetFixedSize);
+    m_pEntryLayout->setDirection(QBoxLayout::BottomToTop);
+    m_pScrollArea->setWidget(inner);
+    imagesLayout->addWidget(m_pScrollArea);
+    column->addWidget(m_pImagesGroupBox);
+
+    // 5-7: status, progress and buttons.
+    column->addSpacing(4);
+    m_pStatusLabel = new QLabel(this);
+    column->addWidget(m_pStatusLabel);
+    m_pProgressBar = new QProgressBar(this);
+    m_pProgressBar->setRange(0, 100);
+    m_pProgressBar->setTextVisible(true);
+    m_pProgressBar->setValue(0);
+    m_pProgressBar->setEnabled(false);
+    column->addWidget(m_pProgressBar);
+    auto* buttons = new QHBoxLayout();
+    m_pDefaultButton = new QPushButton(ThemeIcon("SetDefault"), QString(), this);
+    m_pDefaultButton->setFixedSize(34, 34);
+    m_pDefaultButton->setToolTip(Tooltip(tr("Stapelverarbeitung auf Standardwerte zurücksetzen")));
+    connect(m_pDefaultButton, &QPushButton::clicked, this, &HDRBatchWindow::defaultClicked);
+    buttons->addWidget(m_pDefaultButton, 0, Qt::AlignLeft | Qt::AlignBottom);
+    buttons->addStretch();
+    m_pCancelButton = new QPushButton(tr("Abbrechen"), this);
+    m_pCancelButton->setFixedSize(76, 34);
+    m_pCancelButton->setToolTip(Tooltip(tr("Stapelverarbeitung Abbrechen")));
+    host.styleCancelButton(m_pCancelButton);
+    connect(m_pCancelButton, &QPushButton::clicked, this, &HDRBatchWindow::cancelClicked);
+    buttons->addWidget(m_pCancelButton);
+    m_pStartButton = new QPushButton(this);
+    m_pStartButton->setFixedSize(76, 34);
+    m_pStartButton->setToolTip(Tooltip(tr("Stapelverarbeitung starten")));
+    host.styleAcceptButton(m_pStartButton);
+    buttons->addWidget(m_pStartButton);
+    m_pQuitButton = new QPushButton(tr("Batchbutton Beenden"), this);
+    m_pQuitButton->setFixedSize(76, 34);
+    m_pQuitButton->setToolTip(Tooltip(tr("Browser beenden")));
+    connect(m_pQuitButton, &QPushButton::clicked, this, &HDRBatchWindow::cancelClicked);
+    buttons->addWidget(m_pQuitButton, 0, Qt::AlignRight | Qt::AlignBottom);
+    m_pQuitButton->hide();
+    column->addLayout(buttons);
+
+    fillFormatCombo();
+    createInfoArea();
+}
+
+HDRBatchWindow::~HDRBatchWindow()
+{
+    stopListing();
+}
+
+// ---- Modes ----
+
+void HDRBatchWindow::setBrowserMode(bool on)
+{
+    m_iBrowserMode = on ? 1 : 0;
+    setWindowTitle(on ? tr("Bilddaten-Browser") : tr("Stapelverarbeitung"));
+    m_pSourceEdit->setFixedWidth(on ? 627 : 200);
+    for (QWidget* widget : std::initializer_list<QWidget*>{m_pProcessingGroupBox, m_pTargetGroupBox,
+                                                           m_pDefaultButton, m_pCancelButton, m_pStartButton})
+        widget->setVisible(!on);
+    m_pQuitButton->setVisible(on);
+    m_pStatusLabel->show();
+    updateListHeight(false);
+}
+
+void HDRBatchWindow::setHdr32Mode(bool on)
+{
+    m_iHdr32Mode = on ? 1 : 0;
+    m_pPresetLabel->setVisible(!on);
+    m_pPresetComboBox->setVisible(!on);
+    m_pOptimizerCheckBox->setVisible(!on);
+    updateModeControls();
+}
+
+void HDRBatchWindow::updateModeControls()
+{
+    m_pFormatLabel->show();
+    m_pFormatComboBox->show();
+    m_pProcessingGroupBox->setVisible(!browserMode());
+}
+
+void HDRBatchWindow::updateListHeight(bool compact)
+{
+    const int height = BatchWindowHost().mainWindowHeight();
+    if (browserMode())
+        m_pScrollArea->setFixedHeight(std::max(265, height - 370));
+    else
+        m_pScrollArea->setFixedHeight(compact ? 120 : std::max(120, height - 490));
+}
+
+// ---- Output format and batchsaveformat.ini ----
+
+void HDRBatchWindow::fillFormatCombo()
+{
+    {
+        const QSignalBlocker blocker(m_pFormatComboBox);
+        m_pFormatComboBox->clear();
+        if (hdr32Mode())
+            for (const SBatchFormat& format : kBatchFormats32)
+                m_pFormatComboBox->addItem(tr(format.text), QString::fromLatin1(format.extension));
+        else
+            for (const SBatchFormat& format : kBatchFormats)
+                m_pFormatComboBox->addItem(tr(format.text), QString::fromLatin1(format.extension));
+        m_pFormatComboBox->setCurrentIndex(-1);
+    }
+    m_pFormatComboBox->setCurrentIndex(readSaveFormats());
+}
+
+int HDRBatchWindow::readSaveFormats() const
+{
+    // The mode's default also stands for an index the mode's list does not hold.
+    const int fallback = hdr32Mode() ? 0 : 1;
+    const int count = hdr32Mode() ? int(std::size(kBatchFormats32)) : int(std::size(kBatchFormats));
+    const QString path = SaveFormatFile();
+    if (!QFileInfo::exists(path)) return fallback;
+    const QSettings settings(path, QSettings::IniFormat);
+    bool ok = false;
+    const int index = IniValue(settings, hdr32Mode() ? QStringLiteral("saveformat_fusion")
+                                                     : QStringLiteral("saveformat_pp"))
+                          .toInt(&ok);
+    return ok && index >= 0 && index < count ? index : fallback;
+}
+
+void HDRBatchWindow::writeSaveFormats(int index)
+{
+    Platform::EnsureUserFolder();
+    CIniFile file(SaveFormatFile());
+    file->setValue(hdr32Mode() ? QStringLiteral("saveformat_fusion") : QStringLiteral("saveformat_pp"),
+                   index);
+    file.Commit();
+}
+
+QString HDRBatchWindow::outputExtension() const
+{
+    return m_pFormatComboBox->currentData().toString();
+}
+
+void HDRBatchWindow::formatComboBoxIndexChanged(int index)
+{
+    std::cout << "index: " << index << std::endl;
+    if (index >= 0) writeSaveFormats(index);
+}
+
+// ---- Folders and filters ----
+
+QString HDRBatchWindow::chooseFolder(const QString& caption, QLineEdit* edit, const QString& optionsFolder)
+{
+    QString start = edit->text();
+    if (start.isEmpty())
+        start = optionsFolder.isEmpty() ? GetLastSaveFormatValue(QStringLiteral("lastDialogPath"))
+                                        : optionsFolder;
+    const QString chosen = GUI::GetExistingDirectory(this, caption, start);
+    if (chosen.isEmpty()) return chosen;
+    if (optionsFolder.isEmpty()) SetLastSaveFormatValue(chosen, QStringLiteral("lastDialogPath"), false);
+    // Emptied first, so choosing the same folder again runs pathChanged once more.
+    edit->setText(QString());
+    edit->setText(chosen);
+    return chosen;
+}
+
+void HDRBatchWindow::selectSource()
+{
+    chooseFolder(tr("Quellpfad auswählen"), m_pSourceEdit, BatchWindowHost().seriesPath());
+}
+
+void HDRBatchWindow::selectTarget()
+{
+    chooseFolder(tr("Zielpfad auswählen"), m_pTargetEdit, BatchWindowHost().resultsPath());
+}
+
+void HDRBatchWindow::pathChanged(const QString&)
+{
+    const QString text = m_pSourceEdit->text();
+    const QFileInfo folder(text);
+    if (text.isEmpty() || folder.isRelative() || !folder.isDir())
+    {
+        stopListing();
+        m_sSourcePath.clear();
+        clearEntries();
+        m_pStatusLabel->setText(tr("Bitte gültigen Quell & Zielordner wählen..."));
+        return;
+    }
+    if (text == m_sSourcePath) return;
+    m_sSourcePath = text;
+    scanSourceFolder();
+}
+
+void HDRBatchWindow::restartScan()
+{
+    stopListing();
+    clearEntries();
+    scanSourceFolder();
+}
+
+void HDRBatchWindow::recursiveClicked()
+{
+    restartScan();
+}
+
+void HDRBatchWindow::extensionSelected(int)
+{
+    restartScan();
+}
+
+void HDRBatchWindow::filterTextChanged()
+{
+    if (m_pFilterEdit->text() == m_sAppliedFilter) return;
+    m_sAppliedFilter = m_pFilterEdit->text();
+    restartScan();
+}
+
+void HDRBatchWindow::stopListing()
+{
+    if (!m_pListThread) return;
+    m_pListCancel->store(true);
+    m_pListThread->disconnect(this);
+    m_pListThread->wait();
+    delete m_pListThread;
+    m_pListThread = nullptr;
+}
+
+void HDRBatchWindow::scanSourceFolder()
+{
+    stopListing();
+    m_slAcceptedFiles.clear();
+    if (m_sSourcePath.isEmpty()) return;
+    m_pStatusLabel->setText(tr("Der Quellordner wird nach Dateien durchsucht."));
+    emit scanRequested();
+    // The listing runs on a worker: a folder with many subfolders (or "/" while a path is typed) does
+    // not freeze the window, and the next text cancels it.
+    auto cancel = std::make_shared<std::atomic<bool>>(false);
+    auto found = std::make_shared<QStringList>();
+    const QString folder = m_sSourcePath;
+    const bool recursive = m_pRecursiveCheckBox->isChecked();
+    const int bits = m_pTypeComboBox->currentData().toInt();
+    const QString filter = m_pFilterEdit->text();
+    m_pListCancel = cancel;
+    m_pListThread = QThread::create([folder, recursive, cancel, found]
+                                    { *found = ListBatchCandidates(folder, recursive, cancel.get()); });
+    connect(m_pListThread, &QThread::finished, this,
+            [this, cancel, found, bits, filter]
+            {
+                if (cancel->load()) return;
+                m_pListThread->deleteLater();
+                m_pListThread = nullptr;
+                m_slAcceptedFiles = FilterBatchFiles(*found, bits, filter);
+                if (m_slAcceptedFiles.isEmpty())
+                {
+                    m_pStatusLabel->setText(tr("Der Quellordner enthält keine Bilddateien."));
+                    m_pProgressBar->setValue(0);
+                    m_pStartButton->setText(tr("Starten"));
+                    m_pStartButton->setEnabled(true);
+                }
+                else
+                {
+                    if (m_slAcceptedFiles.size() >= 250) updateListHeight(true);
+                    m_pStatusLabel->setText(tr("Order wird nach Bildmaterial durchsucht..."));
+                }
+                emit scanFinished(int(m_slAcceptedFiles.size()));
+            });
+    m_pListThread->start(QThread::IdlePriority);
+}
+
+void HDRBatchWindow::clearEntries()
+{
+    m_slAcceptedFiles.clear();
+    while (QLayoutItem* item = m_pEntryLayout->takeAt(m_pEntryLayout->count() - 1))
+    {
+        delete item->widget();
+        delete item;
+        if (m_pEntryLayout->count() == 0) break;
+    }
+    m_pImagesGroupBox->setTitle(m_sListTitle);
+}
+
+// ---- Look choice and RAW preparation ----
+
+void HDRBatchWindow::velorinSelected(int index)
+{
+    BatchWindowHost().selectMood(index);
+}
+
+void HDRBatchWindow::presetSelected(int)
+{
+    m_iBatchPresetIndex = m_pPresetComboBox->currentData().toInt();
+}
+
+void HDRBatchWindow::optimizerModeClicked()
+{
+    BatchWindowHost().setAllOptimizers(m_pOptimizerCheckBox->isChecked());
+}
+
+void HDRBatchWindow::prepare()
+{
+    m_sStashedInfoText = m_sSavedInfoText;
+    BatchWindowHost().showRawDevelopment();
+}
+
+void HDRBatchWindow::rawDevelopmentClosed()
+{
+    if (!isVisible()) return;
+    m_sSavedInfoText = m_sStashedInfoText;
+    BatchWindowHost().hideInfoDock();
+    // The help panel follows the main window's help switch again, as at showing.
+    if (infoButton())
+    {
+        GUI::IMainWindowServices& main = GUI::MainWindowServices();
+        infoButton()->setChecked(main.IsInfoActionChecked());
+        infoText()->setHtml(main.InfoHtml());
+        infoText()->setVisible(infoButton()->isChecked());
+    }
+    adjustAndCenter(false);
+}
+
+// ---- Defaults, show and leave ----
+
+void HDRBatchWindow::defaultClicked()
+{
+    m_pSourceEdit->setText(QString());
+    m_pRecursiveCheckBox->setChecked(BatchWindowHost().batchRecursive());
+    m_pTargetEdit->setText(QString());
+    m_pFormatComboBox->setCurrentIndex(readSaveFormats());
+    int preset = 0;
+    for (int i = 0; i < m_pPresetComboBox->count(); ++i)
+        for (const SBatchPresetTile& tile : BatchWindowHost().presetTiles())
+            if (tile.current && tile.index == m_pPresetComboBox->itemData(i).toInt()) preset = i;
+    if (m_pPresetComboBox->count() > 0) m_pPresetComboBox->setCurrentIndex(preset);
+    m_pStatusLabel->setText(tr("Bitte gültigen Quell & Zielordner wählen..."));
+    m_pStartButton->setText(tr("Starten"));
+    m_pStartButton->setEnabled(true);
+    updateModeControls();
+}
+
+void HDRBatchWindow::DoShowBatchWindowActions()
+{
+    IBatchWindowHost& host = BatchWindowHost();
+    if (MP_UI_GetVerbose())
+        std::cout << "--------------------------------------------------------------\n"
+                  << "HDRBatchWindow::DoShowBatchWindowActions()" << std::endl;
+    MP_UI_SetBatchMode(1);
+    host.ensureSystemTextures();
+    m_iSavedStructureType = host.structureType();
+    host.setStructureType(0);
+    m_iSavedVerbose = MP_UI_GetVerbose();
+    MP_UI_SetVerbose(0);
+    m_iSavedMultipleMode = MP_UI_GetToneMappingMultipleMode();
+    MP_UI_SetToneMappingMultipleMode(0);
+    m_pMoodComboBox->setCurrentIndex(host.moodIndex());
+    host.storeOptimizerState();
+    host.setAllOptimizers(m_pOptimizerCheckBox->isChecked());
+    setStyleSheet(
+        GUI::ReplaceStyleTokens(QStringLiteral(".QScrollArea { background-color: #STYLE_BACKGROUND; }")));
+    m_sSavedInfoText = host.infoText();
+    host.setInfoText(browserMode() ? tr("HDRBatchWindowBrowser Infotext velorin")
+                                   : tr("HDRBatchWindow Infotext velorin"));
+    m_pPresetComboBox->clear();
+    for (const SBatchPresetTile& tile : host.presetTiles())
+        if (!tile.unavailable) m_pPresetComboBox->addItem(tile.title, tile.index);
+    defaultClicked();
+    QString candidate;
+    if (host.batchAutoLoad() && browserMode())
+    {
+        candidate = GetLastSaveFormatValue(QStringLiteral("lastDialogPath"));
+        if (!host.seriesPath().isEmpty()) candidate = host.seriesPath();
+    }
+    if (!m_sPendingSourcePath.isEmpty())
+    {
+        candidate = m_sPendingSourcePath;
+        m_sPendingSourcePath.clear();
+    }
+    if (!candidate.isEmpty()) m_pSourceEdit->setText(candidate);
+    m_vecFilesToOpen.clear();
+    m_iSavedPanoramaMode = MP_UI_GetPanoramaMode();
+    MP_UI_SetPanoramaMode(0);
+    fillFormatCombo();
+    updateModeControls();
+}
+
+void HDRBatchWindow::DoLeaveBatchWindowActions()
+{
+    if (!MP_UI_GetBatchMode()) return;
+    if (m_iSavedVerbose)
+        std::cout << "--------------------------------------------------------------\n"
+                  << "HDRBatchWindow::DoLeaveBatchWindowActions()" << std::endl;
+    IBatchWindowHost& host = BatchWindowHost();
+    MP_UI_SetVerbose(m_iSavedVerbose);
+    MP_UI_SetPanoramaMode(m_iSavedPanoramaMode);
+    host.setStructureType(m_iSavedStructureType);
+    MP_UI_SetToneMappingMultipleMode(m_iSavedMultipleMode);
+    host.restoreOptimizerState();
+    MP_UI_SetBatchMode(0);
+    host.freeAllTextures();
+}
+
+void HDRBatchWindow::showEvent(QShowEvent* event)
+{
+    DoShowBatchWindowActions();
+    HDRInfoDialog::showEvent(event);
+}
+
+void HDRBatchWindow::closeEvent(QCloseEvent* event)
+{
+    DoLeaveBatchWindowActions();
+    HDRInfoDialog::closeEvent(event);
+}
+
+void HDRBatchWindow::reject()
+{
+    DoLeaveBatchWindowActions();
+    HDRInfoDialog::reject();
+}
+
+void HDRBatchWindow::done(int result)
+{
+    BatchWindowHost().setInfoText(m_sSavedInfoText);
+    defaultClicked();
+    MP_UI_SetAnimCount(0);
+    HDRInfoDialog::done(result);
+}
+
+void HDRBatchWindow::cancelClicked()
+{
+    close();
+}
