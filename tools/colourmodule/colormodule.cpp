@@ -146,8 +146,8 @@ CImageControls::CImageControls(CColorModule* module, QWidget* parent) : GUI::CLo
     box->addWidget(m_pView);
 }
 
-CRadarControls::CRadarControls(CImage* view, QWidget* parent)
-    : GUI::CGlobalSectionFrame(parent), m_pView(view)
+CRadarControls::CRadarControls(CColorModule* module, CImage* view, QWidget* parent)
+    : GUI::CGlobalSectionFrame(parent), m_pModule(module), m_pView(view)
 {
     auto* box = new QVBoxLayout(this);
     m_pRadar = new QLabel(this);
@@ -170,10 +170,24 @@ void CRadarControls::Refresh(unsigned int flags, bool pickActive)
 {
     if (flags & 0x08)
     {
-        const QImage& display = m_pView->DisplayImage();
-        m_pRadar->setPixmap(display.isNull()
+        // The radar shows the source picture, which the layers never change.
+        int w = 0, h = 0;
+        const std::uint16_t* pixels = m_pModule->SourcePixels(w, h);
+        QImage picture;
+        if (pixels && w > 0 && h > 0)
+        {
+            picture = QImage(w, h, QImage::Format_RGB888);
+            for (int y = 0; y < h; ++y)
+            {
+                uchar* out = picture.scanLine(y);
+                const std::uint16_t* row = pixels + static_cast<std::size_t>(y) * w * 3;
+                for (int i = 0; i < w * 3; ++i)
+                    out[i] = static_cast<uchar>(row[i] >> 8);
+            }
+        }
+        m_pRadar->setPixmap(picture.isNull()
                                 ? QPixmap()
-                                : QPixmap::fromImage(display.scaled(m_pRadar->size(), Qt::KeepAspectRatio,
+                                : QPixmap::fromImage(picture.scaled(m_pRadar->size(), Qt::KeepAspectRatio,
                                                                     Qt::SmoothTransformation)));
     }
     m_p1to1->setEnabled(!IsNearlyEqual(m_pView->GetZoom(), m_pView->GetZoom1to1()));
@@ -308,7 +322,7 @@ CColorModule::CColorModule(IColorModuleSource* source, QWidget* parent)
     m_pImageControls = new CImageControls(this, this);
     left->addWidget(m_pImageControls, 1);
     auto* bars = new QHBoxLayout;
-    m_pRadar = new CRadarControls(m_pImageControls->View(), this);
+    m_pRadar = new CRadarControls(this, m_pImageControls->View(), this);
     m_pHistogram = new CHistogrammControls(this);
     m_pDisplay = new CDisplayControls(this);
     m_pPage = new CPageControls(this);
@@ -452,6 +466,11 @@ void CColorModule::SetPickControlEnabled(bool enabled)
 
 void CColorModule::SaveModifiedMask() {}
 
+bool CColorModule::Realtime() const
+{
+    return m_pDisplay->Realtime();
+}
+
 void CColorModule::reject()
 {
     GUI::CDialog::reject();
@@ -471,12 +490,12 @@ void CColorModule::OnClose()
 void CColorModule::OnUpdate(unsigned int flags)
 {
     const bool pick = PickActive();
-    // The view's images come first where the bars show them.
-    m_pImageControls->View()->Update(flags);
     m_pRadar->Refresh(flags, pick);
     m_pDisplay->Refresh();
     m_pDisplay->setEnabled(!pick);
+    // The open layer's wheel applies a running drag before the view calculates.
     m_pControls->Refresh(flags);
+    m_pImageControls->View()->Update(flags);
     m_pHistogram->setEnabled(!pick);
     m_pPage->setEnabled(!pick);
 }

@@ -102,7 +102,7 @@ class CRadarControls : public GUI::CGlobalSectionFrame
 {
     Q_OBJECT
 public:
-    CRadarControls(CImage* view, QWidget* parent);
+    CRadarControls(CColorModule* module, CImage* view, QWidget* parent);
     GUI::CSlider* ZoomSlider() const { return m_pZoom; }
     QPushButton* OneToOneButton() const { return m_p1to1; }
     // The bar's part of the window's update.
@@ -118,6 +118,7 @@ public slots:
     void OnSetZoomArea(QRectF area);
 
 private:
+    CColorModule* m_pModule;
     CImage* m_pView;
     QLabel* m_pRadar;
     GUI::CSlider* m_pZoom;
@@ -212,6 +213,7 @@ public:
 
     void SetPickControlEnabled(bool enabled) override;
     void SaveModifiedMask() override;
+    bool Realtime() const override;
 
 public slots:
     void reject() override;
