@@ -1,6 +1,8 @@
 // The colour module's colour wheel: its edits and their limits, dragging with the mouse, the grey
 // picture of an inactive layer and the pictures all wheels share.
 #include "engine/colour/cm_tables.h"
+#include "engine/views/uidraw.h"
+#include "helper/imagebuffers.h"
 #include "tools/colourmodule/colorcontrols.h"
 #include "tools/colourmodule/colorimage.h"
 #include "tools/colourmodule/colorlayer.h"
@@ -14,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -33,6 +36,7 @@ public:
         height = 48;
         return pixels.data();
     }
+    void SaveMaskImage(int, int, const std::uint16_t*) override {}
     std::vector<std::uint16_t> pixels = std::vector<std::uint16_t>(64 * 48 * 3, 30000);
 };
 
@@ -201,4 +205,32 @@ TEST(ColourWheelShared, TheLastWheelReleasesTheSharedPictures)
     EXPECT_NE(out.find("ColorModule::CColorImage::CleanUp() -> Shared resources destroyed."),
               std::string::npos);
     EXPECT_FALSE(CColorImage::SharedResourcesExist());
+}
+
+TEST(ColourModuleHistogram, AGreyPictureHasOnePeak)
+{
+    Helper::CRGB48Buffer grey;
+    grey.Create(QSize(120, 80));
+    std::fill_n(grey.GetData(), 120 * 80 * 3, static_cast<unsigned short>(30000));
+    ColorModule::CHistogrammControls bar(nullptr);
+    ASSERT_TRUE(bar.Rebuild(grey));
+    const QImage& image = bar.HistogramImage();
+    ASSERT_FALSE(image.isNull());
+    // Columns with curve pixels above the baseline: pixels that differ from the bare background
+    // and grid the drawing lays down without a picture.
+    QImage grid(image.size(), QImage::Format_ARGB32);
+    MP_UI_DrawHistogram(nullptr, reinterpret_cast<std::uint32_t*>(grid.bits()), grid.bytesPerLine() / 4, 0, 0,
+                        grid.width(), grid.height(), true, true, true, true, false, 1);
+    std::vector<int> columns;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height() - 4; ++y)
+            if (image.pixel(x, y) != grid.pixel(x, y))
+            {
+                columns.push_back(x);
+                break;
+            }
+    ASSERT_FALSE(columns.empty());
+    EXPECT_EQ(columns.back() - columns.front() + 1, static_cast<int>(columns.size())); // one run
+    EXPECT_LT(static_cast<int>(columns.size()), image.width() / 4);
+    EXPECT_FALSE(bar.Rebuild(Helper::CRGB48Buffer()));
 }

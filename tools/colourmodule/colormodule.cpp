@@ -1,5 +1,6 @@
 #include "tools/colourmodule/colormodule.h"
 
+#include "engine/views/uidraw.h"
 #include "gui/colorelement.h"
 #include "gui/cslider.h"
 #include "helper/exceptions.h"
@@ -107,6 +108,13 @@ bool CImage::ColourAt(const QPointF& point, QColor* colour, QPointF* relative) c
     const std::uint16_t* p = pixels + (static_cast<std::size_t>(y) * w + x) * 3;
     *colour = QColor::fromRgba64(p[0], p[1], p[2]);
     return true;
+}
+
+void CImage::OnSaveModifiedMask()
+{
+    Helper::CMono16Buffer& mask = m_pModule->ModifiedMask();
+    if (!m_pModule->BuildModifiedMask(&mask) || !mask.IsValidImageBuffer() || !m_pModule->Source()) return;
+    m_pModule->Source()->SaveMaskImage(mask.Width(), mask.Height(), mask.GetData());
 }
 
 void CImage::paintEvent(QPaintEvent*)
@@ -224,6 +232,20 @@ CHistogrammControls::CHistogrammControls(QWidget* parent) : GUI::CGlobalSectionF
         box->addWidget(m_pElements[i]);
     }
     m_pHistogram->setToolTip(FrameTooltip(tr("tooltip Color Adjust Window Colour Under The Mouse")));
+}
+
+bool CHistogrammControls::Rebuild(const Helper::CRGB48Buffer& picture)
+{
+    if (!picture.IsValidImageBuffer()) return false;
+    m_Image = QImage(m_pHistogram->size(), QImage::Format_ARGB32);
+    m_Image.fill(Qt::transparent);
+    const int rc = MP_UI_DrawHistogram(const_cast<Helper::CRGB48Buffer&>(picture).GetData(),
+                                       reinterpret_cast<std::uint32_t*>(m_Image.bits()),
+                                       m_Image.bytesPerLine() / 4, picture.Width(), picture.Height(),
+                                       m_Image.width(), m_Image.height(), true, true, true, true, false, 1);
+    if (rc != 0) return false;
+    m_pHistogram->setPixmap(QPixmap::fromImage(m_Image));
+    return true;
 }
 
 void CHistogrammControls::OnSetMouseColor(bool valid, QColor colour)
@@ -464,7 +486,28 @@ void CColorModule::SetPickControlEnabled(bool enabled)
     m_pPickControl->setEnabled(enabled);
 }
 
-void CColorModule::SaveModifiedMask() {}
+void CColorModule::SaveModifiedMask()
+{
+    View()->OnSaveModifiedMask();
+}
+
+bool CColorModule::BuildModifiedMask(Helper::CMono16Buffer* mask)
+{
+    const int open = m_pControls->OpenIndex();
+    const CColorLayer* layer = m_pControls->Layer(open);
+    if (!layer || !layer->Data().active) return false;
+    SCMEffectParams& record = BuildRecord(open, true);
+    if (!m_MaskSource.IsValidImageBuffer() || !CalcImage(&record)) return false;
+    if (!mask->IsValidImageBuffer() || mask->Size() != m_MaskSource.Size())
+    {
+        mask->Destroy();
+        mask->Create(m_MaskSource.Size());
+    }
+    const SColorLayerData& d = layer->Data();
+    return MP_CM_CreateGrey16MaskBySelection(d.hueFrom, d.hueTo, d.satFrom, d.satTo, d.srcVal, d.softness,
+                                             d.invert ? 1 : 0, m_MaskSource.GetData(), mask->GetData(),
+                                             m_MaskSource.Width(), m_MaskSource.Height()) == 0;
+}
 
 bool CColorModule::Realtime() const
 {
@@ -496,6 +539,7 @@ void CColorModule::OnUpdate(unsigned int flags)
     // The open layer's wheel applies a running drag before the view calculates.
     m_pControls->Refresh(flags);
     m_pImageControls->View()->Update(flags);
+    if (flags & 0x20) m_pHistogram->Rebuild(m_Result);
     m_pHistogram->setEnabled(!pick);
     m_pPage->setEnabled(!pick);
 }
