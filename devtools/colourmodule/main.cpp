@@ -3,6 +3,8 @@
 //   --layers N        adds N layers (the last one stays open)
 //   --pick X,Y        the open layer picks its source at X,Y (fractions of the picture's size)
 //   --to-hue H        and turns it towards hue H (0..1)
+//   --save-mask       saves the open layer's mask as a 16-bit grey PNG beside the picture
+//                     (<name>_mask.png)
 //   --grab FILE       writes a picture of the window once it is shown
 //   --quit-after MS   closes the window after MS milliseconds
 #include "engine/core/engine.h"
@@ -12,12 +14,16 @@
 #include "tools/colourmodule/colormodule.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTimer>
 
 #include <FreeImage.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <thread>
 #include <vector>
 
@@ -33,9 +39,39 @@ public:
         return m_Pixels.empty() ? nullptr : m_Pixels.data();
     }
 
+    // A 16-bit grey PNG beside the picture, written under a temporary name first so that a failed
+    // save leaves an earlier mask as it was.
+    void SaveMaskImage(int width, int height, const std::uint16_t* mask) override
+    {
+        if (!mask || width <= 0 || height <= 0) return;
+        const QFileInfo picture(m_Path);
+        const QString target =
+            picture.dir().filePath(picture.completeBaseName() + QStringLiteral("_mask.png"));
+        const QString temporary = target + QStringLiteral(".part");
+        FIBITMAP* grey = FreeImage_AllocateT(FIT_UINT16, width, height);
+        bool saved = false;
+        if (grey)
+        {
+            for (int y = 0; y < height; ++y)
+                std::memcpy(FreeImage_GetScanLine(grey, height - 1 - y),
+                            mask + static_cast<std::size_t>(y) * width, static_cast<std::size_t>(width) * 2);
+            saved = FreeImage_Save(FIF_PNG, grey, temporary.toLocal8Bit().constData(), 0) != 0;
+            FreeImage_Unload(grey);
+        }
+        QFile::remove(target);
+        if (!saved || !QFile::rename(temporary, target))
+        {
+            QFile::remove(temporary);
+            std::fprintf(stderr, "colour-module: cannot write %s\n", qPrintable(target));
+            return;
+        }
+        std::printf("colour-module: mask written to %s\n", qPrintable(target));
+    }
+
     // The picture as RGB48, top row first; the reason on failure.
     bool Load(const QString& path, QString* reason)
     {
+        m_Path = path;
         if (!QFileInfo(path).isFile())
         {
             *reason = QStringLiteral("no such file");
@@ -76,6 +112,7 @@ public:
     }
 
 private:
+    QString m_Path;
     int m_iWidth = 0;
     int m_iHeight = 0;
     std::vector<std::uint16_t> m_Pixels;
@@ -83,8 +120,10 @@ private:
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: colour-module IMAGE [--layers N] [--pick X,Y] [--to-hue H] [--grab FILE] "
-                         "[--quit-after MS]\n");
+    std::fprintf(
+        stderr,
+        "usage: colour-module IMAGE [--layers N] [--pick X,Y] [--to-hue H] [--save-mask] [--grab FILE] "
+        "[--quit-after MS]\n");
     return 2;
 }
 } // namespace
@@ -95,6 +134,7 @@ int main(int argc, char** argv)
     const QStringList args = app.arguments().mid(1);
     QString image, grab;
     int layers = 0, quitAfter = -1;
+    bool saveMask = false;
     float toHue = -1.0f;
     QPointF pick(-1.0, -1.0);
     for (int i = 0; i < args.size(); ++i)
@@ -110,6 +150,8 @@ int main(int argc, char** argv)
         }
         else if (a == QLatin1String("--to-hue") && hasValue)
             toHue = args[++i].toFloat();
+        else if (a == QLatin1String("--save-mask"))
+            saveMask = true;
         else if (a == QLatin1String("--grab") && hasValue)
             grab = args[++i];
         else if (a == QLatin1String("--quit-after") && hasValue)
@@ -151,6 +193,7 @@ int main(int argc, char** argv)
             open->OnUpdate(115);
         }
     }
+    if (saveMask) controls->OnSCSaveMask();
     if (quitAfter >= 0 || !grab.isEmpty())
         QTimer::singleShot(std::max(quitAfter, 0),
                            [&]

@@ -1,5 +1,7 @@
 // The colour module's developer program: refuses what it cannot read, opens a photograph.
 #include <QFile>
+
+#include <FreeImage.h>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -59,4 +61,29 @@ TEST(ColourModuleProgram, RefusesWhatItCannotReadAndOpensAPhotograph)
         {QStringLiteral("/usr/lib/python3/dist-packages/skimage/data/coffee.png"), QStringLiteral("--layers"),
          QStringLiteral("2"), QStringLiteral("--quit-after"), QStringLiteral("300")});
     EXPECT_EQ(shown.exitCode, 0) << shown.output.toStdString();
+}
+
+TEST(ColourModuleProgram, WritesTheMaskOfTheOpenLayerBesideThePicture)
+{
+    QTemporaryDir dir;
+    const QString picture = dir.filePath(QStringLiteral("coffee.png"));
+    ASSERT_TRUE(
+        QFile::copy(QStringLiteral("/usr/lib/python3/dist-packages/skimage/data/coffee.png"), picture));
+    const Outcome run =
+        ColourModule({picture, QStringLiteral("--layers"), QStringLiteral("1"), QStringLiteral("--pick"),
+                      QStringLiteral("0.3,0.75"), QStringLiteral("--save-mask"),
+                      QStringLiteral("--quit-after"), QStringLiteral("200")});
+    ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
+    const QByteArray mask = dir.filePath(QStringLiteral("coffee_mask.png")).toLocal8Bit();
+    FIBITMAP* loaded = FreeImage_Load(FIF_PNG, mask.constData(), 0);
+    ASSERT_NE(loaded, nullptr) << run.output.toStdString();
+    EXPECT_EQ(FreeImage_GetImageType(loaded), FIT_UINT16);
+    EXPECT_EQ(FreeImage_GetWidth(loaded), 600u);
+    EXPECT_EQ(FreeImage_GetHeight(loaded), 400u);
+    // White on the picked saucer, black on the white cup rim.
+    const auto at = [loaded](int x, int y)
+    { return reinterpret_cast<const std::uint16_t*>(FreeImage_GetScanLine(loaded, 399 - y))[x]; };
+    EXPECT_GT(at(180, 300), 60000);
+    EXPECT_EQ(at(290, 20), 0);
+    FreeImage_Unload(loaded);
 }

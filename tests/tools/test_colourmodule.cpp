@@ -40,6 +40,12 @@ public:
         height = h;
         return pixels.empty() ? nullptr : pixels.data();
     }
+    void SaveMaskImage(int width, int height, const std::uint16_t* mask) override
+    {
+        ++maskSaves;
+        maskSize = QSize(width, height);
+        savedMask.assign(mask, mask + static_cast<std::size_t>(width) * height);
+    }
 
     // python3-skimage's coffee.png, or a w x h part of it.
     bool Load(int partWidth = 0, int partHeight = 0)
@@ -72,6 +78,9 @@ public:
     int w = 0;
     int h = 0;
     std::vector<std::uint16_t> pixels;
+    int maskSaves = 0;
+    QSize maskSize;
+    std::vector<std::uint16_t> savedMask;
 };
 
 // Answers every question of the safety seam with yes or no.
@@ -383,4 +392,43 @@ TEST_F(ColourModuleWindow, APickDisablesTheListAndKeepsItsScrollPosition)
     EXPECT_TRUE(controls->isEnabled());
     EXPECT_FALSE(module->PickControl()->isEnabled());
     module->hide();
+}
+
+TEST_F(ColourModuleWindow, SavingTheMaskNeedsAnOpenActiveLayer)
+{
+    controls->OnAddLayer();
+    controls->OnSCSaveMask(); // open but inactive
+    module->View()->OnSaveModifiedMask();
+    EXPECT_EQ(source.maskSaves, 0);
+
+    // Two layers: the mask of the second is taken on the picture the first leaves.
+    SColorLayerData& first = controls->Layer(0)->Data();
+    first.active = true;
+    first.softness = 0.2f;
+    first.srcVal = 0.1f;
+    first.satFrom = 0.3f;
+    first.satTo = 1.0f;
+    first.dstHue = 0.62f; // the red cup turns blue
+    CColorLayer* second = RedToBlueLayer();
+    second->Data().hueFrom = 0.55f;
+    second->Data().hueTo = 0.7f;
+    second->Data().UpdateCentres();
+    ASSERT_EQ(controls->OpenIndex(), 1);
+    controls->OnSCSaveMask();
+    ASSERT_EQ(source.maskSaves, 1);
+    EXPECT_EQ(source.maskSize, QSize(source.w, source.h));
+
+    SCMEffectParams once = module->BuildRecord(1, true);
+    std::vector<std::uint16_t> blue(source.pixels.size()), expected(source.savedMask.size());
+    once.destination = blue.data();
+    ASSERT_EQ(MP_UI_CalcCMEffects(&once), 0);
+    const SColorLayerData& d = second->Data();
+    ASSERT_EQ(MP_CM_CreateGrey16MaskBySelection(d.hueFrom, d.hueTo, d.satFrom, d.satTo, d.srcVal, d.softness,
+                                                0, blue.data(), expected.data(), source.w, source.h),
+              0);
+    EXPECT_EQ(source.savedMask, expected);
+    std::size_t selected = 0;
+    for (std::uint16_t v : expected)
+        selected += v == 65535;
+    EXPECT_GT(selected, expected.size() / 20); // the blued cup and saucer
 }

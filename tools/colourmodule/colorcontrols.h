@@ -39,6 +39,8 @@ public:
     virtual ~IColorControlsHost() = default;
     virtual void SetPickControlEnabled(bool enabled) = 0;
     virtual void SaveModifiedMask() = 0;
+    // Whether a drag on a colour wheel recalculates the picture at once.
+    virtual bool Realtime() const = 0;
 };
 
 class CColorControls : public CScrollArea
@@ -68,6 +70,7 @@ public:
     void EndAllPicks();
     void CloseAllLayers();
     void SetPickControlEnabled(bool enabled);
+    bool Realtime() const { return !m_pHost || m_pHost->Realtime(); }
     // Refreshes every layer (the open one's wheel first) and the list's own state.
     void Refresh(unsigned int flags);
     QPushButton* AddButton() const { return m_pAdd; }

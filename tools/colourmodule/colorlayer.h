@@ -106,6 +106,7 @@ public:
     void StartSourcePick();
 
     CColorImage* Wheel() const { return m_pWheel; }
+    CColorControls* List() const { return m_pList; }
     QLabel* Title() const { return m_pTitle; }
     GUI::CPushButton* AddressButton(const char* name) const;
     GUI::CCheckBox* ActiveBox() const { return m_pActive; }

@@ -1,5 +1,6 @@
 #include "tools/colourmodule/colormodule.h"
 
+#include "engine/views/uidraw.h"
 #include "gui/colorelement.h"
 #include "gui/cslider.h"
 #include "helper/exceptions.h"
@@ -109,6 +110,13 @@ bool CImage::ColourAt(const QPointF& point, QColor* colour, QPointF* relative) c
     return true;
 }
 
+void CImage::OnSaveModifiedMask()
+{
+    Helper::CMono16Buffer& mask = m_pModule->ModifiedMask();
+    if (!m_pModule->BuildModifiedMask(&mask) || !mask.IsValidImageBuffer() || !m_pModule->Source()) return;
+    m_pModule->Source()->SaveMaskImage(mask.Width(), mask.Height(), mask.GetData());
+}
+
 void CImage::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -146,8 +154,8 @@ CImageControls::CImageControls(CColorModule* module, QWidget* parent) : GUI::CLo
     box->addWidget(m_pView);
 }
 
-CRadarControls::CRadarControls(CImage* view, QWidget* parent)
-    : GUI::CGlobalSectionFrame(parent), m_pView(view)
+CRadarControls::CRadarControls(CColorModule* module, CImage* view, QWidget* parent)
+    : GUI::CGlobalSectionFrame(parent), m_pModule(module), m_pView(view)
 {
     auto* box = new QVBoxLayout(this);
     m_pRadar = new QLabel(this);
@@ -170,10 +178,24 @@ void CRadarControls::Refresh(unsigned int flags, bool pickActive)
 {
     if (flags & 0x08)
     {
-        const QImage& display = m_pView->DisplayImage();
-        m_pRadar->setPixmap(display.isNull()
+        // The radar shows the source picture, which the layers never change.
+        int w = 0, h = 0;
+        const std::uint16_t* pixels = m_pModule->SourcePixels(w, h);
+        QImage picture;
+        if (pixels && w > 0 && h > 0)
+        {
+            picture = QImage(w, h, QImage::Format_RGB888);
+            for (int y = 0; y < h; ++y)
+            {
+                uchar* out = picture.scanLine(y);
+                const std::uint16_t* row = pixels + static_cast<std::size_t>(y) * w * 3;
+                for (int i = 0; i < w * 3; ++i)
+                    out[i] = static_cast<uchar>(row[i] >> 8);
+            }
+        }
+        m_pRadar->setPixmap(picture.isNull()
                                 ? QPixmap()
-                                : QPixmap::fromImage(display.scaled(m_pRadar->size(), Qt::KeepAspectRatio,
+                                : QPixmap::fromImage(picture.scaled(m_pRadar->size(), Qt::KeepAspectRatio,
                                                                     Qt::SmoothTransformation)));
     }
     m_p1to1->setEnabled(!IsNearlyEqual(m_pView->GetZoom(), m_pView->GetZoom1to1()));
@@ -210,6 +232,20 @@ CHistogrammControls::CHistogrammControls(QWidget* parent) : GUI::CGlobalSectionF
         box->addWidget(m_pElements[i]);
     }
     m_pHistogram->setToolTip(FrameTooltip(tr("tooltip Color Adjust Window Colour Under The Mouse")));
+}
+
+bool CHistogrammControls::Rebuild(const Helper::CRGB48Buffer& picture)
+{
+    if (!picture.IsValidImageBuffer()) return false;
+    m_Image = QImage(m_pHistogram->size(), QImage::Format_ARGB32);
+    m_Image.fill(Qt::transparent);
+    const int rc = MP_UI_DrawHistogram(const_cast<Helper::CRGB48Buffer&>(picture).GetData(),
+                                       reinterpret_cast<std::uint32_t*>(m_Image.bits()),
+                                       m_Image.bytesPerLine() / 4, picture.Width(), picture.Height(),
+                                       m_Image.width(), m_Image.height(), true, true, true, true, false, 1);
+    if (rc != 0) return false;
+    m_pHistogram->setPixmap(QPixmap::fromImage(m_Image));
+    return true;
 }
 
 void CHistogrammControls::OnSetMouseColor(bool valid, QColor colour)
@@ -308,7 +344,7 @@ CColorModule::CColorModule(IColorModuleSource* source, QWidget* parent)
     m_pImageControls = new CImageControls(this, this);
     left->addWidget(m_pImageControls, 1);
     auto* bars = new QHBoxLayout;
-    m_pRadar = new CRadarControls(m_pImageControls->View(), this);
+    m_pRadar = new CRadarControls(this, m_pImageControls->View(), this);
     m_pHistogram = new CHistogrammControls(this);
     m_pDisplay = new CDisplayControls(this);
     m_pPage = new CPageControls(this);
@@ -450,7 +486,33 @@ void CColorModule::SetPickControlEnabled(bool enabled)
     m_pPickControl->setEnabled(enabled);
 }
 
-void CColorModule::SaveModifiedMask() {}
+void CColorModule::SaveModifiedMask()
+{
+    View()->OnSaveModifiedMask();
+}
+
+bool CColorModule::BuildModifiedMask(Helper::CMono16Buffer* mask)
+{
+    const int open = m_pControls->OpenIndex();
+    const CColorLayer* layer = m_pControls->Layer(open);
+    if (!layer || !layer->Data().active) return false;
+    SCMEffectParams& record = BuildRecord(open, true);
+    if (!m_MaskSource.IsValidImageBuffer() || !CalcImage(&record)) return false;
+    if (!mask->IsValidImageBuffer() || mask->Size() != m_MaskSource.Size())
+    {
+        mask->Destroy();
+        mask->Create(m_MaskSource.Size());
+    }
+    const SColorLayerData& d = layer->Data();
+    return MP_CM_CreateGrey16MaskBySelection(d.hueFrom, d.hueTo, d.satFrom, d.satTo, d.srcVal, d.softness,
+                                             d.invert ? 1 : 0, m_MaskSource.GetData(), mask->GetData(),
+                                             m_MaskSource.Width(), m_MaskSource.Height()) == 0;
+}
+
+bool CColorModule::Realtime() const
+{
+    return m_pDisplay->Realtime();
+}
 
 void CColorModule::reject()
 {
@@ -471,12 +533,13 @@ void CColorModule::OnClose()
 void CColorModule::OnUpdate(unsigned int flags)
 {
     const bool pick = PickActive();
-    // The view's images come first where the bars show them.
-    m_pImageControls->View()->Update(flags);
     m_pRadar->Refresh(flags, pick);
     m_pDisplay->Refresh();
     m_pDisplay->setEnabled(!pick);
+    // The open layer's wheel applies a running drag before the view calculates.
     m_pControls->Refresh(flags);
+    m_pImageControls->View()->Update(flags);
+    if (flags & 0x20) m_pHistogram->Rebuild(m_Result);
     m_pHistogram->setEnabled(!pick);
     m_pPage->setEnabled(!pick);
 }

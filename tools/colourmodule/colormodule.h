@@ -32,6 +32,8 @@ public:
     virtual ~IColorModuleSource() = default;
     // RGB48 pixels, rows packed, top row first; null (and 0 x 0) when there is no picture.
     virtual const std::uint16_t* GetResultImage(int& width, int& height) = 0;
+    // Saves a 16-bit mask of width x height (65535 where the layer selects fully).
+    virtual void SaveMaskImage(int width, int height, const std::uint16_t* mask) = 0;
 };
 
 class CColorModule;
@@ -58,6 +60,11 @@ public:
     // The zoom at which the whole picture fits the view.
     float FitZoom() const;
     const QImage& DisplayImage() const { return m_Display; }
+
+public slots:
+    // Builds the open layer's mask (the layers in front of it applied) and hands it to the source's
+    // mask save; nothing without an open active layer.
+    void OnSaveModifiedMask();
 
 signals:
     void SigSetSrcColor(QColor colour, QPointF position);
@@ -102,7 +109,7 @@ class CRadarControls : public GUI::CGlobalSectionFrame
 {
     Q_OBJECT
 public:
-    CRadarControls(CImage* view, QWidget* parent);
+    CRadarControls(CColorModule* module, CImage* view, QWidget* parent);
     GUI::CSlider* ZoomSlider() const { return m_pZoom; }
     QPushButton* OneToOneButton() const { return m_p1to1; }
     // The bar's part of the window's update.
@@ -118,6 +125,7 @@ public slots:
     void OnSetZoomArea(QRectF area);
 
 private:
+    CColorModule* m_pModule;
     CImage* m_pView;
     QLabel* m_pRadar;
     GUI::CSlider* m_pZoom;
@@ -130,12 +138,17 @@ class CHistogrammControls : public GUI::CGlobalSectionFrame
 public:
     explicit CHistogrammControls(QWidget* parent);
     GUI::CColorElement* Element(int i) const { return m_pElements[i]; }
+    // Draws the histogram of the picture (red, green, blue and luminance) at the label's size; false
+    // when there is no picture or the drawing fails.
+    bool Rebuild(const Helper::CRGB48Buffer& picture);
+    const QImage& HistogramImage() const { return m_Image; }
 
 public slots:
     void OnSetMouseColor(bool valid, QColor colour);
 
 private:
     QLabel* m_pHistogram;
+    QImage m_Image;
     GUI::CColorElement* m_pElements[3];
 };
 
@@ -201,7 +214,12 @@ public:
                            bool forMask, const SImageView16& source, const SImageView16& destination);
 
     bool PickActive() const;
+    // The selection of the open active layer over the picture as the layers in front of it leave
+    // it; false (and nothing built) without such a layer or when the engine fails.
+    bool BuildModifiedMask(Helper::CMono16Buffer* mask);
     const Helper::CRGB48Buffer& ResultImage() const { return m_Result; }
+    Helper::CMono16Buffer& ModifiedMask() { return m_ModifiedMask; }
+    IColorModuleSource* Source() const { return m_pSource; }
     const std::uint16_t* SourcePixels(int& width, int& height) const;
     ColorModule::CColorControls* Controls() const { return m_pControls; }
     ColorModule::CImage* View() const { return m_pImageControls->View(); }
@@ -212,6 +230,7 @@ public:
 
     void SetPickControlEnabled(bool enabled) override;
     void SaveModifiedMask() override;
+    bool Realtime() const override;
 
 public slots:
     void reject() override;
@@ -236,6 +255,7 @@ private:
     QPushButton* m_pPickControl;
     Helper::CRGB48Buffer m_Result;
     Helper::CRGB48Buffer m_MaskSource;
+    Helper::CMono16Buffer m_ModifiedMask;
     SCMEffectParams m_Params;
     SCMEffectParams m_ResultCache;
     SCMEffectParams m_MaskCache;
