@@ -7034,4 +7034,11 @@
         <translation>Schließt den Sequenz-Player.</translation>
     </message>
 </context>
+<context>
+    <name>CTextureSelector</name>
+    <message>
+        <source>Texture Selector</source>
+        <translation>Texturauswahl</translation>
+    </message>
+</context>
 </TS>

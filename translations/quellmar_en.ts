@@ -14373,4 +14373,11 @@
         <translation>Closes the sequence player.</translation>
     </message>
 </context>
+<context>
+    <name>CTextureSelector</name>
+    <message>
+        <source>Texture Selector</source>
+        <translation>Texture Selector</translation>
+    </message>
+</context>
 </TS>

@@ -14373,4 +14373,11 @@
         <translation>Ferme le lecteur de séquence.</translation>
     </message>
 </context>
+<context>
+    <name>CTextureSelector</name>
+    <message>
+        <source>Texture Selector</source>
+        <translation>Sélecteur de texture</translation>
+    </message>
+</context>
 </TS>
