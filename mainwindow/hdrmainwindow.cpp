@@ -20,6 +20,7 @@
 #include "services/programsettings.h"
 #include "services/statistic.h"
 #include "tools/options_window.h"
+#include "tools/selectivepainter/textureselector.h"
 #include "tools/srcomparewindow.h"
 
 #include <QAction>
@@ -109,6 +110,11 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, const QString& startArgument, cons
     m_pOptionsWindow->setObjectName(QStringLiteral("options_window"));
     m_pSeams->installOptionsReader();
     LogStep(start, "createOptionsWindow");
+
+    start = MP_GetTimerCount();
+    m_pTextureSelector = new CTextureSelector(this);
+    m_pTextureSelector->setObjectName(QStringLiteral("texture_selector_window"));
+    LogStep(start, "createTextureSelector");
 
     start = MP_GetTimerCount();
     createActions();

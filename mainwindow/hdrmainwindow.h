@@ -54,6 +54,7 @@ class HDRShortcutWindow;
 class HDRStatisticWindow;
 class HDRWelcomeWindow;
 class HDROptionsWindow;
+class CTextureSelector;
 class HDRStatistic;
 class HDRStyleSelectWindow;
 class HDRTimelineDockWidget;
@@ -175,6 +176,8 @@ public:
     QString systemText() const { return m_sSystemText; }
 
     HDROptionsWindow* optionsWindow() const { return m_pOptionsWindow; }
+    // The one texture selector of the dock's texture sliders, made at start-up.
+    CTextureSelector* textureSelector() const { return m_pTextureSelector; }
     HDRStatistic* hdrStatistic() const { return m_pHDRStatistic.get(); }
     // Adds the value to the usage counter when the counters exist.
     void recordStatistic(const QString& counter, int value);
@@ -959,6 +962,7 @@ private:
     CSRCompareWindow* m_pSRCompareWindow = nullptr;
     std::unique_ptr<HDRStatistic> m_pHDRStatistic;
     HDROptionsWindow* m_pOptionsWindow = nullptr;
+    CTextureSelector* m_pTextureSelector = nullptr;
     std::unique_ptr<MainWindowSeams> m_pSeams;
 
     QString m_sWelcomeText;

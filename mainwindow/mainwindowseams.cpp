@@ -26,6 +26,7 @@
 #include "tools/options_window.h"
 #include "services/programsettings.h"
 #include "tools/progress_thread.h"
+#include "tools/selectivepainter/textureselector.h"
 #include "tools/srcomparewindow.h"
 
 #include <QAction>
@@ -328,6 +329,11 @@ public:
     }
     bool hasCollapsibleState(const QString& key) const override { return m_window.hasCollapsibleState(key); }
     HDRImagePreview* imagePreview() const override { return m_window.imagePreview(); }
+    float selectTextureForSlider(HDRSlider* slider) override
+    {
+        CTextureSelector* selector = m_window.textureSelector();
+        return selector ? static_cast<float>(selector->SelectForSlider(slider)) : -1.0f;
+    }
     void recordStatistic(const QString& counter, int value) override
     {
         m_window.recordStatistic(counter, value);
