@@ -22,6 +22,7 @@
 #include "tools/options_window.h"
 #include "tools/batch/batchwindow.h"
 #include "tools/rawmodule/rawdevelopmentwindow.h"
+#include "tools/selectivepainter/textureselector.h"
 #include "tools/srcomparewindow.h"
 
 #include <QAction>
@@ -111,6 +112,11 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, const QString& startArgument, cons
     m_pOptionsWindow->setObjectName(QStringLiteral("options_window"));
     m_pSeams->installOptionsReader();
     LogStep(start, "createOptionsWindow");
+
+    start = MP_GetTimerCount();
+    m_pTextureSelector = new CTextureSelector(this);
+    m_pTextureSelector->setObjectName(QStringLiteral("texture_selector_window"));
+    LogStep(start, "createTextureSelector");
 
     start = MP_GetTimerCount();
     createActions();

@@ -57,6 +57,7 @@ class HDRStatisticWindow;
 class HDRWelcomeWindow;
 class HDROptionsWindow;
 class HDRRAWDevelopmentWindow;
+class CTextureSelector;
 class HDRStatistic;
 class HDRStyleSelectWindow;
 class HDRTimelineDockWidget;
@@ -179,6 +180,8 @@ public:
 
     HDROptionsWindow* optionsWindow() const { return m_pOptionsWindow; }
     HDRRAWDevelopmentWindow* rawDevelopmentWindow() const { return m_pRAWDevelopmentWindow; }
+    // The one texture selector of the dock's texture sliders, made at start-up.
+    CTextureSelector* textureSelector() const { return m_pTextureSelector; }
     HDRStatistic* hdrStatistic() const { return m_pHDRStatistic.get(); }
     // Adds the value to the usage counter when the counters exist.
     void recordStatistic(const QString& counter, int value);
@@ -970,6 +973,7 @@ private:
     std::unique_ptr<HDRStatistic> m_pHDRStatistic;
     HDROptionsWindow* m_pOptionsWindow = nullptr;
     HDRRAWDevelopmentWindow* m_pRAWDevelopmentWindow = nullptr;
+    CTextureSelector* m_pTextureSelector = nullptr;
     std::unique_ptr<MainWindowSeams> m_pSeams;
 
     QString m_sWelcomeText;

@@ -35,6 +35,7 @@
 #include "tools/progress_thread.h"
 #include "tools/batch/batchwindow.h"
 #include "tools/rawmodule/rawdevelopmentwindow.h"
+#include "tools/selectivepainter/textureselector.h"
 #include "tools/srcomparewindow.h"
 
 #include <QAction>
@@ -338,6 +339,11 @@ public:
     }
     bool hasCollapsibleState(const QString& key) const override { return m_window.hasCollapsibleState(key); }
     HDRImagePreview* imagePreview() const override { return m_window.imagePreview(); }
+    float selectTextureForSlider(HDRSlider* slider) override
+    {
+        CTextureSelector* selector = m_window.textureSelector();
+        return selector ? static_cast<float>(selector->SelectForSlider(slider)) : -1.0f;
+    }
     void recordStatistic(const QString& counter, int value) override
     {
         m_window.recordStatistic(counter, value);

@@ -7467,6 +7467,13 @@
     </message>
 </context>
 <context>
+    <name>CTextureSelector</name>
+    <message>
+        <source>Texture Selector</source>
+        <translation>Texturauswahl</translation>
+    </message>
+</context>
+<context>
     <name>CStencilPainter</name>
     <message>
         <source>tooltip Stencil Window Zoom</source>

@@ -14958,6 +14958,13 @@
     </message>
 </context>
 <context>
+    <name>CTextureSelector</name>
+    <message>
+        <source>Texture Selector</source>
+        <translation>Texture Selector</translation>
+    </message>
+</context>
+<context>
     <name>CStencilPainter</name>
     <message>
         <source>Stencil Painter</source>

@@ -233,7 +233,7 @@ TEST(MainWindowHosts, PostProcessingDockHost)
                {"showSelectivePainter", From::Later, "issue 144 (selective painter)"},
                {"clearSelectivePainter", From::Later, "issue 144 (selective painter)"},
                {"resetStencilPainter", From::Window, "the stencil painter"},
-               {"selectTextureForSlider", From::Later, "issue 126 (texture selector)"},
+               {"selectTextureForSlider", From::Window, "the texture selector"},
                {"exposureSeries", From::Window, "the series"},
                {"recalcFusion", From::Window, "the fusion recalculated"},
                {"rawModule", From::Window, "the RAW module"},
