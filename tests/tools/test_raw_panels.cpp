@@ -1,11 +1,15 @@
 // The RAW dialog's side panels: the exposure list and its boxes, the histogram with the colour
 // under the mouse, the preview options, and their open state in a project.
+#include "tools/rawmodule/rawmodulecontrols.h"
+#include "tools/rawmodule/rawmodulecustom.h"
 #include "tools/rawmodule/rawmoduleimage.h"
 #include "tools/rawmodule/rawmodulepanels.h"
 
 #include "document/test_series_fixture.h"
 #include "gui/colorelement.h"
 #include "gui/cslider.h"
+#include "gui/icontheme.h"
+#include "gui/styletokens.h"
 #include "support/raw_values.h"
 
 #include <gtest/gtest.h>
@@ -216,10 +220,14 @@ TEST(RawHistogramPanel, MouseColourAndOpenState)
 
 TEST(RawOptions, ButtonsAndSlidersDriveThePreview)
 {
+    GUI::UseProgramIconTheme();
     FakeDialog dialog;
     CRawModuleImage image(nullptr, &dialog);
     CRawModuleOptionsAera options(nullptr, &image);
     options.show();
+    EXPECT_FALSE(options.SmoothButton()->icon().isNull());
+    for (const char* name : {"RAWPreviewMode", "RAWPreviewMode_off"})
+        EXPECT_FALSE(QIcon::fromTheme(name).isNull()) << name;
     EXPECT_FALSE(options.PreviewModeButton()->isVisible());
     EXPECT_TRUE(options.SmoothButton()->isVisible());
 
@@ -246,4 +254,119 @@ TEST(RawOptions, ButtonsAndSlidersDriveThePreview)
     EXPECT_NEAR(options.BrightnessSlider()->GetValueRel(), 0.5f, 0.01f);
     EXPECT_FALSE(options.ZoomSlider()->IsEnabled()); // nothing shown: no zoom
     EXPECT_FALSE(options.PreviewModeButton()->isVisible());
+}
+
+namespace
+{
+// The controls panel's view of the dialog, enough for the grid of the screenshot.
+class ControlsOwner : public IRawModuleControlsOwner
+{
+public:
+    SRawModuleData& CurrentValues() override { return current; }
+    const SRawModuleData& DefaultValues() const override { return defaults; }
+    const CRawModuleValueContainer& ValueContainer() const override { return values; }
+    CRawModuleGroupData& GroupData() override { return groups; }
+    QSize SeriesSize() const override { return {451, 300}; }
+    int PickMode() const override { return 0; }
+    bool PreviewGridVisible() const override { return true; }
+    CRawModuleValueContainer values{nullptr};
+    CRawModuleGroupData groups{nullptr};
+    SRawModuleData defaults, current;
+};
+
+class ScreenshotDialog : public FakeDialog
+{
+public:
+    CRawModuleControls* Controls() const override { return controls; }
+    CRawModuleControls* controls = nullptr;
+};
+} // namespace
+
+// The side panels around the preview of a series made from chelsea.png at three exposures,
+// developed with EV +1, with grid and rotate line.
+TEST_F(RawPanels, Screenshot)
+{
+    GUI::UseProgramIconTheme();
+    QImage photo("/usr/lib/python3/dist-packages/skimage/data/chelsea.png");
+    ASSERT_FALSE(photo.isNull());
+    photo = photo.convertToFormat(QImage::Format_RGB888);
+    const int w = photo.width(), h = photo.height();
+    series.SetSize(w, h, w, h);
+    for (const double scale : {0.25, 0.5, 1.0})
+    {
+        auto* exposure = new CExposure;
+        exposure->m_iWidth = exposure->m_iPreviewWidth = w;
+        exposure->m_iHeight = exposure->m_iPreviewHeight = h;
+        ASSERT_TRUE(exposure->AllocateBuffers());
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w * 3; ++x)
+            {
+                const auto v = std::uint16_t(photo.constScanLine(y)[x] * 257 * scale);
+                exposure->m_pImage[std::size_t(y) * w * 3 + x] = v;
+                exposure->m_pPreviewImage[std::size_t(y) * w * 3 + x] = v;
+            }
+        exposure->m_sFileName = QString("chelsea_%1.tif").arg(series.GetCount());
+        series.AppendExposure(exposure);
+    }
+    series.SetMaster(series.GetExposure(1));
+
+    ScreenshotDialog owner;
+    ControlsOwner controlsOwner;
+    QWidget window;
+    window.setStyleSheet(GUI::ReplaceStyleTokens(QStringLiteral("background: #STYLE_BACKGROUND;")));
+    testing::internal::CaptureStdout();
+    auto* controls = new CRawModuleControls(&window, &controlsOwner);
+    testing::internal::GetCapturedStdout();
+    controls->hide();
+    auto* grid = dynamic_cast<CRawModuleGridControl*>(controls->FindControl(68));
+    ASSERT_NE(grid, nullptr);
+    grid->bEnabled = true;
+    controls->Group(grid->iGroup)->SetOpened(true);
+    owner.controls = controls;
+
+    auto* row = new QHBoxLayout(&window);
+    auto* list = new CRawModuleExposureSeries(&window, &owner);
+    auto* image = new CRawModuleImage(&window, &owner);
+    image->setMinimumSize(560, 400);
+    auto* side = new QVBoxLayout;
+    auto* histogram = new CRawModuleHistogrammAera(&window);
+    auto* options = new CRawModuleOptionsAera(&window, image);
+    side->addWidget(histogram);
+    side->addWidget(options);
+    side->addStretch();
+    row->addWidget(list);
+    row->addWidget(image, 1);
+    row->addLayout(side);
+    QObject::connect(image, &CRawModuleImage::SigMouseColor, histogram,
+                     &CRawModuleHistogrammAera::OnSetMouseColor);
+    list->Rebuild();
+    window.resize(1180, 560);
+    window.show();
+
+    *values.FloatValue(SRawModuleData::eEXPOSE_EV) = 0.55f; // EV +1
+    QSignalSpy shown(image, &CRawModuleLabel::SigUpdate);
+    image->Refresh(true, series.GetExposure(1) ? 1 : 0, values);
+    ASSERT_TRUE(shown.wait(20000));
+    histogram->Histogram()->Update(image->Target());
+    QSignalSpy thumbs(list, &CRawModuleExposureSeries::SigUpdate);
+    list->Refresh(true, values);
+    for (int round = 0; round < 10 && IsRawPreviewRunning(); ++round)
+    {
+        ASSERT_TRUE(thumbs.wait(20000));
+        list->Refresh(false, values);
+    }
+    histogram->OnSetMouseColor(true, QColor(180, 140, 90));
+    options->Update();
+    testing::internal::CaptureStdout();
+    image->OnPickRotate(true);
+    QTest::mousePress(image, Qt::LeftButton, {}, QPoint(80, 300));
+    QMouseEvent move(QEvent::MouseMove, QPointF(480, 270), image->mapToGlobal(QPointF(480, 270)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(image, &move);
+    testing::internal::GetCapturedStdout();
+    const QPixmap shot = window.grab();
+    EXPECT_FALSE(shot.isNull());
+    if (const QByteArray path = qgetenv("VELORIN_RAW_PANELS_SHOT"); !path.isEmpty())
+        shot.save(QString::fromLocal8Bit(path));
+    image->OnPickRotate(false);
 }
