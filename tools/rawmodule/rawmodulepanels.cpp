@@ -9,6 +9,7 @@
 #include "gui/styletokens.h"
 #include "helper/helpers.h"
 #include "helper/threadsafepixmap.h"
+#include "tools/rawmodule/rawmodulecustom.h"
 #include "tools/rawmodule/rawmoduleimage.h"
 
 #include <QHBoxLayout>
@@ -312,14 +313,7 @@ CRawModuleHistogrammAera::CRawModuleHistogrammAera(QWidget* parent) : HDRCollaps
     auto* row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
     row->addSpacing(2);
-    m_pSwatch = new QLabel(this);
-    m_pSwatch->setFixedSize(20, 20);
-    m_pSwatch->setScaledContents(true);
-    m_pSwatch->setStyleSheet(
-        GUI::ReplaceStyleTokens(QStringLiteral("border: 2px solid; border-color: #STYLE_BACKGROUND+1;")));
-    m_swatch = QPixmap(4, 4);
-    m_swatch.fill(Qt::black);
-    m_pSwatch->setPixmap(m_swatch);
+    m_pSwatch = MakeRawColorSwatch(this, &m_swatch);
     row->addWidget(m_pSwatch);
     row->addWidget(new QLabel(QStringLiteral("RGB:"), this));
     row->addSpacing(5);
