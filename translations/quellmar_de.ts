@@ -9109,4 +9109,34 @@
         <translation>Deckkraft der Rasterlinien.</translation>
     </message>
 </context>
+<context>
+    <name>CRawModuleHistogrammAera</name>
+    <message>
+        <source>tooltip Raw Adjust Window Mouse Pos Color RGB</source>
+        <translation>Rot, Grün und Blau des Vorschaupixels unter der Maus.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Mouse Pos Color HSL</source>
+        <translation>Farbton, Sättigung und Helligkeit des Vorschaupixels unter der Maus.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleOptionsAera</name>
+    <message>
+        <source>tooltip Raw Adjust Window Preview Mode</source>
+        <translation>Entwickelt das kleinere Vorschaubild für eine schnellere Vorschau.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Smooth Transform</source>
+        <translation>Skaliert die Vorschau weich statt mit harten Pixeln.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Zoom</source>
+        <translation>Vergrößerung der Vorschau; ein Doppelklick zeigt das ganze Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Brightness</source>
+        <translation>Helligkeit der Vorschau nur auf dem Bildschirm; die Entwicklung bleibt unverändert.</translation>
+    </message>
+</context>
 </TS>

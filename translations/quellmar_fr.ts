@@ -18038,4 +18038,57 @@
         <translation>Opacité des lignes de la grille.</translation>
     </message>
 </context>
+<context>
+    <name>CRawModuleExposure</name>
+    <message>
+        <source>Masterbild</source>
+        <translation>Image maître</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleHistogrammAera</name>
+    <message>
+        <source>Histogramm</source>
+        <translation>Histogramme</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Mouse Pos Color RGB</source>
+        <translation>Rouge, vert et bleu du pixel de l’aperçu sous la souris.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Mouse Pos Color HSL</source>
+        <translation>Teinte, saturation et luminosité du pixel de l’aperçu sous la souris.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleOptionsAera</name>
+    <message>
+        <source>Optionen</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Preview Mode</source>
+        <translation>Développe l’image d’aperçu réduite pour un aperçu plus rapide.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Smooth Transform</source>
+        <translation>Met l’aperçu à l’échelle en douceur au lieu d’afficher des pixels nets.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Zoom</source>
+        <translation>Agrandissement de l’aperçu ; un double-clic affiche l’image entière.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Brightness</source>
+        <translation>Luminosité de l’aperçu à l’écran seulement ; le développement reste inchangé.</translation>
+    </message>
+</context>
 </TS>

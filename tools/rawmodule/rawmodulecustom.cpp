@@ -63,6 +63,19 @@ CRawModuleCustomControl::CRawModuleCustomControl(QWidget* parent, int group, int
 {
 }
 
+QLabel* MakeRawColorSwatch(QWidget* parent, QPixmap* swatch)
+{
+    auto* label = new QLabel(parent);
+    label->setFixedSize(20, 20);
+    label->setScaledContents(true);
+    label->setStyleSheet(
+        GUI::ReplaceStyleTokens(QStringLiteral("border: 2px solid; border-color: #STYLE_BACKGROUND+1;")));
+    *swatch = QPixmap(4, 4);
+    swatch->fill(Qt::black);
+    label->setPixmap(*swatch);
+    return label;
+}
+
 CRawModuleColorPicker::CRawModuleColorPicker(CRawModuleControls* owner, int group)
     : CRawModuleCustomControl(owner, group, 4), m_pOwner(owner)
 {
@@ -85,15 +98,8 @@ CRawModuleColorPicker::CRawModuleColorPicker(CRawModuleControls* owner, int grou
             connect(spin, &GUI::CSpinBoxExt::SigValueChanged, this, &CRawModuleColorPicker::OnControlUpdated);
         }
     layout->addWidget(Gap(5));
-    m_pSwatch = new QLabel(this);
-    m_pSwatch->setFixedSize(20, 20);
-    m_pSwatch->setScaledContents(true);
-    m_pSwatch->setStyleSheet(
-        GUI::ReplaceStyleTokens(QStringLiteral("border: 2px solid; border-color: #STYLE_BACKGROUND+1;")));
-    m_swatch = QPixmap(4, 4);
-    m_swatch.fill(Qt::black);
+    m_pSwatch = MakeRawColorSwatch(this, &m_swatch);
     m_shown = Qt::black;
-    m_pSwatch->setPixmap(m_swatch);
     layout->addWidget(m_pSwatch);
     setTabOrder(m_pReset, m_pPipette);
 }

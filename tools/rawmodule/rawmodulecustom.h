@@ -10,6 +10,9 @@
 
 class QLabel;
 
+// A 20 × 20 colour swatch showing the 4 × 4 pixmap, filled opaque black.
+QLabel* MakeRawColorSwatch(QWidget* parent, QPixmap* swatch);
+
 class CRawModuleCustomControl : public CRawModuleControl<QWidget, SRawModuleCustomControlDesc>
 {
 public:

@@ -5,6 +5,8 @@
 #include "engine/core/progress.h"
 #include "engine/image/display.h"
 #include "engine/image/resample.h"
+#include "gui/styletokens.h"
+#include "helper/helpers.h"
 #include "helper/threadsafepixmap.h"
 
 #include <QImage>
@@ -265,6 +267,7 @@ CRawModuleExposureLabel::CRawModuleExposureLabel(QWidget* parent, IRawModuleLabe
                                                  int boxExposure)
     : CRawModuleLabel(parent, owner, true), m_iBoxExposure(boxExposure)
 {
+    setFixedSize(160, 120);
 }
 
 void CRawModuleExposureLabel::Refresh(bool recalculate, const SRawModuleData& values)
@@ -276,4 +279,57 @@ void CRawModuleExposureLabel::Refresh(bool recalculate, const SRawModuleData& va
     }
     else
         repaint();
+}
+
+void CRawModuleExposureLabel::ResetCalculation()
+{
+    if (m_bThreadOwner) return;
+    m_bRunning = false;
+    m_bSpinnerVisible = false;
+    m_iSpinnerIndex = 0;
+    m_iExposure = -1;
+    m_iShownBuffer = 0;
+    m_source = {};
+    m_target = {};
+    m_delay.stop();
+    m_tick.stop();
+}
+
+void CRawModuleExposureLabel::SetFramed(bool framed)
+{
+    if (m_bFramed == framed) return;
+    m_bFramed = framed;
+    update();
+}
+
+void CRawModuleExposureLabel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QRect area = contentsRect();
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(area, GetBackgroundColor());
+    const QPixmap shown = pixmap();
+    if (!shown.isNull())
+    {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QSize fitted = CropSizeToAspect(area.size(), shown.size());
+        const int x = std::max(0, static_cast<int>(std::lround((area.width() - fitted.width()) / 2.0)));
+        const int y = std::max(0, static_cast<int>(std::lround((area.height() - fitted.height()) / 2.0)));
+        painter.drawPixmap(QRect(area.topLeft() + QPoint(x, y), fitted), shown);
+    }
+    unsigned int select = 0;
+    if (m_bFramed && GUI::StyleTokenColor(QStringLiteral("STYLE_SELECTCOLOR"), &select))
+    {
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        const QColor colours[4] = {QColor(0x2E2E2E), QColor(QRgb(select)), QColor(QRgb(select)),
+                                   QColor(0x2E2E2E)};
+        for (int i = 0; i < 4; ++i)
+        {
+            painter.setPen(colours[i]);
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(area.adjusted(i, i, -i - 1, -i - 1));
+        }
+    }
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    PaintSpinner(painter);
 }

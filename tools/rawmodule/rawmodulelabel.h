@@ -131,7 +131,17 @@ public:
     void OnBufferShown(const SRawModulePreviewBuffer&) override {}
     // Starts a request when asked; a running request is calculated only while the label is visible.
     void Refresh(bool recalculate, const SRawModuleData& values);
+    void SetExposure(int index) { m_iBoxExposure = index; }
+    // Drops a pending request and what was shown; only while no calculation of it runs.
+    void ResetCalculation();
+    // The selection frame of its box.
+    void SetFramed(bool framed);
+    bool IsFramed() const { return m_bFramed; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     int m_iBoxExposure;
+    bool m_bFramed = false;
 };
