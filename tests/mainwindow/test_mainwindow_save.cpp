@@ -5,6 +5,7 @@
 #include "plugin/exchange.h"
 #include "plugin/transfer.h"
 
+#include "docks/hdrimagepreview.h"
 #include "docks/hdrpresetsdock.h"
 #include "document/exposure.h"
 #include "document/exposureseries.h"
@@ -761,4 +762,44 @@ TEST_F(SaveWindow, CropWindowBeforeTheFileDialog)
     ASSERT_TRUE(window->saveResultImage(QString(), false));
     EXPECT_EQ(modal.asked, QStringList{"file"});
     EXPECT_EQ(QImage(modal.chosen).size(), QSize(width, height));
+}
+
+// A size chosen in the scale window is a size of the full image: the save leaves the preview mode
+// for the write without the question (which a plain accepted crop window still asks) and comes back.
+TEST_F(SaveWindow, ScaledRecordLeavesThePreviewModeWithoutTheQuestion)
+{
+    MakeWindow();
+    LoadPhoto(false);
+    window->optionsWindow()->options().update([](OptionValues& v) { v.autoSaveImagePreviewMode = false; });
+    QPushButton* previewButton = window->imagePreview()->previewModeButton();
+    const CExposure* master = window->exposureSeries()->GetMaster();
+    const QSize full(master->m_iWidth, master->m_iHeight);
+    Modal modal;
+    for (const bool scaled : {false, true})
+    {
+        SCOPED_TRACE(scaled ? "scaled" : "plain");
+        MP_UI_SetSeriesScaling(0.5f);
+        previewButton->setChecked(true);
+        modal.boxes.clear();
+        modal.crop = [&](CCropWindow& crop)
+        {
+            SCropData& data = crop.CropData();
+            data.bScaled = scaled;
+            data.iTargetWidth = scaled ? full.width() : -1;
+            data.iTargetHeight = scaled ? full.height() : -1;
+            return int(QDialog::Accepted);
+        };
+        modal.chosen = dir.filePath(scaled ? "scaled.png" : "plain.png");
+        QList<bool> states; // the preview mode through the save
+        const auto watch =
+            QObject::connect(previewButton, &QPushButton::toggled, [&](bool on) { states << on; });
+        ASSERT_TRUE(window->saveResultImage(QString(), false));
+        QObject::disconnect(watch);
+        EXPECT_EQ(modal.boxes.size(), scaled ? 0 : 1) << modal.boxes.join('\n').toStdString();
+        if (scaled)
+        {
+            EXPECT_EQ(states, (QList<bool>{false, true}));
+            EXPECT_EQ(QImageReader(modal.chosen).size(), full);
+        }
+    }
 }

@@ -212,6 +212,50 @@ same_picture "$fresh" "$shots/$(printf '%02d' "$step")_after_failed_load.png" ||
   fail "the window after the failed load differs from a fresh start"
 
 main_keys ctrl+q
+wait_for '[ -z "$(main_window)" ]' 30 || fail "the program did not end on Ctrl+Q"
+
+# 6. With the crop window before saving switched on, Ctrl+E brings it up first: a photo ratio
+#    picked from its list, the crop moved with the arrow keys, Save reached with Shift+Tab and
+#    pressed with the space bar (the window swallows Return). The file has the ratio's shape and is
+#    narrower than the whole picture.
+if grep -q '^m_pAutoSaveImageCropWindowCheckBox=' "$user/options.ini"; then
+  sed -i 's/^m_pAutoSaveImageCropWindowCheckBox=.*/m_pAutoSaveImageCropWindowCheckBox=true/' "$user/options.ini"
+else
+  printf '[automatics]\nm_pAutoSaveImageCropWindowCheckBox=true\n' >>"$user/options.ini"
+fi
+start_program "$photo" || exit 1
+settle
+main_keys ctrl+e
+wait_for dialog_open 20 || { fail "no crop window before saving"; shot no_crop_window; exit 1; }
+sleep 1
+shot crop_window
+crop_window="$(focused)"
+# The ratio list takes the first Tab; the space bar opens it, Return picks "Photo (10 x 7)".
+keys Tab space Down Down Return
+keys ctrl+Left ctrl+Left Up
+shot crop_changed
+same_picture "$shots/$(printf '%02d' $((step - 1)))_crop_window.png" "$shots/$(printf '%02d' "$step")_crop_changed.png" &&
+  fail "the keys changed nothing in the crop window"
+keys shift+Tab shift+Tab space
+wait_for '[ "$(focused)" != "$crop_window" ] && dialog_open' 20 || fail "Save in the crop window led to no file dialog"
+# The dialog starts where the last load was; the name is typed with its folder.
+keys ctrl+a
+xdotool type --delay 20 "$work/out/cropped.png"
+shot crop_save_dialog
+keys Return
+cropped="$work/out/cropped.png"
+wait_for '[ -s "$cropped" ]' 60 || fail "the cropped picture was not written"
+sleep 1
+if [ -s "$cropped" ]; then
+  crop_size="$(identify -format '%wx%h' "$cropped[0]")"
+  cw=${crop_size%x*} ch=${crop_size#*x}
+  # 10 x 7 within a pixel of rounding, and narrower than the uncropped save.
+  [ $((cw * 7 - ch * 10)) -le 10 ] && [ $((ch * 10 - cw * 7)) -le 10 ] || fail "$(basename "$cropped") is $crop_size, not 10 x 7"
+  [ "$cw" -lt "${result_size%x*}" ] || fail "$(basename "$cropped") ($crop_size) is not narrower than $result_size"
+fi
+shot crop_saved
+
+main_keys ctrl+q
 if [ "$failures" -gt 0 ]; then
   echo "--- program output"
   tail -50 "$work/program.log"
