@@ -16325,6 +16325,18 @@
         <translation>Please choose valid source and target folders...</translation>
     </message>
     <message>
+        <source>Previews der gefundenen Bilder werden erzeugt...</source>
+        <translation>Creating previews of the images found...</translation>
+    </message>
+    <message>
+        <source>Bildersuche abgeschlossen</source>
+        <translation>Image search finished</translation>
+    </message>
+    <message>
+        <source>Bilder anpassen oder Berechnung starten</source>
+        <translation>Adjust the images or start the processing</translation>
+    </message>
+    <message>
         <source>Der Quellordner wird nach Dateien durchsucht.</source>
         <translation>Searching the source folder for files.</translation>
     </message>

@@ -16325,6 +16325,18 @@
         <translation>Veuillez choisir des dossiers source et cible valides...</translation>
     </message>
     <message>
+        <source>Previews der gefundenen Bilder werden erzeugt...</source>
+        <translation>Création des aperçus des images trouvées...</translation>
+    </message>
+    <message>
+        <source>Bildersuche abgeschlossen</source>
+        <translation>Recherche d&apos;images terminée</translation>
+    </message>
+    <message>
+        <source>Bilder anpassen oder Berechnung starten</source>
+        <translation>Ajustez les images ou lancez le traitement</translation>
+    </message>
+    <message>
         <source>Der Quellordner wird nach Dateien durchsucht.</source>
         <translation>Recherche de fichiers dans le dossier source.</translation>
     </message>

@@ -87,3 +87,22 @@ TEST(BatchScan, TheRemainingTimeReport)
     EXPECT_EQ(BatchRemainingTimeText(4, 4, 50000.0), QStringLiteral("4/4 abgeschlossen"));
 }
 } // namespace
+
+TEST(BatchScan, EntryTitleAndPreviewProgress)
+{
+    struct Case
+    {
+        const char* name;
+        bool addExtension;
+        const char* title;
+    };
+    for (const Case& c :
+         {Case{"Bild.final.tif", true, "Bild.final_tif"}, Case{"Bild.final.tif", false, "Bild.final"},
+          Case{"IMG_0001.jpg", true, "IMG_0001_jpg"}, Case{"ohnepunkt", true, "ohnepunkt"}})
+        EXPECT_EQ(BatchEntryTitle(QString::fromUtf8(c.name), c.addExtension), QString::fromUtf8(c.title))
+            << c.name;
+
+    EXPECT_EQ(BatchPreviewProgress(1000, 0, 4), 850);
+    EXPECT_EQ(BatchPreviewProgress(1000, 1, 4), 900);
+    EXPECT_EQ(BatchPreviewProgress(100, 0, 250), 80);
+}

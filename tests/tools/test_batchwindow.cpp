@@ -15,7 +15,10 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -249,3 +252,46 @@ TEST_F(BatchWindowTest, TheListingRunsAsideAndTheNextTextCancelsIt)
     EXPECT_EQ(w.m_pStatusLabel->text(), w.tr("Der Quellordner enthält keine Bilddateien."));
 }
 } // namespace
+
+namespace
+{
+void AddPlaceholderEntries(HDRBatchWindow& w, int count)
+{
+    for (int i = 0; i < count; ++i)
+        w.m_pScrollArea->widget()->layout()->addWidget(new QWidget);
+}
+} // namespace
+
+TEST_F(BatchWindowTest, ThePreviewPassFillsTheLastFifthAndDropsStaleRequests)
+{
+    HDRBatchWindow& w = window();
+    QProgressBar* bar = w.m_pProgressBar;
+    bar->setRange(0, 1000);
+
+    // Without entries the pass ends at once.
+    w.startPreviews(false);
+    EXPECT_TRUE(w.previewsDone());
+    EXPECT_FALSE(w.previewsRunning());
+    EXPECT_EQ(bar->value(), 0);
+
+    AddPlaceholderEntries(w, 4);
+    w.startPreviews(false);
+    QTRY_VERIFY(w.previewsDone());
+    EXPECT_EQ(bar->value(), 1000);
+    EXPECT_EQ(w.m_pStatusLabel->text(), w.tr("Bilder anpassen oder Berechnung starten"));
+
+    // A request of the finished first pass arriving during the second changes nothing.
+    w.startPreviews(false);
+    bar->setValue(5);
+    w.calculatePreview(0, 1);
+    EXPECT_EQ(bar->value(), 5);
+
+    // The entries go while requests are queued: they are dropped, nothing divides by 0 entries.
+    w.clearEntries();
+    EXPECT_FALSE(w.previewsRunning());
+    bar->setValue(7);
+    QTest::qWait(20);
+    EXPECT_EQ(bar->value(), 7);
+    w.calculatePreview(0, 2);
+    EXPECT_EQ(bar->value(), 7);
+}

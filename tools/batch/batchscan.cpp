@@ -124,3 +124,18 @@ QString BatchRemainingTimeText(int processed, int count, double elapsedMs)
            Tr(QT_TRANSLATE_NOOP("HDRBatchProcessThread", "geschätze Restzeit")) + QStringLiteral(": ") +
            parts.join(QLatin1Char(' '));
 }
+
+QString BatchEntryTitle(const QString& fileName, bool addExtension)
+{
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0) return fileName;
+    const QString base = fileName.left(dot);
+    if (!addExtension) return base;
+    return base + QLatin1Char('_') + fileName.mid(dot + 1);
+}
+
+int BatchPreviewProgress(int maximum, quint32 index, quint32 count)
+{
+    const float max = float(maximum);
+    return int(max * 0.8f + max * 0.19999999f * float(index + 1) / float(count));
+}

@@ -29,3 +29,11 @@ QSize BatchLoadSize(int width, int height);
 
 // "p/c abgeschlossen", followed by the estimated remaining time when it is at least a second.
 QString BatchRemainingTimeText(int processed, int count, double elapsedMs);
+
+// The title of an entry: the file name of its first exposure up to the last ".", followed by "_" and
+// the extension when addExtension is set (Bild.final.tif → Bild.final_tif). A name without a dot
+// is the title as it is.
+QString BatchEntryTitle(const QString& fileName, bool addExtension);
+
+// The progress bar's value after the preview request i of n (n > 0): the previews fill the last fifth.
+int BatchPreviewProgress(int maximum, quint32 index, quint32 count);

@@ -9,6 +9,7 @@
 #include "helper/inifile.h"
 #include "platform/userfolder.h"
 #include "services/dialogmemory.h"
+#include "tools/batch/batchpreviews.h"
 #include "tools/batch/batchscan.h"
 
 #include <QCheckBox>
@@ -267,6 +268,7 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent) : HDRInfoDialog(parent)
 HDRBatchWindow::~HDRBatchWindow()
 {
     stopListing();
+    stopPreviews();
 }
 
 // ---- Modes ----
@@ -482,8 +484,70 @@ void HDRBatchWindow::scanSourceFolder()
     m_pListThread->start(QThread::IdlePriority);
 }
 
+int HDRBatchWindow::entryCount() const
+{
+    return m_pEntryLayout->count();
+}
+
+// ---- Preview pass ----
+
+void HDRBatchWindow::startPreviews(bool renewMerge)
+{
+    if (isListing()) return;
+    updateListHeight(false);
+    m_bRenewMerge = renewMerge;
+    const int count = entryCount();
+    if (count <= 0)
+    {
+        m_pStatusLabel->setText(tr("Der Quellordner enthält keine Bilddateien."));
+        m_pProgressBar->setValue(0);
+        m_bPreviewsDone = true;
+        m_pStartButton->setText(tr("Starten"));
+        m_pStartButton->setEnabled(true);
+        return;
+    }
+    stopPreviews();
+    m_pStatusLabel->setText(tr("Previews der gefundenen Bilder werden erzeugt..."));
+    m_pPreviewsThread = new HDRBatchPreviewsThread(quint32(count), ++m_uPreviewPass);
+    connect(m_pPreviewsThread, &HDRBatchPreviewsThread::calculatePreview, this,
+            &HDRBatchWindow::calculatePreview, Qt::QueuedConnection);
+    connect(m_pPreviewsThread, &QThread::finished, this, &HDRBatchWindow::previewsThreadFinished,
+            Qt::QueuedConnection);
+    m_pPreviewsThread->start(QThread::IdlePriority);
+}
+
+void HDRBatchWindow::stopPreviews()
+{
+    m_bPreviewsDone = false;
+    if (!m_pPreviewsThread) return;
+    m_pPreviewsThread->disconnect(this);
+    delete m_pPreviewsThread; // stops and waits
+    m_pPreviewsThread = nullptr;
+}
+
+void HDRBatchWindow::calculatePreview(quint32 index, quint32 pass)
+{
+    // A request of a stopped pass may still be queued; its count is gone (possibly 0), so it is
+    // dropped rather than dividing by it.
+    if (!m_pPreviewsThread || pass != m_uPreviewPass) return;
+    const quint32 count = m_pPreviewsThread->count();
+    if (count == 0) return;
+    m_pProgressBar->setValue(BatchPreviewProgress(m_pProgressBar->maximum(), index, count));
+}
+
+void HDRBatchWindow::previewsThreadFinished()
+{
+    if (!m_pPreviewsThread || m_pPreviewsThread->isRunning()) return;
+    m_pProgressBar->setValue(m_pProgressBar->maximum());
+    m_pStatusLabel->setText(browserMode() ? tr("Bildersuche abgeschlossen")
+                                          : tr("Bilder anpassen oder Berechnung starten"));
+    m_bPreviewsDone = true;
+}
+
 void HDRBatchWindow::clearEntries()
 {
+    // The pass asks for entries by index; it ends before they go.
+    stopPreviews();
     m_slAcceptedFiles.clear();
     while (QLayoutItem* item = m_pEntryLayout->takeAt(m_pEntryLayout->count() - 1))
     {
@@ -599,6 +663,7 @@ void HDRBatchWindow::DoShowBatchWindowActions()
 
 void HDRBatchWindow::DoLeaveBatchWindowActions()
 {
+    stopPreviews();
     if (!MP_UI_GetBatchMode()) return;
     if (m_iSavedVerbose)
         std::cout << "--------------------------------------------------------------\n"

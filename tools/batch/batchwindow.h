@@ -131,6 +131,13 @@ public:
     void DoShowBatchWindowActions();
     void DoLeaveBatchWindowActions();
     void clearEntries();
+    int entryCount() const;
+
+    // The preview pass: one request per entry from a thread, the previews computed on the GUI thread.
+    void startPreviews(bool renewMerge);
+    void stopPreviews();
+    bool previewsDone() const { return m_bPreviewsDone; }
+    bool previewsRunning() const { return m_pPreviewsThread != nullptr; }
 
     GUI::CLineEdit* m_pSourceEdit = nullptr;
     GUI::CLineEdit* m_pTargetEdit = nullptr;
@@ -174,6 +181,8 @@ public slots:
     void optimizerModeClicked();
     void defaultClicked();
     void cancelClicked();
+    void calculatePreview(quint32 index, quint32 pass);
+    void previewsThreadFinished();
 
 signals:
     // A scan of the source folder was asked for (a new valid source, a changed filter, type or
@@ -214,4 +223,9 @@ private:
     QThread* m_pListThread = nullptr;
     std::shared_ptr<std::atomic<bool>> m_pListCancel;
     QStringList m_slAcceptedFiles;
+    class HDRBatchPreviewsThread* m_pPreviewsThread = nullptr;
+    // Raised by every new pass; requests of an older pass still in the queue are dropped.
+    quint32 m_uPreviewPass = 0;
+    bool m_bRenewMerge = false;
+    bool m_bPreviewsDone = false;
 };

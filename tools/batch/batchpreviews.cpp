@@ -1,0 +1,18 @@
+#include "tools/batch/batchpreviews.h"
+
+HDRBatchPreviewsThread::HDRBatchPreviewsThread(quint32 count, quint32 pass, QObject* parent)
+    : QThread(parent), m_uCount(count), m_uPass(pass)
+{
+}
+
+HDRBatchPreviewsThread::~HDRBatchPreviewsThread()
+{
+    stop();
+    wait();
+}
+
+void HDRBatchPreviewsThread::run()
+{
+    for (quint32 i = 0; i < m_uCount && !m_bStop; ++i)
+        emit calculatePreview(i, m_uPass);
+}
