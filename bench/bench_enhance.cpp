@@ -1,9 +1,11 @@
 // Enhancers and the load pre-pass side by side with the nearest OpenCV operations on one
 // 24-megapixel picture, at one thread and at all threads, then a table of engine time / OpenCV
 // time: Enhance (radius 10) against cv::detailEnhance and against cv::bilateralFilter (d = 21) on the
-// 8-bit picture; the pre-pass against cv::blur (3 x 3) and cv::transform by a colour matrix.
+// 8-bit picture; the pre-pass against cv::blur (3 x 3) and cv::transform by a colour matrix. The
+// Enhance kernel runs on the POCL CPU device beside the engine at all threads.
 
 #include "bench/bench_common.h"
+#include "bench/bench_device.h"
 #include "engine/core/engine.h"
 #include "engine/core/kernels.h"
 #include "engine/core/params.h"
@@ -91,6 +93,14 @@ void Engine(benchmark::State& state, Case c)
     }
 }
 
+void Pocl(benchmark::State& state)
+{
+    static Bench::KernelDevice device("MP_calcPixelEnhance");
+    Images& im = Shared();
+    auto p = Record(Op::Enhance);
+    device.TimeWithUpload(state, kWidth, kHeight, im.source, im.result, p.get());
+}
+
 #ifdef VELORIN_BENCH_OPENCV
 void OpenCV(benchmark::State& state, Case c)
 {
@@ -131,5 +141,12 @@ int main(int argc, char** argv)
     Shared(); // the pictures are made before any timing starts
     for (Case c : kCases)
         Bench::RegisterSideBySide(std::string(c.name), Engine, BENCH_OPENCV(OpenCV), c, 1.0);
-    return Bench::RunWithRatios(argc, argv, Bench::RatioReporter{});
+    benchmark::RegisterBenchmark("Enhance/POCL", Pocl)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->MinTime(0.1);
+    const std::string all = std::to_string(Bench::AllThreads());
+    return Bench::RunWithRatios(
+        argc, argv,
+        Bench::RatioReporter({{"Enhance POCL / all threads", "Enhance/POCL", "Enhance/Engine/" + all}}));
 }

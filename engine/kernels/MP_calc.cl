@@ -1753,3 +1753,137 @@ __kernel void MP_calcPixelBalanceChroma(uint width, uint rows, __global const us
     MP_storePixel(dst, width, x, y, MP_blendNeighbourhood(c0, e * m + c0 * (1.0f - m), x, y, (int)width, 3, 4, params));
 }
 #endif
+
+// ---------------------------------------------------------------------------------------
+// Enhancers: weighted sums over the disc of rows lx around the pixel on the step grid of the
+// device's step multiplier, columns wrapped in panorama mode. Range weight 1 / (|d| + 0.001) on
+// the float luminance difference d (the host reads a 16-bit plane and tables), signed shaping
+// -sign(d) |d|^e (e = 0.5 for the detail enhancer).
+// ---------------------------------------------------------------------------------------
+#if !defined(CL_DISABLE_PixelEnhance) || !defined(CL_DISABLE_PixelColorEnhance) ||                                    \
+    !defined(CL_DISABLE_PixelArtworkEnhance)
+// The disc radius and step of the record: (radius, step).
+int2 MP_enhanceDisc(__global const Params* params)
+{
+    int r = MP_neighbourhoodRadius(params->p[0][0] * 500.0f * params->previewscalingfactor *
+                                   params->unit_kernel_multiplier);
+    const int step = max(1, params->loopstep + r / max(1, (int)params->gpu_loopstep_mulitplier));
+    r -= r % step;
+    return (int2)(max(r, 1), step);
+}
+
+// On whole 16-bit levels like the head's plane: a flat area then has no difference at all, where
+// float sums a hair off its level would be shaped into a visible darkening for small exponents.
+float MP_enhanceLevel(float v)
+{
+    return floor(v * 65535.0f + 0.5f) * MP_K16;
+}
+
+float MP_enhanceLuminance(__global const ushort* src, uint width, int x, int y, __global const Params* params)
+{
+    return MP_enhanceLevel(dot(MP_fetchPixel(src, width, x, y), (float4)(params->lumr, params->lumg, params->lumb, 0.0f)));
+}
+
+// Sums over the disc around (x, y) against the level a: .x the shaped sum, .y the weights, .z the
+// weighted levels. rf is the radial factor of exp(-rf (kx^2 + ky^2)).
+float4 MP_enhanceSums(__global const ushort* src, uint width, uint rows, int x, int y, float a, float e, float rf,
+                      __global const Params* params)
+{
+    const int2 disc = MP_enhanceDisc(params);
+    const int r = disc.x, step = disc.y, w = (int)width, h = (int)rows;
+    const int panorama = params->panoramamode;
+    float4 s = (float4)(0.0f);
+    for (int ky = MP_neighbourhoodFirstRow(y, r, step); ky <= min(r, h - 1 - y); ky += step)
+    {
+        const int reach = clamp((int)params->lx[MP_MAX_KERNEL_HEIGHT + ky], 0, MP_MAX_KERNEL_HEIGHT);
+        const int2 span = MP_neighbourhoodColumns(x, w, reach, step, panorama);
+        for (int kx = span.x; kx <= span.y; kx += step)
+        {
+            const int xx = panorama ? ((x + kx) % w + w) % w : x + kx;
+            const float l1 = MP_enhanceLuminance(src, width, xx, y + ky, params);
+            const float d = l1 - a;
+            const float q = exp(-rf * (float)(kx * kx + ky * ky)) / (fabs(d) + 0.001f);
+            s.x += (d > 0.0f ? -pow(d, e) : (d < 0.0f ? pow(-d, e) : 0.0f)) * q;
+            s.y += q;
+            s.z += l1 * q;
+        }
+    }
+    return s;
+}
+#endif
+
+#ifndef CL_DISABLE_PixelEnhance
+// Detail enhancer: F = (1 - detail) + detail (micro (1 + 5 d / |c|) + (1 - micro)(1 + 1.3 d)), d the
+// disc's mean shaping, mixed in by the curve at the pixel's luminance. Layer block 4, geometry 5.
+__kernel void MP_calcPixelEnhance(uint width, uint rows, __global const ushort* src, __global ushort* dst,
+                                  __global const Params* params)
+{
+    const int x = get_global_id(0), y = get_global_id(1);
+    if (x >= (int)width || y >= (int)rows)
+        return;
+    const float k = (float)MP_enhanceDisc(params).x;
+    const float4 c0 = MP_fetchPixel(src, width, x, y);
+    const float l0 = MP_enhanceLuminance(src, width, x, y, params);
+    const float4 s = MP_enhanceSums(src, width, rows, x, y, l0, 0.5f, 1.0f / (2.0f * k * k), params);
+    const float d = s.x / s.y;
+    const float detail = params->p[1][0], micro = params->p[2][0];
+    const float norm = length(c0.xyz) + 0.001f;
+    const float f = (1.0f - detail) + detail * (micro * (1.0f + 5.0f * d / norm) + (1.0f - micro) * (1.0f + 1.3f * d));
+    const float v = SPLINECALL(l0, params);
+    const float4 e = c0 * (v * f + (1.0f - v));
+    MP_storePixel(dst, width, x, y, MP_blendNeighbourhood(c0, e, x, y, (int)width, 4, 5, params));
+}
+#endif
+
+#ifndef CL_DISABLE_PixelColorEnhance
+// Colour enhancer: the detail step weighted by t = ((1 - delta)^24 - 0.1) / 0.9, delta the mean
+// distance of the pixel's direction from the target colour of p[3][2..4]; t <= 0 keeps the pixel.
+// Layer block 4, geometry 5.
+__kernel void MP_calcPixelColorEnhance(uint width, uint rows, __global const ushort* src, __global ushort* dst,
+                                       __global const Params* params)
+{
+    const int x = get_global_id(0), y = get_global_id(1);
+    if (x >= (int)width || y >= (int)rows)
+        return;
+    const float4 c0 = MP_fetchPixel(src, width, x, y);
+    const float3 u = (float3)(params->p[3][2], params->p[3][3], params->p[3][4]) + 0.001f;
+    const float3 target = u / length(u);
+    const float n = length(c0.xyz) + 0.001f;
+    const float3 dir = fabs(target - c0.xyz / n);
+    const float delta = (dir.x + dir.y + dir.z) / 3.0f;
+    const float t = (pow(clamp(1.0f - delta, 0.0f, 1.0f), 24.0f) - 0.1f) / 0.9f;
+    float4 e = c0;
+    if (t > 0.0f)
+    {
+        const float k = (float)MP_enhanceDisc(params).x;
+        const float l0 = MP_enhanceLuminance(src, width, x, y, params);
+        const float4 s = MP_enhanceSums(src, width, rows, x, y, l0, 1.0f - 0.5f * params->p[1][0],
+                                        1.0f / (2.0f * k * k), params);
+        const float d = s.x / (s.y + 0.0001f);
+        const float micro = params->p[2][0];
+        e = c0 * (t * ((1.0f - micro) * (1.0f + d) + micro * (1.0f + 5.0f * d / n)) + (1.0f - t));
+    }
+    MP_storePixel(dst, width, x, y, MP_blendNeighbourhood(c0, e, x, y, (int)width, 4, 5, params));
+}
+#endif
+
+#ifndef CL_DISABLE_PixelArtworkEnhance
+// Painterly enhancer: the range-weighted local mean a of the disc (on a whole level), then the colour scaled by
+// 1 + the mean shaping against a (exponent 0.5 - 0.5 p[1][0] + 0.001): a flat area keeps its
+// colour. Layer block 2, geometry 3.
+__kernel void MP_calcPixelArtworkEnhance(uint width, uint rows, __global const ushort* src, __global ushort* dst,
+                                         __global const Params* params)
+{
+    const int x = get_global_id(0), y = get_global_id(1);
+    if (x >= (int)width || y >= (int)rows)
+        return;
+    const float k = (float)MP_enhanceDisc(params).x;
+    const float rf = 1.0f / (65535.0f * k * k);
+    const float e = 0.5f - 0.5f * params->p[1][0] + 0.001f;
+    const float4 c0 = MP_fetchPixel(src, width, x, y);
+    const float l0 = MP_enhanceLuminance(src, width, x, y, params);
+    const float4 m = MP_enhanceSums(src, width, rows, x, y, l0, e, rf, params);
+    const float4 s = MP_enhanceSums(src, width, rows, x, y, MP_enhanceLevel(m.z / m.y), e, rf, params);
+    MP_storePixel(dst, width, x, y, MP_blendNeighbourhood(c0, c0 * (1.0f + s.x / s.y), x, y, (int)width, 2, 3, params));
+}
+#endif

@@ -16,6 +16,7 @@
 #include "engine/detail/denoise_nlm.h"
 #include "engine/detail/denoise_variance.h"
 #include "engine/detail/nlm_sharpen.h"
+#include "engine/geometry/enhance.h"
 #include "engine/geometry/remaps.h"
 #include "engine/opencl/openclapi.h"
 #include "engine/smooth/balancechroma.h"
@@ -1010,8 +1011,8 @@ TEST(KernelSource, OilpaintTwinFollowsTheHead)
 // The chroma balance twin computes the tone step exactly where the head reads its table at the
 // truncated channel (near white the curve rises by about 2 levels a level, times the rescale),
 // takes its masking curve from the spline coefficients and does not hold the mixed colour at 1:
-// up to 2 levels apart (3 allowed), in the plain form and with blend mode and opacity. Black stays black on the
-// device too (no tone sum to divide by), white stays white.
+// up to 2 levels apart (3 allowed), in the plain form and with blend mode and opacity. Black stays black on
+// the device too (no tone sum to divide by), white stays white.
 TEST(KernelSource, BalanceChromaTwinMatchesTheHead)
 {
     Device& d = TheDevice();
@@ -1040,7 +1041,8 @@ TEST(KernelSource, BalanceChromaTwinMatchesTheHead)
                 const Image gpu = RunKernel(d, "MP_calcPixelBalanceChroma", w, h, src, p.get());
                 Image cpu(src.size());
                 ASSERT_EQ(MP_calcPixelBalanceChroma(w, h, src.data(), cpu.data(), 6, 6, p.get()), 0);
-                EXPECT_LE(TmTest::MaxDifference(cpu, gpu), 3) << strength << " " << iterations << " " << blend;
+                EXPECT_LE(TmTest::MaxDifference(cpu, gpu), 3)
+                    << strength << " " << iterations << " " << blend;
                 EXPECT_NE(cpu, src);
                 EXPECT_EQ(gpu[0] + gpu[1] + gpu[2], 0);
                 EXPECT_GE(std::min({gpu[3], gpu[4], gpu[5]}), 65534);
@@ -1079,4 +1081,96 @@ TEST(KernelSource, RotateKernelFollowsTheHead)
         EXPECT_LE(TmTest::MaxDifference(cpu, gpu), 3) << blend;
         EXPECT_GT(TmTest::MaxDifference(cpu, src), 1000) << blend;
     }
+}
+
+// The three enhancers against their heads. Neutral cases (detail 0, a colour far from the target,
+// a flat picture) agree within a level. On a texture the weights differ by design: the device
+// rounds its float luminance to a level where the head's plane comes from integer weights, and
+// computes the radial and range weights and the shaping where the head reads tables. The detail
+// and colour twins stay within a few levels; the painterly one, whose small exponent (about 0.25)
+// magnifies a level's difference in the local mean, within 250 (0.4 % of full scale). Each bound
+// stays far below what the effect moves the picture (over 6000 levels).
+TEST(KernelSource, EnhancerTwinsFollowTheirHeads)
+{
+    Device& d = TheDevice();
+    ASSERT_NE(d.program, nullptr) << d.log;
+    TmTest::Engine(3);
+    const int w = 40, h = 32;
+    // Left a grey texture, right a blue one: far from a grey target colour.
+    Image texture(static_cast<std::size_t>(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+        {
+            std::uint16_t* px = &texture[(static_cast<std::size_t>(y) * w + x) * 3];
+            const int v = 20000 + ((x * 7 + y * 13) % 9) * 3000 + ((x / 4 + y / 4) % 2) * 12000;
+            px[0] = px[1] = static_cast<std::uint16_t>(x < w / 2 ? v : v / 4);
+            px[2] = static_cast<std::uint16_t>(x < w / 2 ? v : 60000);
+        }
+    const Image flat = TmTest::Uniform(w, h, 20000, 30000, 40000);
+    struct Case
+    {
+        const char* name;
+        Head head;
+        int layerBlock;
+        float amount; // p[1][0]
+        const Image* src;
+        int tolerance;
+        bool moves; // the head changes the picture by more than 3 x the tolerance
+    };
+    const Case cases[] = {
+        {"MP_calcPixelEnhance", MP_calcPixelEnhance, 4, 0.0f, &texture, 1, false},
+        {"MP_calcPixelEnhance", MP_calcPixelEnhance, 4, 1.0f, &flat, 1, false},
+        {"MP_calcPixelEnhance", MP_calcPixelEnhance, 4, 1.0f, &texture, 8, true},
+        {"MP_calcPixelColorEnhance", MP_calcPixelColorEnhance, 4, 0.5f, &flat, 1, false},
+        {"MP_calcPixelColorEnhance", MP_calcPixelColorEnhance, 4, 0.5f, &texture, 4, true},
+        {"MP_calcPixelArtworkEnhance", MP_calcPixelArtworkEnhance, 2, 0.5f, &flat, 1, false},
+        {"MP_calcPixelArtworkEnhance", MP_calcPixelArtworkEnhance, 2, 0.5f, &texture, 250, true},
+    };
+    for (const Case& c : cases)
+        for (bool panorama : {false, true})
+        {
+            auto p = TmTest::Record(c.layerBlock);
+            p->p[0][0] = 0.01f;
+            p->p[1][0] = c.amount;
+            p->p[2][0] = 0.5f;
+            if (c.head == MP_calcPixelColorEnhance)
+                p->p[3][2] = p->p[3][3] = p->p[3][4] = 1.0f;
+            else if (c.head == MP_calcPixelEnhance)
+            {
+                float* k = p->p[3];
+                for (int i = 0; i < 6; ++i)
+                    k[2 * i] = 0.2f * i, k[2 * i + 1] = 1.0f;
+                MP_SplineCoefficients(k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5], k[7], k[9],
+                                      k[11], p.get());
+            }
+            p->gpu_loopstep_mulitplier = 100.0f;
+            p->panoramamode = panorama ? 1 : 0;
+            p->width = w;
+            p->height = h;
+            MP_CalcDiscKernel(5, p.get());
+            const Image& src = *c.src;
+            const Image gpu = RunKernel(d, c.name, w, h, src, p.get());
+            MP_UI_SetPanoramaMode(panorama ? 1 : 0);
+            Image cpu(src.size());
+            auto q = std::make_unique<Params>(*p);
+            ASSERT_EQ(c.head(w, h, src.data(), cpu.data(), 6, 6, q.get()), 0) << c.name;
+            MP_UI_SetPanoramaMode(0);
+            const int worst = TmTest::MaxDifference(cpu, gpu);
+            EXPECT_LE(worst, c.tolerance)
+                << c.name << " amount " << c.amount << (panorama ? " panorama" : "");
+            if (c.moves)
+            {
+                EXPECT_GT(TmTest::MaxDifference(cpu, src), 3 * c.tolerance) << c.name;
+            }
+            if (c.head == MP_calcPixelColorEnhance)
+                // The blue half lies far from the grey target: both leave it alone.
+                for (int y = 0; y < h; ++y)
+                    for (int x = w / 2; x < w; ++x)
+                        for (int ch = 0; ch < 3; ++ch)
+                        {
+                            const std::size_t i = (static_cast<std::size_t>(y) * w + x) * 3 + ch;
+                            ASSERT_EQ(gpu[i], src[i]) << x << " " << y;
+                            ASSERT_EQ(cpu[i], src[i]) << x << " " << y;
+                        }
+        }
 }
