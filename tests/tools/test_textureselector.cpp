@@ -24,8 +24,9 @@ public:
         for (int i = 0; i < count; ++i)
         {
             auto* pixels = static_cast<std::uint8_t*>(std::malloc(8 * 8 * 3));
-            std::memset(pixels, 40 + 3 * i, 8 * 8 * 3);
+            std::memset(pixels, 60 + 12 * i, 8 * 8 * 3);
             MP_UI_SetTexture(first + i, 8, 8, pixels, 3);
+            MP_UI_SetTextureTag(first + i, 1); // a colour texture: drawn opaque
         }
     }
     ~Textures()
@@ -120,6 +121,9 @@ TEST(TextureSelector, AnswersOfTheDialog)
             {
                 ++runs;
                 dialog.show();
+                // VELORIN_SELECTOR_PNG names a file for the dialog's picture (run under xvfb-run).
+                if (const QByteArray path = qgetenv("VELORIN_SELECTOR_PNG"); !path.isEmpty())
+                    dialog.grab().save(QString::fromLocal8Bit(path));
                 return QDialog::Rejected; // Escape or the close button
             });
         EXPECT_EQ(s.SelectForSlider(&slider), 31);
