@@ -9,6 +9,7 @@
 #include "gui/frames.h"
 #include "helper/imagebuffers.h"
 #include "tools/colourmodule/colorcontrols.h"
+#include "tools/colourmodule/source.h"
 
 #include <QImage>
 #include <QList>
@@ -24,18 +25,6 @@ namespace GUI
 class CColorElement;
 class CSlider;
 } // namespace GUI
-
-// Where the module's picture comes from: the main window's result image when a caller inside the
-// program opens it, a loaded picture in the developer program and the tests.
-class IColorModuleSource
-{
-public:
-    virtual ~IColorModuleSource() = default;
-    // RGB48 pixels, rows packed, top row first; null (and 0 x 0) when there is no picture.
-    virtual const std::uint16_t* GetResultImage(int& width, int& height) = 0;
-    // Saves a 16-bit mask of width x height (65535 where the layer selects fully).
-    virtual void SaveMaskImage(int width, int height, const std::uint16_t* mask) = 0;
-};
 
 class CColorModule;
 
