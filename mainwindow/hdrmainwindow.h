@@ -2,6 +2,7 @@
 
 #include "helper/threadsafepixmap.h"
 #include "tools/addons.h"
+#include "tools/colourmodule/source.h"
 
 #include <QMainWindow>
 #include <QMutex>
@@ -481,6 +482,9 @@ public:
     // dialog was cancelled and -10 for another slot.
     void saveDepthMap();
     void saveMaskImage(int width, int height, const std::uint16_t* mask);
+    // The window's answer to a colour module that a caller opens on it: the look result as its
+    // picture, its masks saved through saveMaskImage.
+    IColorModuleSource* colorModuleSource();
     int saveTextureImage(QString path, int slot);
     // The curve buttons' file dialogs: the chosen path, empty when cancelled.
     QString loadCurveFile();
@@ -975,6 +979,7 @@ private:
     HDRRAWDevelopmentWindow* m_pRAWDevelopmentWindow = nullptr;
     CTextureSelector* m_pTextureSelector = nullptr;
     std::unique_ptr<MainWindowSeams> m_pSeams;
+    std::unique_ptr<IColorModuleSource> m_pColorModuleSource;
 
     QString m_sWelcomeText;
     QString m_sStartPageHtml;

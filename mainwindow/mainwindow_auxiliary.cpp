@@ -112,6 +112,35 @@ void HDRMainWindow::saveMaskImage(int width, int height, const std::uint16_t* ma
                   mask ? height : 0, [mask](std::size_t i) { return mask[i]; });
 }
 
+namespace
+{
+class CMainWindowColorSource : public IColorModuleSource
+{
+public:
+    explicit CMainWindowColorSource(HDRMainWindow* window) : m_pWindow(window) {}
+    const std::uint16_t* GetResultImage(int& width, int& height) override
+    {
+        width = height = 0;
+        const std::uint16_t* image = m_pWindow->getResultImage(width, height);
+        if (!image) width = height = 0;
+        return image;
+    }
+    void SaveMaskImage(int width, int height, const std::uint16_t* mask) override
+    {
+        m_pWindow->saveMaskImage(width, height, mask);
+    }
+
+private:
+    HDRMainWindow* m_pWindow;
+};
+} // namespace
+
+IColorModuleSource* HDRMainWindow::colorModuleSource()
+{
+    if (!m_pColorModuleSource) m_pColorModuleSource = std::make_unique<CMainWindowColorSource>(this);
+    return m_pColorModuleSource.get();
+}
+
 int HDRMainWindow::saveTextureImage(QString path, int slot)
 {
     if (slot < kFirstUserTexture || slot > kLastUserTexture) return -10;

@@ -7706,6 +7706,10 @@
         <source>tooltip Color Adjust Window Zoom 1 to 1</source>
         <translation>Ein Bildpunkt je Bildschirmpunkt</translation>
     </message>
+    <message>
+        <source>tooltip Color Adjust Window Radar</source>
+        <translation>Das ganze Bild; der Rahmen zeigt den sichtbaren Ausschnitt. Klicken oder ziehen verschiebt ihn, das Mausrad zoomt.</translation>
+    </message>
 </context>
 <context>
     <name>ColorModule::CHistogrammControls</name>

@@ -15401,6 +15401,10 @@
         <source>tooltip Color Adjust Window Zoom 1 to 1</source>
         <translation>One picture pixel per screen pixel</translation>
     </message>
+    <message>
+        <source>tooltip Color Adjust Window Radar</source>
+        <translation>The whole picture; the frame shows the visible part. Click or drag to move it, the mouse wheel zooms.</translation>
+    </message>
 </context>
 <context>
     <name>ColorModule::CHistogrammControls</name>

@@ -15401,6 +15401,10 @@
         <source>tooltip Color Adjust Window Zoom 1 to 1</source>
         <translation>Un pixel de l'image par pixel d'écran</translation>
     </message>
+    <message>
+        <source>tooltip Color Adjust Window Radar</source>
+        <translation>L'image entière ; le cadre montre la partie visible. Cliquer ou glisser la déplace, la molette zoome.</translation>
+    </message>
 </context>
 <context>
     <name>ColorModule::CHistogrammControls</name>

@@ -5,11 +5,16 @@
 //   --to-hue H        and turns it towards hue H (0..1)
 //   --save-mask       saves the open layer's mask as a 16-bit grey PNG beside the picture
 //                     (<name>_mask.png)
+//   --show-mask       shows the open layer's mask over the picture
+//   --zoom Z          zooms the view to Z (1 = the picture fits)
+//   --drag-hue H      presses on the open layer's wheel at its hue-to line and drags it to hue H,
+//                     leaving the button down
 //   --grab FILE       writes a picture of the window once it is shown
 //   --quit-after MS   closes the window after MS milliseconds
 #include "engine/core/engine.h"
 #include "gui/icontheme.h"
 #include "tools/colourmodule/colorcontrols.h"
+#include "tools/colourmodule/colorimage.h"
 #include "tools/colourmodule/colorlayer.h"
 #include "tools/colourmodule/colormodule.h"
 
@@ -17,6 +22,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineF>
+#include <QMouseEvent>
 #include <QTimer>
 
 #include <FreeImage.h>
@@ -120,13 +127,35 @@ private:
 
 int Usage()
 {
-    std::fprintf(
-        stderr,
-        "usage: colour-module IMAGE [--layers N] [--pick X,Y] [--to-hue H] [--save-mask] [--grab FILE] "
-        "[--quit-after MS]\n");
+    std::fprintf(stderr, "usage: colour-module IMAGE [--layers N] [--pick X,Y] [--to-hue H] [--save-mask] "
+                         "[--show-mask] [--zoom Z] "
+                         "[--drag-hue H] [--grab FILE] "
+                         "[--quit-after MS]\n");
     return 2;
 }
 } // namespace
+
+// Mouse events as a user's drag of the wheel's hue-to line, the button left down.
+static void DragHueTo(ColorModule::CColorImage* wheel, float from, float to)
+{
+    auto at = [wheel](float hue)
+    {
+        QLineF line(wheel->Centre(), wheel->Centre() + QPointF(1, 0));
+        line.setAngle(ColorModule::CColorImage::HueToAngle(hue));
+        line.setLength(wheel->SatToRadius(1.0f) - 20.0);
+        return line.p2();
+    };
+    auto send = [wheel](QEvent::Type type, const QPointF& p, Qt::MouseButtons buttons)
+    {
+        QMouseEvent e(type, p, wheel->mapToGlobal(p),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(wheel, &e);
+    };
+    send(QEvent::MouseMove, at(from), Qt::NoButton);
+    send(QEvent::MouseButtonPress, at(from), Qt::LeftButton);
+    for (int i = 1; i <= 8; ++i)
+        send(QEvent::MouseMove, at(from + (to - from) * static_cast<float>(i) / 8.0f), Qt::LeftButton);
+}
 
 int main(int argc, char** argv)
 {
@@ -134,8 +163,8 @@ int main(int argc, char** argv)
     const QStringList args = app.arguments().mid(1);
     QString image, grab;
     int layers = 0, quitAfter = -1;
-    bool saveMask = false;
-    float toHue = -1.0f;
+    bool saveMask = false, showMask = false;
+    float toHue = -1.0f, zoom = 1.0f, dragHue = -1.0f;
     QPointF pick(-1.0, -1.0);
     for (int i = 0; i < args.size(); ++i)
     {
@@ -152,6 +181,12 @@ int main(int argc, char** argv)
             toHue = args[++i].toFloat();
         else if (a == QLatin1String("--save-mask"))
             saveMask = true;
+        else if (a == QLatin1String("--show-mask"))
+            showMask = true;
+        else if (a == QLatin1String("--zoom") && hasValue)
+            zoom = args[++i].toFloat();
+        else if (a == QLatin1String("--drag-hue") && hasValue)
+            dragHue = args[++i].toFloat();
         else if (a == QLatin1String("--grab") && hasValue)
             grab = args[++i];
         else if (a == QLatin1String("--quit-after") && hasValue)
@@ -193,6 +228,16 @@ int main(int argc, char** argv)
             open->OnUpdate(115);
         }
     }
+    if (ColorModule::CColorLayer* open = controls->Layer(controls->OpenIndex()); open && showMask)
+        open->OnShowModifiedMask(true);
+    if (zoom > 1.0f)
+    {
+        ColorModule::CImage* view = module.View();
+        view->SetZoom(view->GetZoomCenter(), zoom);
+        module.OnUpdate(0x0C);
+    }
+    if (ColorModule::CColorLayer* open = controls->Layer(controls->OpenIndex()); open && dragHue >= 0.0f)
+        DragHueTo(open->Wheel(), open->Data().hueTo, dragHue);
     if (saveMask) controls->OnSCSaveMask();
     if (quitAfter >= 0 || !grab.isEmpty())
         QTimer::singleShot(std::max(quitAfter, 0),

@@ -8,6 +8,7 @@
 #include "services/dialogmemory.h"
 #include "services/options_model.h"
 #include "support/test_support.h"
+#include "tools/colourmodule/source.h"
 #include "tools/options_window.h"
 
 #include <gtest/gtest.h>
@@ -141,6 +142,29 @@ TEST_F(AuxiliaryFiles, MaskBecomesAGreyImageInTheResultsFolder)
     EXPECT_EQ(pixel.red(), 255);
     EXPECT_EQ(pixel.red(), pixel.blue());
     EXPECT_EQ(image.pixelColor(0, 0).green(), 0);
+}
+
+TEST_F(AuxiliaryFiles, TheColourModulesSourceIsTheLookResultAndSavesMasksLikeTheWindow)
+{
+    IColorModuleSource* source = window->colorModuleSource();
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(source, window->colorModuleSource());
+    int width = -1, height = -1;
+    const std::uint16_t* expected = window->getResultImage(width, height);
+    int w = -1, h = -1;
+    EXPECT_EQ(source->GetResultImage(w, h), expected);
+    EXPECT_EQ(QSize(w, h), expected ? QSize(width, height) : QSize(0, 0));
+
+    Dialogs dialogs;
+    dialogs.chosen = dir.filePath("module_mask.png");
+    std::uint16_t mask[4] = {0, 0xFFFF, 0xFFFF, 0};
+    source->SaveMaskImage(2, 2, mask);
+    ASSERT_EQ(dialogs.titles.size(), 1);
+    EXPECT_EQ(dialogs.titles.value(0), "Maske speichern");
+    const QImage image(dialogs.chosen);
+    ASSERT_EQ(image.size(), QSize(2, 2));
+    EXPECT_EQ(image.pixelColor(1, 0).red(), 255);
+    EXPECT_EQ(image.pixelColor(0, 0).red(), 0);
 }
 
 TEST_F(AuxiliaryFiles, DepthMapIsWrittenFromItsGreenSamplesAndAMissingOneWritesNothing)

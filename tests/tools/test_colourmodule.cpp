@@ -17,11 +17,13 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <FreeImage.h>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -431,4 +433,223 @@ TEST_F(ColourModuleWindow, SavingTheMaskNeedsAnOpenActiveLayer)
     for (std::uint16_t v : expected)
         selected += v == 65535;
     EXPECT_GT(selected, expected.size() / 20); // the blued cup and saucer
+}
+
+namespace
+{
+// The module shown with a synthetic picture: the left half dark (value under 0.1) above and grey
+// (saturation under 0.1) below, the right half a saturated gradient in which every pixel differs.
+class ColourModuleView : public ColourModuleWindow
+{
+protected:
+    void SetUp() override
+    {
+        ColourModuleWindow::SetUp();
+        source.w = 600;
+        source.h = 400;
+        source.pixels.assign(static_cast<std::size_t>(source.w) * source.h * 3, 0);
+        for (int y = 0; y < source.h; ++y)
+            for (int x = 0; x < source.w; ++x)
+            {
+                std::uint16_t* p = &source.pixels[(static_cast<std::size_t>(y) * source.w + x) * 3];
+                int r = 10, g = 10, b = 12;                                 // dark
+                if (x < source.w / 2 && y >= source.h / 2) r = g = b = 150; // grey
+                if (x >= source.w / 2)
+                {
+                    r = 60 + (x - source.w / 2) / 2;
+                    g = 10 + y / 3;
+                    b = 20;
+                }
+                p[0] = static_cast<std::uint16_t>(r * 257);
+                p[1] = static_cast<std::uint16_t>(g * 257);
+                p[2] = static_cast<std::uint16_t>(b * 257);
+            }
+        module->resize(1280, 860);
+        module->show();
+        QApplication::processEvents();
+        view = module->View();
+        module->OnUpdate(0x2F);
+    }
+    // The widget point over the centre of image pixel (x, y).
+    QPointF At(int x, int y) const
+    {
+        const QRectF z = view->ZoomedRect();
+        return QPointF(z.left() + (x + 0.5) * z.width() / source.w,
+                       z.top() + (y + 0.5) * z.height() / source.h);
+    }
+    // Moves the mouse there and lets the view follow it.
+    void MouseTo(const QPointF& point)
+    {
+        QCursor::setPos(view->mapToGlobal(point.toPoint()));
+        view->Update(0);
+    }
+
+    ColorModule::CImage* view = nullptr;
+};
+} // namespace
+
+TEST_F(ColourModuleView, ZoomStaysBetweenTheFitAndTenScreenPixelsAndTheSliderIsLogarithmic)
+{
+    ASSERT_FLOAT_EQ(view->GetZoom(), 1.0f);
+    const float fitScale = view->DisplayScale();
+    ASSERT_GT(fitScale, 1.0f); // a small picture: the fit already enlarges it
+    EXPECT_NEAR(view->GetMaxZoom(), 10.0f / fitScale, 1e-3f);
+    view->OnZoomOut();
+    EXPECT_FLOAT_EQ(view->GetZoom(), 1.0f);
+    for (int i = 0; i < 100; ++i)
+        view->OnZoomIn();
+    EXPECT_FLOAT_EQ(view->GetZoom(), view->GetMaxZoom());
+    EXPECT_NEAR(view->DisplayScale(), 10.0f, 0.01f);
+    // The 1:1 zoom of a picture smaller than the view is the fit.
+    EXPECT_FLOAT_EQ(view->GetZoom1to1(), 1.0f);
+
+    // The slider: base-1.1 logarithm of the zoom, half way is the geometric mean.
+    view->SetZoomRel(0.5f);
+    EXPECT_NEAR(view->GetZoom(), std::sqrt(view->GetMaxZoom()), 1e-3f);
+    EXPECT_NEAR(view->GetZoomRel(), 0.5f, 1e-4f);
+    module->OnUpdate(0);
+    EXPECT_NEAR(module->Radar()->ZoomSlider()->GetValueRel(), 0.5f, 0.02f);
+
+    // The radar frames what the view shows, and a click on it centres the view there.
+    ColorModule::CRadarImage* radar = module->Radar()->Radar();
+    EXPECT_FALSE(radar->RadarImage().isNull());
+    const QRectF area = view->VisibleArea();
+    EXPECT_EQ(radar->ZoomArea(), area);
+    EXPECT_NEAR(area.width(), 1.0 / view->GetZoom(), 0.02);
+    const QRectF placed = radar->ImageRect();
+    QTest::mouseClick(
+        radar, Qt::LeftButton, {},
+        QPointF(placed.left() + 0.3 * placed.width(), placed.top() + 0.6 * placed.height()).toPoint());
+    EXPECT_NEAR(view->GetZoomCenter().x(), 0.3, 0.02);
+    EXPECT_NEAR(view->GetZoomCenter().y(), 0.6, 0.02);
+    EXPECT_NEAR(radar->ZoomArea().center().x(), 0.3, 0.02);
+}
+
+TEST_F(ColourModuleView, DoubleClickGoesToOneToOneAtThePointAndBack)
+{
+    // A picture larger than the view, so that 1:1 is a real zoom.
+    source.w = 2400;
+    source.h = 1600;
+    source.pixels.assign(static_cast<std::size_t>(source.w) * source.h * 3, 30000);
+    module->OnUpdate(0x2F);
+    const float oneToOne = view->GetZoom1to1();
+    ASSERT_GT(oneToOne, 1.0f);
+    const QPointF point = At(1000, 700);
+    const QPointF relative = view->MapToImage(point);
+    view->OnDoubleClick(point);
+    EXPECT_FLOAT_EQ(view->GetZoom(), oneToOne);
+    EXPECT_NEAR(view->DisplayScale(), 1.0f, 0.01f);
+    EXPECT_NEAR(view->GetZoomCenter().x(), relative.x(), 1e-6);
+    EXPECT_NEAR(view->GetZoomCenter().y(), relative.y(), 1e-6);
+    view->OnDoubleClick(view->GetDrawRect().center());
+    EXPECT_FLOAT_EQ(view->GetZoom(), 1.0f);
+    // Outside the drawn picture a double click does nothing.
+    view->OnDoubleClick(QPointF(2, 2));
+    EXPECT_FLOAT_EQ(view->GetZoom(), 1.0f);
+}
+
+TEST_F(ColourModuleView, ADestinationPickShowsTheWheelAtZoomOneAndRestoresTheZoom)
+{
+    view->SetZoom(QPointF(0.7, 0.4), 3.0f);
+    ASSERT_FLOAT_EQ(view->GetZoom(), 3.0f);
+    controls->OnAddLayer();
+    CColorLayer* layer = controls->Layer(0);
+    layer->OnPickDstColor(true);
+    ASSERT_TRUE(view->ShowsWheel());
+    EXPECT_FLOAT_EQ(view->GetZoom(), 1.0f);
+    EXPECT_TRUE(view->HasSavedZoom());
+    const QImage& wheel = view->DisplayImage();
+    const int side = static_cast<int>(std::min(view->GetDrawRect().width(), view->GetDrawRect().height()));
+    EXPECT_EQ(wheel.size(), QSize(side, side));
+    // Red at the top of the rim; the corners are black and cannot be picked.
+    const QColor top = wheel.pixelColor(side / 2, 14);
+    EXPECT_GT(top.red(), 230);
+    EXPECT_LT(top.green(), 60);
+    EXPECT_TRUE(view->IsPickable(QPointF(0.5, 14.0 / side)));
+    EXPECT_FALSE(view->IsPickable(QPointF(0.01, 0.01)));
+    QSignalSpy destination(view, &ColorModule::CImage::SigSetDstColor);
+    QTest::mouseClick(view, Qt::LeftButton, {}, view->ZoomedRect().topLeft().toPoint() + QPoint(2, 2));
+    EXPECT_EQ(destination.count(), 0);
+    QTest::mouseClick(view, Qt::LeftButton, {},
+                      QPointF(view->ZoomedRect().center().x(), view->ZoomedRect().top() + 14).toPoint());
+    ASSERT_EQ(destination.count(), 1);
+
+    layer->EndPicks();
+    EXPECT_FALSE(view->ShowsWheel());
+    EXPECT_FLOAT_EQ(view->GetZoom(), 3.0f);
+    EXPECT_FALSE(view->HasSavedZoom());
+    EXPECT_EQ(view->DisplayImage().size(), QSize(source.w, source.h));
+}
+
+TEST_F(ColourModuleView, ASourcePickCoversDarkAndGreyPixelsWithTheForbiddenCursorAndMagnifies)
+{
+    controls->OnAddLayer();
+    CColorLayer* layer = controls->Layer(0);
+    layer->StartSourcePick();
+    const QImage& overlay = view->OverlayImage();
+    ASSERT_EQ(overlay.size(), QSize(source.w, source.h));
+    const int dark = 20, grey = 300, bright = 500;
+    EXPECT_EQ(overlay.pixelColor(dark, 10).alpha(), 255);
+    EXPECT_EQ(overlay.pixelColor(dark, grey).alpha(), 255);
+    EXPECT_EQ(overlay.pixelColor(bright, 10).alpha(), 0);
+
+    MouseTo(At(dark, 10));
+    EXPECT_EQ(view->cursor().shape(), Qt::ForbiddenCursor);
+    MouseTo(At(bright, 100));
+    EXPECT_EQ(view->cursor().shape(), Qt::CrossCursor);
+
+    // A click on a covered pixel picks nothing; on a free one it hands over that pixel's colour and
+    // ends the pick.
+    QSignalSpy picked(view, &ColorModule::CImage::SigSetSrcColor);
+    QTest::mouseClick(view, Qt::LeftButton, {}, At(dark, grey).toPoint());
+    EXPECT_EQ(picked.count(), 0);
+    QTest::mouseClick(view, Qt::LeftButton, {}, At(bright, 100).toPoint());
+    ASSERT_EQ(picked.count(), 1);
+    EXPECT_EQ(picked[0][0].value<QColor>(), view->DisplayImage().pixelColor(bright, 100));
+
+    // The magnifier: the 7 x 7 pixels round the cursor, the covered ones in the pickable-mask colour
+    // (black), at one screen pixel per image pixel.
+    view->SetZoom(QPointF(0.5, 0.5), view->ZoomForScale(1.0f));
+    const int mx = source.w / 2, my = 100; // three covered columns left of the cursor
+    layer->StartSourcePick();              // the pick above ended it
+    MouseTo(At(mx, my));
+    ASSERT_TRUE(view->MagnifierShown());
+    const QImage& m = view->Magnifier();
+    for (int dy = 0; dy < 7; ++dy)
+        for (int dx = 0; dx < 7; ++dx)
+        {
+            SCOPED_TRACE(testing::Message() << dx << "," << dy);
+            const int x = mx + dx - 3, y = my + dy - 3;
+            const QColor expected =
+                x < source.w / 2 ? QColor(Qt::black) : view->DisplayImage().pixelColor(x, y);
+            EXPECT_EQ(m.pixelColor(dx, dy), expected);
+        }
+    // Zoomed past five screen pixels per image pixel the magnifier goes.
+    view->SetZoom(QPointF(0.5, 0.5), view->ZoomForScale(6.0f));
+    MouseTo(view->ZoomedRect().center());
+    EXPECT_FALSE(view->MagnifierShown());
+    layer->EndPicks();
+    EXPECT_TRUE(view->OverlayImage().isNull());
+    EXPECT_NE(view->cursor().shape(), Qt::ForbiddenCursor);
+}
+
+TEST_F(ColourModuleView, TheOpenLayersMaskIsShownInTheChosenColour)
+{
+    CColorLayer* layer = RedToBlueLayer();
+    layer->Data().hueFrom = 0.95f;
+    layer->Data().hueTo = 0.1f;
+    layer->Data().showMask = true;
+    module->OnUpdate(0x40);
+    const QImage& overlay = view->OverlayImage();
+    ASSERT_FALSE(overlay.isNull());
+    const QColor chosen = ColorModule::CDisplayControls::MaskColor(module->Display()->MaskColorIndex());
+    const QColor over = overlay.pixelColor(500, 20); // red-orange gradient, selected
+    EXPECT_EQ(over.alpha(), 255);
+    EXPECT_NEAR(over.red(), chosen.red(), 2);
+    EXPECT_NEAR(over.green(), chosen.green(), 2);
+    EXPECT_NEAR(over.blue(), chosen.blue(), 2);
+    EXPECT_EQ(overlay.pixelColor(20, 300).alpha(), 0); // grey, not selected
+    layer->Data().showMask = false;
+    module->OnUpdate(0x40);
+    EXPECT_TRUE(view->OverlayImage().isNull());
 }

@@ -1,5 +1,7 @@
 #include "tools/colourmodule/colormodule.h"
 
+#include "engine/image/display.h"
+#include "engine/masks/maskops.h"
 #include "engine/views/uidraw.h"
 #include "gui/colorelement.h"
 #include "gui/cslider.h"
@@ -15,99 +17,335 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace ColorModule
 {
 namespace
 {
-constexpr float kMaxZoom = 10.0f;
+constexpr float kZoomStep = 1.1f;
+constexpr int kMagnifierSide = 7;
+constexpr int kMagnifierCell = 12;
+
+QColor PickableMaskColor(const CColorModule* module)
+{
+    return module->Display()->PickableWhite() ? QColor(255, 255, 255) : QColor(0, 0, 0);
 }
+} // namespace
 
 // ---- CImage ----
 
-CImage::CImage(CColorModule* module, QWidget* parent) : QWidget(parent), m_pModule(module)
+CImage::CImage(CColorModule* module, QWidget* parent) : GUI::CBaseLabel(parent), m_pModule(module)
 {
     setMouseTracking(true);
     setMinimumSize(320, 240);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_Magnifier = QImage(kMagnifierSide, kMagnifierSide, QImage::Format_ARGB32);
+    m_Magnifier.fill(Qt::transparent);
+    m_pMagnifier = new QLabel(this, Qt::ToolTip);
+    m_pMagnifier->setFixedSize(kMagnifierSide * kMagnifierCell + 2, kMagnifierSide * kMagnifierCell + 2);
+    m_pMagnifier->setStyleSheet(QStringLiteral("border: 1px solid #808080;"));
+    m_pMagnifier->hide();
 }
 
-CImage::~CImage() = default;
+CImage::~CImage()
+{
+    if (m_bCursorSet) unsetCursor();
+}
 
 void CImage::Update(unsigned int flags)
 {
-    if (flags & 0x01) m_pModule->CalcImage(&m_pModule->BuildRecord(-1, false));
-    if (flags & 0x02)
+    const CColorControls* controls = m_pModule->Controls();
+    const bool sourcePick = controls->PickingSourceIndex() >= 0;
+    const bool destinationPick = controls->PickingDestinationIndex() >= 0;
+    m_bPickMode = sourcePick || destinationPick;
+    // The wheel is shown for as long as a destination colour is picked.
+    if (destinationPick != m_bShowWheel)
     {
-        const Helper::CRGB48Buffer& result = m_pModule->ResultImage();
-        const int w = result.Width(), h = result.Height();
-        if (result.IsValidImageBuffer())
-        {
-            m_Display = QImage(w, h, QImage::Format_RGB888);
-            const unsigned short* in = const_cast<Helper::CRGB48Buffer&>(result).GetData();
-            for (int y = 0; y < h; ++y)
-            {
-                uchar* out = m_Display.scanLine(y);
-                const unsigned short* row = in + static_cast<std::size_t>(y) * w * 3;
-                for (int i = 0; i < w * 3; ++i)
-                    out[i] = static_cast<uchar>(row[i] >> 8);
-            }
-        }
-        else
-            m_Display = QImage();
+        m_bShowWheel = destinationPick;
+        flags |= 0x02 | 0x40;
     }
-    if (flags & (0x02 | 0x04 | 0x40)) update();
+    if (flags & 0x80 || (m_bShowWheel && m_Wheel.isNull())) CreateColorWheelImage();
+    if (flags & 0x01)
+    {
+        int limit = controls->PickingSourceIndex();
+        if (limit < 0)
+        {
+            const int open = controls->OpenIndex();
+            limit = open >= 0 ? open + 1 : -1;
+        }
+        m_pModule->CalcImage(&m_pModule->BuildRecord(limit, false));
+    }
+    bool changed = false;
+    if (flags & 0x02) changed |= RebuildDisplay();
+    if (flags & 0x40) changed |= RebuildOverlay();
+
+    const QPointF mouse = MousePosition();
+    const QPointF relative = MapToImage(mouse);
+    const bool inside = rect().contains(mouse.toPoint()) && m_Zoomed.contains(mouse);
+    if (m_bPickMode && inside)
+    {
+        setCursor(IsPickable(relative) ? QCursor(Qt::CrossCursor) : QCursor(Qt::ForbiddenCursor));
+        m_bCursorSet = true;
+    }
+    else if (m_bCursorSet)
+    {
+        unsetCursor();
+        m_bCursorSet = false;
+    }
+    if (m_bPickMode && sourcePick && m_fScale <= 5.0f && inside)
+    {
+        FillMagnifier(mouse);
+        m_pMagnifier->move(mapToGlobal(mouse.toPoint() + QPoint(10, 10)));
+        m_pMagnifier->show();
+    }
+    else
+        m_pMagnifier->hide();
+    if (changed || flags & 0x04) update();
+    QColor colour(Qt::black);
+    const bool valid = m_bPickMode && inside && ColourOf(m_Display, relative, &colour);
+    emit SigMouseColor(valid, valid ? colour : QColor(Qt::black));
 }
 
-float CImage::FitZoom() const
+bool CImage::RebuildDisplay()
 {
-    if (m_Display.isNull()) return 1.0f;
-    return std::min(static_cast<float>(width()) / static_cast<float>(m_Display.width()),
-                    static_cast<float>(height()) / static_cast<float>(m_Display.height()));
+    if (m_bShowWheel)
+    {
+        if (m_Wheel.isNull()) return false;
+        if (m_fSavedZoom < 0.0f) m_fSavedZoom = m_fZoom;
+        m_fZoom = 1.0f;
+        m_Display = m_Wheel;
+    }
+    else
+    {
+        if (m_fSavedZoom >= 0.0f)
+        {
+            m_fZoom = m_fSavedZoom;
+            m_fSavedZoom = -1.0f;
+        }
+        const Helper::CRGB48Buffer& result = m_pModule->ResultImage();
+        if (!result.IsValidImageBuffer()) return false;
+        QImage display(result.Width(), result.Height(), QImage::Format_ARGB32);
+        MP_MT_RGB48ToARGB32(result.Width(), result.Height(),
+                            const_cast<Helper::CRGB48Buffer&>(result).GetData(),
+                            reinterpret_cast<std::uint32_t*>(display.bits()));
+        m_Display = display;
+    }
+    ComputeGeometry();
+    return true;
 }
 
-float CImage::GetZoom() const
+bool CImage::GeneratePickableMask()
 {
-    const float fit = FitZoom();
-    return fit + (std::max(fit, kMaxZoom) - fit) * m_fZoomRel;
+    std::printf("ColorModule::CImage::GeneratePickableMask()\n");
+    const Helper::CRGB48Buffer& result = m_pModule->ResultImage();
+    if (!result.IsValidImageBuffer()) return false;
+    Helper::CMono16Buffer& mask = m_pModule->ModifiedMask();
+    if (!mask.IsValidImageBuffer() || mask.Size() != result.Size())
+    {
+        mask.Destroy();
+        mask.Create(result.Size());
+    }
+    std::fill_n(mask.GetData(), static_cast<std::size_t>(mask.Width()) * mask.Height(), 0);
+    return MP_CM_CreateGrey16MaskByPickablilty(0.1f, 1.0f, 0.1f, 1.0f,
+                                               const_cast<Helper::CRGB48Buffer&>(result).GetData(),
+                                               mask.GetData(), result.Width(), result.Height()) == 0;
 }
 
-void CImage::SetZoom(float zoom)
+bool CImage::RebuildOverlay()
 {
-    const float fit = FitZoom(), high = std::max(fit, kMaxZoom);
-    SetZoomRel(high > fit ? (zoom - fit) / (high - fit) : 0.0f);
+    const bool had = !m_Overlay.isNull();
+    m_Overlay = QImage();
+    const Helper::CRGB48Buffer& result = m_pModule->ResultImage();
+    if (!result.IsValidImageBuffer()) return had;
+    QColor colour;
+    Helper::CMono16Buffer& mask = m_pModule->ModifiedMask();
+    if (m_pModule->Controls()->PickingSourceIndex() >= 0)
+    {
+        if (!GeneratePickableMask()) return had;
+        colour = PickableMaskColor(m_pModule);
+    }
+    else if (m_pModule->Controls()->ShowMask() && m_pModule->BuildModifiedMask(&mask))
+        colour = CDisplayControls::MaskColor(m_pModule->Display()->MaskColorIndex());
+    else
+        return had;
+    if (mask.Size() != result.Size()) return had;
+    // The overlay's colour channels come scaled by its alpha.
+    QImage overlay(mask.Width(), mask.Height(), QImage::Format_ARGB32_Premultiplied);
+    overlay.fill(Qt::transparent);
+    MP_MT_RenderMaskOverlay(mask.Width(), mask.Height(), 0, 0, mask.Width(), mask.Height(), overlay.width(),
+                            overlay.height(), mask.GetData(),
+                            reinterpret_cast<std::uint32_t*>(overlay.bits()), 1, 1.0f, colour.red(),
+                            colour.green(), colour.blue());
+    m_Overlay = overlay;
+    return true;
+}
+
+bool CImage::CreateColorWheelImage()
+{
+    const QRectF draw = GetDrawRect();
+    const int side = static_cast<int>(std::min(draw.width(), draw.height()));
+    std::printf("ColorModule::CImage::CreateColorWheelImage() -> Size: %d\n", side);
+    if (side <= 0) return false;
+    QImage wheel(side, side, QImage::Format_RGB32);
+    wheel.fill(Qt::black);
+    if (!FillColorWheelImage(wheel, 10, 0.0f, 1.0f, 0.0f, 1.0f, false, true)) return false;
+    m_Wheel = wheel;
+    return true;
+}
+
+float CImage::ZoomForScale(float screenPixels) const
+{
+    const QRectF draw = GetDrawRect();
+    if (m_Display.isNull() || draw.width() <= 0 || draw.height() <= 0) return 1.0f;
+    const float fit = std::max(static_cast<float>(m_Display.width() / draw.width()),
+                               static_cast<float>(m_Display.height() / draw.height()));
+    return std::max(1.0f, fit * screenPixels);
+}
+
+float CImage::GetZoomRel() const
+{
+    return NormalizeToRange(0.0f, LogToBase(kZoomStep, GetMaxZoom()), LogToBase(kZoomStep, m_fZoom));
 }
 
 void CImage::SetZoomRel(float rel)
 {
-    m_fZoomRel = ClampToRange(rel, 0.0f, 1.0f);
+    SetZoom(m_Center,
+            std::pow(kZoomStep, ClampToRange(rel, 0.0f, 1.0f) * LogToBase(kZoomStep, GetMaxZoom())));
+}
+
+void CImage::SetZoom(const QPointF& centre, float zoom)
+{
+    m_Center = centre;
+    m_fZoom = ClampToRange(zoom, 1.0f, GetMaxZoom());
+    ComputeGeometry();
+    emit SigSetZoomArea(m_Visible);
     update();
 }
 
-QRectF CImage::ImageRect() const
+void CImage::ComputeGeometry()
 {
-    if (m_Display.isNull()) return QRectF();
-    const float zoom = GetZoom();
-    const QSizeF size(m_Display.width() * zoom, m_Display.height() * zoom);
-    return QRectF(QPointF((width() - size.width()) / 2.0, (height() - size.height()) / 2.0), size);
+    const QRectF draw = GetDrawRect();
+    const double iw = m_Display.width(), ih = m_Display.height();
+    if (m_fZoom <= 0.0f || draw.width() <= 0 || draw.height() <= 0 || m_Display.isNull()) return;
+    const QSizeF fit = CropSizeToAspectF(draw.size(), QSizeF(iw, ih));
+    if (fit.width() <= 0 || fit.height() <= 0) return;
+    const double D = fit.width() * m_fZoom, F = fit.height() * m_fZoom;
+    const double dx = draw.x(), dy = draw.y(), dw = draw.width(), dh = draw.height();
+    const QPointF low(D > dw ? dw / (2 * D) : 0.5, F > dh ? dh / (2 * F) : 0.5);
+    m_Center = ClampPointFToRect(m_Center, low, QPointF(1.0 - low.x(), 1.0 - low.y()));
+    const double left = dx + dw / 2 - D * m_Center.x(), top = dy + dh / 2 - F * m_Center.y();
+    m_Zoomed = QRectF(left, top, D, F);
+    m_Visible = QRectF(left < dx ? (dx - left) / D : 0.0, top < dy ? (dy - top) / F : 0.0,
+                       left >= dx ? (dw - 2 * (left - dx)) / D : dw / D,
+                       top >= dy ? (dh - 2 * (top - dy)) / F : dh / F);
+    m_fScale = static_cast<float>((D / iw + F / ih) / 2);
 }
 
-bool CImage::ColourAt(const QPointF& point, QColor* colour, QPointF* relative) const
+QPointF CImage::MapToImage(const QPointF& point) const
 {
-    const QRectF r = ImageRect();
-    if (r.isEmpty() || !r.contains(point)) return false;
-    int w = 0, h = 0;
-    const std::uint16_t* pixels = m_pModule->SourcePixels(w, h);
-    if (!pixels || w <= 0 || h <= 0) return false;
-    *relative = QPointF((point.x() - r.left()) / r.width(), (point.y() - r.top()) / r.height());
-    const int x = std::clamp(static_cast<int>(relative->x() * w), 0, w - 1);
-    const int y = std::clamp(static_cast<int>(relative->y() * h), 0, h - 1);
-    const std::uint16_t* p = pixels + (static_cast<std::size_t>(y) * w + x) * 3;
-    *colour = QColor::fromRgba64(p[0], p[1], p[2]);
+    if (m_Zoomed.isEmpty() || GetContentsRectF().isEmpty()) return QPointF(-1, -1);
+    const QRectF c = GetContentsRectF();
+    const QPointF p = ClampPointFToRect(point, c.topLeft(), c.bottomRight());
+    return QPointF((p.x() - m_Zoomed.left()) / m_Zoomed.width(),
+                   (p.y() - m_Zoomed.top()) / m_Zoomed.height());
+}
+
+bool CImage::ColourOf(const QImage& image, const QPointF& relative, QColor* colour)
+{
+    if (image.isNull() || relative.x() < 0 || relative.y() < 0 || relative.x() > 1 || relative.y() > 1)
+        return false;
+    const int x = std::clamp(static_cast<int>(relative.x() * image.width()), 0, image.width() - 1);
+    const int y = std::clamp(static_cast<int>(relative.y() * image.height()), 0, image.height() - 1);
+    *colour = image.pixelColor(x, y);
     return true;
+}
+
+bool CImage::IsPickable(const QPointF& relative) const
+{
+    QColor c;
+    if (m_pModule->Controls()->PickingSourceIndex() >= 0)
+        return !ColourOf(m_Overlay, relative, &c) || c.alphaF() < 0.5f;
+    if (m_bShowWheel) return ColourOf(m_Display, relative, &c) && c.value() > 0;
+    return false;
+}
+
+bool CImage::MagnifierShown() const
+{
+    return m_pMagnifier->isVisible();
+}
+
+void CImage::FillMagnifier(const QPointF& m)
+{
+    m_Magnifier.fill(Qt::transparent);
+    const QRectF contents = GetContentsRectF();
+    const QColor mask = PickableMaskColor(m_pModule);
+    const double stepX = m_Zoomed.width() / std::max(1, m_Display.width());
+    const double stepY = m_Zoomed.height() / std::max(1, m_Display.height());
+    // One magnifier cell per image pixel, the pixel under the cursor in the middle.
+    for (int dy = 0; dy < kMagnifierSide; ++dy)
+        for (int dx = 0; dx < kMagnifierSide; ++dx)
+        {
+            const QPointF p(m.x() + (dx - 3) * stepX, m.y() + (dy - 3) * stepY);
+            if (!contents.contains(p) || !m_Zoomed.contains(p)) continue;
+            const QPointF rel = MapToImage(p);
+            QColor c;
+            if (m_bPickMode && IsPickable(rel) && ColourOf(m_Display, rel, &c))
+                m_Magnifier.setPixelColor(dx, dy, c);
+            else
+                m_Magnifier.setPixelColor(dx, dy, mask);
+        }
+    m_pMagnifier->setPixmap(QPixmap::fromImage(
+        m_Magnifier.scaled(kMagnifierSide * kMagnifierCell, kMagnifierSide * kMagnifierCell)));
+}
+
+QPointF CImage::MousePosition() const
+{
+    return QPointF(mapFromGlobal(QCursor::pos()));
+}
+
+void CImage::OnSetZoomCenter(QPointF centre)
+{
+    if (!isVisible()) return;
+    SetZoom(centre, m_fZoom);
+}
+
+void CImage::OnDoubleClick(QPointF point)
+{
+    if (!isVisible() || !GetContentsRectF().contains(point) || !m_Zoomed.contains(point)) return;
+    if (IsNearlyEqual(m_fZoom, 1.0f))
+        SetZoom(MapToImage(point), GetZoom1to1());
+    else
+        SetZoom(m_Center, 1.0f);
+    emit SigUpdate(0);
+}
+
+void CImage::OnWheel(int delta)
+{
+    if (!isVisible()) return;
+    SetZoom(m_Center, m_fZoom * (delta >= 0 ? kZoomStep : 1.0f / kZoomStep));
+    emit SigUpdate(0);
+}
+
+void CImage::OnZoomIn()
+{
+    OnWheel(1);
+}
+
+void CImage::OnZoomOut()
+{
+    OnWheel(-1);
+}
+
+void CImage::OnZoom1To1()
+{
+    if (!isVisible()) return;
+    SetZoom(m_Center, GetZoom1to1());
+    emit SigUpdate(0);
 }
 
 void CImage::OnSaveModifiedMask()
@@ -121,14 +359,22 @@ void CImage::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), palette().color(QPalette::Window).darker(130));
-    if (!m_Display.isNull()) p.drawImage(ImageRect(), m_Display);
+    if (m_Display.isNull() || m_Zoomed.isEmpty()) return;
+    p.setClipRect(GetDrawRect());
+    // Only the visible part is scaled; at high zoom each image pixel stays a sharp square.
+    p.setRenderHint(QPainter::SmoothPixmapTransform, m_fScale < 1.0f);
+    p.drawImage(m_Zoomed, m_Display);
+    if (!m_Overlay.isNull() && !m_bShowWheel) p.drawImage(m_Zoomed, m_Overlay);
 }
 
 void CImage::mousePressEvent(QMouseEvent* event)
 {
+    if (event->button() != Qt::LeftButton || !m_bPickMode) return;
+    const QPointF point = event->position();
+    if (!m_Zoomed.contains(point)) return;
+    const QPointF relative = MapToImage(point);
     QColor colour;
-    QPointF relative;
-    if (event->button() != Qt::LeftButton || !ColourAt(event->position(), &colour, &relative)) return;
+    if (!IsPickable(relative) || !ColourOf(m_Display, relative, &colour)) return;
     const CColorControls* controls = m_pModule->Controls();
     if (controls->PickingSourceIndex() >= 0)
         emit SigSetSrcColor(colour, relative);
@@ -136,12 +382,108 @@ void CImage::mousePressEvent(QMouseEvent* event)
         emit SigSetDstColor(colour, relative);
 }
 
-void CImage::mouseMoveEvent(QMouseEvent* event)
+void CImage::mouseMoveEvent(QMouseEvent*)
 {
-    QColor colour;
-    QPointF relative;
-    const bool valid = ColourAt(event->position(), &colour, &relative);
-    emit SigMouseColor(valid, valid ? colour : QColor(Qt::black));
+    emit SigUpdate(0);
+}
+
+void CImage::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && !m_bPickMode) OnDoubleClick(event->position());
+}
+
+void CImage::wheelEvent(QWheelEvent* event)
+{
+    if (event->angleDelta().y() != 0) OnWheel(event->angleDelta().y());
+    event->accept();
+}
+
+void CImage::resizeEvent(QResizeEvent* event)
+{
+    GUI::CBaseLabel::resizeEvent(event);
+    ComputeGeometry();
+    emit SigSetZoomArea(m_Visible);
+}
+
+void CImage::leaveEvent(QEvent*)
+{
+    m_pMagnifier->hide();
+    if (m_bCursorSet) unsetCursor();
+    m_bCursorSet = false;
+    emit SigMouseColor(false, QColor(Qt::black));
+}
+
+// ---- CRadarImage ----
+
+CRadarImage::CRadarImage(QWidget* parent) : GUI::CBaseLabel(parent)
+{
+    setFixedSize(160, 120);
+}
+
+bool CRadarImage::Rebuild(const std::uint16_t* pixels, int w, int h)
+{
+    const QRectF draw = GetDrawRect();
+    m_Image = QImage();
+    m_Placed = QRectF();
+    if (!pixels || w <= 0 || h <= 0 || draw.isEmpty())
+    {
+        update();
+        return false;
+    }
+    QImage picture(w, h, QImage::Format_ARGB32);
+    MP_MT_RGB48ToARGB32(w, h, pixels, reinterpret_cast<std::uint32_t*>(picture.bits()));
+    const QSize size = CropSizeToAspect(draw.size().toSize(), QSize(w, h));
+    m_Image = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                  .convertToFormat(QImage::Format_RGB32);
+    m_Placed = QRectF(draw.x() + (draw.width() - size.width()) / 2.0,
+                      draw.y() + (draw.height() - size.height()) / 2.0, size.width(), size.height());
+    update();
+    return true;
+}
+
+void CRadarImage::OnSetZoomArea(QRectF area)
+{
+    m_Area = area;
+    update();
+}
+
+void CRadarImage::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), GetBackgroundColor());
+    if (m_Image.isNull()) return;
+    p.drawImage(m_Placed, m_Image);
+    const QRectF frame(m_Placed.x() + m_Area.x() * m_Placed.width(),
+                       m_Placed.y() + m_Area.y() * m_Placed.height(), m_Area.width() * m_Placed.width(),
+                       m_Area.height() * m_Placed.height());
+    p.setPen(QPen(Qt::black, 3));
+    p.drawRect(frame);
+    p.setPen(QPen(Qt::white, 1));
+    p.drawRect(frame);
+}
+
+void CRadarImage::CentreAt(const QPointF& point)
+{
+    if (m_Placed.isEmpty()) return;
+    emit SigSetZoomCenter(QPointF((point.x() - m_Placed.x()) / m_Placed.width(),
+                                  (point.y() - m_Placed.y()) / m_Placed.height()));
+    emit SigUpdate(0);
+}
+
+void CRadarImage::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) CentreAt(event->position());
+}
+
+void CRadarImage::mouseMoveEvent(QMouseEvent* event)
+{
+    if (event->buttons() & Qt::LeftButton) CentreAt(event->position());
+}
+
+void CRadarImage::wheelEvent(QWheelEvent* event)
+{
+    if (event->angleDelta().y() != 0) emit SigWheel(event->angleDelta().y());
+    event->accept();
 }
 
 // ---- control bars ----
@@ -158,8 +500,8 @@ CRadarControls::CRadarControls(CColorModule* module, CImage* view, QWidget* pare
     : GUI::CGlobalSectionFrame(parent), m_pModule(module), m_pView(view)
 {
     auto* box = new QVBoxLayout(this);
-    m_pRadar = new QLabel(this);
-    m_pRadar->setFixedSize(160, 120);
+    m_pRadar = new CRadarImage(this);
+    m_pRadar->setToolTip(FrameTooltip(tr("tooltip Color Adjust Window Radar")));
     box->addWidget(m_pRadar, 0, Qt::AlignHCenter);
     auto* row = new QHBoxLayout;
     m_pZoom = new GUI::CSlider(this, tr("Zoom"), QString(), QString());
@@ -172,31 +514,19 @@ CRadarControls::CRadarControls(CColorModule* module, CImage* view, QWidget* pare
     box->addLayout(row);
     connect(m_pZoom, &GUI::CSlider::SigControlFinished, this, &CRadarControls::OnZoom);
     connect(m_p1to1, &QPushButton::clicked, this, &CRadarControls::On1to1);
+    connect(m_pRadar, &CRadarImage::SigSetZoomCenter, view, &CImage::OnSetZoomCenter);
+    connect(m_pRadar, &CRadarImage::SigWheel, view, &CImage::OnWheel);
+    connect(m_pRadar, &CRadarImage::SigUpdate, this, &CRadarControls::OnUpdate);
+    connect(view, &CImage::SigSetZoomArea, m_pRadar, &CRadarImage::OnSetZoomArea);
 }
 
 void CRadarControls::Refresh(unsigned int flags, bool pickActive)
 {
     if (flags & 0x08)
     {
-        // The radar shows the source picture, which the layers never change.
         int w = 0, h = 0;
         const std::uint16_t* pixels = m_pModule->SourcePixels(w, h);
-        QImage picture;
-        if (pixels && w > 0 && h > 0)
-        {
-            picture = QImage(w, h, QImage::Format_RGB888);
-            for (int y = 0; y < h; ++y)
-            {
-                uchar* out = picture.scanLine(y);
-                const std::uint16_t* row = pixels + static_cast<std::size_t>(y) * w * 3;
-                for (int i = 0; i < w * 3; ++i)
-                    out[i] = static_cast<uchar>(row[i] >> 8);
-            }
-        }
-        m_pRadar->setPixmap(picture.isNull()
-                                ? QPixmap()
-                                : QPixmap::fromImage(picture.scaled(m_pRadar->size(), Qt::KeepAspectRatio,
-                                                                    Qt::SmoothTransformation)));
+        m_pRadar->Rebuild(pixels, w, h);
     }
     m_p1to1->setEnabled(!IsNearlyEqual(m_pView->GetZoom(), m_pView->GetZoom1to1()));
     m_pZoom->SetValueRel(m_pView->GetZoomRel(), true);
@@ -206,16 +536,13 @@ void CRadarControls::Refresh(unsigned int flags, bool pickActive)
 void CRadarControls::OnZoom()
 {
     m_pView->SetZoomRel(m_pZoom->GetValueRel());
-    emit SigUpdate(4);
+    emit SigUpdate(0);
 }
 
 void CRadarControls::On1to1()
 {
-    m_pView->SetZoom(m_pView->GetZoom1to1());
-    emit SigUpdate(4);
+    m_pView->OnZoom1To1();
 }
-
-void CRadarControls::OnSetZoomArea(QRectF) {}
 
 CHistogrammControls::CHistogrammControls(QWidget* parent) : GUI::CGlobalSectionFrame(parent)
 {
@@ -377,7 +704,7 @@ CColorModule::CColorModule(IColorModuleSource* source, QWidget* parent)
     connect(view, &CImage::SigSetSrcColor, m_pControls, &CColorControls::OnSetSrcColor);
     connect(view, &CImage::SigSetDstColor, m_pControls, &CColorControls::OnSetDstColor);
     connect(view, &CImage::SigMouseColor, m_pHistogram, &CHistogrammControls::OnSetMouseColor);
-    connect(view, &CImage::SigSetZoomArea, m_pRadar, &CRadarControls::OnSetZoomArea);
+    connect(view, &CImage::SigUpdate, this, &CColorModule::OnUpdate);
     connect(m_pPickControl, &QPushButton::clicked, this, &CColorModule::OnAbort);
     connect(close, &QPushButton::clicked, this, &CColorModule::OnClose);
 }

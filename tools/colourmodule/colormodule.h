@@ -4,10 +4,12 @@
 // a caller hands it, previewed through the engine.
 
 #include "engine/colourmodule/calc.h"
+#include "gui/baselabel.h"
 #include "gui/dialog.h"
 #include "gui/frames.h"
 #include "helper/imagebuffers.h"
 #include "tools/colourmodule/colorcontrols.h"
+#include "tools/colourmodule/source.h"
 
 #include <QImage>
 #include <QList>
@@ -24,25 +26,15 @@ class CColorElement;
 class CSlider;
 } // namespace GUI
 
-// Where the module's picture comes from: the main window's result image when a caller inside the
-// program opens it, a loaded picture in the developer program and the tests.
-class IColorModuleSource
-{
-public:
-    virtual ~IColorModuleSource() = default;
-    // RGB48 pixels, rows packed, top row first; null (and 0 x 0) when there is no picture.
-    virtual const std::uint16_t* GetResultImage(int& width, int& height) = 0;
-    // Saves a 16-bit mask of width x height (65535 where the layer selects fully).
-    virtual void SaveMaskImage(int width, int height, const std::uint16_t* mask) = 0;
-};
-
 class CColorModule;
 
 namespace ColorModule
 {
-// The image view: the module's result image fitted into its frame; a click while a layer picks
-// hands the colour under the mouse to the layer list.
-class CImage : public QWidget
+// The image view: the module's result image with zoom (1 = the whole picture fits the draw
+// rectangle) around a relative centre, the overlay of the open layer's mask or of the pixels that
+// cannot be picked, the colour wheel while a destination colour is picked, and a 7 x 7 magnifier
+// during a source pick.
+class CImage : public GUI::CBaseLabel
 {
     Q_OBJECT
 public:
@@ -50,42 +42,121 @@ public:
     ~CImage() override;
 
     void Update(unsigned int flags);
-    // Screen pixels per image pixel, and that of a 1:1 view.
-    float GetZoom() const;
-    float GetZoom1to1() const { return 1.0f; }
-    // The zoom as a position 0..1 between fitting the frame and 10 screen pixels per image pixel.
-    float GetZoomRel() const { return m_fZoomRel; }
+    float GetZoom() const { return m_fZoom; }
+    QPointF GetZoomCenter() const { return m_Center; }
+    // The zoom at which one image pixel covers `screenPixels` screen pixels, at least 1.
+    float ZoomForScale(float screenPixels) const;
+    float GetZoom1to1() const { return ZoomForScale(1.0f); }
+    float GetMaxZoom() const { return ZoomForScale(10.0f); }
+    // The zoom as the radar slider's position: logarithmic to the base 1.1 up to the maximum zoom.
+    float GetZoomRel() const;
     void SetZoomRel(float rel);
-    void SetZoom(float zoom);
-    // The zoom at which the whole picture fits the view.
-    float FitZoom() const;
+    void SetZoom(const QPointF& centre, float zoom);
+    // Screen pixels per image pixel.
+    float DisplayScale() const { return m_fScale; }
+    bool HasSavedZoom() const { return m_fSavedZoom >= 0.0f; }
+    // The zoomed image's rectangle in the widget and the visible part in relative coordinates.
+    QRectF ZoomedRect() const { return m_Zoomed; }
+    QRectF VisibleArea() const { return m_Visible; }
+    // (-1, -1) when nothing is shown.
+    QPointF MapToImage(const QPointF& widgetPoint) const;
     const QImage& DisplayImage() const { return m_Display; }
+    const QImage& OverlayImage() const { return m_Overlay; }
+    const QImage& WheelImage() const { return m_Wheel; }
+    const QImage& Magnifier() const { return m_Magnifier; }
+    bool MagnifierShown() const;
+    bool ShowsWheel() const { return m_bShowWheel; }
+    bool IsPickable(const QPointF& relative) const;
+    bool CreateColorWheelImage();
+    bool GeneratePickableMask();
+    // Fills the magnifier with the 7 x 7 pixels round the widget point.
+    void FillMagnifier(const QPointF& widgetPoint);
 
 public slots:
+    void OnSetZoomCenter(QPointF centre);
+    void OnDoubleClick(QPointF point);
+    void OnWheel(int delta);
+    void OnZoomIn();
+    void OnZoomOut();
+    void OnZoom1To1();
     // Builds the open layer's mask (the layers in front of it applied) and hands it to the source's
     // mask save; nothing without an open active layer.
     void OnSaveModifiedMask();
 
 signals:
+    void SigUpdate(unsigned int flags);
+    void SigSetZoomArea(QRectF area);
     void SigSetSrcColor(QColor colour, QPointF position);
     void SigSetDstColor(QColor colour, QPointF position);
     void SigMouseColor(bool valid, QColor colour);
-    void SigSetZoomArea(QRectF area);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
-    // The rectangle the display image takes in the widget.
-    QRectF ImageRect() const;
-    // The source colour under a widget point and the point relative to the image; false outside.
-    bool ColourAt(const QPointF& point, QColor* colour, QPointF* relative) const;
+    bool RebuildDisplay();
+    bool RebuildOverlay();
+    void ComputeGeometry();
+    // The colour of an image at a relative point, clamped into it; false outside or without one.
+    static bool ColourOf(const QImage& image, const QPointF& relative, QColor* colour);
+    QPointF MousePosition() const;
 
     CColorModule* m_pModule;
+    float m_fZoom = 1.0f;
+    QPointF m_Center{0.5, 0.5};
+    float m_fSavedZoom = -1.0f;
+    float m_fScale = 0.0f;
+    QRectF m_Zoomed;
+    QRectF m_Visible;
     QImage m_Display;
-    float m_fZoomRel = 0.0f;
+    QImage m_Overlay;
+    QImage m_Wheel;
+    QImage m_Magnifier;
+    QLabel* m_pMagnifier;
+    bool m_bShowWheel = false;
+    bool m_bPickMode = false;
+    bool m_bCursorSet = false;
+};
+
+// The whole picture small, with the visible part of the view framed; a click or drag centres the
+// view there, the wheel zooms it.
+class CRadarImage : public GUI::CBaseLabel
+{
+    Q_OBJECT
+public:
+    explicit CRadarImage(QWidget* parent);
+    // Scales the picture (RGB48) into the draw area; false without one.
+    bool Rebuild(const std::uint16_t* pixels, int width, int height);
+    const QImage& RadarImage() const { return m_Image; }
+    QRectF ZoomArea() const { return m_Area; }
+    QRectF ImageRect() const { return m_Placed; }
+
+public slots:
+    void OnSetZoomArea(QRectF area);
+
+signals:
+    void SigUpdate(unsigned int flags);
+    void SigWheel(int delta);
+    void SigSetZoomCenter(QPointF centre);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    void CentreAt(const QPointF& point);
+
+    QImage m_Image;
+    QRectF m_Placed;
+    QRectF m_Area{0, 0, 1, 1};
 };
 
 class CImageControls : public GUI::CLocalSectionFrame
@@ -112,6 +183,7 @@ public:
     CRadarControls(CColorModule* module, CImage* view, QWidget* parent);
     GUI::CSlider* ZoomSlider() const { return m_pZoom; }
     QPushButton* OneToOneButton() const { return m_p1to1; }
+    CRadarImage* Radar() const { return m_pRadar; }
     // The bar's part of the window's update.
     void Refresh(unsigned int flags, bool pickActive);
 
@@ -122,12 +194,11 @@ public slots:
     void OnUpdate(unsigned int flags) { emit SigUpdate(flags); }
     void OnZoom();
     void On1to1();
-    void OnSetZoomArea(QRectF area);
 
 private:
     CColorModule* m_pModule;
     CImage* m_pView;
-    QLabel* m_pRadar;
+    CRadarImage* m_pRadar;
     GUI::CSlider* m_pZoom;
     QPushButton* m_p1to1;
 };
