@@ -107,16 +107,20 @@ start_program || exit 1
 shot fresh_start
 fresh="$shots/$(printf '%02d' "$step")_fresh_start.png"
 "$program" "$photo" >>"$work/program.log" 2>&1 || fail "the second start reported a failed hand-over"
-# The RAW development window comes first; its Continue button has the keyboard.
+# The RAW development window comes first for a photo from outside; its Continue button has the
+# keyboard.
 raw_window() { xdotool search --onlyvisible --name 'RAW-Entwicklung|RAW development|Développement RAW' 2>/dev/null | head -1; }
-if wait_for '[ -n "$(raw_window)" ]' 60; then
-  shot raw_development
-  xdotool windowfocus --sync "$(raw_window)" 2>/dev/null
-  keys space
-  wait_for '[ -z "$(raw_window)" ]' 20 || fail "the RAW development window stayed open"
-else
-  fail "no RAW development window before the photo"
-fi
+continue_raw_development() {
+  if wait_for '[ -n "$(raw_window)" ]' 60; then
+    shot raw_development
+    xdotool windowfocus --sync "$(raw_window)" 2>/dev/null
+    keys space
+    wait_for '[ -z "$(raw_window)" ]' 20 || fail "the RAW development window stayed open"
+  else
+    fail "no RAW development window before the photo"
+  fi
+}
+continue_raw_development
 wait_for '[[ "$(title)" == *coffee.jpg* ]]' 60 || { fail "title without the photo: $(title)"; exit 1; }
 settle
 shot photo_open
@@ -224,6 +228,8 @@ else
   printf '[automatics]\nm_pAutoSaveImageCropWindowCheckBox=true\n' >>"$user/options.ini"
 fi
 start_program "$photo" || exit 1
+continue_raw_development
+wait_for '[[ "$(title)" == *coffee.jpg* ]]' 60 || { fail "title without the photo: $(title)"; exit 1; }
 settle
 main_keys ctrl+e
 wait_for dialog_open 20 || { fail "no crop window before saving"; shot no_crop_window; exit 1; }
