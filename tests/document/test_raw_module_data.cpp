@@ -34,7 +34,9 @@ protected:
 
     QString WriteIni(const QByteArray& text)
     {
-        const QString path = m_dir.filePath("profile.prf");
+        // A new name each time: QSettings keeps a file's contents by path and may not see a rewrite
+        // of the same size within the same moment.
+        const QString path = m_dir.filePath(QStringLiteral("profile%1.prf").arg(m_written++));
         QFile f(path);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(text);
@@ -42,6 +44,7 @@ protected:
     }
 
     QTemporaryDir m_dir;
+    int m_written = 0;
 
 private:
     SRawModuleContent m_saved;
