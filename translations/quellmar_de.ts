@@ -9143,4 +9143,179 @@
         <translation>Helligkeit der Vorschau nur auf dem Bildschirm; die Entwicklung bleibt unverändert.</translation>
     </message>
 </context>
+<context>
+    <name>CSePa_PaintControls</name>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Add</source>
+        <translation>Malen: fügt der Maske Deckung hinzu</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Add Clip</source>
+        <translation>Malen bis zur Grenze: fügt Deckung hinzu, höchstens bis zur Pinseldeckkraft</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Subtract</source>
+        <translation>Radieren: nimmt der Maske Deckung weg</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Subtract Clip</source>
+        <translation>Radieren bis zur Grenze: nimmt Deckung weg, höchstens bis zur Pinseldeckkraft</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Smooth</source>
+        <translation>Glätten: weicht die Maske unter dem Pinsel auf</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Pick</source>
+        <translation>Maske aus einer Farbe: ein Klick ins Bild wählt ähnliche Farben oder Helligkeiten aus</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Fill</source>
+        <translation>Füllen: ein Klick füllt die zusammenhängende Fläche der Maske</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MainControls</name>
+    <message>
+        <source>Selective Painter Window Radar Collapsible Title</source>
+        <translation>Übersicht</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Radar Collapsible</source>
+        <translation>Das ganze Bild mit dem sichtbaren Ausschnitt; Klicken oder Ziehen verschiebt den Ausschnitt</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window 1-Zu-1 Zoom</source>
+        <translation>Zeigt das Bild pixelgenau (1:1)</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Zoom</source>
+        <translation>Vergrößerung der Bildansicht</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_PageControls</name>
+    <message>
+        <source>tooltip Selective Painter Window Close</source>
+        <translation>Schließt den Selektiv-Maler; Masken und Einstellungen bleiben erhalten</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MaskDisplayControls</name>
+    <message>
+        <source>Mask opacity</source>
+        <translation>Maskendeckkraft</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Mask Opacity</source>
+        <translation>Wie deutlich die gewählte Maske über dem Bild erscheint (M: aus, Umschalt+M: voll)</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Mask Color</source>
+        <translation>Farbe, in der die Maske über dem Bild erscheint</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MaskControls</name>
+    <message>
+        <source>Mask control</source>
+        <translation>Maskensteuerung</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Activate Mask</source>
+        <translation>Schaltet die gewählte Maske ein oder aus</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Subtype Selector</source>
+        <translation>Wählt die Maske dieser Art</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Remove Mask</source>
+        <translation>Löscht die Maske mit allen Einstellungen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Mask Intensity</source>
+        <translation>Stärke, mit der die Maske wirkt</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Layer FX Selector</source>
+        <translation>Ebenenmodus, mit dem die Maske ins Bild geblendet wird</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Undo</source>
+        <translation>Macht die letzte Änderung der Maske rückgängig</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Redo</source>
+        <translation>Stellt die rückgängig gemachte Änderung wieder her</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Invert Mask</source>
+        <translation>Kehrt die Maske um</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Clear Mask</source>
+        <translation>Leert die Maske</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Erode Mask Light</source>
+        <translation>Verkleinert die Maske leicht</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Erode Mask Strong</source>
+        <translation>Verkleinert die Maske stark</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Dilate Mask Light</source>
+        <translation>Vergrößert die Maske leicht</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Dilate Mask Strong</source>
+        <translation>Vergrößert die Maske stark</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Smooth Mask Light</source>
+        <translation>Glättet die Maskenkanten leicht</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Smooth Mask Strong</source>
+        <translation>Glättet die Maskenkanten stark</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Copy Mask</source>
+        <translation>Kopiert die Maske</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paste Mask</source>
+        <translation>Ersetzt die Maske durch die kopierte</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paste Mask Max</source>
+        <translation>Fügt die kopierte Maske ein: der größere Wert bleibt</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paste Mask Min</source>
+        <translation>Fügt die kopierte Maske ein: der kleinere Wert bleibt</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paste Mask MaxSubMin</source>
+        <translation>Fügt die kopierte Maske ein: größerer minus kleinerer Wert</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Save Mask</source>
+        <translation>Speichert die Maske als Bilddatei</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Load Mask</source>
+        <translation>Lädt eine Bilddatei als Maske</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Defaults</source>
+        <translation>Setzt die Einstellungen dieses Bereichs zurück</translation>
+    </message>
+</context>
 </TS>

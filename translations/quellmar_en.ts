@@ -18107,4 +18107,211 @@
         <translation>Brightness of the preview on screen only; the development is not changed.</translation>
     </message>
 </context>
+<context>
+    <name>CSePa_PaintControls</name>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Add</source>
+        <translation>Paint: adds coverage to the mask</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Add Clip</source>
+        <translation>Paint up to a limit: adds coverage, at most up to the brush opacity</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Subtract</source>
+        <translation>Erase: removes coverage from the mask</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Subtract Clip</source>
+        <translation>Erase down to a limit: removes coverage, at most down to the brush opacity</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Smooth</source>
+        <translation>Smooth: softens the mask under the brush</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Pick</source>
+        <translation>Mask from a colour: a click into the picture selects similar colours or brightnesses</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Fill</source>
+        <translation>Fill: a click fills the connected area of the mask</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MainControls</name>
+    <message>
+        <source>Selective Painter Window Radar Collapsible Title</source>
+        <translation>Overview</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Radar Collapsible</source>
+        <translation>The whole picture with the visible part framed; click or drag to move the view</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window 1-Zu-1 Zoom</source>
+        <translation>Shows the picture pixel for pixel (1:1)</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Zoom</source>
+        <translation>Magnification of the picture view</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_PageControls</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Close</source>
+        <translation>Closes the selective painter; masks and settings are kept</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MaskDisplayControls</name>
+    <message>
+        <source>Mask opacity</source>
+        <translation>Mask opacity</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Mask Opacity</source>
+        <translation>How clearly the selected mask shows over the picture (M: off, Shift+M: full)</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Mask Color</source>
+        <translation>Colour in which the mask shows over the picture</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MaskControls</name>
+    <message>
+        <source>Mask control</source>
+        <translation>Mask control</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Activate Mask</source>
+        <translation>Switches the selected mask on or off</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Subtype Selector</source>
+        <translation>Chooses the mask of this kind</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Remove Mask</source>
+        <translation>Deletes the mask with all its settings</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Mask Intensity</source>
+        <translation>Strength with which the mask acts</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Layer FX Selector</source>
+        <translation>Blend mode with which the mask is blended into the picture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Undo</source>
+        <translation>Undoes the last change of the mask</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Redo</source>
+        <translation>Restores the undone change</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Invert Mask</source>
+        <translation>Inverts the mask</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Clear Mask</source>
+        <translation>Empties the mask</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Erode Mask Light</source>
+        <translation>Shrinks the mask slightly</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Erode Mask Strong</source>
+        <translation>Shrinks the mask strongly</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Dilate Mask Light</source>
+        <translation>Grows the mask slightly</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Dilate Mask Strong</source>
+        <translation>Grows the mask strongly</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Smooth Mask Light</source>
+        <translation>Smooths the mask&apos;s edges slightly</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Smooth Mask Strong</source>
+        <translation>Smooths the mask&apos;s edges strongly</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Copy Mask</source>
+        <translation>Copies the mask</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paste Mask</source>
+        <translation>Replaces the mask with the copied one</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paste Mask Max</source>
+        <translation>Pastes the copied mask: the larger value stays</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paste Mask Min</source>
+        <translation>Pastes the copied mask: the smaller value stays</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paste Mask MaxSubMin</source>
+        <translation>Pastes the copied mask: larger minus smaller value</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Save Mask</source>
+        <translation>Saves the mask as an image file</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Load Mask</source>
+        <translation>Loads an image file as the mask</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Defaults</source>
+        <translation>Resets the settings of this section</translation>
+    </message>
+</context>
 </TS>

@@ -18107,4 +18107,211 @@
         <translation>Luminosité de l’aperçu à l’écran seulement ; le développement reste inchangé.</translation>
     </message>
 </context>
+<context>
+    <name>CSePa_PaintControls</name>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Add</source>
+        <translation>Peindre : ajoute de la couverture au masque</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Add Clip</source>
+        <translation>Peindre jusqu&apos;à une limite : ajoute de la couverture, au plus jusqu&apos;à l&apos;opacité du pinceau</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Subtract</source>
+        <translation>Gommer : retire de la couverture au masque</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Subtract Clip</source>
+        <translation>Gommer jusqu&apos;à une limite : retire de la couverture, au plus jusqu&apos;à l&apos;opacité du pinceau</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Smooth</source>
+        <translation>Lisser : adoucit le masque sous le pinceau</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Pick</source>
+        <translation>Masque à partir d&apos;une couleur : un clic dans l&apos;image sélectionne les couleurs ou luminosités semblables</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Fill</source>
+        <translation>Remplir : un clic remplit la zone contiguë du masque</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MainControls</name>
+    <message>
+        <source>Selective Painter Window Radar Collapsible Title</source>
+        <translation>Vue d&apos;ensemble</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Radar Collapsible</source>
+        <translation>L&apos;image entière avec la partie visible encadrée ; cliquez ou faites glisser pour déplacer la vue</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window 1-Zu-1 Zoom</source>
+        <translation>Affiche l&apos;image pixel pour pixel (1:1)</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Zoom</source>
+        <translation>Agrandissement de la vue de l&apos;image</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_PageControls</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Close</source>
+        <translation>Ferme le peintre sélectif ; les masques et les réglages sont conservés</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MaskDisplayControls</name>
+    <message>
+        <source>Mask opacity</source>
+        <translation>Opacité du masque</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Mask Opacity</source>
+        <translation>Visibilité du masque choisi sur l&apos;image (M : masqué, Maj+M : plein)</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Mask Color</source>
+        <translation>Couleur dans laquelle le masque apparaît sur l&apos;image</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MaskControls</name>
+    <message>
+        <source>Mask control</source>
+        <translation>Contrôle du masque</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Activate Mask</source>
+        <translation>Active ou désactive le masque choisi</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Subtype Selector</source>
+        <translation>Choisit le masque de ce type</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Remove Mask</source>
+        <translation>Supprime le masque avec tous ses réglages</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Mask Intensity</source>
+        <translation>Force avec laquelle le masque agit</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Layer FX Selector</source>
+        <translation>Mode de fusion avec lequel le masque est fondu dans l&apos;image</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Undo</source>
+        <translation>Annule la dernière modification du masque</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Redo</source>
+        <translation>Rétablit la modification annulée</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Invert Mask</source>
+        <translation>Inverse le masque</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Clear Mask</source>
+        <translation>Vide le masque</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Erode Mask Light</source>
+        <translation>Réduit légèrement le masque</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Erode Mask Strong</source>
+        <translation>Réduit fortement le masque</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Dilate Mask Light</source>
+        <translation>Agrandit légèrement le masque</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Dilate Mask Strong</source>
+        <translation>Agrandit fortement le masque</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Smooth Mask Light</source>
+        <translation>Lisse légèrement les bords du masque</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Smooth Mask Strong</source>
+        <translation>Lisse fortement les bords du masque</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Copy Mask</source>
+        <translation>Copie le masque</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paste Mask</source>
+        <translation>Remplace le masque par celui copié</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paste Mask Max</source>
+        <translation>Colle le masque copié : la valeur la plus grande reste</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paste Mask Min</source>
+        <translation>Colle le masque copié : la valeur la plus petite reste</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paste Mask MaxSubMin</source>
+        <translation>Colle le masque copié : valeur la plus grande moins la plus petite</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Save Mask</source>
+        <translation>Enregistre le masque comme fichier image</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Load Mask</source>
+        <translation>Charge un fichier image comme masque</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Defaults</source>
+        <translation>Réinitialise les réglages de cette section</translation>
+    </message>
+</context>
 </TS>

@@ -575,6 +575,62 @@ def read_table(path):
     return entries
 
 
+def read_png(path):
+    """(width, height, rows of RGBA bytes) of an 8-bit, non-interlaced RGBA or grey+alpha PNG."""
+    with open(path, "rb") as f:
+        data = f.read()
+    pos, idat, width, height, colour = 8, b"", 0, 0, 0
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        if kind == b"IHDR":
+            width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", body)
+            if depth != 8 or colour not in (4, 6) or interlace:
+                raise ValueError("%s: only 8-bit RGBA or grey+alpha PNGs are read" % path)
+        elif kind == b"IDAT":
+            idat += body
+        pos += 12 + length
+    channels = 4 if colour == 6 else 2
+    raw = zlib.decompress(idat)
+    stride = width * channels
+    rows, previous = [], bytearray(stride)
+    for y in range(height):
+        kind = raw[y * (stride + 1)]
+        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            left = line[i - channels] if i >= channels else 0
+            up = previous[i]
+            corner = previous[i - channels] if i >= channels else 0
+            if kind == 1:
+                line[i] = (line[i] + left) & 0xFF
+            elif kind == 2:
+                line[i] = (line[i] + up) & 0xFF
+            elif kind == 3:
+                line[i] = (line[i] + (left + up) // 2) & 0xFF
+            elif kind == 4:
+                p = left + up - corner
+                pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
+                line[i] = (line[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 0xFF
+        previous = line
+        if channels == 2:
+            line = bytearray(b for i in range(width) for b in (line[2 * i],) * 3 + (line[2 * i + 1],))
+        rows.append(bytes(line))
+    return width, height, rows
+
+
+def greyed(rows):
+    """The disabled look of an icon: its luminance lifted towards light grey, at half its opacity."""
+    out = []
+    for row in rows:
+        line = bytearray()
+        for i in range(0, len(row), 4):
+            r, g, b, a = row[i:i + 4]
+            grey = round(0.5 * (0.299 * r + 0.587 * g + 0.114 * b) + 0.5 * 200)
+            line += bytes((grey, grey, grey, a // 2))
+        out.append(bytes(line))
+    return out
+
+
 def write_qrc(path, names):
     lines = ['<!DOCTYPE RCC><RCC version="1.0">', '<qresource prefix="/">', "    <file>icons/silk/index.theme</file>"]
     lines += ["    <file>icons/silk/16x16/%s.png</file>" % n for n in sorted(names)]
@@ -838,6 +894,13 @@ if __name__ == "__main__":
                 write_png(target, draw(), width, height, channels=3)
             else:
                 sys.exit("%s is marked draw but has no drawing" % name)
+        elif source.startswith("grey:"):
+            # "grey:<silk picture>": the greyed twin shown by a disabled button.
+            picture = os.path.join(SILK_FOLDER, source[len("grey:"):])
+            if not os.path.exists(picture):
+                sys.exit("%s: %s is missing; install famfamfam-silk (scripts/install-deps.sh)" % (name, picture))
+            width, height, rows = read_png(picture)
+            write_png(target, greyed(rows), width, height)
         else:
             picture = os.path.join(SILK_FOLDER, source)
             if not os.path.exists(picture):

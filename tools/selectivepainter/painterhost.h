@@ -29,6 +29,9 @@ public:
     }
     // Offers the mask to the user as an image file.
     virtual void saveMaskImage(int /*width*/, int /*height*/, const std::uint16_t* /*mask*/) {}
+    // The window's stored open state of a section ("SelectivePainter/Radar"); open when none is stored.
+    virtual bool loadCollapsibleState(const QString& /*key*/) const { return true; }
+    virtual void saveCollapsibleState(const QString& /*key*/, bool /*open*/) {}
 };
 
 // The installed host (the neutral one when none is installed). Not owned.

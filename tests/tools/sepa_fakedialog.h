@@ -1,0 +1,76 @@
+#pragma once
+
+// A stand-in for the painter's window in widget tests: it owns the painter object, the mask container
+// and whichever panels a test builds, and records the refreshes and the close.
+
+#include "tools/selectivepainter/centralcontrols.h"
+#include "tools/selectivepainter/maincontrols.h"
+#include "tools/selectivepainter/maskcontainer.h"
+#include "tools/selectivepainter/maskcontrols.h"
+#include "tools/selectivepainter/maskdisplaycontrols.h"
+#include "tools/selectivepainter/paintcontrols.h"
+#include "tools/selectivepainter/painter.h"
+#include "tools/selectivepainter/painterdialog.h"
+#include "tools/selectivepainter/painterhost.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+class FakePainterDialog : public ISelectivePainterDialog
+{
+public:
+    QWidget* GetDialogWidget() override { return &window; }
+    CSePa_Painter* GetPainter() override { return &painter; }
+    CSePa_MaskContainer* GetMaskContainer() override { return &masks; }
+    CSePa_CentralControls* GetCentralControls() override { return central; }
+    CSePa_MainControls* GetMainControls() override { return mainControls; }
+    CSePa_MaskDisplayControls* GetMaskDisplayControls() override { return display; }
+    CSePa_MaskControls* GetMaskControls() override { return maskControls; }
+    CSePa_PaintControls* GetPaintControls() override { return paint; }
+    void UpdateControls(quint32 flags) override { updates.push_back(flags); }
+    void OnClose() override { ++closes; }
+
+    // The central panel first: the other panels reach the view through it.
+    CSePa_CentralControls* MakeCentral()
+    {
+        central = new CSePa_CentralControls(this, &window);
+        return central;
+    }
+
+    QWidget window;
+    CSePa_Painter painter;
+    CSePa_MaskContainer masks;
+    CSePa_CentralControls* central = nullptr;
+    CSePa_MainControls* mainControls = nullptr;
+    CSePa_MaskDisplayControls* display = nullptr;
+    CSePa_MaskControls* maskControls = nullptr;
+    CSePa_PaintControls* paint = nullptr;
+    std::vector<quint32> updates;
+    int closes = 0;
+};
+
+// A main window that answers with a result image of the given size (the pixels are never read) and a
+// stored radar section state.
+class FakeSizeHost : public ISelectivePainterHost
+{
+public:
+    FakeSizeHost(int w, int h) : width(w), height(h) { SetSelectivePainterHost(this); }
+    ~FakeSizeHost() override { SetSelectivePainterHost(nullptr); }
+    std::uint16_t* getResultImage(int& w, int& h) const override
+    {
+        w = width;
+        h = height;
+        return width > 0 ? const_cast<std::uint16_t*>(&dummy) : nullptr;
+    }
+    bool loadCollapsibleState(const QString& key) const override
+    {
+        asked = key;
+        return radarOpen;
+    }
+    int width, height;
+    bool radarOpen = true;
+    mutable QString asked;
+    std::uint16_t dummy = 0;
+};
