@@ -30,6 +30,9 @@ void Initialise()
     static char name[] = "fuzz";
     static char* argv[] = {name, nullptr};
     g_application = new QApplication(argc, argv);
+    // The program works in its own folder, where its settings, presets and textures lie; started
+    // from elsewhere (ctest runs in the build tree) the main window would ask for missing presets.
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
     QDir().mkpath(FuzzFolder());
 }
 } // namespace
