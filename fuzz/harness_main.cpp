@@ -1,5 +1,9 @@
 #include "fuzz/harness.h"
 
+#include "gui/modalseam.h"
+#include "mainwindow/hdrmainwindow.h"
+#include "tools/options_window.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -49,6 +53,23 @@ QString FuzzWrite(const QString& name, const QByteArray& bytes)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
         FuzzCheck(false, "the scratch folder takes a file");
     return path;
+}
+
+HDRMainWindow& FuzzMainWindow()
+{
+    static HDRMainWindow* const window = []
+    {
+        GUI::SetModalHook([](QDialog&) { return int(QDialog::Rejected); });
+        auto* made = new HDRMainWindow(-1, QString(), QStringLiteral("Fuzz system"));
+        made->optionsWindow()->options().update(
+            [](OptionValues& v)
+            {
+                v.progressBar = 0;
+                v.autoSafeBox = false;
+            });
+        return made;
+    }();
+    return *window;
 }
 
 QByteArray FuzzRead(const QString& path)
