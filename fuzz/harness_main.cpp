@@ -34,9 +34,6 @@ void Initialise()
     static char name[] = "fuzz";
     static char* argv[] = {name, nullptr};
     g_application = new QApplication(argc, argv);
-    // The program works in its own folder, where its settings, presets and textures lie; started
-    // from elsewhere (ctest runs in the build tree) the main window would ask for missing presets.
-    QDir::setCurrent(QCoreApplication::applicationDirPath());
     QDir().mkpath(FuzzFolder());
 }
 } // namespace
@@ -60,7 +57,13 @@ HDRMainWindow& FuzzMainWindow()
     static HDRMainWindow* const window = []
     {
         GUI::SetModalHook([](QDialog&) { return int(QDialog::Rejected); });
+        // The window reads its presets, settings and textures from the program's folder, as the
+        // program does after moving there; the harness goes back, since the fuzzer's corpus and
+        // findings are named relative to where it was started.
+        const QString started = QDir::currentPath();
+        QDir::setCurrent(QCoreApplication::applicationDirPath());
         auto* made = new HDRMainWindow(-1, QString(), QStringLiteral("Fuzz system"));
+        QDir::setCurrent(started);
         made->optionsWindow()->options().update(
             [](OptionValues& v)
             {
