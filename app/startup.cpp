@@ -13,6 +13,7 @@
 
 #include <fstream>
 #include <iostream>
+#include <limits>
 
 namespace
 {
@@ -95,7 +96,9 @@ QString StartPageToOpen(const QString& workingFolder)
     QSettings& oem = oemIni.Settings();
     if (QFileInfo::exists(oemFile))
     {
-        const uint loaded = oem.value(QStringLiteral("loaded"), 0u).toUInt() + 1u;
+        // Held at its largest value rather than wrapping to 0, which would open the page again.
+        const uint before = oem.value(QStringLiteral("loaded"), 0u).toUInt();
+        const uint loaded = before == std::numeric_limits<uint>::max() ? before : before + 1u;
         oem.setValue(QStringLiteral("loaded"), loaded);
         open = loaded <= 2u;
     }

@@ -11,7 +11,8 @@ set(VELORIN_LAYERS
   "gui"
   "docks tools"
   "mainwindow"
-  "app plugin devtools fuzz")
+  "app plugin devtools"
+  "fuzz")
 
 # Libraries that must stay free of widgets: the data model and everything below it runs headless.
 set(VELORIN_HEADLESS platform helper engine services document looks)

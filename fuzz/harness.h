@@ -9,6 +9,8 @@
 
 #include <vector>
 
+class HDRMainWindow;
+
 // Inputs made by the program's own writers: the starting corpus.
 std::vector<QByteArray> FuzzSeeds();
 // Reads one input as the program reads such a file, and checks what must hold for any input.
@@ -21,3 +23,8 @@ QString FuzzWrite(const QString& name, const QByteArray& bytes);
 QByteArray FuzzRead(const QString& path);
 // A property every input must keep; a broken one aborts, which the fuzzer reports as a finding.
 void FuzzCheck(bool holds, const char* what);
+
+// The program's main window, made on first use and kept to the end of the process (like the
+// application it belongs to); its progress window and automatic save question are off, and every
+// modal dialog is answered at once as closed.
+HDRMainWindow& FuzzMainWindow();

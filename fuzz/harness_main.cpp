@@ -1,5 +1,9 @@
 #include "fuzz/harness.h"
 
+#include "gui/modalseam.h"
+#include "mainwindow/hdrmainwindow.h"
+#include "tools/options_window.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -46,6 +50,29 @@ QString FuzzWrite(const QString& name, const QByteArray& bytes)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
         FuzzCheck(false, "the scratch folder takes a file");
     return path;
+}
+
+HDRMainWindow& FuzzMainWindow()
+{
+    static HDRMainWindow* const window = []
+    {
+        GUI::SetModalHook([](QDialog&) { return int(QDialog::Rejected); });
+        // The window reads its presets, settings and textures from the program's folder, as the
+        // program does after moving there; the harness goes back, since the fuzzer's corpus and
+        // findings are named relative to where it was started.
+        const QString started = QDir::currentPath();
+        QDir::setCurrent(QCoreApplication::applicationDirPath());
+        auto* made = new HDRMainWindow(-1, QString(), QStringLiteral("Fuzz system"));
+        QDir::setCurrent(started);
+        made->optionsWindow()->options().update(
+            [](OptionValues& v)
+            {
+                v.progressBar = 0;
+                v.autoSafeBox = false;
+            });
+        return made;
+    }();
+    return *window;
 }
 
 QByteArray FuzzRead(const QString& path)

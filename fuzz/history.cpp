@@ -5,37 +5,16 @@
 
 #include "engine/core/settings.h"
 #include "mainwindow/hdrmainwindow.h"
-#include "tools/options_window.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSettings>
 
-namespace
-{
-HDRMainWindow& Window()
-{
-    // Kept to the end of the process, like the application it belongs to.
-    static HDRMainWindow* const window = []
-    {
-        auto* made = new HDRMainWindow(-1, QString(), QStringLiteral("Fuzz system"));
-        made->optionsWindow()->options().update(
-            [](OptionValues& v)
-            {
-                v.progressBar = 0;
-                v.autoSafeBox = false;
-            });
-        made->setProjectPath(FuzzWrite(QStringLiteral("p.velorinProject"), "x"));
-        return made;
-    }();
-    return *window;
-}
-} // namespace
-
 std::vector<QByteArray> FuzzSeeds()
 {
-    HDRMainWindow& window = Window();
+    HDRMainWindow& window = FuzzMainWindow();
     window.clearHistoryFolder();
+    window.setProjectPath(FuzzWrite(QStringLiteral("p.velorinProject"), "x"));
     MP_UI_SetIsProject(1);
     window.addHistoryEntry(true);
     window.addHistoryEntry(true);
@@ -46,7 +25,8 @@ std::vector<QByteArray> FuzzSeeds()
 
 void FuzzOne(const QByteArray& input)
 {
-    HDRMainWindow& window = Window();
+    HDRMainWindow& window = FuzzMainWindow();
+    window.setProjectPath(FuzzWrite(QStringLiteral("p.velorinProject"), "x"));
     const qsizetype split = input.indexOf("\n%%\n");
     const QString folder = window.historyFolder();
     window.clearHistoryFolder();

@@ -1,0 +1,110 @@
+// A project: its file of keys and the data files beside it. The input is the project file, then,
+// after a line "%%", the bytes of one data file, which replace the first file of the data folder
+// the program wrote for a small photo. Whatever they hold, opening ends; a project that opens has
+// a series of sizes the loader accepts, and a refused one leaves no series behind.
+#include "fuzz/harness.h"
+
+#include "document/exposure.h"
+#include "document/exposureseries.h"
+#include "engine/core/settings.h"
+#include "mainwindow/hdrmainwindow.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+
+namespace
+{
+// The data folder of a project the program saved, made once and copied for every input.
+const QString& TemplateFolder()
+{
+    static const QString folder = []
+    {
+        HDRMainWindow& window = FuzzMainWindow();
+        if (!window.exposureSeries()) window.prepareExposureSeries();
+        CExposureSeries* series = window.exposureSeries();
+        series->DeleteExposures();
+        auto* e = new CExposure;
+        e->m_iWidth = 24;
+        e->m_iHeight = 16;
+        e->m_iPreviewWidth = 12;
+        e->m_iPreviewHeight = 8;
+        FuzzCheck(e->AllocateBuffers(), "a small exposure is made");
+        for (int i = 0; i < 24 * 16 * 3; ++i)
+            e->m_pImage[i] = std::uint16_t(i * 37);
+        for (int i = 0; i < 24 * 16; ++i)
+            e->m_pCorrectionMap[i] = 3;
+        e->m_bMaster = true;
+        e->m_bActive = true;
+        series->SetSize(24, 16, 12, 8);
+        series->AppendExposure(e);
+        series->SetMaster(e);
+        window.setProjectPath(FuzzFolder() + QStringLiteral("template.velorinProject"));
+        FuzzCheck(window.writeProject(), "the template project is written");
+        window.resetProject();
+        return FuzzFolder() + QStringLiteral("template.velorindata");
+    }();
+    return folder;
+}
+
+QStringList FilesBelow(const QString& folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next();
+    files.sort();
+    return files;
+}
+
+void CopyFolder(const QString& from, const QString& to)
+{
+    QDir(to).removeRecursively();
+    for (const QString& file : FilesBelow(from))
+    {
+        const QString target = to + file.mid(from.size());
+        QDir().mkpath(target.left(target.lastIndexOf(QLatin1Char('/'))));
+        QFile::copy(file, target);
+    }
+}
+} // namespace
+
+std::vector<QByteArray> FuzzSeeds()
+{
+    const QString folder = TemplateFolder();
+    const QByteArray keys = FuzzRead(FuzzFolder() + QStringLiteral("template.velorinProject"));
+    const QStringList files = FilesBelow(folder);
+    return {keys, keys + "\n%%\n" + (files.isEmpty() ? QByteArray() : FuzzRead(files.first()))};
+}
+
+void FuzzOne(const QByteArray& input)
+{
+    const QString folder = TemplateFolder();
+    HDRMainWindow& window = FuzzMainWindow();
+    const qsizetype split = input.indexOf("\n%%\n");
+    const QString project = FuzzFolder() + QStringLiteral("input.velorinProject");
+    const QString data = FuzzFolder() + QStringLiteral("input.velorindata");
+    CopyFolder(folder, data);
+    FuzzWrite(QStringLiteral("input.velorinProject"), split < 0 ? input : input.left(split));
+    const QStringList files = FilesBelow(data);
+    if (split >= 0 && !files.isEmpty())
+    {
+        QFile first(files.first());
+        if (first.open(QIODevice::WriteOnly | QIODevice::Truncate)) first.write(input.mid(split + 4));
+    }
+
+    window.setProjectPath(project);
+    if (window.readProject())
+    {
+        const CExposureSeries* series = window.exposureSeries();
+        FuzzCheck(series != nullptr, "an opened project has a series");
+        for (int i = 0; i < series->GetCount(); ++i)
+        {
+            const CExposure* e = series->GetExposure(i);
+            FuzzCheck(e->m_iWidth >= 0 && e->m_iHeight >= 0 && e->m_iWidth <= 65535 && e->m_iHeight <= 65535,
+                      "an opened exposure has a size the loader accepts");
+        }
+    }
+    window.resetProject();
+    FuzzCheck(window.exposureSeries() == nullptr, "a reset leaves no series");
+}
