@@ -204,6 +204,21 @@ SSePa_ImageTextureParam& CSePa_MaskContainer::GetParam(const CSePa_MaskDescripti
     return m_FallbackParam;
 }
 
+SSePa_MaskBufferParam& CSePa_MaskContainer::GetLeadMaskParam(const CSePa_MaskDescription& d)
+{
+    SSePa_MaskBufferParam* param = GetMask(d).GetParam();
+    for (int index = 0; param->iReserved == 0; ++index)
+    {
+        if (index >= D::MaskCount(d.Type()))
+        {
+            m_FallbackMask.GetParam()->Reset();
+            return *m_FallbackMask.GetParam();
+        }
+        param = GetMask(CSePa_MaskDescription(d.Type(), index)).GetParam();
+    }
+    return *param;
+}
+
 CSePa_MaskBuffer* CSePa_MaskContainer::SelectedMask()
 {
     if (!IsSelectionValid()) return nullptr;
