@@ -4,10 +4,12 @@
 
 #include "gui/combobox.h"
 #include "gui/cslider.h"
+#include "gui/icontheme.h"
 #include "gui/modalseam.h"
 #include "gui/pushbuttons.h"
 #include "helper/exceptions.h"
 #include "support/safety_queries.h"
+#include "support/test_support.h"
 #include "tools/selectivepainter/image.h"
 #include "tools/selectivepainter/panelthumbnail.h"
 #include "tools/selectivepainter/typecontrolstack.h"
@@ -16,11 +18,14 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -746,29 +751,36 @@ public:
 };
 } // namespace
 
-// Under Xvfb with VELORIN_SCREENSHOT set: the column beside a photo, with an active composite mask
-// whose picture is loaded.
+// Under Xvfb with VELORIN_SCREENSHOT set: the column, in German, beside a photo, with an active
+// composite mask whose picture is loaded.
 TEST(SePaMaskColumnScreenshot, CompositeMaskWithItsPicture)
 {
     const QByteArray path = qgetenv("VELORIN_SCREENSHOT");
     if (path.isEmpty() || QGuiApplication::platformName() == QLatin1String("offscreen"))
         GTEST_SKIP() << "VELORIN_SCREENSHOT names the picture; needs a display";
+    GUI::UseProgramIconTheme();
+    QTranslator german;
+    if (german.load(TestSupport::ProgramDir() + "/translations/quellmar_de.qm"))
+        QCoreApplication::installTranslator(&german);
     const QString data = QStringLiteral("/usr/lib/python3/dist-packages/skimage/data/");
     const QImage photo(data + "coffee.png");
     ASSERT_FALSE(photo.isNull());
     Column c(photo.size());
     FileHost host;
     host.path = data + "astronaut.png";
+    // The view's painting is not part of this; the photo stands beside the column as a label.
+    c.dialog.central->hide();
     auto* layout = new QHBoxLayout(&c.dialog.window);
-    layout->addWidget(c.dialog.central, 1);
+    auto* shown = new QLabel(&c.dialog.window);
+    shown->setPixmap(QPixmap::fromImage(photo));
+    layout->addWidget(shown, 1, Qt::AlignCenter);
     layout->addWidget(c.column);
-    c.dialog.window.resize(1000, 760);
+    c.dialog.window.resize(1000, 1000);
     Logged(
         [&]
         {
             c.column->Init(63);
             c.dialog.window.show();
-            c.dialog.central->GetImage()->SetDisplayImage(photo.convertToFormat(QImage::Format_ARGB32));
             QTest::mouseClick(c.column->GetTypeButton(1), Qt::LeftButton);
             c.Paint();
             c.column->GetCompositeThumbnail()->click();
@@ -779,4 +791,5 @@ TEST(SePaMaskColumnScreenshot, CompositeMaskWithItsPicture)
         QApplication::processEvents();
     QTest::qWait(300);
     EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromLocal8Bit(path)));
+    QCoreApplication::removeTranslator(&german);
 }
