@@ -432,6 +432,30 @@ TEST(SePaMaskColumn, RemovalAsksUnlessSafetyQueriesAreOffAndEmptiesEveryUndoStac
     EXPECT_EQ(c.Mask().GetData()[0], 0);
 }
 
+TEST(SePaMaskColumn, AnotherMaskColourRedrawsTheSelectedMask)
+{
+    Column c;
+    c.dialog.display = new CSePa_MaskDisplayControls(&c.dialog, &c.dialog.window);
+    Logged(
+        [&]
+        {
+            c.Select(0, 0);
+            c.Paint(65535);
+        });
+    QSignalSpy updates(c.dialog.display, &CSePa_MaskDisplayControls::SigUpdate);
+    Logged([&] { c.dialog.display->OnMaskColorChanged(1); });
+    ASSERT_EQ(updates.count(), 1);
+    EXPECT_EQ(updates.at(0).at(0).toUInt(), 0u);
+    const QImage& shown = c.dialog.masks.GetSelectedImage();
+    ASSERT_FALSE(shown.isNull());
+    const QColor red = QColor::fromRgba(shown.pixel(3, 3));
+    EXPECT_NEAR(red.red(), 255, 2);
+    EXPECT_NEAR(red.green(), 32, 2);
+    EXPECT_NEAR(red.blue(), 32, 2) << "red of the display panel, not yellow";
+    Logged([&] { c.dialog.display->OnMaskColorChanged(1); });
+    EXPECT_EQ(updates.count(), 1) << "the same colour does nothing";
+}
+
 TEST(SePaMaskPanels, CompositeControlsWaitForAPicture)
 {
     Column c;

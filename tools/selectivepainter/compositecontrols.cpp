@@ -34,65 +34,39 @@ const char* const kG3 =
     "stop:1.0 #afafaf";
 const char* const kG4 = "stop:0 #7f7f7f, stop:0.5 #7f7fdf, stop:0.75 #7fdf7f, stop:1 #df2f2f";
 
-struct SSliderRow
-{
-    const char* caption;
-    const char* low;
-    const char* high;
-    const char* groove;
-    const char* tooltip;
-    float Param::*field;
-    void (CSePa_MaskControls::*slot)();
-};
+using SSliderRow = CSePa_MaskControls::SPanelSliderRow;
 
 const SSliderRow kPlacement[] = {
     {QT_TRANSLATE_NOOP("CSePa_MaskControls", "Aspect"), "-", "+", kG1,
      QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Composite Image Aspect"),
-     &Param::fCOM_AspectRel, &CSePa_MaskControls::COM_OnAspect},
+     &Param::fCOM_AspectRel, &CSePa_MaskControls::COM_OnAspect, 0},
     {QT_TRANSLATE_NOOP("CSePa_MaskControls", "Zoom"), "-", "+", kG1,
      QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Composite Image Zoom"),
-     &Param::fCOM_ZoomRel, &CSePa_MaskControls::COM_OnZoom},
+     &Param::fCOM_ZoomRel, &CSePa_MaskControls::COM_OnZoom, 0},
     {QT_TRANSLATE_NOOP("CSePa_MaskControls", "Scroll horizontal"), "-", "+", kG1,
      QT_TRANSLATE_NOOP("CSePa_MaskControls",
                        "tooltip Selective Painter Window Composite Image Scroll Horizontal"),
-     &Param::fCOM_ScrollHRel, &CSePa_MaskControls::COM_OnScrollH},
+     &Param::fCOM_ScrollHRel, &CSePa_MaskControls::COM_OnScrollH, 0},
     {QT_TRANSLATE_NOOP("CSePa_MaskControls", "Scroll vertical"), "-", "+", kG1,
      QT_TRANSLATE_NOOP("CSePa_MaskControls",
                        "tooltip Selective Painter Window Composite Image Scroll Vertical"),
-     &Param::fCOM_ScrollVRel, &CSePa_MaskControls::COM_OnScrollV},
+     &Param::fCOM_ScrollVRel, &CSePa_MaskControls::COM_OnScrollV, 0},
 };
 
 const SSliderRow kTone[] = {
     {QT_TRANSLATE_NOOP("CSePa_MaskControls", "Luminance"), QT_TRANSLATE_NOOP("CSePa_MaskControls", "dunkel"),
      QT_TRANSLATE_NOOP("CSePa_MaskControls", "hell"), kG2,
      QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Composite Image Luminance"),
-     &Param::fCOM_LuminanceRel, &CSePa_MaskControls::COM_OnLuminance},
+     &Param::fCOM_LuminanceRel, &CSePa_MaskControls::COM_OnLuminance, 20},
     {QT_TRANSLATE_NOOP("CSePa_MaskControls", "Contrast"), QT_TRANSLATE_NOOP("CSePa_MaskControls", "gering"),
      QT_TRANSLATE_NOOP("CSePa_MaskControls", "hoch"), kG3,
      QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Composite Image Contrast"),
-     &Param::fCOM_ContrastRel, &CSePa_MaskControls::COM_OnContrast},
+     &Param::fCOM_ContrastRel, &CSePa_MaskControls::COM_OnContrast, 0},
     {QT_TRANSLATE_NOOP("CSePa_MaskControls", "Saturation"), QT_TRANSLATE_NOOP("CSePa_MaskControls", "grau"),
      QT_TRANSLATE_NOOP("CSePa_MaskControls", "bunt"), kG4,
      QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Composite Image Saturation"),
-     &Param::fCOM_SaturationRel, &CSePa_MaskControls::COM_OnSaturation},
+     &Param::fCOM_SaturationRel, &CSePa_MaskControls::COM_OnSaturation, 0},
 };
-
-const char* ResultName(int result)
-{
-    switch (result)
-    {
-    case MP_NOPATH:
-        return "MP_NOPATH";
-    case MP_NORESOLUTION:
-        return "MP_NORESOLUTION";
-    case MP_ZEROPOINTER:
-        return "MP_ZEROPOINTER";
-    case MP_OUTOFMEMORY:
-        return "MP_OUTOFMEMORY";
-    default:
-        return "___UNKNOWN___";
-    }
-}
 
 bool HasPicture(const CSePa_ImageBuffer* picture)
 {
@@ -142,11 +116,8 @@ void CSePa_MaskControls::CreateCompositePanel(QVBoxLayout* layout)
     connect(m_pCOMFlipX, &QPushButton::clicked, this, &CSePa_MaskControls::COM_OnImageFlipX);
     connect(m_pCOMFlipY, &QPushButton::clicked, this, &CSePa_MaskControls::COM_OnImageFlipY);
 
-    for (const SSliderRow& r : kPlacement)
-        AddPanelSlider(layout, r.caption, r.low, r.high, r.groove, r.tooltip, r.field, r.slot);
-    layout->addSpacing(20);
-    for (const SSliderRow& r : kTone)
-        AddPanelSlider(layout, r.caption, r.low, r.high, r.groove, r.tooltip, r.field, r.slot);
+    AddPanelSliders(layout, kPlacement);
+    AddPanelSliders(layout, kTone);
     AddDefaultsButton(layout, &m_pCOMDefaults);
 }
 
@@ -245,8 +216,8 @@ bool CSePa_MaskControls::LoadImage()
                     .arg(path));
         return true;
     }
-    SePaLog(
-        QStringLiteral("CSePa_MaskControls::LoadImage() -> %1").arg(QString::fromLatin1(ResultName(result))));
+    SePaLog(QStringLiteral("CSePa_MaskControls::LoadImage() -> %1")
+                .arg(QString::fromLatin1(SePaResultName(result))));
     return false;
 }
 
@@ -328,13 +299,8 @@ void CSePa_MaskControls::RefreshCompositePanel(const SSePa_MaskBufferParam& m,
     }
 
     const bool e = m.bActive && !t.strCOM_ImagePath.isEmpty();
-    for (const auto& table : {std::span<const SSliderRow>(kPlacement), std::span<const SSliderRow>(kTone)})
-        for (const SSliderRow& r : table)
-        {
-            GUI::CSlider* slider = GetPanelSlider(r.field);
-            slider->SetValueRel(t.*r.field, true);
-            slider->setEnabled(e);
-        }
+    RefreshPanelSliders(kPlacement, t, e);
+    RefreshPanelSliders(kTone, t, e);
     // Auto aspect takes the picture's own proportions; the slider keeps its value for later.
     GetPanelSlider(&Param::fCOM_AspectRel)->setEnabled(e && !t.bCOM_AutoAspect);
     for (const auto& [button, on] :

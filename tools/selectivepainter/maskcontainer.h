@@ -13,6 +13,9 @@
 #include <memory>
 #include <vector>
 
+// The name of an engine result for the painter's log lines; "___UNKNOWN___" for a code it does not know.
+const char* SePaResultName(int result);
+
 // Every mask of the selective painter at the painter's mask size, with its parameters, the copy
 // buffer, the overlay mask, five store buffers for undo and redo, the selected mask and its coloured
 // display; the mask operations the mask panel offers, and the geometry that follows the photo.

@@ -898,19 +898,34 @@ GUI::CPushButton* CSePa_MaskControls::MakePanelButton(const char* icon, const ch
     return button;
 }
 
-void CSePa_MaskControls::AddPanelSlider(QVBoxLayout* layout, const char* caption, const char* low,
-                                        const char* high, const char* groove, const char* tooltip,
-                                        TypeField field, void (CSePa_MaskControls::*slot)())
+void CSePa_MaskControls::AddPanelSliders(QVBoxLayout* layout, std::span<const SPanelSliderRow> rows)
 {
-    auto* slider = new GUI::CSlider(this, Translate(caption), Translate(low), Translate(high));
-    slider->SetGrooveGradient(QString::fromLatin1(groove));
-    slider->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Maximum);
-    slider->setToolTip(SePaToolTip("CSePa_MaskControls", tooltip));
     // A fresh record holds every field at its default position.
-    slider->SetDefaultValueRel(SSePa_ImageTextureParam().*field);
-    layout->addWidget(slider);
-    connect(slider, &GUI::CSlider::SigValueChanged, this, slot);
-    m_PanelSliders.append({slider, field});
+    const SSePa_ImageTextureParam defaults;
+    for (const SPanelSliderRow& row : rows)
+    {
+        if (row.spacing > 0) layout->addSpacing(row.spacing);
+        auto* slider =
+            new GUI::CSlider(this, Translate(row.caption), Translate(row.low), Translate(row.high));
+        slider->SetGrooveGradient(QString::fromLatin1(row.groove));
+        slider->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Maximum);
+        slider->setToolTip(SePaToolTip("CSePa_MaskControls", row.tooltip));
+        slider->SetDefaultValueRel(defaults.*row.field);
+        layout->addWidget(slider);
+        connect(slider, &GUI::CSlider::SigValueChanged, this, row.slot);
+        m_PanelSliders.append({slider, row.field});
+    }
+}
+
+void CSePa_MaskControls::RefreshPanelSliders(std::span<const SPanelSliderRow> rows,
+                                             const SSePa_ImageTextureParam& t, bool enabled)
+{
+    for (const SPanelSliderRow& row : rows)
+        if (GUI::CSlider* slider = GetPanelSlider(row.field))
+        {
+            slider->SetValueRel(t.*row.field, true);
+            slider->setEnabled(enabled);
+        }
 }
 
 GUI::CSlider* CSePa_MaskControls::GetPanelSlider(TypeField field) const

@@ -11,6 +11,7 @@
 #include <QList>
 
 #include <array>
+#include <span>
 
 class QButtonGroup;
 class QGroupBox;
@@ -37,6 +38,19 @@ public:
     using CNestedControlWidget = ::CNestedControlWidget;
     static constexpr int kOperationCount = 6;
     using TypeField = float SSePa_ImageTextureParam::*;
+    // One slider of a panel: its texts, its groove, the field it writes and its slot, and the pixels
+    // of spacing in front of it.
+    struct SPanelSliderRow
+    {
+        const char* caption;
+        const char* low;
+        const char* high;
+        const char* groove;
+        const char* tooltip;
+        TypeField field;
+        void (CSePa_MaskControls::*slot)();
+        int spacing;
+    };
 
     explicit CSePa_MaskControls(ISelectivePainterDialog* owner, QWidget* parent = nullptr);
     ~CSePa_MaskControls() override;
@@ -209,9 +223,10 @@ protected:
     int SelectedIndexOfType(int type) const;
     // Writes one slider's position into the selected mask's type record, recomputes, SigUpdate(1).
     void SetTypeValue(TypeField field);
-    void AddPanelSlider(QVBoxLayout* layout, const char* caption, const char* low, const char* high,
-                        const char* groove, const char* tooltip, TypeField field,
-                        void (CSePa_MaskControls::*slot)());
+    void AddPanelSliders(QVBoxLayout* layout, std::span<const SPanelSliderRow> rows);
+    // The sliders show the record's values, silently, and are enabled or not.
+    void RefreshPanelSliders(std::span<const SPanelSliderRow> rows, const SSePa_ImageTextureParam& t,
+                             bool enabled);
     SSePa_ImageTextureParam& SelectedTypeParam();
     SSePa_MaskBufferParam& SelectedMaskParam();
 

@@ -43,18 +43,7 @@ const char* const kG15 =
     "stop:0.55 #9f9f9f, stop:0.551 #4f4f4f, stop:0.66 #4f4f4f, stop:0.661 #afafaf, stop:0.77 "
     "#afafaf, stop:0.771 #3f3f3f, stop:0.88 #3f3f3f, stop:0.881 #bfbfbf, stop:1.0 #bfbfbf";
 
-struct SSliderRow
-{
-    const char* caption;
-    const char* low;
-    const char* high;
-    const char* groove;
-    const char* tooltip;
-    float Param::*field;
-    void (CSePa_MaskControls::*slot)();
-    // Pixels of spacing in front of the row.
-    int spacing;
-};
+using SSliderRow = CSePa_MaskControls::SPanelSliderRow;
 
 #define SEPA_TR(text) QT_TRANSLATE_NOOP("CSePa_MaskControls", text)
 
@@ -123,15 +112,7 @@ void CSePa_MaskControls::CreateTexturePanel(QVBoxLayout* layout)
     layout->addWidget(m_pTXTThumbnail, 0, Qt::AlignHCenter);
     connect(m_pTXTThumbnail, &QPushButton::clicked, this, &CSePa_MaskControls::TXT_OnTextureClicked);
 
-    auto addRows = [&](std::span<const SSliderRow> rows)
-    {
-        for (const SSliderRow& r : rows)
-        {
-            if (r.spacing > 0) layout->addSpacing(r.spacing);
-            AddPanelSlider(layout, r.caption, r.low, r.high, r.groove, r.tooltip, r.field, r.slot);
-        }
-    };
-    addRows(kScale);
+    AddPanelSliders(layout, kScale);
     layout->addSpacing(20);
 
     struct SPerspectiveRow
@@ -172,8 +153,7 @@ void CSePa_MaskControls::CreateTexturePanel(QVBoxLayout* layout)
         row->addSpacing(15);
         auto* column = new QVBoxLayout();
         row->addLayout(column);
-        const SSliderRow& r = kPerspective[i];
-        AddPanelSlider(column, r.caption, r.low, r.high, r.groove, r.tooltip, r.field, r.slot);
+        AddPanelSliders(column, std::span<const SSliderRow>(&kPerspective[i], 1));
         row->addSpacing(15);
         row->addWidget(helper, 0, Qt::AlignRight);
         connect(pick, &QPushButton::toggled, this, rows[i].pick);
@@ -181,8 +161,8 @@ void CSePa_MaskControls::CreateTexturePanel(QVBoxLayout* layout)
         *rows[i].pickButton = pick;
         *rows[i].helperButton = helper;
     }
-    addRows(kOffset);
-    addRows(kSurface);
+    AddPanelSliders(layout, kOffset);
+    AddPanelSliders(layout, kSurface);
     AddDefaultsButton(layout, &m_pTXTDefaults);
 }
 
@@ -315,14 +295,10 @@ void CSePa_MaskControls::RefreshTexturePanel(const SSePa_MaskBufferParam& m, con
 
     const bool e = m.bActive && t.iTXT_TextureIdx >= 0;
     m_pTXTThumbnail->setEnabled(m.bActive);
-    for (const auto& table : {std::span<const SSliderRow>(kScale), std::span<const SSliderRow>(kPerspective),
-                              std::span<const SSliderRow>(kOffset), std::span<const SSliderRow>(kSurface)})
-        for (const SSliderRow& r : table)
-        {
-            GUI::CSlider* slider = GetPanelSlider(r.field);
-            slider->SetValueRel(t.*r.field, true);
-            slider->setEnabled(e);
-        }
+    for (std::span<const SSliderRow> rows :
+         {std::span<const SSliderRow>(kScale), std::span<const SSliderRow>(kPerspective),
+          std::span<const SSliderRow>(kOffset), std::span<const SSliderRow>(kSurface)})
+        RefreshPanelSliders(rows, t, e);
 
     const CSePa_Image* view = m_pOwner ? m_pOwner->GetImage() : nullptr;
     // The guides need room: an image shown at 300 pixels or less on its shorter side has none.
