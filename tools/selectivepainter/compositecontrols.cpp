@@ -234,29 +234,25 @@ void CSePa_MaskControls::RemoveImage()
 void CSePa_MaskControls::COM_OnImageFlipX()
 {
     SePaLog(QStringLiteral("CSePa_MaskControls::COM_OnImageFlipX()"));
-    const int index = SelectedIndexOfType(D::eComposite);
-    if (index < 0) return;
-    try
-    {
-        MirrorImage(index);
-        CalcResult();
-    }
-    catch (const std::exception& error)
-    {
-        ShowCriticalError(error);
-        return;
-    }
-    emit SigUpdate(17);
+    FlipSelectedImage(true);
 }
 
 void CSePa_MaskControls::COM_OnImageFlipY()
 {
     SePaLog(QStringLiteral("CSePa_MaskControls::COM_OnImageFlipY()"));
+    FlipSelectedImage(false);
+}
+
+void CSePa_MaskControls::FlipSelectedImage(bool mirror)
+{
     const int index = SelectedIndexOfType(D::eComposite);
     if (index < 0) return;
     try
     {
-        FlipImage(index);
+        if (mirror)
+            MirrorImage(index);
+        else
+            FlipImage(index);
         CalcResult();
     }
     catch (const std::exception& error)

@@ -223,6 +223,8 @@ protected:
     int SelectedIndexOfType(int type) const;
     // Writes one slider's position into the selected mask's type record, recomputes, SigUpdate(1).
     void SetTypeValue(TypeField field);
+    // Mirrors (true) or flips the selected composite mask's picture; a failure is shown to the user.
+    void FlipSelectedImage(bool mirror);
     void AddPanelSliders(QVBoxLayout* layout, std::span<const SPanelSliderRow> rows);
     // The sliders show the record's values, silently, and are enabled or not.
     void RefreshPanelSliders(std::span<const SPanelSliderRow> rows, const SSePa_ImageTextureParam& t,
