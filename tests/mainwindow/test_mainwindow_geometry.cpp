@@ -391,7 +391,8 @@ private:
 // A photo's look with the greyscale effect: its page's geometry button opens the painter, which
 // places a positive shape on the left and a negative one in the middle. Every finished edit
 // recalculates the look once, and the effect then shows only inside the positive shape.
-// VELORIN_SCREENSHOT names a file for the painter's picture (run under xvfb-run).
+// VELORIN_SCREENSHOT names a file for the painter's picture (run under xvfb-run with
+// QT_QPA_PLATFORM=xcb).
 TEST(MainWindowGeometry, TheDocksGeometryButtonEditsThePagesShapes)
 {
     TestSupport::FreshHome home;

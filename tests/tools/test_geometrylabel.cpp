@@ -185,7 +185,10 @@ TEST_F(Canvas, MouseDragMovesAShapeOnlyWithAView)
     view.fill(Qt::gray);
     label.setPixmap(view);
     label.show();
-    QTest::mouseMove(&label, c + QPoint(1, 0));
+    // The hover is a move without a held button, whatever buttons earlier tests left pressed.
+    QMouseEvent hover(QEvent::MouseMove, QPointF(c + QPoint(1, 0)), QPointF(c + QPoint(1, 0)), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&label, &hover);
     QTest::mousePress(&label, Qt::LeftButton, Qt::NoModifier, c + QPoint(1, 0));
     EXPECT_EQ(label.SelectedIndex(), 0);
     QMouseEvent drag(QEvent::MouseMove, QPointF(c + QPoint(41, 20)), QPointF(c + QPoint(41, 20)),
