@@ -24,6 +24,7 @@
 #include "mainwindow/hdrtimelinedock.h"
 #include "services/iproject.h"
 #include "services/progress.h"
+#include "tools/crop/geometrypainter.h"
 #include "tools/crop/stencilpainter.h"
 #include "tools/options_window.h"
 #include "tools/progress_thread.h"
@@ -563,6 +564,7 @@ bool HDRMainWindow::resetProject()
         m_pCropWindow->Reset(true, false);
         m_pCropWindow->CloseControlled();
     }
+    if (m_pGeometryPainter) m_pGeometryPainter->CloseControlled();
     log.step("CloseControlled()");
     if (!m_pExposureSeries) return true;
 

@@ -9742,4 +9742,74 @@
         <translation>Einfärben %1</translation>
     </message>
 </context>
+<context>
+    <name>CGePaTopControls</name>
+    <message>
+        <source>tooltip Geometry Window Exponent</source>
+        <translation>Form der ausgewählten Geometrie: von der Raute über die Ellipse bis zum Rechteck.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Sharpness</source>
+        <translation>Kante der ausgewählten Geometrie: weich auslaufend oder scharf begrenzt.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Intensity</source>
+        <translation>Wie stark der Effekt in der ausgewählten Geometrie wirkt.</translation>
+    </message>
+</context>
+<context>
+    <name>CGePaBottomControls</name>
+    <message>
+        <source>tooltip Geometry Window Reset</source>
+        <translation>Setzt die Geometrien auf den Stand zurück, den der Effekt beim Öffnen seiner Seite hatte.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Add Positive</source>
+        <translation>Neue positive Geometrie: der Effekt wirkt in ihr.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Add Negative</source>
+        <translation>Neue negative Geometrie: sie nimmt den Effekt weg.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Invert Selected</source>
+        <translation>Kehrt die ausgewählte Geometrie um (positiv oder negativ).</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Duplicate Selected</source>
+        <translation>Legt eine Kopie der ausgewählten Geometrie in die Bildmitte.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Delete Selected</source>
+        <translation>Löscht die ausgewählte Geometrie.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Invert All</source>
+        <translation>Kehrt alle Geometrien um.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Display Geometries None</source>
+        <translation>Zeigt das Bild ohne Maskenanzeige.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Display Geometries Single</source>
+        <translation>Zeigt die Maske der ausgewählten Geometrie; ein Rechtsklick wählt die Stärke der Anzeige.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Display Geometries All</source>
+        <translation>Zeigt die Maske aller Geometrien; ein Rechtsklick wählt die Stärke der Anzeige.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Select Next Geometry</source>
+        <translation>Wählt die nächste Geometrie aus.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Select Previous Geometry</source>
+        <translation>Wählt die vorige Geometrie aus.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Beenden</source>
+        <translation>Schließt das Fenster; die Geometrien bleiben beim Effekt.</translation>
+    </message>
+</context>
 </TS>

@@ -18738,4 +18738,153 @@
         <translation>Coloration %1</translation>
     </message>
 </context>
+<context>
+    <name>CGeometryPainter</name>
+    <message>
+        <source>Geometry Painter</source>
+        <translation>Éditeur de géométries</translation>
+    </message>
+    <message>
+        <source>Alle Geometrien löschen</source>
+        <translation>Supprimer toutes les géométries</translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien wirklich gelöscht werden?</source>
+        <translation>Voulez-vous vraiment supprimer toutes les géométries ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+</context>
+<context>
+    <name>CGePaTopControls</name>
+    <message>
+        <source>Rundung</source>
+        <translation>Arrondi</translation>
+    </message>
+    <message>
+        <source>Raute</source>
+        <translation>Losange</translation>
+    </message>
+    <message>
+        <source>Rechteck</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>Weich</source>
+        <translation>Doux</translation>
+    </message>
+    <message>
+        <source>Scharf</source>
+        <translation>Net</translation>
+    </message>
+    <message>
+        <source>Stärke</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>Gering</source>
+        <translation>Faible</translation>
+    </message>
+    <message>
+        <source>Hoch</source>
+        <translation>Forte</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Exponent</source>
+        <translation>Forme de la géométrie sélectionnée : du losange au rectangle en passant par l&apos;ellipse.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Sharpness</source>
+        <translation>Bord de la géométrie sélectionnée : fondu doux ou limite nette.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Intensity</source>
+        <translation>Intensité de l&apos;effet à l&apos;intérieur de la géométrie sélectionnée.</translation>
+    </message>
+</context>
+<context>
+    <name>CGePaBottomControls</name>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Terminer</translation>
+    </message>
+    <message>
+        <source>Darstellung stark</source>
+        <translation>Affichage fort</translation>
+    </message>
+    <message>
+        <source>Darstellung normal</source>
+        <translation>Affichage normal</translation>
+    </message>
+    <message>
+        <source>Darstellung schwach</source>
+        <translation>Affichage faible</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Reset</source>
+        <translation>Rétablit les géométries telles que l&apos;effet les avait à la création de sa page.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Add Positive</source>
+        <translation>Nouvelle géométrie positive : l&apos;effet agit à l&apos;intérieur.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Add Negative</source>
+        <translation>Nouvelle géométrie négative : elle retire l&apos;effet.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Invert Selected</source>
+        <translation>Inverse la géométrie sélectionnée (positive ou négative).</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Duplicate Selected</source>
+        <translation>Place une copie de la géométrie sélectionnée au centre de l&apos;image.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Delete Selected</source>
+        <translation>Supprime la géométrie sélectionnée.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Invert All</source>
+        <translation>Inverse toutes les géométries.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Display Geometries None</source>
+        <translation>Affiche l&apos;image sans affichage du masque.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Display Geometries Single</source>
+        <translation>Affiche le masque de la géométrie sélectionnée ; un clic droit choisit l&apos;intensité de l&apos;affichage.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Display Geometries All</source>
+        <translation>Affiche le masque de toutes les géométries ; un clic droit choisit l&apos;intensité de l&apos;affichage.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Select Next Geometry</source>
+        <translation>Sélectionne la géométrie suivante.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Select Previous Geometry</source>
+        <translation>Sélectionne la géométrie précédente.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Beenden</source>
+        <translation>Ferme la fenêtre ; les géométries restent attachées à l&apos;effet.</translation>
+    </message>
+</context>
 </TS>
