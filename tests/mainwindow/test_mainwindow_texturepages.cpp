@@ -1,27 +1,39 @@
-// The painter's texture database page and colour wheel over the real window: user textures made
-// from photographs through the window, shown by the page. VELORIN_TEXTUREDB_PNG and
-// VELORIN_WHEEL_PNG name files for pictures of the page and of both wheels (run under xvfb-run).
+// The texture selector opened from a texture slider of the dock over a photo; then the painter's
+// texture database page and colour wheel over the real window: user textures made
+// from photographs through the window, shown by the page. VELORIN_DOCKSELECTOR_PNG,
+// VELORIN_TEXTUREDB_PNG and VELORIN_WHEEL_PNG name files for pictures of the screen with the selector,
+// of the page and of both wheels (run under xvfb-run).
 #include "mainwindow/hdrmainwindow.h"
 
+#include "docks/hdrpostprocessingdock.h"
 #include "engine/core/workbuffers.h"
+#include "gui/hdrslider.h"
 #include "gui/modalseam.h"
 #include "gui/pushbuttons.h"
+#include "looks/postprocessing.h"
 #include "support/test_support.h"
 #include "tools/factoryaddons.h"
+#include "tools/options_window.h"
 #include "tools/selectivepainter/colorwheel.h"
 #include "tools/selectivepainter/selector.h"
+#include "tools/selectivepainter/textureselector.h"
 #include "tools/selectivepainter/thumbnail.h"
 #include "tools/selectivepainter/thumbnailbutton.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -168,4 +180,82 @@ TEST_F(MainWindowTexturePages, ColourWheels)
         EXPECT_NE(wheel->Label()->GetCursorPos(), QPoint(0, 0));
     }
     SavePicture(window, "VELORIN_WHEEL_PNG");
+}
+
+// The program's factory packages and textures, as a fresh start of the program loads them.
+TEST(MainWindowTextureSelector, DockTextureSliderTakesTheSelectorsChoice)
+{
+    TestSupport::FreshHome home;
+    MP_ResetTextureTable();
+    ScopedWorkingFolder cwd(TestSupport::ProgramDir());
+    SetFactoryAddonFolder(TestSupport::ProgramDir() + "/addons");
+    auto m_window = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Test system"));
+    SetFactoryAddonFolder(QString());
+    const QString photo = QString::fromLatin1(kPhotos) + QStringLiteral("coffee.png");
+    if (!QFile::exists(photo)) GTEST_SKIP() << "python3-skimage's coffee photo is missing";
+    m_window->optionsWindow()->options().update([](OptionValues& v) { v.progressBar = 0; });
+    {
+        GUI::ScopedModalHook open(
+            [&](QDialog& d)
+            {
+                if (auto* files = qobject_cast<QFileDialog*>(&d))
+                {
+                    files->selectFile(photo);
+                    return int(QDialog::Accepted);
+                }
+                d.reject();
+                return d.result();
+            });
+        m_window->resize(1200, 800);
+        m_window->show();
+        m_window->loadImageAct->trigger();
+    }
+    ASSERT_NE(m_window->exposureSeries(), nullptr);
+    HDRPostProcessingDockWidget* dock = m_window->postProcessingDock();
+    ASSERT_NE(dock, nullptr);
+    int flag = -1;
+    for (int i = 0; i < dock->effectCount() && flag < 0; ++i)
+        if (dock->effectDefinition(i).sName == QStringLiteral("Flagge")) flag = i;
+    ASSERT_GE(flag, 0) << "the flag overlay of the factory definitions";
+    // The flag overlay added to the photo's look, as the dock's list shows it.
+    CPostProcessing* look = m_window->currentPostProcessing();
+    ASSERT_NE(look, nullptr);
+    look->m_vOperators.append(dock->effectDefinition(flag));
+    dock->setPostProcessing(look);
+    dock->operatorListWidget()->setCurrentRow(int(look->m_vOperators.size()) - 1);
+    QApplication::processEvents();
+    const SEffectPage& page = dock->effectPage(flag);
+    HDRSlider* slider = page.sliders[0];
+    ASSERT_EQ(slider->minimum(), 360);
+    ASSERT_EQ(slider->maximum(), 391);
+    const int before = slider->value();
+
+    CTextureSelector* selector = m_window->textureSelector();
+    ASSERT_NE(selector, nullptr);
+    int shown = 0;
+    {
+        GUI::ScopedModalHook choose(
+            [&](QDialog& d)
+            {
+                if (&d != selector)
+                {
+                    d.reject();
+                    return d.result();
+                }
+                ++shown;
+                d.show();
+                QApplication::processEvents();
+                if (const QByteArray path = qgetenv("VELORIN_DOCKSELECTOR_PNG"); !path.isEmpty())
+                    QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromLocal8Bit(path));
+                // The flags as 8 x 4: the second row's fourth button is flag 371.
+                EXPECT_TRUE(selector->Button(1, 3)->isEnabled());
+                selector->Button(1, 3)->click();
+                return d.result();
+            });
+        page.sliderButtons[0]->click();
+    }
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(slider->value(), 371) << "from " << before;
+    m_window.reset();
+    MP_ResetTextureTable();
 }
