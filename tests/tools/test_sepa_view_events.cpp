@@ -3,6 +3,7 @@
 // perspective guides.
 #include "sepa_fakedialog.h"
 
+#include "helper/helpers.h"
 #include "tools/selectivepainter/image.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace
@@ -285,4 +287,20 @@ TEST(SePaViewEvents, PerspectiveGuides)
     v.view->resize(301, 301);
     v.view->SetDisplayImage(QImage(QSize(301, 301), QImage::Format_RGB32));
     EXPECT_TRUE(v.view->IsLargeEnoughForGuides());
+}
+
+TEST(SePaViewEvents, SliderZoomIsExponential)
+{
+    View v(0); // maximum zoom 10 x 2 = 20
+    const float e = LogToBase(1.1f, 20.0f);
+    struct Case
+    {
+        float position, zoom;
+    };
+    for (const Case c : {Case{0.0f, 1.0f}, Case{1.0f, 20.0f}, Case{0.5f, std::pow(1.1f, 0.5f * e)},
+                         Case{-1.0f, 1.0f}, Case{2.0f, 20.0f}})
+    {
+        v.view->SetZoomRel(c.position);
+        EXPECT_NEAR(v.view->GetZoom(), c.zoom, 1e-3) << c.position;
+    }
 }
