@@ -304,3 +304,28 @@ TEST(SePaViewEvents, SliderZoomIsExponential)
         EXPECT_NEAR(v.view->GetZoom(), c.zoom, 1e-3) << c.position;
     }
 }
+
+TEST(SePaViewEvents, GuidesNeedMoreThan300PixelsTheHorizonNot)
+{
+    for (const int side : {300, 301})
+    {
+        View v(0, QSize(side, side));
+        v.dialog.MakeCentral();
+        v.dialog.maskControls = new CSePa_MaskControls(&v.dialog, &v.dialog.window);
+        v.view->resize(side, side);
+        QImage black(QSize(side, side), QImage::Format_RGB32);
+        black.fill(Qt::black);
+        v.view->SetDisplayImage(black);
+        v.dialog.central->OnPickPerspective(2);
+        v.Mouse(QEvent::MouseMove, Qt::NoButton, QPoint(150, 150));
+        const QImage shown = v.view->grab().toImage();
+        EXPECT_EQ(shown.pixelColor(100, 150), QColor(Qt::white)) << side << ": the horizon";
+        // The guide halfway to the bottom edge: white at half opacity, smoothed over two rows.
+        const int y = 150 + (side - 1 - 150) / 2;
+        const int grey = shown.pixelColor(100, y - 1).red() + shown.pixelColor(100, y).red();
+        if (side == 300)
+            EXPECT_EQ(grey, 0);
+        else
+            EXPECT_NEAR(grey, 128, 4);
+    }
+}
