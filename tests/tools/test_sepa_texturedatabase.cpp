@@ -1,11 +1,13 @@
 // The painter's texture database page: the overlay buttons inside a thumbnail, the thumbnails'
 // sizes and icons, the page's choice, file and fading slots, and the folding database buttons.
+#include "sepa_fakedialog.h"
 #include "sepa_texturehost.h"
 
 #include "engine/core/workbuffers.h"
 #include "gui/modalseam.h"
 #include "gui/pushbuttons.h"
 #include "support/safety_queries.h"
+#include "tools/selectivepainter/colorwheel.h"
 #include "tools/selectivepainter/selector.h"
 #include "tools/selectivepainter/thumbnail.h"
 #include "tools/selectivepainter/thumbnailbutton.h"
@@ -15,6 +17,7 @@
 #include <QDialog>
 #include <QEnterEvent>
 #include <QMouseEvent>
+#include <QShortcut>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -383,4 +386,39 @@ TEST(SePaSelector, FileOperationsThroughTheWindow)
     selector.OnSaveSet();
     EXPECT_EQ(host.calls, QStringList({"deleteAll", "reload", "generate", "reload", "saveDatabaseName",
                                        "saveDatabase /sets/a.tdb"}));
+}
+
+TEST(SePaCentralControls, OpenTheTexturePageAndTheColourWheel)
+{
+    FakeTextureHost host;
+    host.used = {812};
+    FakePainterDialog dialog;
+    CSePa_CentralControls* central = dialog.MakeCentral();
+    CSePa_Selector* selector = central->GetSelector();
+    CSePa_ColorWheel* wheel = central->GetColorWheel();
+    ASSERT_NE(selector, nullptr);
+    ASSERT_NE(wheel, nullptr);
+    QSignalSpy stops(central, &CSePa_CentralControls::SigStopPainting);
+    QSignalSpy updates(central, &CSePa_CentralControls::SigUpdate);
+
+    central->OnOpenSelector(812);
+    EXPECT_EQ(central->GetCurrentPage(), CSePa_CentralControls::ePageSelector);
+    EXPECT_EQ(selector->GetSelectedSlot(), 812);
+    EXPECT_TRUE(selector->Thumbnail(12)->GetContent().bMarked) << "refreshed with the current slot";
+    EXPECT_TRUE(central->GetEscapeShortcut()->isEnabled());
+    EXPECT_EQ(stops.count(), 1);
+    EXPECT_EQ(updates.count(), 1);
+    selector->OnTextureSelect(3);
+    EXPECT_EQ(central->GetCurrentPage(), CSePa_CentralControls::ePageImage) << "a choice closes the page";
+
+    central->OnOpenColorWheel(5, QColor(10, 200, 30));
+    EXPECT_EQ(central->GetCurrentPage(), CSePa_CentralControls::ePageColorWheel);
+    EXPECT_EQ(wheel->GetId(), 5);
+    EXPECT_EQ(wheel->GetColor(), QColor(10, 200, 30));
+    wheel->CloseButton()->click();
+    EXPECT_EQ(central->GetCurrentPage(), CSePa_CentralControls::ePageImage);
+
+    selector->Thumbnail(4)->OnOpenPresssed();
+    central->OnResetSelector();
+    EXPECT_FALSE(selector->Thumbnail(4)->OverlayButton(CSePa_TextureThumbnail::eLoad)->IsShown());
 }
