@@ -37,6 +37,7 @@
 #include "tools/progress_thread.h"
 #include "tools/batch/batchwindow.h"
 #include "tools/rawmodule/rawdevelopmentwindow.h"
+#include "tools/selectivepainter/painterhost.h"
 #include "tools/selectivepainter/textureselector.h"
 #include "tools/srcomparewindow.h"
 
@@ -700,6 +701,55 @@ private:
     }
     HDRMainWindow& m_window;
 };
+
+// The selective painter's view of the window: the result image, picture files, section states and
+// the user textures.
+class SelectivePainterWindow : public ISelectivePainterHost
+{
+public:
+    explicit SelectivePainterWindow(HDRMainWindow& window) : m_window(window) {}
+    std::uint16_t* getResultImage(int& width, int& height) const override
+    {
+        return m_window.getResultImage(width, height);
+    }
+    QString getOpenImageFileName() override { return m_window.getOpenImageFileName(); }
+    int loadImageToGrey16Buffer(const QString& path, int width, int height, std::uint16_t* buffer) override
+    {
+        return m_window.loadImageToGrey16Buffer(path, width, height, buffer);
+    }
+    void saveMaskImage(int width, int height, const std::uint16_t* mask) override
+    {
+        m_window.saveMaskImage(width, height, mask);
+    }
+    bool loadCollapsibleState(const QString& key) const override
+    {
+        return m_window.loadCollapsibleState(key);
+    }
+    void saveCollapsibleState(const QString& key, bool open) override
+    {
+        m_window.saveCollapsibleState(key, open);
+    }
+    bool userTextureExists(int slot) const override { return m_window.userTextureExists(slot); }
+    int createTextureFromImage(const QString& path, int slot) override
+    {
+        return m_window.createTextureFromImage(path, slot);
+    }
+    int deleteUserTexture(int slot) override { return m_window.deleteUserTexture(slot); }
+    int deleteAllUserTextures() override { return m_window.deleteAllUserTextures(); }
+    void reloadUserTextures() override { m_window.reloadUserTextures(); }
+    void generateMissingTextures() override { m_window.generateMissingTextures(); }
+    int saveTextureImage(const QString& path, int slot) override
+    {
+        return m_window.saveTextureImage(path, slot);
+    }
+    QString getOpenTextureDatabaseFileName() override { return m_window.getOpenTextureDatabaseFileName(); }
+    int loadTextureDatabase(const QString& path) override { return m_window.loadTextureDatabase(path); }
+    QString getSaveTextureDatabaseFileName() override { return m_window.getSaveTextureDatabaseFileName(); }
+    int saveTextureDatabase(const QString& path) override { return m_window.saveTextureDatabase(path); }
+
+private:
+    HDRMainWindow& m_window;
+};
 } // namespace
 
 struct MainWindowSeams::Adapters
@@ -707,7 +757,7 @@ struct MainWindowSeams::Adapters
     explicit Adapters(HDRMainWindow& window)
         : series(window), look(window), widgets(window), progress(window), options(window), preview(window),
           compare(window), addons(window), stage(window), curves(window), postProcessing(window),
-          presets(window), rawDevelopment(window), lookPainters(window), batch(window)
+          presets(window), rawDevelopment(window), lookPainters(window), batch(window), painter(window)
     {
     }
     SeriesWindow series;
@@ -726,6 +776,7 @@ struct MainWindowSeams::Adapters
     RawDevelopmentHost rawDevelopment;
     PainterTools lookPainters;
     BatchHost batch;
+    SelectivePainterWindow painter;
 };
 
 MainWindowSeams::MainWindowSeams(HDRMainWindow& window) : m_pAdapters(std::make_unique<Adapters>(window))
@@ -744,10 +795,12 @@ MainWindowSeams::MainWindowSeams(HDRMainWindow& window) : m_pAdapters(std::make_
     SetPresetsDockHost(&m_pAdapters->presets);
     SetRawDevelopmentWindowHost(&m_pAdapters->rawDevelopment);
     SetBatchWindowHost(&m_pAdapters->batch);
+    SetSelectivePainterHost(&m_pAdapters->painter);
 }
 
 MainWindowSeams::~MainWindowSeams()
 {
+    SetSelectivePainterHost(nullptr);
     SetBatchWindowHost(nullptr);
     SetRawDevelopmentWindowHost(nullptr);
     SetLookPainters(nullptr);

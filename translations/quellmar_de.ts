@@ -9812,4 +9812,68 @@
         <translation>Schließt das Fenster; die Geometrien bleiben beim Effekt.</translation>
     </message>
 </context>
+<context>
+    <name>CSePa_TextureThumbnail</name>
+    <message>
+        <source>tooltip Selective Painter Window Texture Open Additional</source>
+        <translation>Blendet die Knöpfe zum Laden, Speichern und Löschen dieser Textur ein</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Close Additional</source>
+        <translation>Blendet die Knöpfe dieser Textur wieder aus</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Load</source>
+        <translation>Erzeugt die Textur dieses Platzes aus einem Bild</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Save</source>
+        <translation>Speichert die Textur dieses Platzes als Bild</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Delete</source>
+        <translation>Löscht die Textur dieses Platzes</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureDatabaseControls</name>
+    <message>
+        <source>tooltip Selective Painter Window Texture Database Controls</source>
+        <translation>Zeigt die Knöpfe für die ganze Texturdatenbank</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Load Database</source>
+        <translation>Lädt eine Texturdatenbank-Datei</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Save Database</source>
+        <translation>Speichert alle Texturen in eine Texturdatenbank-Datei</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Reset Database</source>
+        <translation>Löscht alle eigenen Texturen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Create Database</source>
+        <translation>Füllt die leeren Plätze aus den vorhandenen Texturen</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureGeneralControls</name>
+    <message>
+        <source>tooltip Selective Painter Window Texture Close Selector</source>
+        <translation>Schließt die Texturauswahl</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_ColorWheel</name>
+    <message>
+        <source>tooltip Selective Painter Window Color Wheel Grating</source>
+        <translation>Schaltet zwischen stufenlosem und gestuftem Farbrad um</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Close Color Wheel</source>
+        <translation>Schließt das Farbrad ohne Farbwahl</translation>
+    </message>
+</context>
 </TS>

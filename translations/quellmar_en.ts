@@ -18887,4 +18887,115 @@
         <translation>Closes the window; the geometries stay with the effect.</translation>
     </message>
 </context>
+<context>
+    <name>CSePa_TextureThumbnail</name>
+    <message>
+        <source>tooltip Selective Painter Window Texture Open Additional</source>
+        <translation>Shows the buttons to load, save and delete this texture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Close Additional</source>
+        <translation>Hides this texture&apos;s buttons again</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Load</source>
+        <translation>Makes this place&apos;s texture from a picture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Save</source>
+        <translation>Saves this place&apos;s texture as a picture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Delete</source>
+        <translation>Deletes this place&apos;s texture</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureDatabaseControls</name>
+    <message>
+        <source>Texturdatenbank</source>
+        <translation>Texture database</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Database Controls</source>
+        <translation>Shows the buttons for the whole texture database</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Load Database</source>
+        <translation>Loads a texture database file</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Save Database</source>
+        <translation>Saves all textures to a texture database file</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Reset Database</source>
+        <translation>Deletes all your own textures</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Create Database</source>
+        <translation>Fills the empty places from the existing textures</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureGeneralControls</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Close Selector</source>
+        <translation>Closes the texture selection</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_Selector</name>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank laden</source>
+        <translation>Load texture database</translation>
+    </message>
+    <message>
+        <source>Soll die aktuelle Texturdatenbank wirklich ersetzt werden?</source>
+        <translation>Do you really want to replace the current texture database?</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank zurücksetzen</source>
+        <translation>Reset texture database</translation>
+    </message>
+    <message>
+        <source>Soll die aktuelle Texturdatenbank wirklich zurückgesetzt werden?</source>
+        <translation>Do you really want to reset the current texture database?</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank erzeugen</source>
+        <translation>Create texture database</translation>
+    </message>
+    <message>
+        <source>Soll die Texturdatenbank wirklich erzeugt werden?</source>
+        <translation>Do you really want to create the texture database?</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_ColorWheel</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Color Wheel Grating</source>
+        <translation>Switches between a smooth and a stepped colour wheel</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Close Color Wheel</source>
+        <translation>Closes the colour wheel without choosing a colour</translation>
+    </message>
+</context>
 </TS>

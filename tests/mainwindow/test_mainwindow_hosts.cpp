@@ -241,6 +241,28 @@ TEST(MainWindowHosts, PostProcessingDockHost)
                {"exitProgram", From::Window, "the program ended"}});
 }
 
+TEST(MainWindowHosts, SelectivePainterHost)
+{
+    CheckHost("tools/selectivepainter/painterhost.h", "ISelectivePainterHost", "SelectivePainterWindow",
+              {{"getResultImage", From::Window, "the look's result"},
+               {"getOpenImageFileName", From::Window, "the window's picture dialog"},
+               {"loadImageToGrey16Buffer", From::Window, "the picture as a mask"},
+               {"saveMaskImage", From::Window, "the mask offered as a picture"},
+               {"loadCollapsibleState", From::Window, "the window's section memory"},
+               {"saveCollapsibleState", From::Window, "the window's section memory"},
+               {"userTextureExists", From::Window, "the user texture files"},
+               {"createTextureFromImage", From::Window, "a texture made from a picture"},
+               {"deleteUserTexture", From::Window, "the user texture files"},
+               {"deleteAllUserTextures", From::Window, "the user texture files"},
+               {"reloadUserTextures", From::Window, "the engine's user texture slots"},
+               {"generateMissingTextures", From::Window, "the empty places filled"},
+               {"saveTextureImage", From::Window, "the texture offered as a picture"},
+               {"getOpenTextureDatabaseFileName", From::Window, "the window's database dialog"},
+               {"loadTextureDatabase", From::Window, "the texture database read"},
+               {"getSaveTextureDatabaseFileName", From::Window, "the window's database dialog"},
+               {"saveTextureDatabase", From::Window, "the texture database written"}});
+}
+
 TEST(MainWindowHosts, PresetsPreviewAndCompareHosts)
 {
     CheckHost("docks/presetsdockhost.h", "IPresetsDockHost", "PresetsHost",

@@ -18,7 +18,6 @@
 namespace
 {
 const QString kRadarSection = QStringLiteral("SelectivePainter/Radar");
-constexpr float kZoomStep = 1.1f;
 } // namespace
 
 CSePa_MainControls::CSePa_MainControls(ISelectivePainterDialog* owner, QWidget* parent)
@@ -94,9 +93,5 @@ void CSePa_MainControls::Refresh()
 void CSePa_MainControls::OnZoom()
 {
     CSePa_Image* view = m_pOwner ? m_pOwner->GetImage() : nullptr;
-    if (!view) return;
-    const float range = LogToBase(kZoomStep, view->GetMaxZoom());
-    const float exponent = ClampToRange(m_pZoomSlider->GetValueRel() * range, 0.0f, range);
-    const QPointF centre = view->GetZoomCentre();
-    view->SetZoom(centre.x(), centre.y(), std::pow(kZoomStep, exponent));
+    if (view) view->SetZoomRel(m_pZoomSlider->GetValueRel());
 }
