@@ -4,6 +4,7 @@
 // and whichever panels a test builds, and records the refreshes and the close.
 
 #include "tools/selectivepainter/centralcontrols.h"
+#include "tools/selectivepainter/imagecontainer.h"
 #include "tools/selectivepainter/maincontrols.h"
 #include "tools/selectivepainter/maskcontainer.h"
 #include "tools/selectivepainter/maskcontrols.h"
@@ -24,6 +25,7 @@ public:
     QWidget* GetDialogWidget() override { return &window; }
     CSePa_Painter* GetPainter() override { return &painter; }
     CSePa_MaskContainer* GetMaskContainer() override { return &masks; }
+    CSePa_ImageContainer* GetImageContainer() override { return &images; }
     CSePa_CentralControls* GetCentralControls() override { return central; }
     CSePa_MainControls* GetMainControls() override { return mainControls; }
     CSePa_MaskDisplayControls* GetMaskDisplayControls() override { return display; }
@@ -40,8 +42,9 @@ public:
     }
 
     QWidget window;
-    CSePa_Painter painter;
     CSePa_MaskContainer masks;
+    CSePa_ImageContainer images;
+    CSePa_Painter painter{this};
     CSePa_CentralControls* central = nullptr;
     CSePa_MainControls* mainControls = nullptr;
     CSePa_MaskDisplayControls* display = nullptr;
