@@ -26,6 +26,7 @@ class CExposureSeries;
 class CPostProcessing;
 class CSRCompareWindow;
 class CStencilPainter;
+class CSelectivePainter;
 class CCropWindow;
 class CSequencePlayer;
 struct FIBITMAP;
@@ -305,6 +306,7 @@ public:
     CSRCompareWindow* srCompareWindow() const { return m_pSRCompareWindow; }
     // The stencil painter: the program's stencil store, applied by every look.
     CStencilPainter* stencilPainter() const { return m_pStencilPainter; }
+    CSelectivePainter* selectivePainter() const { return m_pSelectivePainter; }
     // Redraws the compare dock when it is shown, while a dock of the HDR operator or the look is
     // shown; after every shown result and for the series.
     void refreshCompareDock();
@@ -859,6 +861,8 @@ private:
     void createInfoWindows();
     void createRawformatWindow();
     void createStencilPainter();
+    // The selective painter window (mainwindow_selectivepainter.cpp).
+    void createSelectivePainter();
     void LoadAllLinkIniInformation();
     void createFileDialogFilters();
     void createStartScreen();
@@ -974,6 +978,7 @@ private:
     CCompareDockWidget* m_pCompareDock = nullptr;
     CSRCompareWindow* m_pSRCompareWindow = nullptr;
     CStencilPainter* m_pStencilPainter = nullptr;
+    CSelectivePainter* m_pSelectivePainter = nullptr;
     std::unique_ptr<HDRStatistic> m_pHDRStatistic;
     HDROptionsWindow* m_pOptionsWindow = nullptr;
     HDRRAWDevelopmentWindow* m_pRAWDevelopmentWindow = nullptr;

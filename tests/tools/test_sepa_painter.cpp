@@ -52,43 +52,7 @@ int Count(const std::string& log, const char* line)
     return n;
 }
 
-// A main window with a series image and a look result of one size: a grey ramp unless a photo is
-// given.
-class ImageHost : public ISelectivePainterHost
-{
-public:
-    ImageHost(int w, int h) : width(w), height(h), series(std::size_t(w) * h * 3), look(series.size())
-    {
-        for (std::size_t i = 0; i < look.size(); ++i)
-            look[i] = series[i] = static_cast<std::uint16_t>((i * 97) % 60000 + 2000);
-        SetSelectivePainterHost(this);
-    }
-    explicit ImageHost(const QImage& photo) : ImageHost(photo.width(), photo.height())
-    {
-        const QImage rgb = photo.convertToFormat(QImage::Format_RGB888);
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x)
-                for (int c = 0; c < 3; ++c)
-                    look[(std::size_t(y) * width + x) * 3 + c] =
-                        series[(std::size_t(y) * width + x) * 3 + c] =
-                            static_cast<std::uint16_t>(rgb.constScanLine(y)[x * 3 + c] * 257);
-    }
-    ~ImageHost() override { SetSelectivePainterHost(nullptr); }
-    std::uint16_t* getResultImage(int& w, int& h) const override
-    {
-        w = width;
-        h = height;
-        return const_cast<std::uint16_t*>(look.data());
-    }
-    const std::uint16_t* getSeriesResult(int& w, int& h) const override
-    {
-        w = width;
-        h = height;
-        return series.data();
-    }
-    int width, height;
-    std::vector<std::uint16_t> series, look;
-};
+using ImageHost = FakeImageHost;
 
 // The window's side: masks, pictures and the brush bar ready for the host's image, standard mask 2
 // ("expose +") selected.
