@@ -440,3 +440,28 @@ TEST_F(PainterProject, VersionsAndDamagedDataLoadNothingOrTheDefaults)
         EXPECT_TRUE(other.GetMaskContainer()->IsCreated()) << c.what << " repaired";
     }
 }
+
+TEST(SePaPainterWindow, APickedPerspectiveSetsOneDirectionAndEndsThePick)
+{
+    FakeImageHost host(64, 48);
+    CSelectivePainter painter(nullptr);
+    ShowAndClose(painter,
+                 [](CSelectivePainter& p)
+                 {
+                     CSePa_CentralControls* central = p.GetCentralControls();
+                     p.GetMaskContainer()->OnSelectMask(D(0, 4));
+                     SSePa_ImageTextureParam& param = p.GetMaskContainer()->GetParam(D(0, 4));
+                     for (const int mode : {1, 2})
+                     {
+                         central->OnPickPerspective(mode);
+                         ASSERT_TRUE(central->GetEscapeShortcut()->isEnabled());
+                         central->OnSetPerspective(0.9f);
+                         EXPECT_EQ(central->GetPickMode(), 0);
+                         EXPECT_FALSE(central->GetEscapeShortcut()->isEnabled());
+                         EXPECT_FLOAT_EQ(mode == 1 ? param.fTXT_PerspectiveHRel : param.fTXT_PerspectiveVRel,
+                                         PerspectiveFromPickPos(0.9f));
+                         EXPECT_FLOAT_EQ(mode == 1 ? param.fTXT_PerspectiveVRel : param.fTXT_PerspectiveHRel,
+                                         0.5f);
+                     }
+                 });
+}
