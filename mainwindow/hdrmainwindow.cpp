@@ -19,8 +19,8 @@
 #include "platform/userfolder.h"
 #include "services/programsettings.h"
 #include "services/statistic.h"
-#include "tools/options_window.h"
 #include "tools/batch/batchwindow.h"
+#include "tools/options_window.h"
 #include "tools/rawmodule/rawdevelopmentwindow.h"
 #include "tools/selectivepainter/textureselector.h"
 #include "tools/srcomparewindow.h"
@@ -221,6 +221,10 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, const QString& startArgument, cons
     start = MP_GetTimerCount();
     createGeometryPainter();
     LogStep(start, "createGeometryPainter");
+
+    start = MP_GetTimerCount();
+    createSelectivePainter();
+    LogStep(start, "createSelectivePainter");
 
     start = MP_GetTimerCount();
     auto* batchWindow = new HDRBatchWindow(this);

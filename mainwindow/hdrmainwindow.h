@@ -27,6 +27,7 @@ class CPostProcessing;
 class CSRCompareWindow;
 class CStencilPainter;
 class CGeometryPainter;
+class CSelectivePainter;
 class CCropWindow;
 class CSequencePlayer;
 struct FIBITMAP;
@@ -308,6 +309,7 @@ public:
     CStencilPainter* stencilPainter() const { return m_pStencilPainter; }
     // The geometry painter, opened by the effect pages' geometry buttons.
     CGeometryPainter* geometryPainter() const { return m_pGeometryPainter; }
+    CSelectivePainter* selectivePainter() const { return m_pSelectivePainter; }
     // Redraws the compare dock when it is shown, while a dock of the HDR operator or the look is
     // shown; after every shown result and for the series.
     void refreshCompareDock();
@@ -863,6 +865,8 @@ private:
     void createRawformatWindow();
     void createStencilPainter();
     void createGeometryPainter();
+    // The selective painter window (mainwindow_selectivepainter.cpp).
+    void createSelectivePainter();
     void LoadAllLinkIniInformation();
     void createFileDialogFilters();
     void createStartScreen();
@@ -979,6 +983,7 @@ private:
     CSRCompareWindow* m_pSRCompareWindow = nullptr;
     CStencilPainter* m_pStencilPainter = nullptr;
     CGeometryPainter* m_pGeometryPainter = nullptr;
+    CSelectivePainter* m_pSelectivePainter = nullptr;
     std::unique_ptr<HDRStatistic> m_pHDRStatistic;
     HDROptionsWindow* m_pOptionsWindow = nullptr;
     HDRRAWDevelopmentWindow* m_pRAWDevelopmentWindow = nullptr;

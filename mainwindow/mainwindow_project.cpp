@@ -1,5 +1,6 @@
 #include "mainwindow/hdrmainwindow.h"
 #include "tools/crop/cropwindow.h"
+#include "tools/selectivepainter/selectivepainter.h"
 
 #include "docks/hdrpostprocessingdock.h"
 
@@ -28,8 +29,8 @@
 #include "tools/crop/stencilpainter.h"
 #include "tools/options_window.h"
 #include "tools/progress_thread.h"
-#include "tools/sequenceplayer.h"
 #include "tools/rawmodule/rawmodulelabel.h"
+#include "tools/sequenceplayer.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -526,8 +527,9 @@ bool HDRMainWindow::readProject()
         for (int i = 0; i <= m_iUndoLevel; ++i)
         {
             // A missing or short thumbnail shows black, not the previous point's picture.
-            HDRTimelineDockWidget::ReadPoint(
-                paths.dataFolder + QLatin1Char('/') + UndoFolderName(i) + QLatin1Char('/'), thumbnail, caption);
+            HDRTimelineDockWidget::ReadPoint(paths.dataFolder + QLatin1Char('/') + UndoFolderName(i) +
+                                                 QLatin1Char('/'),
+                                             thumbnail, caption);
             addTimelineEntry(thumbnail.data(), 160, 120, i, caption, i == m_iUndoLevel);
             SetProgressFraction(16, 0.8f + 0.2f * float(i + 1) / float(m_iUndoLevel + 1));
         }
@@ -620,6 +622,7 @@ bool HDRMainWindow::resetProject()
         m_pPostProcessingDockWidget->resetRadar();
         m_pPostProcessingDockWidget->clearRadar();
     }
+    if (m_pSelectivePainter) m_pSelectivePainter->Clear();
     log.step("ResetRadar, POI, SelectivePainter");
 
     if (m_pExposureSeriesDock) m_pExposureSeriesDock->ResetPresetToIndex(1);

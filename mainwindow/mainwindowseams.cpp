@@ -27,17 +27,20 @@
 #include "helper/databufferiolist.h"
 #include "looks/effectdefinitions.h"
 #include "looks/lookhost.h"
+#include "looks/painterlayers.h"
 #include "services/programsettings.h"
-#include "tools/crop/geometrypainter.h"
-#include "tools/crop/stencilpainter.h"
+#include "tools/batch/batchwindow.h"
 #include "tools/crop/croptoolshost.h"
 #include "tools/crop/cropwindow.h"
+#include "tools/crop/geometrypainter.h"
+#include "tools/crop/stencilpainter.h"
 #include "tools/geometrytools.h"
 #include "tools/options_window.h"
 #include "tools/progress_thread.h"
-#include "tools/batch/batchwindow.h"
 #include "tools/rawmodule/rawdevelopmentwindow.h"
+#include "tools/selectivepainter/painter.h"
 #include "tools/selectivepainter/painterhost.h"
+#include "tools/selectivepainter/selectivepainter.h"
 #include "tools/selectivepainter/textureselector.h"
 #include "tools/srcomparewindow.h"
 
@@ -415,7 +418,8 @@ public:
     {
         return m_window.getDisplayedImage(width, height);
     }
-    int runVariantBrowser(const std::vector<SVariant>& variants, const QStringList& names, int current) override
+    int runVariantBrowser(const std::vector<SVariant>& variants, const QStringList& names,
+                          int current) override
     {
         HDRAlgorithmBrowser* browser = m_window.algorithmBrowser();
         if (!browser) return -1;
@@ -467,16 +471,34 @@ public:
         if (CStencilPainter* painter = m_window.stencilPainter()) painter->Reset();
     }
 
+    // The selective painter works on the window's current result, which it takes itself.
+    int showSelectivePainter(const std::uint16_t*, int, int, int mode) override
+    {
+        CSelectivePainter* painter = m_window.selectivePainter();
+        return painter && painter->Show(mode) ? 1 : 0;
+    }
+    void clearSelectivePainter() override
+    {
+        if (CSelectivePainter* painter = m_window.selectivePainter()) painter->Clear();
+    }
+
 private:
     HDRMainWindow& m_window;
 };
 
-// The painting tools a look run applies. The stencil painter's stamps go to the engine under its
-// lock; the selective painter stays neutral until that window exists.
+// The painting tools a look run applies: the selective painter's record and the stencil painter's
+// stamps, each handed to the engine under its lock.
 class PainterTools : public ILookPainters
 {
 public:
     explicit PainterTools(HDRMainWindow& window) : m_window(window) {}
+    int calcSPEffects(const SSelectivePainterRun& run, int flags) override
+    {
+        CSelectivePainter* painter = m_window.selectivePainter();
+        if (!painter) return ILookPainters::calcSPEffects(run, flags);
+        QMutexLocker lock(&MP_EngineMutex());
+        return RunSelectivePainterLayers(painter->GetPainter()->GetEffectParams(), run, flags);
+    }
     int applyStencils(int width, int height, const std::uint16_t* source, std::uint16_t* destination) override
     {
         CStencilPainter* painter = m_window.stencilPainter();
@@ -484,8 +506,8 @@ public:
         QMutexLocker lock(&MP_EngineMutex());
         const SStencilArrays& a = painter->FillStencilArrays();
         // Positions are relative, so the same stencils fit the preview and the full-size image.
-        MP_ApplyStencils(a.count, a.targetX, a.targetY, a.radius, a.sourceX, a.sourceY, width, height, destination,
-                         source);
+        MP_ApplyStencils(a.count, a.targetX, a.targetY, a.radius, a.sourceX, a.sourceY, width, height,
+                         destination, source);
         return 0;
     }
 
@@ -509,7 +531,8 @@ public:
     bool writeImageFile(const QString& path, const std::uint16_t* image, int quality, int width,
                         int height) override
     {
-        return m_window.writeImageFile(path, image, quality, false, nullptr, width, height, QString(), nullptr);
+        return m_window.writeImageFile(path, image, quality, false, nullptr, width, height, QString(),
+                                       nullptr);
     }
     QString getLastSaveFormatValue(const QString& key) const override
     {
@@ -804,6 +827,7 @@ MainWindowSeams::~MainWindowSeams()
     SetBatchWindowHost(nullptr);
     SetRawDevelopmentWindowHost(nullptr);
     SetLookPainters(nullptr);
+    SetSelectivePainterHost(nullptr);
     removeCropTools();
     SetPresetsDockHost(nullptr);
     SetPostProcessingDockHost(nullptr);
@@ -824,20 +848,66 @@ MainWindowSeams::~MainWindowSeams()
 // ---- Crop tools ----
 namespace
 {
-// One object for the series transforms: the crop window answers here; the painter's buffer calls
-// keep their neutral answers until the painter is built.
+// One object for the series transforms: the crop window answers here, the selective painter's
+// masks and pictures follow every transform of the series.
 class GeometryToolsHost : public IGeometryTools
 {
 public:
     explicit GeometryToolsHost(HDRMainWindow& window) : m_window(window) {}
     SCropWindowResult ShowCropWindow(int windowMode) override
     {
+        // The series' size before its crop: the painter's masks are scaled from it.
+        m_seriesBeforeCrop = windowMode == 1 ? SeriesSize() : QSize();
         return m_window.cropWindow() ? m_window.cropWindow()->Show(windowMode)
                                      : IGeometryTools::ShowCropWindow(windowMode);
     }
+    void MirrorBuffers() override
+    {
+        if (CSelectivePainter* painter = m_window.selectivePainter())
+            painter->MirrorBuffers();
+        else
+            IGeometryTools::MirrorBuffers();
+    }
+    void FlipBuffers() override
+    {
+        if (CSelectivePainter* painter = m_window.selectivePainter())
+            painter->FlipBuffers();
+        else
+            IGeometryTools::FlipBuffers();
+    }
+    void RotateBuffersLeft() override
+    {
+        if (CSelectivePainter* painter = m_window.selectivePainter())
+            painter->RotateBuffersLeft();
+        else
+            IGeometryTools::RotateBuffersLeft();
+    }
+    void RotateBuffersRight() override
+    {
+        if (CSelectivePainter* painter = m_window.selectivePainter())
+            painter->RotateBuffersRight();
+        else
+            IGeometryTools::RotateBuffersRight();
+    }
+    void CropBuffers(int x1, int y1, int x2, int y2) override
+    {
+        CSelectivePainter* painter = m_window.selectivePainter();
+        if (!painter) return IGeometryTools::CropBuffers(x1, y1, x2, y2);
+        painter->CropBuffersOfSeries(x1, y1, x2, y2,
+                                     m_seriesBeforeCrop.isValid() ? m_seriesBeforeCrop : SeriesSize());
+        m_seriesBeforeCrop = QSize();
+    }
 
 private:
+    QSize SeriesSize() const
+    {
+        int width = 0, height = 0, previewWidth = 0, previewHeight = 0;
+        if (CExposureSeries* series = m_window.exposureSeries())
+            series->GetSize(width, height, previewWidth, previewHeight);
+        return QSize(width, height);
+    }
     HDRMainWindow& m_window;
+    QSize m_seriesBeforeCrop;
 };
 
 class CropToolsWindow : public ICropToolsHost
@@ -895,6 +965,58 @@ void MainWindowSeams::installImagePreviewHost()
 void MainWindowSeams::installCompareDockHost()
 {
     SetCompareDockHost(&m_pAdapters->compare);
+}
+
+// ---- Selective painter ----
+namespace
+{
+// The main window as the selective painter reaches it: its images, its file dialogs and its section
+// states.
+class SelectivePainterWindowHost : public ISelectivePainterHost
+{
+public:
+    explicit SelectivePainterWindowHost(HDRMainWindow& window) : m_window(window) {}
+    std::uint16_t* getResultImage(int& width, int& height) const override
+    {
+        return m_window.getResultImage(width, height);
+    }
+    const std::uint16_t* getSeriesResult(int& width, int& height) const override
+    {
+        return m_window.getSeriesResult(width, height);
+    }
+    QString getOpenImageFileName() override { return m_window.getOpenImageFileName(); }
+    int loadImageToGrey16Buffer(const QString& path, int width, int height, std::uint16_t* buffer) override
+    {
+        return m_window.loadImageToGrey16Buffer(path, width, height, buffer);
+    }
+    void saveMaskImage(int width, int height, const std::uint16_t* mask) override
+    {
+        m_window.saveMaskImage(width, height, mask);
+    }
+    bool loadCollapsibleState(const QString& key) const override
+    {
+        return m_window.hasCollapsibleState(key) ? m_window.loadCollapsibleState(key) : true;
+    }
+    void saveCollapsibleState(const QString& key, bool open) override
+    {
+        m_window.saveCollapsibleState(key, open);
+    }
+
+private:
+    HDRMainWindow& m_window;
+};
+} // namespace
+
+struct MainWindowSeams::PainterAdapters
+{
+    explicit PainterAdapters(HDRMainWindow& window) : host(window) {}
+    SelectivePainterWindowHost host;
+};
+
+void MainWindowSeams::installSelectivePainterHost(HDRMainWindow& window)
+{
+    m_pPainterAdapters = std::make_unique<PainterAdapters>(window);
+    SetSelectivePainterHost(&m_pPainterAdapters->host);
 }
 
 void MainWindowSeams::installLookPainters()

@@ -9173,6 +9173,74 @@
         <source>tooltip Selective Painter Window Paint Mode Fill</source>
         <translation>Füllen: ein Klick füllt die zusammenhängende Fläche der Maske</translation>
     </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Toleranz</source>
+        <translation>Toleranz</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Deckkraft</translation>
+    </message>
+    <message>
+        <source>Edgedetect</source>
+        <translation>Kantenerkennung</translation>
+    </message>
+    <message>
+        <source>Softness</source>
+        <translation>Weichheit</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Mode Fill</source>
+        <translation>Pinselform Fläche: der Pinsel wächst von der Mitte aus und hält an Kanten an</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Mode Raycast</source>
+        <translation>Pinselform Strahlen: Strahlen von der Mitte aus, jede Kante schwächt sie ab</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Mode Color</source>
+        <translation>Auswahl nach Farbe: ähnliche Farben werden in die Maske übernommen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Mode Luminanz</source>
+        <translation>Auswahl nach Helligkeit: ähnliche Helligkeiten werden in die Maske übernommen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Size</source>
+        <translation>Pinselgröße</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Tolerance</source>
+        <translation>Toleranz der Auswahl: wie stark Farbe oder Helligkeit abweichen dürfen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Opacity</source>
+        <translation>Pinseldeckkraft; beim Füllen die Höhe der Füllung</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Edgedetect</source>
+        <translation>Kantenerkennung: wie stark der Pinsel an Kanten des Bildes anhält</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Softness</source>
+        <translation>Weichheit des Pinselrands</translation>
+    </message>
 </context>
 <context>
     <name>CSePa_MainControls</name>
@@ -9874,6 +9942,13 @@
     <message>
         <source>tooltip Selective Painter Window Close Color Wheel</source>
         <translation>Schließt das Farbrad ohne Farbwahl</translation>
+    </message>
+</context>
+<context>
+    <name>CSelectivePainter</name>
+    <message>
+        <source>Selective Painter Window</source>
+        <translation>Selektiv-Maler</translation>
     </message>
 </context>
 </TS>

@@ -18137,6 +18137,74 @@
         <source>tooltip Selective Painter Window Paint Mode Fill</source>
         <translation>Fill: a click fills the connected area of the mask</translation>
     </message>
+    <message>
+        <source>Size</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Toleranz</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacity</translation>
+    </message>
+    <message>
+        <source>Edgedetect</source>
+        <translation>Edge detection</translation>
+    </message>
+    <message>
+        <source>Softness</source>
+        <translation>Softness</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Mode Fill</source>
+        <translation>Brush shape area: the brush grows from its centre and stops at edges</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Mode Raycast</source>
+        <translation>Brush shape rays: rays from the centre, weakened by every edge they cross</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Mode Color</source>
+        <translation>Pick by colour: similar colours are taken into the mask</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Mode Luminanz</source>
+        <translation>Pick by luminance: similar brightness is taken into the mask</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Size</source>
+        <translation>Brush size</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Tolerance</source>
+        <translation>Pick tolerance: how far colour or brightness may differ</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Opacity</source>
+        <translation>Brush opacity; when filling, the level of the fill</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Edgedetect</source>
+        <translation>Edge detection: how strongly the brush stops at edges of the image</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Softness</source>
+        <translation>Softness of the brush edge</translation>
+    </message>
 </context>
 <context>
     <name>CSePa_MainControls</name>
@@ -18996,6 +19064,13 @@
     <message>
         <source>tooltip Selective Painter Window Close Color Wheel</source>
         <translation>Closes the colour wheel without choosing a colour</translation>
+    </message>
+</context>
+<context>
+    <name>CSelectivePainter</name>
+    <message>
+        <source>Selective Painter Window</source>
+        <translation>Selective Painter</translation>
     </message>
 </context>
 </TS>

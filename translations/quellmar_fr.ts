@@ -18137,6 +18137,74 @@
         <source>tooltip Selective Painter Window Paint Mode Fill</source>
         <translation>Remplir : un clic remplit la zone contiguë du masque</translation>
     </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Toleranz</source>
+        <translation>Tolérance</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacité</translation>
+    </message>
+    <message>
+        <source>Edgedetect</source>
+        <translation>Détection des bords</translation>
+    </message>
+    <message>
+        <source>Softness</source>
+        <translation>Douceur</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Mode Fill</source>
+        <translation>Forme de pinceau surface : le pinceau s'étend depuis son centre et s'arrête aux bords</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Mode Raycast</source>
+        <translation>Forme de pinceau rayons : des rayons partant du centre, affaiblis par chaque bord traversé</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Mode Color</source>
+        <translation>Sélection par couleur : les couleurs semblables entrent dans le masque</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Mode Luminanz</source>
+        <translation>Sélection par luminance : les luminosités semblables entrent dans le masque</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Size</source>
+        <translation>Taille du pinceau</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Tolerance</source>
+        <translation>Tolérance de la sélection : l'écart permis de couleur ou de luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Opacity</source>
+        <translation>Opacité du pinceau ; pour le remplissage, le niveau de remplissage</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Edgedetect</source>
+        <translation>Détection des bords : à quel point le pinceau s'arrête aux bords de l'image</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Softness</source>
+        <translation>Douceur du bord du pinceau</translation>
+    </message>
 </context>
 <context>
     <name>CSePa_MainControls</name>
@@ -18996,6 +19064,13 @@
     <message>
         <source>tooltip Selective Painter Window Close Color Wheel</source>
         <translation>Ferme la roue chromatique sans choisir de couleur</translation>
+    </message>
+</context>
+<context>
+    <name>CSelectivePainter</name>
+    <message>
+        <source>Selective Painter Window</source>
+        <translation>Peintre sélectif</translation>
     </message>
 </context>
 </TS>

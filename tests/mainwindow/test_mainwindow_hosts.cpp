@@ -128,7 +128,7 @@ TEST(MainWindowHosts, LookHostAndPainters)
                {"refreshPreviewAfterAbort", From::Window, "the preview's result changed and pending"},
                {"sendProgressMessage", From::Own, "the progress protocol"}});
     CheckHost("looks/lookhost.h", "ILookPainters", "PainterTools",
-              {{"calcSPEffects", From::Later, "issue 144 (selective painter)"},
+              {{"calcSPEffects", From::Window, "the selective painter's record"},
                {"applyStencils", From::Window, "the stencil painter's stencils"}});
 }
 
@@ -230,8 +230,8 @@ TEST(MainWindowHosts, PostProcessingDockHost)
                {"setUndo", From::Window, "an undo point"},
                {"isOptionChecked", From::Window, "the options window"},
                {"showStencilPainter", From::Window, "the stencil painter"},
-               {"showSelectivePainter", From::Later, "issue 144 (selective painter)"},
-               {"clearSelectivePainter", From::Later, "issue 144 (selective painter)"},
+               {"showSelectivePainter", From::Window, "the selective painter window"},
+               {"clearSelectivePainter", From::Window, "the selective painter's Clear"},
                {"resetStencilPainter", From::Window, "the stencil painter"},
                {"selectTextureForSlider", From::Window, "the texture selector"},
                {"exposureSeries", From::Window, "the series"},
@@ -301,11 +301,23 @@ TEST(MainWindowHosts, GeometryTools)
 {
     CheckHost("tools/geometrytools.h", "IGeometryTools", "GeometryToolsHost",
               {{"ShowCropWindow", From::Window, "the crop window"},
-               {"MirrorBuffers", From::Later, "issue 144 (selective painter)"},
-               {"FlipBuffers", From::Later, "issue 144 (selective painter)"},
-               {"RotateBuffersLeft", From::Later, "issue 144 (selective painter)"},
-               {"RotateBuffersRight", From::Later, "issue 144 (selective painter)"},
-               {"CropBuffers", From::Later, "issue 144 (selective painter)"}});
+               {"MirrorBuffers", From::Window, "the selective painter's masks and pictures"},
+               {"FlipBuffers", From::Window, "the selective painter's masks and pictures"},
+               {"RotateBuffersLeft", From::Window, "the selective painter's masks and pictures"},
+               {"RotateBuffersRight", From::Window, "the selective painter's masks and pictures"},
+               {"CropBuffers", From::Window, "the selective painter's masks and pictures"}});
+}
+
+TEST(MainWindowHosts, SelectivePainterHost)
+{
+    CheckHost("tools/selectivepainter/painterhost.h", "ISelectivePainterHost", "SelectivePainterWindowHost",
+              {{"getResultImage", From::Window, "the look result"},
+               {"getSeriesResult", From::Window, "the series' result"},
+               {"getOpenImageFileName", From::Window, "the open-image dialog"},
+               {"loadImageToGrey16Buffer", From::Window, "an image file as a mask"},
+               {"saveMaskImage", From::Window, "the mask saved as an image"},
+               {"loadCollapsibleState", From::Window, "the section-state store"},
+               {"saveCollapsibleState", From::Window, "the section-state store"}});
 }
 
 TEST(MainWindowHosts, CropTools)

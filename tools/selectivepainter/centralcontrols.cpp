@@ -1,5 +1,8 @@
 #include "tools/selectivepainter/centralcontrols.h"
 
+#include "tools/selectivepainter/maskcontainer.h"
+#include "tools/selectivepainter/painter.h"
+
 #include "helper/helpers.h"
 #include "tools/selectivepainter/colorwheel.h"
 #include "tools/selectivepainter/image.h"
@@ -135,4 +138,21 @@ void CSePa_CentralControls::OnPickPerspective(int mode)
     }
     else
         m_pEscape->setEnabled(false);
+}
+
+void CSePa_CentralControls::OnSetPerspective(float value)
+{
+    CSePa_MaskContainer* masks = m_pOwner ? m_pOwner->GetMaskContainer() : nullptr;
+    if (masks && (m_iPickMode == 1 || m_iPickMode == 2))
+    {
+        SSePa_ImageTextureParam& param = masks->GetParam(masks->GetSelected());
+        param.fTXT_PerspectiveHRel = m_iPickMode == 1 ? PerspectiveFromPickPos(value) : 0.5f;
+        param.fTXT_PerspectiveVRel = m_iPickMode == 2 ? PerspectiveFromPickPos(value) : 0.5f;
+        if (CSePa_Painter* painter = m_pOwner->GetPainter()) painter->CalcResult(SSePa_BrushStamp());
+    }
+    if (m_iPickMode != 0)
+    {
+        m_iPickMode = 0;
+        m_pEscape->setEnabled(false);
+    }
 }

@@ -60,6 +60,9 @@ public slots:
     void OnOpenColorWheel(int index, QColor colour);
     void OnCloseCentralControls();
     void OnPickPerspective(int mode);
+    // A point picked during a perspective pick (0..1 across the image) sets the selected texture's
+    // perspective of that direction, the other one to neutral; the pick then ends.
+    void OnSetPerspective(float value);
 
 protected:
     ISelectivePainterDialog* m_pOwner;

@@ -18,6 +18,13 @@ public:
         height = 0;
         return nullptr;
     }
+    // The series' result image before the look (RGB48), null with size 0 x 0 when there is none.
+    virtual const std::uint16_t* getSeriesResult(int& width, int& height) const
+    {
+        width = 0;
+        height = 0;
+        return nullptr;
+    }
     // An image file chosen by the user; empty when nothing was chosen.
     virtual QString getOpenImageFileName() { return QString(); }
     // Loads the file as a 16-bit grey mask of the given size into the buffer; an engine result code
