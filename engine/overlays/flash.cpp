@@ -158,17 +158,20 @@ int MP_calcPixelFlash(int width, int height, const std::uint16_t* source, std::u
     }
 
     const float psf = p.previewscalingfactor;
-    const float c = psf * (15.0f * p.p[0][0] + 1.0f);
-    // Energy sets the walk's length: a preset far outside the slider's range must still end.
-    const float d0 = p.p[1][0] > 0.0f ? MP_MinF(p.p[1][0], 100.0f) : 0.0f;
-    const float g = std::pow(p.p[2][0], 1.5f) * 0.00007f;
+    // Thickness, energy and branching set the cost of every step, the walk's length and how many
+    // branches grow: a preset far outside their range would draw for hours, so they are held to it.
+    const float c = psf * (15.0f * MP_UnitSlider(p.p[0][0]) + 1.0f);
+    const float d0 = MP_UnitSlider(p.p[1][0]);
+    const float g = std::pow(MP_UnitSlider(p.p[2][0]), 1.5f) * 0.00007f;
     const float aura = p.p[3][0];
     const int P = MP_SliderInt(
         MP_MinF(static_cast<float>(width), static_cast<float>(height)) * 0.45f * aura * psf, 0, 1 << 24);
     const float b = 2.0f * p.p[4][0];
     const int variants = MP_SliderInt(p.p[5][0] * 1000.0f, 0, 1 << 20);
-    const float x0 = p.p[6][0] * 1.04f - 0.02f, y0 = p.p[6][1] * 1.04f - 0.02f;
-    const float x1 = p.p[6][2] * 1.04f - 0.02f, y1 = p.p[6][3] * 1.04f - 0.02f;
+    // Points a picture or more outside it would make the energy step vanish against the energy.
+    const auto corrected = [](float v) { return MP_ClampF(v * 1.04f - 0.02f, -1.0f, 2.0f); };
+    const float x0 = corrected(p.p[6][0]), y0 = corrected(p.p[6][1]);
+    const float x1 = corrected(p.p[6][2]), y1 = corrected(p.p[6][3]);
 
     FlashContext ctx;
     MP_BeginHead(ctx, width, height, source, params, 8, 9);

@@ -114,7 +114,8 @@ int MP_StarsAtTime(int width, int height, const std::uint16_t* source, std::uint
     const Params& p = *params;
     // The table holds 10,000 stars: a count slider above 1 must not reach past it.
     const float V = MP_MinF(p.p[0][0] * p.p[0][0] * 10000.0f, static_cast<float>(kStarTable));
-    const float L = p.p[1][0] * p.previewscalingfactor;
+    // The size sets the square each star walks: held to its range, as the count is to the table.
+    const float L = MP_UnitSlider(p.p[1][0]) * p.previewscalingfactor;
     std::unique_ptr<float[]> table(new (std::nothrow) float[2 * kStarTable]);
     std::uint16_t* work = table ? MP_NatureCanvas(width, height, source, 1) : nullptr;
     if (!table || !work) return MP_OUTOFMEMORY;

@@ -170,9 +170,11 @@ int MP_calcPixelRain(int width, int height, const std::uint16_t* source, std::ui
     TaskFuncParams tfp = MP_PrepareHeadTasks(c, params);
     if (width < 1 || height < 1) return MP_CopyBackResult(true, work, destination, width, height);
 
-    const float density = p.p[0][0] * 0.99f + 0.01f;
+    // Density and length set how many drops are drawn and how long: held to at most 1, so that a
+    // preset far above it cannot keep the drawing going for hours.
+    const float density = MP_MinF(p.p[0][0], 1.0f) * 0.99f + 0.01f;
     const int N = MP_SliderInt(static_cast<float>(width + height) * 50.0f * density, 0, 1 << 28);
-    const float g = (p.p[1][0] * 0.99f + 0.01f) * std::pow(static_cast<float>(height), 0.6f);
+    const float g = (MP_MinF(p.p[1][0], 1.0f) * 0.99f + 0.01f) * std::pow(static_cast<float>(height), 0.6f);
     std::unique_ptr<float[]> column(new (std::nothrow) float[N]);
     std::unique_ptr<float[]> opacity(new (std::nothrow) float[N]);
     std::unique_ptr<float[]> length(new (std::nothrow) float[N]);

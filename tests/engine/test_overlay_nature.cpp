@@ -313,6 +313,7 @@ TEST(NatureOverlays, StarsWrapRoundTheEdges)
     ASSERT_LT(reach + 2.0f, left ? static_cast<float>(w - 1 - cx) - u3 : static_cast<float>(cx) - 1.0f);
     auto p = NightRecord(0.009f, 1.0f); // one star
     p->p[1][0] = reach / (twinkle * z * 40.0f);
+    ASSERT_LE(p->p[1][0], 1.0f);
     const Image src = Uniform(w, h, 3000, 6000, 12000);
     const Image dark = Apply(MP_calcPixelStars, w, h, src, NightRecord(0.0f, 1.0f).get());
     const Image lit = Apply(MP_calcPixelStars, w, h, src, p.get());
@@ -586,4 +587,46 @@ TEST(NatureOverlays, ReflectionHorizonAndWaves)
     EXPECT_EQ(at(0.0f, 0.0f), at(0.0f, 3.7f));
     EXPECT_NE(at(0.6f, 0.0f), at(0.6f, 3.7f));
     EXPECT_EQ(at(0.6f, 0.0f), Apply(MP_calcPixelReflection, w, h, src, WaterRecord(0.4f, 0.6f).get()));
+}
+
+// Sliders that set a walk's length, a drop count or a star's square are held to 1: a preset far
+// above that gives the picture of 1 instead of drawing for hours.
+TEST(NatureOverlays, SlidersFarAboveTheirRangeAreHeldToIt)
+{
+    Engine(4);
+    const int w = 40, h = 30;
+    const Image src = Picture(w, h);
+    struct Case
+    {
+        const char* what;
+        int block, index;
+    };
+    const Case flash[] = {{"thickness", 0, 0}, {"energy", 1, 0}, {"branching", 2, 0}};
+    for (const Case& c : flash)
+    {
+        auto p = FlashRecord();
+        p->p[2][0] = 0.5f;
+        p->p[c.block][c.index] = 1.0f;
+        const Image held = Apply(MP_calcPixelFlash, w, h, src, p.get());
+        p->p[c.block][c.index] = 1.0e9f;
+        EXPECT_EQ(Apply(MP_calcPixelFlash, w, h, src, p.get()), held) << c.what;
+    }
+    auto far = FlashRecord();
+    far->p[6][2] = 1.0e9f;
+    Apply(MP_calcPixelFlash, w, h, src, far.get());
+
+    for (const Case& c : {Case{"density", 0, 0}, Case{"length", 1, 0}})
+    {
+        auto p = Record(4);
+        p->p[2][0] = 0.7f;
+        p->p[c.block][c.index] = 1.0f;
+        const Image held = Apply(MP_calcPixelRain, w, h, src, p.get());
+        p->p[c.block][c.index] = 1.0e9f;
+        EXPECT_EQ(Apply(MP_calcPixelRain, w, h, src, p.get()), held) << c.what;
+    }
+    auto stars = NightRecord(0.1f, 1.0f);
+    stars->p[1][0] = 1.0f;
+    const Image held = Apply(MP_calcPixelStars, w, h, src, stars.get());
+    stars->p[1][0] = 1.0e9f;
+    EXPECT_EQ(Apply(MP_calcPixelStars, w, h, src, stars.get()), held);
 }
