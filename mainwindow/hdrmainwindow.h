@@ -26,6 +26,7 @@ class CExposureSeries;
 class CPostProcessing;
 class CSRCompareWindow;
 class CStencilPainter;
+class CGeometryPainter;
 class CCropWindow;
 class CSequencePlayer;
 struct FIBITMAP;
@@ -309,6 +310,8 @@ public:
     CSRCompareWindow* srCompareWindow() const { return m_pSRCompareWindow; }
     // The stencil painter: the program's stencil store, applied by every look.
     CStencilPainter* stencilPainter() const { return m_pStencilPainter; }
+    // The geometry painter, opened by the effect pages' geometry buttons.
+    CGeometryPainter* geometryPainter() const { return m_pGeometryPainter; }
     // Redraws the compare dock when it is shown, while a dock of the HDR operator or the look is
     // shown; after every shown result and for the series.
     void refreshCompareDock();
@@ -864,6 +867,7 @@ private:
     void createRawformatWindow();
     void createBenchmarkWindow();
     void createStencilPainter();
+    void createGeometryPainter();
     void LoadAllLinkIniInformation();
     void createFileDialogFilters();
     void createStartScreen();
@@ -981,6 +985,7 @@ private:
     CSRCompareWindow* m_pSRCompareWindow = nullptr;
     CStencilPainter* m_pStencilPainter = nullptr;
     HDRBenchmarkWindow* m_pBenchmarkWindow = nullptr;
+    CGeometryPainter* m_pGeometryPainter = nullptr;
     std::unique_ptr<HDRStatistic> m_pHDRStatistic;
     HDROptionsWindow* m_pOptionsWindow = nullptr;
     HDRRAWDevelopmentWindow* m_pRAWDevelopmentWindow = nullptr;

@@ -25,6 +25,7 @@
 #include "services/iproject.h"
 #include "services/progress.h"
 #include "tools/batch/benchmarkwindow.h"
+#include "tools/crop/geometrypainter.h"
 #include "tools/crop/stencilpainter.h"
 #include "tools/options_window.h"
 #include "tools/progress_thread.h"
@@ -565,6 +566,7 @@ bool HDRMainWindow::resetProject()
         m_pCropWindow->Reset(true, false);
         m_pCropWindow->CloseControlled();
     }
+    if (m_pGeometryPainter) m_pGeometryPainter->CloseControlled();
     log.step("CloseControlled()");
     if (!m_pExposureSeries) return true;
 

@@ -6,6 +6,7 @@
 #include "docks/hdrpostprocessingdock.h"
 #include "mainwindow/hdrhistoryview.h"
 
+#include "tools/crop/geometrypainter.h"
 #include "tools/crop/stencilpainter.h"
 #include "tools/shortcutmanager.h"
 #include "tools/shortcutwindow.h"
@@ -81,6 +82,7 @@ void HDRMainWindow::createShortCuts()
 
     if (m_pSRCompareWindow) m_pSRCompareWindow->CreateShortcuts(manager);
     if (m_pStencilPainter) m_pStencilPainter->SetUpShortcuts(manager);
+    if (m_pGeometryPainter) m_pGeometryPainter->SetUpShortcuts(manager);
     if (m_pCropWindow) m_pCropWindow->SetUpShortcuts(&manager);
     if (m_pHistoryView) m_pHistoryView->createShortcuts(&manager);
     if (m_pAlgorithmBrowser)

@@ -1,5 +1,6 @@
 #include "mainwindow/mainwindowseams.h"
 
+#include "mainwindow/geometrypickersets.h"
 #include "mainwindow/hdrmainwindow.h"
 #include "mainwindow/hdrtimelinedock.h"
 
@@ -27,6 +28,7 @@
 #include "looks/effectdefinitions.h"
 #include "looks/lookhost.h"
 #include "services/programsettings.h"
+#include "tools/crop/geometrypainter.h"
 #include "tools/crop/stencilpainter.h"
 #include "tools/crop/croptoolshost.h"
 #include "tools/crop/cropwindow.h"
@@ -442,6 +444,16 @@ public:
     void sendResultImageToSourceApplication() override { m_window.sendResultImageToSourceApplication(); }
     void exitProgram() override { m_window.exit(); }
     int chooseGradientPreset() override { return m_window.chooseGradientPreset(); }
+
+    // The geometry painter on the page's picker.
+    bool showGeometryPainter(HDRPositionPicker* picker, const QString& effectName) override
+    {
+        CGeometryPainter* painter = m_window.geometryPainter();
+        if (!painter) return false;
+        if (!picker) return painter->Show(nullptr, effectName);
+        CPositionPickerGeometrySets sets(*picker);
+        return painter->Show(&sets, effectName);
+    }
 
     // The stencil painter.
     int showStencilPainter(const std::uint16_t* pixels, int width, int height) override

@@ -209,7 +209,7 @@ TEST(MainWindowHosts, PostProcessingDockHost)
                {"imagePreview", From::Window, "the image preview"},
                {"recordStatistic", From::Window, "the usage statistics"},
                {"chooseGradientPreset", From::Window, "the gradient preset box"},
-               {"showGeometryPainter", From::Later, "issue 130 (geometry painter)"},
+               {"showGeometryPainter", From::Window, "the geometry painter"},
                {"isPostProcessingStage", From::Window, "the stage action"},
                {"stopPreviews", From::Window, "the presets dock"},
                {"refreshPreviews", From::Window, "the presets dock"},
