@@ -10179,4 +10179,34 @@
         <translation>Selektiv-Maler</translation>
     </message>
 </context>
+<context>
+    <name>HDRBenchmarkWindow</name>
+    <message>
+        <source>Benchmark Window Title</source>
+        <translation>Geschwindigkeitstest</translation>
+    </message>
+    <message>
+        <source>tooltip BenchnarkWindow TextSize Combobox</source>
+        <translation>Wählt die Textgröße der Ergebnisseite.</translation>
+    </message>
+    <message>
+        <source>Benchmark Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>tooltip BenchnarkWindow verlassen</source>
+        <translation>Beendet den Geschwindigkeitstest und schließt das Fenster.</translation>
+    </message>
+</context>
+<context>
+    <name>Benchmark</name>
+    <message>
+        <source>Benchmark</source>
+        <translation>Geschwindigkeitstest</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Punkte</translation>
+    </message>
+</context>
 </TS>

@@ -2323,6 +2323,10 @@
         <source>Belichtungsreihe nach rechts rotiert</source>
         <translation>Exposure series rotated right</translation>
     </message>
+    <message>
+        <source>Megapixel/Sekunde</source>
+        <translation>megapixels/second</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>
@@ -19471,6 +19475,76 @@
     <message>
         <source>Selective Painter Window</source>
         <translation>Selective Painter</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBenchmarkWindow</name>
+    <message>
+        <source>Benchmark Window Title</source>
+        <translation>Speed benchmark</translation>
+    </message>
+    <message>
+        <source>tooltip BenchnarkWindow TextSize Combobox</source>
+        <translation>Chooses the text size of the result page.</translation>
+    </message>
+    <message>
+        <source>textgröße: klein</source>
+        <translation>text size: small</translation>
+    </message>
+    <message>
+        <source>textgröße: normal</source>
+        <translation>text size: normal</translation>
+    </message>
+    <message>
+        <source>textgröße: groß</source>
+        <translation>text size: large</translation>
+    </message>
+    <message>
+        <source>textgröße: sehr groß</source>
+        <translation>text size: very large</translation>
+    </message>
+    <message>
+        <source>Benchmark Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>tooltip BenchnarkWindow verlassen</source>
+        <translation>Ends the speed benchmark and closes the window.</translation>
+    </message>
+</context>
+<context>
+    <name>Benchmark</name>
+    <message>
+        <source>Benchmark</source>
+        <translation>Benchmark</translation>
+    </message>
+    <message>
+        <source>Strukturbeleuchtung</source>
+        <translation>Structure lighting</translation>
+    </message>
+    <message>
+        <source>Geometrie</source>
+        <translation>Geometry</translation>
+    </message>
+    <message>
+        <source>Details extrahieren</source>
+        <translation>Extract details</translation>
+    </message>
+    <message>
+        <source>Farbtöne</source>
+        <translation>Hues</translation>
+    </message>
+    <message>
+        <source>Skizze</source>
+        <translation>Sketch</translation>
+    </message>
+    <message>
+        <source>Ihr Ergebnis</source>
+        <translation>Your result</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Marks</translation>
     </message>
 </context>
 </TS>

@@ -2323,6 +2323,10 @@
         <source>Belichtungsreihe nach rechts rotiert</source>
         <translation>Série d'expositions pivotée à droite</translation>
     </message>
+    <message>
+        <source>Megapixel/Sekunde</source>
+        <translation>mégapixels/seconde</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>
@@ -19471,6 +19475,76 @@
     <message>
         <source>Selective Painter Window</source>
         <translation>Peintre sélectif</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBenchmarkWindow</name>
+    <message>
+        <source>Benchmark Window Title</source>
+        <translation>Test de vitesse</translation>
+    </message>
+    <message>
+        <source>tooltip BenchnarkWindow TextSize Combobox</source>
+        <translation>Choisit la taille du texte de la page de résultats.</translation>
+    </message>
+    <message>
+        <source>textgröße: klein</source>
+        <translation>taille du texte : petite</translation>
+    </message>
+    <message>
+        <source>textgröße: normal</source>
+        <translation>taille du texte : normale</translation>
+    </message>
+    <message>
+        <source>textgröße: groß</source>
+        <translation>taille du texte : grande</translation>
+    </message>
+    <message>
+        <source>textgröße: sehr groß</source>
+        <translation>taille du texte : très grande</translation>
+    </message>
+    <message>
+        <source>Benchmark Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>tooltip BenchnarkWindow verlassen</source>
+        <translation>Termine le test de vitesse et ferme la fenêtre.</translation>
+    </message>
+</context>
+<context>
+    <name>Benchmark</name>
+    <message>
+        <source>Benchmark</source>
+        <translation>Test de vitesse</translation>
+    </message>
+    <message>
+        <source>Strukturbeleuchtung</source>
+        <translation>Éclairage de structure</translation>
+    </message>
+    <message>
+        <source>Geometrie</source>
+        <translation>Géométrie</translation>
+    </message>
+    <message>
+        <source>Details extrahieren</source>
+        <translation>Extraction des détails</translation>
+    </message>
+    <message>
+        <source>Farbtöne</source>
+        <translation>Teintes</translation>
+    </message>
+    <message>
+        <source>Skizze</source>
+        <translation>Esquisse</translation>
+    </message>
+    <message>
+        <source>Ihr Ergebnis</source>
+        <translation>Votre résultat</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Points</translation>
     </message>
 </context>
 </TS>
