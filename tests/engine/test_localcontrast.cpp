@@ -288,14 +288,15 @@ TEST(LocalContrast, BuffersThatCannotBeHadLeaveTheDestination)
     GTEST_SKIP() << "the address sanitizer reserves address space of its own";
 #endif
     Engine(2);
-    const int w = 2000, h = 1000; // a de-noised copy of 12 MB
+    const int w = 2000, h = 1500; // a luminance plane of 6 MB, more than the 4 MB left below
     const Image src = Uniform(w, h, 1000, 2000, 3000);
     Image out(src.size(), 4);
     for (Head head : {MP_calcPixelLocalContrast, MP_calcPixelMaskLocalContrast})
     {
         auto p = LcRecord(0.01f, 0.7f);
-        // A scratch block an earlier run left large enough would need no allocation.
+        // A scratch block or work buffer an earlier run left large enough would need no allocation.
         MP_FreeScratchBuffer();
+        MP_FreeWorkBuffers();
         rlimit old{};
         ASSERT_EQ(getrlimit(RLIMIT_AS, &old), 0);
         rlimit tight = old;

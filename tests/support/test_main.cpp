@@ -26,11 +26,12 @@ extern "C" const char* __asan_default_options()
 
 int main(int argc, char** argv)
 {
-    // Tests of memory shortage cap the address space just above what the process holds. With the
-    // allocator's sliding threshold, blocks that earlier tests freed stay in its heap and could
-    // serve such a test's allocations: with a fixed one, every large block is mapped and unmapped
-    // on its own, so the cap means the same whichever tests ran before.
+    // Tests of memory shortage cap the address space just above what the process holds. Blocks that
+    // earlier tests freed must not serve their allocations: with a fixed threshold every large block
+    // is mapped and unmapped on its own (the sliding one keeps freed blocks in the heap), and with one
+    // arena no thread allocates inside a heap reserved earlier, which the cap does not see.
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    mallopt(M_ARENA_MAX, 1);
     ::testing::InitGoogleTest(&argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
