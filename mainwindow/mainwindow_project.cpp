@@ -27,8 +27,9 @@
 #include "tools/crop/stencilpainter.h"
 #include "tools/options_window.h"
 #include "tools/progress_thread.h"
-#include "tools/sequenceplayer.h"
+#include "tools/rawmodule/rawmodule.h"
 #include "tools/rawmodule/rawmodulelabel.h"
+#include "tools/sequenceplayer.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -525,8 +526,9 @@ bool HDRMainWindow::readProject()
         for (int i = 0; i <= m_iUndoLevel; ++i)
         {
             // A missing or short thumbnail shows black, not the previous point's picture.
-            HDRTimelineDockWidget::ReadPoint(
-                paths.dataFolder + QLatin1Char('/') + UndoFolderName(i) + QLatin1Char('/'), thumbnail, caption);
+            HDRTimelineDockWidget::ReadPoint(paths.dataFolder + QLatin1Char('/') + UndoFolderName(i) +
+                                                 QLatin1Char('/'),
+                                             thumbnail, caption);
             addTimelineEntry(thumbnail.data(), 160, 120, i, caption, i == m_iUndoLevel);
             SetProgressFraction(16, 0.8f + 0.2f * float(i + 1) / float(m_iUndoLevel + 1));
         }
@@ -625,6 +627,7 @@ bool HDRMainWindow::resetProject()
     if (m_pPanoramaView) m_pPanoramaView->resetClicked();
     if (m_pSequencePlayer) m_pSequencePlayer->Reset();
     if (m_pStencilPainter) m_pStencilPainter->Reset();
+    if (m_pRawModule) m_pRawModule->Clear();
     if (m_pCompareDock) m_pCompareDock->Reset();
     clearTimelineEntries();
     log.step("Reset SubWindows");

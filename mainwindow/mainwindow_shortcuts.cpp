@@ -11,7 +11,9 @@
 #include "tools/shortcutwindow.h"
 #include "tools/srcomparewindow.h"
 
+#include "tools/rawmodule/rawmodule.h"
 #include <QAction>
+
 #include <QDir>
 #include <QShortcut>
 
@@ -83,11 +85,14 @@ void HDRMainWindow::createShortCuts()
     if (m_pStencilPainter) m_pStencilPainter->SetUpShortcuts(manager);
     if (m_pCropWindow) m_pCropWindow->SetUpShortcuts(&manager);
     if (m_pHistoryView) m_pHistoryView->createShortcuts(&manager);
+    if (m_pRawModule) m_pRawModule->SetUpShortcuts(&manager);
     if (m_pAlgorithmBrowser)
-        m_pAlgorithmBrowser->createShortcuts([&manager, this](const QString& group, const QString& key) {
-            manager.SetCategory(group);
-            return manager.CreateShortcut(m_pAlgorithmBrowser, key, 0);
-        });
+        m_pAlgorithmBrowser->createShortcuts(
+            [&manager, this](const QString& group, const QString& key)
+            {
+                manager.SetCategory(group);
+                return manager.CreateShortcut(m_pAlgorithmBrowser, key, 0);
+            });
 
     // The painters, the variant browser, the RAW module, the crop and compare windows read their
     // own groups here, before the shortcut list prints the record.

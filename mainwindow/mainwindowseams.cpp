@@ -27,14 +27,15 @@
 #include "looks/effectdefinitions.h"
 #include "looks/lookhost.h"
 #include "services/programsettings.h"
-#include "tools/crop/stencilpainter.h"
+#include "tools/batch/batchwindow.h"
 #include "tools/crop/croptoolshost.h"
 #include "tools/crop/cropwindow.h"
+#include "tools/crop/stencilpainter.h"
 #include "tools/geometrytools.h"
 #include "tools/options_window.h"
 #include "tools/progress_thread.h"
-#include "tools/batch/batchwindow.h"
 #include "tools/rawmodule/rawdevelopmentwindow.h"
+#include "tools/rawmodule/rawmodulehost.h"
 #include "tools/selectivepainter/textureselector.h"
 #include "tools/srcomparewindow.h"
 
@@ -412,7 +413,8 @@ public:
     {
         return m_window.getDisplayedImage(width, height);
     }
-    int runVariantBrowser(const std::vector<SVariant>& variants, const QStringList& names, int current) override
+    int runVariantBrowser(const std::vector<SVariant>& variants, const QStringList& names,
+                          int current) override
     {
         HDRAlgorithmBrowser* browser = m_window.algorithmBrowser();
         if (!browser) return -1;
@@ -471,8 +473,8 @@ public:
         QMutexLocker lock(&MP_EngineMutex());
         const SStencilArrays& a = painter->FillStencilArrays();
         // Positions are relative, so the same stencils fit the preview and the full-size image.
-        MP_ApplyStencils(a.count, a.targetX, a.targetY, a.radius, a.sourceX, a.sourceY, width, height, destination,
-                         source);
+        MP_ApplyStencils(a.count, a.targetX, a.targetY, a.radius, a.sourceX, a.sourceY, width, height,
+                         destination, source);
         return 0;
     }
 
@@ -496,7 +498,8 @@ public:
     bool writeImageFile(const QString& path, const std::uint16_t* image, int quality, int width,
                         int height) override
     {
-        return m_window.writeImageFile(path, image, quality, false, nullptr, width, height, QString(), nullptr);
+        return m_window.writeImageFile(path, image, quality, false, nullptr, width, height, QString(),
+                                       nullptr);
     }
     QString getLastSaveFormatValue(const QString& key) const override
     {
@@ -572,6 +575,20 @@ public:
     {
         if (HDROperatorDockWidget* dock = m_window.operatorDock()) dock->SetDeGhostValuesFromRAWDevelopment();
     }
+
+private:
+    HDRMainWindow& m_window;
+};
+
+// The RAW dialog's view of the window: the series, the home folder and the RAW development.
+class RawModuleWindow : public IRawModuleHost
+{
+public:
+    explicit RawModuleWindow(HDRMainWindow& window) : m_window(window) {}
+    CExposureSeries* currentSeries() const override { return m_window.exposureSeries(); }
+    QString getHomePath() const override { return m_window.getHomePath(); }
+    void developRAW(SRawValueBlock values) override { m_window.developRAW(values); }
+    void styleAcceptButton(QWidget* button) override { HDRMainWindow::styleAcceptButton(button); }
 
 private:
     HDRMainWindow& m_window;
@@ -695,7 +712,7 @@ struct MainWindowSeams::Adapters
     explicit Adapters(HDRMainWindow& window)
         : series(window), look(window), widgets(window), progress(window), options(window), preview(window),
           compare(window), addons(window), stage(window), curves(window), postProcessing(window),
-          presets(window), rawDevelopment(window), lookPainters(window), batch(window)
+          presets(window), rawDevelopment(window), rawModule(window), lookPainters(window), batch(window)
     {
     }
     SeriesWindow series;
@@ -712,6 +729,7 @@ struct MainWindowSeams::Adapters
     PostProcessingHost postProcessing;
     PresetsHost presets;
     RawDevelopmentHost rawDevelopment;
+    RawModuleWindow rawModule;
     PainterTools lookPainters;
     BatchHost batch;
 };
@@ -731,12 +749,14 @@ MainWindowSeams::MainWindowSeams(HDRMainWindow& window) : m_pAdapters(std::make_
     SetPostProcessingDockHost(&m_pAdapters->postProcessing);
     SetPresetsDockHost(&m_pAdapters->presets);
     SetRawDevelopmentWindowHost(&m_pAdapters->rawDevelopment);
+    SetRawModuleHost(&m_pAdapters->rawModule);
     SetBatchWindowHost(&m_pAdapters->batch);
 }
 
 MainWindowSeams::~MainWindowSeams()
 {
     SetBatchWindowHost(nullptr);
+    SetRawModuleHost(nullptr);
     SetRawDevelopmentWindowHost(nullptr);
     SetLookPainters(nullptr);
     removeCropTools();
