@@ -300,7 +300,7 @@ elif start_program "$dng"; then
   if [ -z "$profile" ] || ! grep -q '^eEXPOSE_EV=' "$profile"; then
     fail "no camera profile with an EV value was written"
   else
-    sed -i 's/^eEXPOSE_EV=.*/eEXPOSE_EV=0.65/' "$profile"
+    sed -i 's/^eEXPOSE_EV=.*/eEXPOSE_EV=0.55/' "$profile"
     save_result raw_before
     main_keys ctrl+r
     wait_for '[ -n "$(raw_module_window)" ]' 30 || fail "no RAW dialog the second time"
