@@ -9317,6 +9317,430 @@
         <source>tooltip Selective Painter Window Defaults</source>
         <translation>Setzt die Einstellungen dieses Bereichs zurück</translation>
     </message>
+    <message>
+        <source>Aspect</source>
+        <translation>Seitenverhältnis</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Scroll horizontal</source>
+        <translation>Verschieben horizontal</translation>
+    </message>
+    <message>
+        <source>Scroll vertical</source>
+        <translation>Verschieben vertikal</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>dunkel</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>hell</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>gering</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>hoch</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>grau</source>
+        <translation>grau</translation>
+    </message>
+    <message>
+        <source>bunt</source>
+        <translation>bunt</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Skalierung</translation>
+    </message>
+    <message>
+        <source>ScaleH</source>
+        <translation>Skalierung H</translation>
+    </message>
+    <message>
+        <source>ScaleV</source>
+        <translation>Skalierung V</translation>
+    </message>
+    <message>
+        <source>PerspectiveH</source>
+        <translation>Perspektive H</translation>
+    </message>
+    <message>
+        <source>PerspectiveV</source>
+        <translation>Perspektive V</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Rechts</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation>Unten</translation>
+    </message>
+    <message>
+        <source>OffsetH</source>
+        <translation>Versatz H</translation>
+    </message>
+    <message>
+        <source>OffsetV</source>
+        <translation>Versatz V</translation>
+    </message>
+    <message>
+        <source>GammaR</source>
+        <translation>Gamma Rot</translation>
+    </message>
+    <message>
+        <source>GammaG</source>
+        <translation>Gamma Grün</translation>
+    </message>
+    <message>
+        <source>GammaB</source>
+        <translation>Gamma Blau</translation>
+    </message>
+    <message>
+        <source>Color source</source>
+        <translation>Farbquelle</translation>
+    </message>
+    <message>
+        <source>Specularity</source>
+        <translation>Glanz</translation>
+    </message>
+    <message>
+        <source>Image structure</source>
+        <translation>Bildstruktur</translation>
+    </message>
+    <message>
+        <source>Distortion horizontal</source>
+        <translation>Verzerrung horizontal</translation>
+    </message>
+    <message>
+        <source>Distortion vertical</source>
+        <translation>Verzerrung vertikal</translation>
+    </message>
+    <message>
+        <source>Maske Löschen</source>
+        <translation>Maske löschen</translation>
+    </message>
+    <message>
+        <source>Soll die Maske inklusive aller Einstellungen gelöscht werden?</source>
+        <translation>Soll die Maske inklusive aller Einstellungen gelöscht werden?</translation>
+    </message>
+    <message>
+        <source>Soll die untergeordnete Maske wirklich gelöscht werden?</source>
+        <translation>Soll die untergeordnete Maske wirklich gelöscht werden?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen</source>
+        <translation>Einstellungen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen für diesen Bereich wirklich zurückgesetzt werden?</source>
+        <translation>Sollen die Einstellungen für diesen Bereich wirklich zurückgesetzt werden?</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Select Standard</source>
+        <translation>Masken für Standard-Effekte</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Select Composite</source>
+        <translation>Masken für einmontierte Bilder</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Select Texture</source>
+        <translation>Masken für Texturen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Select 3D</source>
+        <translation>Tiefenkarte für 3D-Effekte</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Colorfilter</source>
+        <translation>Masken für Farbfilter</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Colorize</source>
+        <translation>Masken zum Einfärben</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Selector</source>
+        <translation>Klicken, um ein Bild für diese Maske einzuladen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Tiling</source>
+        <translation>Bild kacheln, wo es die Fläche nicht füllt</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Auto Aspect</source>
+        <translation>Seitenverhältnis des Bildes beibehalten</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Flip Horizontally</source>
+        <translation>Bild horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Flip Vertically</source>
+        <translation>Bild vertikal spiegeln</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Aspect</source>
+        <translation>Seitenverhältnis des Bildes</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Zoom</source>
+        <translation>Größe des Bildes</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Scroll Horizontal</source>
+        <translation>Bild horizontal verschieben</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Scroll Vertical</source>
+        <translation>Bild vertikal verschieben</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Luminance</source>
+        <translation>Helligkeit des Bildes</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Contrast</source>
+        <translation>Kontrast des Bildes</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Saturation</source>
+        <translation>Farbsättigung des Bildes</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Selector</source>
+        <translation>Klicken, um eine Textur zu wählen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Scale</source>
+        <translation>Größe der Textur</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture ScaleH</source>
+        <translation>Horizontale Streckung der Textur</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture ScaleV</source>
+        <translation>Vertikale Streckung der Textur</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture PerspectiveH</source>
+        <translation>Horizontale Perspektive der Textur</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture PerspectiveV</source>
+        <translation>Vertikale Perspektive der Textur</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture OffsetH</source>
+        <translation>Textur horizontal verschieben</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture OffsetV</source>
+        <translation>Textur vertikal verschieben</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Luminance</source>
+        <translation>Helligkeit der Textur</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Contrast</source>
+        <translation>Kontrast der Textur</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture GammaR</source>
+        <translation>Gamma des Rotkanals</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture GammaG</source>
+        <translation>Gamma des Grünkanals</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture GammaB</source>
+        <translation>Gamma des Blaukanals</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Color source</source>
+        <translation>Farben aus der Textur oder aus dem Foto</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Specularity</source>
+        <translation>Glanzlichter der Textur</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Image Structure</source>
+        <translation>Wie stark die Struktur des Fotos durchscheint</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Distortion Horizontal</source>
+        <translation>Horizontale Verzerrung der Textur</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Distortion Vertical</source>
+        <translation>Vertikale Verzerrung der Textur</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Pick PerspectiveH</source>
+        <translation>Horizontale Perspektive im Bild wählen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Pick PerspectiveV</source>
+        <translation>Vertikale Perspektive im Bild wählen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Pick PerspectiveH Helper</source>
+        <translation>Hilfslinien der horizontalen Perspektive zeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Pick PerspectiveV Helper</source>
+        <translation>Hilfslinien der vertikalen Perspektive zeigen</translation>
+    </message>
+    <message>
+        <source>mask_standard_originalblend</source>
+        <translation>Original einblenden</translation>
+    </message>
+    <message>
+        <source>mask_standard_expose_pos</source>
+        <translation>Belichtung +</translation>
+    </message>
+    <message>
+        <source>mask_standard_expose_neg</source>
+        <translation>Belichtung −</translation>
+    </message>
+    <message>
+        <source>mask_standard_colorize_pos</source>
+        <translation>Färben +</translation>
+    </message>
+    <message>
+        <source>mask_standard_colorize_neg</source>
+        <translation>Färben −</translation>
+    </message>
+    <message>
+        <source>mask_standard_hueshift</source>
+        <translation>Farbton verschieben</translation>
+    </message>
+    <message>
+        <source>mask_standard_sharpen</source>
+        <translation>Schärfen</translation>
+    </message>
+    <message>
+        <source>mask_standard_blur</source>
+        <translation>Weichzeichnen</translation>
+    </message>
+    <message>
+        <source>mask_standard_details_pos</source>
+        <translation>Details +</translation>
+    </message>
+    <message>
+        <source>mask_standard_details_neg</source>
+        <translation>Details −</translation>
+    </message>
+    <message>
+        <source>mask_standard_contrast_pos</source>
+        <translation>Kontrast +</translation>
+    </message>
+    <message>
+        <source>mask_standard_contrast_neg</source>
+        <translation>Kontrast −</translation>
+    </message>
+    <message>
+        <source>mask_standard_redeyes</source>
+        <translation>Rote Augen</translation>
+    </message>
+    <message>
+        <source>mask_standard_beauty</source>
+        <translation>Beauty</translation>
+    </message>
+    <message>
+        <source>mask_standard_effectblend</source>
+        <translation>Effekt einblenden</translation>
+    </message>
+    <message>
+        <source>mask_composite_%1</source>
+        <translation>Bildmontage %1</translation>
+    </message>
+    <message>
+        <source>mask_texture_%1</source>
+        <translation>Textur %1</translation>
+    </message>
+    <message>
+        <source>mask_3d_depth_map</source>
+        <translation>Tiefenkarte</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_red</source>
+        <translation>Farbfilter Rot</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_orange</source>
+        <translation>Farbfilter Orange</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_yellow</source>
+        <translation>Farbfilter Gelb</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_yellow_green</source>
+        <translation>Farbfilter Gelbgrün</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_green</source>
+        <translation>Farbfilter Grün</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_cyan</source>
+        <translation>Farbfilter Cyan</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_blue</source>
+        <translation>Farbfilter Blau</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_purple</source>
+        <translation>Farbfilter Violett</translation>
+    </message>
+    <message>
+        <source>mask_colorize_%1</source>
+        <translation>Einfärben %1</translation>
+    </message>
 </context>
 <context>
     <name>CRawModule</name>

@@ -18313,6 +18313,430 @@
         <source>tooltip Selective Painter Window Defaults</source>
         <translation>Resets the settings of this section</translation>
     </message>
+    <message>
+        <source>Aspect</source>
+        <translation>Aspect</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Scroll horizontal</source>
+        <translation>Scroll horizontal</translation>
+    </message>
+    <message>
+        <source>Scroll vertical</source>
+        <translation>Scroll vertical</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>dark</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>bright</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>grau</source>
+        <translation>grey</translation>
+    </message>
+    <message>
+        <source>bunt</source>
+        <translation>colourful</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>ScaleH</source>
+        <translation>Scale H</translation>
+    </message>
+    <message>
+        <source>ScaleV</source>
+        <translation>Scale V</translation>
+    </message>
+    <message>
+        <source>PerspectiveH</source>
+        <translation>Perspective H</translation>
+    </message>
+    <message>
+        <source>PerspectiveV</source>
+        <translation>Perspective V</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Rechts</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <source>OffsetH</source>
+        <translation>Offset H</translation>
+    </message>
+    <message>
+        <source>OffsetV</source>
+        <translation>Offset V</translation>
+    </message>
+    <message>
+        <source>GammaR</source>
+        <translation>Gamma red</translation>
+    </message>
+    <message>
+        <source>GammaG</source>
+        <translation>Gamma green</translation>
+    </message>
+    <message>
+        <source>GammaB</source>
+        <translation>Gamma blue</translation>
+    </message>
+    <message>
+        <source>Color source</source>
+        <translation>Colour source</translation>
+    </message>
+    <message>
+        <source>Specularity</source>
+        <translation>Specularity</translation>
+    </message>
+    <message>
+        <source>Image structure</source>
+        <translation>Image structure</translation>
+    </message>
+    <message>
+        <source>Distortion horizontal</source>
+        <translation>Distortion horizontal</translation>
+    </message>
+    <message>
+        <source>Distortion vertical</source>
+        <translation>Distortion vertical</translation>
+    </message>
+    <message>
+        <source>Maske Löschen</source>
+        <translation>Delete mask</translation>
+    </message>
+    <message>
+        <source>Soll die Maske inklusive aller Einstellungen gelöscht werden?</source>
+        <translation>Delete the mask together with all its settings?</translation>
+    </message>
+    <message>
+        <source>Soll die untergeordnete Maske wirklich gelöscht werden?</source>
+        <translation>Really delete the subordinate mask?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen</source>
+        <translation>Reset settings</translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen für diesen Bereich wirklich zurückgesetzt werden?</source>
+        <translation>Really reset the settings of this section?</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Select Standard</source>
+        <translation>Masks for standard effects</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Select Composite</source>
+        <translation>Masks for composite pictures</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Select Texture</source>
+        <translation>Masks for textures</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Select 3D</source>
+        <translation>Depth map for 3D effects</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Colorfilter</source>
+        <translation>Masks for colour filters</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Colorize</source>
+        <translation>Masks for colouring</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Selector</source>
+        <translation>Click to load a picture for this mask</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Tiling</source>
+        <translation>Tile the picture where it does not fill the area</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Auto Aspect</source>
+        <translation>Keep the picture's own aspect ratio</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Flip Horizontally</source>
+        <translation>Mirror the picture horizontally</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Flip Vertically</source>
+        <translation>Flip the picture vertically</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Aspect</source>
+        <translation>Aspect ratio of the picture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Zoom</source>
+        <translation>Size of the picture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Scroll Horizontal</source>
+        <translation>Move the picture horizontally</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Scroll Vertical</source>
+        <translation>Move the picture vertically</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Luminance</source>
+        <translation>Brightness of the picture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Contrast</source>
+        <translation>Contrast of the picture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Saturation</source>
+        <translation>Colour saturation of the picture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Selector</source>
+        <translation>Click to choose a texture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Scale</source>
+        <translation>Size of the texture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture ScaleH</source>
+        <translation>Horizontal stretch of the texture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture ScaleV</source>
+        <translation>Vertical stretch of the texture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture PerspectiveH</source>
+        <translation>Horizontal perspective of the texture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture PerspectiveV</source>
+        <translation>Vertical perspective of the texture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture OffsetH</source>
+        <translation>Move the texture horizontally</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture OffsetV</source>
+        <translation>Move the texture vertically</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Luminance</source>
+        <translation>Brightness of the texture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Contrast</source>
+        <translation>Contrast of the texture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture GammaR</source>
+        <translation>Gamma of the red channel</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture GammaG</source>
+        <translation>Gamma of the green channel</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture GammaB</source>
+        <translation>Gamma of the blue channel</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Color source</source>
+        <translation>Colours from the texture or from the photo</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Specularity</source>
+        <translation>Highlights of the texture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Image Structure</source>
+        <translation>How much of the photo's structure shows through</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Distortion Horizontal</source>
+        <translation>Horizontal distortion of the texture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Distortion Vertical</source>
+        <translation>Vertical distortion of the texture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Pick PerspectiveH</source>
+        <translation>Pick the horizontal perspective in the image</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Pick PerspectiveV</source>
+        <translation>Pick the vertical perspective in the image</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Pick PerspectiveH Helper</source>
+        <translation>Show the guides of the horizontal perspective</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Pick PerspectiveV Helper</source>
+        <translation>Show the guides of the vertical perspective</translation>
+    </message>
+    <message>
+        <source>mask_standard_originalblend</source>
+        <translation>Original blend</translation>
+    </message>
+    <message>
+        <source>mask_standard_expose_pos</source>
+        <translation>Exposure +</translation>
+    </message>
+    <message>
+        <source>mask_standard_expose_neg</source>
+        <translation>Exposure −</translation>
+    </message>
+    <message>
+        <source>mask_standard_colorize_pos</source>
+        <translation>Colorize +</translation>
+    </message>
+    <message>
+        <source>mask_standard_colorize_neg</source>
+        <translation>Colorize −</translation>
+    </message>
+    <message>
+        <source>mask_standard_hueshift</source>
+        <translation>Hue shift</translation>
+    </message>
+    <message>
+        <source>mask_standard_sharpen</source>
+        <translation>Sharpen</translation>
+    </message>
+    <message>
+        <source>mask_standard_blur</source>
+        <translation>Blur</translation>
+    </message>
+    <message>
+        <source>mask_standard_details_pos</source>
+        <translation>Details +</translation>
+    </message>
+    <message>
+        <source>mask_standard_details_neg</source>
+        <translation>Details −</translation>
+    </message>
+    <message>
+        <source>mask_standard_contrast_pos</source>
+        <translation>Contrast +</translation>
+    </message>
+    <message>
+        <source>mask_standard_contrast_neg</source>
+        <translation>Contrast −</translation>
+    </message>
+    <message>
+        <source>mask_standard_redeyes</source>
+        <translation>Red eyes</translation>
+    </message>
+    <message>
+        <source>mask_standard_beauty</source>
+        <translation>Beauty</translation>
+    </message>
+    <message>
+        <source>mask_standard_effectblend</source>
+        <translation>Effect blend</translation>
+    </message>
+    <message>
+        <source>mask_composite_%1</source>
+        <translation>Composite %1</translation>
+    </message>
+    <message>
+        <source>mask_texture_%1</source>
+        <translation>Texture %1</translation>
+    </message>
+    <message>
+        <source>mask_3d_depth_map</source>
+        <translation>Depth map</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_red</source>
+        <translation>Colour filter red</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_orange</source>
+        <translation>Colour filter orange</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_yellow</source>
+        <translation>Colour filter yellow</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_yellow_green</source>
+        <translation>Colour filter yellow-green</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_green</source>
+        <translation>Colour filter green</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_cyan</source>
+        <translation>Colour filter cyan</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_blue</source>
+        <translation>Colour filter blue</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_purple</source>
+        <translation>Colour filter purple</translation>
+    </message>
+    <message>
+        <source>mask_colorize_%1</source>
+        <translation>Colorize %1</translation>
+    </message>
 </context>
 <context>
     <name>CRawModule</name>

@@ -18313,6 +18313,430 @@
         <source>tooltip Selective Painter Window Defaults</source>
         <translation>Réinitialise les réglages de cette section</translation>
     </message>
+    <message>
+        <source>Aspect</source>
+        <translation>Proportions</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Scroll horizontal</source>
+        <translation>Décalage horizontal</translation>
+    </message>
+    <message>
+        <source>Scroll vertical</source>
+        <translation>Décalage vertical</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>sombre</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>clair</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>fort</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>grau</source>
+        <translation>gris</translation>
+    </message>
+    <message>
+        <source>bunt</source>
+        <translation>coloré</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Échelle</translation>
+    </message>
+    <message>
+        <source>ScaleH</source>
+        <translation>Échelle H</translation>
+    </message>
+    <message>
+        <source>ScaleV</source>
+        <translation>Échelle V</translation>
+    </message>
+    <message>
+        <source>PerspectiveH</source>
+        <translation>Perspective H</translation>
+    </message>
+    <message>
+        <source>PerspectiveV</source>
+        <translation>Perspective V</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Rechts</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>OffsetH</source>
+        <translation>Décalage H</translation>
+    </message>
+    <message>
+        <source>OffsetV</source>
+        <translation>Décalage V</translation>
+    </message>
+    <message>
+        <source>GammaR</source>
+        <translation>Gamma rouge</translation>
+    </message>
+    <message>
+        <source>GammaG</source>
+        <translation>Gamma vert</translation>
+    </message>
+    <message>
+        <source>GammaB</source>
+        <translation>Gamma bleu</translation>
+    </message>
+    <message>
+        <source>Color source</source>
+        <translation>Source de couleur</translation>
+    </message>
+    <message>
+        <source>Specularity</source>
+        <translation>Brillance</translation>
+    </message>
+    <message>
+        <source>Image structure</source>
+        <translation>Structure de l'image</translation>
+    </message>
+    <message>
+        <source>Distortion horizontal</source>
+        <translation>Distorsion horizontale</translation>
+    </message>
+    <message>
+        <source>Distortion vertical</source>
+        <translation>Distorsion verticale</translation>
+    </message>
+    <message>
+        <source>Maske Löschen</source>
+        <translation>Supprimer le masque</translation>
+    </message>
+    <message>
+        <source>Soll die Maske inklusive aller Einstellungen gelöscht werden?</source>
+        <translation>Supprimer le masque avec tous ses réglages ?</translation>
+    </message>
+    <message>
+        <source>Soll die untergeordnete Maske wirklich gelöscht werden?</source>
+        <translation>Supprimer vraiment le masque subordonné ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen</source>
+        <translation>Réinitialiser les réglages</translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen für diesen Bereich wirklich zurückgesetzt werden?</source>
+        <translation>Réinitialiser vraiment les réglages de cette section ?</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Select Standard</source>
+        <translation>Masques pour les effets standard</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Select Composite</source>
+        <translation>Masques pour les images incrustées</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Select Texture</source>
+        <translation>Masques pour les textures</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Select 3D</source>
+        <translation>Carte de profondeur pour les effets 3D</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Colorfilter</source>
+        <translation>Masques pour les filtres de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Colorize</source>
+        <translation>Masques de coloration</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Selector</source>
+        <translation>Cliquer pour charger une image pour ce masque</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Tiling</source>
+        <translation>Répéter l'image là où elle ne remplit pas la surface</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Auto Aspect</source>
+        <translation>Garder les proportions de l'image</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Flip Horizontally</source>
+        <translation>Retourner l'image horizontalement</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Flip Vertically</source>
+        <translation>Retourner l'image verticalement</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Aspect</source>
+        <translation>Proportions de l'image</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Zoom</source>
+        <translation>Taille de l'image</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Scroll Horizontal</source>
+        <translation>Déplacer l'image horizontalement</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Scroll Vertical</source>
+        <translation>Déplacer l'image verticalement</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Luminance</source>
+        <translation>Luminosité de l'image</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Contrast</source>
+        <translation>Contraste de l'image</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Saturation</source>
+        <translation>Saturation des couleurs de l'image</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Selector</source>
+        <translation>Cliquer pour choisir une texture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Scale</source>
+        <translation>Taille de la texture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture ScaleH</source>
+        <translation>Étirement horizontal de la texture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture ScaleV</source>
+        <translation>Étirement vertical de la texture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture PerspectiveH</source>
+        <translation>Perspective horizontale de la texture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture PerspectiveV</source>
+        <translation>Perspective verticale de la texture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture OffsetH</source>
+        <translation>Déplacer la texture horizontalement</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture OffsetV</source>
+        <translation>Déplacer la texture verticalement</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Luminance</source>
+        <translation>Luminosité de la texture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Contrast</source>
+        <translation>Contraste de la texture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture GammaR</source>
+        <translation>Gamma du canal rouge</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture GammaG</source>
+        <translation>Gamma du canal vert</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture GammaB</source>
+        <translation>Gamma du canal bleu</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Color source</source>
+        <translation>Couleurs de la texture ou de la photo</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Specularity</source>
+        <translation>Reflets de la texture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Image Structure</source>
+        <translation>Part de la structure de la photo qui transparaît</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Distortion Horizontal</source>
+        <translation>Distorsion horizontale de la texture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Distortion Vertical</source>
+        <translation>Distorsion verticale de la texture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Pick PerspectiveH</source>
+        <translation>Choisir la perspective horizontale dans l'image</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Pick PerspectiveV</source>
+        <translation>Choisir la perspective verticale dans l'image</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Pick PerspectiveH Helper</source>
+        <translation>Afficher les repères de la perspective horizontale</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Pick PerspectiveV Helper</source>
+        <translation>Afficher les repères de la perspective verticale</translation>
+    </message>
+    <message>
+        <source>mask_standard_originalblend</source>
+        <translation>Fondu de l'original</translation>
+    </message>
+    <message>
+        <source>mask_standard_expose_pos</source>
+        <translation>Exposition +</translation>
+    </message>
+    <message>
+        <source>mask_standard_expose_neg</source>
+        <translation>Exposition −</translation>
+    </message>
+    <message>
+        <source>mask_standard_colorize_pos</source>
+        <translation>Coloration +</translation>
+    </message>
+    <message>
+        <source>mask_standard_colorize_neg</source>
+        <translation>Coloration −</translation>
+    </message>
+    <message>
+        <source>mask_standard_hueshift</source>
+        <translation>Décalage de teinte</translation>
+    </message>
+    <message>
+        <source>mask_standard_sharpen</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>mask_standard_blur</source>
+        <translation>Flou</translation>
+    </message>
+    <message>
+        <source>mask_standard_details_pos</source>
+        <translation>Détails +</translation>
+    </message>
+    <message>
+        <source>mask_standard_details_neg</source>
+        <translation>Détails −</translation>
+    </message>
+    <message>
+        <source>mask_standard_contrast_pos</source>
+        <translation>Contraste +</translation>
+    </message>
+    <message>
+        <source>mask_standard_contrast_neg</source>
+        <translation>Contraste −</translation>
+    </message>
+    <message>
+        <source>mask_standard_redeyes</source>
+        <translation>Yeux rouges</translation>
+    </message>
+    <message>
+        <source>mask_standard_beauty</source>
+        <translation>Beauté</translation>
+    </message>
+    <message>
+        <source>mask_standard_effectblend</source>
+        <translation>Fondu de l'effet</translation>
+    </message>
+    <message>
+        <source>mask_composite_%1</source>
+        <translation>Montage %1</translation>
+    </message>
+    <message>
+        <source>mask_texture_%1</source>
+        <translation>Texture %1</translation>
+    </message>
+    <message>
+        <source>mask_3d_depth_map</source>
+        <translation>Carte de profondeur</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_red</source>
+        <translation>Filtre rouge</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_orange</source>
+        <translation>Filtre orange</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_yellow</source>
+        <translation>Filtre jaune</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_yellow_green</source>
+        <translation>Filtre jaune-vert</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_green</source>
+        <translation>Filtre vert</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_cyan</source>
+        <translation>Filtre cyan</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_blue</source>
+        <translation>Filtre bleu</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_purple</source>
+        <translation>Filtre violet</translation>
+    </message>
+    <message>
+        <source>mask_colorize_%1</source>
+        <translation>Coloration %1</translation>
+    </message>
 </context>
 <context>
     <name>CRawModule</name>

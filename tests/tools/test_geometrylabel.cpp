@@ -169,11 +169,18 @@ TEST_F(Canvas, OverlaySetsFollowCursorAndDisplayMode)
 
 TEST_F(Canvas, MouseDragMovesAShapeOnlyWithAView)
 {
+    // Events go to the label itself: a mouse grab or button state another test left in the
+    // application must not route them elsewhere.
+    const auto send = [this](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons)
+    {
+        QMouseEvent event(type, QPointF(at), QPointF(label.mapToGlobal(at)), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(&label, &event);
+    };
     Fill(1);
     QSignalSpy updates(&label, &CGeometryLabel::SigUpdate);
     QSignalSpy finished(&label, &CGeometryLabel::SigGeometryUpdated);
     const QPoint c = label.Geometry(0)->CenterPx();
-    QTest::mouseMove(&label, c);
+    send(QEvent::MouseMove, c, Qt::NoButton, Qt::NoButton);
     EXPECT_EQ(updates.count(), 0);
     EXPECT_EQ(label.Geometry(0)->State(), eGS_IDLE);
 
@@ -181,13 +188,11 @@ TEST_F(Canvas, MouseDragMovesAShapeOnlyWithAView)
     view.fill(Qt::gray);
     label.setPixmap(view);
     label.show();
-    QTest::mouseMove(&label, c + QPoint(1, 0));
-    QTest::mousePress(&label, Qt::LeftButton, Qt::NoModifier, c + QPoint(1, 0));
+    send(QEvent::MouseMove, c + QPoint(1, 0), Qt::NoButton, Qt::NoButton);
+    send(QEvent::MouseButtonPress, c + QPoint(1, 0), Qt::LeftButton, Qt::LeftButton);
     EXPECT_EQ(label.SelectedIndex(), 0);
-    QMouseEvent drag(QEvent::MouseMove, QPointF(c + QPoint(41, 20)), QPointF(c + QPoint(41, 20)),
-                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&label, &drag);
-    QTest::mouseRelease(&label, Qt::LeftButton, Qt::NoModifier, c + QPoint(41, 20));
+    send(QEvent::MouseMove, c + QPoint(41, 20), Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, c + QPoint(41, 20), Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(label.Geometry(0)->CenterPx(), c + QPoint(40, 20));
     EXPECT_EQ(finished.count(), 1);
     EXPECT_GE(updates.count(), 4);

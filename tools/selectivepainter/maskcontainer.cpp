@@ -13,7 +13,21 @@ namespace
 {
 using D = CSePa_MaskDescription;
 
-const char* ResultName(int result)
+QImage ImageOf(Helper::CARGB32Buffer& buffer)
+{
+    if (!buffer.IsValidImageBuffer()) return QImage();
+    return QImage(reinterpret_cast<uchar*>(buffer.GetData()), buffer.Width(), buffer.Height(),
+                  buffer.Width() * 4, QImage::Format_ARGB32);
+}
+
+void Free(CSePa_MaskBuffer& b)
+{
+    b.Destroy();
+    b.GetParam()->Reset();
+}
+} // namespace
+
+const char* SePaResultName(int result)
 {
     switch (result)
     {
@@ -31,20 +45,6 @@ const char* ResultName(int result)
         return "___UNKNOWN___";
     }
 }
-
-QImage ImageOf(Helper::CARGB32Buffer& buffer)
-{
-    if (!buffer.IsValidImageBuffer()) return QImage();
-    return QImage(reinterpret_cast<uchar*>(buffer.GetData()), buffer.Width(), buffer.Height(),
-                  buffer.Width() * 4, QImage::Format_ARGB32);
-}
-
-void Free(CSePa_MaskBuffer& b)
-{
-    b.Destroy();
-    b.GetParam()->Reset();
-}
-} // namespace
 
 CSePa_MaskContainer::CSePa_MaskContainer(QObject* parent)
     : QObject(parent), CSePa_BufferContainer<CSePa_MaskBuffer>(parent),
@@ -202,6 +202,21 @@ SSePa_ImageTextureParam& CSePa_MaskContainer::GetParam(const CSePa_MaskDescripti
                            "-> using fallback."));
     m_FallbackParam.Clear();
     return m_FallbackParam;
+}
+
+SSePa_MaskBufferParam& CSePa_MaskContainer::GetLeadMaskParam(const CSePa_MaskDescription& d)
+{
+    SSePa_MaskBufferParam* param = GetMask(d).GetParam();
+    for (int index = 0; param->iReserved == 0; ++index)
+    {
+        if (index >= D::MaskCount(d.Type()))
+        {
+            m_FallbackMask.GetParam()->Reset();
+            return *m_FallbackMask.GetParam();
+        }
+        param = GetMask(CSePa_MaskDescription(d.Type(), index)).GetParam();
+    }
+    return *param;
 }
 
 CSePa_MaskBuffer* CSePa_MaskContainer::SelectedMask()
@@ -395,7 +410,7 @@ bool CSePa_MaskContainer::LoadToSelectedMask()
     SePaLog(QStringLiteral("CSePa_MaskContainer::LoadToSelectedMask() -> Resolution: %1/%2    Result: %3")
                 .arg(mask->Width())
                 .arg(mask->Height())
-                .arg(QString::fromLatin1(ResultName(result))));
+                .arg(QString::fromLatin1(SePaResultName(result))));
     if (result != MP_SUCCESS) return false;
     mask->GetParam()->bOccupied = mask->GetParam()->bActive = true;
     RefreshMaskDisplay();

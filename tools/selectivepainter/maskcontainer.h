@@ -13,6 +13,9 @@
 #include <memory>
 #include <vector>
 
+// The name of an engine result for the painter's log lines; "___UNKNOWN___" for a code it does not know.
+const char* SePaResultName(int result);
+
 // Every mask of the selective painter at the painter's mask size, with its parameters, the copy
 // buffer, the overlay mask, five store buffers for undo and redo, the selected mask and its coloured
 // display; the mask operations the mask panel offers, and the geometry that follows the photo.
@@ -40,6 +43,9 @@ public:
     const CSePa_MaskDescription& GetSelected() const { return m_Selected; }
     CSePa_MaskBuffer& GetMask(const CSePa_MaskDescription& description);
     SSePa_ImageTextureParam& GetParam(const CSePa_MaskDescription& description);
+    // The record of the mask that stands for the description's mask: the first of its type that is
+    // saved with the project, starting with the mask itself; the reset fallback when none is.
+    SSePa_MaskBufferParam& GetLeadMaskParam(const CSePa_MaskDescription& description);
     bool IsSelectedMaskActive();
     const QImage& GetSelectedImage() const;
     const QImage& GetOverlayImage() const { return m_OverlayDisplayImage; }
@@ -78,6 +84,8 @@ public:
     bool IsInUndoRedo(const CSePa_MaskBuffer* buffer) const;
     int UndoCount() const { return static_cast<int>(m_Undo.size()); }
     int RedoCount() const { return static_cast<int>(m_Redo.size()); }
+    // Mode 2 forgets the undo mask and empties both stacks, another mode only the redo stack.
+    void ClearUndoRedo(int mode);
 
 public slots:
     void OnSelectMask(const CSePa_MaskDescription& description);
@@ -97,7 +105,6 @@ private:
     // The selected mask when ready, valid and allocated; else null.
     CSePa_MaskBuffer* SelectedMask();
     bool Allocated(const CSePa_MaskBuffer& b) const { return b.IsValidForTask(); }
-    void ClearUndoRedo(int mode);
     void PerformGeometryTask(int task, const QRect& rect, CSePa_MaskBuffer& working);
     void RenderOverlay();
     template <typename F> void ForEnabledMasks(F f);

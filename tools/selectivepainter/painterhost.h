@@ -27,6 +27,14 @@ public:
     {
         return -8;
     }
+    // Loads the file into the RGB48 buffer, scaled to exactly width x height, and reports the file's
+    // own size; an engine result code (MP_NOPATH without a window).
+    virtual int loadImageToRGB48Buffer(const QString& /*path*/, int /*width*/, int /*height*/,
+                                       std::uint16_t* /*buffer*/, int* /*pictureWidth*/,
+                                       int* /*pictureHeight*/, bool /*showProgress*/)
+    {
+        return -8;
+    }
     // Offers the mask to the user as an image file.
     virtual void saveMaskImage(int /*width*/, int /*height*/, const std::uint16_t* /*mask*/) {}
     // The window's stored open state of a section ("SelectivePainter/Radar"); open when none is stored.
