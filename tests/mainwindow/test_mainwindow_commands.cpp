@@ -371,7 +371,10 @@ TEST(MainWindowShortcuts, MissingFileGivesNoShortcut)
     auto window = MakeWindow();
     for (QAction* action : window->findChildren<QAction*>())
         EXPECT_TRUE(action->shortcut().isEmpty()) << action->text().toStdString();
-    EXPECT_TRUE(window->findChildren<QShortcut*>().isEmpty());
+    // The only one left is built in: the RAW controls' Escape, switched on while a pick runs.
+    for (const QShortcut* shortcut : window->findChildren<QShortcut*>())
+        EXPECT_TRUE(shortcut->key() == QKeySequence(Qt::Key_Escape) && !shortcut->isEnabled())
+            << shortcut->key().toString().toStdString();
 }
 
 TEST(MainWindowActions, StartDetachedProcessReportsAProgramThatCannotStart)
