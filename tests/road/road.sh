@@ -283,7 +283,11 @@ save_result() { # base name; the file dialog adds the type's extension
   sleep 1
 }
 mean_of() { identify -format '%[fx:mean]' "$(ls "$work/out/$1".* | head -1)[0]"; }
-wait_for '[ -z "$(main_window)" ]' 30 || fail "the program did not end on Ctrl+Q"
+# The program of the step before may still ask about its unsaved photo: it is ended.
+if ! wait_for '[ -z "$(main_window)" ]' 30; then
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+  wait_for '[ -z "$(main_window)" ]' 30 || fail "the program before the RAW step did not end"
+fi
 sed -i 's/^m_pAutoSaveImageCropWindowCheckBox=.*/m_pAutoSaveImageCropWindowCheckBox=false/' "$user/options.ini"
 dng="$work/chelsea.dng"
 if [ -z "${VELORIN_ROAD_DNG:-}" ] || ! "$VELORIN_ROAD_DNG" "$data/chelsea.png" "$dng"; then
