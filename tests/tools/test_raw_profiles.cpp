@@ -9,14 +9,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QInputDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
 
 namespace
 {
@@ -288,4 +292,38 @@ TEST(RawProfileNames, FileNameAndKey)
     EXPECT_EQ(p.GetFileName(), "My Cam 2.prf");
     EXPECT_TRUE(LessCaseInsensitive("Alpha", "beta"));
     EXPECT_FALSE(LessCaseInsensitive("beta", "Alpha"));
+}
+
+TEST_F(RawProfiles, TheContextMenuOffersSelectAndDeleteOnlyForOtherEntries)
+{
+    Write(1, "UserProfile0.prf", "Mine");
+    Load();
+    bar->OnSetAutoProfile(); // "Unknown" is current
+    const int mine = ComboTexts().indexOf("Mine"), unknown = ComboTexts().indexOf("Unknown");
+    // Reads the menu's enabled states and picks the entry with the given data (-1: none).
+    const auto openMenu = [&](int index, int choose)
+    {
+        QList<bool> enabled;
+        QTimer::singleShot(0,
+                           [&]
+                           {
+                               auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                               if (!menu) return;
+                               for (QAction* a : menu->actions())
+                                   enabled << a->isEnabled();
+                               if (choose >= 0) menu->setActiveAction(menu->actions()[choose]);
+                               QTest::keyClick(menu, choose >= 0 ? Qt::Key_Return : Qt::Key_Escape);
+                           });
+        bar->OnProfileContextMenu(index, QPoint(100, 300));
+        return enabled;
+    };
+    EXPECT_EQ(openMenu(unknown, -1), (QList<bool>{false, true, false}));
+    EXPECT_EQ(openMenu(mine, -1), (QList<bool>{true, true, true}));
+    {
+        GUI::ScopedModalHook yes([](QDialog& d)
+                                 { return GUI::ClickMessageBoxButton(d, QMessageBox::YesRole); });
+        openMenu(mine, 2);
+    }
+    EXPECT_FALSE(QFile::exists(GetUserCameraProfilesPath() + "/UserProfile0.prf"));
+    EXPECT_EQ(ComboTexts(), QStringList{"Unknown"});
 }
