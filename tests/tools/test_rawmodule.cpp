@@ -325,6 +325,13 @@ TEST_F(RawModuleDialog, LoadingRestoresPanelsOfVersionOneOnly)
         EXPECT_EQ(dialog->OptionsPanel()->IsOpened(), !restored) << major;
         EXPECT_EQ(dialog->HistogramPanel()->IsOpened(), restored) << major;
     }
+    // A save cut short between its renames: the previous folder is read under its temporary name.
+    ASSERT_TRUE(QDir(data.path()).rename("RawModule", "RawModule.old"));
+    dialog->Clear();
+    testing::internal::CaptureStdout();
+    dialog->LoadProject(nullptr, data.path());
+    testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(dialog->HistogramPanel()->IsOpened());
     // Without the folder: the cleared states.
     testing::internal::CaptureStdout();
     dialog->LoadProject(nullptr, data.filePath("none"));

@@ -460,7 +460,12 @@ void CRawModule::LoadProject(QSettings* /*settings*/, const QString& dataFolder)
     try
     {
         Clear();
-        const QString path = MakeRawModuleIniPath(dataFolder + QLatin1Char('/') + kSubFolder);
+        QString folder = dataFolder + QLatin1Char('/') + kSubFolder;
+        // A save cut short between its two renames left only the previous folder under its
+        // temporary name.
+        if (!QFileInfo(folder).isDir() && QFileInfo(folder + QStringLiteral(".old")).isDir())
+            folder += QStringLiteral(".old");
+        const QString path = MakeRawModuleIniPath(folder);
         if (!QFileInfo(path).isFile()) return;
         QSettings ini(path, QSettings::IniFormat);
         const int major = IniValue(ini, QStringLiteral("VersionMajor"), -1).toInt();
