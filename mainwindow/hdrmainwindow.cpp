@@ -225,6 +225,14 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, const QString& startArgument, cons
     LogStep(start, "createStencilPainter");
 
     start = MP_GetTimerCount();
+    createGeometryPainter();
+    LogStep(start, "createGeometryPainter");
+
+    start = MP_GetTimerCount();
+    createSelectivePainter();
+    LogStep(start, "createSelectivePainter");
+
+    start = MP_GetTimerCount();
     auto* batchWindow = new HDRBatchWindow(this);
     batchWindow->setObjectName(QStringLiteral("batch_window"));
     connect(m_pRAWDevelopmentWindow, &HDRRAWDevelopmentWindow::closed, batchWindow,

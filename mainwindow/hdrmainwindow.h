@@ -27,6 +27,8 @@ class CExposureSeries;
 class CPostProcessing;
 class CSRCompareWindow;
 class CStencilPainter;
+class CGeometryPainter;
+class CSelectivePainter;
 class CCropWindow;
 class CSequencePlayer;
 struct FIBITMAP;
@@ -310,6 +312,9 @@ public:
     CSRCompareWindow* srCompareWindow() const { return m_pSRCompareWindow; }
     // The stencil painter: the program's stencil store, applied by every look.
     CStencilPainter* stencilPainter() const { return m_pStencilPainter; }
+    // The geometry painter, opened by the effect pages' geometry buttons.
+    CGeometryPainter* geometryPainter() const { return m_pGeometryPainter; }
+    CSelectivePainter* selectivePainter() const { return m_pSelectivePainter; }
     // Redraws the compare dock when it is shown, while a dock of the HDR operator or the look is
     // shown; after every shown result and for the series.
     void refreshCompareDock();
@@ -864,6 +869,9 @@ private:
     void createInfoWindows();
     void createRawformatWindow();
     void createStencilPainter();
+    void createGeometryPainter();
+    // The selective painter window (mainwindow_selectivepainter.cpp).
+    void createSelectivePainter();
     void LoadAllLinkIniInformation();
     void createFileDialogFilters();
     void createStartScreen();
@@ -979,6 +987,8 @@ private:
     CCompareDockWidget* m_pCompareDock = nullptr;
     CSRCompareWindow* m_pSRCompareWindow = nullptr;
     CStencilPainter* m_pStencilPainter = nullptr;
+    CGeometryPainter* m_pGeometryPainter = nullptr;
+    CSelectivePainter* m_pSelectivePainter = nullptr;
     std::unique_ptr<HDRStatistic> m_pHDRStatistic;
     HDROptionsWindow* m_pOptionsWindow = nullptr;
     HDRRAWDevelopmentWindow* m_pRAWDevelopmentWindow = nullptr;

@@ -1,5 +1,6 @@
 #include "mainwindow/hdrmainwindow.h"
 #include "tools/crop/cropwindow.h"
+#include "tools/selectivepainter/selectivepainter.h"
 
 #include "docks/hdrpostprocessingdock.h"
 
@@ -24,6 +25,7 @@
 #include "mainwindow/hdrtimelinedock.h"
 #include "services/iproject.h"
 #include "services/progress.h"
+#include "tools/crop/geometrypainter.h"
 #include "tools/crop/stencilpainter.h"
 #include "tools/options_window.h"
 #include "tools/progress_thread.h"
@@ -565,6 +567,7 @@ bool HDRMainWindow::resetProject()
         m_pCropWindow->Reset(true, false);
         m_pCropWindow->CloseControlled();
     }
+    if (m_pGeometryPainter) m_pGeometryPainter->CloseControlled();
     log.step("CloseControlled()");
     if (!m_pExposureSeries) return true;
 
@@ -620,6 +623,7 @@ bool HDRMainWindow::resetProject()
         m_pPostProcessingDockWidget->resetRadar();
         m_pPostProcessingDockWidget->clearRadar();
     }
+    if (m_pSelectivePainter) m_pSelectivePainter->Clear();
     log.step("ResetRadar, POI, SelectivePainter");
 
     if (m_pExposureSeriesDock) m_pExposureSeriesDock->ResetPresetToIndex(1);

@@ -1,11 +1,13 @@
 #include "mainwindow/hdrmainwindow.h"
 #include "tools/crop/cropwindow.h"
+#include "tools/selectivepainter/selectivepainter.h"
 
 #include "docks/hdralgorithmbrowser.h"
 #include "docks/hdrimagepreview.h"
 #include "docks/hdrpostprocessingdock.h"
 #include "mainwindow/hdrhistoryview.h"
 
+#include "tools/crop/geometrypainter.h"
 #include "tools/crop/stencilpainter.h"
 #include "tools/shortcutmanager.h"
 #include "tools/shortcutwindow.h"
@@ -83,6 +85,8 @@ void HDRMainWindow::createShortCuts()
 
     if (m_pSRCompareWindow) m_pSRCompareWindow->CreateShortcuts(manager);
     if (m_pStencilPainter) m_pStencilPainter->SetUpShortcuts(manager);
+    if (m_pGeometryPainter) m_pGeometryPainter->SetUpShortcuts(manager);
+    if (m_pSelectivePainter) m_pSelectivePainter->SetUpShortcuts(&manager);
     if (m_pCropWindow) m_pCropWindow->SetUpShortcuts(&manager);
     if (m_pHistoryView) m_pHistoryView->createShortcuts(&manager);
     if (m_pRawModule) m_pRawModule->SetUpShortcuts(&manager);

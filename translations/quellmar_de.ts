@@ -9173,6 +9173,74 @@
         <source>tooltip Selective Painter Window Paint Mode Fill</source>
         <translation>Füllen: ein Klick füllt die zusammenhängende Fläche der Maske</translation>
     </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Toleranz</source>
+        <translation>Toleranz</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Deckkraft</translation>
+    </message>
+    <message>
+        <source>Edgedetect</source>
+        <translation>Kantenerkennung</translation>
+    </message>
+    <message>
+        <source>Softness</source>
+        <translation>Weichheit</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Mode Fill</source>
+        <translation>Pinselform Fläche: der Pinsel wächst von der Mitte aus und hält an Kanten an</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Mode Raycast</source>
+        <translation>Pinselform Strahlen: Strahlen von der Mitte aus, jede Kante schwächt sie ab</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Mode Color</source>
+        <translation>Auswahl nach Farbe: ähnliche Farben werden in die Maske übernommen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Mode Luminanz</source>
+        <translation>Auswahl nach Helligkeit: ähnliche Helligkeiten werden in die Maske übernommen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Size</source>
+        <translation>Pinselgröße</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Tolerance</source>
+        <translation>Toleranz der Auswahl: wie stark Farbe oder Helligkeit abweichen dürfen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Opacity</source>
+        <translation>Pinseldeckkraft; beim Füllen die Höhe der Füllung</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Edgedetect</source>
+        <translation>Kantenerkennung: wie stark der Pinsel an Kanten des Bildes anhält</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Softness</source>
+        <translation>Weichheit des Pinselrands</translation>
+    </message>
 </context>
 <context>
     <name>CSePa_MainControls</name>
@@ -9740,6 +9808,147 @@
     <message>
         <source>mask_colorize_%1</source>
         <translation>Einfärben %1</translation>
+    </message>
+</context>
+<context>
+    <name>CGePaTopControls</name>
+    <message>
+        <source>tooltip Geometry Window Exponent</source>
+        <translation>Form der ausgewählten Geometrie: von der Raute über die Ellipse bis zum Rechteck.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Sharpness</source>
+        <translation>Kante der ausgewählten Geometrie: weich auslaufend oder scharf begrenzt.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Intensity</source>
+        <translation>Wie stark der Effekt in der ausgewählten Geometrie wirkt.</translation>
+    </message>
+</context>
+<context>
+    <name>CGePaBottomControls</name>
+    <message>
+        <source>tooltip Geometry Window Reset</source>
+        <translation>Setzt die Geometrien auf den Stand zurück, den der Effekt beim Öffnen seiner Seite hatte.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Add Positive</source>
+        <translation>Neue positive Geometrie: der Effekt wirkt in ihr.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Add Negative</source>
+        <translation>Neue negative Geometrie: sie nimmt den Effekt weg.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Invert Selected</source>
+        <translation>Kehrt die ausgewählte Geometrie um (positiv oder negativ).</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Duplicate Selected</source>
+        <translation>Legt eine Kopie der ausgewählten Geometrie in die Bildmitte.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Delete Selected</source>
+        <translation>Löscht die ausgewählte Geometrie.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Invert All</source>
+        <translation>Kehrt alle Geometrien um.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Display Geometries None</source>
+        <translation>Zeigt das Bild ohne Maskenanzeige.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Display Geometries Single</source>
+        <translation>Zeigt die Maske der ausgewählten Geometrie; ein Rechtsklick wählt die Stärke der Anzeige.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Display Geometries All</source>
+        <translation>Zeigt die Maske aller Geometrien; ein Rechtsklick wählt die Stärke der Anzeige.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Select Next Geometry</source>
+        <translation>Wählt die nächste Geometrie aus.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Select Previous Geometry</source>
+        <translation>Wählt die vorige Geometrie aus.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Beenden</source>
+        <translation>Schließt das Fenster; die Geometrien bleiben beim Effekt.</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureThumbnail</name>
+    <message>
+        <source>tooltip Selective Painter Window Texture Open Additional</source>
+        <translation>Blendet die Knöpfe zum Laden, Speichern und Löschen dieser Textur ein</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Close Additional</source>
+        <translation>Blendet die Knöpfe dieser Textur wieder aus</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Load</source>
+        <translation>Erzeugt die Textur dieses Platzes aus einem Bild</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Save</source>
+        <translation>Speichert die Textur dieses Platzes als Bild</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Delete</source>
+        <translation>Löscht die Textur dieses Platzes</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureDatabaseControls</name>
+    <message>
+        <source>tooltip Selective Painter Window Texture Database Controls</source>
+        <translation>Zeigt die Knöpfe für die ganze Texturdatenbank</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Load Database</source>
+        <translation>Lädt eine Texturdatenbank-Datei</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Save Database</source>
+        <translation>Speichert alle Texturen in eine Texturdatenbank-Datei</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Reset Database</source>
+        <translation>Löscht alle eigenen Texturen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Create Database</source>
+        <translation>Füllt die leeren Plätze aus den vorhandenen Texturen</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureGeneralControls</name>
+    <message>
+        <source>tooltip Selective Painter Window Texture Close Selector</source>
+        <translation>Schließt die Texturauswahl</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_ColorWheel</name>
+    <message>
+        <source>tooltip Selective Painter Window Color Wheel Grating</source>
+        <translation>Schaltet zwischen stufenlosem und gestuftem Farbrad um</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Close Color Wheel</source>
+        <translation>Schließt das Farbrad ohne Farbwahl</translation>
+    </message>
+</context>
+<context>
+    <name>CSelectivePainter</name>
+    <message>
+        <source>Selective Painter Window</source>
+        <translation>Selektiv-Maler</translation>
     </message>
 </context>
 <context>

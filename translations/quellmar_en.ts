@@ -18137,6 +18137,74 @@
         <source>tooltip Selective Painter Window Paint Mode Fill</source>
         <translation>Fill: a click fills the connected area of the mask</translation>
     </message>
+    <message>
+        <source>Size</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Toleranz</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacity</translation>
+    </message>
+    <message>
+        <source>Edgedetect</source>
+        <translation>Edge detection</translation>
+    </message>
+    <message>
+        <source>Softness</source>
+        <translation>Softness</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Mode Fill</source>
+        <translation>Brush shape area: the brush grows from its centre and stops at edges</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Mode Raycast</source>
+        <translation>Brush shape rays: rays from the centre, weakened by every edge they cross</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Mode Color</source>
+        <translation>Pick by colour: similar colours are taken into the mask</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Mode Luminanz</source>
+        <translation>Pick by luminance: similar brightness is taken into the mask</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Size</source>
+        <translation>Brush size</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Tolerance</source>
+        <translation>Pick tolerance: how far colour or brightness may differ</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Opacity</source>
+        <translation>Brush opacity; when filling, the level of the fill</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Edgedetect</source>
+        <translation>Edge detection: how strongly the brush stops at edges of the image</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Softness</source>
+        <translation>Softness of the brush edge</translation>
+    </message>
 </context>
 <context>
     <name>CSePa_MainControls</name>
@@ -18736,6 +18804,273 @@
     <message>
         <source>mask_colorize_%1</source>
         <translation>Colorize %1</translation>
+    </message>
+</context>
+<context>
+    <name>CGeometryPainter</name>
+    <message>
+        <source>Geometry Painter</source>
+        <translation>Geometry Painter</translation>
+    </message>
+    <message>
+        <source>Alle Geometrien löschen</source>
+        <translation>Delete all geometries</translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien wirklich gelöscht werden?</source>
+        <translation>Do you really want to delete all geometries?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>CGePaTopControls</name>
+    <message>
+        <source>Rundung</source>
+        <translation>Roundness</translation>
+    </message>
+    <message>
+        <source>Raute</source>
+        <translation>Diamond</translation>
+    </message>
+    <message>
+        <source>Rechteck</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Sharpness</translation>
+    </message>
+    <message>
+        <source>Weich</source>
+        <translation>Soft</translation>
+    </message>
+    <message>
+        <source>Scharf</source>
+        <translation>Hard</translation>
+    </message>
+    <message>
+        <source>Stärke</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>Gering</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>Hoch</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Exponent</source>
+        <translation>Shape of the selected geometry: from a diamond through an ellipse to a rectangle.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Sharpness</source>
+        <translation>Edge of the selected geometry: a soft falloff or a hard edge.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Intensity</source>
+        <translation>How strongly the effect acts inside the selected geometry.</translation>
+    </message>
+</context>
+<context>
+    <name>CGePaBottomControls</name>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <source>Darstellung stark</source>
+        <translation>Strong display</translation>
+    </message>
+    <message>
+        <source>Darstellung normal</source>
+        <translation>Normal display</translation>
+    </message>
+    <message>
+        <source>Darstellung schwach</source>
+        <translation>Weak display</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Reset</source>
+        <translation>Returns the geometries to what the effect held when its page was built.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Add Positive</source>
+        <translation>New positive geometry: the effect acts inside it.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Add Negative</source>
+        <translation>New negative geometry: it takes the effect away.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Invert Selected</source>
+        <translation>Inverts the selected geometry (positive or negative).</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Duplicate Selected</source>
+        <translation>Places a copy of the selected geometry in the middle of the image.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Delete Selected</source>
+        <translation>Deletes the selected geometry.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Invert All</source>
+        <translation>Inverts all geometries.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Display Geometries None</source>
+        <translation>Shows the image without the mask display.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Display Geometries Single</source>
+        <translation>Shows the mask of the selected geometry; a right click chooses the strength of the display.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Display Geometries All</source>
+        <translation>Shows the mask of all geometries; a right click chooses the strength of the display.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Select Next Geometry</source>
+        <translation>Selects the next geometry.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Select Previous Geometry</source>
+        <translation>Selects the previous geometry.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Beenden</source>
+        <translation>Closes the window; the geometries stay with the effect.</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureThumbnail</name>
+    <message>
+        <source>tooltip Selective Painter Window Texture Open Additional</source>
+        <translation>Shows the buttons to load, save and delete this texture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Close Additional</source>
+        <translation>Hides this texture&apos;s buttons again</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Load</source>
+        <translation>Makes this place&apos;s texture from a picture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Save</source>
+        <translation>Saves this place&apos;s texture as a picture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Delete</source>
+        <translation>Deletes this place&apos;s texture</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureDatabaseControls</name>
+    <message>
+        <source>Texturdatenbank</source>
+        <translation>Texture database</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Database Controls</source>
+        <translation>Shows the buttons for the whole texture database</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Load Database</source>
+        <translation>Loads a texture database file</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Save Database</source>
+        <translation>Saves all textures to a texture database file</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Reset Database</source>
+        <translation>Deletes all your own textures</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Create Database</source>
+        <translation>Fills the empty places from the existing textures</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureGeneralControls</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Close Selector</source>
+        <translation>Closes the texture selection</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_Selector</name>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank laden</source>
+        <translation>Load texture database</translation>
+    </message>
+    <message>
+        <source>Soll die aktuelle Texturdatenbank wirklich ersetzt werden?</source>
+        <translation>Do you really want to replace the current texture database?</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank zurücksetzen</source>
+        <translation>Reset texture database</translation>
+    </message>
+    <message>
+        <source>Soll die aktuelle Texturdatenbank wirklich zurückgesetzt werden?</source>
+        <translation>Do you really want to reset the current texture database?</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank erzeugen</source>
+        <translation>Create texture database</translation>
+    </message>
+    <message>
+        <source>Soll die Texturdatenbank wirklich erzeugt werden?</source>
+        <translation>Do you really want to create the texture database?</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_ColorWheel</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Color Wheel Grating</source>
+        <translation>Switches between a smooth and a stepped colour wheel</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Close Color Wheel</source>
+        <translation>Closes the colour wheel without choosing a colour</translation>
+    </message>
+</context>
+<context>
+    <name>CSelectivePainter</name>
+    <message>
+        <source>Selective Painter Window</source>
+        <translation>Selective Painter</translation>
     </message>
 </context>
 <context>

@@ -18137,6 +18137,74 @@
         <source>tooltip Selective Painter Window Paint Mode Fill</source>
         <translation>Remplir : un clic remplit la zone contiguë du masque</translation>
     </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Toleranz</source>
+        <translation>Tolérance</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacité</translation>
+    </message>
+    <message>
+        <source>Edgedetect</source>
+        <translation>Détection des bords</translation>
+    </message>
+    <message>
+        <source>Softness</source>
+        <translation>Douceur</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Mode Fill</source>
+        <translation>Forme de pinceau surface : le pinceau s'étend depuis son centre et s'arrête aux bords</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Mode Raycast</source>
+        <translation>Forme de pinceau rayons : des rayons partant du centre, affaiblis par chaque bord traversé</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Mode Color</source>
+        <translation>Sélection par couleur : les couleurs semblables entrent dans le masque</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Mode Luminanz</source>
+        <translation>Sélection par luminance : les luminosités semblables entrent dans le masque</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Size</source>
+        <translation>Taille du pinceau</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Tolerance</source>
+        <translation>Tolérance de la sélection : l'écart permis de couleur ou de luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Opacity</source>
+        <translation>Opacité du pinceau ; pour le remplissage, le niveau de remplissage</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Edgedetect</source>
+        <translation>Détection des bords : à quel point le pinceau s'arrête aux bords de l'image</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Softness</source>
+        <translation>Douceur du bord du pinceau</translation>
+    </message>
 </context>
 <context>
     <name>CSePa_MainControls</name>
@@ -18736,6 +18804,273 @@
     <message>
         <source>mask_colorize_%1</source>
         <translation>Coloration %1</translation>
+    </message>
+</context>
+<context>
+    <name>CGeometryPainter</name>
+    <message>
+        <source>Geometry Painter</source>
+        <translation>Éditeur de géométries</translation>
+    </message>
+    <message>
+        <source>Alle Geometrien löschen</source>
+        <translation>Supprimer toutes les géométries</translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien wirklich gelöscht werden?</source>
+        <translation>Voulez-vous vraiment supprimer toutes les géométries ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+</context>
+<context>
+    <name>CGePaTopControls</name>
+    <message>
+        <source>Rundung</source>
+        <translation>Arrondi</translation>
+    </message>
+    <message>
+        <source>Raute</source>
+        <translation>Losange</translation>
+    </message>
+    <message>
+        <source>Rechteck</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>Weich</source>
+        <translation>Doux</translation>
+    </message>
+    <message>
+        <source>Scharf</source>
+        <translation>Net</translation>
+    </message>
+    <message>
+        <source>Stärke</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>Gering</source>
+        <translation>Faible</translation>
+    </message>
+    <message>
+        <source>Hoch</source>
+        <translation>Forte</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Exponent</source>
+        <translation>Forme de la géométrie sélectionnée : du losange au rectangle en passant par l&apos;ellipse.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Sharpness</source>
+        <translation>Bord de la géométrie sélectionnée : fondu doux ou limite nette.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Intensity</source>
+        <translation>Intensité de l&apos;effet à l&apos;intérieur de la géométrie sélectionnée.</translation>
+    </message>
+</context>
+<context>
+    <name>CGePaBottomControls</name>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Terminer</translation>
+    </message>
+    <message>
+        <source>Darstellung stark</source>
+        <translation>Affichage fort</translation>
+    </message>
+    <message>
+        <source>Darstellung normal</source>
+        <translation>Affichage normal</translation>
+    </message>
+    <message>
+        <source>Darstellung schwach</source>
+        <translation>Affichage faible</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Reset</source>
+        <translation>Rétablit les géométries telles que l&apos;effet les avait à la création de sa page.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Add Positive</source>
+        <translation>Nouvelle géométrie positive : l&apos;effet agit à l&apos;intérieur.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Add Negative</source>
+        <translation>Nouvelle géométrie négative : elle retire l&apos;effet.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Invert Selected</source>
+        <translation>Inverse la géométrie sélectionnée (positive ou négative).</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Duplicate Selected</source>
+        <translation>Place une copie de la géométrie sélectionnée au centre de l&apos;image.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Delete Selected</source>
+        <translation>Supprime la géométrie sélectionnée.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Invert All</source>
+        <translation>Inverse toutes les géométries.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Display Geometries None</source>
+        <translation>Affiche l&apos;image sans affichage du masque.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Display Geometries Single</source>
+        <translation>Affiche le masque de la géométrie sélectionnée ; un clic droit choisit l&apos;intensité de l&apos;affichage.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Display Geometries All</source>
+        <translation>Affiche le masque de toutes les géométries ; un clic droit choisit l&apos;intensité de l&apos;affichage.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Select Next Geometry</source>
+        <translation>Sélectionne la géométrie suivante.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Select Previous Geometry</source>
+        <translation>Sélectionne la géométrie précédente.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Beenden</source>
+        <translation>Ferme la fenêtre ; les géométries restent attachées à l&apos;effet.</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureThumbnail</name>
+    <message>
+        <source>tooltip Selective Painter Window Texture Open Additional</source>
+        <translation>Affiche les boutons pour charger, enregistrer et supprimer cette texture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Close Additional</source>
+        <translation>Masque à nouveau les boutons de cette texture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Load</source>
+        <translation>Crée la texture de cet emplacement à partir d&apos;une image</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Save</source>
+        <translation>Enregistre la texture de cet emplacement comme image</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Delete</source>
+        <translation>Supprime la texture de cet emplacement</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureDatabaseControls</name>
+    <message>
+        <source>Texturdatenbank</source>
+        <translation>Base de textures</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Database Controls</source>
+        <translation>Affiche les boutons pour toute la base de textures</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Load Database</source>
+        <translation>Charge un fichier de base de textures</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Save Database</source>
+        <translation>Enregistre toutes les textures dans un fichier de base de textures</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Reset Database</source>
+        <translation>Supprime toutes vos propres textures</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Create Database</source>
+        <translation>Remplit les emplacements vides à partir des textures existantes</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureGeneralControls</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Close Selector</source>
+        <translation>Ferme la sélection de textures</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_Selector</name>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank laden</source>
+        <translation>Charger la base de textures</translation>
+    </message>
+    <message>
+        <source>Soll die aktuelle Texturdatenbank wirklich ersetzt werden?</source>
+        <translation>Voulez-vous vraiment remplacer la base de textures actuelle ?</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank zurücksetzen</source>
+        <translation>Réinitialiser la base de textures</translation>
+    </message>
+    <message>
+        <source>Soll die aktuelle Texturdatenbank wirklich zurückgesetzt werden?</source>
+        <translation>Voulez-vous vraiment réinitialiser la base de textures actuelle ?</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank erzeugen</source>
+        <translation>Créer la base de textures</translation>
+    </message>
+    <message>
+        <source>Soll die Texturdatenbank wirklich erzeugt werden?</source>
+        <translation>Voulez-vous vraiment créer la base de textures ?</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_ColorWheel</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Color Wheel Grating</source>
+        <translation>Bascule entre une roue chromatique continue et une roue par paliers</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Close Color Wheel</source>
+        <translation>Ferme la roue chromatique sans choisir de couleur</translation>
+    </message>
+</context>
+<context>
+    <name>CSelectivePainter</name>
+    <message>
+        <source>Selective Painter Window</source>
+        <translation>Peintre sélectif</translation>
     </message>
 </context>
 <context>

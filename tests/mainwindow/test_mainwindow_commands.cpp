@@ -371,10 +371,11 @@ TEST(MainWindowShortcuts, MissingFileGivesNoShortcut)
     auto window = MakeWindow();
     for (QAction* action : window->findChildren<QAction*>())
         EXPECT_TRUE(action->shortcut().isEmpty()) << action->text().toStdString();
-    // The only one left is built in: the RAW controls' Escape, switched on while a pick runs.
-    for (const QShortcut* shortcut : window->findChildren<QShortcut*>())
-        EXPECT_TRUE(shortcut->key() == QKeySequence(Qt::Key_Escape) && !shortcut->isEnabled())
-            << shortcut->key().toString().toStdString();
+    // Only fixed Escape keys, which no file configures: the selective painter's panels' and the
+    // RAW controls' (that one is on only while a pick runs).
+    for (QShortcut* shortcut : window->findChildren<QShortcut*>())
+        EXPECT_EQ(shortcut->key(), QKeySequence(Qt::Key_Escape))
+            << shortcut->parent()->metaObject()->className();
 }
 
 TEST(MainWindowActions, StartDetachedProcessReportsAProgramThatCannotStart)

@@ -151,6 +151,116 @@ void CSePa_MaskContainer::DestroyBuffers()
     CommitDestroy();
 }
 
+namespace
+{
+const QString kMaskResolution = QStringLiteral("MaskResolution");
+const char* const kFileKeys[D::eTypeCount] = {"StandardMask", "CompositeMask",   "TextureMask",
+                                              "3DMask",       "ColorfilterMask", "ColorizeMask"};
+const char* const kLogWords[D::eTypeCount] = {"Standard Mask ", "Composit Mask ",    "Texture Mask ",
+                                              "3D Mask ",       "Colorfilter Mask ", "Colorize Mask "};
+
+QString MaskFileName(const QString& folder, int type, int index)
+{
+    return MakeBufferFileName(folder, QString::fromLatin1(kFileKeys[type]), static_cast<unsigned>(index));
+}
+} // namespace
+
+void CSePa_MaskContainer::tSave(QSettings& settings, const QString& folder)
+{
+    SePaLog(QStringLiteral("CSePa_MaskContainer::tSave()"));
+    if (!m_bCreated)
+    {
+        SePaLog(QStringLiteral("CSePa_MaskContainer::Save() -> There is nothing to save..."));
+        return;
+    }
+    m_IOList.Clear();
+    m_IOList.ClearQueue();
+    settings.setValue(kMaskResolution, m_Size);
+    if (!D::sIsEnabled(D::e3D, D::ToId(D::e3D, 0)))
+        SePaLog(
+            QStringLiteral("CSePa_MaskContainer::tSave() -> 3D section not enabled -> Skipping save of its "
+                           "parameter."));
+    ForEnabledMasks(
+        [&](int type, int i, CSePa_MaskBuffer& mask)
+        {
+            m_Params[type][i]->SaveImageTextureParams(settings);
+            if (mask.GetParam()->BeginSettingsGroup(settings))
+            {
+                mask.GetParam()->SaveData(settings);
+                settings.endGroup();
+            }
+            if (mask.GetParam()->bOccupied)
+                m_IOList.AddBuffer(MaskFileName(folder, type, i), &mask);
+            else
+                SePaLog(
+                    QStringLiteral("CSePa_MaskContainer::tSave() -> %1%2 isn't occupied -> Skipping save of "
+                                   "buffer data.")
+                        .arg(QLatin1String(kLogWords[type]))
+                        .arg(i));
+        });
+    if (m_IOList.QueuedCount() == 0) return;
+    m_IOList.PrepareMono16();
+    m_IOList.SaveAll();
+}
+
+QSize CSePa_MaskContainer::CheckStoredMasks(QSettings& settings, const QString& folder, const int* version)
+{
+    const QSize size = SePaReadStoredSize(settings, kMaskResolution);
+    if (size.isEmpty()) return size;
+    for (int type = 0; type < D::eTypeCount; ++type)
+        for (int i = 0; i < D::sMaskCount(type); ++i)
+        {
+            const int id = D::ToId(type, i);
+            if (id < 0 || !D::sIsEnabled(type, id)) continue;
+            SSePa_MaskBufferParam param(type + 13, i);
+            if (param.BeginSettingsGroup(settings))
+            {
+                param.LoadData(settings, version);
+                settings.endGroup();
+            }
+            if (param.bOccupied) SePaCheckDataFile(MaskFileName(folder, type, i), size, 2);
+        }
+    return size;
+}
+
+void CSePa_MaskContainer::tLoad(QSettings& settings, const QString& folder, const int* version)
+{
+    SePaLog(QStringLiteral("CSePa_MaskContainer::tLoad()"));
+    DestroyBuffers();
+    const QSize size = CheckStoredMasks(settings, folder, version);
+    if (size.isEmpty())
+    {
+        SePaLog(QStringLiteral("CSePa_MaskContainer::tLoad() -> There is nothing to load..."));
+        return;
+    }
+    tCreateMasks(size);
+    if (!m_bCreated) throw CSePa_ExceptionMasksNotAvailable();
+    m_IOList.Clear();
+    m_IOList.ClearQueue();
+    ForEnabledMasks(
+        [&](int type, int i, CSePa_MaskBuffer& mask)
+        {
+            m_Params[type][i]->LoadImageTextureParams(settings, version);
+            mask.GetParam()->Reset();
+            if (mask.GetParam()->BeginSettingsGroup(settings))
+            {
+                mask.GetParam()->LoadData(settings, version);
+                settings.endGroup();
+            }
+            if (mask.GetParam()->bOccupied)
+                m_IOList.AddBuffer(MaskFileName(folder, type, i), &mask);
+            else
+                SePaLog(
+                    QStringLiteral("CSePa_MaskContainer::tLoad() -> %1%2 isn't occupied -> Skipping load of "
+                                   "buffer data.")
+                        .arg(QLatin1String(kLogWords[type]))
+                        .arg(i));
+        });
+    if (m_IOList.QueuedCount() == 0) return;
+    m_IOList.PrepareMono16();
+    m_IOList.LoadAll();
+}
+
 void CSePa_MaskContainer::ResetSelection()
 {
     m_bReady = false;
@@ -193,6 +303,18 @@ CSePa_MaskBuffer& CSePa_MaskContainer::GetMask(const CSePa_MaskDescription& d)
     if (IsValid(d)) return *m_Masks[d.Type()][D::ToIndex(d.Type(), d.Id())];
     Free(m_FallbackMask);
     return m_FallbackMask;
+}
+
+CSePa_MaskBuffer* CSePa_MaskContainer::MaskAt(int type, int index)
+{
+    if (type < 0 || type >= D::eTypeCount || index < 0 || index >= D::sMaskCount(type)) return nullptr;
+    return m_Masks[type][index].get();
+}
+
+SSePa_ImageTextureParam* CSePa_MaskContainer::ParamAt(int type, int index)
+{
+    if (type < 0 || type >= D::eTypeCount || index < 0 || index >= D::sMaskCount(type)) return nullptr;
+    return m_Params[type][index].get();
 }
 
 SSePa_ImageTextureParam& CSePa_MaskContainer::GetParam(const CSePa_MaskDescription& d)

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QList>
 #include <QObject>
+#include <QSettings>
 
 #include <array>
 #include <memory>
@@ -32,6 +33,16 @@ public:
     // changes.
     void tCreateMasks(const QSize& size);
     void DestroyBuffers();
+    // "MaskResolution", every enabled mask's groups and a data file per occupied mask; nothing when
+    // not created.
+    void tSave(QSettings& settings, const QString& folder);
+    // Replaces every mask by the stored ones. A missing or 0 x 0 size loads nothing; another size
+    // outside 1..32768 or a data file that does not hold one mask throws Helper::CExceptionIOFailure
+    // before anything is allocated.
+    void tLoad(QSettings& settings, const QString& folder, const int* version);
+    // The stored mask size (empty when nothing is stored) after checking it and the data files it
+    // names, without allocating; throws Helper::CExceptionIOFailure as tLoad does.
+    static QSize CheckStoredMasks(QSettings& settings, const QString& folder, const int* version);
     void ResetSelection();
     // Throws CSePa_ExceptionMasksNotAvailable without masks.
     void InitDisplay();
@@ -42,6 +53,10 @@ public:
     bool IsSelectionValid() const { return IsValid(m_Selected); }
     const CSePa_MaskDescription& GetSelected() const { return m_Selected; }
     CSePa_MaskBuffer& GetMask(const CSePa_MaskDescription& description);
+    // A type's index-th mask and its parameters whether or not the window is open: the look run and
+    // the project use them after it closed. Null for a position that does not exist.
+    CSePa_MaskBuffer* MaskAt(int type, int index);
+    SSePa_ImageTextureParam* ParamAt(int type, int index);
     SSePa_ImageTextureParam& GetParam(const CSePa_MaskDescription& description);
     // The record of the mask that stands for the description's mask: the first of its type that is
     // saved with the project, starting with the mask itself; the reset fallback when none is.
