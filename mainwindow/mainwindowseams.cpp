@@ -846,7 +846,6 @@ MainWindowSeams::~MainWindowSeams()
     SetRawModuleHost(nullptr);
     SetRawDevelopmentWindowHost(nullptr);
     SetLookPainters(nullptr);
-    SetSelectivePainterHost(nullptr);
     removeCropTools();
     SetPresetsDockHost(nullptr);
     SetPostProcessingDockHost(nullptr);

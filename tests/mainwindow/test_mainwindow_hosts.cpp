@@ -245,8 +245,10 @@ TEST(MainWindowHosts, SelectivePainterHost)
 {
     CheckHost("tools/selectivepainter/painterhost.h", "ISelectivePainterHost", "SelectivePainterWindow",
               {{"getResultImage", From::Window, "the look's result"},
+               {"getSeriesResult", From::Window, "the series' result"},
                {"getOpenImageFileName", From::Window, "the window's picture dialog"},
                {"loadImageToGrey16Buffer", From::Window, "the picture as a mask"},
+               {"loadImageToRGB48Buffer", From::Window, "a picture at the photo's size"},
                {"saveMaskImage", From::Window, "the mask offered as a picture"},
                {"loadCollapsibleState", From::Window, "the window's section memory"},
                {"saveCollapsibleState", From::Window, "the window's section memory"},
@@ -315,18 +317,6 @@ TEST(MainWindowHosts, GeometryTools)
                {"RotateBuffersLeft", From::Window, "the selective painter's masks and pictures"},
                {"RotateBuffersRight", From::Window, "the selective painter's masks and pictures"},
                {"CropBuffers", From::Window, "the selective painter's masks and pictures"}});
-}
-
-TEST(MainWindowHosts, SelectivePainterHost)
-{
-    CheckHost("tools/selectivepainter/painterhost.h", "ISelectivePainterHost", "SelectivePainterWindowHost",
-              {{"getResultImage", From::Window, "the look result"},
-               {"getSeriesResult", From::Window, "the series' result"},
-               {"getOpenImageFileName", From::Window, "the open-image dialog"},
-               {"loadImageToGrey16Buffer", From::Window, "an image file as a mask"},
-               {"saveMaskImage", From::Window, "the mask saved as an image"},
-               {"loadCollapsibleState", From::Window, "the section-state store"},
-               {"saveCollapsibleState", From::Window, "the section-state store"}});
 }
 
 TEST(MainWindowHosts, CropTools)
