@@ -11,6 +11,7 @@
 #include "docks/hdrimagepreview.h"
 #include "document/exposureseries.h"
 #include "engine/core/math.h"
+#include "engine/opencl/openclmanager.h"
 #include "engine/core/settings.h"
 #include "gui/cursors.h"
 #include "gui/hdrdialogs.h"
@@ -68,6 +69,7 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, const QString& startArgument, cons
     g_pMainWindow = this;
     m_pSeams = std::make_unique<MainWindowSeams>(*this);
 
+    if (const OpenCLManager* openCL = GetOpenCLManager()) m_sOpenCLVersionText = openCL->GetStatusText();
     m_sUserDataPath = Platform::UserFolder() + QLatin1Char('/');
     m_sHomePath = QDir::homePath();
     MP_UI_SetPPDockMode(0);
@@ -238,6 +240,10 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, const QString& startArgument, cons
     connect(m_pRAWDevelopmentWindow, &HDRRAWDevelopmentWindow::closed, batchWindow,
             &HDRBatchWindow::rawDevelopmentClosed);
     LogStep(start, "createBatchWindow");
+
+    start = MP_GetTimerCount();
+    createBenchmarkWindow();
+    LogStep(start, "createBenchmarkWindow");
 
     start = MP_GetTimerCount();
     createShortCuts();

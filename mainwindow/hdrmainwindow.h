@@ -55,6 +55,7 @@ class HDRInfoDockWidget;
 class QToolBar;
 class FileDownloader;
 class HDRAboutWindow;
+class HDRBenchmarkWindow;
 class HDROnlineServices;
 class HDRShortcutWindow;
 class HDRStatisticWindow;
@@ -181,7 +182,10 @@ public:
     QString getUserDataPath() const { return m_sUserDataPath; }
     QString getHomePath() const { return m_sHomePath; }
     int openCLErrorFlag() const { return m_iOpenCLErrorFlag; }
-    QString systemText() const { return m_sSystemText; }
+    // The system as start-up describes it, and the OpenCL device's version text taken from the OpenCL
+    // manager at construction (empty when OpenCL was not set up).
+    QString getSystemInfoText() const { return m_sSystemText; }
+    QString getOpenCLVersionText() const { return m_sOpenCLVersionText; }
 
     HDROptionsWindow* optionsWindow() const { return m_pOptionsWindow; }
     HDRRAWDevelopmentWindow* rawDevelopmentWindow() const { return m_pRAWDevelopmentWindow; }
@@ -868,6 +872,7 @@ private:
     // The shortcut list, about and statistics windows (mainwindow_infowindows.cpp).
     void createInfoWindows();
     void createRawformatWindow();
+    void createBenchmarkWindow();
     void createStencilPainter();
     void createGeometryPainter();
     // The selective painter window (mainwindow_selectivepainter.cpp).
@@ -941,6 +946,7 @@ private:
 
     int m_iOpenCLErrorFlag = 0;
     QString m_sSystemText;
+    QString m_sOpenCLVersionText;
     QString m_sUserDataPath;
     QString m_sHomePath;
 
@@ -987,6 +993,7 @@ private:
     CCompareDockWidget* m_pCompareDock = nullptr;
     CSRCompareWindow* m_pSRCompareWindow = nullptr;
     CStencilPainter* m_pStencilPainter = nullptr;
+    HDRBenchmarkWindow* m_pBenchmarkWindow = nullptr;
     CGeometryPainter* m_pGeometryPainter = nullptr;
     CSelectivePainter* m_pSelectivePainter = nullptr;
     std::unique_ptr<HDRStatistic> m_pHDRStatistic;

@@ -25,6 +25,7 @@
 #include "mainwindow/hdrtimelinedock.h"
 #include "services/iproject.h"
 #include "services/progress.h"
+#include "tools/batch/benchmarkwindow.h"
 #include "tools/crop/geometrypainter.h"
 #include "tools/crop/stencilpainter.h"
 #include "tools/options_window.h"
@@ -562,6 +563,7 @@ bool HDRMainWindow::resetProject()
     if (m_pOptionsWindow && m_pOptionsWindow->isVisible()) m_pOptionsWindow->close();
     if (m_pAlgorithmBrowser && m_pAlgorithmBrowser->isVisible()) m_pAlgorithmBrowser->resetSelection();
     closePresetWindows();
+    if (m_pBenchmarkWindow) m_pBenchmarkWindow->exitClicked();
     if (m_pCropWindow)
     {
         m_pCropWindow->Reset(true, false);

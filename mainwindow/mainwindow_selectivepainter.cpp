@@ -7,7 +7,7 @@
 // applies after it closed, and the project saves them.
 void HDRMainWindow::createSelectivePainter()
 {
-    m_pSeams->installSelectivePainterHost(*this);
+    m_pSeams->installSelectivePainterHost();
     m_pSelectivePainter = new CSelectivePainter(this);
     m_pSelectivePainter->setObjectName(QStringLiteral("selective_painter_window"));
     m_pSeams->installLookPainters();

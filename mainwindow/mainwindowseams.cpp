@@ -750,18 +750,29 @@ public:
     {
         return m_window.getResultImage(width, height);
     }
+    const std::uint16_t* getSeriesResult(int& width, int& height) const override
+    {
+        return m_window.getSeriesResult(width, height);
+    }
     QString getOpenImageFileName() override { return m_window.getOpenImageFileName(); }
     int loadImageToGrey16Buffer(const QString& path, int width, int height, std::uint16_t* buffer) override
     {
         return m_window.loadImageToGrey16Buffer(path, width, height, buffer);
     }
+    int loadImageToRGB48Buffer(const QString& path, int width, int height, std::uint16_t* buffer,
+                               int* pictureWidth, int* pictureHeight, bool showProgress) override
+    {
+        return m_window.loadImageToRGB48Buffer(path, width, height, buffer, pictureWidth, pictureHeight,
+                                               showProgress);
+    }
     void saveMaskImage(int width, int height, const std::uint16_t* mask) override
     {
         m_window.saveMaskImage(width, height, mask);
     }
+    // A section never stored opens.
     bool loadCollapsibleState(const QString& key) const override
     {
-        return m_window.loadCollapsibleState(key);
+        return m_window.hasCollapsibleState(key) ? m_window.loadCollapsibleState(key) : true;
     }
     void saveCollapsibleState(const QString& key, bool open) override
     {
@@ -986,55 +997,9 @@ void MainWindowSeams::installCompareDockHost()
 }
 
 // ---- Selective painter ----
-namespace
+void MainWindowSeams::installSelectivePainterHost()
 {
-// The main window as the selective painter reaches it: its images, its file dialogs and its section
-// states.
-class SelectivePainterWindowHost : public ISelectivePainterHost
-{
-public:
-    explicit SelectivePainterWindowHost(HDRMainWindow& window) : m_window(window) {}
-    std::uint16_t* getResultImage(int& width, int& height) const override
-    {
-        return m_window.getResultImage(width, height);
-    }
-    const std::uint16_t* getSeriesResult(int& width, int& height) const override
-    {
-        return m_window.getSeriesResult(width, height);
-    }
-    QString getOpenImageFileName() override { return m_window.getOpenImageFileName(); }
-    int loadImageToGrey16Buffer(const QString& path, int width, int height, std::uint16_t* buffer) override
-    {
-        return m_window.loadImageToGrey16Buffer(path, width, height, buffer);
-    }
-    void saveMaskImage(int width, int height, const std::uint16_t* mask) override
-    {
-        m_window.saveMaskImage(width, height, mask);
-    }
-    bool loadCollapsibleState(const QString& key) const override
-    {
-        return m_window.hasCollapsibleState(key) ? m_window.loadCollapsibleState(key) : true;
-    }
-    void saveCollapsibleState(const QString& key, bool open) override
-    {
-        m_window.saveCollapsibleState(key, open);
-    }
-
-private:
-    HDRMainWindow& m_window;
-};
-} // namespace
-
-struct MainWindowSeams::PainterAdapters
-{
-    explicit PainterAdapters(HDRMainWindow& window) : host(window) {}
-    SelectivePainterWindowHost host;
-};
-
-void MainWindowSeams::installSelectivePainterHost(HDRMainWindow& window)
-{
-    m_pPainterAdapters = std::make_unique<PainterAdapters>(window);
-    SetSelectivePainterHost(&m_pPainterAdapters->host);
+    SetSelectivePainterHost(&m_pAdapters->painter);
 }
 
 void MainWindowSeams::installLookPainters()

@@ -24,7 +24,7 @@ public:
     // The window's painting tools as the look run's painters; once the stencil painter exists.
     void installLookPainters();
     // The window as the selective painter's host; before the painter is built.
-    void installSelectivePainterHost(HDRMainWindow& window);
+    void installSelectivePainterHost();
 
     // The window behind the crop tools and the series transforms' geometry tools; before the crop
     // window is built, so the window finds its host.
@@ -36,6 +36,4 @@ private:
     std::unique_ptr<Adapters> m_pAdapters;
     struct CropAdapters;
     std::unique_ptr<CropAdapters> m_pCropAdapters;
-    struct PainterAdapters;
-    std::unique_ptr<PainterAdapters> m_pPainterAdapters;
 };

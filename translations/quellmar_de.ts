@@ -6834,6 +6834,234 @@
         <source>tooltip EN ArtworkEnhance Stärke</source>
         <translation>Wie deutlich sich die Flächen abheben.</translation>
     </message>
+    <message>
+        <source>tooltip MP_calcPixelFlash</source>
+        <translation>Setzt einen verzweigten Blitz zwischen zwei Punkte.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Flash Dicke</source>
+        <translation>Wie dick der Blitz ist.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Flash Energie</source>
+        <translation>Wie weit und hell der Blitz reicht.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Flash Verzweigung</source>
+        <translation>Wie oft sich der Blitz verzweigt.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Flash Aura</source>
+        <translation>Wie stark der weiche Schein um den Blitz leuchtet.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Flash Zickzack</source>
+        <translation>Wie unruhig der Blitz verläuft.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Flash Variante</source>
+        <translation>Wählt eine andere Form desselben Blitzes.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Flash Bahn</source>
+        <translation>Anfang und Ende des Blitzes.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Flash Farbe</source>
+        <translation>Die Farbe des Blitzes.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStars</source>
+        <translation>Verwandelt den Himmel in eine Nacht mit funkelnden Sternen.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Stars Anzahl</source>
+        <translation>Wie viele Sterne erscheinen.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Stars Größe</source>
+        <translation>Wie groß die Sterne sind.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Stars Farbauswahl</source>
+        <translation>Wie genau eine Bildfarbe der Himmelsfarbe gleichen muss, um zur Nacht zu werden.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Stars Horizont</source>
+        <translation>Bis wohin der Himmel reicht.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Stars Himmelsfarbe</source>
+        <translation>Die Farbe des Himmels, der zur Nacht wird.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolarLight</source>
+        <translation>Lässt einen Vorhang aus Polarlicht über dem Himmel leuchten.</translation>
+    </message>
+    <message>
+        <source>tooltip NA PolarLight Helligkeit</source>
+        <translation>Wie hell das Polarlicht leuchtet.</translation>
+    </message>
+    <message>
+        <source>tooltip NA PolarLight Höhe</source>
+        <translation>Wie hoch der Lichtvorhang reicht.</translation>
+    </message>
+    <message>
+        <source>tooltip NA PolarLight Wellen</source>
+        <translation>Wie stark der Vorhang wogt.</translation>
+    </message>
+    <message>
+        <source>tooltip NA PolarLight Variante</source>
+        <translation>Wählt eine andere Form des Vorhangs.</translation>
+    </message>
+    <message>
+        <source>tooltip NA PolarLight Band</source>
+        <translation>Der Weg des Lichtvorhangs über das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip NA PolarLight Farbe</source>
+        <translation>Die Farbe des Polarlichts.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRain</source>
+        <translation>Lässt Regen über das Bild fallen.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Rain Dichte</source>
+        <translation>Wie viele Tropfen fallen.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Rain Länge</source>
+        <translation>Wie lang die Regenstreifen sind.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Rain Neigung</source>
+        <translation>In welche Richtung der Regen fällt.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Rain Zartheit</source>
+        <translation>Wie blass die Tropfen erscheinen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSnow</source>
+        <translation>Lässt Schneeflocken über das Bild fallen.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Snow Dichte</source>
+        <translation>Wie viele Flocken fallen.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Snow Flockengröße</source>
+        <translation>Wie viele große Flocken dabei sind.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Snow Helligkeit</source>
+        <translation>Wie hell die Flocken leuchten.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMoon</source>
+        <translation>Setzt einen Mond mit wählbarer Phase an den Himmel.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Moon Größe</source>
+        <translation>Wie groß der Mond ist.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Moon Phase</source>
+        <translation>Die Mondphase, von Neumond über Vollmond zurück zu Neumond.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Moon Helligkeit</source>
+        <translation>Wie hell der Mond leuchtet.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Moon Tönung</source>
+        <translation>Von weißem über gelbes zu rotem Mondlicht.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Moon Hof</source>
+        <translation>Wie stark der Lichthof um den Mond ist.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Moon Zentrum</source>
+        <translation>Wo der Mond steht.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltFog</source>
+        <translation>Legt ein Band aus Nebel entlang einer Linie über das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip NA TiltFog Nebel</source>
+        <translation>Welche Nebelstruktur verwendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip NA TiltFog Breite</source>
+        <translation>Wie breit das Nebelband ist.</translation>
+    </message>
+    <message>
+        <source>tooltip NA TiltFog Stärke</source>
+        <translation>Wie dicht der Nebel ist.</translation>
+    </message>
+    <message>
+        <source>tooltip NA TiltFog Lichterschutz</source>
+        <translation>Wie sehr helle Bildstellen vom Nebel verschont bleiben.</translation>
+    </message>
+    <message>
+        <source>tooltip NA TiltFog Verlauf</source>
+        <translation>Die Linie, entlang der der Nebel liegt.</translation>
+    </message>
+    <message>
+        <source>tooltip NA TiltFog Nebelfarbe</source>
+        <translation>Die Farbe des Nebels.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRegenbogen</source>
+        <translation>Spannt einen Regenbogen über das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Regenbogen Helligkeit</source>
+        <translation>Wie kräftig der Regenbogen leuchtet.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Regenbogen Größe</source>
+        <translation>Wie groß der Bogen ist.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Regenbogen Bandbreite</source>
+        <translation>Wie breit das Farbband ist.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Regenbogen Anfang</source>
+        <translation>Wo der Bogen links beginnt.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Regenbogen Ende</source>
+        <translation>Wo der Bogen rechts endet.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Regenbogen Zentrum</source>
+        <translation>Der höchste Punkt des Bogens.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReflection</source>
+        <translation>Verwandelt den unteren Bildteil in Wasser, das den oberen spiegelt.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Reflection Stärke</source>
+        <translation>Wie deutlich das Spiegelbild ist.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Reflection Höhe</source>
+        <translation>Wie hoch das Spiegelbild ist; die Mitte spiegelt genau.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Reflection Wellen</source>
+        <translation>Wie bewegt das Wasser ist.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Reflection Horizont</source>
+        <translation>Wo das Wasser beginnt.</translation>
+    </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>
@@ -9949,6 +10177,36 @@
     <message>
         <source>Selective Painter Window</source>
         <translation>Selektiv-Maler</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBenchmarkWindow</name>
+    <message>
+        <source>Benchmark Window Title</source>
+        <translation>Geschwindigkeitstest</translation>
+    </message>
+    <message>
+        <source>tooltip BenchnarkWindow TextSize Combobox</source>
+        <translation>Wählt die Textgröße der Ergebnisseite.</translation>
+    </message>
+    <message>
+        <source>Benchmark Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>tooltip BenchnarkWindow verlassen</source>
+        <translation>Beendet den Geschwindigkeitstest und schließt das Fenster.</translation>
+    </message>
+</context>
+<context>
+    <name>Benchmark</name>
+    <message>
+        <source>Benchmark</source>
+        <translation>Geschwindigkeitstest</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Punkte</translation>
     </message>
 </context>
 <context>

@@ -2323,6 +2323,10 @@
         <source>Belichtungsreihe nach rechts rotiert</source>
         <translation>Exposure series rotated right</translation>
     </message>
+    <message>
+        <source>Megapixel/Sekunde</source>
+        <translation>megapixels/second</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>
@@ -12849,6 +12853,406 @@
         <source>tooltip EN ArtworkEnhance Stärke</source>
         <translation>How clearly the areas stand out.</translation>
     </message>
+    <message>
+        <source>tooltip MP_calcPixelFlash</source>
+        <translation>Draws a branching lightning flash between two points.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Flash Dicke</source>
+        <translation>How thick the flash is.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Flash Energie</source>
+        <translation>How far and bright the flash reaches.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Flash Verzweigung</source>
+        <translation>How often the flash branches.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Flash Aura</source>
+        <translation>How strongly the soft glow around the flash shines.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Flash Zickzack</source>
+        <translation>How restless the flash's path is.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Flash Variante</source>
+        <translation>Picks another shape of the same flash.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Flash Bahn</source>
+        <translation>Start and end of the flash.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Flash Farbe</source>
+        <translation>The colour of the flash.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStars</source>
+        <translation>Turns the sky into a night with twinkling stars.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Stars Anzahl</source>
+        <translation>How many stars appear.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Stars Größe</source>
+        <translation>How large the stars are.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Stars Farbauswahl</source>
+        <translation>How closely a colour must match the sky colour to turn into night.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Stars Horizont</source>
+        <translation>How far down the sky reaches.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Stars Himmelsfarbe</source>
+        <translation>The colour of the sky that turns into night.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolarLight</source>
+        <translation>Lets a curtain of polar light glow over the sky.</translation>
+    </message>
+    <message>
+        <source>tooltip NA PolarLight Helligkeit</source>
+        <translation>How brightly the polar light shines.</translation>
+    </message>
+    <message>
+        <source>tooltip NA PolarLight Höhe</source>
+        <translation>How tall the curtain of light is.</translation>
+    </message>
+    <message>
+        <source>tooltip NA PolarLight Wellen</source>
+        <translation>How strongly the curtain waves.</translation>
+    </message>
+    <message>
+        <source>tooltip NA PolarLight Variante</source>
+        <translation>Picks another shape of the curtain.</translation>
+    </message>
+    <message>
+        <source>tooltip NA PolarLight Band</source>
+        <translation>The path of the curtain across the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip NA PolarLight Farbe</source>
+        <translation>The colour of the polar light.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRain</source>
+        <translation>Lets rain fall across the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Rain Dichte</source>
+        <translation>How many drops fall.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Rain Länge</source>
+        <translation>How long the rain streaks are.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Rain Neigung</source>
+        <translation>Which way the rain slants.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Rain Zartheit</source>
+        <translation>How faint the drops look.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSnow</source>
+        <translation>Lets snowflakes fall across the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Snow Dichte</source>
+        <translation>How many flakes fall.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Snow Flockengröße</source>
+        <translation>How many large flakes there are.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Snow Helligkeit</source>
+        <translation>How bright the flakes are.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMoon</source>
+        <translation>Puts a moon of any phase into the sky.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Moon Größe</source>
+        <translation>How large the moon is.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Moon Phase</source>
+        <translation>The phase, from new moon over full moon back to new moon.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Moon Helligkeit</source>
+        <translation>How brightly the moon shines.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Moon Tönung</source>
+        <translation>From white over yellow to red moonlight.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Moon Hof</source>
+        <translation>How strong the halo around the moon is.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Moon Zentrum</source>
+        <translation>Where the moon stands.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltFog</source>
+        <translation>Lays a band of fog along a line across the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip NA TiltFog Nebel</source>
+        <translation>Which fog pattern is used.</translation>
+    </message>
+    <message>
+        <source>tooltip NA TiltFog Breite</source>
+        <translation>How wide the band of fog is.</translation>
+    </message>
+    <message>
+        <source>tooltip NA TiltFog Stärke</source>
+        <translation>How dense the fog is.</translation>
+    </message>
+    <message>
+        <source>tooltip NA TiltFog Lichterschutz</source>
+        <translation>How much bright areas are spared by the fog.</translation>
+    </message>
+    <message>
+        <source>tooltip NA TiltFog Verlauf</source>
+        <translation>The line the fog lies along.</translation>
+    </message>
+    <message>
+        <source>tooltip NA TiltFog Nebelfarbe</source>
+        <translation>The colour of the fog.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRegenbogen</source>
+        <translation>Spans a rainbow across the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Regenbogen Helligkeit</source>
+        <translation>How vivid the rainbow is.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Regenbogen Größe</source>
+        <translation>How large the arc is.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Regenbogen Bandbreite</source>
+        <translation>How wide the band of colours is.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Regenbogen Anfang</source>
+        <translation>Where the arc begins on the left.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Regenbogen Ende</source>
+        <translation>Where the arc ends on the right.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Regenbogen Zentrum</source>
+        <translation>The top of the arc.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReflection</source>
+        <translation>Turns the lower part of the picture into water that mirrors the upper part.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Reflection Stärke</source>
+        <translation>How clear the mirror image is.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Reflection Höhe</source>
+        <translation>How tall the mirror image is; the middle mirrors exactly.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Reflection Wellen</source>
+        <translation>How rough the water is.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Reflection Horizont</source>
+        <translation>Where the water begins.</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Anfang</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Bahn</source>
+        <translation>Path</translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <translation>Band</translation>
+    </message>
+    <message>
+        <source>Bandbreite</source>
+        <translation>Band width</translation>
+    </message>
+    <message>
+        <source>Blitz</source>
+        <translation>Flash</translation>
+    </message>
+    <message>
+        <source>Dichte</source>
+        <translation>Density</translation>
+    </message>
+    <message>
+        <source>Dicke</source>
+        <translation>Thickness</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Energie</source>
+        <translation>Energy</translation>
+    </message>
+    <message>
+        <source>Farbauswahl</source>
+        <translation>Colour selection</translation>
+    </message>
+    <message>
+        <source>Flockengröße</source>
+        <translation>Flake size</translation>
+    </message>
+    <message>
+        <source>Himmelsfarbe</source>
+        <translation>Sky colour</translation>
+    </message>
+    <message>
+        <source>Hof</source>
+        <translation>Halo</translation>
+    </message>
+    <message>
+        <source>Lichterschutz</source>
+        <translation>Highlight protection</translation>
+    </message>
+    <message>
+        <source>Mond</source>
+        <translation>Moon</translation>
+    </message>
+    <message>
+        <source>Nebel</source>
+        <translation>Fog</translation>
+    </message>
+    <message>
+        <source>Nebelband</source>
+        <translation>Fog band</translation>
+    </message>
+    <message>
+        <source>Nebelfarbe</source>
+        <translation>Fog colour</translation>
+    </message>
+    <message>
+        <source>Neumond</source>
+        <translation>new moon</translation>
+    </message>
+    <message>
+        <source>Phase</source>
+        <translation>Phase</translation>
+    </message>
+    <message>
+        <source>Polarlicht</source>
+        <translation>Polar light</translation>
+    </message>
+    <message>
+        <source>Regen</source>
+        <translation>Rain</translation>
+    </message>
+    <message>
+        <source>Regenbogen</source>
+        <translation>Rainbow</translation>
+    </message>
+    <message>
+        <source>Schnee</source>
+        <translation>Snow</translation>
+    </message>
+    <message>
+        <source>Spiegelung</source>
+        <translation>Reflection</translation>
+    </message>
+    <message>
+        <source>Sternenhimmel</source>
+        <translation>Starry sky</translation>
+    </message>
+    <message>
+        <source>Variante</source>
+        <translation>Variant</translation>
+    </message>
+    <message>
+        <source>Verzweigung</source>
+        <translation>Branching</translation>
+    </message>
+    <message>
+        <source>Zartheit</source>
+        <translation>Faintness</translation>
+    </message>
+    <message>
+        <source>Zickzack</source>
+        <translation>Zigzag</translation>
+    </message>
+    <message>
+        <source>deutlich</source>
+        <translation>clear</translation>
+    </message>
+    <message>
+        <source>dick</source>
+        <translation>thick</translation>
+    </message>
+    <message>
+        <source>gerade</source>
+        <translation>straight</translation>
+    </message>
+    <message>
+        <source>gestaucht</source>
+        <translation>squeezed</translation>
+    </message>
+    <message>
+        <source>gestreckt</source>
+        <translation>stretched</translation>
+    </message>
+    <message>
+        <source>keiner</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>kräftig</source>
+        <translation>vivid</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>rot</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>wild</source>
+        <translation>wild</translation>
+    </message>
+    <message>
+        <source>zart</source>
+        <translation>faint</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>
@@ -19071,6 +19475,76 @@
     <message>
         <source>Selective Painter Window</source>
         <translation>Selective Painter</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBenchmarkWindow</name>
+    <message>
+        <source>Benchmark Window Title</source>
+        <translation>Speed benchmark</translation>
+    </message>
+    <message>
+        <source>tooltip BenchnarkWindow TextSize Combobox</source>
+        <translation>Chooses the text size of the result page.</translation>
+    </message>
+    <message>
+        <source>textgröße: klein</source>
+        <translation>text size: small</translation>
+    </message>
+    <message>
+        <source>textgröße: normal</source>
+        <translation>text size: normal</translation>
+    </message>
+    <message>
+        <source>textgröße: groß</source>
+        <translation>text size: large</translation>
+    </message>
+    <message>
+        <source>textgröße: sehr groß</source>
+        <translation>text size: very large</translation>
+    </message>
+    <message>
+        <source>Benchmark Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>tooltip BenchnarkWindow verlassen</source>
+        <translation>Ends the speed benchmark and closes the window.</translation>
+    </message>
+</context>
+<context>
+    <name>Benchmark</name>
+    <message>
+        <source>Benchmark</source>
+        <translation>Benchmark</translation>
+    </message>
+    <message>
+        <source>Strukturbeleuchtung</source>
+        <translation>Structure lighting</translation>
+    </message>
+    <message>
+        <source>Geometrie</source>
+        <translation>Geometry</translation>
+    </message>
+    <message>
+        <source>Details extrahieren</source>
+        <translation>Extract details</translation>
+    </message>
+    <message>
+        <source>Farbtöne</source>
+        <translation>Hues</translation>
+    </message>
+    <message>
+        <source>Skizze</source>
+        <translation>Sketch</translation>
+    </message>
+    <message>
+        <source>Ihr Ergebnis</source>
+        <translation>Your result</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Marks</translation>
     </message>
 </context>
 <context>

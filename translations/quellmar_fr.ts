@@ -2323,6 +2323,10 @@
         <source>Belichtungsreihe nach rechts rotiert</source>
         <translation>Série d'expositions pivotée à droite</translation>
     </message>
+    <message>
+        <source>Megapixel/Sekunde</source>
+        <translation>mégapixels/seconde</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>
@@ -12849,6 +12853,406 @@
         <source>tooltip EN ArtworkEnhance Stärke</source>
         <translation>La netteté avec laquelle les zones se détachent.</translation>
     </message>
+    <message>
+        <source>tooltip MP_calcPixelFlash</source>
+        <translation>Dessine un éclair ramifié entre deux points.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Flash Dicke</source>
+        <translation>Épaisseur de l'éclair.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Flash Energie</source>
+        <translation>Portée et luminosité de l'éclair.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Flash Verzweigung</source>
+        <translation>Fréquence des ramifications.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Flash Aura</source>
+        <translation>Intensité du halo doux autour de l'éclair.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Flash Zickzack</source>
+        <translation>Irrégularité du tracé de l'éclair.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Flash Variante</source>
+        <translation>Choisit une autre forme du même éclair.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Flash Bahn</source>
+        <translation>Début et fin de l'éclair.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Flash Farbe</source>
+        <translation>Couleur de l'éclair.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStars</source>
+        <translation>Transforme le ciel en nuit étoilée scintillante.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Stars Anzahl</source>
+        <translation>Nombre d'étoiles.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Stars Größe</source>
+        <translation>Taille des étoiles.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Stars Farbauswahl</source>
+        <translation>Précision avec laquelle une couleur doit correspondre à celle du ciel pour devenir nuit.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Stars Horizont</source>
+        <translation>Jusqu'où descend le ciel.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Stars Himmelsfarbe</source>
+        <translation>Couleur du ciel qui devient nuit.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolarLight</source>
+        <translation>Fait briller un rideau d'aurore polaire dans le ciel.</translation>
+    </message>
+    <message>
+        <source>tooltip NA PolarLight Helligkeit</source>
+        <translation>Luminosité de l'aurore.</translation>
+    </message>
+    <message>
+        <source>tooltip NA PolarLight Höhe</source>
+        <translation>Hauteur du rideau de lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip NA PolarLight Wellen</source>
+        <translation>Ondulation du rideau.</translation>
+    </message>
+    <message>
+        <source>tooltip NA PolarLight Variante</source>
+        <translation>Choisit une autre forme du rideau.</translation>
+    </message>
+    <message>
+        <source>tooltip NA PolarLight Band</source>
+        <translation>Trajet du rideau à travers l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip NA PolarLight Farbe</source>
+        <translation>Couleur de l'aurore.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRain</source>
+        <translation>Fait tomber la pluie sur l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Rain Dichte</source>
+        <translation>Nombre de gouttes.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Rain Länge</source>
+        <translation>Longueur des traînées de pluie.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Rain Neigung</source>
+        <translation>Inclinaison de la pluie.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Rain Zartheit</source>
+        <translation>Pâleur des gouttes.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSnow</source>
+        <translation>Fait tomber des flocons de neige sur l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Snow Dichte</source>
+        <translation>Nombre de flocons.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Snow Flockengröße</source>
+        <translation>Proportion de gros flocons.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Snow Helligkeit</source>
+        <translation>Luminosité des flocons.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMoon</source>
+        <translation>Place une lune de la phase choisie dans le ciel.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Moon Größe</source>
+        <translation>Taille de la lune.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Moon Phase</source>
+        <translation>La phase, de la nouvelle lune à la pleine lune et retour.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Moon Helligkeit</source>
+        <translation>Luminosité de la lune.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Moon Tönung</source>
+        <translation>Du blanc au rouge en passant par le jaune.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Moon Hof</source>
+        <translation>Intensité du halo autour de la lune.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Moon Zentrum</source>
+        <translation>Position de la lune.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltFog</source>
+        <translation>Pose une bande de brouillard le long d'une ligne.</translation>
+    </message>
+    <message>
+        <source>tooltip NA TiltFog Nebel</source>
+        <translation>Motif de brouillard utilisé.</translation>
+    </message>
+    <message>
+        <source>tooltip NA TiltFog Breite</source>
+        <translation>Largeur de la bande de brouillard.</translation>
+    </message>
+    <message>
+        <source>tooltip NA TiltFog Stärke</source>
+        <translation>Densité du brouillard.</translation>
+    </message>
+    <message>
+        <source>tooltip NA TiltFog Lichterschutz</source>
+        <translation>Protection des zones claires contre le brouillard.</translation>
+    </message>
+    <message>
+        <source>tooltip NA TiltFog Verlauf</source>
+        <translation>Ligne le long de laquelle s'étend le brouillard.</translation>
+    </message>
+    <message>
+        <source>tooltip NA TiltFog Nebelfarbe</source>
+        <translation>Couleur du brouillard.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRegenbogen</source>
+        <translation>Déploie un arc-en-ciel sur l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Regenbogen Helligkeit</source>
+        <translation>Éclat de l'arc-en-ciel.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Regenbogen Größe</source>
+        <translation>Taille de l'arc.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Regenbogen Bandbreite</source>
+        <translation>Largeur de la bande de couleurs.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Regenbogen Anfang</source>
+        <translation>Début de l'arc à gauche.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Regenbogen Ende</source>
+        <translation>Fin de l'arc à droite.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Regenbogen Zentrum</source>
+        <translation>Sommet de l'arc.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReflection</source>
+        <translation>Transforme le bas de l'image en eau qui reflète le haut.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Reflection Stärke</source>
+        <translation>Netteté du reflet.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Reflection Höhe</source>
+        <translation>Hauteur du reflet ; le milieu reflète exactement.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Reflection Wellen</source>
+        <translation>Agitation de l'eau.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Reflection Horizont</source>
+        <translation>Où commence l'eau.</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Anfang</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>Bahn</source>
+        <translation>Trajet</translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <translation>Bande</translation>
+    </message>
+    <message>
+        <source>Bandbreite</source>
+        <translation>Largeur de bande</translation>
+    </message>
+    <message>
+        <source>Blitz</source>
+        <translation>Éclair</translation>
+    </message>
+    <message>
+        <source>Dichte</source>
+        <translation>Densité</translation>
+    </message>
+    <message>
+        <source>Dicke</source>
+        <translation>Épaisseur</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Energie</source>
+        <translation>Énergie</translation>
+    </message>
+    <message>
+        <source>Farbauswahl</source>
+        <translation>Sélection de couleur</translation>
+    </message>
+    <message>
+        <source>Flockengröße</source>
+        <translation>Taille des flocons</translation>
+    </message>
+    <message>
+        <source>Himmelsfarbe</source>
+        <translation>Couleur du ciel</translation>
+    </message>
+    <message>
+        <source>Hof</source>
+        <translation>Halo</translation>
+    </message>
+    <message>
+        <source>Lichterschutz</source>
+        <translation>Protection des hautes lumières</translation>
+    </message>
+    <message>
+        <source>Mond</source>
+        <translation>Lune</translation>
+    </message>
+    <message>
+        <source>Nebel</source>
+        <translation>Brouillard</translation>
+    </message>
+    <message>
+        <source>Nebelband</source>
+        <translation>Bande de brouillard</translation>
+    </message>
+    <message>
+        <source>Nebelfarbe</source>
+        <translation>Couleur du brouillard</translation>
+    </message>
+    <message>
+        <source>Neumond</source>
+        <translation>nouvelle lune</translation>
+    </message>
+    <message>
+        <source>Phase</source>
+        <translation>Phase</translation>
+    </message>
+    <message>
+        <source>Polarlicht</source>
+        <translation>Aurore polaire</translation>
+    </message>
+    <message>
+        <source>Regen</source>
+        <translation>Pluie</translation>
+    </message>
+    <message>
+        <source>Regenbogen</source>
+        <translation>Arc-en-ciel</translation>
+    </message>
+    <message>
+        <source>Schnee</source>
+        <translation>Neige</translation>
+    </message>
+    <message>
+        <source>Spiegelung</source>
+        <translation>Reflet</translation>
+    </message>
+    <message>
+        <source>Sternenhimmel</source>
+        <translation>Ciel étoilé</translation>
+    </message>
+    <message>
+        <source>Variante</source>
+        <translation>Variante</translation>
+    </message>
+    <message>
+        <source>Verzweigung</source>
+        <translation>Ramification</translation>
+    </message>
+    <message>
+        <source>Zartheit</source>
+        <translation>Pâleur</translation>
+    </message>
+    <message>
+        <source>Zickzack</source>
+        <translation>Zigzag</translation>
+    </message>
+    <message>
+        <source>deutlich</source>
+        <translation>net</translation>
+    </message>
+    <message>
+        <source>dick</source>
+        <translation>épais</translation>
+    </message>
+    <message>
+        <source>gerade</source>
+        <translation>droit</translation>
+    </message>
+    <message>
+        <source>gestaucht</source>
+        <translation>tassé</translation>
+    </message>
+    <message>
+        <source>gestreckt</source>
+        <translation>étiré</translation>
+    </message>
+    <message>
+        <source>keiner</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>kräftig</source>
+        <translation>vif</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>rot</source>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>wild</source>
+        <translation>sauvage</translation>
+    </message>
+    <message>
+        <source>zart</source>
+        <translation>pâle</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>
@@ -19071,6 +19475,76 @@
     <message>
         <source>Selective Painter Window</source>
         <translation>Peintre sélectif</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBenchmarkWindow</name>
+    <message>
+        <source>Benchmark Window Title</source>
+        <translation>Test de vitesse</translation>
+    </message>
+    <message>
+        <source>tooltip BenchnarkWindow TextSize Combobox</source>
+        <translation>Choisit la taille du texte de la page de résultats.</translation>
+    </message>
+    <message>
+        <source>textgröße: klein</source>
+        <translation>taille du texte : petite</translation>
+    </message>
+    <message>
+        <source>textgröße: normal</source>
+        <translation>taille du texte : normale</translation>
+    </message>
+    <message>
+        <source>textgröße: groß</source>
+        <translation>taille du texte : grande</translation>
+    </message>
+    <message>
+        <source>textgröße: sehr groß</source>
+        <translation>taille du texte : très grande</translation>
+    </message>
+    <message>
+        <source>Benchmark Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>tooltip BenchnarkWindow verlassen</source>
+        <translation>Termine le test de vitesse et ferme la fenêtre.</translation>
+    </message>
+</context>
+<context>
+    <name>Benchmark</name>
+    <message>
+        <source>Benchmark</source>
+        <translation>Test de vitesse</translation>
+    </message>
+    <message>
+        <source>Strukturbeleuchtung</source>
+        <translation>Éclairage de structure</translation>
+    </message>
+    <message>
+        <source>Geometrie</source>
+        <translation>Géométrie</translation>
+    </message>
+    <message>
+        <source>Details extrahieren</source>
+        <translation>Extraction des détails</translation>
+    </message>
+    <message>
+        <source>Farbtöne</source>
+        <translation>Teintes</translation>
+    </message>
+    <message>
+        <source>Skizze</source>
+        <translation>Esquisse</translation>
+    </message>
+    <message>
+        <source>Ihr Ergebnis</source>
+        <translation>Votre résultat</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Points</translation>
     </message>
 </context>
 <context>

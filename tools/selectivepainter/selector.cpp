@@ -11,6 +11,7 @@
 #include "tools/selectivepainter/thumbnail.h"
 #include "tools/selectivepainter/thumbnailbutton.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -24,8 +25,10 @@ namespace
 // The set operations ask before they replace or remove textures.
 bool AskSet(QWidget* parent, const char* title, const char* text)
 {
-    return GUI::SecurityQuery(parent, CSePa_Selector::tr(title), CSePa_Selector::tr(text),
-                              CSePa_Selector::tr("Ja"), CSePa_Selector::tr("Nein"));
+    return GUI::SecurityQuery(parent, QCoreApplication::translate("CSePa_Selector", title),
+                              QCoreApplication::translate("CSePa_Selector", text),
+                              QCoreApplication::translate("CSePa_Selector", "Ja"),
+                              QCoreApplication::translate("CSePa_Selector", "Nein"));
 }
 
 GUI::CPushButtonHideCapsule* AddCapsule(QWidget* owner, QHBoxLayout* row, QPushButton* button)
