@@ -23,6 +23,7 @@
 #include "tools/batch/batchwindow.h"
 #include "tools/options_window.h"
 #include "tools/rawmodule/rawdevelopmentwindow.h"
+#include "tools/rawmodule/rawmodule.h"
 #include "tools/selectivepainter/textureselector.h"
 #include "tools/srcomparewindow.h"
 
@@ -215,6 +216,11 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, const QString& startArgument, cons
     m_pRAWDevelopmentWindow = new HDRRAWDevelopmentWindow(this);
     m_pRAWDevelopmentWindow->setObjectName(QStringLiteral("rawdevelopment_window"));
     LogStep(start, "createRAWDevelopmentWindow");
+
+    start = MP_GetTimerCount();
+    m_pRawModule = new CRawModule(this);
+    m_pRawModule->setObjectName(QStringLiteral("raw_module"));
+    LogStep(start, "createRawModule");
 
     start = MP_GetTimerCount();
     createStencilPainter();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/raw/values.h"
 #include "helper/threadsafepixmap.h"
 #include "tools/addons.h"
 #include "tools/colourmodule/source.h"
@@ -61,6 +62,7 @@ class HDRStatisticWindow;
 class HDRWelcomeWindow;
 class HDROptionsWindow;
 class HDRRAWDevelopmentWindow;
+class CRawModule;
 class CTextureSelector;
 class HDRStatistic;
 class HDRStyleSelectWindow;
@@ -187,6 +189,9 @@ public:
 
     HDROptionsWindow* optionsWindow() const { return m_pOptionsWindow; }
     HDRRAWDevelopmentWindow* rawDevelopmentWindow() const { return m_pRAWDevelopmentWindow; }
+    CRawModule* rawModuleDialog() const { return m_pRawModule; }
+    // Develops every image of the series with the RAW dialog's values under one progress run.
+    void developRAW(SRawValueBlock values);
     // The one texture selector of the dock's texture sliders, made at start-up.
     CTextureSelector* textureSelector() const { return m_pTextureSelector; }
     HDRStatistic* hdrStatistic() const { return m_pHDRStatistic.get(); }
@@ -994,6 +999,7 @@ private:
     std::unique_ptr<HDRStatistic> m_pHDRStatistic;
     HDROptionsWindow* m_pOptionsWindow = nullptr;
     HDRRAWDevelopmentWindow* m_pRAWDevelopmentWindow = nullptr;
+    CRawModule* m_pRawModule = nullptr;
     CTextureSelector* m_pTextureSelector = nullptr;
     std::unique_ptr<MainWindowSeams> m_pSeams;
     std::unique_ptr<IColorModuleSource> m_pColorModuleSource;

@@ -6,9 +6,14 @@
 #include "docks/hdrimagepreview.h"
 #include "docks/hdrpresetsdock.h"
 #include "document/exposureseries.h"
+#include "document/rawmoduledata.h"
 #include "engine/core/settings.h"
 #include "engine/core/workbuffers.h"
 #include "services/programsettings.h"
+#include "services/progress.h"
+#include "tools/options_window.h"
+#include "tools/progress_thread.h"
+#include "tools/rawmodule/rawmodule.h"
 #include "tools/welcomewindow.h"
 
 #include <QAction>
@@ -17,6 +22,7 @@
 #include <QSignalBlocker>
 
 #include <iostream>
+#include <memory>
 
 // Small operations around loading and saving: the series image shown again, the view fitted after
 // a new project, the RAW module, the information dock and the welcome window.
@@ -47,7 +53,7 @@ void HDRMainWindow::fitPreviewIfPending()
 
 void HDRMainWindow::rawModule()
 {
-    // The undo point before the RAW module comes with the undo points.
+    if (m_pOptionsWindow && m_pOptionsWindow->options().values().autoUndoRAW) setUndo();
     recordStatistic(QStringLiteral("m_iRawWindowOpened"), 1);
     MP_FreeScratchBuffer();
     if (m_pImagePreview) m_pImagePreview->saveViewState();
@@ -56,9 +62,25 @@ void HDRMainWindow::rawModule()
     QCoreApplication::processEvents();
     const bool lookStage = postProcessingAct && postProcessingAct->isChecked();
     if (lookStage && m_pPresetsDockWidget) m_pPresetsDockWidget->stopPreviews();
-    std::cout << "CRawModule::Show -> not built" << std::endl;
+    if (m_pRawModule) m_pRawModule->Show();
     if (m_pImagePreview) m_pImagePreview->restoreViewState();
     if (lookStage && m_pPresetsDockWidget) m_pPresetsDockWidget->refreshPreviews(true);
+}
+
+void HDRMainWindow::developRAW(SRawValueBlock values)
+{
+    if (!m_pExposureSeries) return;
+    {
+        HDRProgressThread run(1, 0);
+        AddProgressStep(22, 0);
+        SetProgressWindowTitle(QCoreApplication::translate("ProgressWindowTitle", "RAW-Entwicklung"));
+        SetProgressFraction(22, 0.0f);
+        auto data = std::make_shared<SRawModuleData>();
+        data->block = values;
+        m_pExposureSeries->DevelopRAW(data);
+        SetProgressFraction(22, 1.0f);
+    }
+    geometryClicked();
 }
 
 bool HDRMainWindow::newProject()

@@ -30,6 +30,7 @@
 #include "tools/crop/stencilpainter.h"
 #include "tools/options_window.h"
 #include "tools/progress_thread.h"
+#include "tools/rawmodule/rawmodule.h"
 #include "tools/rawmodule/rawmodulelabel.h"
 #include "tools/sequenceplayer.h"
 
@@ -632,6 +633,7 @@ bool HDRMainWindow::resetProject()
     if (m_pPanoramaView) m_pPanoramaView->resetClicked();
     if (m_pSequencePlayer) m_pSequencePlayer->Reset();
     if (m_pStencilPainter) m_pStencilPainter->Reset();
+    if (m_pRawModule) m_pRawModule->Clear();
     if (m_pCompareDock) m_pCompareDock->Reset();
     clearTimelineEntries();
     log.step("Reset SubWindows");

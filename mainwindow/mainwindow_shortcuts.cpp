@@ -13,7 +13,9 @@
 #include "tools/shortcutwindow.h"
 #include "tools/srcomparewindow.h"
 
+#include "tools/rawmodule/rawmodule.h"
 #include <QAction>
+
 #include <QDir>
 #include <QShortcut>
 
@@ -87,6 +89,7 @@ void HDRMainWindow::createShortCuts()
     if (m_pSelectivePainter) m_pSelectivePainter->SetUpShortcuts(&manager);
     if (m_pCropWindow) m_pCropWindow->SetUpShortcuts(&manager);
     if (m_pHistoryView) m_pHistoryView->createShortcuts(&manager);
+    if (m_pRawModule) m_pRawModule->SetUpShortcuts(&manager);
     if (m_pAlgorithmBrowser)
         m_pAlgorithmBrowser->createShortcuts(
             [&manager, this](const QString& group, const QString& key)

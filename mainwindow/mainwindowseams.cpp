@@ -38,6 +38,7 @@
 #include "tools/options_window.h"
 #include "tools/progress_thread.h"
 #include "tools/rawmodule/rawdevelopmentwindow.h"
+#include "tools/rawmodule/rawmodulehost.h"
 #include "tools/selectivepainter/painter.h"
 #include "tools/selectivepainter/painterhost.h"
 #include "tools/selectivepainter/selectivepainter.h"
@@ -613,6 +614,20 @@ private:
     HDRMainWindow& m_window;
 };
 
+// The RAW dialog's view of the window: the series, the home folder and the RAW development.
+class RawModuleWindow : public IRawModuleHost
+{
+public:
+    explicit RawModuleWindow(HDRMainWindow& window) : m_window(window) {}
+    CExposureSeries* currentSeries() const override { return m_window.exposureSeries(); }
+    QString getHomePath() const override { return m_window.getHomePath(); }
+    void developRAW(SRawValueBlock values) override { m_window.developRAW(values); }
+    void styleAcceptButton(QWidget* button) override { HDRMainWindow::styleAcceptButton(button); }
+
+private:
+    HDRMainWindow& m_window;
+};
+
 // The batch window's view of the main window, its docks and options.
 class BatchHost : public IBatchWindowHost
 {
@@ -791,7 +806,8 @@ struct MainWindowSeams::Adapters
     explicit Adapters(HDRMainWindow& window)
         : series(window), look(window), widgets(window), progress(window), options(window), preview(window),
           compare(window), addons(window), stage(window), curves(window), postProcessing(window),
-          presets(window), rawDevelopment(window), lookPainters(window), batch(window), painter(window)
+          presets(window), rawDevelopment(window), rawModule(window), lookPainters(window), batch(window),
+          painter(window)
     {
     }
     SeriesWindow series;
@@ -808,6 +824,7 @@ struct MainWindowSeams::Adapters
     PostProcessingHost postProcessing;
     PresetsHost presets;
     RawDevelopmentHost rawDevelopment;
+    RawModuleWindow rawModule;
     PainterTools lookPainters;
     BatchHost batch;
     SelectivePainterWindow painter;
@@ -828,6 +845,7 @@ MainWindowSeams::MainWindowSeams(HDRMainWindow& window) : m_pAdapters(std::make_
     SetPostProcessingDockHost(&m_pAdapters->postProcessing);
     SetPresetsDockHost(&m_pAdapters->presets);
     SetRawDevelopmentWindowHost(&m_pAdapters->rawDevelopment);
+    SetRawModuleHost(&m_pAdapters->rawModule);
     SetBatchWindowHost(&m_pAdapters->batch);
     SetSelectivePainterHost(&m_pAdapters->painter);
 }
@@ -836,6 +854,7 @@ MainWindowSeams::~MainWindowSeams()
 {
     SetSelectivePainterHost(nullptr);
     SetBatchWindowHost(nullptr);
+    SetRawModuleHost(nullptr);
     SetRawDevelopmentWindowHost(nullptr);
     SetLookPainters(nullptr);
     removeCropTools();

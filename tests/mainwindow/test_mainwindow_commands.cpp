@@ -371,7 +371,8 @@ TEST(MainWindowShortcuts, MissingFileGivesNoShortcut)
     auto window = MakeWindow();
     for (QAction* action : window->findChildren<QAction*>())
         EXPECT_TRUE(action->shortcut().isEmpty()) << action->text().toStdString();
-    // Only the fixed Escape keys of the selective painter's panels, which no file configures.
+    // Only fixed Escape keys, which no file configures: the selective painter's panels' and the
+    // RAW controls' (that one is on only while a pick runs).
     for (QShortcut* shortcut : window->findChildren<QShortcut*>())
         EXPECT_EQ(shortcut->key(), QKeySequence(Qt::Key_Escape))
             << shortcut->parent()->metaObject()->className();

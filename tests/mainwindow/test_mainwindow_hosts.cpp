@@ -299,6 +299,15 @@ TEST(MainWindowHosts, PresetsPreviewAndCompareHosts)
                {"getResultImage", From::Window, "the look's result"}});
 }
 
+TEST(MainWindowHosts, RawModuleHost)
+{
+    CheckHost("tools/rawmodule/rawmodulehost.h", "IRawModuleHost", "RawModuleWindow",
+              {{"currentSeries", From::Window, "the window's series"},
+               {"getHomePath", From::Window, "the home folder taken when the window was built"},
+               {"developRAW", From::Window, "the series' RAW development under one progress run"},
+               {"styleAcceptButton", From::Window, "the window's button style"}});
+}
+
 TEST(MainWindowHosts, GeometryTools)
 {
     CheckHost("tools/geometrytools.h", "IGeometryTools", "GeometryToolsHost",

@@ -215,6 +215,37 @@ TEST_F(ProjectFiles, FailedSavesKeepThePreviousProjectAndSaySo)
     EXPECT_FALSE(QFileInfo::exists(m_dir.filePath("fresh.velorindata")));
 }
 
+// The RAW dialog keeps its panel states in a subfolder that it swaps in whole; when it cannot,
+// the writer says so once and the previous project stays.
+TEST_F(ProjectFiles, TheRawModuleFolderFailsTheSaveAsAWhole)
+{
+    LoadDocument(7);
+    const QString project = m_dir.filePath("r.velorinProject");
+    ASSERT_TRUE(Save(project));
+    const QString sub = m_dir.filePath("r.velorindata/RawModule");
+    EXPECT_EQ(QDir(sub).entryList(QDir::Files), QStringList{"RawModule.ini"});
+    const QByteArray before = ReadAll(project);
+    const QByteArray ini = ReadAll(sub + "/RawModule.ini");
+
+    LoadDocument(8);
+    WriteText(m_dir.filePath("r.velorindata/RawModule.new"), "in the way");
+    QStringList boxes;
+    GUI::ScopedModalHook hook(
+        [&boxes](QDialog& d)
+        {
+            if (auto* box = qobject_cast<QMessageBox*>(&d)) boxes << box->text();
+            return GUI::ClickMessageBoxButton(d, QMessageBox::AcceptRole);
+        });
+    bool saved = true;
+    const QString log = ProgressLog([&] { saved = Save(project); });
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(log.count("Das Projekt konnte nicht gespeichert werden"), 1) << log.toStdString();
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+    EXPECT_EQ(ReadAll(project), before);
+    EXPECT_EQ(ReadAll(sub + "/RawModule.ini"), ini);
+    EXPECT_EQ(LoadedValue(project), 7);
+}
+
 TEST_F(ProjectFiles, UndoFoldersGoIntoTheProjectUpToTheLevel)
 {
     LoadDocument(1);

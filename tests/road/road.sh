@@ -262,6 +262,65 @@ fi
 shot crop_saved
 
 main_keys ctrl+q
+
+# 7. RAW module: a DNG mosaiced from python3-skimage's cat opened and the RAW dialog brought up
+#    with Ctrl+R; its first showing writes the camera's profile. With the profile's EV raised in
+#    the file, the next showing takes it, Shift+Tab reaches Apply and the space bar presses it: the
+#    result saved afterwards is brighter than the one saved before.
+raw_module_window() { xdotool search --onlyvisible --name 'RAW-Modul|RAW Module|Module RAW' 2>/dev/null | head -1; }
+raw_module_keys() { # keys to the RAW dialog once its preview is done (it holds keys back meanwhile)
+  settle
+  xdotool windowfocus --sync "$(raw_module_window)" 2>/dev/null
+  keys "$@"
+}
+save_result() { # base name; the file dialog adds the type's extension
+  main_keys ctrl+e
+  wait_for dialog_open 20 || { fail "no save dialog for $1"; return 1; }
+  keys ctrl+a
+  xdotool type --delay 20 "$work/out/$1"
+  keys Return
+  wait_for "ls '$work/out/$1'.*" 60 || { fail "$1 was not written"; return 1; }
+  sleep 1
+}
+mean_of() { identify -format '%[fx:mean]' "$(ls "$work/out/$1".* | head -1)[0]"; }
+# The program of the step before may still ask about its unsaved photo: it is ended.
+if ! wait_for '[ -z "$(main_window)" ]' 30; then
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+  wait_for '[ -z "$(main_window)" ]' 30 || fail "the program before the RAW step did not end"
+fi
+sed -i 's/^m_pAutoSaveImageCropWindowCheckBox=.*/m_pAutoSaveImageCropWindowCheckBox=false/' "$user/options.ini"
+dng="$work/chelsea.dng"
+if [ -z "${VELORIN_ROAD_DNG:-}" ] || ! "$VELORIN_ROAD_DNG" "$data/chelsea.png" "$dng"; then
+  fail "no DNG for the RAW module"
+elif start_program "$dng"; then
+  continue_raw_development
+  wait_for '[[ "$(title)" == *chelsea.dng* ]]' 60 || fail "title without the DNG: $(title)"
+  settle
+  main_keys ctrl+r
+  wait_for '[ -n "$(raw_module_window)" ]' 30 || fail "no RAW dialog on Ctrl+R"
+  raw_module_keys Escape
+  wait_for '[ -z "$(raw_module_window)" ]' 20 || fail "Escape did not close the RAW dialog"
+  profile="$(ls "$HOME/Dorvanes Series/Camera Profiles/"*.prf 2>/dev/null | grep -v '/Unknown.prf$' | head -1)"
+  if [ -z "$profile" ] || ! grep -q '^eEXPOSE_EV=' "$profile"; then
+    fail "no camera profile with an EV value was written"
+  else
+    sed -i 's/^eEXPOSE_EV=.*/eEXPOSE_EV=0.55/' "$profile"
+    save_result raw_before
+    main_keys ctrl+r
+    wait_for '[ -n "$(raw_module_window)" ]' 30 || fail "no RAW dialog the second time"
+    settle
+    shot raw_module
+    raw_module_keys shift+Tab shift+Tab space
+    wait_for '[ -z "$(raw_module_window)" ]' 60 || fail "Apply did not close the RAW dialog"
+    settle
+    shot raw_module_applied
+    save_result raw_after
+    before_mean="$(mean_of raw_before)" after_mean="$(mean_of raw_after)"
+    awk -v a="$before_mean" -v b="$after_mean" 'BEGIN { exit !(b > a + 0.02) }' ||
+      fail "the result is not brighter after the RAW dialog: $before_mean -> $after_mean"
+  fi
+  main_keys ctrl+q
+fi
 if [ "$failures" -gt 0 ]; then
   echo "--- program output"
   tail -50 "$work/program.log"

@@ -15,8 +15,8 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QLineF>
+#include <QMouseEvent>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
@@ -28,7 +28,7 @@ namespace
 class FakeDialog : public IRawModuleLabelOwner
 {
 public:
-    bool BeginCapture() override
+    bool BeginCapture(QObject*) override
     {
         if (!allow || captured) return false;
         captured = true;
@@ -236,7 +236,7 @@ namespace
 class ImageDialog : public FakeDialog, public IRawModuleImageOwner
 {
 public:
-    bool BeginCapture() override { return FakeDialog::BeginCapture(); }
+    bool BeginCapture(QObject* receiver) override { return FakeDialog::BeginCapture(receiver); }
     void EndCapture() override { FakeDialog::EndCapture(); }
     bool PreviewMode() const override { return FakeDialog::PreviewMode(); }
     CRawModuleControls* Controls() const override { return nullptr; }

@@ -31,7 +31,7 @@ namespace
 class FakeDialog : public IRawModuleImageOwner
 {
 public:
-    bool BeginCapture() override { return !std::exchange(captured, true); }
+    bool BeginCapture(QObject*) override { return !std::exchange(captured, true); }
     void EndCapture() override { captured = false; }
     bool PreviewMode() const override { return true; }
     CRawModuleControls* Controls() const override { return nullptr; }

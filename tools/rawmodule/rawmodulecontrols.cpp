@@ -7,6 +7,7 @@
 #include "gui/styletokens.h"
 #include "helper/helpers.h"
 #include "tools/rawmodule/rawmodulecustom.h"
+#include "tools/rawmodule/rawmoduledesc.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -23,11 +24,6 @@
 namespace
 {
 int g_serial = 0; // one counter for every generated control; never reset
-
-QString ToolTipHtml(const QString& text)
-{
-    return QStringLiteral("<H4><p>") + text + QStringLiteral("</p></H4><p></p>");
-}
 
 QColor AccentBlend()
 {
@@ -200,7 +196,7 @@ void CRawModuleControls::AddGroupPresetRow(int group)
     defaults->setFixedSize(26, 26);
     defaults->setFlat(true);
     defaults->setIcon(QIcon::fromTheme(QStringLiteral("RAWToDefault"), QIcon()));
-    defaults->setToolTip(ToolTipHtml(tr("tooltip Raw Adjust Window Group Defaults")));
+    defaults->setToolTip(RawModuleToolTip(tr("tooltip Raw Adjust Window Group Defaults")));
     defaults->SetId(group);
     row->addWidget(defaults, 0, Qt::AlignLeft);
     m_defaultsButtons.append(defaults);
@@ -242,7 +238,7 @@ void CRawModuleControls::FillGroupPresetBox(int group, GUI::CComboBox* box)
                 box->addItem(presets[k].strCaption, m_pOwner->GroupData().PresetIds()[k]);
         }
     }
-    box->setToolTip(ToolTipHtml(toolTip));
+    box->setToolTip(RawModuleToolTip(toolTip));
     for (int i = 0; i < box->count(); ++i)
     {
         const int data = box->itemData(i).toInt();
@@ -297,7 +293,7 @@ CRawModuleSlider* CRawModuleControls::CreateSlider(int item, int group)
     slider->SetMarkNonDefault(true);
     slider->SetDefaultValueRel(GUI::IntToRel(desc->iMinimum, desc->iMaximum, desc->iDefault));
     slider->SetMarkColor(AccentBlend());
-    slider->setToolTip(ToolTipHtml(desc->strToolTip));
+    slider->setToolTip(RawModuleToolTip(desc->strToolTip));
     m_sliders.append(slider);
     RawContentAdd(RawModuleContent().availableFloatValues, desc->eValue);
     RawContentAdd(RawModuleContent().availableItems, item);
@@ -318,7 +314,7 @@ CRawModuleSpinBox* CRawModuleControls::CreateSpinBox(int item, int group)
                             QStringLiteral("QSpinBox::up-button { width: 0px; height: 0px; } "
                                            "QSpinBox::down-button { width: 0px; height: 0px; }"));
     spin->UpdateStyle();
-    spin->setToolTip(ToolTipHtml(desc->strToolTip));
+    spin->setToolTip(RawModuleToolTip(desc->strToolTip));
     m_spinBoxes.append(spin);
     RawContentAdd(RawModuleContent().availableFloatValues, desc->eValue);
     RawContentAdd(RawModuleContent().availableItems, item);
@@ -333,7 +329,7 @@ CRawModuleCheckBox* CRawModuleControls::CreateCheckBox(int item, int group)
     box->SetMarkNonDefault(true);
     box->SetDefaultValue(desc->bDefault);
     box->SetMarkColor(AccentBlend());
-    box->setToolTip(ToolTipHtml(desc->strToolTip));
+    box->setToolTip(RawModuleToolTip(desc->strToolTip));
     m_checkBoxes.append(box);
     RawContentAdd(RawModuleContent().availableBoolValues, desc->eValue);
     RawContentAdd(RawModuleContent().availableItems, item);

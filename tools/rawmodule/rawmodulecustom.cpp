@@ -2,6 +2,7 @@
 
 #include "gui/pushbuttons.h"
 #include "gui/styletokens.h"
+#include "tools/rawmodule/rawmoduledesc.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -15,11 +16,6 @@
 
 namespace
 {
-QString ToolTipHtml(const QString& text)
-{
-    return QStringLiteral("<H4><p>") + text + QStringLiteral("</p></H4><p></p>");
-}
-
 GUI::CPushButton* IconButton(QWidget* parent, const char* icon, const QString& toolTip, bool checkable,
                              QSize size = QSize(22, 22))
 {
@@ -29,7 +25,7 @@ GUI::CPushButton* IconButton(QWidget* parent, const char* icon, const QString& t
     b->setFlat(true);
     b->setCheckable(checkable);
     b->setChecked(false);
-    b->setToolTip(ToolTipHtml(toolTip));
+    b->setToolTip(RawModuleToolTip(toolTip));
     return b;
 }
 
@@ -238,7 +234,7 @@ CRawModuleGridControl::CRawModuleGridControl(CRawModuleControls* owner, int grou
         slider->SetResetValueRel(0.5f);
         slider->SetValueRel(0.5f, true);
         slider->SetTracking(true);
-        slider->setToolTip(ToolTipHtml(toolTip));
+        slider->setToolTip(RawModuleToolTip(toolTip));
         row->addWidget(slider);
         right->addLayout(row);
         return slider;

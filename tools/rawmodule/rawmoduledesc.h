@@ -19,6 +19,12 @@ constexpr int kRawItemCount = 106;
 constexpr int kRawItemSeparator = 107;
 constexpr int kRawItemHeadline = 108;
 
+// The module's tooltips: the translated key set as a heading.
+inline QString RawModuleToolTip(const QString& text)
+{
+    return QStringLiteral("<H4><p>") + text + QStringLiteral("</p></H4><p></p>");
+}
+
 struct SRawModuleValueDescBase
 {
     int iItem = -1;

@@ -35,10 +35,6 @@ constexpr const char* kSelectorIcons[12] = {
     "Raw_Cat04_Luminance", "Raw_Cat05_Detail",       "Raw_Cat11_Colorfilter", "Raw_Cat06_Color",
     "Raw_Cat07_Palette",   "Raw_Cat08_Verzeichnung", "Raw_Cat10_FX",          "Raw_Cat09_General"};
 
-QString ToolTipHtml(const QString& text)
-{
-    return QStringLiteral("<H4><p>") + text + QStringLiteral("</p></H4><p></p>");
-}
 } // namespace
 
 QString RawModuleCategoryCaption(int group)
@@ -226,7 +222,7 @@ CRawModuleSelector::CRawModuleSelector(QWidget* parent)
         button->setIcon(QIcon::fromTheme(QLatin1String(kSelectorIcons[entry]), QIcon()));
         button->setCheckable(true);
         button->SetColor(QColor::fromRgb(static_cast<QRgb>(accent)));
-        button->setToolTip(ToolTipHtml(toolTip));
+        button->setToolTip(RawModuleToolTip(toolTip));
         button->iGroup = group;
         m_buttons.append(button);
         m_group->addButton(button, group == -1 ? 100 : group);

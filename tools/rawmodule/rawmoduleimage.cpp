@@ -284,7 +284,7 @@ void CRawModuleImage::OnPickColor(bool on)
     {
         if (m_eMode != eIdle) return;
         m_eMode = ePickColor;
-        if (m_pOwner) m_pOwner->BeginCapture();
+        if (m_pOwner) m_pOwner->BeginCapture(this);
     }
     else if (m_eMode == ePickColor)
     {
@@ -302,7 +302,7 @@ void CRawModuleImage::StartPickingRotate()
     m_iGuideQuadrant = 0;
     m_bWithinBounds = false;
     m_eMode = ePickRotate;
-    if (m_pOwner) m_pOwner->BeginCapture();
+    if (m_pOwner) m_pOwner->BeginCapture(this);
     CRawModuleControls* controls = m_pImageOwner ? m_pImageOwner->Controls() : nullptr;
     if (auto* slider = controls ? dynamic_cast<CRawModuleSlider*>(controls->FindControl(71)) : nullptr)
     {

@@ -149,7 +149,7 @@ void CRawModuleLabel::Calculate(int exposure, const SRawModuleData& values)
 void CRawModuleLabel::StartCalcThread(const SRawModuleCalcJob& job)
 {
     if (s_previewThread.load()) return;
-    if (m_pOwner && !m_pOwner->BeginCapture()) return;
+    if (m_pOwner && !m_pOwner->BeginCapture(nullptr)) return;
     m_bThreadOwner = true;
     m_source = job.source;
     m_target = job.target;

@@ -36,8 +36,9 @@ class IRawModuleLabelOwner
 {
 public:
     virtual ~IRawModuleLabelOwner() = default;
-    // False while another capture (a pick) holds the input.
-    virtual bool BeginCapture() = 0;
+    // False while another capture (a pick) holds the input. The receiver (a pick's view) still
+    // gets the mouse; null for a calculation, during which nothing does.
+    virtual bool BeginCapture(QObject* receiver) = 0;
     virtual void EndCapture() = 0;
     virtual bool PreviewMode() const = 0;
 };

@@ -10,6 +10,7 @@
 #include "helper/helpers.h"
 #include "helper/threadsafepixmap.h"
 #include "tools/rawmodule/rawmodulecustom.h"
+#include "tools/rawmodule/rawmoduledesc.h"
 #include "tools/rawmodule/rawmoduleimage.h"
 
 #include <QHBoxLayout>
@@ -24,11 +25,6 @@
 
 namespace
 {
-QString WrapTip(const QString& text)
-{
-    return QStringLiteral("<H4><p>") + text + QStringLiteral("</p></H4><p></p>");
-}
-
 const char kOpenedKey[] = "HDRCollapsible::IsOpened()";
 constexpr int kHistogramWidth = 346;
 constexpr int kHistogramHeight = 138;
@@ -87,7 +83,7 @@ void CRawModuleExposure::UpdateTitle()
     if (!exposure) return;
     const QString name = exposure->GetFileName();
     setTitle(FitTextToWidth(name, QStringLiteral("..."), font(), width()));
-    setToolTip(WrapTip(name));
+    setToolTip(RawModuleToolTip(name));
 }
 
 void CRawModuleExposure::mousePressEvent(QMouseEvent* event)
@@ -319,13 +315,13 @@ CRawModuleHistogrammAera::CRawModuleHistogrammAera(QWidget* parent) : HDRCollaps
     row->addSpacing(5);
     m_pRgb = new GUI::CColorElement(0, false, this);
     m_pRgb->SetReadOnly(true);
-    m_pRgb->setToolTip(WrapTip(tr("tooltip Raw Adjust Window Mouse Pos Color RGB")));
+    m_pRgb->setToolTip(RawModuleToolTip(tr("tooltip Raw Adjust Window Mouse Pos Color RGB")));
     row->addWidget(m_pRgb);
     row->addWidget(new QLabel(QStringLiteral("HSL:"), this));
     row->addSpacing(5);
     m_pHsl = new GUI::CColorElement(1, false, this);
     m_pHsl->SetReadOnly(true);
-    m_pHsl->setToolTip(WrapTip(tr("tooltip Raw Adjust Window Mouse Pos Color HSL")));
+    m_pHsl->setToolTip(RawModuleToolTip(tr("tooltip Raw Adjust Window Mouse Pos Color HSL")));
     row->addWidget(m_pHsl);
     row->addSpacing(2);
     layout->addLayout(row);
@@ -371,7 +367,7 @@ GUI::CSlider* MakeSlider(QWidget* parent, const QString& caption, const QString&
     slider->SetResetValueRel(reset);
     slider->SetValueRel(reset, true);
     slider->SetTracking(true);
-    slider->setToolTip(WrapTip(tip));
+    slider->setToolTip(RawModuleToolTip(tip));
     return slider;
 }
 
@@ -380,7 +376,7 @@ QToolButton* MakeToggle(QWidget* parent, const QString& tip)
     auto* button = new QToolButton(parent);
     button->setFixedSize(26, 26);
     button->setCheckable(true);
-    button->setToolTip(WrapTip(tip));
+    button->setToolTip(RawModuleToolTip(tip));
     return button;
 }
 } // namespace

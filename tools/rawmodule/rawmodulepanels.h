@@ -147,6 +147,12 @@ public:
     void Update();
     bool PreviewMode() const { return m_bPreviewMode; }
     bool SmoothTransform() const { return m_bSmoothTransform; }
+    // The widgets follow at the next Update.
+    void SetModes(bool previewMode, bool smoothTransform)
+    {
+        m_bPreviewMode = previewMode;
+        m_bSmoothTransform = smoothTransform;
+    }
     void SaveState(QSettings* settings) const;
     void LoadState(QSettings* settings);
     QToolButton* PreviewModeButton() const { return m_pPreviewButton; }

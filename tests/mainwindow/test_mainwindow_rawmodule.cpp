@@ -1,0 +1,125 @@
+// The RAW dialog in the program: the RAW command with its undo point and the RAW development the
+// dialog's Apply hands its values to.
+#include "mainwindow/hdrmainwindow.h"
+
+#include "document/seriesproject.h"
+#include "document/test_series_fixture.h"
+#include "gui/cslider.h"
+#include "gui/modalseam.h"
+#include "services/progress.h"
+#include "small_document.h"
+#include "support/raw_values.h"
+#include "support/test_support.h"
+#include "tools/options_window.h"
+#include "tools/rawmodule/rawmodule.h"
+
+#include <gtest/gtest.h>
+
+#include <QMessageBox>
+
+#include <memory>
+#include <vector>
+
+namespace
+{
+class RawModuleInProgram : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        window = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Test system"));
+        // A run exists, its window waits a second before it shows.
+        window->optionsWindow()->options().update([](OptionValues& v) { v.progressBar = 2; });
+    }
+    void TearDown() override { window.reset(); }
+
+    TestSupport::FreshHome home;
+    std::unique_ptr<HDRMainWindow> window;
+};
+
+double Mean(const CExposure* e)
+{
+    double sum = 0.0;
+    const int n = e->m_iWidth * e->m_iHeight * 3;
+    for (int i = 0; i < n; ++i)
+        sum += e->m_pImage[i];
+    return sum / n;
+}
+
+struct STitle
+{
+    QString text;
+    ProgressRun* run;
+    bool step22;
+};
+std::vector<STitle> g_titles;
+
+void RecordTitle(const QString& text)
+{
+    ProgressRun* run = g_pProgressThread.load();
+    bool step22 = false;
+    if (run)
+        for (const ProgressRun::Step& s : run->m_vSteps)
+            step22 = step22 || s.stepId == 22;
+    g_titles.push_back({text, run, step22});
+}
+} // namespace
+
+TEST_F(RawModuleInProgram, TheCommandSetsAnUndoPointWhenAskedAndRunsTheDialog)
+{
+    ASSERT_NE(window->rawModuleDialog(), nullptr);
+    TestSupport::LoadSmallDocument(*window, 3);
+    for (const bool undo : {false, true})
+    {
+        window->optionsWindow()->options().update([undo](OptionValues& v) { v.autoUndoRAW = undo; });
+        const int before = window->undoLevel();
+        int runs = 0, levelAtOpen = -2;
+        GUI::ScopedModalHook hook(
+            [&](QDialog& d)
+            {
+                if (&d != window->rawModuleDialog())
+                    return GUI::ClickMessageBoxButton(d, QMessageBox::NoRole);
+                ++runs;
+                levelAtOpen = window->undoLevel();
+                return int(QDialog::Rejected);
+            });
+        window->rawModule();
+        EXPECT_EQ(runs, 1) << undo;
+        EXPECT_EQ(levelAtOpen, before + (undo ? 1 : 0)) << undo;
+        EXPECT_EQ(window->undoLevel(), before + (undo ? 1 : 0)) << undo;
+    }
+}
+
+TEST_F(RawModuleInProgram, DevelopRawBrightensEveryRealImageInOneRun)
+{
+    ASSERT_TRUE(window->prepareExposureSeries());
+    CExposureSeries* series = window->exposureSeries();
+    CExposure* master = SeriesTest::AddExposure(*series, 48, 32, 1, 0.4f);
+    series->SetMaster(master);
+    SeriesTest::AddExposure(*series, 48, 32, 2, 0.5f);
+    SeriesTest::AddExposure(*series, 48, 32, 3, 0.6f)->m_bSynthetic = true;
+    const double before = Mean(master);
+
+    SRawValueBlock values = TestSupport::NeutralRawValues();
+    *values.Float(SRawModuleData::eEXPOSE_EV) = GUI::IntToRel(-10, 10, 1); // the slider at +1
+    g_titles.clear();
+    SSeriesProjectProgress sink;
+    sink.title = &RecordTitle;
+    SetSeriesProjectProgress(sink);
+    testing::internal::CaptureStdout();
+    window->developRAW(values);
+    testing::internal::GetCapturedStdout();
+    SetSeriesProjectProgress({});
+
+    EXPECT_GT(Mean(master), before + 100.0);
+    QStringList texts;
+    for (const STitle& t : g_titles)
+    {
+        if (texts.isEmpty() || texts.last() != t.text) texts << t.text;
+        EXPECT_NE(t.run, nullptr);
+        EXPECT_EQ(t.run, g_titles.front().run); // one run for the whole series
+        EXPECT_TRUE(t.step22);
+    }
+    EXPECT_EQ(texts, (QStringList{"RAW-Entwicklung 1/2", "RAW-Entwicklung 2/2"}));
+    EXPECT_EQ(g_pProgressThread.load(), nullptr);
+}

@@ -1,0 +1,347 @@
+// The RAW dialog: when it opens, what Apply, Close and the reset do with the values, the input
+// capture, the camera profile it selects for a series, and its panel states in a project.
+#include "tools/rawmodule/rawmodule.h"
+
+#include "document/imagefile.h"
+#include "document/test_series_fixture.h"
+#include "gui/combobox.h"
+#include "gui/icontheme.h"
+#include "gui/modalseam.h"
+#include "helper/exceptions.h"
+#include "support/dng_writer.h"
+#include "support/test_support.h"
+#include "tools/rawmodule/rawmodulehost.h"
+#include "tools/rawmodule/rawmodulepanels.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+#include <functional>
+#include <vector>
+
+using namespace SeriesTest;
+
+namespace
+{
+class RecordingHost : public IRawModuleHost
+{
+public:
+    CExposureSeries* currentSeries() const override { return series; }
+    QString getHomePath() const override { return home; }
+    void developRAW(SRawValueBlock values) override { developed.push_back(values); }
+    CExposureSeries* series = nullptr;
+    QString home;
+    std::vector<SRawValueBlock> developed;
+};
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class RawModuleDialog : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        MP_UI_SetVerbose(0);
+        GUI::UseProgramIconTheme();
+        m_oldSeries = g_pCurrentExposureSeries;
+        host.home = home.path();
+        host.series = &series;
+        SetRawModuleHost(&host);
+        testing::internal::CaptureStdout();
+        dialog = std::make_unique<CRawModule>(nullptr);
+        testing::internal::GetCapturedStdout();
+    }
+    void TearDown() override
+    {
+        WaitForRawPreview();
+        QCoreApplication::processEvents();
+        dialog.reset();
+        SetRawModuleHost(nullptr);
+        g_pCurrentExposureSeries = m_oldSeries;
+    }
+    // Lets a running preview calculation end and hand the input back.
+    void Settle()
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while ((dialog->IsBusy() || IsRawPreviewRunning()) && timer.elapsed() < 20000)
+        {
+            WaitForRawPreview();
+            QCoreApplication::processEvents();
+        }
+        QCoreApplication::processEvents();
+    }
+    // Runs Show: the window's own run goes to `scenario`, which returns the dialog code; message
+    // boxes are answered with `answer`.
+    void RunShow(const std::function<int()>& scenario, QMessageBox::ButtonRole answer = QMessageBox::NoRole)
+    {
+        GUI::ScopedModalHook hook(
+            [&](QDialog& d)
+            {
+                if (&d != dialog.get())
+                {
+                    questions << static_cast<QMessageBox&>(d).windowTitle();
+                    return GUI::ClickMessageBoxButton(d, answer);
+                }
+                ++runs;
+                dialog->show(); // the profile is selected as the window shows
+                QCoreApplication::processEvents();
+                Settle();
+                const int code = scenario();
+                dialog->hide();
+                return code;
+            });
+        testing::internal::CaptureStdout();
+        dialog->Show();
+        output = testing::internal::GetCapturedStdout();
+    }
+    bool ApplyEnabled() const { return dialog->LowerControls()->ApplyButton()->isEnabled(); }
+    void Change()
+    {
+        *dialog->CurrentValues().FloatValue(SRawModuleData::eEXPOSE_EV) = 0.75f;
+        dialog->OnUpdate(5);
+    }
+
+    TestSupport::FreshHome home;
+    CExposureSeries series;
+    RecordingHost host;
+    std::unique_ptr<CRawModule> dialog;
+    QStringList questions;
+    int runs = 0;
+    std::string output;
+
+private:
+    CExposureSeries* m_oldSeries = nullptr;
+};
+} // namespace
+
+TEST_F(RawModuleDialog, WithoutASeriesNothingOpens)
+{
+    host.series = nullptr;
+    RunShow([] { return int(QDialog::Accepted); });
+    EXPECT_EQ(runs, 0);
+    host.series = &series; // a series without images
+    RunShow([] { return int(QDialog::Accepted); });
+    EXPECT_EQ(runs, 0);
+    EXPECT_TRUE(host.developed.empty());
+}
+
+TEST_F(RawModuleDialog, ApplyFollowsTheValuesAndHandsThemOn)
+{
+    AddExposure(series, 64, 48, 1, 0.4f);
+    RunShow(
+        [&]
+        {
+            // The camera profile holds the defaults: nothing to apply.
+            EXPECT_EQ(dialog->ProfileBar()->Combo()->currentText(), "Unknown");
+            EXPECT_FALSE(ApplyEnabled());
+            EXPECT_FALSE(dialog->ProfileBar()->SaveButton()->isEnabled());
+            Change();
+            EXPECT_TRUE(ApplyEnabled());
+            EXPECT_TRUE(dialog->ProfileBar()->ResetToDefaultsButton()->isEnabled());
+            EXPECT_TRUE(dialog->ProfileBar()->SaveButton()->isEnabled());
+            dialog->OnFinish();
+            return dialog->result();
+        });
+    EXPECT_EQ(runs, 1);
+    // Closing with a changed profile offers to store it (answered no).
+    EXPECT_EQ(questions, QStringList{"Profil speichern"});
+    ASSERT_EQ(host.developed.size(), 1u);
+    EXPECT_FLOAT_EQ(host.developed[0].Value(SRawModuleData::eEXPOSE_EV), 0.75f);
+    // The images are released after the run.
+    EXPECT_TRUE(dialog->ExposureList()->Boxes().isEmpty());
+}
+
+TEST_F(RawModuleDialog, ResetToDefaultsAfterYesDisablesApply)
+{
+    AddExposure(series, 64, 48, 1, 0.4f);
+    RunShow(
+        [&]
+        {
+            Change();
+            EXPECT_TRUE(ApplyEnabled());
+            dialog->OnResetToDefaults();
+            Settle();
+            EXPECT_FALSE(ApplyEnabled());
+            EXPECT_TRUE(dialog->CurrentValues().IsEqual(dialog->DefaultValues()));
+            dialog->OnClose();
+            return dialog->result();
+        },
+        QMessageBox::YesRole);
+    EXPECT_EQ(questions, QStringList{"Einstellungen zurücksetzen"});
+    EXPECT_TRUE(host.developed.empty());
+}
+
+TEST_F(RawModuleDialog, CloseAndEscapeDevelopNothingAndWaitForACalculation)
+{
+    AddExposure(series, 64, 48, 1, 0.4f);
+    bool stayedOpen = false;
+    RunShow(
+        [&]
+        {
+            // A calculation holds the input: Close does nothing.
+            EXPECT_TRUE(dialog->BeginCapture(nullptr));
+            EXPECT_FALSE(dialog->BeginCapture(nullptr));
+            dialog->OnClose();
+            QTest::keyClick(dialog.get(), Qt::Key_Escape);
+            stayedOpen = dialog->isVisible();
+            dialog->EndCapture();
+            QTest::keyClick(dialog.get(), Qt::Key_Escape);
+            return dialog->result();
+        });
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(host.developed.empty());
+    RunShow(
+        [&]
+        {
+            Change();
+            dialog->OnClose();
+            return dialog->result();
+        });
+    EXPECT_TRUE(host.developed.empty());
+}
+
+TEST_F(RawModuleDialog, CaptureLetsOnlyTheReceiverHaveTheMouse)
+{
+    QWidget receiver, other;
+    ASSERT_TRUE(dialog->BeginCapture(&receiver));
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::ForbiddenCursor);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
+    EXPECT_FALSE(dialog->eventFilter(&receiver, &press));
+    EXPECT_TRUE(dialog->eventFilter(&other, &press));
+    EXPECT_TRUE(dialog->eventFilter(&receiver, &key));
+    dialog->EndCapture();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_FALSE(dialog->eventFilter(&other, &press));
+}
+
+TEST_F(RawModuleDialog, TheSeriesCameraNamesTheProfile)
+{
+    // An image without camera text.
+    AddExposure(series, 64, 48, 1, 0.4f);
+    RunShow([&] { return int(QDialog::Rejected); });
+    EXPECT_TRUE(QFile::exists(home.path() + "/Dorvanes Series/Camera Profiles/Unknown.prf"));
+
+    // A DNG naming its camera.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("cam.dng");
+    ASSERT_TRUE(TestSupport::WriteTestDng(path, "Velorin Optics", "Testcam 5"));
+    FIBITMAP* bitmap = LoadImageToFiBitmap(path, nullptr);
+    ASSERT_NE(bitmap, nullptr);
+    auto* e = new CExposure;
+    ASSERT_TRUE(e->Load(path, bitmap));
+    ASSERT_TRUE(e->Prepare(bitmap, -1.0f));
+    e->LoadExif();
+    CExposureSeries dng;
+    dng.SetSize(e->m_iWidth, e->m_iHeight, e->m_iPreviewWidth, e->m_iPreviewHeight);
+    dng.AppendExposure(e);
+    dng.SetMaster(e);
+    host.series = &dng;
+    QString selected;
+    RunShow(
+        [&]
+        {
+            selected = dialog->ProfileBar()->Combo()->currentText();
+            return int(QDialog::Rejected);
+        });
+    const QString name = dialog->CameraName();
+    EXPECT_TRUE(name.startsWith("Velorin Optics Testcam 5")) << name.toStdString();
+    EXPECT_EQ(selected, name);
+    EXPECT_TRUE(QFile::exists(home.path() + "/Dorvanes Series/Camera Profiles/" + name + ".prf"));
+}
+
+TEST_F(RawModuleDialog, ProjectKeepsOnlyTheIniAndSwapsItInWhole)
+{
+    QTemporaryDir data;
+    const QString sub = data.filePath("RawModule");
+    dialog->HistogramPanel()->SetOpened(true);
+    dialog->SaveProject(nullptr, data.path());
+    EXPECT_EQ(QDir(sub).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
+              QStringList{"RawModule.ini"});
+    EXPECT_EQ(QDir(data.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"RawModule"});
+    {
+        const QSettings ini(sub + "/RawModule.ini", QSettings::IniFormat);
+        EXPECT_EQ(ini.value("VersionMajor").toInt(), 1);
+        EXPECT_EQ(ini.value("VersionMinor").toInt(), 0);
+        EXPECT_TRUE(ini.value("HistogrammAera/HDRCollapsible::IsOpened()").toBool());
+    }
+    TestSupport::WriteFile(sub + "/stray.dat", "x");
+    testing::internal::CaptureStdout();
+    dialog->SaveProject(nullptr, data.path());
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("CRawModule::SaveProject() -> Saving data version  V1.0"), std::string::npos) << out;
+    EXPECT_EQ(QDir(sub).entryList(QDir::Files), QStringList{"RawModule.ini"});
+
+    // A folder that cannot take the new data: the save throws and the previous file stays.
+    const QByteArray before = ReadAll(sub + "/RawModule.ini");
+    dialog->HistogramPanel()->SetOpened(false);
+    const bool root = ::geteuid() == 0;
+    if (root)
+        TestSupport::WriteFile(data.filePath("RawModule.new"), "in the way"); // permissions do not stop root
+    else
+        QFile::setPermissions(data.path(), QFile::ReadOwner | QFile::ExeOwner);
+    EXPECT_THROW(dialog->SaveProject(nullptr, data.path()), Helper::CExceptionIOFailure);
+    QFile::setPermissions(data.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(ReadAll(sub + "/RawModule.ini"), before);
+    if (root) EXPECT_TRUE(QFile::exists(data.filePath("RawModule.new"))); // not ours: left alone
+}
+
+TEST_F(RawModuleDialog, LoadingRestoresPanelsOfVersionOneOnly)
+{
+    QTemporaryDir data;
+    const auto write = [&](int major)
+    {
+        QSettings ini(data.filePath("RawModule/RawModule.ini"), QSettings::IniFormat);
+        ini.setValue("VersionMajor", major);
+        ini.setValue("VersionMinor", 0);
+        ini.setValue("OptionesAera/HDRCollapsible::IsOpened()", false);
+        ini.setValue("HistogrammAera/HDRCollapsible::IsOpened()", true);
+    };
+    QDir(data.path()).mkpath("RawModule");
+    for (const auto& [major, restored] : {std::pair{2, false}, std::pair{1, true}})
+    {
+        write(major);
+        testing::internal::CaptureStdout();
+        dialog->LoadProject(nullptr, data.path());
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(dialog->OptionsPanel()->IsOpened(), !restored) << major;
+        EXPECT_EQ(dialog->HistogramPanel()->IsOpened(), restored) << major;
+    }
+    // A save cut short between its renames: the previous folder is read under its temporary name.
+    ASSERT_TRUE(QDir(data.path()).rename("RawModule", "RawModule.old"));
+    dialog->Clear();
+    testing::internal::CaptureStdout();
+    dialog->LoadProject(nullptr, data.path());
+    testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(dialog->HistogramPanel()->IsOpened());
+    // Without the folder: the cleared states.
+    testing::internal::CaptureStdout();
+    dialog->LoadProject(nullptr, data.filePath("none"));
+    testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(dialog->OptionsPanel()->IsOpened());
+    EXPECT_FALSE(dialog->HistogramPanel()->IsOpened());
+}
+
+TEST(RawModuleWindowSize, NinetyPercentTruncated)
+{
+    EXPECT_EQ(CRawModule::WindowSize({1280, 1024}), QSize(1151, 921));
+    EXPECT_EQ(CRawModule::WindowSize({1920, 1080}), QSize(1727, 971));
+}
