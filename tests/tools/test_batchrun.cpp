@@ -69,6 +69,13 @@ QMap<QString, QByteArray> Checksums(const QString& folder)
     return sums;
 }
 
+// Outputs of a run into the source folder go again before the next, so each run lists the same files.
+void RemoveFiles(const QStringList& paths)
+{
+    for (const QString& path : paths)
+        EXPECT_TRUE(QFile::remove(path)) << path.toStdString();
+}
+
 QSize ImageSize(const QString& path)
 {
     const QByteArray name = QFile::encodeName(path);
@@ -322,15 +329,19 @@ TEST_F(BatchRunTest, RealPhotosAreProcessedAndNoSourceIsEverTouched)
     for (const char* name :
          {"astronaut_0.png", "coffee_0.png", "chelsea_0.png", "chelsea_1.png", "a.png", "a_0.png"})
         EXPECT_TRUE(pngs.contains(src + QLatin1Char('/') + QLatin1String(name))) << name;
+    RemoveFiles(pngs);
     const QStringList jpegsBeside = run(src, src, false, 1, false);
     EXPECT_TRUE(jpegsBeside.contains(src + QStringLiteral("/rocket_0.jpg")));
     EXPECT_TRUE(jpegsBeside.contains(src + QStringLiteral("/astronaut.jpg")));
+    RemoveFiles(jpegsBeside);
 
     // 32-bit float outputs: ".hdr" beside a source a.hdr, ".tif32" written as ".tif" beside a.tif.
     window->setHdr32Mode(true);
     const QStringList hdrs = run(src, src, true, 0, false);
     EXPECT_TRUE(hdrs.contains(src + QStringLiteral("/chelsea_0.hdr")))
         << hdrs.join(QLatin1Char(' ')).toStdString();
+    EXPECT_GE(hdrs.size(), 9) << hdrs.join(QLatin1Char(' ')).toStdString();
+    RemoveFiles(hdrs);
     const QStringList tifs = run(src, src, true, 2, false);
     EXPECT_TRUE(tifs.contains(src + QStringLiteral("/rocket_0.tif")))
         << tifs.join(QLatin1Char(' ')).toStdString();
@@ -344,6 +355,7 @@ TEST_F(BatchRunTest, RealPhotosAreProcessedAndNoSourceIsEverTouched)
     const QString astronaut = src + QStringLiteral("/astronaut.tif");
     ASSERT_TRUE(tifs.contains(astronaut));
     EXPECT_EQ(ImageSize(astronaut), QSize(512, 512));
+    RemoveFiles(tifs);
 
     // Every source is still there, unchanged.
     const QMap<QString, QByteArray> after = Checksums(src);

@@ -474,6 +474,8 @@ void HDRBatchWindow::stopListing()
 void HDRBatchWindow::scanSourceFolder()
 {
     stopLoading();
+    // The previews of an earlier list say nothing about this one.
+    stopPreviews();
     m_slAcceptedFiles.clear();
     if (m_sSourcePath.isEmpty()) return;
     m_pStatusLabel->setText(tr("Der Quellordner wird nach Dateien durchsucht."));
