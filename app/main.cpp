@@ -121,8 +121,7 @@ int main(int argc, char* argv[])
                        Qt::AlignBottom | Qt::AlignHCenter, QColor(210, 210, 210, 255));
     QCoreApplication::processEvents();
 
-    const QString systemText = Platform::OsName() + QStringLiteral(" (") + QSysInfo::buildCpuArchitecture() +
-                               QStringLiteral(" Client)");
+    const QString systemText = Platform::SystemDescription();
     std::cout << systemText.toLocal8Bit().constData() << std::endl;
     std::cout << "QSysInfo::WindowsVersion: " << Platform::OsVersionCode() << std::endl;
 
@@ -200,7 +199,7 @@ int main(int argc, char* argv[])
     std::cout << "Argc: " << argc << " Argv: " << argumentText.toLocal8Bit().constData() << std::endl;
 
     RegisterProjectFileType();
-    auto window = std::make_unique<HDRMainWindow>(siErrorFlag, argumentText, application->systemText());
+    auto window = std::make_unique<HDRMainWindow>(siErrorFlag, argumentText, systemText);
     QObject::connect(application.get(), &HDRApplication::messageAvailable, window.get(),
                      &HDRMainWindow::receiveMessage);
     InstallProjectRecovery(window.get());

@@ -2,9 +2,9 @@
 """Contact sheet of the texture or light overlays: each effect of the set run by mp-run on coffee.png
 and astronaut.png (python3-skimage's sample photographs) with the generated factory textures.
 
-  overlay_contact_sheet.py BUILD_DIR OUT.png [texture|light|relight]
+  overlay_contact_sheet.py BUILD_DIR OUT.png [texture|light|relight|nature]
 
-The relighting set is shown on coffee.png and chelsea.png.
+The relighting set is shown on coffee.png and chelsea.png, the nature set on astronaut.png and coffee.png.
 
 BUILD_DIR is a build folder whose bin/ holds mp-run and the generated textures (bin/textures). A
 texture is handed to mp-run at its table size (the reduced set stores quarter-size pictures that the
@@ -69,6 +69,27 @@ RELIGHT = [
     ("MP_calcPixelDaytime", None, None, 0, ["0.0=0.8"]),
     ("MP_calcPixelYeartime", None, None, 0, ["0.0=0.6"]),
 ]
+# The sky and weather renderers, as LIGHT; the flake sheet is handed over at its own size.
+NATURE = [
+    ("MP_calcPixelFlash", None, None, 0,
+     ["0.0=0.15", "1.0=0.9", "2.0=0.6", "3.0=0.3", "4.0=0.5", "6.0=0.45", "6.1=0", "6.2=0.55", "6.3=0.8",
+      "7.2=0.8", "7.3=0.85", "7.4=1"]),
+    ("MP_calcPixelStars", None, None, 0,
+     ["0.0=0.5", "1.0=0.12", "2.0=0", "3.1=0.6", "4.2=0.6", "4.3=0.6", "4.4=0.65"]),
+    ("MP_calcPixelPolarLight", None, None, 0,
+     ["0.0=0.9", "1.0=0.6", "2.0=0.5", "4.0=0.05", "4.1=0.3", "4.2=0.95", "4.3=0.2", "5.2=0.3", "5.3=1",
+      "5.4=0.6"]),
+    ("MP_calcPixelRain", None, None, 0, ["0.0=0.4", "1.0=0.5", "2.0=0.6", "3.0=0.2"]),
+    ("MP_calcPixelSnow", 32, "nat_snow", (576, 640), ["0.0=0", "1.0=0.5", "2.0=0.5"]),
+    ("MP_calcPixelMoon", 1, "nat_moon", 1000,
+     ["0.0=0.3", "1.0=0.4", "2.0=0.9", "3.0=0.2", "4.0=0.2", "5.0=0.75", "5.1=0.25"]),
+    ("MP_calcPixelTiltFog", 520, "nat_fog01", 512,
+     ["1.0=0.4", "2.0=0.8", "3.0=0.2", "4.0=0", "4.1=0.7", "4.2=1", "4.3=0.6", "5.2=0.9", "5.3=0.92",
+      "5.4=0.95"]),
+    ("MP_calcPixelRegenbogen", None, None, 0,
+     ["0.0=0.7", "1.0=0.45", "2.0=0.5", "4.0=1", "5.0=0.5", "5.1=0.5"]),
+    ("MP_calcPixelReflection", None, None, 0, ["0.0=0.8", "1.0=0.25", "2.0=0.2", "3.1=0.55"]),
+]
 CELL = 220
 
 
@@ -96,15 +117,17 @@ def read_ppm16(path):
 
 
 def texture_file(textures, name, side, work):
-    """The texture at its table size as a file mp-run reads."""
+    """The texture at its table size (a side, or width and height) as a file mp-run reads."""
     out = os.path.join(work, name + ".ppm")
     dat = os.path.join(textures, name + ".dat")
+    w, h = side if isinstance(side, tuple) else (side, side)
     if os.path.exists(dat):
         raw = np.fromfile(dat, dtype="<u2")
-        n = int(round((raw.size / 3) ** 0.5))
-        write_ppm16(out, raw[: n * n * 3].reshape(n, n, 3))
+        if not isinstance(side, tuple):
+            w = h = int(round((raw.size / 3) ** 0.5))
+        write_ppm16(out, raw[: w * h * 3].reshape(h, w, 3))
     else:
-        picture = Image.open(os.path.join(textures, name + ".jpg")).convert("RGB").resize((side, side), Image.BICUBIC)
+        picture = Image.open(os.path.join(textures, name + ".jpg")).convert("RGB").resize((w, h), Image.BICUBIC)
         write_ppm16(out, np.asarray(picture, dtype=np.uint16) * 257)
     return out
 
@@ -115,7 +138,7 @@ def main():
     photos = PHOTOS
     if which == "relight":
         photos = [PHOTOS[0], "/usr/lib/python3/dist-packages/skimage/data/chelsea.png"]
-    effects = LIGHT if which == "light" else RELIGHT if which == "relight" else [("MP_calcPixelStructure" + e[0],) + tuple(e[1:]) for e in EFFECTS]
+    effects = LIGHT if which == "light" else RELIGHT if which == "relight" else NATURE if which == "nature" else [("MP_calcPixelStructure" + e[0],) + tuple(e[1:]) for e in EFFECTS]
     mp_run = os.path.join(build, "bin", "mp-run")
     textures = os.path.join(build, "bin", "textures")
     with tempfile.TemporaryDirectory() as work:

@@ -5,6 +5,7 @@
 // size keeps the layout from moving.
 
 #include "gui/cslider.h"
+#include "gui/guiservices.h"
 
 #include <QList>
 #include <QPushButton>
@@ -65,7 +66,13 @@ public:
         if (page != currentIndex() && page < count()) setCurrentIndex(page);
     }
 
-    T* Control(int index) const { return m_Controls.value(index); }
+    // Null, with a console line, for an index that names no control.
+    T* Control(int index) const
+    {
+        if (index >= 0 && index < m_Controls.size()) return m_Controls[index];
+        WriteConsoleLine(QStringLiteral("GUI::CHideCapsuleBase::GetObject() -> Index out of range!"));
+        return nullptr;
+    }
     int ControlCount() const { return int(m_Controls.size()); }
 
 private:

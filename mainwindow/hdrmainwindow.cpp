@@ -11,6 +11,7 @@
 #include "docks/hdrimagepreview.h"
 #include "document/exposureseries.h"
 #include "engine/core/math.h"
+#include "engine/opencl/openclmanager.h"
 #include "engine/core/settings.h"
 #include "gui/cursors.h"
 #include "gui/hdrdialogs.h"
@@ -19,8 +20,8 @@
 #include "platform/userfolder.h"
 #include "services/programsettings.h"
 #include "services/statistic.h"
-#include "tools/options_window.h"
 #include "tools/batch/batchwindow.h"
+#include "tools/options_window.h"
 #include "tools/rawmodule/rawdevelopmentwindow.h"
 #include "tools/selectivepainter/textureselector.h"
 #include "tools/srcomparewindow.h"
@@ -67,6 +68,7 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, const QString& startArgument, cons
     g_pMainWindow = this;
     m_pSeams = std::make_unique<MainWindowSeams>(*this);
 
+    if (const OpenCLManager* openCL = GetOpenCLManager()) m_sOpenCLVersionText = openCL->GetStatusText();
     m_sUserDataPath = Platform::UserFolder() + QLatin1Char('/');
     m_sHomePath = QDir::homePath();
     MP_UI_SetPPDockMode(0);
@@ -219,11 +221,23 @@ HDRMainWindow::HDRMainWindow(int siErrorFlag, const QString& startArgument, cons
     LogStep(start, "createStencilPainter");
 
     start = MP_GetTimerCount();
+    createGeometryPainter();
+    LogStep(start, "createGeometryPainter");
+
+    start = MP_GetTimerCount();
+    createSelectivePainter();
+    LogStep(start, "createSelectivePainter");
+
+    start = MP_GetTimerCount();
     auto* batchWindow = new HDRBatchWindow(this);
     batchWindow->setObjectName(QStringLiteral("batch_window"));
     connect(m_pRAWDevelopmentWindow, &HDRRAWDevelopmentWindow::closed, batchWindow,
             &HDRBatchWindow::rawDevelopmentClosed);
     LogStep(start, "createBatchWindow");
+
+    start = MP_GetTimerCount();
+    createBenchmarkWindow();
+    LogStep(start, "createBenchmarkWindow");
 
     start = MP_GetTimerCount();
     createShortCuts();

@@ -26,6 +26,8 @@ class CExposureSeries;
 class CPostProcessing;
 class CSRCompareWindow;
 class CStencilPainter;
+class CGeometryPainter;
+class CSelectivePainter;
 class CCropWindow;
 class CSequencePlayer;
 struct FIBITMAP;
@@ -52,6 +54,7 @@ class HDRInfoDockWidget;
 class QToolBar;
 class FileDownloader;
 class HDRAboutWindow;
+class HDRBenchmarkWindow;
 class HDROnlineServices;
 class HDRShortcutWindow;
 class HDRStatisticWindow;
@@ -177,7 +180,10 @@ public:
     QString getUserDataPath() const { return m_sUserDataPath; }
     QString getHomePath() const { return m_sHomePath; }
     int openCLErrorFlag() const { return m_iOpenCLErrorFlag; }
-    QString systemText() const { return m_sSystemText; }
+    // The system as start-up describes it, and the OpenCL device's version text taken from the OpenCL
+    // manager at construction (empty when OpenCL was not set up).
+    QString getSystemInfoText() const { return m_sSystemText; }
+    QString getOpenCLVersionText() const { return m_sOpenCLVersionText; }
 
     HDROptionsWindow* optionsWindow() const { return m_pOptionsWindow; }
     HDRRAWDevelopmentWindow* rawDevelopmentWindow() const { return m_pRAWDevelopmentWindow; }
@@ -305,6 +311,9 @@ public:
     CSRCompareWindow* srCompareWindow() const { return m_pSRCompareWindow; }
     // The stencil painter: the program's stencil store, applied by every look.
     CStencilPainter* stencilPainter() const { return m_pStencilPainter; }
+    // The geometry painter, opened by the effect pages' geometry buttons.
+    CGeometryPainter* geometryPainter() const { return m_pGeometryPainter; }
+    CSelectivePainter* selectivePainter() const { return m_pSelectivePainter; }
     // Redraws the compare dock when it is shown, while a dock of the HDR operator or the look is
     // shown; after every shown result and for the series.
     void refreshCompareDock();
@@ -858,7 +867,11 @@ private:
     // The shortcut list, about and statistics windows (mainwindow_infowindows.cpp).
     void createInfoWindows();
     void createRawformatWindow();
+    void createBenchmarkWindow();
     void createStencilPainter();
+    void createGeometryPainter();
+    // The selective painter window (mainwindow_selectivepainter.cpp).
+    void createSelectivePainter();
     void LoadAllLinkIniInformation();
     void createFileDialogFilters();
     void createStartScreen();
@@ -928,6 +941,7 @@ private:
 
     int m_iOpenCLErrorFlag = 0;
     QString m_sSystemText;
+    QString m_sOpenCLVersionText;
     QString m_sUserDataPath;
     QString m_sHomePath;
 
@@ -974,6 +988,9 @@ private:
     CCompareDockWidget* m_pCompareDock = nullptr;
     CSRCompareWindow* m_pSRCompareWindow = nullptr;
     CStencilPainter* m_pStencilPainter = nullptr;
+    HDRBenchmarkWindow* m_pBenchmarkWindow = nullptr;
+    CGeometryPainter* m_pGeometryPainter = nullptr;
+    CSelectivePainter* m_pSelectivePainter = nullptr;
     std::unique_ptr<HDRStatistic> m_pHDRStatistic;
     HDROptionsWindow* m_pOptionsWindow = nullptr;
     HDRRAWDevelopmentWindow* m_pRAWDevelopmentWindow = nullptr;

@@ -2,6 +2,7 @@
 
 #include "mainwindow/onlineservices.h"
 #include "tools/aboutwindow.h"
+#include "tools/batch/benchmarkwindow.h"
 #include "tools/rawmodule/rawformatwindow.h"
 #include "tools/shortcutwindow.h"
 #include "tools/statisticwindow.h"
@@ -32,6 +33,13 @@ void HDRMainWindow::createRawformatWindow()
 {
     auto* rawformat = new HDRRawformatWindow(this);
     rawformat->setObjectName(QStringLiteral("Rawformat window"));
+}
+
+// The speed benchmark, run by benchmark().
+void HDRMainWindow::createBenchmarkWindow()
+{
+    m_pBenchmarkWindow = new HDRBenchmarkWindow(this, getSystemInfoText(), getOpenCLVersionText());
+    m_pBenchmarkWindow->setObjectName(QStringLiteral("benchmark_window"));
 }
 
 void HDRMainWindow::showUpdateInformation(bool askedFromMenu)

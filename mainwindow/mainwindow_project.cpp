@@ -1,5 +1,6 @@
 #include "mainwindow/hdrmainwindow.h"
 #include "tools/crop/cropwindow.h"
+#include "tools/selectivepainter/selectivepainter.h"
 
 #include "docks/hdrpostprocessingdock.h"
 
@@ -24,11 +25,13 @@
 #include "mainwindow/hdrtimelinedock.h"
 #include "services/iproject.h"
 #include "services/progress.h"
+#include "tools/batch/benchmarkwindow.h"
+#include "tools/crop/geometrypainter.h"
 #include "tools/crop/stencilpainter.h"
 #include "tools/options_window.h"
 #include "tools/progress_thread.h"
-#include "tools/sequenceplayer.h"
 #include "tools/rawmodule/rawmodulelabel.h"
+#include "tools/sequenceplayer.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -525,8 +528,9 @@ bool HDRMainWindow::readProject()
         for (int i = 0; i <= m_iUndoLevel; ++i)
         {
             // A missing or short thumbnail shows black, not the previous point's picture.
-            HDRTimelineDockWidget::ReadPoint(
-                paths.dataFolder + QLatin1Char('/') + UndoFolderName(i) + QLatin1Char('/'), thumbnail, caption);
+            HDRTimelineDockWidget::ReadPoint(paths.dataFolder + QLatin1Char('/') + UndoFolderName(i) +
+                                                 QLatin1Char('/'),
+                                             thumbnail, caption);
             addTimelineEntry(thumbnail.data(), 160, 120, i, caption, i == m_iUndoLevel);
             SetProgressFraction(16, 0.8f + 0.2f * float(i + 1) / float(m_iUndoLevel + 1));
         }
@@ -558,11 +562,13 @@ bool HDRMainWindow::resetProject()
     if (m_pOptionsWindow && m_pOptionsWindow->isVisible()) m_pOptionsWindow->close();
     if (m_pAlgorithmBrowser && m_pAlgorithmBrowser->isVisible()) m_pAlgorithmBrowser->resetSelection();
     closePresetWindows();
+    if (m_pBenchmarkWindow) m_pBenchmarkWindow->exitClicked();
     if (m_pCropWindow)
     {
         m_pCropWindow->Reset(true, false);
         m_pCropWindow->CloseControlled();
     }
+    if (m_pGeometryPainter) m_pGeometryPainter->CloseControlled();
     log.step("CloseControlled()");
     if (!m_pExposureSeries) return true;
 
@@ -618,6 +624,7 @@ bool HDRMainWindow::resetProject()
         m_pPostProcessingDockWidget->resetRadar();
         m_pPostProcessingDockWidget->clearRadar();
     }
+    if (m_pSelectivePainter) m_pSelectivePainter->Clear();
     log.step("ResetRadar, POI, SelectivePainter");
 
     if (m_pExposureSeriesDock) m_pExposureSeriesDock->ResetPresetToIndex(1);

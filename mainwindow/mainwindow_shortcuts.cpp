@@ -1,11 +1,13 @@
 #include "mainwindow/hdrmainwindow.h"
 #include "tools/crop/cropwindow.h"
+#include "tools/selectivepainter/selectivepainter.h"
 
 #include "docks/hdralgorithmbrowser.h"
 #include "docks/hdrimagepreview.h"
 #include "docks/hdrpostprocessingdock.h"
 #include "mainwindow/hdrhistoryview.h"
 
+#include "tools/crop/geometrypainter.h"
 #include "tools/crop/stencilpainter.h"
 #include "tools/shortcutmanager.h"
 #include "tools/shortcutwindow.h"
@@ -81,13 +83,17 @@ void HDRMainWindow::createShortCuts()
 
     if (m_pSRCompareWindow) m_pSRCompareWindow->CreateShortcuts(manager);
     if (m_pStencilPainter) m_pStencilPainter->SetUpShortcuts(manager);
+    if (m_pGeometryPainter) m_pGeometryPainter->SetUpShortcuts(manager);
+    if (m_pSelectivePainter) m_pSelectivePainter->SetUpShortcuts(&manager);
     if (m_pCropWindow) m_pCropWindow->SetUpShortcuts(&manager);
     if (m_pHistoryView) m_pHistoryView->createShortcuts(&manager);
     if (m_pAlgorithmBrowser)
-        m_pAlgorithmBrowser->createShortcuts([&manager, this](const QString& group, const QString& key) {
-            manager.SetCategory(group);
-            return manager.CreateShortcut(m_pAlgorithmBrowser, key, 0);
-        });
+        m_pAlgorithmBrowser->createShortcuts(
+            [&manager, this](const QString& group, const QString& key)
+            {
+                manager.SetCategory(group);
+                return manager.CreateShortcut(m_pAlgorithmBrowser, key, 0);
+            });
 
     // The painters, the variant browser, the RAW module, the crop and compare windows read their
     // own groups here, before the shortcut list prints the record.

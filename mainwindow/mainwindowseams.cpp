@@ -1,5 +1,6 @@
 #include "mainwindow/mainwindowseams.h"
 
+#include "mainwindow/geometrypickersets.h"
 #include "mainwindow/hdrmainwindow.h"
 #include "mainwindow/hdrtimelinedock.h"
 
@@ -26,15 +27,20 @@
 #include "helper/databufferiolist.h"
 #include "looks/effectdefinitions.h"
 #include "looks/lookhost.h"
+#include "looks/painterlayers.h"
 #include "services/programsettings.h"
-#include "tools/crop/stencilpainter.h"
+#include "tools/batch/batchwindow.h"
 #include "tools/crop/croptoolshost.h"
 #include "tools/crop/cropwindow.h"
+#include "tools/crop/geometrypainter.h"
+#include "tools/crop/stencilpainter.h"
 #include "tools/geometrytools.h"
 #include "tools/options_window.h"
 #include "tools/progress_thread.h"
-#include "tools/batch/batchwindow.h"
 #include "tools/rawmodule/rawdevelopmentwindow.h"
+#include "tools/selectivepainter/painter.h"
+#include "tools/selectivepainter/painterhost.h"
+#include "tools/selectivepainter/selectivepainter.h"
 #include "tools/selectivepainter/textureselector.h"
 #include "tools/srcomparewindow.h"
 
@@ -412,7 +418,8 @@ public:
     {
         return m_window.getDisplayedImage(width, height);
     }
-    int runVariantBrowser(const std::vector<SVariant>& variants, const QStringList& names, int current) override
+    int runVariantBrowser(const std::vector<SVariant>& variants, const QStringList& names,
+                          int current) override
     {
         HDRAlgorithmBrowser* browser = m_window.algorithmBrowser();
         if (!browser) return -1;
@@ -443,6 +450,16 @@ public:
     void exitProgram() override { m_window.exit(); }
     int chooseGradientPreset() override { return m_window.chooseGradientPreset(); }
 
+    // The geometry painter on the page's picker.
+    bool showGeometryPainter(HDRPositionPicker* picker, const QString& effectName) override
+    {
+        CGeometryPainter* painter = m_window.geometryPainter();
+        if (!painter) return false;
+        if (!picker) return painter->Show(nullptr, effectName);
+        CPositionPickerGeometrySets sets(*picker);
+        return painter->Show(&sets, effectName);
+    }
+
     // The stencil painter.
     int showStencilPainter(const std::uint16_t* pixels, int width, int height) override
     {
@@ -454,16 +471,34 @@ public:
         if (CStencilPainter* painter = m_window.stencilPainter()) painter->Reset();
     }
 
+    // The selective painter works on the window's current result, which it takes itself.
+    int showSelectivePainter(const std::uint16_t*, int, int, int mode) override
+    {
+        CSelectivePainter* painter = m_window.selectivePainter();
+        return painter && painter->Show(mode) ? 1 : 0;
+    }
+    void clearSelectivePainter() override
+    {
+        if (CSelectivePainter* painter = m_window.selectivePainter()) painter->Clear();
+    }
+
 private:
     HDRMainWindow& m_window;
 };
 
-// The painting tools a look run applies. The stencil painter's stamps go to the engine under its
-// lock; the selective painter stays neutral until that window exists.
+// The painting tools a look run applies: the selective painter's record and the stencil painter's
+// stamps, each handed to the engine under its lock.
 class PainterTools : public ILookPainters
 {
 public:
     explicit PainterTools(HDRMainWindow& window) : m_window(window) {}
+    int calcSPEffects(const SSelectivePainterRun& run, int flags) override
+    {
+        CSelectivePainter* painter = m_window.selectivePainter();
+        if (!painter) return ILookPainters::calcSPEffects(run, flags);
+        QMutexLocker lock(&MP_EngineMutex());
+        return RunSelectivePainterLayers(painter->GetPainter()->GetEffectParams(), run, flags);
+    }
     int applyStencils(int width, int height, const std::uint16_t* source, std::uint16_t* destination) override
     {
         CStencilPainter* painter = m_window.stencilPainter();
@@ -471,8 +506,8 @@ public:
         QMutexLocker lock(&MP_EngineMutex());
         const SStencilArrays& a = painter->FillStencilArrays();
         // Positions are relative, so the same stencils fit the preview and the full-size image.
-        MP_ApplyStencils(a.count, a.targetX, a.targetY, a.radius, a.sourceX, a.sourceY, width, height, destination,
-                         source);
+        MP_ApplyStencils(a.count, a.targetX, a.targetY, a.radius, a.sourceX, a.sourceY, width, height,
+                         destination, source);
         return 0;
     }
 
@@ -496,7 +531,8 @@ public:
     bool writeImageFile(const QString& path, const std::uint16_t* image, int quality, int width,
                         int height) override
     {
-        return m_window.writeImageFile(path, image, quality, false, nullptr, width, height, QString(), nullptr);
+        return m_window.writeImageFile(path, image, quality, false, nullptr, width, height, QString(),
+                                       nullptr);
     }
     QString getLastSaveFormatValue(const QString& key) const override
     {
@@ -704,6 +740,66 @@ private:
     }
     HDRMainWindow& m_window;
 };
+
+// The selective painter's view of the window: the result image, picture files, section states and
+// the user textures.
+class SelectivePainterWindow : public ISelectivePainterHost
+{
+public:
+    explicit SelectivePainterWindow(HDRMainWindow& window) : m_window(window) {}
+    std::uint16_t* getResultImage(int& width, int& height) const override
+    {
+        return m_window.getResultImage(width, height);
+    }
+    const std::uint16_t* getSeriesResult(int& width, int& height) const override
+    {
+        return m_window.getSeriesResult(width, height);
+    }
+    QString getOpenImageFileName() override { return m_window.getOpenImageFileName(); }
+    int loadImageToGrey16Buffer(const QString& path, int width, int height, std::uint16_t* buffer) override
+    {
+        return m_window.loadImageToGrey16Buffer(path, width, height, buffer);
+    }
+    int loadImageToRGB48Buffer(const QString& path, int width, int height, std::uint16_t* buffer,
+                               int* pictureWidth, int* pictureHeight, bool showProgress) override
+    {
+        return m_window.loadImageToRGB48Buffer(path, width, height, buffer, pictureWidth, pictureHeight,
+                                               showProgress);
+    }
+    void saveMaskImage(int width, int height, const std::uint16_t* mask) override
+    {
+        m_window.saveMaskImage(width, height, mask);
+    }
+    // A section never stored opens.
+    bool loadCollapsibleState(const QString& key) const override
+    {
+        return m_window.hasCollapsibleState(key) ? m_window.loadCollapsibleState(key) : true;
+    }
+    void saveCollapsibleState(const QString& key, bool open) override
+    {
+        m_window.saveCollapsibleState(key, open);
+    }
+    bool userTextureExists(int slot) const override { return m_window.userTextureExists(slot); }
+    int createTextureFromImage(const QString& path, int slot) override
+    {
+        return m_window.createTextureFromImage(path, slot);
+    }
+    int deleteUserTexture(int slot) override { return m_window.deleteUserTexture(slot); }
+    int deleteAllUserTextures() override { return m_window.deleteAllUserTextures(); }
+    void reloadUserTextures() override { m_window.reloadUserTextures(); }
+    void generateMissingTextures() override { m_window.generateMissingTextures(); }
+    int saveTextureImage(const QString& path, int slot) override
+    {
+        return m_window.saveTextureImage(path, slot);
+    }
+    QString getOpenTextureDatabaseFileName() override { return m_window.getOpenTextureDatabaseFileName(); }
+    int loadTextureDatabase(const QString& path) override { return m_window.loadTextureDatabase(path); }
+    QString getSaveTextureDatabaseFileName() override { return m_window.getSaveTextureDatabaseFileName(); }
+    int saveTextureDatabase(const QString& path) override { return m_window.saveTextureDatabase(path); }
+
+private:
+    HDRMainWindow& m_window;
+};
 } // namespace
 
 struct MainWindowSeams::Adapters
@@ -711,7 +807,7 @@ struct MainWindowSeams::Adapters
     explicit Adapters(HDRMainWindow& window)
         : series(window), look(window), widgets(window), progress(window), options(window), preview(window),
           compare(window), addons(window), stage(window), curves(window), postProcessing(window),
-          presets(window), rawDevelopment(window), lookPainters(window), batch(window)
+          presets(window), rawDevelopment(window), lookPainters(window), batch(window), painter(window)
     {
     }
     SeriesWindow series;
@@ -730,6 +826,7 @@ struct MainWindowSeams::Adapters
     RawDevelopmentHost rawDevelopment;
     PainterTools lookPainters;
     BatchHost batch;
+    SelectivePainterWindow painter;
 };
 
 MainWindowSeams::MainWindowSeams(HDRMainWindow& window) : m_pAdapters(std::make_unique<Adapters>(window))
@@ -748,10 +845,12 @@ MainWindowSeams::MainWindowSeams(HDRMainWindow& window) : m_pAdapters(std::make_
     SetPresetsDockHost(&m_pAdapters->presets);
     SetRawDevelopmentWindowHost(&m_pAdapters->rawDevelopment);
     SetBatchWindowHost(&m_pAdapters->batch);
+    SetSelectivePainterHost(&m_pAdapters->painter);
 }
 
 MainWindowSeams::~MainWindowSeams()
 {
+    SetSelectivePainterHost(nullptr);
     SetBatchWindowHost(nullptr);
     SetRawDevelopmentWindowHost(nullptr);
     SetLookPainters(nullptr);
@@ -775,20 +874,66 @@ MainWindowSeams::~MainWindowSeams()
 // ---- Crop tools ----
 namespace
 {
-// One object for the series transforms: the crop window answers here; the painter's buffer calls
-// keep their neutral answers until the painter is built.
+// One object for the series transforms: the crop window answers here, the selective painter's
+// masks and pictures follow every transform of the series.
 class GeometryToolsHost : public IGeometryTools
 {
 public:
     explicit GeometryToolsHost(HDRMainWindow& window) : m_window(window) {}
     SCropWindowResult ShowCropWindow(int windowMode) override
     {
+        // The series' size before its crop: the painter's masks are scaled from it.
+        m_seriesBeforeCrop = windowMode == 1 ? SeriesSize() : QSize();
         return m_window.cropWindow() ? m_window.cropWindow()->Show(windowMode)
                                      : IGeometryTools::ShowCropWindow(windowMode);
     }
+    void MirrorBuffers() override
+    {
+        if (CSelectivePainter* painter = m_window.selectivePainter())
+            painter->MirrorBuffers();
+        else
+            IGeometryTools::MirrorBuffers();
+    }
+    void FlipBuffers() override
+    {
+        if (CSelectivePainter* painter = m_window.selectivePainter())
+            painter->FlipBuffers();
+        else
+            IGeometryTools::FlipBuffers();
+    }
+    void RotateBuffersLeft() override
+    {
+        if (CSelectivePainter* painter = m_window.selectivePainter())
+            painter->RotateBuffersLeft();
+        else
+            IGeometryTools::RotateBuffersLeft();
+    }
+    void RotateBuffersRight() override
+    {
+        if (CSelectivePainter* painter = m_window.selectivePainter())
+            painter->RotateBuffersRight();
+        else
+            IGeometryTools::RotateBuffersRight();
+    }
+    void CropBuffers(int x1, int y1, int x2, int y2) override
+    {
+        CSelectivePainter* painter = m_window.selectivePainter();
+        if (!painter) return IGeometryTools::CropBuffers(x1, y1, x2, y2);
+        painter->CropBuffersOfSeries(x1, y1, x2, y2,
+                                     m_seriesBeforeCrop.isValid() ? m_seriesBeforeCrop : SeriesSize());
+        m_seriesBeforeCrop = QSize();
+    }
 
 private:
+    QSize SeriesSize() const
+    {
+        int width = 0, height = 0, previewWidth = 0, previewHeight = 0;
+        if (CExposureSeries* series = m_window.exposureSeries())
+            series->GetSize(width, height, previewWidth, previewHeight);
+        return QSize(width, height);
+    }
     HDRMainWindow& m_window;
+    QSize m_seriesBeforeCrop;
 };
 
 class CropToolsWindow : public ICropToolsHost
@@ -846,6 +991,12 @@ void MainWindowSeams::installImagePreviewHost()
 void MainWindowSeams::installCompareDockHost()
 {
     SetCompareDockHost(&m_pAdapters->compare);
+}
+
+// ---- Selective painter ----
+void MainWindowSeams::installSelectivePainterHost()
+{
+    SetSelectivePainterHost(&m_pAdapters->painter);
 }
 
 void MainWindowSeams::installLookPainters()

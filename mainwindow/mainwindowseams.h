@@ -23,6 +23,8 @@ public:
     void installCompareDockHost();
     // The window's painting tools as the look run's painters; once the stencil painter exists.
     void installLookPainters();
+    // The window as the selective painter's host; before the painter is built.
+    void installSelectivePainterHost();
 
     // The window behind the crop tools and the series transforms' geometry tools; before the crop
     // window is built, so the window finds its host.

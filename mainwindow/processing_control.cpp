@@ -14,6 +14,7 @@
 #include "looks/processing.h"
 #include "services/iproject.h"
 #include "services/programsettings.h"
+#include "tools/crop/geometrypainter.h"
 #include "tools/progress_thread.h"
 
 #include <QAction>
@@ -109,6 +110,8 @@ void HDRMainWindow::showLookResult(bool thumbnail)
     int height = 0;
     histogramLabelSize(width, height);
     renderHistogram(nullptr, true, width, height, true);
+    // An open geometry painter shows the new look under its shapes.
+    if (m_pGeometryPainter) m_pGeometryPainter->RefreshIfVisible();
 }
 
 void HDRMainWindow::updateCurrentPostProcessing()

@@ -30,4 +30,10 @@ QString SystemFamilyName()
     if (kernel.isEmpty()) return QStringLiteral("Unknown");
     return kernel.left(1).toUpper() + kernel.mid(1);
 }
+
+QString SystemDescription()
+{
+    return OsName() + QStringLiteral(" (") + SystemFamilyName() + QLatin1Char(' ') + WordSizeText() +
+           QLatin1Char(')');
+}
 } // namespace Platform

@@ -14,4 +14,7 @@ bool Is32BitOn64BitWindows();
 QString WordSizeText();
 // The system's family name without version, e.g. "Linux".
 QString SystemFamilyName();
+// What start-up tells of the system: name, family and word size, e.g.
+// "Debian GNU/Linux 12 (bookworm) (Linux 64-Bit)".
+QString SystemDescription();
 } // namespace Platform

@@ -6834,6 +6834,234 @@
         <source>tooltip EN ArtworkEnhance Stärke</source>
         <translation>Wie deutlich sich die Flächen abheben.</translation>
     </message>
+    <message>
+        <source>tooltip MP_calcPixelFlash</source>
+        <translation>Setzt einen verzweigten Blitz zwischen zwei Punkte.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Flash Dicke</source>
+        <translation>Wie dick der Blitz ist.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Flash Energie</source>
+        <translation>Wie weit und hell der Blitz reicht.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Flash Verzweigung</source>
+        <translation>Wie oft sich der Blitz verzweigt.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Flash Aura</source>
+        <translation>Wie stark der weiche Schein um den Blitz leuchtet.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Flash Zickzack</source>
+        <translation>Wie unruhig der Blitz verläuft.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Flash Variante</source>
+        <translation>Wählt eine andere Form desselben Blitzes.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Flash Bahn</source>
+        <translation>Anfang und Ende des Blitzes.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Flash Farbe</source>
+        <translation>Die Farbe des Blitzes.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStars</source>
+        <translation>Verwandelt den Himmel in eine Nacht mit funkelnden Sternen.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Stars Anzahl</source>
+        <translation>Wie viele Sterne erscheinen.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Stars Größe</source>
+        <translation>Wie groß die Sterne sind.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Stars Farbauswahl</source>
+        <translation>Wie genau eine Bildfarbe der Himmelsfarbe gleichen muss, um zur Nacht zu werden.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Stars Horizont</source>
+        <translation>Bis wohin der Himmel reicht.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Stars Himmelsfarbe</source>
+        <translation>Die Farbe des Himmels, der zur Nacht wird.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolarLight</source>
+        <translation>Lässt einen Vorhang aus Polarlicht über dem Himmel leuchten.</translation>
+    </message>
+    <message>
+        <source>tooltip NA PolarLight Helligkeit</source>
+        <translation>Wie hell das Polarlicht leuchtet.</translation>
+    </message>
+    <message>
+        <source>tooltip NA PolarLight Höhe</source>
+        <translation>Wie hoch der Lichtvorhang reicht.</translation>
+    </message>
+    <message>
+        <source>tooltip NA PolarLight Wellen</source>
+        <translation>Wie stark der Vorhang wogt.</translation>
+    </message>
+    <message>
+        <source>tooltip NA PolarLight Variante</source>
+        <translation>Wählt eine andere Form des Vorhangs.</translation>
+    </message>
+    <message>
+        <source>tooltip NA PolarLight Band</source>
+        <translation>Der Weg des Lichtvorhangs über das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip NA PolarLight Farbe</source>
+        <translation>Die Farbe des Polarlichts.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRain</source>
+        <translation>Lässt Regen über das Bild fallen.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Rain Dichte</source>
+        <translation>Wie viele Tropfen fallen.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Rain Länge</source>
+        <translation>Wie lang die Regenstreifen sind.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Rain Neigung</source>
+        <translation>In welche Richtung der Regen fällt.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Rain Zartheit</source>
+        <translation>Wie blass die Tropfen erscheinen.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSnow</source>
+        <translation>Lässt Schneeflocken über das Bild fallen.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Snow Dichte</source>
+        <translation>Wie viele Flocken fallen.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Snow Flockengröße</source>
+        <translation>Wie viele große Flocken dabei sind.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Snow Helligkeit</source>
+        <translation>Wie hell die Flocken leuchten.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMoon</source>
+        <translation>Setzt einen Mond mit wählbarer Phase an den Himmel.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Moon Größe</source>
+        <translation>Wie groß der Mond ist.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Moon Phase</source>
+        <translation>Die Mondphase, von Neumond über Vollmond zurück zu Neumond.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Moon Helligkeit</source>
+        <translation>Wie hell der Mond leuchtet.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Moon Tönung</source>
+        <translation>Von weißem über gelbes zu rotem Mondlicht.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Moon Hof</source>
+        <translation>Wie stark der Lichthof um den Mond ist.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Moon Zentrum</source>
+        <translation>Wo der Mond steht.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltFog</source>
+        <translation>Legt ein Band aus Nebel entlang einer Linie über das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip NA TiltFog Nebel</source>
+        <translation>Welche Nebelstruktur verwendet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip NA TiltFog Breite</source>
+        <translation>Wie breit das Nebelband ist.</translation>
+    </message>
+    <message>
+        <source>tooltip NA TiltFog Stärke</source>
+        <translation>Wie dicht der Nebel ist.</translation>
+    </message>
+    <message>
+        <source>tooltip NA TiltFog Lichterschutz</source>
+        <translation>Wie sehr helle Bildstellen vom Nebel verschont bleiben.</translation>
+    </message>
+    <message>
+        <source>tooltip NA TiltFog Verlauf</source>
+        <translation>Die Linie, entlang der der Nebel liegt.</translation>
+    </message>
+    <message>
+        <source>tooltip NA TiltFog Nebelfarbe</source>
+        <translation>Die Farbe des Nebels.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRegenbogen</source>
+        <translation>Spannt einen Regenbogen über das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Regenbogen Helligkeit</source>
+        <translation>Wie kräftig der Regenbogen leuchtet.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Regenbogen Größe</source>
+        <translation>Wie groß der Bogen ist.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Regenbogen Bandbreite</source>
+        <translation>Wie breit das Farbband ist.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Regenbogen Anfang</source>
+        <translation>Wo der Bogen links beginnt.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Regenbogen Ende</source>
+        <translation>Wo der Bogen rechts endet.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Regenbogen Zentrum</source>
+        <translation>Der höchste Punkt des Bogens.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReflection</source>
+        <translation>Verwandelt den unteren Bildteil in Wasser, das den oberen spiegelt.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Reflection Stärke</source>
+        <translation>Wie deutlich das Spiegelbild ist.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Reflection Höhe</source>
+        <translation>Wie hoch das Spiegelbild ist; die Mitte spiegelt genau.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Reflection Wellen</source>
+        <translation>Wie bewegt das Wasser ist.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Reflection Horizont</source>
+        <translation>Wo das Wasser beginnt.</translation>
+    </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>
@@ -9177,6 +9405,74 @@
         <source>tooltip Selective Painter Window Paint Mode Fill</source>
         <translation>Füllen: ein Klick füllt die zusammenhängende Fläche der Maske</translation>
     </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Toleranz</source>
+        <translation>Toleranz</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Deckkraft</translation>
+    </message>
+    <message>
+        <source>Edgedetect</source>
+        <translation>Kantenerkennung</translation>
+    </message>
+    <message>
+        <source>Softness</source>
+        <translation>Weichheit</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Mode Fill</source>
+        <translation>Pinselform Fläche: der Pinsel wächst von der Mitte aus und hält an Kanten an</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Mode Raycast</source>
+        <translation>Pinselform Strahlen: Strahlen von der Mitte aus, jede Kante schwächt sie ab</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Mode Color</source>
+        <translation>Auswahl nach Farbe: ähnliche Farben werden in die Maske übernommen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Mode Luminanz</source>
+        <translation>Auswahl nach Helligkeit: ähnliche Helligkeiten werden in die Maske übernommen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Size</source>
+        <translation>Pinselgröße</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Tolerance</source>
+        <translation>Toleranz der Auswahl: wie stark Farbe oder Helligkeit abweichen dürfen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Opacity</source>
+        <translation>Pinseldeckkraft; beim Füllen die Höhe der Füllung</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Edgedetect</source>
+        <translation>Kantenerkennung: wie stark der Pinsel an Kanten des Bildes anhält</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Softness</source>
+        <translation>Weichheit des Pinselrands</translation>
+    </message>
 </context>
 <context>
     <name>CSePa_MainControls</name>
@@ -9320,6 +9616,601 @@
     <message>
         <source>tooltip Selective Painter Window Defaults</source>
         <translation>Setzt die Einstellungen dieses Bereichs zurück</translation>
+    </message>
+    <message>
+        <source>Aspect</source>
+        <translation>Seitenverhältnis</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Scroll horizontal</source>
+        <translation>Verschieben horizontal</translation>
+    </message>
+    <message>
+        <source>Scroll vertical</source>
+        <translation>Verschieben vertikal</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>dunkel</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>hell</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>gering</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>hoch</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>grau</source>
+        <translation>grau</translation>
+    </message>
+    <message>
+        <source>bunt</source>
+        <translation>bunt</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Skalierung</translation>
+    </message>
+    <message>
+        <source>ScaleH</source>
+        <translation>Skalierung H</translation>
+    </message>
+    <message>
+        <source>ScaleV</source>
+        <translation>Skalierung V</translation>
+    </message>
+    <message>
+        <source>PerspectiveH</source>
+        <translation>Perspektive H</translation>
+    </message>
+    <message>
+        <source>PerspectiveV</source>
+        <translation>Perspektive V</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Rechts</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation>Unten</translation>
+    </message>
+    <message>
+        <source>OffsetH</source>
+        <translation>Versatz H</translation>
+    </message>
+    <message>
+        <source>OffsetV</source>
+        <translation>Versatz V</translation>
+    </message>
+    <message>
+        <source>GammaR</source>
+        <translation>Gamma Rot</translation>
+    </message>
+    <message>
+        <source>GammaG</source>
+        <translation>Gamma Grün</translation>
+    </message>
+    <message>
+        <source>GammaB</source>
+        <translation>Gamma Blau</translation>
+    </message>
+    <message>
+        <source>Color source</source>
+        <translation>Farbquelle</translation>
+    </message>
+    <message>
+        <source>Specularity</source>
+        <translation>Glanz</translation>
+    </message>
+    <message>
+        <source>Image structure</source>
+        <translation>Bildstruktur</translation>
+    </message>
+    <message>
+        <source>Distortion horizontal</source>
+        <translation>Verzerrung horizontal</translation>
+    </message>
+    <message>
+        <source>Distortion vertical</source>
+        <translation>Verzerrung vertikal</translation>
+    </message>
+    <message>
+        <source>Maske Löschen</source>
+        <translation>Maske löschen</translation>
+    </message>
+    <message>
+        <source>Soll die Maske inklusive aller Einstellungen gelöscht werden?</source>
+        <translation>Soll die Maske inklusive aller Einstellungen gelöscht werden?</translation>
+    </message>
+    <message>
+        <source>Soll die untergeordnete Maske wirklich gelöscht werden?</source>
+        <translation>Soll die untergeordnete Maske wirklich gelöscht werden?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen</source>
+        <translation>Einstellungen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen für diesen Bereich wirklich zurückgesetzt werden?</source>
+        <translation>Sollen die Einstellungen für diesen Bereich wirklich zurückgesetzt werden?</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Select Standard</source>
+        <translation>Masken für Standard-Effekte</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Select Composite</source>
+        <translation>Masken für einmontierte Bilder</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Select Texture</source>
+        <translation>Masken für Texturen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Select 3D</source>
+        <translation>Tiefenkarte für 3D-Effekte</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Colorfilter</source>
+        <translation>Masken für Farbfilter</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Colorize</source>
+        <translation>Masken zum Einfärben</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Selector</source>
+        <translation>Klicken, um ein Bild für diese Maske einzuladen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Tiling</source>
+        <translation>Bild kacheln, wo es die Fläche nicht füllt</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Auto Aspect</source>
+        <translation>Seitenverhältnis des Bildes beibehalten</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Flip Horizontally</source>
+        <translation>Bild horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Flip Vertically</source>
+        <translation>Bild vertikal spiegeln</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Aspect</source>
+        <translation>Seitenverhältnis des Bildes</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Zoom</source>
+        <translation>Größe des Bildes</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Scroll Horizontal</source>
+        <translation>Bild horizontal verschieben</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Scroll Vertical</source>
+        <translation>Bild vertikal verschieben</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Luminance</source>
+        <translation>Helligkeit des Bildes</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Contrast</source>
+        <translation>Kontrast des Bildes</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Saturation</source>
+        <translation>Farbsättigung des Bildes</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Selector</source>
+        <translation>Klicken, um eine Textur zu wählen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Scale</source>
+        <translation>Größe der Textur</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture ScaleH</source>
+        <translation>Horizontale Streckung der Textur</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture ScaleV</source>
+        <translation>Vertikale Streckung der Textur</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture PerspectiveH</source>
+        <translation>Horizontale Perspektive der Textur</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture PerspectiveV</source>
+        <translation>Vertikale Perspektive der Textur</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture OffsetH</source>
+        <translation>Textur horizontal verschieben</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture OffsetV</source>
+        <translation>Textur vertikal verschieben</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Luminance</source>
+        <translation>Helligkeit der Textur</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Contrast</source>
+        <translation>Kontrast der Textur</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture GammaR</source>
+        <translation>Gamma des Rotkanals</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture GammaG</source>
+        <translation>Gamma des Grünkanals</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture GammaB</source>
+        <translation>Gamma des Blaukanals</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Color source</source>
+        <translation>Farben aus der Textur oder aus dem Foto</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Specularity</source>
+        <translation>Glanzlichter der Textur</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Image Structure</source>
+        <translation>Wie stark die Struktur des Fotos durchscheint</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Distortion Horizontal</source>
+        <translation>Horizontale Verzerrung der Textur</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Distortion Vertical</source>
+        <translation>Vertikale Verzerrung der Textur</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Pick PerspectiveH</source>
+        <translation>Horizontale Perspektive im Bild wählen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Pick PerspectiveV</source>
+        <translation>Vertikale Perspektive im Bild wählen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Pick PerspectiveH Helper</source>
+        <translation>Hilfslinien der horizontalen Perspektive zeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Pick PerspectiveV Helper</source>
+        <translation>Hilfslinien der vertikalen Perspektive zeigen</translation>
+    </message>
+    <message>
+        <source>mask_standard_originalblend</source>
+        <translation>Original einblenden</translation>
+    </message>
+    <message>
+        <source>mask_standard_expose_pos</source>
+        <translation>Belichtung +</translation>
+    </message>
+    <message>
+        <source>mask_standard_expose_neg</source>
+        <translation>Belichtung −</translation>
+    </message>
+    <message>
+        <source>mask_standard_colorize_pos</source>
+        <translation>Färben +</translation>
+    </message>
+    <message>
+        <source>mask_standard_colorize_neg</source>
+        <translation>Färben −</translation>
+    </message>
+    <message>
+        <source>mask_standard_hueshift</source>
+        <translation>Farbton verschieben</translation>
+    </message>
+    <message>
+        <source>mask_standard_sharpen</source>
+        <translation>Schärfen</translation>
+    </message>
+    <message>
+        <source>mask_standard_blur</source>
+        <translation>Weichzeichnen</translation>
+    </message>
+    <message>
+        <source>mask_standard_details_pos</source>
+        <translation>Details +</translation>
+    </message>
+    <message>
+        <source>mask_standard_details_neg</source>
+        <translation>Details −</translation>
+    </message>
+    <message>
+        <source>mask_standard_contrast_pos</source>
+        <translation>Kontrast +</translation>
+    </message>
+    <message>
+        <source>mask_standard_contrast_neg</source>
+        <translation>Kontrast −</translation>
+    </message>
+    <message>
+        <source>mask_standard_redeyes</source>
+        <translation>Rote Augen</translation>
+    </message>
+    <message>
+        <source>mask_standard_beauty</source>
+        <translation>Beauty</translation>
+    </message>
+    <message>
+        <source>mask_standard_effectblend</source>
+        <translation>Effekt einblenden</translation>
+    </message>
+    <message>
+        <source>mask_composite_%1</source>
+        <translation>Bildmontage %1</translation>
+    </message>
+    <message>
+        <source>mask_texture_%1</source>
+        <translation>Textur %1</translation>
+    </message>
+    <message>
+        <source>mask_3d_depth_map</source>
+        <translation>Tiefenkarte</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_red</source>
+        <translation>Farbfilter Rot</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_orange</source>
+        <translation>Farbfilter Orange</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_yellow</source>
+        <translation>Farbfilter Gelb</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_yellow_green</source>
+        <translation>Farbfilter Gelbgrün</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_green</source>
+        <translation>Farbfilter Grün</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_cyan</source>
+        <translation>Farbfilter Cyan</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_blue</source>
+        <translation>Farbfilter Blau</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_purple</source>
+        <translation>Farbfilter Violett</translation>
+    </message>
+    <message>
+        <source>mask_colorize_%1</source>
+        <translation>Einfärben %1</translation>
+    </message>
+</context>
+<context>
+    <name>CGePaTopControls</name>
+    <message>
+        <source>tooltip Geometry Window Exponent</source>
+        <translation>Form der ausgewählten Geometrie: von der Raute über die Ellipse bis zum Rechteck.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Sharpness</source>
+        <translation>Kante der ausgewählten Geometrie: weich auslaufend oder scharf begrenzt.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Intensity</source>
+        <translation>Wie stark der Effekt in der ausgewählten Geometrie wirkt.</translation>
+    </message>
+</context>
+<context>
+    <name>CGePaBottomControls</name>
+    <message>
+        <source>tooltip Geometry Window Reset</source>
+        <translation>Setzt die Geometrien auf den Stand zurück, den der Effekt beim Öffnen seiner Seite hatte.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Add Positive</source>
+        <translation>Neue positive Geometrie: der Effekt wirkt in ihr.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Add Negative</source>
+        <translation>Neue negative Geometrie: sie nimmt den Effekt weg.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Invert Selected</source>
+        <translation>Kehrt die ausgewählte Geometrie um (positiv oder negativ).</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Duplicate Selected</source>
+        <translation>Legt eine Kopie der ausgewählten Geometrie in die Bildmitte.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Delete Selected</source>
+        <translation>Löscht die ausgewählte Geometrie.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Invert All</source>
+        <translation>Kehrt alle Geometrien um.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Display Geometries None</source>
+        <translation>Zeigt das Bild ohne Maskenanzeige.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Display Geometries Single</source>
+        <translation>Zeigt die Maske der ausgewählten Geometrie; ein Rechtsklick wählt die Stärke der Anzeige.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Display Geometries All</source>
+        <translation>Zeigt die Maske aller Geometrien; ein Rechtsklick wählt die Stärke der Anzeige.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Select Next Geometry</source>
+        <translation>Wählt die nächste Geometrie aus.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Select Previous Geometry</source>
+        <translation>Wählt die vorige Geometrie aus.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Beenden</source>
+        <translation>Schließt das Fenster; die Geometrien bleiben beim Effekt.</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureThumbnail</name>
+    <message>
+        <source>tooltip Selective Painter Window Texture Open Additional</source>
+        <translation>Blendet die Knöpfe zum Laden, Speichern und Löschen dieser Textur ein</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Close Additional</source>
+        <translation>Blendet die Knöpfe dieser Textur wieder aus</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Load</source>
+        <translation>Erzeugt die Textur dieses Platzes aus einem Bild</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Save</source>
+        <translation>Speichert die Textur dieses Platzes als Bild</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Delete</source>
+        <translation>Löscht die Textur dieses Platzes</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureDatabaseControls</name>
+    <message>
+        <source>tooltip Selective Painter Window Texture Database Controls</source>
+        <translation>Zeigt die Knöpfe für die ganze Texturdatenbank</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Load Database</source>
+        <translation>Lädt eine Texturdatenbank-Datei</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Save Database</source>
+        <translation>Speichert alle Texturen in eine Texturdatenbank-Datei</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Reset Database</source>
+        <translation>Löscht alle eigenen Texturen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Create Database</source>
+        <translation>Füllt die leeren Plätze aus den vorhandenen Texturen</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureGeneralControls</name>
+    <message>
+        <source>tooltip Selective Painter Window Texture Close Selector</source>
+        <translation>Schließt die Texturauswahl</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_ColorWheel</name>
+    <message>
+        <source>tooltip Selective Painter Window Color Wheel Grating</source>
+        <translation>Schaltet zwischen stufenlosem und gestuftem Farbrad um</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Close Color Wheel</source>
+        <translation>Schließt das Farbrad ohne Farbwahl</translation>
+    </message>
+</context>
+<context>
+    <name>CSelectivePainter</name>
+    <message>
+        <source>Selective Painter Window</source>
+        <translation>Selektiv-Maler</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBenchmarkWindow</name>
+    <message>
+        <source>Benchmark Window Title</source>
+        <translation>Geschwindigkeitstest</translation>
+    </message>
+    <message>
+        <source>tooltip BenchnarkWindow TextSize Combobox</source>
+        <translation>Wählt die Textgröße der Ergebnisseite.</translation>
+    </message>
+    <message>
+        <source>Benchmark Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>tooltip BenchnarkWindow verlassen</source>
+        <translation>Beendet den Geschwindigkeitstest und schließt das Fenster.</translation>
+    </message>
+</context>
+<context>
+    <name>Benchmark</name>
+    <message>
+        <source>Benchmark</source>
+        <translation>Geschwindigkeitstest</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Punkte</translation>
     </message>
 </context>
 <context>

@@ -2323,6 +2323,10 @@
         <source>Belichtungsreihe nach rechts rotiert</source>
         <translation>Exposure series rotated right</translation>
     </message>
+    <message>
+        <source>Megapixel/Sekunde</source>
+        <translation>megapixels/second</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>
@@ -12853,6 +12857,406 @@
         <source>tooltip EN ArtworkEnhance Stärke</source>
         <translation>How clearly the areas stand out.</translation>
     </message>
+    <message>
+        <source>tooltip MP_calcPixelFlash</source>
+        <translation>Draws a branching lightning flash between two points.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Flash Dicke</source>
+        <translation>How thick the flash is.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Flash Energie</source>
+        <translation>How far and bright the flash reaches.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Flash Verzweigung</source>
+        <translation>How often the flash branches.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Flash Aura</source>
+        <translation>How strongly the soft glow around the flash shines.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Flash Zickzack</source>
+        <translation>How restless the flash's path is.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Flash Variante</source>
+        <translation>Picks another shape of the same flash.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Flash Bahn</source>
+        <translation>Start and end of the flash.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Flash Farbe</source>
+        <translation>The colour of the flash.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStars</source>
+        <translation>Turns the sky into a night with twinkling stars.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Stars Anzahl</source>
+        <translation>How many stars appear.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Stars Größe</source>
+        <translation>How large the stars are.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Stars Farbauswahl</source>
+        <translation>How closely a colour must match the sky colour to turn into night.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Stars Horizont</source>
+        <translation>How far down the sky reaches.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Stars Himmelsfarbe</source>
+        <translation>The colour of the sky that turns into night.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolarLight</source>
+        <translation>Lets a curtain of polar light glow over the sky.</translation>
+    </message>
+    <message>
+        <source>tooltip NA PolarLight Helligkeit</source>
+        <translation>How brightly the polar light shines.</translation>
+    </message>
+    <message>
+        <source>tooltip NA PolarLight Höhe</source>
+        <translation>How tall the curtain of light is.</translation>
+    </message>
+    <message>
+        <source>tooltip NA PolarLight Wellen</source>
+        <translation>How strongly the curtain waves.</translation>
+    </message>
+    <message>
+        <source>tooltip NA PolarLight Variante</source>
+        <translation>Picks another shape of the curtain.</translation>
+    </message>
+    <message>
+        <source>tooltip NA PolarLight Band</source>
+        <translation>The path of the curtain across the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip NA PolarLight Farbe</source>
+        <translation>The colour of the polar light.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRain</source>
+        <translation>Lets rain fall across the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Rain Dichte</source>
+        <translation>How many drops fall.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Rain Länge</source>
+        <translation>How long the rain streaks are.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Rain Neigung</source>
+        <translation>Which way the rain slants.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Rain Zartheit</source>
+        <translation>How faint the drops look.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSnow</source>
+        <translation>Lets snowflakes fall across the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Snow Dichte</source>
+        <translation>How many flakes fall.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Snow Flockengröße</source>
+        <translation>How many large flakes there are.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Snow Helligkeit</source>
+        <translation>How bright the flakes are.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMoon</source>
+        <translation>Puts a moon of any phase into the sky.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Moon Größe</source>
+        <translation>How large the moon is.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Moon Phase</source>
+        <translation>The phase, from new moon over full moon back to new moon.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Moon Helligkeit</source>
+        <translation>How brightly the moon shines.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Moon Tönung</source>
+        <translation>From white over yellow to red moonlight.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Moon Hof</source>
+        <translation>How strong the halo around the moon is.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Moon Zentrum</source>
+        <translation>Where the moon stands.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltFog</source>
+        <translation>Lays a band of fog along a line across the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip NA TiltFog Nebel</source>
+        <translation>Which fog pattern is used.</translation>
+    </message>
+    <message>
+        <source>tooltip NA TiltFog Breite</source>
+        <translation>How wide the band of fog is.</translation>
+    </message>
+    <message>
+        <source>tooltip NA TiltFog Stärke</source>
+        <translation>How dense the fog is.</translation>
+    </message>
+    <message>
+        <source>tooltip NA TiltFog Lichterschutz</source>
+        <translation>How much bright areas are spared by the fog.</translation>
+    </message>
+    <message>
+        <source>tooltip NA TiltFog Verlauf</source>
+        <translation>The line the fog lies along.</translation>
+    </message>
+    <message>
+        <source>tooltip NA TiltFog Nebelfarbe</source>
+        <translation>The colour of the fog.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRegenbogen</source>
+        <translation>Spans a rainbow across the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Regenbogen Helligkeit</source>
+        <translation>How vivid the rainbow is.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Regenbogen Größe</source>
+        <translation>How large the arc is.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Regenbogen Bandbreite</source>
+        <translation>How wide the band of colours is.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Regenbogen Anfang</source>
+        <translation>Where the arc begins on the left.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Regenbogen Ende</source>
+        <translation>Where the arc ends on the right.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Regenbogen Zentrum</source>
+        <translation>The top of the arc.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReflection</source>
+        <translation>Turns the lower part of the picture into water that mirrors the upper part.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Reflection Stärke</source>
+        <translation>How clear the mirror image is.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Reflection Höhe</source>
+        <translation>How tall the mirror image is; the middle mirrors exactly.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Reflection Wellen</source>
+        <translation>How rough the water is.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Reflection Horizont</source>
+        <translation>Where the water begins.</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Anfang</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Bahn</source>
+        <translation>Path</translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <translation>Band</translation>
+    </message>
+    <message>
+        <source>Bandbreite</source>
+        <translation>Band width</translation>
+    </message>
+    <message>
+        <source>Blitz</source>
+        <translation>Flash</translation>
+    </message>
+    <message>
+        <source>Dichte</source>
+        <translation>Density</translation>
+    </message>
+    <message>
+        <source>Dicke</source>
+        <translation>Thickness</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Energie</source>
+        <translation>Energy</translation>
+    </message>
+    <message>
+        <source>Farbauswahl</source>
+        <translation>Colour selection</translation>
+    </message>
+    <message>
+        <source>Flockengröße</source>
+        <translation>Flake size</translation>
+    </message>
+    <message>
+        <source>Himmelsfarbe</source>
+        <translation>Sky colour</translation>
+    </message>
+    <message>
+        <source>Hof</source>
+        <translation>Halo</translation>
+    </message>
+    <message>
+        <source>Lichterschutz</source>
+        <translation>Highlight protection</translation>
+    </message>
+    <message>
+        <source>Mond</source>
+        <translation>Moon</translation>
+    </message>
+    <message>
+        <source>Nebel</source>
+        <translation>Fog</translation>
+    </message>
+    <message>
+        <source>Nebelband</source>
+        <translation>Fog band</translation>
+    </message>
+    <message>
+        <source>Nebelfarbe</source>
+        <translation>Fog colour</translation>
+    </message>
+    <message>
+        <source>Neumond</source>
+        <translation>new moon</translation>
+    </message>
+    <message>
+        <source>Phase</source>
+        <translation>Phase</translation>
+    </message>
+    <message>
+        <source>Polarlicht</source>
+        <translation>Polar light</translation>
+    </message>
+    <message>
+        <source>Regen</source>
+        <translation>Rain</translation>
+    </message>
+    <message>
+        <source>Regenbogen</source>
+        <translation>Rainbow</translation>
+    </message>
+    <message>
+        <source>Schnee</source>
+        <translation>Snow</translation>
+    </message>
+    <message>
+        <source>Spiegelung</source>
+        <translation>Reflection</translation>
+    </message>
+    <message>
+        <source>Sternenhimmel</source>
+        <translation>Starry sky</translation>
+    </message>
+    <message>
+        <source>Variante</source>
+        <translation>Variant</translation>
+    </message>
+    <message>
+        <source>Verzweigung</source>
+        <translation>Branching</translation>
+    </message>
+    <message>
+        <source>Zartheit</source>
+        <translation>Faintness</translation>
+    </message>
+    <message>
+        <source>Zickzack</source>
+        <translation>Zigzag</translation>
+    </message>
+    <message>
+        <source>deutlich</source>
+        <translation>clear</translation>
+    </message>
+    <message>
+        <source>dick</source>
+        <translation>thick</translation>
+    </message>
+    <message>
+        <source>gerade</source>
+        <translation>straight</translation>
+    </message>
+    <message>
+        <source>gestaucht</source>
+        <translation>squeezed</translation>
+    </message>
+    <message>
+        <source>gestreckt</source>
+        <translation>stretched</translation>
+    </message>
+    <message>
+        <source>keiner</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>kräftig</source>
+        <translation>vivid</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>rot</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>wild</source>
+        <translation>wild</translation>
+    </message>
+    <message>
+        <source>zart</source>
+        <translation>faint</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>
@@ -18165,6 +18569,74 @@
         <source>tooltip Selective Painter Window Paint Mode Fill</source>
         <translation>Fill: a click fills the connected area of the mask</translation>
     </message>
+    <message>
+        <source>Size</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Toleranz</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacity</translation>
+    </message>
+    <message>
+        <source>Edgedetect</source>
+        <translation>Edge detection</translation>
+    </message>
+    <message>
+        <source>Softness</source>
+        <translation>Softness</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Mode Fill</source>
+        <translation>Brush shape area: the brush grows from its centre and stops at edges</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Mode Raycast</source>
+        <translation>Brush shape rays: rays from the centre, weakened by every edge they cross</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Mode Color</source>
+        <translation>Pick by colour: similar colours are taken into the mask</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Mode Luminanz</source>
+        <translation>Pick by luminance: similar brightness is taken into the mask</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Size</source>
+        <translation>Brush size</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Tolerance</source>
+        <translation>Pick tolerance: how far colour or brightness may differ</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Opacity</source>
+        <translation>Brush opacity; when filling, the level of the fill</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Edgedetect</source>
+        <translation>Edge detection: how strongly the brush stops at edges of the image</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Softness</source>
+        <translation>Softness of the brush edge</translation>
+    </message>
 </context>
 <context>
     <name>CSePa_MainControls</name>
@@ -18340,6 +18812,767 @@
     <message>
         <source>tooltip Selective Painter Window Defaults</source>
         <translation>Resets the settings of this section</translation>
+    </message>
+    <message>
+        <source>Aspect</source>
+        <translation>Aspect</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Scroll horizontal</source>
+        <translation>Scroll horizontal</translation>
+    </message>
+    <message>
+        <source>Scroll vertical</source>
+        <translation>Scroll vertical</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>dark</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>bright</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>grau</source>
+        <translation>grey</translation>
+    </message>
+    <message>
+        <source>bunt</source>
+        <translation>colourful</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>ScaleH</source>
+        <translation>Scale H</translation>
+    </message>
+    <message>
+        <source>ScaleV</source>
+        <translation>Scale V</translation>
+    </message>
+    <message>
+        <source>PerspectiveH</source>
+        <translation>Perspective H</translation>
+    </message>
+    <message>
+        <source>PerspectiveV</source>
+        <translation>Perspective V</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Rechts</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <source>OffsetH</source>
+        <translation>Offset H</translation>
+    </message>
+    <message>
+        <source>OffsetV</source>
+        <translation>Offset V</translation>
+    </message>
+    <message>
+        <source>GammaR</source>
+        <translation>Gamma red</translation>
+    </message>
+    <message>
+        <source>GammaG</source>
+        <translation>Gamma green</translation>
+    </message>
+    <message>
+        <source>GammaB</source>
+        <translation>Gamma blue</translation>
+    </message>
+    <message>
+        <source>Color source</source>
+        <translation>Colour source</translation>
+    </message>
+    <message>
+        <source>Specularity</source>
+        <translation>Specularity</translation>
+    </message>
+    <message>
+        <source>Image structure</source>
+        <translation>Image structure</translation>
+    </message>
+    <message>
+        <source>Distortion horizontal</source>
+        <translation>Distortion horizontal</translation>
+    </message>
+    <message>
+        <source>Distortion vertical</source>
+        <translation>Distortion vertical</translation>
+    </message>
+    <message>
+        <source>Maske Löschen</source>
+        <translation>Delete mask</translation>
+    </message>
+    <message>
+        <source>Soll die Maske inklusive aller Einstellungen gelöscht werden?</source>
+        <translation>Delete the mask together with all its settings?</translation>
+    </message>
+    <message>
+        <source>Soll die untergeordnete Maske wirklich gelöscht werden?</source>
+        <translation>Really delete the subordinate mask?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen</source>
+        <translation>Reset settings</translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen für diesen Bereich wirklich zurückgesetzt werden?</source>
+        <translation>Really reset the settings of this section?</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Select Standard</source>
+        <translation>Masks for standard effects</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Select Composite</source>
+        <translation>Masks for composite pictures</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Select Texture</source>
+        <translation>Masks for textures</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Select 3D</source>
+        <translation>Depth map for 3D effects</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Colorfilter</source>
+        <translation>Masks for colour filters</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Colorize</source>
+        <translation>Masks for colouring</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Selector</source>
+        <translation>Click to load a picture for this mask</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Tiling</source>
+        <translation>Tile the picture where it does not fill the area</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Auto Aspect</source>
+        <translation>Keep the picture's own aspect ratio</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Flip Horizontally</source>
+        <translation>Mirror the picture horizontally</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Flip Vertically</source>
+        <translation>Flip the picture vertically</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Aspect</source>
+        <translation>Aspect ratio of the picture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Zoom</source>
+        <translation>Size of the picture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Scroll Horizontal</source>
+        <translation>Move the picture horizontally</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Scroll Vertical</source>
+        <translation>Move the picture vertically</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Luminance</source>
+        <translation>Brightness of the picture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Contrast</source>
+        <translation>Contrast of the picture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Saturation</source>
+        <translation>Colour saturation of the picture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Selector</source>
+        <translation>Click to choose a texture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Scale</source>
+        <translation>Size of the texture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture ScaleH</source>
+        <translation>Horizontal stretch of the texture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture ScaleV</source>
+        <translation>Vertical stretch of the texture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture PerspectiveH</source>
+        <translation>Horizontal perspective of the texture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture PerspectiveV</source>
+        <translation>Vertical perspective of the texture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture OffsetH</source>
+        <translation>Move the texture horizontally</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture OffsetV</source>
+        <translation>Move the texture vertically</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Luminance</source>
+        <translation>Brightness of the texture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Contrast</source>
+        <translation>Contrast of the texture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture GammaR</source>
+        <translation>Gamma of the red channel</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture GammaG</source>
+        <translation>Gamma of the green channel</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture GammaB</source>
+        <translation>Gamma of the blue channel</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Color source</source>
+        <translation>Colours from the texture or from the photo</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Specularity</source>
+        <translation>Highlights of the texture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Image Structure</source>
+        <translation>How much of the photo's structure shows through</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Distortion Horizontal</source>
+        <translation>Horizontal distortion of the texture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Distortion Vertical</source>
+        <translation>Vertical distortion of the texture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Pick PerspectiveH</source>
+        <translation>Pick the horizontal perspective in the image</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Pick PerspectiveV</source>
+        <translation>Pick the vertical perspective in the image</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Pick PerspectiveH Helper</source>
+        <translation>Show the guides of the horizontal perspective</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Pick PerspectiveV Helper</source>
+        <translation>Show the guides of the vertical perspective</translation>
+    </message>
+    <message>
+        <source>mask_standard_originalblend</source>
+        <translation>Original blend</translation>
+    </message>
+    <message>
+        <source>mask_standard_expose_pos</source>
+        <translation>Exposure +</translation>
+    </message>
+    <message>
+        <source>mask_standard_expose_neg</source>
+        <translation>Exposure −</translation>
+    </message>
+    <message>
+        <source>mask_standard_colorize_pos</source>
+        <translation>Colorize +</translation>
+    </message>
+    <message>
+        <source>mask_standard_colorize_neg</source>
+        <translation>Colorize −</translation>
+    </message>
+    <message>
+        <source>mask_standard_hueshift</source>
+        <translation>Hue shift</translation>
+    </message>
+    <message>
+        <source>mask_standard_sharpen</source>
+        <translation>Sharpen</translation>
+    </message>
+    <message>
+        <source>mask_standard_blur</source>
+        <translation>Blur</translation>
+    </message>
+    <message>
+        <source>mask_standard_details_pos</source>
+        <translation>Details +</translation>
+    </message>
+    <message>
+        <source>mask_standard_details_neg</source>
+        <translation>Details −</translation>
+    </message>
+    <message>
+        <source>mask_standard_contrast_pos</source>
+        <translation>Contrast +</translation>
+    </message>
+    <message>
+        <source>mask_standard_contrast_neg</source>
+        <translation>Contrast −</translation>
+    </message>
+    <message>
+        <source>mask_standard_redeyes</source>
+        <translation>Red eyes</translation>
+    </message>
+    <message>
+        <source>mask_standard_beauty</source>
+        <translation>Beauty</translation>
+    </message>
+    <message>
+        <source>mask_standard_effectblend</source>
+        <translation>Effect blend</translation>
+    </message>
+    <message>
+        <source>mask_composite_%1</source>
+        <translation>Composite %1</translation>
+    </message>
+    <message>
+        <source>mask_texture_%1</source>
+        <translation>Texture %1</translation>
+    </message>
+    <message>
+        <source>mask_3d_depth_map</source>
+        <translation>Depth map</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_red</source>
+        <translation>Colour filter red</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_orange</source>
+        <translation>Colour filter orange</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_yellow</source>
+        <translation>Colour filter yellow</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_yellow_green</source>
+        <translation>Colour filter yellow-green</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_green</source>
+        <translation>Colour filter green</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_cyan</source>
+        <translation>Colour filter cyan</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_blue</source>
+        <translation>Colour filter blue</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_purple</source>
+        <translation>Colour filter purple</translation>
+    </message>
+    <message>
+        <source>mask_colorize_%1</source>
+        <translation>Colorize %1</translation>
+    </message>
+</context>
+<context>
+    <name>CGeometryPainter</name>
+    <message>
+        <source>Geometry Painter</source>
+        <translation>Geometry Painter</translation>
+    </message>
+    <message>
+        <source>Alle Geometrien löschen</source>
+        <translation>Delete all geometries</translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien wirklich gelöscht werden?</source>
+        <translation>Do you really want to delete all geometries?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>CGePaTopControls</name>
+    <message>
+        <source>Rundung</source>
+        <translation>Roundness</translation>
+    </message>
+    <message>
+        <source>Raute</source>
+        <translation>Diamond</translation>
+    </message>
+    <message>
+        <source>Rechteck</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Sharpness</translation>
+    </message>
+    <message>
+        <source>Weich</source>
+        <translation>Soft</translation>
+    </message>
+    <message>
+        <source>Scharf</source>
+        <translation>Hard</translation>
+    </message>
+    <message>
+        <source>Stärke</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>Gering</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>Hoch</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Exponent</source>
+        <translation>Shape of the selected geometry: from a diamond through an ellipse to a rectangle.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Sharpness</source>
+        <translation>Edge of the selected geometry: a soft falloff or a hard edge.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Intensity</source>
+        <translation>How strongly the effect acts inside the selected geometry.</translation>
+    </message>
+</context>
+<context>
+    <name>CGePaBottomControls</name>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <source>Darstellung stark</source>
+        <translation>Strong display</translation>
+    </message>
+    <message>
+        <source>Darstellung normal</source>
+        <translation>Normal display</translation>
+    </message>
+    <message>
+        <source>Darstellung schwach</source>
+        <translation>Weak display</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Reset</source>
+        <translation>Returns the geometries to what the effect held when its page was built.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Add Positive</source>
+        <translation>New positive geometry: the effect acts inside it.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Add Negative</source>
+        <translation>New negative geometry: it takes the effect away.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Invert Selected</source>
+        <translation>Inverts the selected geometry (positive or negative).</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Duplicate Selected</source>
+        <translation>Places a copy of the selected geometry in the middle of the image.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Delete Selected</source>
+        <translation>Deletes the selected geometry.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Invert All</source>
+        <translation>Inverts all geometries.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Display Geometries None</source>
+        <translation>Shows the image without the mask display.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Display Geometries Single</source>
+        <translation>Shows the mask of the selected geometry; a right click chooses the strength of the display.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Display Geometries All</source>
+        <translation>Shows the mask of all geometries; a right click chooses the strength of the display.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Select Next Geometry</source>
+        <translation>Selects the next geometry.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Select Previous Geometry</source>
+        <translation>Selects the previous geometry.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Beenden</source>
+        <translation>Closes the window; the geometries stay with the effect.</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureThumbnail</name>
+    <message>
+        <source>tooltip Selective Painter Window Texture Open Additional</source>
+        <translation>Shows the buttons to load, save and delete this texture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Close Additional</source>
+        <translation>Hides this texture&apos;s buttons again</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Load</source>
+        <translation>Makes this place&apos;s texture from a picture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Save</source>
+        <translation>Saves this place&apos;s texture as a picture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Delete</source>
+        <translation>Deletes this place&apos;s texture</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureDatabaseControls</name>
+    <message>
+        <source>Texturdatenbank</source>
+        <translation>Texture database</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Database Controls</source>
+        <translation>Shows the buttons for the whole texture database</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Load Database</source>
+        <translation>Loads a texture database file</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Save Database</source>
+        <translation>Saves all textures to a texture database file</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Reset Database</source>
+        <translation>Deletes all your own textures</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Create Database</source>
+        <translation>Fills the empty places from the existing textures</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureGeneralControls</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Close Selector</source>
+        <translation>Closes the texture selection</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_Selector</name>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank laden</source>
+        <translation>Load texture database</translation>
+    </message>
+    <message>
+        <source>Soll die aktuelle Texturdatenbank wirklich ersetzt werden?</source>
+        <translation>Do you really want to replace the current texture database?</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank zurücksetzen</source>
+        <translation>Reset texture database</translation>
+    </message>
+    <message>
+        <source>Soll die aktuelle Texturdatenbank wirklich zurückgesetzt werden?</source>
+        <translation>Do you really want to reset the current texture database?</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank erzeugen</source>
+        <translation>Create texture database</translation>
+    </message>
+    <message>
+        <source>Soll die Texturdatenbank wirklich erzeugt werden?</source>
+        <translation>Do you really want to create the texture database?</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_ColorWheel</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Color Wheel Grating</source>
+        <translation>Switches between a smooth and a stepped colour wheel</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Close Color Wheel</source>
+        <translation>Closes the colour wheel without choosing a colour</translation>
+    </message>
+</context>
+<context>
+    <name>CSelectivePainter</name>
+    <message>
+        <source>Selective Painter Window</source>
+        <translation>Selective Painter</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBenchmarkWindow</name>
+    <message>
+        <source>Benchmark Window Title</source>
+        <translation>Speed benchmark</translation>
+    </message>
+    <message>
+        <source>tooltip BenchnarkWindow TextSize Combobox</source>
+        <translation>Chooses the text size of the result page.</translation>
+    </message>
+    <message>
+        <source>textgröße: klein</source>
+        <translation>text size: small</translation>
+    </message>
+    <message>
+        <source>textgröße: normal</source>
+        <translation>text size: normal</translation>
+    </message>
+    <message>
+        <source>textgröße: groß</source>
+        <translation>text size: large</translation>
+    </message>
+    <message>
+        <source>textgröße: sehr groß</source>
+        <translation>text size: very large</translation>
+    </message>
+    <message>
+        <source>Benchmark Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>tooltip BenchnarkWindow verlassen</source>
+        <translation>Ends the speed benchmark and closes the window.</translation>
+    </message>
+</context>
+<context>
+    <name>Benchmark</name>
+    <message>
+        <source>Benchmark</source>
+        <translation>Benchmark</translation>
+    </message>
+    <message>
+        <source>Strukturbeleuchtung</source>
+        <translation>Structure lighting</translation>
+    </message>
+    <message>
+        <source>Geometrie</source>
+        <translation>Geometry</translation>
+    </message>
+    <message>
+        <source>Details extrahieren</source>
+        <translation>Extract details</translation>
+    </message>
+    <message>
+        <source>Farbtöne</source>
+        <translation>Hues</translation>
+    </message>
+    <message>
+        <source>Skizze</source>
+        <translation>Sketch</translation>
+    </message>
+    <message>
+        <source>Ihr Ergebnis</source>
+        <translation>Your result</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Marks</translation>
     </message>
 </context>
 <context>

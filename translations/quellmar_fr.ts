@@ -2323,6 +2323,10 @@
         <source>Belichtungsreihe nach rechts rotiert</source>
         <translation>Série d'expositions pivotée à droite</translation>
     </message>
+    <message>
+        <source>Megapixel/Sekunde</source>
+        <translation>mégapixels/seconde</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>
@@ -12853,6 +12857,406 @@
         <source>tooltip EN ArtworkEnhance Stärke</source>
         <translation>La netteté avec laquelle les zones se détachent.</translation>
     </message>
+    <message>
+        <source>tooltip MP_calcPixelFlash</source>
+        <translation>Dessine un éclair ramifié entre deux points.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Flash Dicke</source>
+        <translation>Épaisseur de l'éclair.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Flash Energie</source>
+        <translation>Portée et luminosité de l'éclair.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Flash Verzweigung</source>
+        <translation>Fréquence des ramifications.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Flash Aura</source>
+        <translation>Intensité du halo doux autour de l'éclair.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Flash Zickzack</source>
+        <translation>Irrégularité du tracé de l'éclair.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Flash Variante</source>
+        <translation>Choisit une autre forme du même éclair.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Flash Bahn</source>
+        <translation>Début et fin de l'éclair.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Flash Farbe</source>
+        <translation>Couleur de l'éclair.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStars</source>
+        <translation>Transforme le ciel en nuit étoilée scintillante.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Stars Anzahl</source>
+        <translation>Nombre d'étoiles.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Stars Größe</source>
+        <translation>Taille des étoiles.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Stars Farbauswahl</source>
+        <translation>Précision avec laquelle une couleur doit correspondre à celle du ciel pour devenir nuit.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Stars Horizont</source>
+        <translation>Jusqu'où descend le ciel.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Stars Himmelsfarbe</source>
+        <translation>Couleur du ciel qui devient nuit.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolarLight</source>
+        <translation>Fait briller un rideau d'aurore polaire dans le ciel.</translation>
+    </message>
+    <message>
+        <source>tooltip NA PolarLight Helligkeit</source>
+        <translation>Luminosité de l'aurore.</translation>
+    </message>
+    <message>
+        <source>tooltip NA PolarLight Höhe</source>
+        <translation>Hauteur du rideau de lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip NA PolarLight Wellen</source>
+        <translation>Ondulation du rideau.</translation>
+    </message>
+    <message>
+        <source>tooltip NA PolarLight Variante</source>
+        <translation>Choisit une autre forme du rideau.</translation>
+    </message>
+    <message>
+        <source>tooltip NA PolarLight Band</source>
+        <translation>Trajet du rideau à travers l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip NA PolarLight Farbe</source>
+        <translation>Couleur de l'aurore.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRain</source>
+        <translation>Fait tomber la pluie sur l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Rain Dichte</source>
+        <translation>Nombre de gouttes.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Rain Länge</source>
+        <translation>Longueur des traînées de pluie.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Rain Neigung</source>
+        <translation>Inclinaison de la pluie.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Rain Zartheit</source>
+        <translation>Pâleur des gouttes.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSnow</source>
+        <translation>Fait tomber des flocons de neige sur l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Snow Dichte</source>
+        <translation>Nombre de flocons.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Snow Flockengröße</source>
+        <translation>Proportion de gros flocons.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Snow Helligkeit</source>
+        <translation>Luminosité des flocons.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMoon</source>
+        <translation>Place une lune de la phase choisie dans le ciel.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Moon Größe</source>
+        <translation>Taille de la lune.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Moon Phase</source>
+        <translation>La phase, de la nouvelle lune à la pleine lune et retour.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Moon Helligkeit</source>
+        <translation>Luminosité de la lune.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Moon Tönung</source>
+        <translation>Du blanc au rouge en passant par le jaune.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Moon Hof</source>
+        <translation>Intensité du halo autour de la lune.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Moon Zentrum</source>
+        <translation>Position de la lune.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltFog</source>
+        <translation>Pose une bande de brouillard le long d'une ligne.</translation>
+    </message>
+    <message>
+        <source>tooltip NA TiltFog Nebel</source>
+        <translation>Motif de brouillard utilisé.</translation>
+    </message>
+    <message>
+        <source>tooltip NA TiltFog Breite</source>
+        <translation>Largeur de la bande de brouillard.</translation>
+    </message>
+    <message>
+        <source>tooltip NA TiltFog Stärke</source>
+        <translation>Densité du brouillard.</translation>
+    </message>
+    <message>
+        <source>tooltip NA TiltFog Lichterschutz</source>
+        <translation>Protection des zones claires contre le brouillard.</translation>
+    </message>
+    <message>
+        <source>tooltip NA TiltFog Verlauf</source>
+        <translation>Ligne le long de laquelle s'étend le brouillard.</translation>
+    </message>
+    <message>
+        <source>tooltip NA TiltFog Nebelfarbe</source>
+        <translation>Couleur du brouillard.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRegenbogen</source>
+        <translation>Déploie un arc-en-ciel sur l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Regenbogen Helligkeit</source>
+        <translation>Éclat de l'arc-en-ciel.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Regenbogen Größe</source>
+        <translation>Taille de l'arc.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Regenbogen Bandbreite</source>
+        <translation>Largeur de la bande de couleurs.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Regenbogen Anfang</source>
+        <translation>Début de l'arc à gauche.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Regenbogen Ende</source>
+        <translation>Fin de l'arc à droite.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Regenbogen Zentrum</source>
+        <translation>Sommet de l'arc.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReflection</source>
+        <translation>Transforme le bas de l'image en eau qui reflète le haut.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Reflection Stärke</source>
+        <translation>Netteté du reflet.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Reflection Höhe</source>
+        <translation>Hauteur du reflet ; le milieu reflète exactement.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Reflection Wellen</source>
+        <translation>Agitation de l'eau.</translation>
+    </message>
+    <message>
+        <source>tooltip NA Reflection Horizont</source>
+        <translation>Où commence l'eau.</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Anfang</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>Bahn</source>
+        <translation>Trajet</translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <translation>Bande</translation>
+    </message>
+    <message>
+        <source>Bandbreite</source>
+        <translation>Largeur de bande</translation>
+    </message>
+    <message>
+        <source>Blitz</source>
+        <translation>Éclair</translation>
+    </message>
+    <message>
+        <source>Dichte</source>
+        <translation>Densité</translation>
+    </message>
+    <message>
+        <source>Dicke</source>
+        <translation>Épaisseur</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Energie</source>
+        <translation>Énergie</translation>
+    </message>
+    <message>
+        <source>Farbauswahl</source>
+        <translation>Sélection de couleur</translation>
+    </message>
+    <message>
+        <source>Flockengröße</source>
+        <translation>Taille des flocons</translation>
+    </message>
+    <message>
+        <source>Himmelsfarbe</source>
+        <translation>Couleur du ciel</translation>
+    </message>
+    <message>
+        <source>Hof</source>
+        <translation>Halo</translation>
+    </message>
+    <message>
+        <source>Lichterschutz</source>
+        <translation>Protection des hautes lumières</translation>
+    </message>
+    <message>
+        <source>Mond</source>
+        <translation>Lune</translation>
+    </message>
+    <message>
+        <source>Nebel</source>
+        <translation>Brouillard</translation>
+    </message>
+    <message>
+        <source>Nebelband</source>
+        <translation>Bande de brouillard</translation>
+    </message>
+    <message>
+        <source>Nebelfarbe</source>
+        <translation>Couleur du brouillard</translation>
+    </message>
+    <message>
+        <source>Neumond</source>
+        <translation>nouvelle lune</translation>
+    </message>
+    <message>
+        <source>Phase</source>
+        <translation>Phase</translation>
+    </message>
+    <message>
+        <source>Polarlicht</source>
+        <translation>Aurore polaire</translation>
+    </message>
+    <message>
+        <source>Regen</source>
+        <translation>Pluie</translation>
+    </message>
+    <message>
+        <source>Regenbogen</source>
+        <translation>Arc-en-ciel</translation>
+    </message>
+    <message>
+        <source>Schnee</source>
+        <translation>Neige</translation>
+    </message>
+    <message>
+        <source>Spiegelung</source>
+        <translation>Reflet</translation>
+    </message>
+    <message>
+        <source>Sternenhimmel</source>
+        <translation>Ciel étoilé</translation>
+    </message>
+    <message>
+        <source>Variante</source>
+        <translation>Variante</translation>
+    </message>
+    <message>
+        <source>Verzweigung</source>
+        <translation>Ramification</translation>
+    </message>
+    <message>
+        <source>Zartheit</source>
+        <translation>Pâleur</translation>
+    </message>
+    <message>
+        <source>Zickzack</source>
+        <translation>Zigzag</translation>
+    </message>
+    <message>
+        <source>deutlich</source>
+        <translation>net</translation>
+    </message>
+    <message>
+        <source>dick</source>
+        <translation>épais</translation>
+    </message>
+    <message>
+        <source>gerade</source>
+        <translation>droit</translation>
+    </message>
+    <message>
+        <source>gestaucht</source>
+        <translation>tassé</translation>
+    </message>
+    <message>
+        <source>gestreckt</source>
+        <translation>étiré</translation>
+    </message>
+    <message>
+        <source>keiner</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>kräftig</source>
+        <translation>vif</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>rot</source>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>wild</source>
+        <translation>sauvage</translation>
+    </message>
+    <message>
+        <source>zart</source>
+        <translation>pâle</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>
@@ -18165,6 +18569,74 @@
         <source>tooltip Selective Painter Window Paint Mode Fill</source>
         <translation>Remplir : un clic remplit la zone contiguë du masque</translation>
     </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Toleranz</source>
+        <translation>Tolérance</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacité</translation>
+    </message>
+    <message>
+        <source>Edgedetect</source>
+        <translation>Détection des bords</translation>
+    </message>
+    <message>
+        <source>Softness</source>
+        <translation>Douceur</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Mode Fill</source>
+        <translation>Forme de pinceau surface : le pinceau s'étend depuis son centre et s'arrête aux bords</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Mode Raycast</source>
+        <translation>Forme de pinceau rayons : des rayons partant du centre, affaiblis par chaque bord traversé</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Mode Color</source>
+        <translation>Sélection par couleur : les couleurs semblables entrent dans le masque</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Mode Luminanz</source>
+        <translation>Sélection par luminance : les luminosités semblables entrent dans le masque</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Size</source>
+        <translation>Taille du pinceau</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Tolerance</source>
+        <translation>Tolérance de la sélection : l'écart permis de couleur ou de luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Opacity</source>
+        <translation>Opacité du pinceau ; pour le remplissage, le niveau de remplissage</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Edgedetect</source>
+        <translation>Détection des bords : à quel point le pinceau s'arrête aux bords de l'image</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Softness</source>
+        <translation>Douceur du bord du pinceau</translation>
+    </message>
 </context>
 <context>
     <name>CSePa_MainControls</name>
@@ -18340,6 +18812,767 @@
     <message>
         <source>tooltip Selective Painter Window Defaults</source>
         <translation>Réinitialise les réglages de cette section</translation>
+    </message>
+    <message>
+        <source>Aspect</source>
+        <translation>Proportions</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Scroll horizontal</source>
+        <translation>Décalage horizontal</translation>
+    </message>
+    <message>
+        <source>Scroll vertical</source>
+        <translation>Décalage vertical</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>sombre</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>clair</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>fort</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>grau</source>
+        <translation>gris</translation>
+    </message>
+    <message>
+        <source>bunt</source>
+        <translation>coloré</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Échelle</translation>
+    </message>
+    <message>
+        <source>ScaleH</source>
+        <translation>Échelle H</translation>
+    </message>
+    <message>
+        <source>ScaleV</source>
+        <translation>Échelle V</translation>
+    </message>
+    <message>
+        <source>PerspectiveH</source>
+        <translation>Perspective H</translation>
+    </message>
+    <message>
+        <source>PerspectiveV</source>
+        <translation>Perspective V</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Rechts</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>OffsetH</source>
+        <translation>Décalage H</translation>
+    </message>
+    <message>
+        <source>OffsetV</source>
+        <translation>Décalage V</translation>
+    </message>
+    <message>
+        <source>GammaR</source>
+        <translation>Gamma rouge</translation>
+    </message>
+    <message>
+        <source>GammaG</source>
+        <translation>Gamma vert</translation>
+    </message>
+    <message>
+        <source>GammaB</source>
+        <translation>Gamma bleu</translation>
+    </message>
+    <message>
+        <source>Color source</source>
+        <translation>Source de couleur</translation>
+    </message>
+    <message>
+        <source>Specularity</source>
+        <translation>Brillance</translation>
+    </message>
+    <message>
+        <source>Image structure</source>
+        <translation>Structure de l'image</translation>
+    </message>
+    <message>
+        <source>Distortion horizontal</source>
+        <translation>Distorsion horizontale</translation>
+    </message>
+    <message>
+        <source>Distortion vertical</source>
+        <translation>Distorsion verticale</translation>
+    </message>
+    <message>
+        <source>Maske Löschen</source>
+        <translation>Supprimer le masque</translation>
+    </message>
+    <message>
+        <source>Soll die Maske inklusive aller Einstellungen gelöscht werden?</source>
+        <translation>Supprimer le masque avec tous ses réglages ?</translation>
+    </message>
+    <message>
+        <source>Soll die untergeordnete Maske wirklich gelöscht werden?</source>
+        <translation>Supprimer vraiment le masque subordonné ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen</source>
+        <translation>Réinitialiser les réglages</translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen für diesen Bereich wirklich zurückgesetzt werden?</source>
+        <translation>Réinitialiser vraiment les réglages de cette section ?</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Select Standard</source>
+        <translation>Masques pour les effets standard</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Select Composite</source>
+        <translation>Masques pour les images incrustées</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Select Texture</source>
+        <translation>Masques pour les textures</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Select 3D</source>
+        <translation>Carte de profondeur pour les effets 3D</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Colorfilter</source>
+        <translation>Masques pour les filtres de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Colorize</source>
+        <translation>Masques de coloration</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Selector</source>
+        <translation>Cliquer pour charger une image pour ce masque</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Tiling</source>
+        <translation>Répéter l'image là où elle ne remplit pas la surface</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Auto Aspect</source>
+        <translation>Garder les proportions de l'image</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Flip Horizontally</source>
+        <translation>Retourner l'image horizontalement</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Flip Vertically</source>
+        <translation>Retourner l'image verticalement</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Aspect</source>
+        <translation>Proportions de l'image</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Zoom</source>
+        <translation>Taille de l'image</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Scroll Horizontal</source>
+        <translation>Déplacer l'image horizontalement</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Scroll Vertical</source>
+        <translation>Déplacer l'image verticalement</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Luminance</source>
+        <translation>Luminosité de l'image</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Contrast</source>
+        <translation>Contraste de l'image</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Saturation</source>
+        <translation>Saturation des couleurs de l'image</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Selector</source>
+        <translation>Cliquer pour choisir une texture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Scale</source>
+        <translation>Taille de la texture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture ScaleH</source>
+        <translation>Étirement horizontal de la texture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture ScaleV</source>
+        <translation>Étirement vertical de la texture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture PerspectiveH</source>
+        <translation>Perspective horizontale de la texture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture PerspectiveV</source>
+        <translation>Perspective verticale de la texture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture OffsetH</source>
+        <translation>Déplacer la texture horizontalement</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture OffsetV</source>
+        <translation>Déplacer la texture verticalement</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Luminance</source>
+        <translation>Luminosité de la texture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Contrast</source>
+        <translation>Contraste de la texture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture GammaR</source>
+        <translation>Gamma du canal rouge</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture GammaG</source>
+        <translation>Gamma du canal vert</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture GammaB</source>
+        <translation>Gamma du canal bleu</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Color source</source>
+        <translation>Couleurs de la texture ou de la photo</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Specularity</source>
+        <translation>Reflets de la texture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Image Structure</source>
+        <translation>Part de la structure de la photo qui transparaît</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Distortion Horizontal</source>
+        <translation>Distorsion horizontale de la texture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Distortion Vertical</source>
+        <translation>Distorsion verticale de la texture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Pick PerspectiveH</source>
+        <translation>Choisir la perspective horizontale dans l'image</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Pick PerspectiveV</source>
+        <translation>Choisir la perspective verticale dans l'image</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Pick PerspectiveH Helper</source>
+        <translation>Afficher les repères de la perspective horizontale</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Pick PerspectiveV Helper</source>
+        <translation>Afficher les repères de la perspective verticale</translation>
+    </message>
+    <message>
+        <source>mask_standard_originalblend</source>
+        <translation>Fondu de l'original</translation>
+    </message>
+    <message>
+        <source>mask_standard_expose_pos</source>
+        <translation>Exposition +</translation>
+    </message>
+    <message>
+        <source>mask_standard_expose_neg</source>
+        <translation>Exposition −</translation>
+    </message>
+    <message>
+        <source>mask_standard_colorize_pos</source>
+        <translation>Coloration +</translation>
+    </message>
+    <message>
+        <source>mask_standard_colorize_neg</source>
+        <translation>Coloration −</translation>
+    </message>
+    <message>
+        <source>mask_standard_hueshift</source>
+        <translation>Décalage de teinte</translation>
+    </message>
+    <message>
+        <source>mask_standard_sharpen</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>mask_standard_blur</source>
+        <translation>Flou</translation>
+    </message>
+    <message>
+        <source>mask_standard_details_pos</source>
+        <translation>Détails +</translation>
+    </message>
+    <message>
+        <source>mask_standard_details_neg</source>
+        <translation>Détails −</translation>
+    </message>
+    <message>
+        <source>mask_standard_contrast_pos</source>
+        <translation>Contraste +</translation>
+    </message>
+    <message>
+        <source>mask_standard_contrast_neg</source>
+        <translation>Contraste −</translation>
+    </message>
+    <message>
+        <source>mask_standard_redeyes</source>
+        <translation>Yeux rouges</translation>
+    </message>
+    <message>
+        <source>mask_standard_beauty</source>
+        <translation>Beauté</translation>
+    </message>
+    <message>
+        <source>mask_standard_effectblend</source>
+        <translation>Fondu de l'effet</translation>
+    </message>
+    <message>
+        <source>mask_composite_%1</source>
+        <translation>Montage %1</translation>
+    </message>
+    <message>
+        <source>mask_texture_%1</source>
+        <translation>Texture %1</translation>
+    </message>
+    <message>
+        <source>mask_3d_depth_map</source>
+        <translation>Carte de profondeur</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_red</source>
+        <translation>Filtre rouge</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_orange</source>
+        <translation>Filtre orange</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_yellow</source>
+        <translation>Filtre jaune</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_yellow_green</source>
+        <translation>Filtre jaune-vert</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_green</source>
+        <translation>Filtre vert</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_cyan</source>
+        <translation>Filtre cyan</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_blue</source>
+        <translation>Filtre bleu</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_purple</source>
+        <translation>Filtre violet</translation>
+    </message>
+    <message>
+        <source>mask_colorize_%1</source>
+        <translation>Coloration %1</translation>
+    </message>
+</context>
+<context>
+    <name>CGeometryPainter</name>
+    <message>
+        <source>Geometry Painter</source>
+        <translation>Éditeur de géométries</translation>
+    </message>
+    <message>
+        <source>Alle Geometrien löschen</source>
+        <translation>Supprimer toutes les géométries</translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien wirklich gelöscht werden?</source>
+        <translation>Voulez-vous vraiment supprimer toutes les géométries ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+</context>
+<context>
+    <name>CGePaTopControls</name>
+    <message>
+        <source>Rundung</source>
+        <translation>Arrondi</translation>
+    </message>
+    <message>
+        <source>Raute</source>
+        <translation>Losange</translation>
+    </message>
+    <message>
+        <source>Rechteck</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>Weich</source>
+        <translation>Doux</translation>
+    </message>
+    <message>
+        <source>Scharf</source>
+        <translation>Net</translation>
+    </message>
+    <message>
+        <source>Stärke</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>Gering</source>
+        <translation>Faible</translation>
+    </message>
+    <message>
+        <source>Hoch</source>
+        <translation>Forte</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Exponent</source>
+        <translation>Forme de la géométrie sélectionnée : du losange au rectangle en passant par l&apos;ellipse.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Sharpness</source>
+        <translation>Bord de la géométrie sélectionnée : fondu doux ou limite nette.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Intensity</source>
+        <translation>Intensité de l&apos;effet à l&apos;intérieur de la géométrie sélectionnée.</translation>
+    </message>
+</context>
+<context>
+    <name>CGePaBottomControls</name>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Terminer</translation>
+    </message>
+    <message>
+        <source>Darstellung stark</source>
+        <translation>Affichage fort</translation>
+    </message>
+    <message>
+        <source>Darstellung normal</source>
+        <translation>Affichage normal</translation>
+    </message>
+    <message>
+        <source>Darstellung schwach</source>
+        <translation>Affichage faible</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Reset</source>
+        <translation>Rétablit les géométries telles que l&apos;effet les avait à la création de sa page.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Add Positive</source>
+        <translation>Nouvelle géométrie positive : l&apos;effet agit à l&apos;intérieur.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Add Negative</source>
+        <translation>Nouvelle géométrie négative : elle retire l&apos;effet.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Invert Selected</source>
+        <translation>Inverse la géométrie sélectionnée (positive ou négative).</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Duplicate Selected</source>
+        <translation>Place une copie de la géométrie sélectionnée au centre de l&apos;image.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Delete Selected</source>
+        <translation>Supprime la géométrie sélectionnée.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Invert All</source>
+        <translation>Inverse toutes les géométries.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Display Geometries None</source>
+        <translation>Affiche l&apos;image sans affichage du masque.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Display Geometries Single</source>
+        <translation>Affiche le masque de la géométrie sélectionnée ; un clic droit choisit l&apos;intensité de l&apos;affichage.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Display Geometries All</source>
+        <translation>Affiche le masque de toutes les géométries ; un clic droit choisit l&apos;intensité de l&apos;affichage.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Select Next Geometry</source>
+        <translation>Sélectionne la géométrie suivante.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Select Previous Geometry</source>
+        <translation>Sélectionne la géométrie précédente.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Beenden</source>
+        <translation>Ferme la fenêtre ; les géométries restent attachées à l&apos;effet.</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureThumbnail</name>
+    <message>
+        <source>tooltip Selective Painter Window Texture Open Additional</source>
+        <translation>Affiche les boutons pour charger, enregistrer et supprimer cette texture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Close Additional</source>
+        <translation>Masque à nouveau les boutons de cette texture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Load</source>
+        <translation>Crée la texture de cet emplacement à partir d&apos;une image</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Save</source>
+        <translation>Enregistre la texture de cet emplacement comme image</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Delete</source>
+        <translation>Supprime la texture de cet emplacement</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureDatabaseControls</name>
+    <message>
+        <source>Texturdatenbank</source>
+        <translation>Base de textures</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Database Controls</source>
+        <translation>Affiche les boutons pour toute la base de textures</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Load Database</source>
+        <translation>Charge un fichier de base de textures</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Save Database</source>
+        <translation>Enregistre toutes les textures dans un fichier de base de textures</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Reset Database</source>
+        <translation>Supprime toutes vos propres textures</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Create Database</source>
+        <translation>Remplit les emplacements vides à partir des textures existantes</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureGeneralControls</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Close Selector</source>
+        <translation>Ferme la sélection de textures</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_Selector</name>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank laden</source>
+        <translation>Charger la base de textures</translation>
+    </message>
+    <message>
+        <source>Soll die aktuelle Texturdatenbank wirklich ersetzt werden?</source>
+        <translation>Voulez-vous vraiment remplacer la base de textures actuelle ?</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank zurücksetzen</source>
+        <translation>Réinitialiser la base de textures</translation>
+    </message>
+    <message>
+        <source>Soll die aktuelle Texturdatenbank wirklich zurückgesetzt werden?</source>
+        <translation>Voulez-vous vraiment réinitialiser la base de textures actuelle ?</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank erzeugen</source>
+        <translation>Créer la base de textures</translation>
+    </message>
+    <message>
+        <source>Soll die Texturdatenbank wirklich erzeugt werden?</source>
+        <translation>Voulez-vous vraiment créer la base de textures ?</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_ColorWheel</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Color Wheel Grating</source>
+        <translation>Bascule entre une roue chromatique continue et une roue par paliers</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Close Color Wheel</source>
+        <translation>Ferme la roue chromatique sans choisir de couleur</translation>
+    </message>
+</context>
+<context>
+    <name>CSelectivePainter</name>
+    <message>
+        <source>Selective Painter Window</source>
+        <translation>Peintre sélectif</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBenchmarkWindow</name>
+    <message>
+        <source>Benchmark Window Title</source>
+        <translation>Test de vitesse</translation>
+    </message>
+    <message>
+        <source>tooltip BenchnarkWindow TextSize Combobox</source>
+        <translation>Choisit la taille du texte de la page de résultats.</translation>
+    </message>
+    <message>
+        <source>textgröße: klein</source>
+        <translation>taille du texte : petite</translation>
+    </message>
+    <message>
+        <source>textgröße: normal</source>
+        <translation>taille du texte : normale</translation>
+    </message>
+    <message>
+        <source>textgröße: groß</source>
+        <translation>taille du texte : grande</translation>
+    </message>
+    <message>
+        <source>textgröße: sehr groß</source>
+        <translation>taille du texte : très grande</translation>
+    </message>
+    <message>
+        <source>Benchmark Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>tooltip BenchnarkWindow verlassen</source>
+        <translation>Termine le test de vitesse et ferme la fenêtre.</translation>
+    </message>
+</context>
+<context>
+    <name>Benchmark</name>
+    <message>
+        <source>Benchmark</source>
+        <translation>Test de vitesse</translation>
+    </message>
+    <message>
+        <source>Strukturbeleuchtung</source>
+        <translation>Éclairage de structure</translation>
+    </message>
+    <message>
+        <source>Geometrie</source>
+        <translation>Géométrie</translation>
+    </message>
+    <message>
+        <source>Details extrahieren</source>
+        <translation>Extraction des détails</translation>
+    </message>
+    <message>
+        <source>Farbtöne</source>
+        <translation>Teintes</translation>
+    </message>
+    <message>
+        <source>Skizze</source>
+        <translation>Esquisse</translation>
+    </message>
+    <message>
+        <source>Ihr Ergebnis</source>
+        <translation>Votre résultat</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Points</translation>
     </message>
 </context>
 <context>

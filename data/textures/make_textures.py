@@ -11,6 +11,8 @@ own name, so two runs write identical bytes.
                   scales back to the table size (quick to make, small: for tests and CI)
   --only PATTERN  only the names matching the shell pattern (for example "2d_paper*")
   --sheet PNG     also writes a contact sheet of the generated files, one row per group
+  --benchmark PNG writes the speed benchmark's source picture (3840 x 768, five panels) and, without
+                  --out or --sheet, nothing else
 """
 
 import argparse
@@ -1631,6 +1633,177 @@ def write_sheet(path, entries_done, thumbs):
     sheet.save(path)
 
 
+
+# ---------------------------------------------------------------------------------------------------
+# The benchmark's source picture: five photo-like 768 x 768 panels side by side (a landscape under a
+# sky, a street of house fronts, foliage, a shore with water, a still life). The view slides over it
+# while the effects run, so each panel offers edges, smooth gradients, colour and fine detail.
+# ---------------------------------------------------------------------------------------------------
+
+BENCH_SIDE = 768
+BENCH_PANELS = 5
+
+
+def lerp3(a, b, t):
+    """Blend of two colours by a weight array (or scalar) t."""
+    t = np.asarray(t, np.float32)[..., None]
+    return np.asarray(a, np.float32) * (1.0 - t) + np.asarray(b, np.float32) * t
+
+
+def ridge(rng, n, beta, amplitude):
+    """A 1-D height profile over n columns: mean 0, about amplitude in size."""
+    return noise(rng, n, 1, beta, 1)[0] * amplitude
+
+
+def bench_landscape(rng, s):
+    x, y = coords(s, s)
+    sky = lerp3(hexc("3b6fb6"), hexc("c9dcef"), smoothstep(0.0, 0.45, y) * np.ones_like(x))
+    clouds = smoothstep(0.35, 1.6, noise(rng, s, s, 2.6, 2, stretch_xy=(0.45, 1.0)))
+    img = lerp3(sky, hexc("f4f4f2"), clouds * smoothstep(0.45, 0.05, y))
+    far = 0.42 + ridge(rng, s, 2.2, 0.05)[None, :]
+    img = np.where((y > far)[..., None], lerp3(hexc("6f7f9a"), hexc("8b97a8"), 0.5 + 0.3 * noise(rng, s, s, 2.0, 4)), img)
+    hills = 0.58 + ridge(rng, s, 2.6, 0.06)[None, :]
+    shade = 0.5 + 0.25 * noise(rng, s, s, 1.8, 3)
+    grass = lerp3(hexc("2f5d1e"), hexc("8db04a"), np.clip(shade + 0.6 * (y - hills), 0.0, 1.0))
+    img = np.where((y > hills)[..., None], grass, img)
+    # Rows of a field towards the viewer, with darker furrows.
+    field = y > 0.8 + 0.02 * np.sin(TAU * 1.5 * x)
+    furrows = 0.5 + 0.5 * np.sin(TAU * (x - 0.5) * 40.0 / (y + 0.05))
+    soil = lerp3(hexc("5a3d22"), hexc("b08a4f"), 0.35 + 0.45 * furrows + 0.1 * noise(rng, s, s, 1.2, 16))
+    img = np.where(field[..., None], soil, img)
+    # A lone tree on the hill.
+    tx, ty = 0.7, float(hills[0, int(0.7 * s)])
+    crown = np.hypot((x - tx) * 1.3, y - (ty - 0.09)) < 0.075 + 0.01 * noise(rng, s, s, 1.5, 8)
+    trunk = (np.abs(x - tx) < 0.006) & (y > ty - 0.05) & (y < ty + 0.01)
+    img = np.where(trunk[..., None], hexc("3b2a1a"), img)
+    img = np.where(crown[..., None], lerp3(hexc("1d3a12"), hexc("4f7a2a"), 0.5 + 0.3 * noise(rng, s, s, 1.2, 12)), img)
+    return img
+
+
+def bench_street(rng, s):
+    x, y = coords(s, s)
+    img = lerp3(hexc("7fa7d6"), hexc("dbe6f2"), y * 2.0 * np.ones_like(x))
+    edges = np.cumsum(rng.uniform(0.14, 0.24, 7))
+    edges = np.concatenate([[0.0], edges / edges[-1]])
+    hues = rng.permutation(np.linspace(0.0, 1.0, 7, endpoint=False))
+    grain = noise(rng, s, s, 1.0, 32)
+    for i in range(7):
+        x0, x1 = edges[i], edges[i + 1]
+        top = rng.uniform(0.12, 0.3)
+        inside = (x >= x0) & (x < x1) & (y >= top) & (y < 0.86)
+        wall = hsv(hues[i] + 0.03, rng.uniform(0.25, 0.6), rng.uniform(0.55, 0.9))
+        fronts = wall[None, None, :] * (0.93 + 0.04 * grain[..., None])
+        # Windows in a grid: dark glass with a light frame; a door on the ground floor.
+        cols = max(2, int((x1 - x0) / 0.06))
+        u = (x - x0) / (x1 - x0) * cols
+        v = (y - top) / 0.11
+        cell_u, cell_v = u - np.floor(u), v - np.floor(v)
+        window = (cell_u > 0.25) & (cell_u < 0.75) & (cell_v > 0.3) & (cell_v < 0.8) & (y < 0.76)
+        frame = (cell_u > 0.2) & (cell_u < 0.8) & (cell_v > 0.25) & (cell_v < 0.85) & (y < 0.76)
+        glass = lerp3(hexc("1c2630"), hexc("8fa8c0"), np.clip(1.0 - cell_v, 0.0, 1.0) * 0.6)
+        fronts = np.where(frame[..., None], hexc("efefe8"), fronts)
+        fronts = np.where(window[..., None], glass, fronts)
+        door = (np.abs(x - (x0 + x1) / 2) < 0.025) & (y > 0.74) & (y < 0.86)
+        fronts = np.where(door[..., None], hexc("4a2f1f"), fronts)
+        img = np.where(inside[..., None], fronts, img)
+        roof = (x >= x0) & (x < x1) & (y >= top - 0.035) & (y < top)
+        img = np.where(roof[..., None], hexc("5b2b22") * (0.8 + 0.2 * rng.random()), img)
+    # Pavement with joints, then the road.
+    slabs = ((x * 24.0) % 1.0 < 0.04) | (((y - 0.86) * 60.0) % 1.0 < 0.08)
+    pave = np.where(slabs[..., None], hexc("6c6c6a"), hexc("a9a8a2") * (0.95 + 0.05 * grain[..., None]))
+    img = np.where((y >= 0.86)[..., None], pave, img)
+    img = np.where((y >= 0.95)[..., None], hexc("3a3a3c") * (0.9 + 0.1 * grain[..., None]), img)
+    return img
+
+
+def bench_foliage(rng, s):
+    f1, f2, ident = voronoi(rng, s, s, 26, jitter=0.9)
+    tone = rng.random(26 * 26)[ident]
+    hue = 0.22 + 0.1 * tone + 0.03 * noise(rng, s, s, 2.0, 3)
+    light = 0.5 + 0.5 * noise(rng, s, s, 2.4, 2)
+    vein = smoothstep(0.05, 0.0, np.abs(f2 - f1))
+    leaf = 1.0 - smoothstep(0.15, 0.5, f1)
+    value = np.clip((0.2 + 0.6 * leaf * (0.5 + 0.5 * light)) * (1.0 - 0.6 * vein), 0.02, 1.0)
+    img = hsv(hue, 0.55 + 0.35 * tone, value)
+    # Sun flecks through the canopy and a few autumn leaves.
+    flecks = smoothstep(1.4, 2.4, noise(rng, s, s, 1.6, 6))
+    img = img + flecks[..., None] * hexc("fff2b0") * 0.8
+    autumn = (tone > 0.93)[..., None]
+    img = np.where(autumn, hsv(0.05 + 0.06 * tone, 0.85, value), img)
+    return img
+
+
+def bench_shore(rng, s):
+    x, y = coords(s, s)
+    sky = lerp3(hexc("f6c48a"), hexc("5d86c4"), smoothstep(0.4, 0.0, y) * np.ones_like(x))
+    img = sky
+    horizon = 0.4
+    depth = np.clip((y - horizon) / (1.0 - horizon), 0.0, 1.0)
+    waves = noise(rng, s, s, 2.2, 2, stretch_xy=(1.0, 0.15))
+    water = lerp3(hexc("24506e"), hexc("5f9bb8"), np.clip(0.5 + 0.25 * waves - 0.4 * depth, 0.0, 1.0))
+    glitter = smoothstep(1.8, 2.8, noise(rng, s, s, 0.8, 20, stretch_xy=(1.0, 0.25))) * smoothstep(0.25, 0.0, np.abs(x - 0.35))
+    water = water + glitter[..., None] * 0.6
+    img = np.where((y > horizon)[..., None], water, img)
+    shore = 0.66 + 0.06 * np.sin(TAU * x * 1.3 + 0.7) + ridge(rng, s, 2.0, 0.015)[None, :]
+    sand = lerp3(hexc("b99a6b"), hexc("ead7ae"), np.clip(0.6 + 0.15 * noise(rng, s, s, 1.0, 24) + 0.4 * (y - shore), 0.0, 1.0))
+    img = np.where((y > shore)[..., None], sand, img)
+    foam = np.abs(y - shore - 0.008 * noise(rng, s, s, 1.5, 8)) < 0.007
+    img = np.where(foam[..., None], hexc("f4f8fa"), img)
+    # Pebbles on the sand, lit from the upper left.
+    f1, _, ident = voronoi(rng, s, s, 40, jitter=0.8)
+    size = 0.12 + 0.18 * rng.random(1600)[ident]
+    pebble = (f1 < size) & (y > shore + 0.05) & (rng.random(1600)[ident] > 0.7)
+    shade = np.clip(0.9 - 2.0 * f1, 0.2, 1.0)
+    stone = hsv(0.08 + 0.05 * rng.random(1600)[ident], 0.2, 0.25 + 0.5 * shade)
+    img = np.where(pebble[..., None], stone, img)
+    return img
+
+
+def bench_still_life(rng, s):
+    x, y = coords(s, s)
+    wall = lerp3(hexc("4a4440"), hexc("8a8178"), smoothstep(0.0, 0.6, x) * smoothstep(0.0, 0.7, 1.0 - y))
+    wall = wall * (0.95 + 0.05 * noise(rng, s, s, 1.6, 6))[..., None]
+    table = y > 0.62
+    wood = 0.5 + 0.5 * np.sin(TAU * (y * 30.0 + 0.6 * noise(rng, s, s, 2.2, 2, stretch_xy=(0.2, 1.0))))
+    img = np.where(table[..., None], lerp3(hexc("5b3418"), hexc("9b6333"), wood), wall)
+    light = np.array([-0.55, -0.6, 0.58], np.float32)
+    light /= np.linalg.norm(light)
+    objects = [(0.22, 0.62, 0.12, 0.0), (0.45, 0.66, 0.09, 0.14), (0.64, 0.6, 0.13, 0.6),
+               (0.84, 0.67, 0.08, 0.8), (0.36, 0.74, 0.07, 0.33)]
+    for cx, cy, r, hue in objects:
+        # The shadow on the table first, then the object over it.
+        shadow = np.hypot((x - cx - 0.6 * r) / 1.6, (y - cy - 0.85 * r) * 3.0) < r
+        img = np.where(shadow[..., None] & table[..., None], img * 0.55, img)
+        dx, dy = (x - cx) / r, (y - (cy - r * 0.2)) / r
+        d2 = dx * dx + dy * dy
+        inside = d2 < 1.0
+        dz = np.sqrt(np.clip(1.0 - d2, 0.0, 1.0))
+        lambert = np.clip(dx * light[0] + dy * light[1] + dz * light[2], 0.0, 1.0)
+        half = np.array([light[0], light[1], light[2] + 1.0])
+        half /= np.linalg.norm(half)
+        spec = np.clip(dx * half[0] + dy * half[1] + dz * half[2], 0.0, 1.0) ** 40
+        colour = hsv(hue, 0.8, 0.15 + 0.8 * lambert) + spec[..., None] * 0.9
+        img = np.where(inside[..., None], colour, img)
+    return img
+
+
+def benchmark_picture(seed_name="Benchmark1"):
+    """The five panels as floats 0..1 of shape (768, 3840, 3)."""
+    rng = np.random.default_rng(seed_of(seed_name))
+    painters = (bench_landscape, bench_street, bench_foliage, bench_shore, bench_still_life)
+    panels = [np.clip(paint(rng, BENCH_SIDE).astype(np.float32), 0.0, 1.0) for paint in painters]
+    return np.concatenate(panels, axis=1)
+
+
+def write_benchmark_picture(path):
+    from PIL import Image
+
+    img = Image.fromarray(to_rgb24(benchmark_picture()), "RGB")
+    tmp = path + ".tmp"
+    img.save(tmp, "PNG", optimize=False, compress_level=6)
+    os.replace(tmp, path)
+
+
 def other_mode(mode):
     return "reduced" if mode == "full" else "full"
 
@@ -1642,10 +1815,15 @@ def main(argv=None):
     ap.add_argument("--only", help="shell pattern of the names to make")
     ap.add_argument("--sheet", help="contact sheet PNG to write")
     ap.add_argument("--stamp", help="file to write when the whole set is done")
+    ap.add_argument("--benchmark", help="benchmark picture PNG to write")
     ap.add_argument("--jobs", type=int, default=os.cpu_count() or 1)
     args = ap.parse_args(argv)
+    if args.benchmark:
+        write_benchmark_picture(args.benchmark)
+        if not args.out and not args.sheet:
+            return 0
     if not args.out and not args.sheet:
-        ap.error("give --out, --sheet or both")
+        ap.error("give --out, --sheet, --benchmark or a combination")
 
     todo = [e for e in entries() if not args.only or fnmatch.fnmatchcase(e.name, args.only)]
     if not todo:

@@ -77,6 +77,8 @@
 #include "engine/overlays/glow.h"
 #include "engine/overlays/lensflare.h"
 #include "engine/overlays/spot.h"
+// sky and weather renderers
+#include "engine/overlays/nature.h"
 // relighting overlays
 #include "engine/overlays/light.h"
 #include "engine/overlays/microstructure.h"
@@ -274,8 +276,8 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelBokehBlur", MP_calcPixelBokehBlur, nullptr},
     {"MP_calcPixelBokehLight", MP_calcPixelBokehLight, nullptr},
     {"MP_calcPixelTiltShift", MP_calcPixelTiltShift, nullptr},
-    {"MP_calcPixelTiltFog", nullptr, nullptr},
-    {"MP_calcPixelFlash", nullptr, nullptr},
+    {"MP_calcPixelTiltFog", MP_calcPixelTiltFog, nullptr},
+    {"MP_calcPixelFlash", MP_calcPixelFlash, nullptr},
     {"MP_calcPixelTiltColor", MP_calcPixelTiltColor, nullptr},
     {"MP_calcPixelTiltGamma", MP_calcPixelTiltGamma, nullptr},
     {"MP_calcPixelBWcorrection", MP_calcPixelBWcorrection, nullptr},
@@ -360,10 +362,10 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelColorSpaceConversion", MP_calcPixelColorSpaceConversion, nullptr},
     {"MP_calcPixelSinCity", MP_calcPixelSinCity, nullptr},
     {"MP_calcPixelInvSinCity", MP_calcPixelInvSinCity, nullptr},
-    {"MP_calcPixelStars", nullptr, nullptr},
+    {"MP_calcPixelStars", MP_calcPixelStars, nullptr},
     {"MP_calcPixelOrnament", MP_calcPixelOrnament, nullptr},
-    {"MP_calcPixelReflection", nullptr, nullptr},
-    {"MP_calcPixelMoon", nullptr, nullptr},
+    {"MP_calcPixelReflection", MP_calcPixelReflection, nullptr},
+    {"MP_calcPixelMoon", MP_calcPixelMoon, nullptr},
     {"MP_calcPixelGlasStruct", MP_calcPixelGlasStruct, nullptr},
     {"MP_calcPixelCubify", MP_calcPixelCubify, nullptr},
     {"MP_calcPixelLightBorder", MP_calcPixelLightBorder, nullptr},
@@ -395,13 +397,13 @@ EffectRow g_effects[MP_EFFECT_KEY_COUNT] = {
     {"MP_calcPixelBlackWhite", MP_calcPixelBlackWhite, nullptr},
     {"MP_calcPixelLensFlare", MP_calcPixelLensFlare, nullptr},
     {"MP_calcPixelLensGlow", MP_calcPixelLensGlow, nullptr},
-    {"MP_calcPixelRain", nullptr, nullptr},
+    {"MP_calcPixelRain", MP_calcPixelRain, nullptr},
     {"MP_calcPixelHatching", MP_calcPixelHatching, nullptr},
-    {"MP_calcPixelSnow", nullptr, nullptr},
+    {"MP_calcPixelSnow", MP_calcPixelSnow, nullptr},
     {"MP_calcPixelAirBubbles", MP_calcPixelAirBubbles, nullptr},
     {"MP_calcPixelSoapBubbles", MP_calcPixelSoapBubbles, nullptr},
-    {"MP_calcPixelRegenbogen", nullptr, nullptr},
-    {"MP_calcPixelPolarLight", nullptr, nullptr},
+    {"MP_calcPixelRegenbogen", MP_calcPixelRegenbogen, nullptr},
+    {"MP_calcPixelPolarLight", MP_calcPixelPolarLight, nullptr},
     {"MP_calcPixelPopart", MP_calcPixelPopart, nullptr},
     {"MP_calcPixelPsycho", MP_calcPixelPsycho, nullptr},
     {"MP_calcPixelSoftContrast", MP_calcPixelSoftContrast, nullptr},

@@ -2,7 +2,8 @@
 """Builds the icon theme "silk" (silk/16x16/*.png and icons.qrc) from icon_table.txt: names mapped to
 a picture of the Silk set (Debian package famfamfam-silk) are copied from it, names mapped to "draw"
 are drawn here from simple shapes. Also draws the 32 x 32 mouse cursors (../cursor/*.png) and the
-preview's film-strip tile (../images/Filmstreifen.png).
+preview's film-strip tile (../images/Filmstreifen.png), the benchmark's speedometer dial
+(../images/Tacho.png) and its rating stars (../images/Star000.png to Star100.png).
 
 Run from this folder: python3 make_icons.py. Each pixel is sampled 4 x 4 times, so edges are smooth.
 """
@@ -708,6 +709,74 @@ def film_strip(width=74, height=30):
 
 
 
+# The benchmark window's speedometer dial: 63 x 63, the needle turns about pixel (31, 31) from -120
+# degrees (slow, red) through yellow to +120 degrees (fast, green), 0 pointing up.
+TACHO = 63
+TACHO_CENTRE = 31.5
+
+
+def dial_point(angle, radius):
+    a = math.radians(angle)
+    return TACHO_CENTRE + radius * math.sin(a), TACHO_CENTRE - radius * math.cos(a)
+
+
+def scale_colour(angle):
+    e = min(max(2.0 * (angle + 120.0) / 240.0, 0.0), 1.9999)
+    i, f = int(e), e - int(e)
+    table = [(255, 0, 0), (255, 255, 0), (0, 255, 0)]
+    return tuple(round((1 - f) * table[i][c] + f * table[i + 1][c]) for c in range(3)) + (255,)
+
+
+def dial_band(r0, r1, a0, a1):
+    def inside(x, y):
+        r = math.hypot(x - TACHO_CENTRE, y - TACHO_CENTRE)
+        if r < r0 or r > r1:
+            return False
+        angle = math.degrees(math.atan2(x - TACHO_CENTRE, TACHO_CENTRE - y))
+        return a0 <= angle <= a1
+    return inside
+
+
+def tacho_layers():
+    layers = [
+        (disc(TACHO_CENTRE, TACHO_CENTRE, 31.0), (70, 70, 72, 255)),
+        (disc(TACHO_CENTRE, TACHO_CENTRE, 29.5), (24, 24, 26, 255)),
+    ]
+    steps = 48
+    for k in range(steps):
+        a0 = -120.0 + 240.0 * k / steps
+        a1 = -120.0 + 240.0 * (k + 1) / steps
+        layers.append((dial_band(21.0, 26.0, a0, a1 + 0.3), scale_colour((a0 + a1) / 2)))
+    for k in range(13):
+        angle = -120.0 + 20.0 * k
+        inner = 17.0 if k % 2 == 0 else 19.5
+        (ax, ay), (bx, by) = dial_point(angle, inner), dial_point(angle, 27.5)
+        layers.append((segment(ax, ay, bx, by, 1.6 if k % 2 == 0 else 1.0), (235, 235, 235, 255)))
+    layers.append((disc(TACHO_CENTRE, TACHO_CENTRE, 4.0), (90, 90, 92, 255)))
+    layers.append((disc(TACHO_CENTRE, TACHO_CENTRE, 2.5), (160, 160, 162, 255)))
+    return layers
+
+
+# The rating stars of the benchmark page: a gold star filled from the left by its share, the rest grey.
+STAR = 24
+STAR_GOLD = (246, 190, 30, 255)
+STAR_EMPTY = (150, 150, 150, 255)
+STAR_EDGE = (90, 70, 20, 255)
+
+
+def left_of(shape, limit):
+    return lambda x, y: x < limit and shape(x, y)
+
+
+def star_layers(share):
+    fill = star(12.0, 12.6, 10.2, 4.2)
+    layers = [(star(12.0, 12.6, 11.8, 5.2), STAR_EDGE), (fill, STAR_EMPTY)]
+    if share > 0:
+        left, right = 12.0 - 10.2 * math.cos(math.radians(18)), 12.0 + 10.2 * math.cos(math.radians(18))
+        layers.append((left_of(fill, left + (right - left) * share), STAR_GOLD))
+    return layers
+
+
 # The first-choice pickers' pictures, drawn at the size of their buttons. PICTURES maps a name to
 # (width, height, function giving RGB rows).
 PICTURES = {}
@@ -918,3 +987,6 @@ if __name__ == "__main__":
     images = os.path.join(here, "..", "images")
     os.makedirs(images, exist_ok=True)
     write_png(os.path.join(images, "Filmstreifen.png"), film_strip(), 74, 30)
+    write_png(os.path.join(images, "Tacho.png"), render(tacho_layers(), TACHO), TACHO)
+    for percent in (0, 25, 50, 75, 100):
+        write_png(os.path.join(images, "Star%03d.png" % percent), render(star_layers(percent / 100.0), STAR), STAR)

@@ -529,6 +529,23 @@ TEST(MpRun, OffsetAtTheMiddleGivesIdenticalPixels)
     EXPECT_EQ(back.samples, img.samples);
 }
 
+// Reflection with its horizon at the bottom has no water: the picture comes back pixel for pixel.
+TEST(MpRun, ReflectionWithTheHorizonAtTheBottomGivesIdenticalPixels)
+{
+    MP_InitEngine("", 2);
+    QTemporaryDir dir;
+    const QString a = dir.path() + "/a.tif", b = dir.path() + "/b.tif";
+    QString error;
+    const MpRunImage img = Sample(23, 11);
+    ASSERT_TRUE(MpRunSave(a, img, &error)) << error.toStdString();
+    QByteArray log;
+    ASSERT_EQ(RunProgram({"MP_calcPixelReflection", a, b, "--set", "0.0=0.8", "--set", "3.1=1"}, &log), 0)
+        << log.toStdString();
+    MpRunImage back;
+    ASSERT_TRUE(MpRunLoad(b, &back, &error)) << error.toStdString();
+    EXPECT_EQ(back.samples, img.samples);
+}
+
 // The animation counter reaches the head: the waves of counter 3 are not those of counter 0.
 TEST(MpRun, TheAnimationCounterMovesTheWaves)
 {

@@ -209,12 +209,13 @@ TEST_F(DamagedImages, EachLoadsOrIsRefusedWithoutCrashingAndSaysWhy)
         if (bitmap) FreeImage_Unload(bitmap);
     const QStringList texts = run.Texts();
     // The size error names the program's own word size.
-    const QString tooLarge = QStringLiteral("Bilddatei übersteigt die Maximalgröße der %1-Bit-Version.")
-                                 .arg(QSysInfo::WordSize);
-    for (const QString& expected : {QStringLiteral("exif.jpg: Datei ist beschädigt"),
-                                    QStringLiteral("cut.jpg: Datei ist beschädigt"), "huge.bmp: " + tooLarge,
-                                    "huge.ico: " + tooLarge})
-        EXPECT_TRUE(texts.contains(expected)) << expected.toStdString() << "\n" << texts.join('\n').toStdString();
+    const QString tooLarge =
+        QStringLiteral("Bilddatei übersteigt die Maximalgröße der %1-Bit-Version.").arg(QSysInfo::WordSize);
+    for (const QString& expected :
+         {QStringLiteral("exif.jpg: Datei ist beschädigt"), QStringLiteral("cut.jpg: Datei ist beschädigt"),
+          "huge.bmp: " + tooLarge, "huge.ico: " + tooLarge})
+        EXPECT_TRUE(texts.contains(expected)) << expected.toStdString() << "\n"
+                                              << texts.join('\n').toStdString();
     EXPECT_FALSE(texts.join('\n').contains("whole.jpg: Datei"));
 }
 
@@ -252,11 +253,11 @@ QByteArray Sgi(int width, int height, int channels, bool withPixels)
     return header;
 }
 
-QByteArray Saved(FREE_IMAGE_FORMAT format, int bits)
+QByteArray Saved(FREE_IMAGE_FORMAT format, int bits, int side = 16)
 {
     QTemporaryDir dir;
     const QByteArray path = QFile::encodeName(dir.filePath("saved"));
-    FIBITMAP* bitmap = FreeImage_Allocate(16, 16, bits);
+    FIBITMAP* bitmap = FreeImage_Allocate(side, side, bits);
     EXPECT_TRUE(FreeImage_Save(format, bitmap, path.constData(), 0));
     FreeImage_Unload(bitmap);
     QFile file(QFile::decodeName(path));
@@ -304,6 +305,11 @@ TEST_F(DamagedImages, DeclaredSizesOfWholeDecodedFormatsAreCheckedFirst)
         {"small SGI", FIF_SGI, Sgi(4, 3, 3, true), ImageLoadProblem::None},
         {"small WBMP", FIF_WBMP, Saved(FIF_WBMP, 1), ImageLoadProblem::None},
         {"small GIF", FIF_GIF, Saved(FIF_GIF, 8), ImageLoadProblem::None},
+        {"small XBM", FIF_XBM,
+         "#define b_width 16\n#define b_height 2\nstatic char b_bits[] = {\n0x01, 0x02, 0x03, 0x04};\n",
+         ImageLoadProblem::None},
+        // A codestream needs 32 pixels a side for its default five resolution levels.
+        {"small J2K", FIF_J2K, Saved(FIF_J2K, 24, 32), ImageLoadProblem::None},
     };
     for (const Case& c : cases)
     {

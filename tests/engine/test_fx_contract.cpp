@@ -1097,6 +1097,70 @@ std::vector<ContractRow> Keys()
                     },
                     true, 8});
     rows.push_back({"Yeartime", nullptr, 1, 2, [](Params* p) { p->p[0][0] = 0.6f; }, false, -1});
+    // The sky and weather renderers, with the moon, the flake sheet and the fog in their slots.
+    rows.push_back({"Flash", nullptr, 8, 9,
+                    [](Params* p)
+                    {
+                        p->p[0][0] = 0.3f, p->p[1][0] = 0.8f, p->p[2][0] = 0.6f, p->p[3][0] = 0.4f;
+                        p->p[4][0] = 0.5f, p->p[5][0] = 0.2f;
+                        p->p[6][0] = 0.2f, p->p[6][1] = 0.1f, p->p[6][2] = 0.8f, p->p[6][3] = 0.9f;
+                        p->p[7][2] = 0.8f, p->p[7][3] = 0.8f, p->p[7][4] = 1.0f;
+                    },
+                    true, -1});
+    rows.push_back({"Stars", nullptr, 5, 6,
+                    [](Params* p)
+                    {
+                        p->p[0][0] = 0.5f, p->p[1][0] = 0.05f, p->p[2][0] = 0.1f, p->p[3][1] = 0.6f;
+                        p->p[4][2] = 0.3f, p->p[4][3] = 0.5f, p->p[4][4] = 0.8f;
+                    },
+                    true, 8});
+    rows.push_back({"PolarLight", nullptr, 6, 7,
+                    [](Params* p)
+                    {
+                        p->p[0][0] = 0.8f, p->p[1][0] = 0.5f, p->p[2][0] = 0.5f, p->p[3][0] = 0.3f;
+                        p->p[4][0] = 0.1f, p->p[4][1] = 0.5f, p->p[4][2] = 0.9f, p->p[4][3] = 0.4f;
+                        p->p[5][2] = 0.3f, p->p[5][3] = 1.0f, p->p[5][4] = 0.5f;
+                    },
+                    true, 0});
+    rows.push_back({"Rain", nullptr, 4, 5,
+                    [](Params* p)
+                    { p->p[0][0] = 0.5f, p->p[1][0] = 0.6f, p->p[2][0] = 0.7f, p->p[3][0] = 0.2f; },
+                    true, 0});
+    rows.push_back({"Snow", nullptr, 3, 4,
+                    [](Params* p)
+                    {
+                        FillFlakeSheet();
+                        p->p[0][0] = 0.0f, p->p[1][0] = 0.6f, p->p[2][0] = 0.8f;
+                    },
+                    true, 0});
+    rows.push_back({"Moon", nullptr, 6, 7,
+                    [](Params* p)
+                    {
+                        FillMoonSlot();
+                        p->p[0][0] = 0.5f, p->p[1][0] = 0.4f, p->p[2][0] = 0.8f, p->p[3][0] = 0.3f;
+                        p->p[4][0] = 0.3f, p->p[5][0] = 0.5f, p->p[5][1] = 0.3f;
+                    },
+                    true, 8});
+    rows.push_back({"TiltFog", nullptr, 6, 7,
+                    [](Params* p)
+                    {
+                        FillFogSlots();
+                        p->p[0][0] = 0.3f, p->p[1][0] = 0.5f, p->p[2][0] = 0.8f, p->p[3][0] = 0.3f;
+                        p->p[4][0] = 0.0f, p->p[4][1] = 0.3f, p->p[4][2] = 1.0f, p->p[4][3] = 0.6f;
+                        p->p[5][2] = 0.9f, p->p[5][3] = 0.9f, p->p[5][4] = 1.0f;
+                    },
+                    true, 8});
+    rows.push_back({"Regenbogen", nullptr, 6, 7,
+                    [](Params* p)
+                    {
+                        p->p[0][0] = 1.0f, p->p[1][0] = 0.4f, p->p[2][0] = 0.5f, p->p[3][0] = 0.0f;
+                        p->p[4][0] = 1.0f, p->p[5][0] = 0.5f, p->p[5][1] = 0.3f;
+                    },
+                    true, 8});
+    rows.push_back({"Reflection", nullptr, 4, 5,
+                    [](Params* p)
+                    { p->p[0][0] = 0.8f, p->p[1][0] = 0.25f, p->p[2][0] = 0.3f, p->p[3][1] = 0.5f; },
+                    true, 8});
     // The load pre-pass: smoothing, shadows, white values and two colour matrices; it does not blend.
     rows.push_back({"CombinedPrePass", nullptr, -1, 0,
                     [](Params* p)
@@ -1272,6 +1336,11 @@ TEST(FxContract, LightOverlayDefinitionsMatchTheHeads)
 TEST(FxContract, RelightingOverlayDefinitionsMatchTheHeads)
 {
     ExpectDefinitionsMatch("overlays_relight.xml", Keys(), 4);
+}
+
+TEST(FxContract, NatureOverlayDefinitionsMatchTheHeads)
+{
+    ExpectDefinitionsMatch("overlays_nature.xml", Keys(), 9);
 }
 
 TEST(FxContract, EnhancerDefinitionsMatchTheHeads)

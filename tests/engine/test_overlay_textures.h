@@ -106,3 +106,35 @@ inline void FillLightSlot(int slot, int w, int h)
                   });
 }
 } // namespace TmTest
+
+namespace TmTest
+{
+// The sky textures: a moon in slot 1 (8-bit RGB 32 x 32, bright with darker seas), a flake sheet in
+// slot 32 (RGB48 576 x 640, soft green blobs in every 64 x 64 cell) and fog in slots 520..527
+// (8-bit RGB 16 x 16 clouds of their own).
+inline void FillMoonSlot()
+{
+    FillRGB24Slot(1, 32, 32,
+                  [](int x, int y, int c)
+                  { return static_cast<std::uint8_t>(200 + ((x * 7 + y * 3) % 40) + (c == 2 ? 10 : 0)); });
+}
+
+inline void FillFlakeSheet(int w = 576, int h = 640)
+{
+    FillRGB48Slot(32, w, h,
+                  [](int x, int y, int)
+                  {
+                      const int dx = x % 64 - 32, dy = y % 64 - 32;
+                      const int d2 = dx * dx + dy * dy;
+                      return static_cast<std::uint16_t>(d2 < 900 ? 65535 - d2 * 70 : 0);
+                  });
+}
+
+inline void FillFogSlots()
+{
+    for (int slot = 520; slot <= 527; ++slot)
+        FillRGB24Slot(slot, 16, 16,
+                      [slot](int x, int y, int)
+                      { return static_cast<std::uint8_t>(120 + (slot * 13 + x * 9 + y * 5) % 130); });
+}
+} // namespace TmTest

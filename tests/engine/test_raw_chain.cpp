@@ -7,6 +7,7 @@
 #include "engine/raw/chain.h"
 
 #include "test_pocl.h"
+#include "test_tm_support.h"
 
 #include "support/raw_values.h"
 
@@ -306,10 +307,14 @@ int OnPocl(const char* key, int width, int height, std::uint16_t* source, std::u
 } // namespace
 
 // EV +1 (0.55 on -10..10) through the real heads with the POCL device forced, against the CPU run.
-// The exposure head has no kernel and stays on the CPU; the colour clouds run on the device, which
-// on a flat picture agrees with the host within the luminance rounding of the default weights.
+// The exposure head has no kernel and stays on the CPU; the colour clouds run on the device. The
+// engine's tables are built first, as the program does: without them the host's neighbour weights
+// are all zero and its colour clouds leave the picture as it is. On a flat picture the kernel's float
+// luminance and the host's 16-bit luminance image of the default weights then differ by up to
+// 0.02 % (9 levels at 60000).
 TEST(RawChainDevice, ExposureOnTheDeviceFollowsTheCpu)
 {
+    TmTest::Engine(2);
     TmTest::PoclManager();
     const MP_RawStepRunner old = MP_SetRawStepRunner(&OnPocl);
     MP_UI_SetVerbose(0);
@@ -323,7 +328,7 @@ TEST(RawChainDevice, ExposureOnTheDeviceFollowsTheCpu)
         int tolerance;
     };
     for (const Case& c :
-         {Case{"ramp, exposure", false, 0.0f, 0}, Case{"flat, exposure and clouds", true, 0.5f, 4}})
+         {Case{"ramp, exposure", false, 0.0f, 0}, Case{"flat, exposure and clouds", true, 0.5f, 12}})
     {
         std::vector<std::uint16_t> src(std::size_t(w) * h * 3);
         for (std::size_t i = 0; i < src.size(); ++i)

@@ -72,7 +72,7 @@ inline std::size_t PixelAt(int w, int x, int y)
     return (static_cast<std::size_t>(y) * w + x) * 3;
 }
 
-// A record with Rec. 601-like weights, full opacity in `layerBlock` and nothing else set.
+// A record with Rec. 601-like weights, full opacity in `layerBlock` (none for -1) and nothing else set.
 inline std::unique_ptr<Params> Record(int layerBlock)
 {
     auto p = std::make_unique<Params>();
@@ -85,7 +85,8 @@ inline std::unique_ptr<Params> Record(int layerBlock)
     p->cpu_loopstep_mulitplier = 100.0f;
     p->loopstep = 1;
     p->kernel_exponent = 2.0f;
-    p->p[layerBlock][1] = 100.0f;
+    // -1 stands for a head without a layer block: block -1 would lie before the record.
+    if (layerBlock >= 0) p->p[layerBlock][1] = 100.0f;
     return p;
 }
 

@@ -371,7 +371,10 @@ TEST(MainWindowShortcuts, MissingFileGivesNoShortcut)
     auto window = MakeWindow();
     for (QAction* action : window->findChildren<QAction*>())
         EXPECT_TRUE(action->shortcut().isEmpty()) << action->text().toStdString();
-    EXPECT_TRUE(window->findChildren<QShortcut*>().isEmpty());
+    // Only the fixed Escape keys of the selective painter's panels, which no file configures.
+    for (QShortcut* shortcut : window->findChildren<QShortcut*>())
+        EXPECT_EQ(shortcut->key(), QKeySequence(Qt::Key_Escape))
+            << shortcut->parent()->metaObject()->className();
 }
 
 TEST(MainWindowActions, StartDetachedProcessReportsAProgramThatCannotStart)

@@ -128,7 +128,7 @@ TEST(MainWindowHosts, LookHostAndPainters)
                {"refreshPreviewAfterAbort", From::Window, "the preview's result changed and pending"},
                {"sendProgressMessage", From::Own, "the progress protocol"}});
     CheckHost("looks/lookhost.h", "ILookPainters", "PainterTools",
-              {{"calcSPEffects", From::Later, "issue 144 (selective painter)"},
+              {{"calcSPEffects", From::Window, "the selective painter's record"},
                {"applyStencils", From::Window, "the stencil painter's stencils"}});
 }
 
@@ -209,7 +209,7 @@ TEST(MainWindowHosts, PostProcessingDockHost)
                {"imagePreview", From::Window, "the image preview"},
                {"recordStatistic", From::Window, "the usage statistics"},
                {"chooseGradientPreset", From::Window, "the gradient preset box"},
-               {"showGeometryPainter", From::Later, "issue 130 (geometry painter)"},
+               {"showGeometryPainter", From::Window, "the geometry painter"},
                {"isPostProcessingStage", From::Window, "the stage action"},
                {"stopPreviews", From::Window, "the presets dock"},
                {"refreshPreviews", From::Window, "the presets dock"},
@@ -230,8 +230,8 @@ TEST(MainWindowHosts, PostProcessingDockHost)
                {"setUndo", From::Window, "an undo point"},
                {"isOptionChecked", From::Window, "the options window"},
                {"showStencilPainter", From::Window, "the stencil painter"},
-               {"showSelectivePainter", From::Later, "issue 144 (selective painter)"},
-               {"clearSelectivePainter", From::Later, "issue 144 (selective painter)"},
+               {"showSelectivePainter", From::Window, "the selective painter window"},
+               {"clearSelectivePainter", From::Window, "the selective painter's Clear"},
                {"resetStencilPainter", From::Window, "the stencil painter"},
                {"selectTextureForSlider", From::Window, "the texture selector"},
                {"exposureSeries", From::Window, "the series"},
@@ -239,6 +239,30 @@ TEST(MainWindowHosts, PostProcessingDockHost)
                {"rawModule", From::Window, "the RAW module"},
                {"sendResultImageToSourceApplication", From::Window, "the result sent back"},
                {"exitProgram", From::Window, "the program ended"}});
+}
+
+TEST(MainWindowHosts, SelectivePainterHost)
+{
+    CheckHost("tools/selectivepainter/painterhost.h", "ISelectivePainterHost", "SelectivePainterWindow",
+              {{"getResultImage", From::Window, "the look's result"},
+               {"getSeriesResult", From::Window, "the series' result"},
+               {"getOpenImageFileName", From::Window, "the window's picture dialog"},
+               {"loadImageToGrey16Buffer", From::Window, "the picture as a mask"},
+               {"loadImageToRGB48Buffer", From::Window, "a picture at the photo's size"},
+               {"saveMaskImage", From::Window, "the mask offered as a picture"},
+               {"loadCollapsibleState", From::Window, "the window's section memory"},
+               {"saveCollapsibleState", From::Window, "the window's section memory"},
+               {"userTextureExists", From::Window, "the user texture files"},
+               {"createTextureFromImage", From::Window, "a texture made from a picture"},
+               {"deleteUserTexture", From::Window, "the user texture files"},
+               {"deleteAllUserTextures", From::Window, "the user texture files"},
+               {"reloadUserTextures", From::Window, "the engine's user texture slots"},
+               {"generateMissingTextures", From::Window, "the empty places filled"},
+               {"saveTextureImage", From::Window, "the texture offered as a picture"},
+               {"getOpenTextureDatabaseFileName", From::Window, "the window's database dialog"},
+               {"loadTextureDatabase", From::Window, "the texture database read"},
+               {"getSaveTextureDatabaseFileName", From::Window, "the window's database dialog"},
+               {"saveTextureDatabase", From::Window, "the texture database written"}});
 }
 
 TEST(MainWindowHosts, PresetsPreviewAndCompareHosts)
@@ -279,11 +303,11 @@ TEST(MainWindowHosts, GeometryTools)
 {
     CheckHost("tools/geometrytools.h", "IGeometryTools", "GeometryToolsHost",
               {{"ShowCropWindow", From::Window, "the crop window"},
-               {"MirrorBuffers", From::Later, "issue 144 (selective painter)"},
-               {"FlipBuffers", From::Later, "issue 144 (selective painter)"},
-               {"RotateBuffersLeft", From::Later, "issue 144 (selective painter)"},
-               {"RotateBuffersRight", From::Later, "issue 144 (selective painter)"},
-               {"CropBuffers", From::Later, "issue 144 (selective painter)"}});
+               {"MirrorBuffers", From::Window, "the selective painter's masks and pictures"},
+               {"FlipBuffers", From::Window, "the selective painter's masks and pictures"},
+               {"RotateBuffersLeft", From::Window, "the selective painter's masks and pictures"},
+               {"RotateBuffersRight", From::Window, "the selective painter's masks and pictures"},
+               {"CropBuffers", From::Window, "the selective painter's masks and pictures"}});
 }
 
 TEST(MainWindowHosts, CropTools)

@@ -533,13 +533,13 @@ TEST(Launchers, BenchmarkRestsTheTilePreviewsOnlyInPostProcessing)
     TestSupport::FreshHome home;
     auto window = MakeWindow();
     QTimer* previews = window->presetsDock()->previewTimer();
-    auto* bench = new GUI::CDialog(window.get());
-    bench->setObjectName("benchmark_window");
+    ASSERT_TRUE(window->findChild<QDialog*>("benchmark_window", Qt::FindDirectChildrenOnly));
     int runs = 0;
     bool previewsDuringRun = false;
     GUI::ScopedModalHook hook(
-        [&](QDialog&)
+        [&](QDialog& dialog)
         {
+            EXPECT_EQ(dialog.objectName(), "benchmark_window");
             ++runs;
             previewsDuringRun = previews->isActive();
             previews->stop();

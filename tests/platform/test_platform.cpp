@@ -1,4 +1,5 @@
 #include "platform/hirescounter.h"
+#include "platform/osversion.h"
 #include "platform/userfolder.h"
 #include "support/test_support.h"
 
@@ -21,4 +22,14 @@ TEST(Platform, CounterIsMonotonic)
     const auto b = Platform::HighResCounter();
     EXPECT_LE(a, b);
     EXPECT_GT(Platform::HighResFrequency(), 0);
+}
+
+TEST(Platform, SystemDescriptionNamesSystemFamilyAndWordSize)
+{
+    const QString text = Platform::SystemDescription();
+    EXPECT_TRUE(text.startsWith(Platform::OsName() + " (")) << text.toStdString();
+    EXPECT_TRUE(
+        text.endsWith(QString(" (%1 %2)").arg(Platform::SystemFamilyName(), Platform::WordSizeText())))
+        << text.toStdString();
+    EXPECT_TRUE(Platform::WordSizeText() == "64-Bit" || Platform::WordSizeText() == "32-Bit");
 }

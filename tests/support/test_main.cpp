@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <malloc.h>
+
 #ifdef VELORIN_TEST_GUI
 #include <QApplication>
 using TestApplication = QApplication;
@@ -24,6 +26,11 @@ extern "C" const char* __asan_default_options()
 
 int main(int argc, char** argv)
 {
+    // Tests of memory shortage cap the address space just above what the process holds. With the
+    // allocator's sliding threshold, blocks that earlier tests freed stay in its heap and could
+    // serve such a test's allocations: with a fixed one, every large block is mapped and unmapped
+    // on its own, so the cap means the same whichever tests ran before.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     ::testing::InitGoogleTest(&argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;

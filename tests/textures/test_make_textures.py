@@ -149,6 +149,34 @@ class Tiling(unittest.TestCase):
                         self.assertLessEqual(seam, inner.max())
 
 
+class BenchmarkPicture(unittest.TestCase):
+    """The benchmark's source picture: five photo-like panels, the same bytes on every run."""
+
+    def test_five_distinct_panels_of_full_contrast_identical_over_two_runs(self):
+        from PIL import Image
+
+        with tempfile.TemporaryDirectory() as out:
+            paths = [os.path.join(out, n) for n in ("a.png", "b.png")]
+            for path in paths:
+                res = run("--benchmark", path)
+                self.assertEqual(res.returncode, 0, res.stderr)
+            self.assertEqual(sorted(os.listdir(out)), ["a.png", "b.png"], "the picture and nothing else")
+            self.assertTrue(filecmp.cmp(paths[0], paths[1], shallow=False))
+            with Image.open(paths[0]) as im:
+                self.assertEqual(im.size, (3840, 768))
+                self.assertEqual(im.mode, "RGB")
+                pixels = np.asarray(im, np.float32) / 255.0
+        luminance = pixels @ np.array([0.299, 0.587, 0.114], np.float32)
+        panels = [luminance[:, 768 * k:768 * (k + 1)] for k in range(5)]
+        colours = [pixels[:, 768 * k:768 * (k + 1)] for k in range(5)]
+        for k, panel in enumerate(panels):
+            lo, hi = np.percentile(panel, [1, 99])
+            self.assertGreaterEqual(hi - lo, 0.3, k)
+        for a in range(5):
+            for b in range(a + 1, 5):
+                self.assertGreater(np.abs(colours[a] - colours[b]).mean(), 0.08, (a, b))
+
+
 if __name__ == "__main__":
     SCRIPT = os.path.abspath(sys.argv[1])
     unittest.main(argv=[sys.argv[0]] + sys.argv[2:], verbosity=2)

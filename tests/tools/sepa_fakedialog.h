@@ -4,6 +4,7 @@
 // and whichever panels a test builds, and records the refreshes and the close.
 
 #include "tools/selectivepainter/centralcontrols.h"
+#include "tools/selectivepainter/imagecontainer.h"
 #include "tools/selectivepainter/maincontrols.h"
 #include "tools/selectivepainter/maskcontainer.h"
 #include "tools/selectivepainter/maskcontrols.h"
@@ -13,6 +14,7 @@
 #include "tools/selectivepainter/painterdialog.h"
 #include "tools/selectivepainter/painterhost.h"
 
+#include <QImage>
 #include <QWidget>
 
 #include <memory>
@@ -24,6 +26,7 @@ public:
     QWidget* GetDialogWidget() override { return &window; }
     CSePa_Painter* GetPainter() override { return &painter; }
     CSePa_MaskContainer* GetMaskContainer() override { return &masks; }
+    CSePa_ImageContainer* GetImageContainer() override { return &images; }
     CSePa_CentralControls* GetCentralControls() override { return central; }
     CSePa_MainControls* GetMainControls() override { return mainControls; }
     CSePa_MaskDisplayControls* GetMaskDisplayControls() override { return display; }
@@ -40,8 +43,9 @@ public:
     }
 
     QWidget window;
-    CSePa_Painter painter;
     CSePa_MaskContainer masks;
+    CSePa_ImageContainer images;
+    CSePa_Painter painter{this};
     CSePa_CentralControls* central = nullptr;
     CSePa_MainControls* mainControls = nullptr;
     CSePa_MaskDisplayControls* display = nullptr;
@@ -73,4 +77,42 @@ public:
     bool radarOpen = true;
     mutable QString asked;
     std::uint16_t dummy = 0;
+};
+
+// A main window with a series image and a look result of one size: a grey ramp unless a photo is
+// given.
+class FakeImageHost : public ISelectivePainterHost
+{
+public:
+    FakeImageHost(int w, int h) : width(w), height(h), series(std::size_t(w) * h * 3), look(series.size())
+    {
+        for (std::size_t i = 0; i < look.size(); ++i)
+            look[i] = series[i] = static_cast<std::uint16_t>((i * 97) % 60000 + 2000);
+        SetSelectivePainterHost(this);
+    }
+    explicit FakeImageHost(const QImage& photo) : FakeImageHost(photo.width(), photo.height())
+    {
+        const QImage rgb = photo.convertToFormat(QImage::Format_RGB888);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                for (int c = 0; c < 3; ++c)
+                    look[(std::size_t(y) * width + x) * 3 + c] =
+                        series[(std::size_t(y) * width + x) * 3 + c] =
+                            static_cast<std::uint16_t>(rgb.constScanLine(y)[x * 3 + c] * 257);
+    }
+    ~FakeImageHost() override { SetSelectivePainterHost(nullptr); }
+    std::uint16_t* getResultImage(int& w, int& h) const override
+    {
+        w = width;
+        h = height;
+        return const_cast<std::uint16_t*>(look.data());
+    }
+    const std::uint16_t* getSeriesResult(int& w, int& h) const override
+    {
+        w = width;
+        h = height;
+        return series.data();
+    }
+    int width, height;
+    std::vector<std::uint16_t> series, look;
 };

@@ -1,5 +1,7 @@
 #include "tools/crop/geometrylabel.h"
 
+#include "tools/crop/croptoolshost.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,6 +11,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <vector>
 
 namespace
 {
@@ -181,7 +185,10 @@ TEST_F(Canvas, MouseDragMovesAShapeOnlyWithAView)
     view.fill(Qt::gray);
     label.setPixmap(view);
     label.show();
-    QTest::mouseMove(&label, c + QPoint(1, 0));
+    // The hover is a move without a held button, whatever buttons earlier tests left pressed.
+    QMouseEvent hover(QEvent::MouseMove, QPointF(c + QPoint(1, 0)), QPointF(c + QPoint(1, 0)), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&label, &hover);
     QTest::mousePress(&label, Qt::LeftButton, Qt::NoModifier, c + QPoint(1, 0));
     EXPECT_EQ(label.SelectedIndex(), 0);
     QMouseEvent drag(QEvent::MouseMove, QPointF(c + QPoint(41, 20)), QPointF(c + QPoint(41, 20)),
@@ -192,5 +199,72 @@ TEST_F(Canvas, MouseDragMovesAShapeOnlyWithAView)
     EXPECT_EQ(finished.count(), 1);
     EXPECT_GE(updates.count(), 4);
     label.grab(); // painting a selected shape with its handles must not fail
+}
+
+// The main window's displayed picture: 200 × 100, red on the left half, blue on the right.
+struct Picture : ICropToolsHost
+{
+    std::vector<std::uint16_t> pixels;
+    int width = 200;
+    int height = 100;
+    Picture()
+    {
+        pixels.resize(std::size_t(width) * height * 3);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+            {
+                std::uint16_t* p = &pixels[3 * (std::size_t(y) * width + x)];
+                p[x < width / 2 ? 0 : 2] = 0xC800;
+            }
+        SetCropToolsHost(this);
+    }
+    ~Picture() override { SetCropToolsHost(nullptr); }
+    const std::uint16_t* getDisplayedImage(int& w, int& h) const override
+    {
+        w = width;
+        h = height;
+        return pixels.data();
+    }
+};
+
+TEST(CanvasView, TheImageIsLetterboxedAndTheOverlayShownOnlyWithTheCursorInside)
+{
+    Picture picture;
+    CGeometryLabel label;
+    label.resize(412, 312); // a 400 × 300 view
+    label.UpdateView();
+    EXPECT_TRUE(label.pixmap().isNull()) << "no image size while the window is hidden";
+    label.SetImageSize(199, 100);
+    label.UpdateView();
+    EXPECT_TRUE(label.pixmap().isNull()) << "the main window's picture no longer has the size";
+
+    label.SetImageSize(200, 100);
+    label.UpdateView();
+    ASSERT_FALSE(label.pixmap().isNull());
+    EXPECT_EQ(label.pixmap().size(), QSize(400, 300));
+    // 200 × 100 fitted into 400 × 300: scaled by 2, 50 rows of margin above and below.
+    EXPECT_EQ(label.ImageArea(), QRect(QPoint(6, 56), QPoint(405, 255)));
+    EXPECT_EQ(label.OuterArea(), QRect(QPoint(0, 50), QPoint(411, 261)));
+    const QImage plain = label.pixmap().toImage();
+    EXPECT_EQ(plain.pixel(100, 150), qRgb(0xC8, 0, 0));
+    EXPECT_EQ(plain.pixel(300, 150), qRgb(0, 0, 0xC8));
+    EXPECT_EQ(plain.pixel(100, 10), plain.pixel(300, 290)) << "the margins are background";
+
+    // A shape over the left half; all sets shown, but only with the cursor over the window.
+    label.AddGeometry(true);
+    label.Geometry(0)->Values().m_sCenterX.SetValue(0.25f);
+    label.SetDisplayMode(eDG_ALL);
+    label.UpdateView();
+    EXPECT_EQ(label.pixmap().toImage(), plain);
+    const QImage frameless = label.grab().toImage();
+    label.SetCursorInside(true);
+    label.UpdateView();
+    const QImage overlay = label.pixmap().toImage();
+    EXPECT_NE(overlay.pixel(100, 150), plain.pixel(100, 150));
+    EXPECT_EQ(overlay.pixel(390, 150), qRgb(0, 0, 0x32)) << "outside every set: the image at a quarter";
+    // The shape's marker and frame are drawn over the picture only while the cursor is inside.
+    const QPoint centre = label.Geometry(0)->CenterPx();
+    EXPECT_EQ(frameless.pixel(centre), plain.pixel(centre - QPoint(6, 6)));
+    EXPECT_NE(label.grab().toImage().pixel(centre), overlay.pixel(centre - QPoint(6, 6)));
 }
 } // namespace

@@ -35,6 +35,7 @@ struct Sets : IGeometrySets
         std::copy(v[slot], v[slot] + 8, values);
     }
     void setGeometryQuad(const float values[8], int slot) override { std::copy(values, values + 8, v[slot]); }
+    void refreshPoints(bool) override {}
     void editFinished() override {}
 };
 

@@ -1,5 +1,11 @@
 #include "tools/crop/geometrylabel.h"
 
+#include "engine/image/display.h"
+#include "engine/views/toolviews.h"
+#include "helper/threadsafepixmap.h"
+#include "tools/crop/croptoolshost.h"
+
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygon>
@@ -34,7 +40,7 @@ bool Active(const CGeometry& shape)
 }
 } // namespace
 
-CGeometryLabel::CGeometryLabel(QWidget* parent) : QLabel(parent)
+CGeometryLabel::CGeometryLabel(QWidget* parent) : GUI::CBaseLabel(parent)
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setMouseTracking(true);
@@ -64,18 +70,69 @@ void CGeometryLabel::ClearSlot(int slot)
 void CGeometryLabel::ResetAll()
 {
     m_fPhaseMs = 0.0f;
+    m_iImageWidth = m_iImageHeight = 0;
     m_cImageArea = QRect();
     m_cOuterArea = QRect();
     for (int i = 0; i < kSlots; ++i)
         ClearSlot(i);
+    m_afGeometrySets.fill(0.0f);
+}
+
+void CGeometryLabel::SetImageSize(int width, int height)
+{
+    m_iImageWidth = std::max(0, width);
+    m_iImageHeight = std::max(0, height);
+}
+
+void CGeometryLabel::UpdateView()
+{
+    int w = 0;
+    int h = 0;
+    const std::uint16_t* image = CropToolsHost().getDisplayedImage(w, h);
+    if (m_iImageWidth < 1 || m_iImageHeight < 1 || !image || w != m_iImageWidth || h != m_iImageHeight)
+        return;
+    const int wc = contentsRect().width();
+    const int hc = contentsRect().height();
+    if (wc <= 2 * kMargin || hc <= 2 * kMargin) return;
+    const int viewWidth = wc - 2 * kMargin;
+    const int viewHeight = hc - 2 * kMargin;
+
+    SBoundedRect fractions;
+    fractions.Reset();
+    float l = 0.0f, t = 0.0f, r = 0.0f, b = 0.0f;
+    MP_UI_CalcLetterboxRectF(viewWidth, viewHeight, w, h, &l, &t, &r, &b);
+    fractions.SetEdges(l, t, r, b);
+    CBoundedRect box;
+    box.SetRanges({kMargin, wc - 1 - kMargin}, {kMargin, hc - 1 - kMargin});
+    box.Maximize();
+    CBoundedRect area = CBoundedRect::SetRelative(box, fractions);
+    area.LockRanges();
+    SetImageArea(area.ToRect());
+
+    const float* sets = OverlaySets(m_afGeometrySets) ? m_afGeometrySets.data() : nullptr;
+    const std::uint32_t pixels = std::uint32_t(viewWidth) * std::uint32_t(viewHeight);
+    m_cViewBuffer.tCreate(pixels, Helper::eCP_NO_CLEAR);
+    unsigned int* buffer = m_cViewBuffer.GetData();
+    if (!buffer) return;
+    if (MP_MT_DrawGeometryView(viewWidth, viewHeight, buffer, w, h, image, sets, sets ? 8 * kSlots : 0,
+                               m_fDisplayStrength) != 1)
+        return;
+    const QImage view(reinterpret_cast<const uchar*>(buffer), viewWidth, viewHeight, 4 * viewWidth,
+                      QImage::Format_ARGB32);
+    const SThreadSafePixmap pixmap(&view);
+    setPixmap(pixmap.m_Pixmap);
 }
 
 void CGeometryLabel::SetImageArea(const QRect& area)
 {
     m_cImageArea = area;
+    // The outer area keeps inside the contents, pixel by pixel as the bounded rectangle clamps.
     const QRect bounds = contentsRect().isEmpty() ? area.adjusted(-kMargin, -kMargin, kMargin, kMargin)
                                                   : QRect(QPoint(0, 0), contentsRect().size());
-    m_cOuterArea = area.adjusted(-kMargin, -kMargin, kMargin, kMargin).intersected(bounds);
+    CBoundedRect outer;
+    outer.SetRanges({bounds.left(), bounds.right()}, {bounds.top(), bounds.bottom()});
+    outer.Set(area.left() - kMargin, area.top() - kMargin, area.right() + kMargin, area.bottom() + kMargin);
+    m_cOuterArea = outer.ToRect();
     for (CGeometry* shape : m_apGeometries)
         if (shape->IsUsed()) shape->PlaceHandles();
 }
@@ -209,12 +266,13 @@ void CGeometryLabel::SelectOther(bool next)
     Select(target);
 }
 
-void CGeometryLabel::MoveSelected(int dx, int dy)
+bool CGeometryLabel::MoveSelected(int dx, int dy)
 {
     const int s = SelectedIndex();
-    if (s < 0 || Geometry(s)->State() != eGS_SELECTED) return;
+    if (s < 0 || Geometry(s)->State() != eGS_SELECTED) return false;
     Geometry(s)->SetCenterPx(Geometry(s)->CenterPx() + QPoint(dx, dy));
     Geometry(s)->PlaceHandles();
+    return true;
 }
 
 SGeometryValues CGeometryLabel::SelectedValues() const
@@ -259,7 +317,7 @@ void CGeometryLabel::mousePressEvent(QMouseEvent* event)
             shape->OnMousePress(event);
         emit SigUpdate();
     }
-    QLabel::mousePressEvent(event);
+    GUI::CBaseLabel::mousePressEvent(event);
 }
 
 void CGeometryLabel::mouseReleaseEvent(QMouseEvent* event)
@@ -270,7 +328,7 @@ void CGeometryLabel::mouseReleaseEvent(QMouseEvent* event)
             shape->OnMouseRelease(event);
         emit SigUpdate();
     }
-    QLabel::mouseReleaseEvent(event);
+    GUI::CBaseLabel::mouseReleaseEvent(event);
 }
 
 void CGeometryLabel::mouseMoveEvent(QMouseEvent* event)
@@ -281,7 +339,7 @@ void CGeometryLabel::mouseMoveEvent(QMouseEvent* event)
             shape->OnMouseMove(event);
         emit SigUpdate();
     }
-    QLabel::mouseMoveEvent(event);
+    GUI::CBaseLabel::mouseMoveEvent(event);
 }
 
 void CGeometryLabel::leaveEvent(QEvent* event)
@@ -293,7 +351,7 @@ void CGeometryLabel::leaveEvent(QEvent* event)
                 shape->Handle(h).m_bHovered = false;
         emit SigUpdate();
     }
-    QLabel::leaveEvent(event);
+    GUI::CBaseLabel::leaveEvent(event);
 }
 
 // ---- painting

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "gui/baselabel.h"
+#include "helper/imagebuffers.h"
 #include "tools/crop/geometryshape.h"
-
-#include <QLabel>
 
 #include <array>
 
@@ -15,7 +15,7 @@ enum EDisplayGeometries
 
 // The drawing surface of the geometry painter: owns the 32 shapes of one effect, hands them every
 // mouse event and performs the slot operations of the window's buttons and shortcuts.
-class CGeometryLabel : public QLabel, public IGeometryCanvas
+class CGeometryLabel : public GUI::CBaseLabel, public IGeometryCanvas
 {
     Q_OBJECT
 
@@ -41,9 +41,19 @@ public:
     bool CursorInside() const { return m_bCursorInside; }
     void SetDisplayMode(EDisplayGeometries mode) { m_eDisplay = mode; }
     EDisplayGeometries DisplayMode() const { return m_eDisplay; }
+    // How strongly the overlay shows the sets' weight, 0..1.
+    void SetDisplayStrength(float strength) { m_fDisplayStrength = strength; }
+    float DisplayStrength() const { return m_fDisplayStrength; }
+    // The size of the main window's displayed image while the window is shown, 0 × 0 while hidden:
+    // a view is only built from an image of exactly this size.
+    void SetImageSize(int width, int height);
+    QSize ImageSize() const { return QSize(m_iImageWidth, m_iImageHeight); }
     float PhaseMs() const { return m_fPhaseMs; }
 
     void ResetAll();
+    // Rebuilds the picture (the displayed image letterboxed, with the overlay) and places the handles;
+    // keeps the current picture when there is no matching image or no room.
+    void UpdateView();
     void AdvancePhase(float elapsedMs);
     int UsedCount() const;
     bool HasFreeSlot() const;
@@ -55,7 +65,8 @@ public:
     void Invert(int slot);
     void InvertAll();
     void SelectOther(bool next);
-    void MoveSelected(int dx, int dy);
+    // False when no shape was moved (nothing selected, or the selected one is being dragged).
+    bool MoveSelected(int dx, int dy);
     SGeometryValues SelectedValues() const;
 
     void LoadAllFromPicker(const IGeometrySets* picker);
@@ -82,8 +93,13 @@ private:
     void DrawShape(QPainter& painter, const CGeometry& shape) const;
 
     float m_fPhaseMs = 0.0f;
+    int m_iImageWidth = 0;
+    int m_iImageHeight = 0;
     bool m_bCursorInside = false;
     EDisplayGeometries m_eDisplay = eDG_SINGLE;
+    float m_fDisplayStrength = 0.5f;
+    Helper::CGrowingBuffer<unsigned int> m_cViewBuffer;
+    std::array<float, 8 * kSlots> m_afGeometrySets{};
     QRect m_cOuterArea;
     QRect m_cImageArea;
     std::array<CGeometry*, kSlots> m_apGeometries{};

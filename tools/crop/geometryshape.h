@@ -22,6 +22,8 @@ public:
     virtual ~IGeometrySets() = default;
     virtual void getGeometryValues(int slot, float values[8]) const = 0;
     virtual void setGeometryQuad(const float values[8], int slot) = 0;
+    // Makes the sets the effect page was built with live again; redraw also updates the page.
+    virtual void refreshPoints(bool redraw) = 0;
     // One edit has been written back in full.
     virtual void editFinished() = 0;
 };

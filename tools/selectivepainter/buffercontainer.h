@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/datafiles.h"
 #include "helper/databufferiolist.h"
 #include "helper/exceptions.h"
 #include "helper/helpers.h"
@@ -8,11 +9,41 @@
 
 #include <QObject>
 #include <QRect>
+#include <QSettings>
 #include <QSize>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+
+// The largest side of a painter buffer read from a project.
+constexpr int kSePaMaxBufferSide = 32768;
+
+// A buffer size stored in a project: an empty size when the key is missing or holds 0 x 0; throws
+// Helper::CExceptionIOFailure for any other size with a side outside 1..kSePaMaxBufferSide.
+inline QSize SePaReadStoredSize(QSettings& settings, const QString& key)
+{
+    const QVariant value = settings.value(key);
+    if (!value.isValid()) return QSize(0, 0);
+    if (!value.canConvert<QSize>()) throw Helper::CExceptionIOFailure();
+    const QSize size = value.toSize();
+    if (size.width() == 0 && size.height() == 0) return size;
+    if (size.width() < 1 || size.height() < 1 || size.width() > kSePaMaxBufferSide ||
+        size.height() > kSePaMaxBufferSide)
+        throw Helper::CExceptionIOFailure();
+    return size;
+}
+
+// Throws Helper::CExceptionIOFailure unless the data file set holds exactly one buffer of the size
+// (its parts are checked as stored, before anything is allocated for them).
+inline void SePaCheckDataFile(const QString& path, const QSize& size, int bytesPerPixel)
+{
+    const std::uint64_t bytes = static_cast<std::uint64_t>(size.width()) *
+                                static_cast<std::uint64_t>(size.height()) *
+                                static_cast<std::uint64_t>(bytesPerPixel);
+    if (bytes == 0 || bytes > UINT32_MAX || DataFileDigest(static_cast<std::uint32_t>(bytes), path).isEmpty())
+        throw Helper::CExceptionIOFailure();
+}
 
 // What the painter's mask and image containers share: the created flag and common size, a working
 // buffer for geometry, the data-file list and the count of what they hold.

@@ -1,9 +1,14 @@
 #include "tools/selectivepainter/centralcontrols.h"
 
+#include "tools/selectivepainter/maskcontainer.h"
+#include "tools/selectivepainter/painter.h"
+
 #include "helper/helpers.h"
+#include "tools/selectivepainter/colorwheel.h"
 #include "tools/selectivepainter/image.h"
 #include "tools/selectivepainter/maskdescription.h"
 #include "tools/selectivepainter/painterdialog.h"
+#include "tools/selectivepainter/selector.h"
 
 #include <QShortcut>
 #include <QStackedWidget>
@@ -35,8 +40,12 @@ CSePa_CentralControls::CSePa_CentralControls(ISelectivePainterDialog* owner, QWi
     m_pImage = new CSePa_Image(owner, imagePage);
     imageLayout->addWidget(m_pImage);
     m_pStack->addWidget(imagePage);
-    m_pStack->addWidget(new QWidget(m_pStack));
-    m_pStack->addWidget(new QWidget(m_pStack));
+    auto* selector = new CSePa_Selector(m_pStack);
+    m_pStack->addWidget(selector);
+    connect(selector, &CSePa_Selector::SigClose, this, &CSePa_CentralControls::OnCloseCentralControls);
+    auto* wheel = new CSePa_ColorWheel(m_pStack);
+    m_pStack->addWidget(wheel);
+    connect(wheel, &CSePa_ColorWheel::SigClose, this, &CSePa_CentralControls::OnCloseCentralControls);
 
     m_pEscape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     m_pEscape->setEnabled(false);
@@ -67,16 +76,41 @@ QWidget* CSePa_CentralControls::GetPageWidget(int page) const
     return m_pStack->widget(page);
 }
 
+CSePa_Selector* CSePa_CentralControls::GetSelector() const
+{
+    return qobject_cast<CSePa_Selector*>(m_pStack->widget(ePageSelector));
+}
+
+CSePa_ColorWheel* CSePa_CentralControls::GetColorWheel() const
+{
+    return qobject_cast<CSePa_ColorWheel*>(m_pStack->widget(ePageColorWheel));
+}
+
 void CSePa_CentralControls::OnResetSelector()
 {
     SePaLog(QStringLiteral("CSePa_CentralControls::OnResetSelector()"));
+    if (CSePa_Selector* selector = GetSelector()) selector->HideAllOverlays();
     emit SigResetSelectorOverlays();
+}
+
+void CSePa_CentralControls::OnOpenSelector(int selectedTextureIdx)
+{
+    if (CSePa_Selector* selector = GetSelector())
+    {
+        selector->SetSelectedSlot(selectedTextureIdx);
+        selector->Refresh();
+    }
+    m_pEscape->setEnabled(true);
+    m_pStack->setCurrentIndex(ePageSelector);
+    emit SigStopPainting();
+    emit SigUpdate(0);
 }
 
 void CSePa_CentralControls::OnOpenColorWheel(int index, QColor colour)
 {
     m_iColorWheelIndex = index;
     m_ColorWheelColor = colour;
+    if (CSePa_ColorWheel* wheel = GetColorWheel()) wheel->SetColor(index, colour);
     emit SigColorWheelOpened(index, colour);
     m_pEscape->setEnabled(true);
     m_pStack->setCurrentIndex(ePageColorWheel);
@@ -104,4 +138,21 @@ void CSePa_CentralControls::OnPickPerspective(int mode)
     }
     else
         m_pEscape->setEnabled(false);
+}
+
+void CSePa_CentralControls::OnSetPerspective(float value)
+{
+    CSePa_MaskContainer* masks = m_pOwner ? m_pOwner->GetMaskContainer() : nullptr;
+    if (masks && (m_iPickMode == 1 || m_iPickMode == 2))
+    {
+        SSePa_ImageTextureParam& param = masks->GetParam(masks->GetSelected());
+        param.fTXT_PerspectiveHRel = m_iPickMode == 1 ? PerspectiveFromPickPos(value) : 0.5f;
+        param.fTXT_PerspectiveVRel = m_iPickMode == 2 ? PerspectiveFromPickPos(value) : 0.5f;
+        if (CSePa_Painter* painter = m_pOwner->GetPainter()) painter->CalcResult(SSePa_BrushStamp());
+    }
+    if (m_iPickMode != 0)
+    {
+        m_iPickMode = 0;
+        m_pEscape->setEnabled(false);
+    }
 }

@@ -8,6 +8,8 @@ class QShortcut;
 class QStackedWidget;
 class ISelectivePainterDialog;
 class CSePa_Image;
+class CSePa_Selector;
+class CSePa_ColorWheel;
 
 // The texture perspective of a picked point x (0..1 across the image): the left half gives
 // 0.25 .. 0.125, the right half 0.875 .. 0.75.
@@ -38,6 +40,9 @@ public:
     // Puts a selector or colour wheel widget on its page (the pages hold empty stand-ins until then).
     void SetPageWidget(int page, QWidget* widget);
     QWidget* GetPageWidget(int page) const;
+    // The texture database and colour wheel pages; null once a page was replaced by another widget.
+    CSePa_Selector* GetSelector() const;
+    CSePa_ColorWheel* GetColorWheel() const;
     // The mask index and colour handed to the colour wheel when it opened.
     int GetColorWheelIndex() const { return m_iColorWheelIndex; }
     QColor GetColorWheelColor() const { return m_ColorWheelColor; }
@@ -51,9 +56,13 @@ signals:
 
 public slots:
     void OnResetSelector();
+    void OnOpenSelector(int selectedTextureIdx);
     void OnOpenColorWheel(int index, QColor colour);
     void OnCloseCentralControls();
     void OnPickPerspective(int mode);
+    // A point picked during a perspective pick (0..1 across the image) sets the selected texture's
+    // perspective of that direction, the other one to neutral; the pick then ends.
+    void OnSetPerspective(float value);
 
 protected:
     ISelectivePainterDialog* m_pOwner;

@@ -1,18 +1,27 @@
 #include "tools/selectivepainter/image.h"
 
+#include "engine/image/display.h"
 #include "gui/cursors.h"
 #include "helper/helpers.h"
 #include "tools/selectivepainter/centralcontrols.h"
+#include "tools/selectivepainter/maskcontainer.h"
+#include "tools/selectivepainter/maskcontrols.h"
+#include "tools/selectivepainter/maskdescription.h"
+#include "tools/selectivepainter/maskdisplaycontrols.h"
 #include "tools/selectivepainter/painter.h"
 #include "tools/selectivepainter/painterdialog.h"
+#include "tools/selectivepainter/painterhost.h"
 #include "tools/shortcutmanager.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QShortcut>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace
 {
@@ -79,8 +88,86 @@ float PerspectiveGuideFade(float distance)
     return 1.0f;
 }
 
+int PerspectiveGuideCoordinate(float& opacity, float t, bool far, bool across, int pointer, int lo, int hi)
+{
+    if (!across) return RoundToInt(t * (float(hi - lo + 1) * 0.5f) + float((lo + hi) / 2));
+    const int d = std::max(0, far ? hi - pointer : pointer - lo);
+    opacity = std::min(opacity, PerspectiveGuideFade(float(d)));
+    return RoundToInt(float(pointer) + t * float(d));
+}
+
+std::array<SPerspectiveGuideLine, 6> PerspectiveGuideLines(const QRect& r, const QPoint& pointer, int sign,
+                                                           bool swapped)
+{
+    // (x1, y1) - (x2, y2): x along the horizon, y away from it.
+    static constexpr float kSegments[6][4] = {{-1.0f, 0.15f, 1.0f, 0.15f}, {-1.0f, 0.5f, 1.0f, 0.5f},
+                                              {-0.6f, 0.0f, -1.0f, 0.35f}, {-0.2f, 0.0f, -0.6f, 1.0f},
+                                              {0.2f, 0.0f, 0.6f, 1.0f},    {0.6f, 0.0f, 1.0f, 0.35f}};
+    std::array<SPerspectiveGuideLine, 6> lines{};
+    const bool far = sign > 0;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+    {
+        float opacity = 1.0f;
+        QPoint ends[2];
+        for (int e = 0; e < 2; ++e)
+        {
+            const float along = kSegments[i][2 * e];
+            const float away = kSegments[i][2 * e + 1] * float(sign);
+            const float tx = swapped ? away : along, ty = swapped ? along : away;
+            ends[e] = QPoint(
+                PerspectiveGuideCoordinate(opacity, tx, far, swapped, pointer.x(), r.left(), r.right()),
+                PerspectiveGuideCoordinate(opacity, ty, far, !swapped, pointer.y(), r.top(), r.bottom()));
+        }
+        lines[i].line = QLine(ends[0], ends[1]);
+        lines[i].opacity = std::min(0.5f, 0.5f * opacity);
+    }
+    return lines;
+}
+
+namespace
+{
+// The painter object's own operations: it has the pick-from-mask block; the rest waits for the
+// window's painter.
+class CPainterObjectOperations : public ISePa_ViewPainter
+{
+public:
+    explicit CPainterObjectOperations(ISelectivePainterDialog* owner) : m_pOwner(owner) {}
+    int GetBlockState() const override
+    {
+        CSePa_Painter* painter = Painter();
+        return painter ? painter->GetBlockState() : 0;
+    }
+    void BeginDrawBlock() override {}
+    void CommitBrush() override {}
+    bool EndDrawBlock() override { return false; }
+    void BeginPickBlock() override {}
+    void CreateMaskAtPos(const QPoint&, bool) override {}
+    bool EndPickBlock() override { return false; }
+    void BeginPickMaskBlock() override
+    {
+        if (CSePa_Painter* painter = Painter()) painter->BeginPickMaskBlock();
+    }
+    void PickMask(const QPoint&) override {}
+    bool EndPickMaskBlock() override
+    {
+        CSePa_Painter* painter = Painter();
+        return painter && painter->EndPickMaskBlock();
+    }
+    void BeginFillBlock() override {}
+    void Fill(const QPoint&) override {}
+    bool EndFillBlock() override { return false; }
+    void UpdateBrushCursor(const QPoint&, const QPoint&) override {}
+    SImageView16 GetResultImage() const override { return SImageView16(); }
+
+private:
+    CSePa_Painter* Painter() const { return m_pOwner ? m_pOwner->GetPainter() : nullptr; }
+    ISelectivePainterDialog* m_pOwner;
+};
+} // namespace
+
 CSePa_Image::CSePa_Image(ISelectivePainterDialog* owner, QWidget* parent)
-    : GUI::iCBaseLabel(parent), m_pOwner(owner)
+    : GUI::iCBaseLabel(parent), m_pOwner(owner),
+      m_pOwnOperations(std::make_unique<CPainterObjectOperations>(owner))
 {
     SetMargin(0);
     setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
@@ -89,6 +176,16 @@ CSePa_Image::CSePa_Image(ISelectivePainterDialog* owner, QWidget* parent)
 }
 
 CSePa_Image::~CSePa_Image() = default;
+
+void CSePa_Image::SetPainterOperations(ISePa_ViewPainter* operations)
+{
+    m_pOperations = operations;
+}
+
+ISePa_ViewPainter& CSePa_Image::PainterOperations() const
+{
+    return m_pOperations ? *m_pOperations : *m_pOwnOperations;
+}
 
 int CSePa_Image::PaintMode() const
 {
@@ -298,42 +395,16 @@ bool CSePa_Image::IsLargeEnoughForGuides() const
 
 int CSePa_Image::GuideX(float& opacity, float t, bool far, bool horizontal) const
 {
-    const QRect& r = m_ImageRect;
-    float factor = 1.0f;
-    int result = 0;
-    if (!IsEmptyRect(r))
-    {
-        if (horizontal)
-        {
-            const int d = std::max(0, far ? r.right() - m_MousePos.x() : m_MousePos.x() - r.left());
-            result = RoundToInt(float(m_MousePos.x()) + t * float(d));
-            factor = PerspectiveGuideFade(float(d));
-        }
-        else
-            result = RoundToInt(t * (float(r.width()) * 0.5f) + float((r.left() + r.right()) / 2));
-    }
-    opacity = std::min(opacity, factor);
-    return result;
+    if (IsEmptyRect(m_ImageRect)) return 0;
+    return PerspectiveGuideCoordinate(opacity, t, far, horizontal, m_MousePos.x(), m_ImageRect.left(),
+                                      m_ImageRect.right());
 }
 
 int CSePa_Image::GuideY(float& opacity, float t, bool far, bool horizontal) const
 {
-    const QRect& r = m_ImageRect;
-    float factor = 1.0f;
-    int result = 0;
-    if (!IsEmptyRect(r))
-    {
-        if (!horizontal)
-        {
-            const int d = std::max(0, far ? r.bottom() - m_MousePos.y() : m_MousePos.y() - r.top());
-            result = RoundToInt(float(m_MousePos.y()) + t * float(d));
-            factor = PerspectiveGuideFade(float(d));
-        }
-        else
-            result = RoundToInt(t * (float(r.height()) * 0.5f) + float((r.top() + r.bottom()) / 2));
-    }
-    opacity = std::min(opacity, factor);
-    return result;
+    if (IsEmptyRect(m_ImageRect)) return 0;
+    return PerspectiveGuideCoordinate(opacity, t, far, !horizontal, m_MousePos.y(), m_ImageRect.top(),
+                                      m_ImageRect.bottom());
 }
 
 void CSePa_Image::UpdateCursor()
@@ -457,4 +528,348 @@ void CSePa_Image::hideEvent(QHideEvent* event)
 {
     if (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
     GUI::iCBaseLabel::hideEvent(event);
+}
+
+// ---- Events and painting ----
+
+namespace
+{
+bool IsBrushMode(int mode)
+{
+    return mode >= 1 && mode <= 5;
+}
+} // namespace
+
+void CSePa_Image::StartPan(const QPoint& position)
+{
+    m_iPressX = position.x();
+    m_iPressY = position.y();
+    const QPointF rel = MapToRel(position);
+    m_dPanAnchorX = rel.x();
+    m_dPanAnchorY = rel.y();
+    m_bPanning = true;
+}
+
+void CSePa_Image::mousePressEvent(QMouseEvent* event)
+{
+    if (m_bPanning)
+    {
+        GUI::iCBaseLabel::mousePressEvent(event);
+        return;
+    }
+    quint32 flags = 0;
+    const QPoint position = event->position().toPoint();
+    const int mode = PaintMode();
+    ISePa_ViewPainter& painter = PainterOperations();
+    if (GetVisibleImageRect().contains(position))
+    {
+        if (IsLeftButton(event->button()))
+        {
+            if (IsBrushMode(mode))
+            {
+                painter.BeginDrawBlock();
+                painter.CommitBrush();
+            }
+            else if (mode >= 6 && mode <= 8)
+            {
+                // The second press of a double click lies on the first one: it starts nothing.
+                if (position != QPoint(m_iClickX, m_iClickY))
+                {
+                    if (mode == 6)
+                        painter.BeginPickBlock();
+                    else if (mode == 7)
+                        painter.BeginPickMaskBlock();
+                    else
+                        painter.BeginFillBlock();
+                }
+            }
+            else if (PickMode() != 0)
+                SePaLog(QStringLiteral("CSePa_Image::mousePressEvent() -> Begin pick perspective."));
+            else
+                StartPan(position);
+        }
+        else if (IsRightButton(event->button()))
+        {
+            m_bRightButtonPan = true;
+            flags |= 1;
+            StartPan(position);
+        }
+    }
+    m_iClickX = position.x();
+    m_iClickY = position.y();
+    emit SigUpdate(flags);
+}
+
+void CSePa_Image::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint position = event->position().toPoint();
+    m_MousePos = GetVisibleImageRect().contains(position) ? position : QPoint(-1, -1);
+    SetCursorPos(position);
+    const int mode = PaintMode();
+    if (!m_bPanning)
+    {
+        if (IsBrushMode(mode))
+            emit SigUpdate(0x24);
+        else if (mode == 6)
+            emit SigUpdate(8);
+        else if (mode == 7 || mode == 8 || PickMode() != 0)
+            emit SigUpdate(0);
+        return;
+    }
+    if (!(m_fZoom > 0.0f)) return;
+    if (IsBrushMode(mode))
+    {
+        const int dx = position.x() - m_iPressX, dy = position.y() - m_iPressY;
+        if (dx * dx + dy * dy > 8) m_bMoved = true;
+    }
+    const QPointF rel = MapToRel(position);
+    const double x = m_dCentreX - (rel.x() - m_dPanAnchorX) * m_dPanFactorX / m_fZoom;
+    const double y = m_dCentreY - (rel.y() - m_dPanAnchorY) * m_dPanFactorY / m_fZoom;
+    m_dPanAnchorX = rel.x();
+    m_dPanAnchorY = rel.y();
+    SetZoom(x, y, m_fZoom);
+}
+
+void CSePa_Image::mouseReleaseEvent(QMouseEvent* event)
+{
+    quint32 flags = 0;
+    const QPoint position = event->position().toPoint();
+    if (m_bPanning)
+    {
+        m_bPanning = false;
+        m_bMoved = false;
+        flags = 4;
+    }
+    else
+    {
+        const int mode = PaintMode();
+        ISePa_ViewPainter& painter = PainterOperations();
+        const int block = painter.GetBlockState();
+        const bool inside = GetVisibleImageRect().contains(position);
+        if (IsBrushMode(mode))
+        {
+            if (block == 1 && painter.EndDrawBlock()) flags = 1;
+        }
+        else if (mode == 6)
+        {
+            if (block == 2)
+            {
+                if (inside) painter.CreateMaskAtPos(MapToImagePixel(position), false);
+                if (painter.EndPickBlock()) flags = 1;
+            }
+        }
+        else if (mode == 7)
+        {
+            if (block == 3)
+            {
+                if (inside) painter.PickMask(MapToImagePixel(position));
+                if (painter.EndPickMaskBlock()) flags = 1;
+            }
+        }
+        else if (mode == 8)
+        {
+            if (block == 4)
+            {
+                if (inside) painter.Fill(MapToImagePixel(position));
+                if (painter.EndFillBlock()) flags = 1;
+            }
+        }
+        else if (const int pick = PickMode(); pick != 0 && GetVisibleImageRect().contains(m_MousePos))
+        {
+            SePaLog(QStringLiteral("CSePa_Image::mouseReleaseEvent() -> End pick perspective."));
+            const QPointF rel = MapToImageRel(m_MousePos);
+            emit SigSetPerspective(float(pick == 1 ? rel.x() : rel.y()));
+            flags = 1;
+        }
+    }
+    if (m_bRightButtonPan)
+    {
+        m_bRightButtonPan = false;
+        flags |= 1;
+    }
+    emit SigUpdate(flags);
+}
+
+void CSePa_Image::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    const int mode = PaintMode();
+    const bool right = IsRightButton(event->button());
+    const bool counted = mode >= 1 && mode <= 7 ? right : (right || IsLeftButton(event->button()));
+    if (counted) OnDoubleClick(MapToImageRel(event->position().toPoint()));
+    // The base delivers it as a second press.
+    GUI::iCBaseLabel::mouseDoubleClickEvent(event);
+}
+
+void CSePa_Image::wheelEvent(QWheelEvent* event)
+{
+    SetCursorPos(event->position().toPoint());
+    if (ZoomStepAllowed()) ZoomStep(event->angleDelta().y() >= 0 ? kZoomInStep : kZoomOutStep);
+    GUI::iCBaseLabel::wheelEvent(event);
+}
+
+void CSePa_Image::leaveEvent(QEvent* event)
+{
+    m_MousePos = QPoint(-1, -1);
+    if (PaintMode() == 6)
+        if (CSePa_MaskContainer* masks = m_pOwner ? m_pOwner->GetMaskContainer() : nullptr)
+            masks->ClearOverlayMask();
+    quint32 flags = 0;
+    if (PainterOperations().GetBlockState() != kDrawBlock)
+    {
+        SetCursorPos(QPoint(-1, -1));
+        flags = 4;
+    }
+    emit SigUpdate(flags);
+    if (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+    GUI::iCBaseLabel::leaveEvent(event);
+}
+
+void CSePa_Image::SetZoomRel(float position)
+{
+    const float maximum = GetMaxZoom();
+    const float e = maximum >= 1.0f ? LogToBase(kZoomInStep, maximum) : 0.0f;
+    SetZoom(m_dCentreX, m_dCentreY, std::pow(kZoomInStep, ClampToRange(position * e, 0.0f, e)));
+}
+
+void CSePa_Image::Update(quint32 flags)
+{
+    const int mode = PaintMode();
+    ISePa_ViewPainter& painter = PainterOperations();
+    const QPoint cursor = GetCursorPosition();
+    if (IsBrushMode(mode) && (flags & 4))
+    {
+        painter.UpdateBrushCursor(cursor, MapToImagePixel(cursor));
+        painter.CommitBrush();
+    }
+    if (mode == 6 && (flags & 8)) painter.CreateMaskAtPos(MapToImagePixel(cursor), true);
+    if (flags & 1) RebuildDisplayImage();
+    UpdateCursor();
+    UpdateBrushRect();
+    if ((flags & 0x20) && !(flags & 1))
+    {
+        const QRegion region = GetBrushRegion();
+        if (!region.isEmpty()) repaint(region);
+        return;
+    }
+    repaint();
+}
+
+void CSePa_Image::RebuildDisplayImage()
+{
+    SImageView16 source;
+    if (m_bRightButtonPan)
+    {
+        int width = 0, height = 0;
+        source.data = SelectivePainterHost().getResultImage(width, height);
+        source.width = width;
+        source.height = height;
+    }
+    else
+        source = PainterOperations().GetResultImage();
+    if (source.data && source.width > 0 && source.height > 0)
+    {
+        m_DisplayBuffer.Create(QSize(source.width, source.height));
+        if (std::uint32_t* pixels = m_DisplayBuffer.GetData())
+        {
+            MP_MT_RGB48ToARGB32(source.width, source.height, source.data, pixels);
+            m_DisplayImage = QImage(reinterpret_cast<uchar*>(pixels), source.width, source.height,
+                                    source.width * 4, QImage::Format_RGB32);
+        }
+    }
+    UpdateLayout();
+}
+
+void CSePa_Image::paintEvent(QPaintEvent*)
+{
+    if (!contentsRect().isValid()) return;
+    QPainter painter(this);
+    PaintImage(painter);
+    if (IsBrushMode(PaintMode()))
+    {
+        if (!m_bMoved) PaintBrushCursor(painter);
+        return;
+    }
+    if (PickMode() == 0 || !GetVisibleImageRect().contains(m_MousePos)) return;
+    if (IsLargeEnoughForGuides()) PaintPerspectiveGuides(painter);
+    DrawPerspectivePickLine(painter);
+}
+
+void CSePa_Image::PaintImage(QPainter& painter)
+{
+    const QRect draw = GetDrawRect();
+    if (IsEmptyRect(m_ImageRect) || IsEmptyRect(draw) || m_DisplayImage.isNull()) return;
+    painter.save();
+    painter.setClipRect(draw);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.setOpacity(1.0);
+    painter.drawImage(m_ImageRect, m_DisplayImage);
+    CSePa_MaskContainer* masks = m_pOwner ? m_pOwner->GetMaskContainer() : nullptr;
+    if (masks)
+    {
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        const QImage& mask = masks->GetSelectedImage();
+        if (!mask.isNull() && mask.size() == m_DisplayImage.size())
+        {
+            CSePa_MaskDisplayControls* display = m_pOwner->GetMaskDisplayControls();
+            painter.setOpacity(display ? display->GetDisplayOpacity() : 0.5);
+            painter.drawImage(m_ImageRect, mask);
+        }
+        const QImage& overlay = masks->GetOverlayImage();
+        if (PaintMode() == 6 && !overlay.isNull() && overlay.size() == m_DisplayImage.size())
+        {
+            painter.setOpacity(1.0);
+            painter.drawImage(m_ImageRect, overlay);
+        }
+    }
+    painter.restore();
+}
+
+void CSePa_Image::PaintBrushCursor(QPainter& painter)
+{
+    const QRect visible = GetVisibleImageRect();
+    CSePa_Painter* owner = m_pOwner ? m_pOwner->GetPainter() : nullptr;
+    if (!owner || IsEmptyRect(m_ImageRect) || IsEmptyRect(visible) || m_DisplayImage.isNull()) return;
+    const SSePa_BrushStamp& stamp = owner->GetCurrentStamp();
+    if (!stamp.IsValid()) return;
+    const int radius = RoundToInt(float(stamp.iSize) * 0.5f * m_fDisplayScale);
+    const int side = RoundToInt(1414.0f * m_fDisplayScale);
+    const int half = RoundToInt(1414.0f * m_fDisplayScale * 0.5f);
+    painter.save();
+    painter.setClipRect(visible);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.setPen(QColor(210, 210, 210, 255));
+    painter.setBrush(QColor(46, 46, 46));
+    painter.setOpacity(0.25);
+    painter.drawEllipse(stamp.viewPos, radius, radius);
+    painter.setOpacity(1.0);
+    painter.drawImage(QRect(stamp.viewPos - QPoint(half, half), QSize(side, side)), stamp.image);
+    painter.setClipping(false);
+    painter.restore();
+}
+
+void CSePa_Image::PaintPerspectiveGuides(QPainter& painter)
+{
+    if (IsEmptyRect(m_ImageRect)) return;
+    CSePa_MaskControls* controls = m_pOwner ? m_pOwner->GetMaskControls() : nullptr;
+    const int pick = PickMode();
+    const bool swapped = pick == 1;
+    const bool shown =
+        controls && (swapped ? controls->ShowHorizontalGuides() : controls->ShowVerticalGuides());
+    if (!shown || (pick != 1 && pick != 2)) return;
+    painter.save();
+    painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    DrawGuideLines(painter, -1, swapped);
+    DrawGuideLines(painter, 1, swapped);
+    painter.restore();
+}
+
+void CSePa_Image::DrawGuideLines(QPainter& painter, int sign, bool swapped) const
+{
+    painter.setPen(QPen(Qt::white, 1, Qt::SolidLine));
+    for (const SPerspectiveGuideLine& guide : PerspectiveGuideLines(m_ImageRect, m_MousePos, sign, swapped))
+    {
+        painter.setOpacity(guide.opacity);
+        painter.drawLine(guide.line);
+    }
 }

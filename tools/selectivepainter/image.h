@@ -5,18 +5,63 @@
 #include "helper/rectf.h"
 
 #include <QImage>
+#include <QLine>
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
 #include <QRegion>
 
+#include <array>
+#include <memory>
+
 class QPainter;
 class ShortcutManager;
 class ISelectivePainterDialog;
+struct SImageView16;
 
 // How strongly a perspective guide shows at a distance d from the image edge: it fades out within
 // 100 px and vanishes within 50 px.
 float PerspectiveGuideFade(float distance);
+
+// One coordinate of a guide point on the axis [lo, hi] of the image rectangle. Across the horizon
+// it lies at pointer + t x the distance to the edge on that side (the far edge for `far`) and lowers
+// `opacity` to the edge's fade; along the horizon it lies at the centre + t x half the size.
+int PerspectiveGuideCoordinate(float& opacity, float t, bool far, bool across, int pointer, int lo, int hi);
+
+struct SPerspectiveGuideLine
+{
+    QLine line;
+    float opacity = 0.0f;
+};
+// The six guide lines on one side of the horizon through the pointer (sign -1 above or left of it,
+// +1 below or right); swapped for a vertical horizon. Each line's opacity is at most 0.5.
+std::array<SPerspectiveGuideLine, 6> PerspectiveGuideLines(const QRect& imageRect, const QPoint& pointer,
+                                                           int sign, bool swapped);
+
+// The painter operations the view drives with the mouse. The window hands the view its painter's
+// operations; without them the view starts only the painter object's own pick-from-mask block.
+class ISePa_ViewPainter
+{
+public:
+    virtual ~ISePa_ViewPainter() = default;
+    virtual int GetBlockState() const = 0;
+    virtual void BeginDrawBlock() = 0;
+    virtual void CommitBrush() = 0;
+    // True when a stroke was finished.
+    virtual bool EndDrawBlock() = 0;
+    virtual void BeginPickBlock() = 0;
+    virtual void CreateMaskAtPos(const QPoint& imagePixel, bool preview) = 0;
+    virtual bool EndPickBlock() = 0;
+    virtual void BeginPickMaskBlock() = 0;
+    virtual void PickMask(const QPoint& imagePixel) = 0;
+    virtual bool EndPickMaskBlock() = 0;
+    virtual void BeginFillBlock() = 0;
+    virtual void Fill(const QPoint& imagePixel) = 0;
+    virtual bool EndFillBlock() = 0;
+    virtual void UpdateBrushCursor(const QPoint& viewPosition, const QPoint& imagePixel) = 0;
+    // The painter's result image (RGB48); an empty view without one.
+    virtual SImageView16 GetResultImage() const = 0;
+};
 
 // The painter's zoomable view of the photograph. Zoom 1 fits the whole image into the drawing
 // rectangle; the zoom centre (relative to the image) is clamped so that a zoomed image always covers
@@ -27,6 +72,19 @@ class CSePa_Image : public GUI::iCBaseLabel
 public:
     explicit CSePa_Image(ISelectivePainterDialog* owner, QWidget* parent = nullptr);
     ~CSePa_Image() override;
+
+    // Not owned; null returns to the painter object's own operations.
+    void SetPainterOperations(ISePa_ViewPainter* operations);
+    ISePa_ViewPainter& PainterOperations() const;
+
+    // The redraw after the window gathered the update flags of its panels and the view.
+    void Update(quint32 flags);
+    void RebuildDisplayImage();
+    // Zoom from a slider position 0..1, exponential from 1 to the maximum zoom.
+    void SetZoomRel(float position);
+    bool IsBeforeImageShown() const { return m_bRightButtonPan; }
+    bool IsPanning() const { return m_bPanning; }
+    bool IsMovedWhilePanning() const { return m_bMoved; }
 
     void SetZoom(double centreX, double centreY, float zoom);
     void UpdateLayout();
@@ -96,6 +154,19 @@ public slots:
 protected:
     void enterEvent(QEnterEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+    void PaintImage(QPainter& painter);
+    void PaintBrushCursor(QPainter& painter);
+    void PaintPerspectiveGuides(QPainter& painter);
+    void DrawGuideLines(QPainter& painter, int sign, bool swapped) const;
+    void StartPan(const QPoint& position);
 
     ISelectivePainterDialog* m_pOwner;
     bool m_bPanning = false;
@@ -124,6 +195,8 @@ protected:
     QRect m_BrushRect;
     QImage m_DisplayImage;
     Helper::CARGB32Buffer m_DisplayBuffer;
+    ISePa_ViewPainter* m_pOperations = nullptr;
+    std::unique_ptr<ISePa_ViewPainter> m_pOwnOperations;
 
 private:
     bool ZoomStepAllowed() const;

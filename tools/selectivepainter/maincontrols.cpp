@@ -1,10 +1,15 @@
 #include "tools/selectivepainter/maincontrols.h"
 
+#include "engine/image/display.h"
+#include "engine/image/resample.h"
 #include "gui/clearlabelpixmap.h"
 #include "gui/cslider.h"
 #include "gui/hdrcollapsible.h"
 #include "helper/helpers.h"
+#include "helper/threadsafepixmap.h"
+#include "tools/selectivepainter/centralcontrols.h"
 #include "tools/selectivepainter/image.h"
+#include "tools/selectivepainter/painter.h"
 #include "tools/selectivepainter/painterhost.h"
 #include "tools/selectivepainter/radar.h"
 
@@ -18,7 +23,6 @@
 namespace
 {
 const QString kRadarSection = QStringLiteral("SelectivePainter/Radar");
-constexpr float kZoomStep = 1.1f;
 } // namespace
 
 CSePa_MainControls::CSePa_MainControls(ISelectivePainterDialog* owner, QWidget* parent)
@@ -91,12 +95,39 @@ void CSePa_MainControls::Refresh()
     m_pRadar->update();
 }
 
+void CSePa_MainControls::UpdateControls(quint32 flags)
+{
+    if (flags & 2u) RenderRadarThumbnail();
+    Refresh();
+    CSePa_Painter* painter = m_pOwner ? m_pOwner->GetPainter() : nullptr;
+    CSePa_CentralControls* central = m_pOwner ? m_pOwner->GetCentralControls() : nullptr;
+    const bool imagePage = !central || (central->GetCurrentPage() == CSePa_CentralControls::ePageImage &&
+                                        central->GetPickMode() == 0);
+    setEnabled((!painter || painter->GetMode() != CSePa_Painter::ePickFromMask) && imagePage);
+}
+
+void CSePa_MainControls::RenderRadarThumbnail()
+{
+    int width = 0, height = 0;
+    const std::uint16_t* image = SelectivePainterHost().getResultImage(width, height);
+    const QRect contents = m_pRadar->GetContentsRect();
+    if (!image || width < 1 || height < 1 || !contents.isValid() || contents.isEmpty()) return;
+    const QSize size = CropSizeToAspect(contents.size(), QSize(width, height));
+    if (size.width() < 1 || size.height() < 1) return;
+    Helper::CRGB48Buffer scaled;
+    scaled.Create(size, Helper::eCP_NO_CLEAR);
+    MP_MT_ScaleImage(float(size.width()), float(size.height()), float(size.width()), float(width),
+                     float(height), 0.0f, 0.0f, float(width), float(height), image, scaled.GetData());
+    // 32-bit rows of a QImage are packed, so one conversion fills it.
+    QImage picture(size, QImage::Format_ARGB32);
+    MP_MT_RGB48ToARGB32(size.width(), size.height(), scaled.GetData(),
+                        reinterpret_cast<std::uint32_t*>(picture.bits()));
+    m_pRadar->setPixmap(PixmapFromImage(&picture));
+    m_pRadar->UpdatePixmapRect();
+}
+
 void CSePa_MainControls::OnZoom()
 {
     CSePa_Image* view = m_pOwner ? m_pOwner->GetImage() : nullptr;
-    if (!view) return;
-    const float range = LogToBase(kZoomStep, view->GetMaxZoom());
-    const float exponent = ClampToRange(m_pZoomSlider->GetValueRel() * range, 0.0f, range);
-    const QPointF centre = view->GetZoomCentre();
-    view->SetZoom(centre.x(), centre.y(), std::pow(kZoomStep, exponent));
+    if (view) view->SetZoomRel(m_pZoomSlider->GetValueRel());
 }

@@ -26,6 +26,11 @@ public:
     // The slider follows the view's zoom, the 1:1 button is on while the zoom is another, the radar
     // repaints.
     void Refresh();
+    // The window's refresh: bit 2 redraws the radar's overview of the result image; the column is
+    // usable only on the image page, without a perspective pick and outside the mask-value pick.
+    void UpdateControls(quint32 flags);
+    // The result image, scaled to the radar's contents, as its picture; nothing without an image.
+    void RenderRadarThumbnail();
 
     HDRCollapsible* GetCollapsible() const { return m_pCollapsible; }
     CSePa_Radar* GetRadar() const { return m_pRadar; }

@@ -13,7 +13,21 @@ namespace
 {
 using D = CSePa_MaskDescription;
 
-const char* ResultName(int result)
+QImage ImageOf(Helper::CARGB32Buffer& buffer)
+{
+    if (!buffer.IsValidImageBuffer()) return QImage();
+    return QImage(reinterpret_cast<uchar*>(buffer.GetData()), buffer.Width(), buffer.Height(),
+                  buffer.Width() * 4, QImage::Format_ARGB32);
+}
+
+void Free(CSePa_MaskBuffer& b)
+{
+    b.Destroy();
+    b.GetParam()->Reset();
+}
+} // namespace
+
+const char* SePaResultName(int result)
 {
     switch (result)
     {
@@ -31,20 +45,6 @@ const char* ResultName(int result)
         return "___UNKNOWN___";
     }
 }
-
-QImage ImageOf(Helper::CARGB32Buffer& buffer)
-{
-    if (!buffer.IsValidImageBuffer()) return QImage();
-    return QImage(reinterpret_cast<uchar*>(buffer.GetData()), buffer.Width(), buffer.Height(),
-                  buffer.Width() * 4, QImage::Format_ARGB32);
-}
-
-void Free(CSePa_MaskBuffer& b)
-{
-    b.Destroy();
-    b.GetParam()->Reset();
-}
-} // namespace
 
 CSePa_MaskContainer::CSePa_MaskContainer(QObject* parent)
     : QObject(parent), CSePa_BufferContainer<CSePa_MaskBuffer>(parent),
@@ -151,6 +151,116 @@ void CSePa_MaskContainer::DestroyBuffers()
     CommitDestroy();
 }
 
+namespace
+{
+const QString kMaskResolution = QStringLiteral("MaskResolution");
+const char* const kFileKeys[D::eTypeCount] = {"StandardMask", "CompositeMask",   "TextureMask",
+                                              "3DMask",       "ColorfilterMask", "ColorizeMask"};
+const char* const kLogWords[D::eTypeCount] = {"Standard Mask ", "Composit Mask ",    "Texture Mask ",
+                                              "3D Mask ",       "Colorfilter Mask ", "Colorize Mask "};
+
+QString MaskFileName(const QString& folder, int type, int index)
+{
+    return MakeBufferFileName(folder, QString::fromLatin1(kFileKeys[type]), static_cast<unsigned>(index));
+}
+} // namespace
+
+void CSePa_MaskContainer::tSave(QSettings& settings, const QString& folder)
+{
+    SePaLog(QStringLiteral("CSePa_MaskContainer::tSave()"));
+    if (!m_bCreated)
+    {
+        SePaLog(QStringLiteral("CSePa_MaskContainer::Save() -> There is nothing to save..."));
+        return;
+    }
+    m_IOList.Clear();
+    m_IOList.ClearQueue();
+    settings.setValue(kMaskResolution, m_Size);
+    if (!D::sIsEnabled(D::e3D, D::ToId(D::e3D, 0)))
+        SePaLog(
+            QStringLiteral("CSePa_MaskContainer::tSave() -> 3D section not enabled -> Skipping save of its "
+                           "parameter."));
+    ForEnabledMasks(
+        [&](int type, int i, CSePa_MaskBuffer& mask)
+        {
+            m_Params[type][i]->SaveImageTextureParams(settings);
+            if (mask.GetParam()->BeginSettingsGroup(settings))
+            {
+                mask.GetParam()->SaveData(settings);
+                settings.endGroup();
+            }
+            if (mask.GetParam()->bOccupied)
+                m_IOList.AddBuffer(MaskFileName(folder, type, i), &mask);
+            else
+                SePaLog(
+                    QStringLiteral("CSePa_MaskContainer::tSave() -> %1%2 isn't occupied -> Skipping save of "
+                                   "buffer data.")
+                        .arg(QLatin1String(kLogWords[type]))
+                        .arg(i));
+        });
+    if (m_IOList.QueuedCount() == 0) return;
+    m_IOList.PrepareMono16();
+    m_IOList.SaveAll();
+}
+
+QSize CSePa_MaskContainer::CheckStoredMasks(QSettings& settings, const QString& folder, const int* version)
+{
+    const QSize size = SePaReadStoredSize(settings, kMaskResolution);
+    if (size.isEmpty()) return size;
+    for (int type = 0; type < D::eTypeCount; ++type)
+        for (int i = 0; i < D::sMaskCount(type); ++i)
+        {
+            const int id = D::ToId(type, i);
+            if (id < 0 || !D::sIsEnabled(type, id)) continue;
+            SSePa_MaskBufferParam param(type + 13, i);
+            if (param.BeginSettingsGroup(settings))
+            {
+                param.LoadData(settings, version);
+                settings.endGroup();
+            }
+            if (param.bOccupied) SePaCheckDataFile(MaskFileName(folder, type, i), size, 2);
+        }
+    return size;
+}
+
+void CSePa_MaskContainer::tLoad(QSettings& settings, const QString& folder, const int* version)
+{
+    SePaLog(QStringLiteral("CSePa_MaskContainer::tLoad()"));
+    DestroyBuffers();
+    const QSize size = CheckStoredMasks(settings, folder, version);
+    if (size.isEmpty())
+    {
+        SePaLog(QStringLiteral("CSePa_MaskContainer::tLoad() -> There is nothing to load..."));
+        return;
+    }
+    tCreateMasks(size);
+    if (!m_bCreated) throw CSePa_ExceptionMasksNotAvailable();
+    m_IOList.Clear();
+    m_IOList.ClearQueue();
+    ForEnabledMasks(
+        [&](int type, int i, CSePa_MaskBuffer& mask)
+        {
+            m_Params[type][i]->LoadImageTextureParams(settings, version);
+            mask.GetParam()->Reset();
+            if (mask.GetParam()->BeginSettingsGroup(settings))
+            {
+                mask.GetParam()->LoadData(settings, version);
+                settings.endGroup();
+            }
+            if (mask.GetParam()->bOccupied)
+                m_IOList.AddBuffer(MaskFileName(folder, type, i), &mask);
+            else
+                SePaLog(
+                    QStringLiteral("CSePa_MaskContainer::tLoad() -> %1%2 isn't occupied -> Skipping load of "
+                                   "buffer data.")
+                        .arg(QLatin1String(kLogWords[type]))
+                        .arg(i));
+        });
+    if (m_IOList.QueuedCount() == 0) return;
+    m_IOList.PrepareMono16();
+    m_IOList.LoadAll();
+}
+
 void CSePa_MaskContainer::ResetSelection()
 {
     m_bReady = false;
@@ -195,6 +305,18 @@ CSePa_MaskBuffer& CSePa_MaskContainer::GetMask(const CSePa_MaskDescription& d)
     return m_FallbackMask;
 }
 
+CSePa_MaskBuffer* CSePa_MaskContainer::MaskAt(int type, int index)
+{
+    if (type < 0 || type >= D::eTypeCount || index < 0 || index >= D::sMaskCount(type)) return nullptr;
+    return m_Masks[type][index].get();
+}
+
+SSePa_ImageTextureParam* CSePa_MaskContainer::ParamAt(int type, int index)
+{
+    if (type < 0 || type >= D::eTypeCount || index < 0 || index >= D::sMaskCount(type)) return nullptr;
+    return m_Params[type][index].get();
+}
+
 SSePa_ImageTextureParam& CSePa_MaskContainer::GetParam(const CSePa_MaskDescription& d)
 {
     if (IsValid(d)) return *m_Params[d.Type()][D::ToIndex(d.Type(), d.Id())];
@@ -202,6 +324,21 @@ SSePa_ImageTextureParam& CSePa_MaskContainer::GetParam(const CSePa_MaskDescripti
                            "-> using fallback."));
     m_FallbackParam.Clear();
     return m_FallbackParam;
+}
+
+SSePa_MaskBufferParam& CSePa_MaskContainer::GetLeadMaskParam(const CSePa_MaskDescription& d)
+{
+    SSePa_MaskBufferParam* param = GetMask(d).GetParam();
+    for (int index = 0; param->iReserved == 0; ++index)
+    {
+        if (index >= D::MaskCount(d.Type()))
+        {
+            m_FallbackMask.GetParam()->Reset();
+            return *m_FallbackMask.GetParam();
+        }
+        param = GetMask(CSePa_MaskDescription(d.Type(), index)).GetParam();
+    }
+    return *param;
 }
 
 CSePa_MaskBuffer* CSePa_MaskContainer::SelectedMask()
@@ -395,7 +532,7 @@ bool CSePa_MaskContainer::LoadToSelectedMask()
     SePaLog(QStringLiteral("CSePa_MaskContainer::LoadToSelectedMask() -> Resolution: %1/%2    Result: %3")
                 .arg(mask->Width())
                 .arg(mask->Height())
-                .arg(QString::fromLatin1(ResultName(result))));
+                .arg(QString::fromLatin1(SePaResultName(result))));
     if (result != MP_SUCCESS) return false;
     mask->GetParam()->bOccupied = mask->GetParam()->bActive = true;
     RefreshMaskDisplay();

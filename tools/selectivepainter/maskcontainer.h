@@ -8,10 +8,14 @@
 #include <QImage>
 #include <QList>
 #include <QObject>
+#include <QSettings>
 
 #include <array>
 #include <memory>
 #include <vector>
+
+// The name of an engine result for the painter's log lines; "___UNKNOWN___" for a code it does not know.
+const char* SePaResultName(int result);
 
 // Every mask of the selective painter at the painter's mask size, with its parameters, the copy
 // buffer, the overlay mask, five store buffers for undo and redo, the selected mask and its coloured
@@ -29,6 +33,16 @@ public:
     // changes.
     void tCreateMasks(const QSize& size);
     void DestroyBuffers();
+    // "MaskResolution", every enabled mask's groups and a data file per occupied mask; nothing when
+    // not created.
+    void tSave(QSettings& settings, const QString& folder);
+    // Replaces every mask by the stored ones. A missing or 0 x 0 size loads nothing; another size
+    // outside 1..32768 or a data file that does not hold one mask throws Helper::CExceptionIOFailure
+    // before anything is allocated.
+    void tLoad(QSettings& settings, const QString& folder, const int* version);
+    // The stored mask size (empty when nothing is stored) after checking it and the data files it
+    // names, without allocating; throws Helper::CExceptionIOFailure as tLoad does.
+    static QSize CheckStoredMasks(QSettings& settings, const QString& folder, const int* version);
     void ResetSelection();
     // Throws CSePa_ExceptionMasksNotAvailable without masks.
     void InitDisplay();
@@ -39,7 +53,14 @@ public:
     bool IsSelectionValid() const { return IsValid(m_Selected); }
     const CSePa_MaskDescription& GetSelected() const { return m_Selected; }
     CSePa_MaskBuffer& GetMask(const CSePa_MaskDescription& description);
+    // A type's index-th mask and its parameters whether or not the window is open: the look run and
+    // the project use them after it closed. Null for a position that does not exist.
+    CSePa_MaskBuffer* MaskAt(int type, int index);
+    SSePa_ImageTextureParam* ParamAt(int type, int index);
     SSePa_ImageTextureParam& GetParam(const CSePa_MaskDescription& description);
+    // The record of the mask that stands for the description's mask: the first of its type that is
+    // saved with the project, starting with the mask itself; the reset fallback when none is.
+    SSePa_MaskBufferParam& GetLeadMaskParam(const CSePa_MaskDescription& description);
     bool IsSelectedMaskActive();
     const QImage& GetSelectedImage() const;
     const QImage& GetOverlayImage() const { return m_OverlayDisplayImage; }
@@ -78,6 +99,8 @@ public:
     bool IsInUndoRedo(const CSePa_MaskBuffer* buffer) const;
     int UndoCount() const { return static_cast<int>(m_Undo.size()); }
     int RedoCount() const { return static_cast<int>(m_Redo.size()); }
+    // Mode 2 forgets the undo mask and empties both stacks, another mode only the redo stack.
+    void ClearUndoRedo(int mode);
 
 public slots:
     void OnSelectMask(const CSePa_MaskDescription& description);
@@ -97,7 +120,6 @@ private:
     // The selected mask when ready, valid and allocated; else null.
     CSePa_MaskBuffer* SelectedMask();
     bool Allocated(const CSePa_MaskBuffer& b) const { return b.IsValidForTask(); }
-    void ClearUndoRedo(int mode);
     void PerformGeometryTask(int task, const QRect& rect, CSePa_MaskBuffer& working);
     void RenderOverlay();
     template <typename F> void ForEnabledMasks(F f);

@@ -1,15 +1,24 @@
 #include "tools/selectivepainter/paintcontrols.h"
 
 #include "gui/buttongroup.h"
+#include "gui/cslider.h"
+#include "gui/hidecapsule.h"
 #include "gui/pushbuttons.h"
+#include "tools/selectivepainter/centralcontrols.h"
 #include "tools/selectivepainter/controlbase.h"
+#include "tools/selectivepainter/maskcontainer.h"
 #include "tools/selectivepainter/maskdescription.h"
 #include "tools/selectivepainter/painter.h"
 #include "tools/selectivepainter/painterdialog.h"
 #include "tools/selectivepainter/painterhost.h"
+#include "tools/shortcutmanager.h"
 
+#include "engine/masks/maskops.h"
+
+#include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QSettings>
 #include <QShortcut>
 #include <QSpacerItem>
 
@@ -57,6 +66,26 @@ SSePa_PaintValues DefaultsOf(int type, int index)
     if (type == CSePa_MaskDescription::eComposite) return SSePa_PaintValues::CompositeDefaults();
     return SSePa_PaintValues::StandardDefaults();
 }
+
+const char* const kGroove = "stop:0 #3f3f3f, stop:1 #bfbfbf";
+
+// The two buttons of each mode capsule: brush mode, then pick mode.
+const struct
+{
+    const char* brushIcon;
+    const char* brushTooltip;
+    const char* pickIcon;
+    const char* pickTooltip;
+} kModeCapsules[2] = {
+    {"SP_mode_fill",
+     QT_TRANSLATE_NOOP("CSePa_PaintControls", "tooltip Selective Painter Window Brush Mode Fill"),
+     "SP_create_fromcolor",
+     QT_TRANSLATE_NOOP("CSePa_PaintControls", "tooltip Selective Painter Window Pick Mode Color")},
+    {"SP_mode_raycast",
+     QT_TRANSLATE_NOOP("CSePa_PaintControls", "tooltip Selective Painter Window Brush Mode Raycast"),
+     "SP_create_fromluminance",
+     QT_TRANSLATE_NOOP("CSePa_PaintControls", "tooltip Selective Painter Window Pick Mode Luminanz")},
+};
 } // namespace
 
 CSePa_PaintControls::CSePa_PaintControls(ISelectivePainterDialog* owner, QWidget* parent)
@@ -114,7 +143,79 @@ void CSePa_PaintControls::CreateModeButtons(QHBoxLayout* layout)
 void CSePa_PaintControls::CreateBrushControls(QHBoxLayout* layout, int spacing)
 {
     layout->addSpacing(spacing);
+    m_pBrushGroup = new QButtonGroup(this);
+    m_pPickGroup = new QButtonGroup(this);
+    m_pBrushGroup->setExclusive(true);
+    m_pPickGroup->setExclusive(true);
+    connect(m_pBrushGroup, &QButtonGroup::idPressed, this, &CSePa_PaintControls::OnBrushMode);
+    connect(m_pPickGroup, &QButtonGroup::idPressed, this, &CSePa_PaintControls::OnPickMode);
+    auto makeButton = [this](const char* icon, const char* tooltip)
+    {
+        auto* button = new GUI::CPushButton(this, false);
+        button->setFixedSize(26, 26);
+        button->setIcon(QIcon::fromTheme(QString::fromLatin1(icon)));
+        button->setToolTip(SePaToolTip("CSePa_PaintControls", tooltip));
+        button->setCheckable(true);
+        button->setChecked(false);
+        return button;
+    };
+    for (int i = 0; i < 2; ++i)
+    {
+        m_pModeCapsule[i] = new GUI::CPushButtonHideCapsule(this);
+        GUI::CPushButton* brush = makeButton(kModeCapsules[i].brushIcon, kModeCapsules[i].brushTooltip);
+        m_pBrushGroup->addButton(brush, i);
+        m_iBrushModeIndex = m_pModeCapsule[i]->AddWidget(brush);
+        GUI::CPushButton* pick = makeButton(kModeCapsules[i].pickIcon, kModeCapsules[i].pickTooltip);
+        m_pPickGroup->addButton(pick, i);
+        m_iPickModeIndex = m_pModeCapsule[i]->AddWidget(pick);
+        layout->addWidget(m_pModeCapsule[i]);
+    }
     layout->addSpacing(spacing);
+
+    const int capsuleSpacing = spacing < 30 ? 10 : 20;
+    m_pSizeCapsule = new GUI::CSliderHideCapsule(this);
+    m_pSize = MakeSlider(tr("Size"), 1, 100, "tooltip Selective Painter Window Brush Size",
+                         &CSePa_PaintControls::OnBrushSize);
+    m_pSize->SetQuantiseFirstStep(true);
+    m_iSizeIndex = m_pSizeCapsule->AddWidget(m_pSize);
+    m_pTolerance = MakeSlider(tr("Toleranz"), 0, 100, "tooltip Selective Painter Window Pick Tolerance",
+                              &CSePa_PaintControls::OnTolerance);
+    m_iToleranceIndex = m_pSizeCapsule->AddWidget(m_pTolerance);
+    layout->addWidget(m_pSizeCapsule);
+    layout->addSpacing(capsuleSpacing);
+
+    m_pOpacityCapsule = new GUI::CSliderHideCapsule(this);
+    m_pOpacity = MakeSlider(tr("Opacity"), 0, 100, "tooltip Selective Painter Window Brush Opacity",
+                            &CSePa_PaintControls::OnOpacity);
+    m_iOpacityIndex = m_pOpacityCapsule->AddWidget(m_pOpacity);
+    layout->addWidget(m_pOpacityCapsule);
+    layout->addSpacing(capsuleSpacing);
+
+    m_pEdgeDetectCapsule = new GUI::CSliderHideCapsule(this);
+    m_pEdgeDetect = MakeSlider(tr("Edgedetect"), 0, 100, "tooltip Selective Painter Window Brush Edgedetect",
+                               &CSePa_PaintControls::OnEdgeDetect);
+    m_iEdgeDetectIndex = m_pEdgeDetectCapsule->AddWidget(m_pEdgeDetect);
+    layout->addWidget(m_pEdgeDetectCapsule);
+    layout->addSpacing(capsuleSpacing);
+
+    m_pSoftnessCapsule = new GUI::CSliderHideCapsule(this);
+    m_pSoftness = MakeSlider(tr("Softness"), 0, 100, "tooltip Selective Painter Window Brush Softness",
+                             &CSePa_PaintControls::OnSoftness);
+    m_iSoftnessIndex = m_pSoftnessCapsule->AddWidget(m_pSoftness);
+    layout->addWidget(m_pSoftnessCapsule);
+}
+
+GUI::CSlider* CSePa_PaintControls::MakeSlider(const QString& caption, int minimum, int maximum,
+                                              const char* tooltip, void (CSePa_PaintControls::*slot)())
+{
+    auto* slider = new GUI::CSlider(this, caption, tr("-"), tr("+"), tr("%"), minimum, maximum, 0);
+    slider->SetGrooveGradient(QString::fromLatin1(kGroove));
+    slider->setMinimumWidth(110);
+    slider->setMaximumWidth(220);
+    slider->setToolTip(SePaToolTip("CSePa_PaintControls", tooltip));
+    slider->SetResetValueRel(0.0f);
+    connect(slider, &GUI::CSlider::SigValueChanged, this, slot);
+    return slider;
 }
 
 int CSePa_PaintControls::ModeOfButton(int id)
@@ -131,12 +232,12 @@ void CSePa_PaintControls::Init()
 {
     int width = 0, height = 0;
     const std::uint16_t* pixels = SelectivePainterHost().getResultImage(width, height);
-    float scale = 0.5f;
-    if (pixels && width > 0 && height > 0)
-        scale = std::min(1.0f, std::sqrt(float(double(width) * height / 24000000.0)));
+    const float scale =
+        pixels && width > 0 && height > 0 ? MP_UI_ScaleToImageArea(1.0f, width, height) : 0.5f;
     for (int i = 0; i < kMaskParamCount; ++i)
         m_Params[static_cast<size_t>(i)]->SetRanges(scale);
     m_pModeGroup->SelectButton(-1, true);
+    m_pSize->SetValueRel(GetSelectedParam().m_Values.m_fBrushSizeRel, true);
 }
 
 void CSePa_PaintControls::ResetPaintParams()
@@ -151,12 +252,192 @@ CSePa_PaintParam& CSePa_PaintControls::GetPaintParam(int type, int index)
     for (int t = 0; t < CSePa_MaskDescription::eTypeCount; ++t)
     {
         const int count = CSePa_MaskDescription::sMaskCount(t);
-        if (t == type)
-            return index >= 0 && index < count ? *m_Params[static_cast<size_t>(offset + index)]
-                                               : GetSpareParam();
+        if (t == type && index >= 0 && index < count) return *m_Params[static_cast<size_t>(offset + index)];
         offset += count;
     }
+    GetSpareParam().Reset();
     return GetSpareParam();
+}
+
+CSePa_PaintParam& CSePa_PaintControls::GetPaintParam(const CSePa_MaskDescription& d)
+{
+    const int index = d.Type() == -1 || d.Id() == -1 ? -1 : CSePa_MaskDescription::ToIndex(d.Type(), d.Id());
+    return GetPaintParam(d.Type(), index);
+}
+
+CSePa_PaintParam& CSePa_PaintControls::GetSelectedParam()
+{
+    CSePa_MaskContainer* masks = m_pOwner ? m_pOwner->GetMaskContainer() : nullptr;
+    return GetPaintParam(masks ? masks->GetSelected() : CSePa_MaskDescription());
+}
+
+void CSePa_PaintControls::OnBrushMode(int id)
+{
+    SePaLog(QStringLiteral("CSePa_PaintControls::OnBrushMode()"));
+    GetSelectedParam().m_Values.m_bRayCastEnabled = id == 1;
+    emit SigUpdate(4);
+}
+
+void CSePa_PaintControls::OnPickMode(int id)
+{
+    SePaLog(QStringLiteral("CSePa_PaintControls::OnPickMode()"));
+    GetSelectedParam().m_Values.m_bPickLuminanceEnabled = id == 1;
+    emit SigUpdate(0);
+}
+
+void CSePa_PaintControls::OnBrushSize()
+{
+    SePaLog(QStringLiteral("CSePa_PaintControls::OnBrushSize()"));
+    GetSelectedParam().SetBrushSizeRel(m_pSize->GetValueRel());
+    emit SigUpdate(36);
+}
+
+void CSePa_PaintControls::TakeSlider(GUI::CSlider* slider, float SSePa_PaintValues::*member)
+{
+    GetSelectedParam().m_Values.*member = std::clamp(slider->GetValueRel(), 0.0f, 1.0f);
+    emit SigUpdate(36);
+}
+
+void CSePa_PaintControls::OnTolerance()
+{
+    SePaLog(QStringLiteral("CSePa_PaintControls::OnTolerance()"));
+    TakeSlider(m_pTolerance, &SSePa_PaintValues::m_fToleranceRel);
+}
+
+void CSePa_PaintControls::OnOpacity()
+{
+    SePaLog(QStringLiteral("CSePa_PaintControls::OnOpacity()"));
+    TakeSlider(m_pOpacity, &SSePa_PaintValues::m_fOpacityRel);
+}
+
+void CSePa_PaintControls::OnEdgeDetect()
+{
+    SePaLog(QStringLiteral("CSePa_PaintControls::OnEdgeDetect()"));
+    TakeSlider(m_pEdgeDetect, &SSePa_PaintValues::m_fEdgeDetectRel);
+}
+
+void CSePa_PaintControls::OnSoftness()
+{
+    SePaLog(QStringLiteral("CSePa_PaintControls::OnSoftness()"));
+    TakeSlider(m_pSoftness, &SSePa_PaintValues::m_fSoftnessRel);
+}
+
+void CSePa_PaintControls::UpdateFromParam()
+{
+    const CSePa_PaintParam& param = GetSelectedParam();
+    const struct
+    {
+        GUI::CSlider* slider;
+        float value;
+        float reset;
+    } sliders[] = {
+        {m_pSize, param.m_Values.m_fBrushSizeRel, param.m_Defaults.m_fBrushSizeRel},
+        {m_pTolerance, param.m_Values.m_fToleranceRel, param.m_Defaults.m_fToleranceRel},
+        {m_pOpacity, param.m_Values.m_fOpacityRel, param.m_Defaults.m_fOpacityRel},
+        {m_pEdgeDetect, param.m_Values.m_fEdgeDetectRel, param.m_Defaults.m_fEdgeDetectRel},
+        {m_pSoftness, param.m_Values.m_fSoftnessRel, param.m_Defaults.m_fSoftnessRel},
+    };
+    for (const auto& s : sliders)
+    {
+        s.slider->SetValueRel(s.value, true);
+        s.slider->SetResetValueRel(s.reset);
+    }
+    m_pBrushGroup->button(param.m_Values.m_bRayCastEnabled ? 1 : 0)->setChecked(true);
+    m_pPickGroup->button(param.m_Values.m_bPickLuminanceEnabled ? 1 : 0)->setChecked(true);
+    UpdateVisibility();
+}
+
+void CSePa_PaintControls::UpdateVisibility()
+{
+    CSePa_CentralControls* central = m_pOwner ? m_pOwner->GetCentralControls() : nullptr;
+    const bool imagePage = !central || (central->GetCurrentPage() == CSePa_CentralControls::ePageImage &&
+                                        central->GetPickMode() == 0);
+    CSePa_Painter* painter = m_pOwner ? m_pOwner->GetPainter() : nullptr;
+    const int mode = painter ? painter->GetMode() : 0;
+    const bool brush = imagePage && mode >= 1 && mode <= 5;
+    const bool pick = imagePage && mode == 6;
+    const bool fill = imagePage && mode == 8;
+    CSePa_MaskContainer* masks = m_pOwner ? m_pOwner->GetMaskContainer() : nullptr;
+    m_pModeGroup->SetEnabled(imagePage && masks && masks->IsSelectionValid());
+    const int modeButton = brush ? m_iBrushModeIndex : pick ? m_iPickModeIndex : -1;
+    for (GUI::CPushButtonHideCapsule* capsule : m_pModeCapsule)
+        capsule->ShowWidget(modeButton);
+    m_pSizeCapsule->ShowWidget(brush ? m_iSizeIndex : pick ? m_iToleranceIndex : -1);
+    m_pOpacityCapsule->ShowWidget(brush || fill ? m_iOpacityIndex : -1);
+    m_pEdgeDetectCapsule->ShowWidget(brush ? m_iEdgeDetectIndex : -1);
+    m_pSoftnessCapsule->ShowWidget(brush ? m_iSoftnessIndex : -1);
+}
+
+void CSePa_PaintControls::tSave(QSettings& settings)
+{
+    SePaLog(QStringLiteral("CSePa_PaintControls::tSave()"));
+    for (int type = 0; type < CSePa_MaskDescription::eTypeCount; ++type)
+        for (int id : CSePa_MaskDescription::EnabledIds(type))
+        {
+            CSePa_PaintParam& param = GetPaintParam(CSePa_MaskDescription::FromTypeAndId(type, id));
+            if (&param == &GetSpareParam() || !param.m_bRangesSet ||
+                !param.m_Key.BeginSettingsGroup(settings))
+                continue;
+            param.Save(settings);
+            settings.endGroup();
+        }
+}
+
+void CSePa_PaintControls::tLoad(QSettings& settings, const int* /*version*/)
+{
+    SePaLog(QStringLiteral("CSePa_PaintControls::tLoad()"));
+    for (int type = 0; type < CSePa_MaskDescription::eTypeCount; ++type)
+        for (int id : CSePa_MaskDescription::EnabledIds(type))
+        {
+            CSePa_PaintParam& param = GetPaintParam(CSePa_MaskDescription::FromTypeAndId(type, id));
+            if (&param == &GetSpareParam() || !param.m_Key.BeginSettingsGroup(settings)) continue;
+            param.Load(settings);
+            settings.endGroup();
+        }
+}
+
+void CSePa_PaintControls::SetUpShortcuts(ShortcutManager* manager)
+{
+    if (!manager) return;
+    static const char* const kModeActions[kModeButtonCount] = {
+        "paintModeAdd",    "paintModeAddClip", "paintModeSubtract", "paintModeSubtractClip",
+        "paintModeSmooth", "paintModePick",    "paintModeFill"};
+    for (int id = 0; id < kModeButtonCount; ++id)
+        if (QShortcut* s = manager->CreateShortcut(this, QString::fromLatin1(kModeActions[id]), 0))
+            if (GUI::CPushButton* button = GetModeButton(id))
+                connect(s, &QShortcut::activated, button, &QPushButton::click);
+    // The capsules' elements, whichever of them the capsule shows at the moment.
+    const struct
+    {
+        const char* action;
+        QPushButton* button;
+    } buttons[] = {{"brushModeFill", m_pModeCapsule[0]->Control(m_iBrushModeIndex)},
+                   {"brushModeRaycast", m_pModeCapsule[1]->Control(m_iBrushModeIndex)}};
+    for (const auto& b : buttons)
+        if (QShortcut* s = manager->CreateShortcut(this, QString::fromLatin1(b.action), 0))
+            if (b.button) connect(s, &QShortcut::activated, b.button, &QPushButton::click);
+    const struct
+    {
+        const char* action;
+        GUI::CSlider* slider;
+        bool plus;
+    } steps[] = {
+        {"brushSizePlusA", m_pSizeCapsule->Control(m_iSizeIndex), true},
+        {"brushSizePlusB", m_pSizeCapsule->Control(m_iSizeIndex), true},
+        {"brushSizeMinusA", m_pSizeCapsule->Control(m_iSizeIndex), false},
+        {"brushSizeMinusB", m_pSizeCapsule->Control(m_iSizeIndex), false},
+        {"brushOpacityPlus", m_pOpacityCapsule->Control(m_iOpacityIndex), true},
+        {"brushOpacityMinus", m_pOpacityCapsule->Control(m_iOpacityIndex), false},
+        {"brushEdgeDetectPlus", m_pEdgeDetectCapsule->Control(m_iEdgeDetectIndex), true},
+        {"brushEdgeDetectMinus", m_pEdgeDetectCapsule->Control(m_iEdgeDetectIndex), false},
+        {"brushSoftnessPlus", m_pSoftnessCapsule->Control(m_iSoftnessIndex), true},
+        {"brushSoftnessMinus", m_pSoftnessCapsule->Control(m_iSoftnessIndex), false},
+    };
+    for (const auto& step : steps)
+        if (QShortcut* s = manager->CreateShortcut(this, QString::fromLatin1(step.action), 0))
+            if (step.slider)
+                connect(s, &QShortcut::activated, step.slider,
+                        step.plus ? &GUI::CSlider::SingleStepPlus : &GUI::CSlider::SingleStepMinus);
 }
 
 GUI::CPushButton* CSePa_PaintControls::GetModeButton(int id) const

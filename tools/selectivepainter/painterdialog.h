@@ -5,6 +5,7 @@
 class QWidget;
 class CSePa_Painter;
 class CSePa_MaskContainer;
+class CSePa_ImageContainer;
 class CSePa_CentralControls;
 class CSePa_MainControls;
 class CSePa_MaskDisplayControls;
@@ -24,6 +25,8 @@ public:
     virtual QWidget* GetDialogWidget() = 0;
     virtual CSePa_Painter* GetPainter() = 0;
     virtual CSePa_MaskContainer* GetMaskContainer() = 0;
+    // The composite pictures; null where a window has none.
+    virtual CSePa_ImageContainer* GetImageContainer() { return nullptr; }
     virtual CSePa_CentralControls* GetCentralControls() = 0;
     virtual CSePa_MainControls* GetMainControls() = 0;
     virtual CSePa_MaskDisplayControls* GetMaskDisplayControls() = 0;

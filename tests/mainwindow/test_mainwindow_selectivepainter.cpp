@@ -1,0 +1,176 @@
+// The selective painter in the program: the dock opens it on the current result, "expose +" painted
+// over part of a photo brightens the look there and only there, also after the painter's project
+// data were saved and read again. VELORIN_SCREENSHOT names a file for the window's picture (run under
+// xvfb-run).
+#include "mainwindow/hdrmainwindow.h"
+
+#include "docks/hdrpostprocessingdock.h"
+#include "engine/core/engine.h"
+#include "gui/modalseam.h"
+#include "gui/pushbuttons.h"
+#include "looks/postprocessing.h"
+#include "support/test_support.h"
+#include "tools/options_window.h"
+#include "tools/selectivepainter/maskcontainer.h"
+#include "tools/selectivepainter/paintcontrols.h"
+#include "tools/selectivepainter/painter.h"
+#include "tools/selectivepainter/selectivepainter.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QImage>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <vector>
+
+namespace
+{
+using D = CSePa_MaskDescription;
+
+// "expose +" (standard mask 2) painted along a row of the picture, as the view's strokes do.
+void PaintExpose(CSelectivePainter& window, int y, int x0, int x1)
+{
+    window.GetMaskContainer()->OnSelectMask(D(0, 2));
+    CSePa_Painter& painter = *window.GetPainter();
+    window.GetPaintControls()->GetSelectedParam().m_Values.m_fOpacityRel = 1.0f;
+    painter.SetActive(1, -1);
+    painter.UpdateBrushCursor(QPoint(x0, y), QPoint(x0, y));
+    painter.BeginDrawBlock();
+    for (int x = x0; x <= x1; x += 8)
+    {
+        painter.UpdateBrushCursor(QPoint(x, y), QPoint(x, y));
+        painter.CommitBrush();
+    }
+    painter.EndDrawBlock();
+    painter.SetActive(0, -1);
+}
+
+std::vector<std::uint16_t> Shown(HDRMainWindow& window, int& width, int& height)
+{
+    const std::uint16_t* shown = window.getDisplayedImage(width, height);
+    return shown ? std::vector<std::uint16_t>(shown, shown + std::size_t(width) * height * 3)
+                 : std::vector<std::uint16_t>();
+}
+} // namespace
+
+TEST(MainWindowSelectivePainter, PaintedExposureBrightensOnlyThePaintedAreaAlsoAfterTheProject)
+{
+    QImage photo(QStringLiteral("/usr/lib/python3/dist-packages/skimage/data/coffee.png"));
+    if (photo.isNull()) GTEST_SKIP() << "python3-skimage's coffee photo is missing";
+    MP_InitEngine("", 2); // the program's start-up fills the tables "expose +" reads
+    TestSupport::FreshHome home;
+    QTemporaryDir dir;
+    auto window = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Test system"));
+    window->optionsWindow()->options().update([](OptionValues& v) { v.progressBar = 0; });
+    const QString file = dir.filePath("coffee.png");
+    ASSERT_TRUE(photo.save(file));
+    CSelectivePainter* painter = window->selectivePainter();
+    ASSERT_NE(painter, nullptr);
+    EXPECT_EQ(painter->objectName(), "selective_painter_window");
+
+    GUI::ScopedModalHook open(
+        [&](QDialog& d)
+        {
+            if (auto* files = qobject_cast<QFileDialog*>(&d))
+            {
+                files->selectFile(file);
+                return int(QDialog::Accepted);
+            }
+            d.reject();
+            return d.result();
+        });
+    window->resize(1400, 900);
+    window->show();
+    window->loadImageAct->trigger();
+    ASSERT_NE(window->exposureSeries(), nullptr);
+    HDRPostProcessingDockWidget* dock = window->postProcessingDock();
+    ASSERT_NE(dock, nullptr);
+
+    bool ran = false;
+    int maskWidth = 0;
+    {
+        GUI::ScopedModalHook run(
+            [&](QDialog& d)
+            {
+                if (&d != painter)
+                {
+                    d.reject();
+                    return d.result();
+                }
+                ran = true;
+                d.show();
+                QApplication::processEvents();
+                maskWidth = painter->GetMaskContainer()->GetSize().width();
+                PaintExpose(*painter, painter->GetMaskContainer()->GetSize().height() / 2, maskWidth / 4,
+                            maskWidth / 2);
+                if (const QByteArray path = qgetenv("VELORIN_SCREENSHOT"); !path.isEmpty())
+                {
+                    painter->GetPaintControls()->GetModeButton(0)->click(); // the brush bar shows its sliders
+                    painter->UpdateControls(3);
+                    for (int i = 0; i < 10; ++i)
+                        QApplication::processEvents();
+                    painter->grab().save(QString::fromLocal8Bit(path));
+                    painter->GetPaintControls()->GetModeButton(0)->click();
+                }
+                painter->OnClose();
+                return d.result();
+            });
+        dock->selectivePainterOpenButton()->click();
+    }
+    ASSERT_TRUE(ran) << "the dock's button opens the window";
+
+    // Compare the look with and without the painter's record.
+    auto recalculate = [&]
+    {
+        window->currentPostProcessing()->m_bRecalcNeeded = true;
+        window->updateCurrentPostProcessing();
+    };
+    auto compare = [&](const char* when)
+    {
+        int width = 0, height = 0;
+        recalculate();
+        const std::vector<std::uint16_t> painted = Shown(*window, width, height);
+        const CSePa_MaskBuffer& mask = *painter->GetMaskContainer()->MaskAt(D::eStandard, 2);
+        ASSERT_EQ(mask.Width(), width) << when;
+        ASSERT_EQ(mask.Height(), height) << when;
+        painter->GetPainter()->ResetEffectParams();
+        recalculate();
+        const std::vector<std::uint16_t> plain = Shown(*window, width, height);
+        painter->GetPainter()->PrepareData(false);
+        ASSERT_EQ(plain.size(), painted.size()) << when;
+        int brighter = 0, inside = 0;
+        long long sumPainted = 0, sumPlain = 0;
+        const std::uint16_t* m = const_cast<CSePa_MaskBuffer&>(mask).GetData();
+        for (int i = 0; i < width * height; ++i)
+        {
+            const int a = painted[3 * i] + painted[3 * i + 1] + painted[3 * i + 2];
+            const int b = plain[3 * i] + plain[3 * i + 1] + plain[3 * i + 2];
+            if (m[i] == 0)
+                ASSERT_EQ(a, b) << when << ": pixel " << i << " lies outside the painted area";
+            else
+            {
+                ++inside;
+                brighter += a > b;
+                sumPainted += a;
+                sumPlain += b;
+            }
+        }
+        EXPECT_GT(inside, 500) << when;
+        EXPECT_GT(brighter, inside / 2) << when;
+        EXPECT_GT(sumPainted, sumPlain + sumPlain / 50) << when << ": brighter on the whole";
+    };
+    compare("after painting");
+
+    const QString data = dir.filePath("data");
+    ASSERT_TRUE(QDir().mkpath(data));
+    painter->SaveProject(nullptr, data);
+    painter->Clear();
+    painter->LoadProject(nullptr, data);
+    ASSERT_TRUE(painter->GetMaskContainer()->IsCreated());
+    compare("after the project was read again");
+}

@@ -1,0 +1,467 @@
+// The selective painter's window: opening on the current result, keeping masks between openings and
+// across preview and full size, following the photo's rotations and crops, Escape, shortcuts, and the
+// painter's data in a project's data folder.
+#include "sepa_fakedialog.h"
+
+#include "document/datafiles.h"
+#include "gui/modalseam.h"
+#include "helper/databufferiolist.h"
+#include "helper/exceptions.h"
+#include "tools/selectivepainter/imagecontainer.h"
+#include "tools/selectivepainter/selectivepainter.h"
+#include "tools/shortcutmanager.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <unistd.h>
+
+namespace
+{
+using D = CSePa_MaskDescription;
+
+std::string Captured(const std::function<void()>& run)
+{
+    testing::internal::CaptureStdout();
+    try
+    {
+        run();
+    }
+    catch (...)
+    {
+        testing::internal::GetCapturedStdout();
+        throw;
+    }
+    return testing::internal::GetCapturedStdout();
+}
+
+// The critical-error box, recorded.
+struct ErrorBoxes
+{
+    ErrorBoxes()
+    {
+        previous = SetCriticalErrorPresenter([this](const QString&, const QString& text) { texts << text; });
+    }
+    ~ErrorBoxes() { SetCriticalErrorPresenter(previous); }
+    QStringList texts;
+    CriticalErrorPresenter previous;
+};
+
+// The data files as the main window writes them; `fail` makes every save fail.
+class FileIO : public IDataBufferIO
+{
+public:
+    FileIO() : previous(SetDataBufferIO(this)) {}
+    ~FileIO() override { SetDataBufferIO(previous); }
+    int MT_SaveDataBuffer(int count, const QString* paths, void* const* buffers, const int* widths,
+                          const int* heights, const int* bpp) override
+    {
+        if (fail) return 1;
+        for (int i = 0; i < count; ++i)
+            if (buffers[i] &&
+                WriteDataFile(buffers[i], std::uint32_t(widths[i] * heights[i] * bpp[i]), paths[i]) != 0)
+                return 1;
+        return 0;
+    }
+    int MT_LoadDataBuffer(int count, const QString* paths, void* const* buffers, const int* widths,
+                          const int* heights, const int* bpp) override
+    {
+        for (int i = 0; i < count; ++i)
+            if (buffers[i] &&
+                !ReadDataFile(buffers[i], std::uint32_t(widths[i] * heights[i] * bpp[i]), paths[i]))
+                return 1;
+        return 0;
+    }
+    IDataBufferIO* previous;
+    bool fail = false;
+};
+
+// Runs the window: `inside` while it is shown, then the close button.
+bool ShowAndClose(CSelectivePainter& painter, const std::function<void(CSelectivePainter&)>& inside = {})
+{
+    bool result = false;
+    GUI::ScopedModalHook hook(
+        [&](QDialog& d)
+        {
+            d.show();
+            QApplication::processEvents();
+            if (inside) inside(painter);
+            if (d.isVisible()) painter.OnClose();
+            return d.result();
+        });
+    Captured([&] { result = painter.Show(63); });
+    return result;
+}
+
+// Paints a marker into an enabled mask as the painter would: occupied, switched on.
+void Mark(CSePa_MaskBuffer& mask, QPoint at, std::uint16_t value)
+{
+    mask.GetParam()->bOccupied = true;
+    mask.GetParam()->bActive = true;
+    mask.GetData()[std::size_t(at.y()) * mask.Width() + at.x()] = value;
+}
+
+QStringList Files(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+} // namespace
+
+TEST(SePaPainterWindow, OpensOnlyOnAResultAndKeepsItsMasks)
+{
+    ErrorBoxes boxes;
+    CSelectivePainter painter(nullptr);
+    EXPECT_EQ(CSelectivePainter::WindowSizeFor(QSize(1280, 1024)), QSize(1151, 921));
+    EXPECT_EQ(CSelectivePainter::WindowSizeFor(QSize(1920, 1080)), QSize(1727, 971));
+
+    bool shown = false;
+    {
+        GUI::ScopedModalHook hook(
+            [&](QDialog& d)
+            {
+                shown = true;
+                d.reject();
+                return d.result();
+            });
+        bool result = true;
+        Captured([&] { result = painter.Show(63); });
+        EXPECT_FALSE(result);
+    }
+    EXPECT_FALSE(shown) << "no result image: no window";
+    EXPECT_EQ(boxes.texts.size(), 1);
+
+    FakeImageHost host(64, 48);
+    EXPECT_TRUE(
+        ShowAndClose(painter, [](CSelectivePainter& p)
+                     { Mark(*p.GetMaskContainer()->MaskAt(D::eStandard, 3), QPoint(10, 20), 40000); }));
+    EXPECT_EQ(painter.GetPainter()->GetEffectParams().standardMask[3],
+              painter.GetMaskContainer()->MaskAt(D::eStandard, 3)->GetData())
+        << "the record stays for the look run";
+    EXPECT_TRUE(ShowAndClose(painter));
+    EXPECT_EQ(painter.GetMaskContainer()->MaskAt(D::eStandard, 3)->GetPixel(QPoint(10, 20)).value, 40000);
+
+    // Preview and full mode: the masks follow the result's size.
+    FakeImageHost full(128, 96);
+    EXPECT_TRUE(ShowAndClose(painter));
+    CSePa_MaskBuffer& mask = *painter.GetMaskContainer()->MaskAt(D::eStandard, 3);
+    EXPECT_EQ(mask.Size(), QSize(128, 96));
+    EXPECT_TRUE(mask.GetParam()->bOccupied);
+    EXPECT_GT(mask.GetPixel(QPoint(20, 40)).value, 0);
+    EXPECT_EQ(boxes.texts.size(), 1);
+}
+
+TEST(SePaPainterWindow, EscapeLeavesTheWheelFirstThenTheWindow)
+{
+    FakeImageHost host(64, 48);
+    CSelectivePainter painter(nullptr);
+    bool visibleOnWheel = false, visibleAfterFirst = false, closed = false;
+    ShowAndClose(painter,
+                 [&](CSelectivePainter& p)
+                 {
+                     CSePa_CentralControls* central = p.GetCentralControls();
+                     central->OnOpenColorWheel(0, Qt::red);
+                     p.reject(); // Escape on the wheel page is the page's, not the window's
+                     visibleOnWheel = p.isVisible();
+                     ASSERT_TRUE(central->GetEscapeShortcut()->isEnabled());
+                     emit central->GetEscapeShortcut()->activated();
+                     visibleAfterFirst = p.isVisible() && central->GetCurrentPage() == 0;
+                     p.reject();
+                     closed = !p.isVisible();
+                 });
+    EXPECT_TRUE(visibleOnWheel);
+    EXPECT_TRUE(visibleAfterFirst);
+    EXPECT_TRUE(closed);
+}
+
+TEST(SePaPainterWindow, RotationsAndCropsFollowThePhoto)
+{
+    ErrorBoxes boxes;
+    CSelectivePainter idle(nullptr);
+    Captured([&] { idle.RotateBuffersLeft(); });
+    EXPECT_FALSE(idle.GetMaskContainer()->IsCreated()) << "a painter that never ran has nothing to turn";
+
+    FakeImageHost host(1000, 750);
+    CSelectivePainter painter(nullptr);
+    ShowAndClose(painter,
+                 [](CSelectivePainter& p)
+                 {
+                     Mark(*p.GetMaskContainer()->MaskAt(D::eStandard, 0), QPoint(250, 150), 777);
+                     Mark(*p.GetMaskContainer()->MaskAt(D::eStandard, 1), QPoint(999, 0), 555);
+                     p.GetImageContainer()->ImageAt(0).GetParam()->bOccupied = true;
+                     p.GetImageContainer()->ImageAt(0).GetData()[0] = 4242;
+                 });
+    Captured([&] { painter.RotateBuffersRight(); });
+    CSePa_MaskBuffer& turned = *painter.GetMaskContainer()->MaskAt(D::eStandard, 1);
+    EXPECT_EQ(turned.Size(), QSize(750, 1000));
+    EXPECT_EQ(turned.GetPixel(QPoint(749, 999)).value, 555);
+    EXPECT_EQ(painter.GetImageContainer()->ImageAt(0).Size(), QSize(750, 1000));
+    EXPECT_EQ(painter.GetImageContainer()->ImageAt(0).GetData()[3 * 749], 4242);
+    Captured([&] { painter.RotateBuffersLeft(); });
+
+    // The series is 4000 x 3000, the masks have the preview's 1000 x 750.
+    Captured([&] { painter.CropBuffersOfSeries(1000, 600, 3000, 2400, QSize(4000, 3000)); });
+    CSePa_MaskBuffer& cropped = *painter.GetMaskContainer()->MaskAt(D::eStandard, 0);
+    EXPECT_EQ(cropped.Size(), QSize(500, 450));
+    EXPECT_EQ(cropped.GetPixel(QPoint(0, 0)).value, 777);
+    EXPECT_EQ(painter.GetImageContainer()->GetSize(), QSize(500, 450));
+    EXPECT_EQ(painter.GetPainter()->GetEffectParams().maskWidth, 500);
+
+    // A rectangle reaching past the masks keeps what lies inside.
+    Captured([&] { painter.CropBuffersOfSeries(1000, 900, 3000, 2000, QSize(2000, 1800)); });
+    EXPECT_EQ(cropped.Size(), QSize(250, 225));
+    EXPECT_TRUE(boxes.texts.isEmpty());
+}
+
+TEST(SePaPainterWindow, AShortcutFileWithoutUndoMakesNoUndoShortcut)
+{
+    QTemporaryDir dir;
+    auto count = [](CSelectivePainter& p) { return p.GetMaskControls()->findChildren<QShortcut*>().size(); };
+    const QString full = dir.filePath("full.ini"), partial = dir.filePath("partial.ini");
+    for (const QString& path : {full, partial})
+    {
+        QSettings ini(path, QSettings::IniFormat);
+        ini.setValue("SelectivePainter/redo", "Ctrl+Y");
+        ini.setValue("SelectivePainter/paintModeAdd", "A");
+        if (path == full) ini.setValue("SelectivePainter/undo", "Ctrl+Z");
+    }
+    CSelectivePainter withUndo(nullptr), withoutUndo(nullptr);
+    ShortcutManager fullManager(full), partialManager(partial);
+    withUndo.SetUpShortcuts(&fullManager);
+    withoutUndo.SetUpShortcuts(&partialManager);
+    EXPECT_EQ(count(withUndo), 2);
+    EXPECT_EQ(count(withoutUndo), 1);
+    EXPECT_EQ(withoutUndo.GetPaintControls()->findChildren<QShortcut*>().size(),
+              withUndo.GetPaintControls()->findChildren<QShortcut*>().size());
+}
+
+namespace
+{
+class PainterProject : public ::testing::Test
+{
+protected:
+    QString Folder() const { return dir.path() + "/SelectivePainter"; }
+    QString Ini() const { return Folder() + "/SelectivePainter.ini"; }
+    // Standard mask 6 and colour filter 403 painted.
+    void Paint(CSelectivePainter& p)
+    {
+        ShowAndClose(p,
+                     [](CSelectivePainter& w)
+                     {
+                         Mark(*w.GetMaskContainer()->MaskAt(D::eStandard, 6), QPoint(5, 5), 1234);
+                         Mark(*w.GetMaskContainer()->MaskAt(D::eColorfilter, 3), QPoint(6, 7), 4321);
+                     });
+    }
+    std::string Load(CSelectivePainter& p)
+    {
+        return Captured([&] { p.LoadProject(nullptr, dir.path()); });
+    }
+    void Save(CSelectivePainter& p)
+    {
+        Captured([&] { p.SaveProject(nullptr, dir.path()); });
+    }
+
+    QTemporaryDir dir;
+    FileIO io;
+    ErrorBoxes boxes;
+    FakeImageHost host{48, 32};
+};
+} // namespace
+
+TEST_F(PainterProject, SavesOnlyWhatThePainterHolds)
+{
+    CSelectivePainter idle(nullptr);
+    Save(idle);
+    {
+        QSettings ini(Ini(), QSettings::IniFormat);
+        EXPECT_EQ(ini.allKeys(), QStringList({"VersionMajor", "VersionMinor"}));
+    }
+
+    CSelectivePainter painter(nullptr);
+    Paint(painter);
+    Save(painter);
+    EXPECT_EQ(Files(Folder()),
+              QStringList({"ColorfilterMask03.dat", "SelectivePainter.ini", "StandardMask06.dat"}));
+    QSettings ini(Ini(), QSettings::IniFormat);
+    EXPECT_TRUE(ini.childGroups().contains("Mask_Colorfilter_03"));
+    EXPECT_TRUE(ini.value("Mask_Colorfilter_03/bOccupied").toBool());
+    EXPECT_EQ(ini.value("MaskResolution").toSize(), QSize(48, 32));
+
+    // The ini is plain: another reader takes it.
+    QProcess python;
+    python.start("python3", {"-c",
+                             "import configparser,sys; c=configparser.ConfigParser(); c.read(sys.argv[1]); "
+                             "print(c['Mask_Colorfilter_03']['bOccupied'], c['General']['VersionMajor'])",
+                             Ini()});
+    ASSERT_TRUE(python.waitForFinished(20000));
+    EXPECT_EQ(python.readAllStandardOutput().trimmed(), "true 2");
+
+    // Fewer masks the second time: no file of the first save stays.
+    painter.GetMaskContainer()->MaskAt(D::eColorfilter, 3)->GetParam()->bOccupied = false;
+    Save(painter);
+    EXPECT_EQ(Files(Folder()), QStringList({"SelectivePainter.ini", "StandardMask06.dat"}));
+    EXPECT_FALSE(QDir(Folder() + ".saving").exists());
+
+    CSelectivePainter other(nullptr);
+    Load(other);
+    EXPECT_EQ(other.GetMaskContainer()->MaskAt(D::eStandard, 6)->GetPixel(QPoint(5, 5)).value, 1234);
+    EXPECT_EQ(other.GetPainter()->GetEffectParams().standardMask[6],
+              other.GetMaskContainer()->MaskAt(D::eStandard, 6)->GetData());
+    EXPECT_TRUE(boxes.texts.isEmpty());
+}
+
+TEST_F(PainterProject, AFailedSaveKeepsThePreviousData)
+{
+    CSelectivePainter painter(nullptr);
+    Paint(painter);
+    Save(painter);
+    const QByteArray before = QFile(Ini()).exists() ? [&] { QFile f(Ini()); f.open(QIODevice::ReadOnly); return f.readAll(); }() : QByteArray();
+    Mark(*painter.GetMaskContainer()->MaskAt(D::eStandard, 8), QPoint(1, 1), 99);
+    io.fail = true;
+    EXPECT_THROW(Save(painter), Helper::CExceptionIOFailure);
+    io.fail = false;
+    EXPECT_EQ(Files(Folder()),
+              QStringList({"ColorfilterMask03.dat", "SelectivePainter.ini", "StandardMask06.dat"}));
+    QFile after(Ini());
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), before);
+    EXPECT_FALSE(QDir(Folder() + ".saving").exists());
+
+    if (getuid() != 0)
+    {
+        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        EXPECT_THROW(Save(painter), Helper::CExceptionIOFailure);
+        QFile::setPermissions(dir.path(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        EXPECT_EQ(Files(Folder()).size(), 3);
+    }
+}
+
+TEST_F(PainterProject, VersionsAndDamagedDataLoadNothingOrTheDefaults)
+{
+    CSelectivePainter painter(nullptr);
+    Paint(painter);
+    Save(painter);
+    auto edit = [&](const std::function<void(QSettings&)>& change)
+    {
+        QSettings ini(Ini(), QSettings::IniFormat);
+        change(ini);
+    };
+
+    CSelectivePainter other(nullptr);
+    edit([](QSettings& ini) { ini.setValue("VersionMajor", 3); });
+    Load(other);
+    EXPECT_FALSE(other.GetMaskContainer()->IsCreated());
+    EXPECT_TRUE(boxes.texts.isEmpty()) << "an unknown version is not an error";
+
+    // Version 1 kept the switch and strength in the type group.
+    edit(
+        [](QSettings& ini)
+        {
+            ini.setValue("VersionMajor", 1);
+            ini.setValue("Type_Standard_06/bActive", true);
+            ini.setValue("Type_Standard_06/fIntensityRel", 0.25);
+        });
+    const std::string converted = Load(other);
+    EXPECT_NE(converted.find("Converting saved data from V1.x to V2.x"), std::string::npos);
+    EXPECT_FLOAT_EQ(other.GetMaskContainer()->MaskAt(D::eStandard, 6)->GetParam()->fIntensityRel, 0.25f);
+    EXPECT_EQ(other.GetMaskContainer()->MaskAt(D::eStandard, 6)->GetPixel(QPoint(5, 5)).value, 1234);
+    edit([](QSettings& ini) { ini.setValue("VersionMajor", 2); });
+
+    // Outside values through the records' own mend.
+    edit([](QSettings& ini) { ini.setValue("Mask_Standard_06/fIntensityRel", "nan"); });
+    Load(other);
+    EXPECT_FLOAT_EQ(other.GetMaskContainer()->MaskAt(D::eStandard, 6)->GetParam()->fIntensityRel, 1.0f);
+    EXPECT_TRUE(boxes.texts.isEmpty());
+
+    struct Case
+    {
+        const char* what;
+        std::function<void()> damage, repair;
+    };
+    const QString file = Folder() + "/StandardMask06.dat";
+    QByteArray saved;
+    const Case cases[] = {
+        {"a side of 65536",
+         [&] { edit([](QSettings& ini) { ini.setValue("MaskResolution", QSize(65536, 65536)); }); },
+         [&] { edit([](QSettings& ini) { ini.setValue("MaskResolution", QSize(48, 32)); }); }},
+        {"pictures of another size",
+         [&] { edit([](QSettings& ini) { ini.setValue("CompositeImageResolution", QSize(24, 16)); }); },
+         [&] { edit([](QSettings& ini) { ini.setValue("CompositeImageResolution", QSize(48, 32)); }); }},
+        {"a short data file",
+         [&]
+         {
+             QFile f(file);
+             f.open(QIODevice::ReadWrite);
+             saved = f.readAll();
+             f.resize(saved.size() / 2);
+         },
+         [&]
+         {
+             QFile f(file);
+             f.open(QIODevice::WriteOnly);
+             f.write(saved);
+         }},
+        {"a deleted data file",
+         [&]
+         {
+             QFile f(file);
+             f.open(QIODevice::ReadOnly);
+             saved = f.readAll();
+             f.close();
+             QFile::remove(file);
+         },
+         [&]
+         {
+             QFile f(file);
+             f.open(QIODevice::WriteOnly);
+             f.write(saved);
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        c.damage();
+        boxes.texts.clear();
+        Load(other);
+        EXPECT_FALSE(other.GetMaskContainer()->IsCreated()) << c.what;
+        EXPECT_FALSE(other.GetImageContainer()->IsCreated()) << c.what;
+        EXPECT_EQ(boxes.texts.size(), 1) << c.what;
+        c.repair();
+        Load(other);
+        EXPECT_TRUE(other.GetMaskContainer()->IsCreated()) << c.what << " repaired";
+    }
+}
+
+TEST(SePaPainterWindow, APickedPerspectiveSetsOneDirectionAndEndsThePick)
+{
+    FakeImageHost host(64, 48);
+    CSelectivePainter painter(nullptr);
+    ShowAndClose(painter,
+                 [](CSelectivePainter& p)
+                 {
+                     CSePa_CentralControls* central = p.GetCentralControls();
+                     p.GetMaskContainer()->OnSelectMask(D(0, 4));
+                     SSePa_ImageTextureParam& param = p.GetMaskContainer()->GetParam(D(0, 4));
+                     for (const int mode : {1, 2})
+                     {
+                         central->OnPickPerspective(mode);
+                         ASSERT_TRUE(central->GetEscapeShortcut()->isEnabled());
+                         central->OnSetPerspective(0.9f);
+                         EXPECT_EQ(central->GetPickMode(), 0);
+                         EXPECT_FALSE(central->GetEscapeShortcut()->isEnabled());
+                         EXPECT_FLOAT_EQ(mode == 1 ? param.fTXT_PerspectiveHRel : param.fTXT_PerspectiveVRel,
+                                         PerspectiveFromPickPos(0.9f));
+                         EXPECT_FLOAT_EQ(mode == 1 ? param.fTXT_PerspectiveVRel : param.fTXT_PerspectiveHRel,
+                                         0.5f);
+                     }
+                 });
+}

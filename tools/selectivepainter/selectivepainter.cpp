@@ -1,0 +1,387 @@
+#include "tools/selectivepainter/selectivepainter.h"
+
+#include "gui/hdrcollapsible.h"
+#include "helper/exceptions.h"
+#include "helper/rectf.h"
+#include "tools/selectivepainter/centralcontrols.h"
+#include "tools/selectivepainter/image.h"
+#include "tools/selectivepainter/imagecontainer.h"
+#include "tools/selectivepainter/maincontrols.h"
+#include "tools/selectivepainter/maskcontainer.h"
+#include "tools/selectivepainter/maskcontrols.h"
+#include "tools/selectivepainter/maskdisplaycontrols.h"
+#include "tools/selectivepainter/pagecontrols.h"
+#include "tools/selectivepainter/paintcontrols.h"
+#include "tools/selectivepainter/painter.h"
+#include "tools/selectivepainter/painterhost.h"
+#include "tools/selectivepainter/radar.h"
+#include "tools/shortcutmanager.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QPixmap>
+#include <QScreen>
+#include <QSettings>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace
+{
+const QString kFolderName = QStringLiteral("SelectivePainter");
+const QString kRadarSection = QStringLiteral("SelectivePainter/Radar");
+constexpr int kVersionMajor = 2;
+constexpr int kVersionMinor = 0;
+
+void RegisterMetaTypes()
+{
+    static const bool registered = []
+    {
+        qRegisterMetaType<Helper::CRectF>("Helper::CRectF");
+        qRegisterMetaType<Helper::CRectF>("CRectF");
+        qRegisterMetaType<CSePa_MaskDescription>("CSePa_MaskDescription");
+        qRegisterMetaType<Helper::CMono16Buffer::SPixel>("Helper::CMono16Buffer::SPixel");
+        qRegisterMetaType<Helper::CMono16Buffer::SPixel>("TSePa_MaskBuffer_Pixel");
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+} // namespace
+
+QSize CSelectivePainter::WindowSizeFor(const QSize& screen)
+{
+    const double factor = static_cast<double>(0.9f);
+    return QSize(static_cast<int>(screen.width() * factor), static_cast<int>(screen.height() * factor));
+}
+
+CSelectivePainter::CSelectivePainter(QWidget* parent) : GUI::CDialog(parent)
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize size = WindowSizeFor(screen ? screen->geometry().size() : QSize(1280, 1024));
+    m_iWidth = size.width();
+    m_iHeight = size.height();
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
+    setWindowModality(Qt::WindowModal);
+    setFixedSize(m_iWidth, m_iHeight);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setWindowTitle(tr("Selective Painter Window"));
+    RegisterMetaTypes();
+
+    m_pMasks = new CSePa_MaskContainer(this);
+    m_pImages = new CSePa_ImageContainer(this);
+    m_pPainter = new CSePa_Painter(this, this);
+
+    auto* layout = new QHBoxLayout(this);
+    auto* left = new QVBoxLayout();
+    auto* right = new QVBoxLayout();
+    layout->addLayout(left, 1);
+    layout->addLayout(right, 0);
+    // The central panel comes first: the other panels reach the view through it.
+    m_pCentralControls = new CSePa_CentralControls(this, this);
+    m_pPaintControls = new CSePa_PaintControls(this, this);
+    left->addWidget(m_pPaintControls);
+    left->addWidget(m_pCentralControls, 1);
+    m_pMainControls = new CSePa_MainControls(this, this);
+    right->addWidget(m_pMainControls);
+    m_pMaskDisplayControls = new CSePa_MaskDisplayControls(this, this);
+    right->addWidget(m_pMaskDisplayControls);
+    m_pMaskControls = new CSePa_MaskControls(this, this);
+    right->addWidget(m_pMaskControls, 1);
+    m_pPageControls = new CSePa_PageControls(this, this);
+    right->addWidget(m_pPageControls);
+
+    CSePa_Image* view = m_pCentralControls->GetImage();
+    CSePa_Radar* radar = m_pMainControls->GetRadar();
+    connect(m_pMasks, &CSePa_MaskContainer::SigUpdate, this, &CSelectivePainter::OnUpdate);
+    connect(m_pPainter, &CSePa_Painter::SigUpdate, this, &CSelectivePainter::OnUpdate);
+    connect(m_pPaintControls, &CSePa_PaintControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
+    connect(m_pCentralControls, &CSePa_CentralControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
+    connect(view, &CSePa_Image::SigUpdate, this, &CSelectivePainter::OnUpdate);
+    connect(m_pMainControls, &CSePa_MainControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
+    connect(radar, &CSePa_Radar::SigUpdate, this, &CSelectivePainter::OnUpdate);
+    connect(m_pMaskDisplayControls, &CSePa_MaskDisplayControls::SigUpdate, this,
+            &CSelectivePainter::OnUpdate);
+    connect(m_pMaskControls, &CSePa_MaskControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
+    connect(m_pPainter, &CSePa_Painter::SigRestoreEditFocus, m_pPaintControls,
+            &CSePa_PaintControls::OnRestoreEditFocus);
+    connect(m_pPainter, &CSePa_Painter::SigStopPainting, m_pPaintControls,
+            &CSePa_PaintControls::OnStopPainting);
+    connect(m_pCentralControls, &CSePa_CentralControls::SigStopPainting, m_pPaintControls,
+            &CSePa_PaintControls::OnStopPainting);
+    connect(m_pMaskControls, &CSePa_MaskControls::SigStopPainting, m_pPaintControls,
+            &CSePa_PaintControls::OnStopPainting);
+    connect(view, &CSePa_Image::SigSetZoomAera, radar, &CSePa_Radar::OnSetZoomAera);
+    connect(radar, &CSePa_Radar::SigSetZoomCenter, view, &CSePa_Image::OnSetZoomCenter);
+    connect(radar, &CSePa_Radar::SigWheel, view, &CSePa_Image::OnWheel);
+    connect(m_pCentralControls, &CSePa_CentralControls::SigZoomMin, view, &CSePa_Image::OnZoomMin);
+    connect(this, &CSelectivePainter::SigResetSelector, m_pCentralControls,
+            &CSePa_CentralControls::OnResetSelector);
+    connect(m_pMaskControls, &CSePa_MaskControls::SigSelected, m_pMasks, &CSePa_MaskContainer::OnSelectMask);
+    connect(m_pMaskControls, &CSePa_MaskControls::SigOpenColorWheel, m_pCentralControls,
+            &CSePa_CentralControls::OnOpenColorWheel);
+    connect(m_pMaskControls, &CSePa_MaskControls::SigPickPerspective, m_pCentralControls,
+            &CSePa_CentralControls::OnPickPerspective);
+    connect(view, &CSePa_Image::SigPickPerspective, m_pCentralControls,
+            &CSePa_CentralControls::OnPickPerspective);
+    connect(view, &CSePa_Image::SigSetPerspective, m_pCentralControls,
+            &CSePa_CentralControls::OnSetPerspective, Qt::DirectConnection);
+    connect(view, &CSePa_Image::SigImageEntered, m_pMaskControls, &CSePa_MaskControls::OnImageEntered);
+
+    Clear();
+}
+
+CSelectivePainter::~CSelectivePainter()
+{
+    Clear();
+    delete m_pPageControls;
+    delete m_pMaskControls;
+    delete m_pMaskDisplayControls;
+    delete m_pMainControls;
+    delete m_pCentralControls;
+    delete m_pPaintControls;
+    delete m_pPainter;
+    delete m_pImages;
+    delete m_pMasks;
+}
+
+bool CSelectivePainter::Init(int groups)
+{
+    QElapsedTimer timer;
+    timer.start();
+    bool ok = true;
+    try
+    {
+        int width = 0, height = 0;
+        if (!SelectivePainterHost().getResultImage(width, height) || width < 1 || height < 1)
+            throw Helper::CExceptionInvalidParameter();
+        m_pMasks->tCreateMasks(QSize(width, height));
+        m_pMasks->InitDisplay();
+        m_pImages->tCreateImages(QSize(width, height));
+        m_pImages->CheckImages();
+        m_pPainter->Init(groups);
+        m_pCentralControls->OnCloseCentralControls();
+        CSePa_Image* view = m_pCentralControls->GetImage();
+        view->ReleaseDisplayImage();
+        view->ResetView();
+        m_pMainControls->Init();
+        m_pPaintControls->Init();
+    }
+    catch (const std::exception& error)
+    {
+        ok = false;
+        Clear();
+        ShowCriticalError(error);
+    }
+    SePaLog(QStringLiteral("CSelectivePainter::Init() -> Time: %1 ms").arg(timer.elapsed()));
+    return ok;
+}
+
+bool CSelectivePainter::Show(int groups)
+{
+    bool result = false;
+    if (Init(groups)) result = GUI::CDialog::Show() != GUI::CDialog::eCONTROLLED_CLOSED;
+    ReleaseAfterShow();
+    SePaLog(QStringLiteral("CSelectivePainter::Show() -> Return value: %1").arg(result ? 1 : 0));
+    return result;
+}
+
+void CSelectivePainter::ReleaseAfterShow()
+{
+    SelectivePainterHost().saveCollapsibleState(kRadarSection, m_pMainControls->GetCollapsible()->IsOpened());
+    m_pMainControls->GetRadar()->setPixmap(QPixmap());
+    m_pCentralControls->GetImage()->ReleaseDisplayImage();
+    m_pPainter->Release();
+    m_pMasks->ReleaseWorkBuffers();
+}
+
+void CSelectivePainter::Clear()
+{
+    SePaLog(QStringLiteral("CSelectivePainter::Clear()"));
+    m_pMaskDisplayControls->Reset();
+    m_pPaintControls->ResetPaintParams();
+    // The record must not point at the samples freed below.
+    m_pPainter->ResetEffectParams();
+    m_pMasks->DestroyBuffers();
+    m_pImages->DestroyBuffers();
+}
+
+template <typename Task> void CSelectivePainter::RunGeometry(Task task)
+{
+    try
+    {
+        task(*m_pMasks);
+        task(*m_pImages);
+        m_pPainter->PrepareData(false);
+    }
+    catch (const std::exception& error)
+    {
+        Clear();
+        ShowCriticalError(error);
+    }
+}
+
+void CSelectivePainter::CropBuffers(int left, int top, int right, int bottom)
+{
+    RunGeometry([&](auto& container) { container.Crop(-1, left, top, right, bottom); });
+}
+
+void CSelectivePainter::CropBuffersOfSeries(int x1, int y1, int x2, int y2, const QSize& series)
+{
+    const QSize masks = m_pMasks->IsCreated() ? m_pMasks->GetSize() : m_pImages->GetSize();
+    if (series.width() > 0 && series.height() > 0 && !masks.isEmpty())
+    {
+        const double sx = double(masks.width()) / series.width(),
+                     sy = double(masks.height()) / series.height();
+        x1 = static_cast<int>(std::lround(x1 * sx));
+        x2 = static_cast<int>(std::lround(x2 * sx));
+        y1 = static_cast<int>(std::lround(y1 * sy));
+        y2 = static_cast<int>(std::lround(y2 * sy));
+    }
+    CropBuffers(x1, y1, x2, y2);
+}
+
+void CSelectivePainter::MirrorBuffers()
+{
+    RunGeometry([](auto& container) { container.Mirror(-1); });
+}
+
+void CSelectivePainter::FlipBuffers()
+{
+    RunGeometry([](auto& container) { container.Flip(-1); });
+}
+
+void CSelectivePainter::RotateBuffersLeft()
+{
+    RunGeometry([](auto& container) { container.RotateLeft(-1); });
+}
+
+void CSelectivePainter::RotateBuffersRight()
+{
+    RunGeometry([](auto& container) { container.RotateRight(-1); });
+}
+
+void CSelectivePainter::SetUpShortcuts(ShortcutManager* manager)
+{
+    if (!manager) return;
+    manager->SetCategory(QStringLiteral("SelectivePainter"));
+    m_pMaskDisplayControls->SetUpShortcuts(manager);
+    m_pCentralControls->GetImage()->SetUpShortcuts(manager);
+    m_pPaintControls->SetUpShortcuts(manager);
+    m_pMaskControls->SetUpShortcuts(manager);
+}
+
+bool CSelectivePainter::IsImagePageShown() const
+{
+    return m_pCentralControls->GetCurrentPage() == CSePa_CentralControls::ePageImage &&
+           m_pCentralControls->GetPickMode() == 0;
+}
+
+void CSelectivePainter::UpdateControls(quint32 flags)
+{
+    m_pCentralControls->GetImage()->update();
+    m_pMainControls->UpdateControls(flags);
+    m_pMaskDisplayControls->Refresh();
+    m_pPaintControls->UpdateFromParam();
+    m_pPageControls->setEnabled(m_pPainter->GetMode() != CSePa_Painter::ePickFromMask && IsImagePageShown());
+}
+
+void CSelectivePainter::OnUpdate(quint32 flags)
+{
+    UpdateControls(flags);
+}
+
+void CSelectivePainter::reject()
+{
+    if (IsImagePageShown()) GUI::CDialog::reject();
+}
+
+void CSelectivePainter::OnClose()
+{
+    accept();
+}
+
+void CSelectivePainter::showEvent(QShowEvent* event)
+{
+    UpdateControls(3);
+    emit SigResetSelector();
+    GUI::CDialog::showEvent(event);
+}
+
+void CSelectivePainter::SaveProject(QSettings*, const QString& dataFolder)
+{
+    SePaLog(QStringLiteral("CSelectivePainter::SaveProject() -> %1").arg(dataFolder));
+    const QString folder = dataFolder + QLatin1Char('/') + kFolderName;
+    const QString fresh = folder + QStringLiteral(".saving");
+    const QString previous = folder + QStringLiteral(".previous");
+    QDir(fresh).removeRecursively();
+    try
+    {
+        if (!QDir().mkpath(fresh)) throw Helper::CExceptionIOFailure();
+        {
+            QSettings ini(MakeSelectivePainterIniPath(fresh), QSettings::IniFormat);
+            ini.setValue(QStringLiteral("VersionMajor"), kVersionMajor);
+            ini.setValue(QStringLiteral("VersionMinor"), kVersionMinor);
+            SePaLog(QStringLiteral("CSelectivePainter::SaveProject() -> Saving data version  V%1.%2")
+                        .arg(kVersionMajor)
+                        .arg(kVersionMinor));
+            m_pMasks->tSave(ini, fresh);
+            m_pImages->tSave(ini, fresh);
+            m_pPaintControls->tSave(ini);
+            ini.sync();
+            if (ini.status() != QSettings::NoError) throw Helper::CExceptionIOFailure();
+        }
+        // Everything is written: the new folder takes the old one's place.
+        QDir(previous).removeRecursively();
+        const bool hadFolder = QDir(folder).exists();
+        if (hadFolder && !QDir().rename(folder, previous)) throw Helper::CExceptionIOFailure();
+        if (!QDir().rename(fresh, folder))
+        {
+            if (hadFolder) QDir().rename(previous, folder);
+            throw Helper::CExceptionIOFailure();
+        }
+        QDir(previous).removeRecursively();
+    }
+    catch (const std::exception&)
+    {
+        QDir(fresh).removeRecursively();
+        throw Helper::CExceptionIOFailure();
+    }
+}
+
+void CSelectivePainter::LoadProject(QSettings*, const QString& dataFolder)
+{
+    SePaLog(QStringLiteral("CSelectivePainter::LoadProject() -> %1").arg(dataFolder));
+    Clear();
+    const QString folder = dataFolder + QLatin1Char('/') + kFolderName;
+    const QString path = MakeSelectivePainterIniPath(folder);
+    if (!QFileInfo(path).isFile()) return;
+    QSettings ini(path, QSettings::IniFormat);
+    const int version[2] = {ini.value(QStringLiteral("VersionMajor"), -1).toInt(),
+                            ini.value(QStringLiteral("VersionMinor"), -1).toInt()};
+    SePaLog(QStringLiteral("CSelectivePainter::LoadProject() -> Found data version  V%1.%2")
+                .arg(version[0])
+                .arg(version[1]));
+    if (version[0] != 1 && version[0] != 2) return;
+    try
+    {
+        // Every size and data file is checked before anything is allocated.
+        const QSize masks = CSePa_MaskContainer::CheckStoredMasks(ini, folder, version);
+        const QSize images = CSePa_ImageContainer::CheckStoredImages(ini, folder, version);
+        if (!masks.isEmpty() && !images.isEmpty() && masks != images) throw Helper::CExceptionIOFailure();
+        m_pMasks->tLoad(ini, folder, version);
+        m_pImages->tLoad(ini, folder, version);
+        m_pPaintControls->tLoad(ini, version);
+        m_pPainter->PrepareData(false);
+    }
+    catch (const std::exception& error)
+    {
+        Clear();
+        ShowCriticalError(error);
+    }
+}
