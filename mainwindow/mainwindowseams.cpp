@@ -730,6 +730,22 @@ public:
     {
         if (HDRRAWDevelopmentWindow* raw = m_window.rawDevelopmentWindow()) raw->show();
     }
+    QString operatorKernel() const override
+    {
+        const HDROperatorDockWidget* dock = m_window.operatorDock();
+        return dock ? dock->currentOperatorKernel() : QString();
+    }
+    void operatorParameters(float* blocks) const override
+    {
+        if (const HDROperatorDockWidget* dock = m_window.operatorDock()) dock->getOperatorParameters(blocks);
+    }
+    CPostProcessing* presetLook(int index) const override
+    {
+        const HDRPresetsDockWidget* dock = m_window.presetsDock();
+        if (!dock || index < 0 || index >= dock->presetGroupBoxes().size()) return nullptr;
+        return dock->presetGroupBoxes()[index]->postProcessing();
+    }
+    bool batchAutoAddExtension() const override { return options().batchAutoAddExtension; }
 
 private:
     OptionValues options() const

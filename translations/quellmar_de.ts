@@ -8449,6 +8449,10 @@
         <source>HDRBatchWindow Infotext velorin</source>
         <translation>&lt;h3&gt;Stapelverarbeitung&lt;/h3&gt;&lt;p&gt;Wählen Sie Quell- und Zielordner, einen Look und ein Format; alle markierten Bilder werden berechnet.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Progress Stapelverarbeitung starten</source>
+        <translation>Stapelverarbeitung wird gestartet</translation>
+    </message>
 </context>
 <context>
     <name>CCropTopControls</name>
@@ -10252,6 +10256,17 @@
     <message>
         <source>tooltip Raw Adjust Window Set Auto Profile</source>
         <translation>Wählt das Profil der Kamera dieser Belichtungsreihe.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBatchExposureWidget</name>
+    <message>
+        <source>gefundene Belichtungsreihe velorin Browser</source>
+        <translation>Ein gefundenes Bild. Ein Doppelklick auf die Vorschau oder das Kontextmenü öffnet es im Hauptfenster.</translation>
+    </message>
+    <message>
+        <source>gefundene Belichtungsreihe velorin</source>
+        <translation>Ein gefundenes Bild. Nur markierte Bilder werden verarbeitet; das Kontextmenü öffnet, deaktiviert oder entfernt es.</translation>
     </message>
 </context>
 </TS>

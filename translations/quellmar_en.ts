@@ -2498,6 +2498,10 @@
         <source>Neuberechnung</source>
         <translation>Recalculation</translation>
     </message>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation>Batch processing</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>
@@ -16768,6 +16772,18 @@
         <source>Order wird nach Bildmaterial durchsucht...</source>
         <translation>Searching the folder for images...</translation>
     </message>
+    <message>
+        <source>starte...</source>
+        <translation>starting...</translation>
+    </message>
+    <message>
+        <source>Progress Stapelverarbeitung starten</source>
+        <translation>Batch processing is starting</translation>
+    </message>
+    <message>
+        <source>Wird abgebrochen</source>
+        <translation>Stopping</translation>
+    </message>
 </context>
 <context>
     <name>HDRBatchProcessThread</name>
@@ -16794,6 +16810,18 @@
     <message>
         <source>geschätze Restzeit</source>
         <translation>estimated time left</translation>
+    </message>
+    <message>
+        <source>Speichere</source>
+        <translation>Saving</translation>
+    </message>
+    <message>
+        <source>Die Bilddatei konnte nicht geladen werden, es wurde keine Datei geschrieben.</source>
+        <translation>The image file could not be loaded; no file was written.</translation>
+    </message>
+    <message>
+        <source>Zu wenig Arbeitsspeicher</source>
+        <translation>Not enough memory</translation>
     </message>
 </context>
 <context>
@@ -19706,6 +19734,41 @@
     <message>
         <source>Soll das Profil wirklich gelöscht werden?</source>
         <translation>Really delete the profile?</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBatchExposureWidget</name>
+    <message>
+        <source>Als Projekt öffnen</source>
+        <translation>Open as project</translation>
+    </message>
+    <message>
+        <source>Bild deaktivieren</source>
+        <translation>Deactivate image</translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation>Remove image</translation>
+    </message>
+    <message>
+        <source>gefundene Belichtungsreihe velorin Browser</source>
+        <translation>An image found in the folder. Double-click its preview, or use the context menu, to open it in the main window.</translation>
+    </message>
+    <message>
+        <source>gefundene Belichtungsreihe velorin</source>
+        <translation>An image found in the folder. Only checked images are processed; the context menu opens, deactivates or removes it.</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Image preparation</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe konnte nicht geladen werden.</source>
+        <translation>The exposure series could not be loaded.</translation>
+    </message>
+    <message>
+        <source>Post Processing</source>
+        <translation>Post processing</translation>
     </message>
 </context>
 </TS>

@@ -2498,6 +2498,10 @@
         <source>Neuberechnung</source>
         <translation>Nouveau calcul</translation>
     </message>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation>Traitement par lots</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>
@@ -16768,6 +16772,18 @@
         <source>Order wird nach Bildmaterial durchsucht...</source>
         <translation>Recherche d&apos;images dans le dossier...</translation>
     </message>
+    <message>
+        <source>starte...</source>
+        <translation>démarrage...</translation>
+    </message>
+    <message>
+        <source>Progress Stapelverarbeitung starten</source>
+        <translation>Démarrage du traitement par lots</translation>
+    </message>
+    <message>
+        <source>Wird abgebrochen</source>
+        <translation>Arrêt en cours</translation>
+    </message>
 </context>
 <context>
     <name>HDRBatchProcessThread</name>
@@ -16794,6 +16810,18 @@
     <message>
         <source>geschätze Restzeit</source>
         <translation>temps restant estimé</translation>
+    </message>
+    <message>
+        <source>Speichere</source>
+        <translation>Enregistrement de</translation>
+    </message>
+    <message>
+        <source>Die Bilddatei konnte nicht geladen werden, es wurde keine Datei geschrieben.</source>
+        <translation>Le fichier image n'a pas pu être chargé ; aucun fichier n'a été écrit.</translation>
+    </message>
+    <message>
+        <source>Zu wenig Arbeitsspeicher</source>
+        <translation>Mémoire insuffisante</translation>
     </message>
 </context>
 <context>
@@ -19706,6 +19734,41 @@
     <message>
         <source>Soll das Profil wirklich gelöscht werden?</source>
         <translation>Supprimer vraiment ce profil ?</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBatchExposureWidget</name>
+    <message>
+        <source>Als Projekt öffnen</source>
+        <translation>Ouvrir comme projet</translation>
+    </message>
+    <message>
+        <source>Bild deaktivieren</source>
+        <translation>Désactiver l'image</translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation>Retirer l'image</translation>
+    </message>
+    <message>
+        <source>gefundene Belichtungsreihe velorin Browser</source>
+        <translation>Une image trouvée dans le dossier. Un double-clic sur son aperçu, ou le menu contextuel, l'ouvre dans la fenêtre principale.</translation>
+    </message>
+    <message>
+        <source>gefundene Belichtungsreihe velorin</source>
+        <translation>Une image trouvée dans le dossier. Seules les images cochées sont traitées ; le menu contextuel l'ouvre, la désactive ou la retire.</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Préparation de l'image</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe konnte nicht geladen werden.</source>
+        <translation>La série d'expositions n'a pas pu être chargée.</translation>
+    </message>
+    <message>
+        <source>Post Processing</source>
+        <translation>Post-traitement</translation>
     </message>
 </context>
 </TS>

@@ -11,16 +11,21 @@
 #include "support/test_support.h"
 #include "tools/batch/batchwindow.h"
 #include "tools/options_window.h"
+#include "tools/progress_thread.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QUrl>
 
 #include <memory>
@@ -55,9 +60,12 @@ protected:
 };
 
 // Closing the window without a choice leaves a fresh start: no series, nothing to save. VELORIN_SCREENSHOT
-// names a file for the window's picture in batch mode (run under xvfb-run).
+// names a file for the window's picture in batch mode; the browser's goes beside it with "-browser"
+// (run under xvfb-run).
 TEST_F(BatchInProgram, BothCommandsRunTheWindowInTheirModeAndLeaveAFreshStart)
 {
+    for (const char* name : {"astronaut.png", "chelsea.png", "coffee.png", "rocket.jpg"})
+        ASSERT_TRUE(QFile::copy(SkimagePhoto(name), folder.filePath(QLatin1String(name))));
     window->loadExposureLatitude({SkimagePhoto("coffee.png")}, true);
     ASSERT_NE(window->exposureSeries(), nullptr);
     MP_UI_SetResultModified(0);
@@ -71,10 +79,16 @@ TEST_F(BatchInProgram, BothCommandsRunTheWindowInTheirModeAndLeaveAFreshStart)
             EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
             EXPECT_EQ(MP_UI_GetBatchMode(), 1);
             batch->m_pSourceEdit->setText(folder.path());
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return batch->previewsDone() && batch->entryCount() == 4; }, 60000));
             QApplication::processEvents();
-            if (const QByteArray path = qgetenv("VELORIN_SCREENSHOT");
-                !path.isEmpty() && !batch->browserMode())
-                dialog.grab().save(QString::fromLocal8Bit(path));
+            if (const QByteArray path = qgetenv("VELORIN_SCREENSHOT"); !path.isEmpty())
+            {
+                QString file = QString::fromLocal8Bit(path);
+                if (batch->browserMode())
+                    file.replace(QStringLiteral(".png"), QStringLiteral("-browser.png"));
+                dialog.grab().save(file);
+            }
             batch->m_pCancelButton->isVisible() ? batch->m_pCancelButton->click()
                                                 : batch->m_pQuitButton->click();
             return dialog.result();
@@ -90,6 +104,80 @@ TEST_F(BatchInProgram, BothCommandsRunTheWindowInTheirModeAndLeaveAFreshStart)
     EXPECT_EQ(counter("m_iBatchProcessingOpened"), batchRuns + 1);
     EXPECT_EQ(counter("m_iImageBrowserOpened"), browserRuns + 1);
     EXPECT_FALSE(batch->hdr32Mode());
+}
+
+// "Als Projekt öffnen" closes the browser and the main window loads just that entry's file.
+TEST_F(BatchInProgram, AnEntryOpenedAsProjectIsLoadedInTheMainWindow)
+{
+    for (const char* name : {"chelsea.png", "coffee.png"})
+        ASSERT_TRUE(QFile::copy(SkimagePhoto(name), folder.filePath(QLatin1String(name))));
+    GUI::ScopedModalHook answer(
+        [&](QDialog& dialog)
+        {
+            if (&dialog != batch) return GUI::ClickMessageBoxButton(dialog, QMessageBox::NoRole);
+            dialog.show();
+            batch->m_pSourceEdit->setText(folder.path());
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return batch->previewsDone() && batch->entryCount() == 2; }, 60000));
+            for (int i = 0; i < batch->entryCount(); ++i)
+                if (batch->entry(i)->title().startsWith(QStringLiteral("coffee")))
+                    emit batch->entry(i)->openSeriesAsProject();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }));
+            return dialog.result();
+        });
+    window->exposureSeriesBrowseAct->trigger();
+    ASSERT_NE(window->exposureSeries(), nullptr);
+    ASSERT_EQ(window->exposureSeries()->GetCount(), 1);
+    EXPECT_EQ(window->exposureSeries()->GetExposure(0)->GetFilePath(),
+              folder.filePath(QStringLiteral("coffee.png")));
+}
+
+// A run shows its progress window with the remaining-time lines; VELORIN_SCREENSHOT_PROGRESS names a
+// file for its picture (run under xvfb-run).
+TEST_F(BatchInProgram, ARunReportsEachFileInItsProgressWindow)
+{
+    window->optionsWindow()->options().update([](OptionValues& v) { v.progressBar = 3; });
+    for (const char* name : {"astronaut.png", "chelsea.png", "coffee.png", "rocket.jpg"})
+        ASSERT_TRUE(QFile::copy(SkimagePhoto(name), folder.filePath(QLatin1String(name))));
+    QTemporaryDir target;
+    QString log;
+    GUI::ScopedModalHook answer(
+        [&](QDialog& dialog)
+        {
+            if (&dialog != batch) return GUI::ClickMessageBoxButton(dialog, QMessageBox::NoRole);
+            dialog.show();
+            batch->m_pTargetEdit->setText(target.path());
+            batch->m_pSourceEdit->setText(folder.path());
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return batch->previewsDone() && batch->entryCount() == 4; }, 60000));
+            QSignalSpy finished(batch, &HDRBatchWindow::batchFinished);
+            batch->m_pStartButton->click();
+            EXPECT_TRUE(batch->isProcessing());
+            bool shot = false;
+            QElapsedTimer clock;
+            clock.start();
+            while (finished.isEmpty() && clock.elapsed() < 120000)
+            {
+                if (HDRProgressThread* run = batch->progressRun(); run && run->window())
+                {
+                    log = run->window()->log()->toPlainText();
+                    if (!shot && log.contains(QStringLiteral("2/4")))
+                    {
+                        shot = true;
+                        if (const QByteArray path = qgetenv("VELORIN_SCREENSHOT_PROGRESS"); !path.isEmpty())
+                            run->window()->grab().save(QString::fromLocal8Bit(path));
+                    }
+                }
+                QTest::qWait(20);
+            }
+            EXPECT_FALSE(finished.isEmpty());
+            batch->close();
+            return dialog.result();
+        });
+    window->batchProcessingAct->trigger();
+    EXPECT_TRUE(log.contains(QStringLiteral("2/4 abgeschlossen"))) << log.toStdString();
+    EXPECT_EQ(QDir(target.path()).entryList(QDir::Files).size(), 4);
+    EXPECT_EQ(window->exposureSeries(), nullptr);
 }
 
 // A folder dropped on the main window opens the browser on it, once.

@@ -321,6 +321,41 @@ elif start_program "$dng"; then
   fi
   main_keys ctrl+q
 fi
+
+# 8. Batch processing: Ctrl+B opens the batch window, the typed folder of photos is listed with a
+#    preview per photo, Escape leaves the window and the program goes on.
+# A program the step before left running (a question still open) is ended first.
+if ! wait_for '[ -z "$(main_window)" ]' 30; then
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+  wait_for '[ -z "$(main_window)" ]' 30 || fail "the program of the step before did not end"
+  sleep 2
+fi
+batch_photos="$work/batch_photos"
+mkdir -p "$batch_photos"
+cp "$data/astronaut.png" "$data/chelsea.png" "$data/rocket.jpg" "$batch_photos/"
+batch_window() { xdotool search --onlyvisible --name '^(Stapelverarbeitung|Batch processing|Traitement par lots)$' 2>/dev/null | head -1; }
+start_program || exit 1
+settle
+main_keys ctrl+b
+if wait_for '[ -n "$(batch_window)" ]' 30; then
+  sleep 2
+  xdotool windowfocus --sync "$(batch_window)" 2>/dev/null
+  shot batch_window_empty
+  xdotool type --delay 20 "$batch_photos"
+  sleep 2
+  settle
+  shot batch_window_listed
+  same_picture "$shots/$(printf '%02d' $((step - 1)))_batch_window_empty.png" \
+    "$shots/$(printf '%02d' "$step")_batch_window_listed.png" && fail "the typed folder listed nothing in the batch window"
+  xdotool windowfocus --sync "$(batch_window)" 2>/dev/null
+  keys Escape
+  wait_for '[ -z "$(batch_window)" ]' 20 || fail "Escape did not leave the batch window"
+else
+  fail "Ctrl+B opened no batch window"
+fi
+[ -n "$(main_window)" ] || fail "the main window is gone after the batch window"
+main_keys ctrl+q
+wait_for '[ -z "$(main_window)" ]' 30 || fail "the program did not end after the batch step"
 if [ "$failures" -gt 0 ]; then
   echo "--- program output"
   tail -50 "$work/program.log"

@@ -4,9 +4,11 @@
 #include "gui/combobox.h"
 #include "gui/lineedit.h"
 #include "gui/modalseam.h"
+#include "looks/postprocessing.h"
 #include "platform/userfolder.h"
 #include "services/dialogmemory.h"
 #include "support/test_support.h"
+#include "tools/batch/batchentry.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +48,14 @@ public:
                 {QStringLiteral("kaputt"), 1, true, false},
                 {QStringLiteral("Drei"), 2, false, true}};
     }
+    CPostProcessing* presetLook(int) const override
+    {
+        ++looks;
+        return look.get();
+    }
     QString text = QStringLiteral("dock before");
+    std::unique_ptr<CPostProcessing> look = std::make_unique<CPostProcessing>();
+    mutable int looks = 0;
     int structure = 5;
     int optimizers = 2; // neither all on (1) nor all off (0)
     int stored = -1;
@@ -258,7 +267,7 @@ namespace
 void AddPlaceholderEntries(HDRBatchWindow& w, int count)
 {
     for (int i = 0; i < count; ++i)
-        w.m_pScrollArea->widget()->layout()->addWidget(new QWidget);
+        w.addBatchEntry(nullptr);
 }
 } // namespace
 
@@ -294,4 +303,130 @@ TEST_F(BatchWindowTest, ThePreviewPassFillsTheLastFifthAndDropsStaleRequests)
     EXPECT_EQ(bar->value(), 7);
     w.calculatePreview(0, 2);
     EXPECT_EQ(bar->value(), 7);
+}
+
+namespace
+{
+QString SkimagePhoto(const char* name)
+{
+    return QStringLiteral("/usr/lib/python3/dist-packages/skimage/data/") + QLatin1String(name);
+}
+
+// The titles of the entries as they stand from the top of the list down.
+QStringList TitlesTopDown(HDRBatchWindow& w)
+{
+    QList<HDRBatchExposureWidget*> entries;
+    for (int i = 0; i < w.entryCount(); ++i)
+        entries << w.entry(i);
+    std::sort(entries.begin(), entries.end(),
+              [](const QWidget* a, const QWidget* b) { return a->y() < b->y(); });
+    QStringList titles;
+    for (const HDRBatchExposureWidget* entry : entries)
+        titles << entry->title();
+    return titles;
+}
+} // namespace
+
+// Each readable image becomes an entry with its thumbnail and a look preview; a file that cannot be
+// read gets none, and loading still fills four fifths of the bar before the previews fill the rest.
+TEST_F(BatchWindowTest, LoadedImagesBecomeEntriesReadingUpwardsFromTheTop)
+{
+    for (const char* name : {"a.jpg", "B.JPG", "c.Jpeg"})
+        ASSERT_TRUE(QFile::copy(SkimagePhoto("rocket.jpg"), m_folder.filePath(QLatin1String(name))));
+    ASSERT_TRUE(TestSupport::WriteFile(m_folder.filePath(QStringLiteral("broken.jpg")), "not a picture"));
+    ASSERT_TRUE(TestSupport::WriteFile(m_folder.filePath(QStringLiteral("notes.txt")), "x"));
+    HDRBatchWindow& w = window();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QList<int> values;
+    QObject::connect(w.m_pProgressBar, &QProgressBar::valueChanged, [&](int value) { values << value; });
+    w.m_pSourceEdit->setText(m_folder.path());
+    QTRY_VERIFY_WITH_TIMEOUT(w.previewsDone() && !w.isScanning(), 20000);
+    ASSERT_EQ(w.entryCount(), 3);
+    EXPECT_EQ(TitlesTopDown(w), (QStringList{"a_jpg", "B_JPG", "c_Jpeg"}));
+    EXPECT_EQ(w.m_pImagesGroupBox->title(), w.tr("Bilder") + QStringLiteral(": 3"));
+    for (int i = 0; i < 3; ++i)
+    {
+        EXPECT_TRUE(w.entry(i)->isWired());
+        EXPECT_FALSE(w.entry(i)->thumbnail(0)->pixmap().isNull());
+    }
+    EXPECT_GT(m_host.looks, 0);
+    const qsizetype eighty = values.indexOf(80);
+    ASSERT_GE(eighty, 0);
+    EXPECT_TRUE(std::all_of(values.begin(), values.begin() + eighty, [](int v) { return v < 80; }));
+    EXPECT_EQ(values.last(), 100);
+    EXPECT_EQ(w.m_pStatusLabel->text(), w.tr("Bilder anpassen oder Berechnung starten"));
+
+    // Removing an entry hides it and counts the rest.
+    emit w.entry(0)->removeSeries();
+    EXPECT_TRUE(w.entry(0)->isHidden());
+    EXPECT_EQ(w.entry(0)->series(), nullptr);
+    EXPECT_EQ(w.m_pImagesGroupBox->title(), w.tr("Bilder") + QStringLiteral(": 2"));
+    w.close();
+}
+
+// 250 images and more keep their thumbnails but get no look preview; the bar still runs to the end.
+TEST_F(BatchWindowTest, From250EntriesOnNoLookPreviewIsMade)
+{
+    QImage picture(16, 12, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    for (int i = 0; i < 250; ++i)
+        ASSERT_TRUE(
+            picture.save(m_folder.filePath(QStringLiteral("p%1.png").arg(i, 3, 10, QLatin1Char('0')))));
+    HDRBatchWindow& w = window();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.m_pSourceEdit->setText(m_folder.path());
+    QTRY_VERIFY(w.isScanning());
+    EXPECT_EQ(w.m_pScrollArea->height(), 120);
+    QTRY_VERIFY_WITH_TIMEOUT(w.previewsDone() && !w.isScanning(), 60000);
+    ASSERT_EQ(w.entryCount(), 250);
+    EXPECT_EQ(m_host.looks, 0);
+    EXPECT_FALSE(w.entry(249)->thumbnail(0)->pixmap().isNull());
+    EXPECT_EQ(w.m_pProgressBar->value(), 100);
+    w.close();
+}
+
+// Closing while images load stops the loads and leaves no entry behind.
+TEST_F(BatchWindowTest, ClosingWhileLoadingLeavesNothingBehind)
+{
+    for (int i = 0; i < 30; ++i)
+        ASSERT_TRUE(
+            QFile::copy(SkimagePhoto("astronaut.png"), m_folder.filePath(QStringLiteral("%1.png").arg(i))));
+    HDRBatchWindow& w = window();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.m_pSourceEdit->setText(m_folder.path());
+    QTRY_VERIFY(w.entryCount() > 0);
+    ASSERT_TRUE(w.isScanning());
+    w.close();
+    EXPECT_EQ(w.entryCount(), 0);
+    EXPECT_EQ(w.loadThreadCount(), 0);
+    EXPECT_FALSE(w.isScanning());
+    EXPECT_FALSE(w.previewsRunning());
+    QTest::qWait(50);
+    EXPECT_EQ(w.entryCount(), 0);
+}
+
+// "Als Projekt öffnen" hands that entry's file to the main window and closes the window 5 ms later.
+TEST_F(BatchWindowTest, OpeningAnEntryAsProjectClosesTheWindowWithItsFiles)
+{
+    for (const char* name : {"coffee.png", "chelsea.png"})
+        ASSERT_TRUE(QFile::copy(SkimagePhoto(name), m_folder.filePath(QLatin1String(name))));
+    HDRBatchWindow& w = window();
+    w.setBrowserMode(true);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.m_pSourceEdit->setText(m_folder.path());
+    QTRY_VERIFY_WITH_TIMEOUT(w.previewsDone() && w.entryCount() == 2, 20000);
+    EXPECT_EQ(w.m_pStatusLabel->text(), w.tr("Bildersuche abgeschlossen"));
+    HDRBatchExposureWidget* chelsea =
+        w.entry(0)->title().startsWith(QStringLiteral("chelsea")) ? w.entry(0) : w.entry(1);
+    EXPECT_FALSE(chelsea->isCheckable());
+    emit chelsea->openSeriesAsProject();
+    EXPECT_TRUE(w.isVisible());
+    QTRY_VERIFY(!w.isVisible());
+    ASSERT_EQ(w.filesToOpen().size(), 1);
+    EXPECT_EQ(w.filesToOpen().first().m_sPath, m_folder.filePath(QStringLiteral("chelsea.png")));
+    EXPECT_EQ(w.entryCount(), 0);
 }

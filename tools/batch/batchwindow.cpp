@@ -5,15 +5,23 @@
 #include "gui/guiservices.h"
 #include "gui/lineedit.h"
 #include "gui/modalseam.h"
+#include "gui/presetspreviewlock.h"
 #include "gui/styletokens.h"
 #include "helper/inifile.h"
 #include "platform/userfolder.h"
 #include "services/dialogmemory.h"
+#include "services/progress.h"
+#include "tools/batch/batchload.h"
 #include "tools/batch/batchpreviews.h"
+#include "tools/batch/batchprocess.h"
 #include "tools/batch/batchscan.h"
+#include "tools/progress_thread.h"
+
+#include <FreeImage.h>
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -26,6 +34,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -78,6 +87,7 @@ constexpr STypeFilter kTypeFilters[] = {
 void SetBatchWindowHost(IBatchWindowHost* host)
 {
     s_host = host;
+    SetBatchEntryHost(host);
 }
 
 IBatchWindowHost& BatchWindowHost()
@@ -252,6 +262,7 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent) : HDRInfoDialog(parent)
     m_pStartButton->setFixedSize(76, 34);
     m_pStartButton->setToolTip(Tooltip(tr("Stapelverarbeitung starten")));
     host.styleAcceptButton(m_pStartButton);
+    connect(m_pStartButton, &QPushButton::clicked, this, &HDRBatchWindow::startClicked);
     buttons->addWidget(m_pStartButton);
     m_pQuitButton = new QPushButton(tr("Batchbutton Beenden"), this);
     m_pQuitButton->setFixedSize(76, 34);
@@ -261,14 +272,30 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent) : HDRInfoDialog(parent)
     m_pQuitButton->hide();
     column->addLayout(buttons);
 
+    m_vecEntries.reserve(4096);
     fillFormatCombo();
+    m_Shared.hoverPopup = new QLabel(nullptr, Qt::SplashScreen | Qt::WindowStaysOnTopHint);
+    m_Shared.hoverPopup->setFixedSize(300, 300);
+    m_Shared.hoverPopup->hide();
     createInfoArea();
 }
 
 HDRBatchWindow::~HDRBatchWindow()
 {
-    stopListing();
+    if (m_pProcessThread)
+    {
+        m_bCancel = true;
+        m_pProcessThread->disconnect(this);
+        delete m_pProcessThread;
+        m_pProcessThread = nullptr;
+    }
+    delete m_pProgress;
+    m_pProgress = nullptr;
+    stopLoading();
     stopPreviews();
+    clearEntries();
+    delete m_Shared.hoverPopup;
+    m_Shared.hoverPopup = nullptr;
 }
 
 // ---- Modes ----
@@ -397,7 +424,8 @@ void HDRBatchWindow::pathChanged(const QString&)
     const QFileInfo folder(text);
     if (text.isEmpty() || folder.isRelative() || !folder.isDir())
     {
-        stopListing();
+        stopLoading();
+        stopPreviews();
         m_sSourcePath.clear();
         clearEntries();
         m_pStatusLabel->setText(tr("Bitte gültigen Quell & Zielordner wählen..."));
@@ -410,7 +438,8 @@ void HDRBatchWindow::pathChanged(const QString&)
 
 void HDRBatchWindow::restartScan()
 {
-    stopListing();
+    stopLoading();
+    stopPreviews();
     clearEntries();
     scanSourceFolder();
 }
@@ -444,7 +473,9 @@ void HDRBatchWindow::stopListing()
 
 void HDRBatchWindow::scanSourceFolder()
 {
-    stopListing();
+    stopLoading();
+    // The previews of an earlier list say nothing about this one.
+    stopPreviews();
     m_slAcceptedFiles.clear();
     if (m_sSourcePath.isEmpty()) return;
     m_pStatusLabel->setText(tr("Der Quellordner wird nach Dateien durchsucht."));
@@ -477,7 +508,7 @@ void HDRBatchWindow::scanSourceFolder()
                 else
                 {
                     if (m_slAcceptedFiles.size() >= 250) updateListHeight(true);
-                    m_pStatusLabel->setText(tr("Order wird nach Bildmaterial durchsucht..."));
+                    startLoads(m_slAcceptedFiles);
                 }
                 emit scanFinished(int(m_slAcceptedFiles.size()));
             });
@@ -486,14 +517,141 @@ void HDRBatchWindow::scanSourceFolder()
 
 int HDRBatchWindow::entryCount() const
 {
-    return m_pEntryLayout->count();
+    return int(m_vecEntries.size());
+}
+
+int HDRBatchWindow::visibleEntryCount() const
+{
+    return int(std::count_if(m_vecEntries.begin(), m_vecEntries.end(),
+                             [](const HDRBatchExposureWidget* entry) { return !entry->isHidden(); }));
+}
+
+// ---- Loading ----
+
+void HDRBatchWindow::startLoads(const QStringList& files)
+{
+    for (const QString& path : files)
+    {
+        auto* thread = new HDRBatchLoadThread(path);
+        connect(thread, &QThread::finished, this, &HDRBatchWindow::loadThreadFinished, Qt::QueuedConnection);
+        m_lLoadThreads.append(thread);
+    }
+    m_pStatusLabel->setText(tr("Order wird nach Bildmaterial durchsucht..."));
+    m_bScanning = startNextLoads();
+    if (m_bScanning)
+    {
+        m_pProgressBar->setValue(0);
+        m_pProgressBar->setEnabled(true);
+    }
+}
+
+bool HDRBatchWindow::startNextLoads()
+{
+    const QMutexLocker lock(&m_Mutex);
+    int started = 0;
+    for (HDRBatchLoadThread* thread : std::as_const(m_lLoadThreads))
+    {
+        if (thread->m_bStarted) continue;
+        thread->m_bStarted = true;
+        thread->start(QThread::IdlePriority);
+        started = 1;
+        break;
+    }
+    m_iLoadsPending += started;
+    return started > 0;
+}
+
+void HDRBatchWindow::loadThreadFinished()
+{
+    const QMutexLocker lock(&m_Mutex);
+    if (!m_bScanning) return;
+    auto* thread = qobject_cast<HDRBatchLoadThread*>(sender());
+    if (!thread || !m_lLoadThreads.contains(thread)) return;
+    thread->wait();
+    FIBITMAP* bitmap = thread->m_Exp.m_pBitmap;
+    thread->m_Exp.m_pBitmap = nullptr;
+    auto* exposure = new CExposureBatch();
+    if (!exposure->Load(thread->m_Exp.m_sPath, bitmap))
+    {
+        if (bitmap) FreeImage_Unload(bitmap);
+        delete exposure;
+    }
+    else if (!exposure->Prepare(bitmap, thread->m_Exp.m_fExposureValue)) // takes the bitmap in any case
+        delete exposure;
+    else
+        addBatchEntry(exposure);
+    for (auto it = m_vecEntries.rbegin(); it != m_vecEntries.rend(); ++it)
+        if (CExposureSeries* series = (*it)->series()) series->FreeFullBufferInPreviewMode();
+    ++m_iLoadsFinished;
+    const float max = float(m_pProgressBar->maximum());
+    m_pProgressBar->setValue(int(max * 0.8f * float(m_iLoadsFinished) / float(m_lLoadThreads.size())));
+    --m_iLoadsPending;
+    if (m_iLoadsPending > 0) return;
+    startNextLoads();
+    if (m_iLoadsPending > 0) return;
+    m_pProgressBar->setValue(int(max * 0.8f));
+    m_bScanning = false;
+    for (HDRBatchExposureWidget* entry : std::as_const(m_vecEntries))
+    {
+        connect(entry, &HDRBatchExposureWidget::openSeriesAsProject, this,
+                &HDRBatchWindow::contextMenuOpenSeriesAsProject, Qt::UniqueConnection);
+        connect(entry, &HDRBatchExposureWidget::removeSeries, this, &HDRBatchWindow::contextMenuRemoveSeries,
+                Qt::UniqueConnection);
+        entry->setWired(true);
+    }
+    startPreviews(true);
+}
+
+HDRBatchExposureWidget* HDRBatchWindow::addBatchEntry(CExposure* exposure)
+{
+    auto* entry = new HDRBatchExposureWidget(m_iBrowserMode, &m_Shared);
+    m_pEntryLayout->addWidget(entry);
+    if (m_vecEntries.size() == m_vecEntries.capacity()) m_vecEntries.reserve(m_vecEntries.capacity() * 2);
+    m_vecEntries.append(entry);
+    if (exposure && !entry->addExposure(exposure)) delete exposure;
+    {
+        const QSignalBlocker blocker(m_pImagesGroupBox);
+        m_pImagesGroupBox->setTitle(m_sListTitle + QStringLiteral(": %1").arg(m_vecEntries.size()));
+    }
+    if (m_vecEntries.size() <= 10) m_pScrollArea->widget()->adjustSize();
+    hideHoverPopup();
+    return entry;
+}
+
+void HDRBatchWindow::stopLoading()
+{
+    stopListing();
+    const QMutexLocker lock(&m_Mutex);
+    for (HDRBatchLoadThread* thread : std::as_const(m_lLoadThreads))
+    {
+        // Blocked first, so a load ending during the wait does not reach loadThreadFinished.
+        thread->blockSignals(true);
+        thread->wait();
+        delete thread; // unloads a bitmap not taken over
+    }
+    m_lLoadThreads.clear();
+    m_iLoadsFinished = 0;
+    m_iLoadsPending = 0;
+    m_bScanning = false;
+    m_pProgressBar->setValue(0);
+    m_pProgressBar->setEnabled(false);
+}
+
+void HDRBatchWindow::hideHoverPopup()
+{
+    if (m_Shared.hoverPopup)
+    {
+        m_Shared.hoverPopup->clear();
+        m_Shared.hoverPopup->hide();
+    }
+    m_Shared.hoveredThumbnail = nullptr;
 }
 
 // ---- Preview pass ----
 
 void HDRBatchWindow::startPreviews(bool renewMerge)
 {
-    if (isListing()) return;
+    if (isListing() || m_bScanning) return;
     updateListHeight(false);
     m_bRenewMerge = renewMerge;
     const int count = entryCount();
@@ -532,6 +690,8 @@ void HDRBatchWindow::calculatePreview(quint32 index, quint32 pass)
     if (!m_pPreviewsThread || pass != m_uPreviewPass) return;
     const quint32 count = m_pPreviewsThread->count();
     if (count == 0) return;
+    if (m_vecEntries.size() < 250 && index < quint32(m_vecEntries.size()))
+        m_vecEntries[int(index)]->updatePreview(m_bRenewMerge);
     m_pProgressBar->setValue(BatchPreviewProgress(m_pProgressBar->maximum(), index, count));
 }
 
@@ -541,33 +701,71 @@ void HDRBatchWindow::previewsThreadFinished()
     m_pProgressBar->setValue(m_pProgressBar->maximum());
     m_pStatusLabel->setText(browserMode() ? tr("Bildersuche abgeschlossen")
                                           : tr("Bilder anpassen oder Berechnung starten"));
+    const QMutexLocker lock(&m_Mutex);
     m_bPreviewsDone = true;
+    if (m_bStartRequested) runBatch();
 }
 
 void HDRBatchWindow::clearEntries()
 {
     // The pass asks for entries by index; it ends before they go.
     stopPreviews();
+    m_bCancel = false;
     m_slAcceptedFiles.clear();
-    while (QLayoutItem* item = m_pEntryLayout->takeAt(m_pEntryLayout->count() - 1))
+    hideHoverPopup();
+    for (qsizetype i = m_vecEntries.size() - 1; i >= 0; --i)
     {
-        delete item->widget();
-        delete item;
-        if (m_pEntryLayout->count() == 0) break;
+        m_pEntryLayout->removeWidget(m_vecEntries[i]);
+        delete m_vecEntries[i];
     }
+    m_vecEntries.clear();
     m_pImagesGroupBox->setTitle(m_sListTitle);
+}
+
+// ---- Entries ----
+
+void HDRBatchWindow::disableBatchExposure(quint32 index)
+{
+    hideHoverPopup();
+    if (index >= quint32(m_vecEntries.size())) return;
+    HDRBatchExposureWidget* entry = m_vecEntries[int(index)];
+    entry->setChecked(false);
+    entry->hide();
+    entry->releaseSeries();
+    m_pImagesGroupBox->setTitle(m_sListTitle + QStringLiteral(": %1").arg(visibleEntryCount()));
+}
+
+void HDRBatchWindow::contextMenuRemoveSeries()
+{
+    const qsizetype index = m_vecEntries.indexOf(qobject_cast<HDRBatchExposureWidget*>(sender()));
+    if (index >= 0) disableBatchExposure(quint32(index));
+}
+
+void HDRBatchWindow::contextMenuOpenSeriesAsProject()
+{
+    auto* entry = qobject_cast<HDRBatchExposureWidget*>(sender());
+    if (entry && m_vecEntries.contains(entry))
+    {
+        entry->rebuildSourceList();
+        m_vecFilesToOpen = entry->sourceList();
+    }
+    QTimer::singleShot(5, this, &HDRBatchWindow::close);
 }
 
 // ---- Look choice and RAW preparation ----
 
 void HDRBatchWindow::velorinSelected(int index)
 {
+    const QMutexLocker lock(&m_Mutex);
     BatchWindowHost().selectMood(index);
+    startPreviews(true);
 }
 
 void HDRBatchWindow::presetSelected(int)
 {
-    m_iBatchPresetIndex = m_pPresetComboBox->currentData().toInt();
+    const QMutexLocker lock(&m_Mutex);
+    m_Shared.presetIndex = m_pPresetComboBox->currentData().toInt();
+    startPreviews(false);
 }
 
 void HDRBatchWindow::optimizerModeClicked()
@@ -613,7 +811,9 @@ void HDRBatchWindow::defaultClicked()
     m_pStatusLabel->setText(tr("Bitte gültigen Quell & Zielordner wählen..."));
     m_pStartButton->setText(tr("Starten"));
     m_pStartButton->setEnabled(true);
+    hideHoverPopup();
     updateModeControls();
+    m_bStartRequested = false;
 }
 
 void HDRBatchWindow::DoShowBatchWindowActions()
@@ -635,6 +835,8 @@ void HDRBatchWindow::DoShowBatchWindowActions()
     host.setAllOptimizers(m_pOptimizerCheckBox->isChecked());
     setStyleSheet(
         GUI::ReplaceStyleTokens(QStringLiteral(".QScrollArea { background-color: #STYLE_BACKGROUND; }")));
+    m_Shared.hoverPopup->setStyleSheet(GUI::ReplaceStyleTokens(QStringLiteral(
+        ".QLabel { border: 2px outset; border-color: #STYLE_MAINCOLOR-2; border-radius: 0px; }")));
     m_sSavedInfoText = host.infoText();
     host.setInfoText(browserMode() ? tr("HDRBatchWindowBrowser Infotext velorin")
                                    : tr("HDRBatchWindow Infotext velorin"));
@@ -686,12 +888,19 @@ void HDRBatchWindow::showEvent(QShowEvent* event)
 
 void HDRBatchWindow::closeEvent(QCloseEvent* event)
 {
+    // The run's thread works on the entries until it ends; the window stays until then.
+    if (isProcessing())
+    {
+        event->ignore();
+        return;
+    }
     DoLeaveBatchWindowActions();
     HDRInfoDialog::closeEvent(event);
 }
 
 void HDRBatchWindow::reject()
 {
+    if (isProcessing()) return;
     DoLeaveBatchWindowActions();
     HDRInfoDialog::reject();
 }
@@ -707,4 +916,93 @@ void HDRBatchWindow::done(int result)
 void HDRBatchWindow::cancelClicked()
 {
     close();
+}
+
+// ---- Processing run ----
+
+void HDRBatchWindow::setRunControlsEnabled(bool enabled)
+{
+    for (QWidget* widget : std::initializer_list<QWidget*>{
+             m_pSourceGroupBox, m_pTargetGroupBox, m_pFilterGroupBox, m_pProcessingGroupBox,
+             m_pImagesGroupBox, m_pDefaultButton, m_pCancelButton, m_pStartButton, m_pQuitButton})
+        widget->setEnabled(enabled);
+}
+
+void HDRBatchWindow::startClicked()
+{
+    if (m_sSourcePath.isEmpty() || visibleEntryCount() == 0) selectSource();
+    if (m_sSourcePath.isEmpty()) return;
+    const QFileInfo target(m_pTargetEdit->text());
+    if (m_pTargetEdit->text().isEmpty() || target.isRelative() || !target.isDir())
+    {
+        selectTarget();
+        const QFileInfo chosen(m_pTargetEdit->text());
+        if (m_pTargetEdit->text().isEmpty() || chosen.isRelative() || !chosen.isDir()) return;
+    }
+    const QMutexLocker lock(&m_Mutex);
+    m_bStartRequested = true;
+    if (isListing() || m_bScanning || !m_bPreviewsDone)
+    {
+        m_pStartButton->setEnabled(false);
+        m_pStartButton->setText(tr("starte..."));
+        return;
+    }
+    runBatch();
+}
+
+void HDRBatchWindow::runBatch()
+{
+    if (m_pProcessThread) return;
+    m_bStartRequested = false;
+    SBatchRunJob job;
+    // Everything the run reads is taken here, on the GUI thread.
+    job.snapshot = TakeBatchLookSnapshot(m_Shared.presetIndex);
+    job.targetFolder = m_pTargetEdit->text();
+    job.extension = outputExtension();
+    job.hdr32 = hdr32Mode();
+    job.cancel = &m_bCancel;
+    m_pProgress = new HDRProgressThread(1, 0);
+    m_bCancel = false;
+    AddProgressStep(11, true);
+    SetProgressText(11, tr("Progress Stapelverarbeitung starten"), 1);
+    SetProgressWindowTitle(QCoreApplication::translate("ProgressWindowTitle", "Stapelverarbeitung"));
+    for (HDRBatchExposureWidget* entry : std::as_const(m_vecEntries))
+    {
+        entry->rebuildSourceList();
+        entry->releaseSeries();
+        job.entries.append(entry);
+        job.checked.append(entry->isCheckable() && entry->isChecked());
+        job.titles.append(entry->title());
+    }
+    if (HDRProgressWindow* window = m_pProgress->window())
+        connect(window->enableStopButton(true), &QPushButton::clicked, this,
+                &HDRBatchWindow::progressCancelRequested);
+    m_pPreviewLock = std::make_unique<PresetsPreviewLock>();
+    setRunControlsEnabled(false);
+    m_pProcessThread = new HDRBatchProcessThread(std::move(job));
+    connect(m_pProcessThread, &HDRBatchProcessThread::removeBatchExposure, this,
+            &HDRBatchWindow::disableBatchExposure, Qt::QueuedConnection);
+    connect(m_pProcessThread, &QThread::finished, this, &HDRBatchWindow::batchProcessFinished,
+            Qt::QueuedConnection);
+    m_pProcessThread->start(QThread::InheritPriority);
+}
+
+void HDRBatchWindow::progressCancelRequested()
+{
+    if (m_bCancel.load()) return;
+    SetProgressText(11, tr("Wird abgebrochen"), 1);
+    m_bCancel = true;
+}
+
+void HDRBatchWindow::batchProcessFinished()
+{
+    if (!m_pProcessThread || m_pProcessThread->isRunning()) return;
+    delete m_pProgress;
+    m_pProgress = nullptr;
+    delete m_pProcessThread;
+    m_pProcessThread = nullptr;
+    m_pPreviewLock.reset();
+    setRunControlsEnabled(true);
+    defaultClicked();
+    emit batchFinished();
 }

@@ -6,15 +6,22 @@
 
 #include "document/exposureseries.h"
 #include "gui/hdrdialogs.h"
+#include "tools/batch/batchentry.h"
 
 #include <QList>
 #include <QPointer>
+#include <QRecursiveMutex>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 
 #include <atomic>
 #include <memory>
 
+class HDRBatchLoadThread;
+class HDRBatchProcessThread;
+class HDRProgressThread;
+class PresetsPreviewLock;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -40,8 +47,9 @@ struct SBatchPresetTile
 };
 
 // What the batch window needs of the main window, the post-processing dock and the presets dock;
-// the main window installs it (tools/ may not include docks/ or mainwindow/).
-class IBatchWindowHost
+// the main window installs it (tools/ may not include docks/ or mainwindow/). Installing it also
+// installs what the entries ask of the operator and presets docks.
+class IBatchWindowHost : public IBatchEntryHost
 {
 public:
     virtual ~IBatchWindowHost() = default;
@@ -132,6 +140,22 @@ public:
     void DoLeaveBatchWindowActions();
     void clearEntries();
     int entryCount() const;
+    int visibleEntryCount() const;
+    HDRBatchExposureWidget* entry(int i) const { return m_vecEntries.value(i); }
+    SBatchListState& listState() { return m_Shared; }
+
+    // Loading: one file at a time on a worker, each loaded image turned into an entry.
+    HDRBatchExposureWidget* addBatchEntry(CExposure* exposure);
+    void stopLoading();
+    bool startNextLoads();
+    bool isScanning() const { return m_bScanning; }
+    int loadThreadCount() const { return int(m_lLoadThreads.size()); }
+
+    // The processing run.
+    void runBatch();
+    bool isProcessing() const { return m_pProcessThread != nullptr; }
+    HDRProgressThread* progressRun() const { return m_pProgress; }
+    HDRBatchProcessThread* processThread() const { return m_pProcessThread; }
 
     // The preview pass: one request per entry from a thread, the previews computed on the GUI thread.
     void startPreviews(bool renewMerge);
@@ -183,6 +207,13 @@ public slots:
     void cancelClicked();
     void calculatePreview(quint32 index, quint32 pass);
     void previewsThreadFinished();
+    void loadThreadFinished();
+    void disableBatchExposure(quint32 index);
+    void contextMenuOpenSeriesAsProject();
+    void contextMenuRemoveSeries();
+    void startClicked();
+    void progressCancelRequested();
+    void batchProcessFinished();
 
 signals:
     // A scan of the source folder was asked for (a new valid source, a changed filter, type or
@@ -190,6 +221,8 @@ signals:
     void scanRequested();
     // The listing of a scan ended with this many accepted files (a cancelled listing reports nothing).
     void scanFinished(int files);
+    // A processing run ended and the window is back at its defaults.
+    void batchFinished();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -203,13 +236,29 @@ private:
     // Cancels a listing under way and waits for its worker; what it found is dropped.
     void stopListing();
     QString chooseFolder(const QString& caption, QLineEdit* edit, const QString& optionsFolder);
+    void startLoads(const QStringList& files);
+    void hideHoverPopup();
+    // While a run uses the engine the window's controls stay out of reach, also when the progress
+    // display is off and no modal progress window covers them.
+    void setRunControlsEnabled(bool enabled);
 
     QString m_sSourcePath;
     QString m_sPendingSourcePath;
     QString m_sAppliedFilter;
     int m_iBrowserMode = 0;
     int m_iHdr32Mode = 0;
-    int m_iBatchPresetIndex = 0;
+    SBatchListState m_Shared;
+    QVarLengthArray<HDRBatchExposureWidget*, 256> m_vecEntries;
+    QList<HDRBatchLoadThread*> m_lLoadThreads;
+    int m_iLoadsFinished = 0;
+    int m_iLoadsPending = 0;
+    bool m_bScanning = false;
+    bool m_bStartRequested = false;
+    HDRProgressThread* m_pProgress = nullptr;
+    HDRBatchProcessThread* m_pProcessThread = nullptr;
+    std::unique_ptr<PresetsPreviewLock> m_pPreviewLock;
+    std::atomic<bool> m_bCancel{false};
+    QRecursiveMutex m_Mutex;
     VecSExp m_vecFilesToOpen;
     QString m_sListTitle;
     QString m_sStashedInfoText;

@@ -1,0 +1,383 @@
+// The batch run on real photos: every output lands beside the sources without touching one, under
+// a free name, at the size the series loads, and in 32-bit float where asked.
+#include "tools/batch/batchprocess.h"
+
+#include "gui/combobox.h"
+#include "gui/lineedit.h"
+#include "gui/modalseam.h"
+#include "looks/postprocessing.h"
+#include "services/options_model.h"
+#include "services/progress.h"
+#include "support/dng_writer.h"
+#include "support/test_support.h"
+#include "tools/batch/batchwindow.h"
+#include "tools/progress_thread.h"
+
+#include <gtest/gtest.h>
+
+#include <FreeImage.h>
+
+#include <QCheckBox>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLabel>
+#include <QMap>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <memory>
+
+namespace
+{
+QString SkimagePhoto(const QString& name)
+{
+    return QStringLiteral("/usr/lib/python3/dist-packages/skimage/data/") + name;
+}
+
+class RunHost : public IBatchWindowHost
+{
+public:
+    CPostProcessing* presetLook(int) const override { return look.get(); }
+    bool batchAutoAddExtension() const override { return addExtension; }
+    QList<SBatchPresetTile> presetTiles() const override
+    {
+        return {{QStringLiteral("Look"), 0, false, true}};
+    }
+    std::unique_ptr<CPostProcessing> look = std::make_unique<CPostProcessing>();
+    bool addExtension = true;
+};
+
+QMap<QString, QByteArray> Checksums(const QString& folder)
+{
+    QMap<QString, QByteArray> sums;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+    {
+        const QString path = it.next();
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        sums[path] = QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+    }
+    return sums;
+}
+
+// Outputs of a run into the source folder go again before the next, so each run lists the same files.
+void RemoveFiles(const QStringList& paths)
+{
+    for (const QString& path : paths)
+        EXPECT_TRUE(QFile::remove(path)) << path.toStdString();
+}
+
+QSize ImageSize(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const FREE_IMAGE_FORMAT format = FreeImage_GetFileType(name.constData());
+    FIBITMAP* bitmap = FreeImage_Load(format, name.constData(), 0);
+    if (!bitmap) return QSize();
+    const QSize size(int(FreeImage_GetWidth(bitmap)), int(FreeImage_GetHeight(bitmap)));
+    FreeImage_Unload(bitmap);
+    return size;
+}
+
+QString Output(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    return QString::fromLocal8Bit(process.readAll());
+}
+
+class BatchRunTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SetBatchWindowHost(&host);
+        SetCurrentOptions(&options);
+    }
+    void TearDown() override
+    {
+        window.reset();
+        SetCurrentOptions(nullptr);
+        SetBatchWindowHost(nullptr);
+    }
+    // Runs the window over source into target in a mode and format; answers the files it wrote.
+    QStringList run(const QString& source, const QString& target, bool hdr32, int format, bool recursive)
+    {
+        if (!window) window = std::make_unique<HDRBatchWindow>();
+        HDRBatchWindow& w = *window;
+        w.setHdr32Mode(hdr32);
+        w.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
+        const QMap<QString, QByteArray> before = Checksums(source);
+        w.m_pRecursiveCheckBox->setChecked(recursive);
+        w.m_pFormatComboBox->setCurrentIndex(format);
+        w.m_pTargetEdit->setText(target);
+        w.m_pSourceEdit->setText(source);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w.previewsDone() && !w.isScanning(); }, 60000));
+        QSignalSpy finished(&w, &HDRBatchWindow::batchFinished);
+        // Valid folders: no chooser opens.
+        GUI::ScopedModalHook noChooser(
+            [](QDialog&)
+            {
+                ADD_FAILURE() << "a folder chooser opened";
+                return int(QDialog::Rejected);
+            });
+        w.m_pStartButton->click();
+        // The run ends in the progress window's error pause when an entry reported an error.
+        QTimer resume;
+        QObject::connect(&resume, &QTimer::timeout,
+                         [&]
+                         {
+                             if (HDRProgressThread* progress = w.progressRun())
+                                 if (HDRProgressWindow* progressWindow = progress->window())
+                                     if (progressWindow->continueButton()->isVisible())
+                                         progressWindow->continueButton()->click();
+                         });
+        resume.start(100);
+        EXPECT_TRUE(finished.wait(240000));
+        EXPECT_EQ(w.entryCount(), 0);
+        EXPECT_TRUE(w.m_pStartButton->isEnabled());
+        w.close();
+        // Nothing that was there has changed or gone.
+        const QMap<QString, QByteArray> after = Checksums(source);
+        for (auto it = before.begin(); it != before.end(); ++it)
+            EXPECT_EQ(after.value(it.key()), it.value()) << it.key().toStdString();
+        QStringList written;
+        for (const QString& path : Checksums(target).keys())
+            if (!before.contains(path) && !known.contains(path)) written << path;
+        known += written;
+        return written;
+    }
+
+    TestSupport::FreshHome home;
+    RunHost host;
+    OptionsModel options;
+    std::unique_ptr<HDRBatchWindow> window;
+    QStringList known;
+};
+
+bool HasLine(const QString& log, const QString& line)
+{
+    const QStringList lines = log.split(QLatin1Char('\n'));
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const QString& l) { return l.trimmed().endsWith(line); });
+}
+
+TEST(BatchOutputName, ANameTakenOrASourceGetsTheNextFreeNumber)
+{
+    QTemporaryDir dir;
+    for (const char* name : {"IMG_0001_jpg.jpg", "IMG_0001_jpg_0.jpg", "a.tif", "a.hdr"})
+        ASSERT_TRUE(TestSupport::WriteFile(dir.filePath(QLatin1String(name)), "x"));
+    const struct
+    {
+        const char* title;
+        const char* extension;
+        const char* name;
+    } cases[] = {
+        {"IMG_0001_jpg", ".jpg", "IMG_0001_jpg_1.jpg"},
+        {"IMG_0001_jpg", ".png", "IMG_0001_jpg.png"},
+        {"a", ".tif32", "a_0.tif32"}, // written as a_0.tif, beside the source a.tif
+        {"a", ".hdr", "a_0.hdr"},
+        {"a", ".exr", "a.exr"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BatchOutputName(dir.path(), QLatin1String(c.title), QLatin1String(c.extension)),
+                  QLatin1String(c.name))
+            << c.title << c.extension;
+    EXPECT_EQ(BatchWrittenName(QStringLiteral("a_0.tif32")), QStringLiteral("a_0.tif"));
+}
+
+// Four checked entries whose files are gone: every one is counted, reported and hidden; a second
+// stop request logs nothing more.
+TEST_F(BatchRunTest, TheRunReportsTheRemainingTimeAndStopsOnce)
+{
+    HDRBatchWindow w;
+    for (int i = 0; i < 4; ++i)
+    {
+        HDRBatchExposureWidget* entry = w.addBatchEntry(nullptr);
+        entry->setTitle(QStringLiteral("missing%1").arg(i));
+    }
+    HDRProgressThread progress(1, 0);
+    AddProgressStep(11, true);
+    std::atomic<bool> cancel{false};
+    SBatchRunJob job;
+    for (int i = 0; i < 4; ++i)
+    {
+        job.entries << w.entry(i);
+        job.checked << true;
+        job.titles << w.entry(i)->title();
+    }
+    job.targetFolder = home.path();
+    job.extension = QStringLiteral(".jpg");
+    job.cancel = &cancel;
+    QTimer resume;
+    QObject::connect(&resume, &QTimer::timeout,
+                     [&]
+                     {
+                         if (progress.window() && progress.window()->continueButton()->isVisible())
+                             progress.window()->continueButton()->click();
+                     });
+    resume.start(100);
+    HDRBatchProcessThread thread(job);
+    thread.m_fnElapsedMs = [](double) { return 30000.0; };
+    QList<quint32> removed;
+    QObject::connect(&thread, &HDRBatchProcessThread::removeBatchExposure, &w,
+                     [&](quint32 i) { removed << i; });
+    thread.start();
+    ASSERT_TRUE(thread.wait(60000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(removed, (QList<quint32>{3, 2, 1, 0}));
+    ASSERT_NE(progress.window(), nullptr);
+    const QString log = progress.window()->log()->toPlainText();
+    EXPECT_TRUE(HasLine(log, QStringLiteral("2/4 abgeschlossen - geschätze Restzeit: 1 Minute")))
+        << log.toStdString();
+    EXPECT_TRUE(HasLine(log, QStringLiteral("3/4 abgeschlossen - geschätze Restzeit: 30 Sekunden")));
+    EXPECT_TRUE(HasLine(log, QStringLiteral("4/4 abgeschlossen")));
+
+    w.progressCancelRequested();
+    w.progressCancelRequested();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(progress.window()->log()->toPlainText().count(w.tr("Wird abgebrochen")), 1);
+}
+
+// With the progress display off no modal window covers the batch window: its controls are
+// disabled until the run ends.
+TEST_F(BatchRunTest, WithoutAProgressWindowTheControlsWaitForTheEnd)
+{
+    options.update([](OptionValues& v) { v.progressBar = 0; });
+    QTemporaryDir source;
+    QTemporaryDir target;
+    ASSERT_TRUE(
+        QFile::copy(SkimagePhoto(QStringLiteral("coffee.png")), source.filePath(QStringLiteral("c.png"))));
+    window = std::make_unique<HDRBatchWindow>();
+    HDRBatchWindow& w = *window;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.m_pTargetEdit->setText(target.path());
+    w.m_pSourceEdit->setText(source.path());
+    QTRY_VERIFY_WITH_TIMEOUT(w.previewsDone(), 20000);
+    QSignalSpy finished(&w, &HDRBatchWindow::batchFinished);
+    w.m_pStartButton->click();
+    ASSERT_TRUE(w.isProcessing());
+    EXPECT_FALSE(w.m_pSourceGroupBox->isEnabled());
+    EXPECT_FALSE(w.m_pProcessingGroupBox->isEnabled());
+    EXPECT_FALSE(w.m_pCancelButton->isEnabled());
+    w.close();
+    EXPECT_TRUE(w.isVisible());
+    ASSERT_TRUE(finished.wait(120000));
+    EXPECT_TRUE(w.m_pSourceGroupBox->isEnabled());
+    EXPECT_EQ(QDir(target.path()).entryList(QDir::Files), QStringList{QStringLiteral("c_png.jpg")});
+}
+
+TEST_F(BatchRunTest, RealPhotosAreProcessedAndNoSourceIsEverTouched)
+{
+    QTemporaryDir scratch;
+    const QString src = scratch.filePath(QStringLiteral("photos"));
+    const QString out = scratch.filePath(QStringLiteral("out"));
+    ASSERT_TRUE(QDir().mkpath(src + QStringLiteral("/one")));
+    ASSERT_TRUE(QDir().mkpath(src + QStringLiteral("/two")));
+    ASSERT_TRUE(QDir().mkpath(out));
+    for (const char* name : {"astronaut.png", "chelsea.png", "coffee.png", "motorcycle_left.png",
+                             "rocket.jpg", "hubble_deep_field.jpg", "truncated.jpg"})
+        ASSERT_TRUE(
+            QFile::copy(SkimagePhoto(QLatin1String(name)), src + QLatin1Char('/') + QLatin1String(name)));
+    ASSERT_TRUE(QFile::copy(SkimagePhoto(QStringLiteral("rocket.jpg")), src + QStringLiteral("/one/a.jpg")));
+    ASSERT_TRUE(QFile::copy(SkimagePhoto(QStringLiteral("coffee.png")), src + QStringLiteral("/two/a.jpg")));
+    ASSERT_EQ(QProcess::execute(QStringLiteral("convert"), {SkimagePhoto(QStringLiteral("rocket.jpg")),
+                                                            src + QStringLiteral("/rocket.tif")}),
+              0);
+    ASSERT_EQ(QProcess::execute(QStringLiteral("convert"), {SkimagePhoto(QStringLiteral("chelsea.png")),
+                                                            src + QStringLiteral("/chelsea.hdr")}),
+              0);
+    ASSERT_TRUE(TestSupport::WriteTestDng(src + QStringLiteral("/raw.dng"), QStringLiteral("Maker"),
+                                          QStringLiteral("Model")));
+    ASSERT_TRUE(TestSupport::WriteFile(src + QStringLiteral("/notes.txt"), "not a picture"));
+    const QMap<QString, QByteArray> originals = Checksums(src);
+    ASSERT_EQ(originals.size(), 13);
+
+    // JPEG into another folder: one file per image, each at the size the series loads it.
+    const QStringList jpegs = run(src, out, false, 1, true);
+    EXPECT_GE(jpegs.size(), 11) << jpegs.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(jpegs.contains(out + QStringLiteral("/a_jpg.jpg")));
+    EXPECT_TRUE(jpegs.contains(out + QStringLiteral("/a_jpg_0.jpg")));
+    for (const char* name : {"astronaut.png", "hubble_deep_field.jpg", "coffee.png", "chelsea.png"})
+    {
+        const QString source = src + QLatin1Char('/') + QLatin1String(name);
+        const QString written = out + QLatin1Char('/') +
+                                QString::fromLatin1(name).replace(QLatin1Char('.'), QLatin1Char('_')) +
+                                QStringLiteral(".jpg");
+        const QSize size = ImageSize(source);
+        int w = 0, h = 0;
+        WorkingLimitSize(size.width(), size.height(), 100, -1.0f, -1, -1, &w, &h);
+        EXPECT_EQ(ImageSize(written), QSize(w, h)) << name;
+    }
+
+    // Into the source folder, automatic extension off: every name a source holds gets a number.
+    host.addExtension = false;
+    const QStringList pngs = run(src, src, false, 3, true);
+    EXPECT_GE(pngs.size(), 11);
+    for (const char* name :
+         {"astronaut_0.png", "coffee_0.png", "chelsea_0.png", "chelsea_1.png", "a.png", "a_0.png"})
+        EXPECT_TRUE(pngs.contains(src + QLatin1Char('/') + QLatin1String(name))) << name;
+    RemoveFiles(pngs);
+    const QStringList jpegsBeside = run(src, src, false, 1, false);
+    EXPECT_TRUE(jpegsBeside.contains(src + QStringLiteral("/rocket_0.jpg")));
+    EXPECT_TRUE(jpegsBeside.contains(src + QStringLiteral("/astronaut.jpg")));
+    RemoveFiles(jpegsBeside);
+
+    // 32-bit float outputs: ".hdr" beside a source a.hdr, ".tif32" written as ".tif" beside a.tif.
+    window->setHdr32Mode(true);
+    const QStringList hdrs = run(src, src, true, 0, false);
+    EXPECT_TRUE(hdrs.contains(src + QStringLiteral("/chelsea_0.hdr")))
+        << hdrs.join(QLatin1Char(' ')).toStdString();
+    EXPECT_GE(hdrs.size(), 9) << hdrs.join(QLatin1Char(' ')).toStdString();
+    RemoveFiles(hdrs);
+    const QStringList tifs = run(src, src, true, 2, false);
+    EXPECT_TRUE(tifs.contains(src + QStringLiteral("/rocket_0.tif")))
+        << tifs.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(tifs.contains(src + QStringLiteral("/rocket_1.tif")));
+    for (const QString& path : tifs)
+    {
+        const QString info = Output(QStringLiteral("tiffinfo"), {path});
+        EXPECT_TRUE(info.contains(QStringLiteral("Bits/Sample: 32"))) << info.toStdString();
+        EXPECT_TRUE(info.contains(QStringLiteral("IEEE floating point"))) << info.toStdString();
+    }
+    const QString astronaut = src + QStringLiteral("/astronaut.tif");
+    ASSERT_TRUE(tifs.contains(astronaut));
+    EXPECT_EQ(ImageSize(astronaut), QSize(512, 512));
+    RemoveFiles(tifs);
+
+    // Every source is still there, unchanged.
+    const QMap<QString, QByteArray> after = Checksums(src);
+    for (auto it = originals.begin(); it != originals.end(); ++it)
+        EXPECT_EQ(after.value(it.key()), it.value()) << it.key().toStdString();
+}
+
+// A source above 12 megapixels is listed shrunk but written at the size the series loads it.
+TEST_F(BatchRunTest, ALargeSourceIsWrittenAtItsLoadedSizeNotTheListsSize)
+{
+    QTemporaryDir source;
+    QTemporaryDir target;
+    const QString big = source.filePath(QStringLiteral("big.png"));
+    ASSERT_EQ(QProcess::execute(QStringLiteral("convert"),
+                                {SkimagePhoto(QStringLiteral("coffee.png")), QStringLiteral("-resize"),
+                                 QStringLiteral("6000x4000!"), big}),
+              0);
+    const QStringList written = run(source.path(), target.path(), false, 1, false);
+    ASSERT_EQ(written.size(), 1);
+    int w = 0, h = 0;
+    WorkingLimitSize(6000, 4000, 100, -1.0f, -1, -1, &w, &h);
+    EXPECT_GT(w, 2700);
+    EXPECT_EQ(ImageSize(written.first()), QSize(w, h));
+}
+} // namespace

@@ -1,0 +1,47 @@
+#include "tools/batch/batchload.h"
+
+#include "document/imagefile.h"
+#include "engine/core/settings.h"
+#include "tools/batch/batchscan.h"
+
+#include <FreeImage.h>
+
+#include <iostream>
+
+FIBITMAP* LoadBatchBitmap(const QString& path)
+{
+    int format = GetFiFileTypeU(path);
+    if (format == FIF_UNKNOWN) format = GetFiFormatFromFilenameU(path);
+    if (format == FIF_UNKNOWN) return nullptr;
+    if (!FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(format))) return nullptr;
+    const int flags = format == FIF_RAW || format == FIF_JPEG ? 1 : 0;
+    FIBITMAP* bitmap = RotateByExifOrientation(LoadFiBitmapU(format, path, flags));
+    if (!bitmap) return nullptr;
+    const int width = int(FreeImage_GetWidth(bitmap));
+    const int height = int(FreeImage_GetHeight(bitmap));
+    const QSize size = BatchLoadSize(width, height);
+    if (size == QSize(width, height)) return bitmap;
+    if (MP_UI_GetVerbose())
+        std::cout << "32-Bit Scale to: " << size.width() << "/" << size.height() << std::endl;
+    FIBITMAP* scaled = FreeImage_Rescale(bitmap, size.width(), size.height(), FILTER_BICUBIC);
+    if (!scaled) return bitmap;
+    FreeImage_CloneMetadata(scaled, bitmap);
+    FreeImage_Unload(bitmap);
+    return scaled;
+}
+
+HDRBatchLoadThread::HDRBatchLoadThread(const QString& path, QObject* parent)
+    : QThread(parent), m_Exp(path, nullptr, -1.0f)
+{
+}
+
+HDRBatchLoadThread::~HDRBatchLoadThread()
+{
+    wait();
+    if (m_Exp.m_pBitmap) FreeImage_Unload(m_Exp.m_pBitmap);
+}
+
+void HDRBatchLoadThread::run()
+{
+    m_Exp.m_pBitmap = LoadBatchBitmap(m_Exp.m_sPath);
+}

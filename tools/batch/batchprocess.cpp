@@ -1,0 +1,104 @@
+#include "tools/batch/batchprocess.h"
+
+#include "document/imagewriter.h"
+#include "engine/core/math.h"
+#include "engine/core/settings.h"
+#include "looks/lookhost.h"
+#include "services/progress.h"
+#include "tools/batch/batchscan.h"
+
+#include <FreeImage.h>
+
+#include <QFileInfo>
+
+namespace
+{
+constexpr int kStep = 11;
+} // namespace
+
+QString BatchWrittenName(const QString& name)
+{
+    // The float writer writes ".tif32" as ".tif".
+    QString written = name;
+    return written.replace(QLatin1String(".tif32"), QLatin1String(".tif"), Qt::CaseInsensitive);
+}
+
+QString BatchOutputName(const QString& folder, const QString& title, const QString& extension)
+{
+    QString name = title + extension;
+    for (int k = 0; QFileInfo::exists(folder + QLatin1Char('/') + BatchWrittenName(name)); ++k)
+        name = QStringLiteral("%1_%2%3").arg(title).arg(k).arg(extension);
+    return name;
+}
+
+HDRBatchProcessThread::HDRBatchProcessThread(SBatchRunJob job, QObject* parent)
+    : QThread(parent), m_fnElapsedMs([](double t0) { return MP_GetElapsedMs(t0); }), m_Job(std::move(job))
+{
+}
+
+HDRBatchProcessThread::~HDRBatchProcessThread()
+{
+    wait();
+}
+
+void HDRBatchProcessThread::run()
+{
+    const int n = int(m_Job.entries.size());
+    int c = 0;
+    for (int i = 0; i < n; ++i)
+        c += m_Job.checked.value(i) ? 1 : 0;
+    double t = 0.0;
+    int p = 0;
+    MP_UI_SetAnimCount(0);
+    const QString folder = m_Job.targetFolder;
+    for (int i = n - 1; i >= 0; --i)
+    {
+        if (m_Job.cancel && m_Job.cancel->load()) break;
+        HDRBatchExposureWidget* entry = m_Job.entries[i];
+        if (m_Job.checked.value(i))
+        {
+            LookHost().applyLuminanceWeights();
+            MP_AdvanceRandomSeed();
+            MP_UI_SetAnimCount(MP_UI_GetAnimCount() + 1);
+            const double t0 = MP_GetTimerCount();
+            const QString title = m_Job.titles.value(i);
+            EBatchFailure failure = EBatchFailure::None;
+            if (m_Job.hdr32)
+            {
+                FIBITMAP* bitmap = entry->calcHdrImage(m_Job.snapshot, &failure);
+                if (bitmap)
+                {
+                    const QString name = BatchOutputName(folder, title, m_Job.extension);
+                    SetProgressText(kStep, tr("Speichere") + QLatin1Char(' ') + BatchWrittenName(name), 0);
+                    CExposureSeries* series = entry->series();
+                    CImageWriter::writeImageFile32(folder + QLatin1Char('/') + name, series->m_iWidth,
+                                                   series->m_iHeight, bitmap);
+                    FreeImage_Unload(bitmap);
+                }
+                else if (failure == EBatchFailure::NotLoaded)
+                    SetProgressText(kStep,
+                                    title + QStringLiteral(": ") +
+                                        tr("Die Bilddatei konnte nicht geladen werden, es wurde keine Datei "
+                                           "geschrieben."),
+                                    2);
+                else
+                    SetProgressText(kStep, tr("Zu wenig Arbeitsspeicher"), 2);
+            }
+            else if (const std::uint16_t* buffer = entry->calcResultImage(m_Job.snapshot, &failure))
+            {
+                const QString name = BatchOutputName(folder, title, m_Job.extension);
+                SetProgressText(kStep, tr("Speichere") + QLatin1Char(' ') + name, 0);
+                CExposureSeries* series = entry->series();
+                const CExposure* master = series->GetMaster();
+                CImageWriter::writeImageFile(folder + QLatin1Char('/') + name, buffer, 100, false, nullptr,
+                                             series->m_iWidth, series->m_iHeight,
+                                             master ? master->GetFilePath() : QString(), nullptr, series);
+            }
+            t += m_fnElapsedMs(t0);
+            ++p;
+            SetProgressText(kStep, BatchRemainingTimeText(p, c, t), 1);
+        }
+        emit removeBatchExposure(quint32(i));
+        SetProgressFraction(kStep, 1.0f - float(i) / float(n));
+    }
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+// The processing run of the batch window: every checked entry, top of the list first, turned into
+// one file in the target folder, on a thread of its own behind the progress window.
+
+#include "tools/batch/batchentry.h"
+
+#include <QThread>
+#include <QVector>
+
+#include <atomic>
+#include <functional>
+
+// What the run needs, gathered on the GUI thread before it starts: the run reads no control.
+struct SBatchRunJob
+{
+    QVector<HDRBatchExposureWidget*> entries; // in list order (the last is the top of the list)
+    QVector<bool> checked;
+    QVector<QString> titles;
+    QString targetFolder;
+    QString extension;
+    bool hdr32 = false;
+    SBatchLookSnapshot snapshot;
+    const std::atomic<bool>* cancel = nullptr;
+};
+
+class HDRBatchProcessThread : public QThread
+{
+    Q_OBJECT
+
+public:
+    explicit HDRBatchProcessThread(SBatchRunJob job, QObject* parent = nullptr);
+    ~HDRBatchProcessThread() override;
+
+    // The milliseconds since a high-resolution timer count (the remaining-time report); tests
+    // replace it.
+    std::function<double(double)> m_fnElapsedMs;
+
+signals:
+    void removeBatchExposure(quint32 exp);
+
+protected:
+    void run() override;
+
+private:
+    SBatchRunJob m_Job;
+};
+
+// The name written into folder for the title and extension: title + extension, or, when a file of
+// that name exists, title_0, title_1, … The check is on the file really written (".tif32" is
+// written as ".tif"), so no existing file, and no source, is ever replaced.
+QString BatchOutputName(const QString& folder, const QString& title, const QString& extension);
+// The file name a writer really writes for a chosen name.
+QString BatchWrittenName(const QString& name);
