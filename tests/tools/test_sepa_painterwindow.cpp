@@ -249,6 +249,13 @@ namespace
 class PainterProject : public ::testing::Test
 {
 protected:
+    // Each mask in one file whatever thread count an earlier test left: the listings below name
+    // whole files, not the numbered parts of a split write.
+    void SetUp() override
+    {
+        SetMultithreadCompressionQuery([] { return false; });
+    }
+    void TearDown() override { SetMultithreadCompressionQuery(nullptr); }
     QString Folder() const { return dir.path() + "/SelectivePainter"; }
     QString Ini() const { return Folder() + "/SelectivePainter.ini"; }
     // Standard mask 6 and colour filter 403 painted.
