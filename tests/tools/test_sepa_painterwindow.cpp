@@ -279,6 +279,12 @@ namespace
 class PainterProject : public ::testing::Test
 {
 protected:
+    // One data file per buffer whatever thread count an earlier test left in the engine.
+    PainterProject()
+    {
+        SetMultithreadCompressionQuery([] { return false; });
+    }
+    ~PainterProject() override { SetMultithreadCompressionQuery(nullptr); }
     QString Folder() const { return dir.path() + "/SelectivePainter"; }
     QString Ini() const { return Folder() + "/SelectivePainter.ini"; }
     // Standard mask 6 and colour filter 403 painted.
