@@ -1,7 +1,7 @@
 // The selective painter in the program: the dock opens it on the current result, "expose +" painted
-// over part of a photo brightens the look there and only there, also after the painter's project
-// data were saved and read again. VELORIN_SCREENSHOT names a file for the window's picture (run under
-// xvfb-run).
+// with the mouse in the painter's view over part of a photo brightens the look there and only there,
+// also after the painter's project data were saved and read again. VELORIN_SCREENSHOT names a file
+// for the window's picture (run under xvfb-run).
 #include "mainwindow/hdrmainwindow.h"
 
 #include "docks/hdrpostprocessingdock.h"
@@ -11,6 +11,7 @@
 #include "looks/postprocessing.h"
 #include "support/test_support.h"
 #include "tools/options_window.h"
+#include "tools/selectivepainter/image.h"
 #include "tools/selectivepainter/maskcontainer.h"
 #include "tools/selectivepainter/paintcontrols.h"
 #include "tools/selectivepainter/painter.h"
@@ -22,6 +23,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -32,22 +34,40 @@ namespace
 {
 using D = CSePa_MaskDescription;
 
-// "expose +" (standard mask 2) painted along a row of the picture, as the view's strokes do.
+void SendMouse(QWidget* view, QEvent::Type type, const QPoint& at, Qt::MouseButton button,
+               Qt::MouseButtons held)
+{
+    QMouseEvent event(type, QPointF(at), view->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+    QApplication::sendEvent(view, &event);
+    QApplication::processEvents();
+}
+
+// "expose +" (standard mask 2) painted with the left mouse button along a row of the picture in the
+// painter's view, the brush mode chosen with its button.
 void PaintExpose(CSelectivePainter& window, int y, int x0, int x1)
 {
     window.GetMaskContainer()->OnSelectMask(D(0, 2));
-    CSePa_Painter& painter = *window.GetPainter();
     window.GetPaintControls()->GetSelectedParam().m_Values.m_fOpacityRel = 1.0f;
-    painter.SetActive(1, -1);
-    painter.UpdateBrushCursor(QPoint(x0, y), QPoint(x0, y));
-    painter.BeginDrawBlock();
-    for (int x = x0; x <= x1; x += 8)
+    window.GetPaintControls()->GetModeButton(0)->click();
+    ASSERT_EQ(window.GetPainter()->GetMode(), CSePa_Painter::eAdd);
+    CSePa_Image* view = window.GetImage();
+    ASSERT_NE(view, nullptr);
+    const QRect shown = view->GetImageRect();
+    const QSize size = window.GetMaskContainer()->GetSize();
+    ASSERT_FALSE(shown.isEmpty()) << "the view shows the picture";
+    auto at = [&](int x)
     {
-        painter.UpdateBrushCursor(QPoint(x, y), QPoint(x, y));
-        painter.CommitBrush();
-    }
-    painter.EndDrawBlock();
-    painter.SetActive(0, -1);
+        return QPoint(shown.left() + int((x + 0.5) * shown.width() / size.width()),
+                      shown.top() + int((y + 0.5) * shown.height() / size.height()));
+    };
+    EXPECT_LE((view->MapToImagePixel(at(x0)) - QPoint(x0, y)).manhattanLength(), 2);
+    SendMouse(view, QEvent::MouseMove, at(x0), Qt::NoButton, Qt::NoButton);
+    SendMouse(view, QEvent::MouseButtonPress, at(x0), Qt::LeftButton, Qt::LeftButton);
+    for (int x = x0; x <= x1; x += 8)
+        SendMouse(view, QEvent::MouseMove, at(x), Qt::NoButton, Qt::LeftButton);
+    SendMouse(view, QEvent::MouseButtonRelease, at(x1), Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(window.GetPainter()->GetBlockState(), 0) << "the stroke ended";
+    window.GetPaintControls()->GetModeButton(0)->click();
 }
 
 std::vector<std::uint16_t> Shown(HDRMainWindow& window, int& width, int& height)

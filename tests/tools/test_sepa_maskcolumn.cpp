@@ -11,7 +11,7 @@
 #include "support/safety_queries.h"
 #include "support/test_support.h"
 #include "tools/selectivepainter/image.h"
-#include "tools/selectivepainter/panelthumbnail.h"
+#include "tools/selectivepainter/thumbnail.h"
 #include "tools/selectivepainter/typecontrolstack.h"
 
 #include <QApplication>
@@ -622,7 +622,7 @@ TEST(SePaMaskPanels, PictureLoadTakesThePhotoSizeAndAFailedLoadKeepsThePreviousP
     EXPECT_TRUE(picture.GetParam()->bOccupied);
     ASSERT_EQ(updates.count(), 1);
     EXPECT_EQ(updates.at(0).at(0).toUInt(), 17u);
-    EXPECT_EQ(c.column->GetCompositeThumbnail()->GetRequestedState(), CSePa_PanelThumbnail::ePicture);
+    EXPECT_EQ(c.column->GetCompositeThumbnail()->GetRequestedState(), CSePa_Thumbnail::ePicture);
     EXPECT_EQ(c.column->GetCompositeThumbnail()->GetContent().view.data, picture.GetData());
 
     host.path = "/pictures/broken.png";
@@ -672,7 +672,7 @@ TEST(SePaMaskPanels, RemovalLeavesAnOccupiedCheckerboard)
     EXPECT_TRUE(picture.GetParam()->bOccupied) << "kept occupied";
     EXPECT_TRUE(c.TypeParam().strCOM_ImagePath.isEmpty());
     EXPECT_EQ(c.TypeParam().iCOM_OriginalWidth, 0);
-    EXPECT_EQ(c.column->GetCompositeThumbnail()->GetRequestedState(), CSePa_PanelThumbnail::ePlaceholder);
+    EXPECT_EQ(c.column->GetCompositeThumbnail()->GetRequestedState(), CSePa_Thumbnail::ePlaceholder);
 }
 
 TEST(SePaMaskPanels, FlipsActOnCompositeMasksOnly)
@@ -715,37 +715,35 @@ TEST(SePaMaskPanels, FlipsActOnCompositeMasksOnly)
     EXPECT_EQ(updates.count(), 0);
 }
 
-TEST(SePaPanelThumbnail, StatesAndIcons)
+TEST(SePaMaskPanels, ThumbnailsShowThePlaceholderAndThePicture)
 {
-    CSePa_PanelThumbnail plain(nullptr, false), placeholder(nullptr, true);
-    for (CSePa_PanelThumbnail* t : {&plain, &placeholder})
-        t->SetThumbnailSize(50, 40);
-    EXPECT_EQ(placeholder.iconSize(), QSize(40, 30));
-    EXPECT_EQ(plain.GetShownState(), CSePa_PanelThumbnail::eEmpty);
-    EXPECT_TRUE(plain.icon().isNull());
-    EXPECT_EQ(placeholder.GetShownState(), CSePa_PanelThumbnail::ePlaceholder);
-    EXPECT_FALSE(placeholder.icon().isNull());
+    Column c;
+    CSePa_Thumbnail* composite = c.column->GetCompositeThumbnail();
+    CSePa_Thumbnail* texture = c.column->GetTextureThumbnail();
+    ASSERT_TRUE(composite && texture);
+    EXPECT_EQ(composite->size(), QSize(202, 151));
+    EXPECT_EQ(composite->iconSize(), QSize(192, 141));
+    EXPECT_EQ(texture->size(), QSize(151, 151));
+    for (CSePa_Thumbnail* t : {composite, texture})
+    {
+        t->SetEmpty();
+        EXPECT_EQ(t->GetShownState(), CSePa_Thumbnail::ePlaceholder);
+        EXPECT_FALSE(t->icon().isNull());
+    }
 
-    // A 4 x 2 red picture fits a 10 x 10 icon as 10 x 5 in the middle.
-    std::vector<unsigned short> red(4 * 2 * 3, 0);
+    std::vector<unsigned short> red(40 * 20 * 3, 0);
     for (std::size_t i = 0; i < red.size(); i += 3)
         red[i] = 65535;
     SImageView16 view;
-    view.Init(red.data(), QSize(4, 2));
-    const QImage icon = SePaPictureIcon(view, 10, 10);
-    ASSERT_EQ(icon.size(), QSize(10, 10));
-    EXPECT_EQ(qAlpha(icon.pixel(5, 1)), 0);
-    EXPECT_EQ(QColor(icon.pixel(5, 5)), QColor(255, 0, 0));
-    EXPECT_TRUE(SePaPictureIcon(SImageView16(), 10, 10).isNull());
-
-    placeholder.SetPicture(SSePa_ThumbnailContent(view));
-    EXPECT_EQ(placeholder.GetShownState(), CSePa_PanelThumbnail::ePicture);
-    const qint64 drawn = placeholder.icon().cacheKey();
-    placeholder.UpdateIcon();
-    EXPECT_EQ(placeholder.icon().cacheKey(), drawn) << "shown content is not drawn again";
-    placeholder.SetEmpty();
-    EXPECT_EQ(placeholder.GetContent().view.data, nullptr);
-    EXPECT_EQ(placeholder.GetRequestedState(), CSePa_PanelThumbnail::ePlaceholder);
+    view.Init(red.data(), QSize(40, 20));
+    composite->SetPicture(SSePa_ThumbnailContent(view));
+    EXPECT_EQ(composite->GetShownState(), CSePa_Thumbnail::ePicture);
+    const qint64 drawn = composite->icon().cacheKey();
+    composite->UpdateIcon();
+    EXPECT_EQ(composite->icon().cacheKey(), drawn) << "shown content is not drawn again";
+    composite->SetEmpty();
+    EXPECT_EQ(composite->GetContent().view.data, nullptr);
+    EXPECT_EQ(composite->GetShownState(), CSePa_Thumbnail::ePlaceholder);
 }
 
 namespace

@@ -8,6 +8,7 @@
 #include "helper/databufferiolist.h"
 #include "helper/exceptions.h"
 #include "tools/selectivepainter/imagecontainer.h"
+#include "tools/selectivepainter/maskcontrols.h"
 #include "tools/selectivepainter/selectivepainter.h"
 #include "tools/shortcutmanager.h"
 
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QPushButton>
 #include <QSettings>
 #include <QShortcut>
 #include <QStackedWidget>
@@ -183,6 +185,34 @@ TEST(SePaPainterWindow, EscapeLeavesTheWheelFirstThenTheWindow)
     EXPECT_TRUE(closed);
 }
 
+TEST(SePaPainterWindow, ThePanelsReachEachOtherAndThePictureStore)
+{
+    FakeImageHost host(64, 48);
+    CSelectivePainter painter(nullptr);
+    bool typeRow = false, selector = false, mirrored = false;
+    ShowAndClose(painter,
+                 [&](CSelectivePainter& p)
+                 {
+                     CSePa_MaskControls* column = p.GetMaskControls();
+                     typeRow = column->GetTypeButton(D::eStandard)->isVisibleTo(column) &&
+                               column->GetTypeButton(D::eComposite)->isVisibleTo(column);
+                     emit column->SigSelectTexture(-1);
+                     selector =
+                         p.GetCentralControls()->GetCurrentPage() == CSePa_CentralControls::ePageSelector;
+                     p.GetCentralControls()->OnCloseCentralControls();
+
+                     CSePa_ImageBuffer& picture = p.GetImageContainer()->ImageAt(1);
+                     picture.GetParam()->bOccupied = true;
+                     picture.GetData()[0] = 4242;
+                     p.GetMaskContainer()->OnSelectMask(D(D::eComposite, 1));
+                     column->COM_OnImageFlipX();
+                     mirrored = picture.GetData()[3 * (picture.Width() - 1)] == 4242;
+                 });
+    EXPECT_TRUE(typeRow) << "the column was set up for the window's effect groups";
+    EXPECT_TRUE(selector) << "the texture button opens the selector page";
+    EXPECT_TRUE(mirrored) << "the composite panel turns the window's own picture";
+}
+
 TEST(SePaPainterWindow, RotationsAndCropsFollowThePhoto)
 {
     ErrorBoxes boxes;
@@ -249,13 +279,12 @@ namespace
 class PainterProject : public ::testing::Test
 {
 protected:
-    // Each mask in one file whatever thread count an earlier test left: the listings below name
-    // whole files, not the numbered parts of a split write.
-    void SetUp() override
+    // One data file per buffer whatever thread count an earlier test left in the engine.
+    PainterProject()
     {
         SetMultithreadCompressionQuery([] { return false; });
     }
-    void TearDown() override { SetMultithreadCompressionQuery(nullptr); }
+    ~PainterProject() override { SetMultithreadCompressionQuery(nullptr); }
     QString Folder() const { return dir.path() + "/SelectivePainter"; }
     QString Ini() const { return Folder() + "/SelectivePainter.ini"; }
     // Standard mask 6 and colour filter 403 painted.

@@ -5,10 +5,12 @@
 #include "gui/pushbuttons.h"
 #include "helper/exceptions.h"
 #include "helper/imagebuffers.h"
+#include "tools/selectivepainter/imagecontainer.h"
 #include "tools/selectivepainter/maskcontainer.h"
 #include "tools/selectivepainter/maskcontrols.h"
+#include "tools/selectivepainter/painter.h"
 #include "tools/selectivepainter/painterhost.h"
-#include "tools/selectivepainter/panelthumbnail.h"
+#include "tools/selectivepainter/thumbnail.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -76,8 +78,8 @@ bool HasPicture(const CSePa_ImageBuffer* picture)
 
 void CSePa_MaskControls::CreateCompositePanel(QVBoxLayout* layout)
 {
-    m_pCOMThumbnail = new CSePa_PanelThumbnail(this, true);
-    m_pCOMThumbnail->SetThumbnailSize(202, 151);
+    m_pCOMThumbnail = new CSePa_Thumbnail(1, this);
+    m_pCOMThumbnail->SetThumbnailSize(QSize(202, 151));
     m_pCOMThumbnail->setToolTip(
         SePaToolTip("CSePa_MaskControls", "tooltip Selective Painter Window Composite Image Selector"));
     layout->addWidget(m_pCOMThumbnail, 0, Qt::AlignHCenter);
@@ -235,6 +237,30 @@ void CSePa_MaskControls::COM_OnImageFlipX()
 {
     SePaLog(QStringLiteral("CSePa_MaskControls::COM_OnImageFlipX()"));
     FlipSelectedImage(true);
+}
+
+void CSePa_MaskControls::CalcResult()
+{
+    if (CSePa_Painter* painter = m_pOwner ? m_pOwner->GetPainter() : nullptr)
+        painter->CalcResult(SSePa_BrushStamp());
+}
+
+CSePa_ImageBuffer* CSePa_MaskControls::GetImage(int index)
+{
+    CSePa_ImageContainer* pictures = m_pOwner ? m_pOwner->GetImageContainer() : nullptr;
+    return pictures ? &pictures->GetImage(index) : nullptr;
+}
+
+void CSePa_MaskControls::MirrorImage(int index)
+{
+    if (CSePa_ImageContainer* pictures = m_pOwner ? m_pOwner->GetImageContainer() : nullptr)
+        pictures->Mirror(index);
+}
+
+void CSePa_MaskControls::FlipImage(int index)
+{
+    if (CSePa_ImageContainer* pictures = m_pOwner ? m_pOwner->GetImageContainer() : nullptr)
+        pictures->Flip(index);
 }
 
 void CSePa_MaskControls::COM_OnImageFlipY()

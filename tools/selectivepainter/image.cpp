@@ -126,8 +126,7 @@ std::array<SPerspectiveGuideLine, 6> PerspectiveGuideLines(const QRect& r, const
 
 namespace
 {
-// The painter object's own operations: it has the pick-from-mask block; the rest waits for the
-// window's painter.
+// The view's default operations: the window's painter object. Tests install their own.
 class CPainterObjectOperations : public ISePa_ViewPainter
 {
 public:
@@ -137,27 +136,74 @@ public:
         CSePa_Painter* painter = Painter();
         return painter ? painter->GetBlockState() : 0;
     }
-    void BeginDrawBlock() override {}
-    void CommitBrush() override {}
-    bool EndDrawBlock() override { return false; }
-    void BeginPickBlock() override {}
-    void CreateMaskAtPos(const QPoint&, bool) override {}
-    bool EndPickBlock() override { return false; }
+    void BeginDrawBlock() override
+    {
+        if (CSePa_Painter* painter = Painter()) painter->BeginDrawBlock();
+    }
+    void CommitBrush() override
+    {
+        if (CSePa_Painter* painter = Painter()) painter->CommitBrush();
+    }
+    bool EndDrawBlock() override
+    {
+        CSePa_Painter* painter = Painter();
+        return painter && painter->EndDrawBlock();
+    }
+    void BeginPickBlock() override
+    {
+        if (CSePa_Painter* painter = Painter()) painter->BeginPickBlock();
+    }
+    void CreateMaskAtPos(const QPoint& imagePixel, bool preview) override
+    {
+        if (CSePa_Painter* painter = Painter()) painter->CreateMaskAtPos(imagePixel, preview);
+    }
+    bool EndPickBlock() override
+    {
+        CSePa_Painter* painter = Painter();
+        return painter && painter->EndPickBlock();
+    }
     void BeginPickMaskBlock() override
     {
         if (CSePa_Painter* painter = Painter()) painter->BeginPickMaskBlock();
     }
-    void PickMask(const QPoint&) override {}
+    void PickMask(const QPoint& imagePixel) override
+    {
+        if (CSePa_Painter* painter = Painter()) painter->PickMask(imagePixel);
+    }
     bool EndPickMaskBlock() override
     {
         CSePa_Painter* painter = Painter();
         return painter && painter->EndPickMaskBlock();
     }
-    void BeginFillBlock() override {}
-    void Fill(const QPoint&) override {}
-    bool EndFillBlock() override { return false; }
-    void UpdateBrushCursor(const QPoint&, const QPoint&) override {}
-    SImageView16 GetResultImage() const override { return SImageView16(); }
+    void BeginFillBlock() override
+    {
+        if (CSePa_Painter* painter = Painter()) painter->BeginFillBlock();
+    }
+    void Fill(const QPoint& imagePixel) override
+    {
+        if (CSePa_Painter* painter = Painter()) painter->Fill(imagePixel);
+    }
+    bool EndFillBlock() override
+    {
+        CSePa_Painter* painter = Painter();
+        return painter && painter->EndFillBlock();
+    }
+    void UpdateBrushCursor(const QPoint& viewPosition, const QPoint& imagePixel) override
+    {
+        if (CSePa_Painter* painter = Painter()) painter->UpdateBrushCursor(viewPosition, imagePixel);
+    }
+    // The painter's preview (its copy of the look with the masks applied) once it runs, else the
+    // main window's look.
+    SImageView16 GetResultImage() const override
+    {
+        CSePa_Painter* painter = Painter();
+        if (!painter) return SImageView16();
+        Helper::CRGB48Buffer& copy = painter->GetLookCopy();
+        if (!copy.IsValidImageBuffer()) return painter->GetResultImageView();
+        SImageView16 view;
+        view.Init(copy.GetData(), copy.Size());
+        return view;
+    }
 
 private:
     CSePa_Painter* Painter() const { return m_pOwner ? m_pOwner->GetPainter() : nullptr; }

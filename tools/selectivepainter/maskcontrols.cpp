@@ -10,7 +10,7 @@
 #include "tools/selectivepainter/image.h"
 #include "tools/selectivepainter/maskcontainer.h"
 #include "tools/selectivepainter/painter.h"
-#include "tools/selectivepainter/panelthumbnail.h"
+#include "tools/selectivepainter/thumbnail.h"
 #include "tools/selectivepainter/typecontrolstack.h"
 #include "tools/shortcutmanager.h"
 
@@ -579,9 +579,9 @@ void CSePa_MaskControls::FillSubTypeList()
 void CSePa_MaskControls::InitTypeControls()
 {
     const int type = m_pTypeStack->GetCurrentType();
-    CSePa_PanelThumbnail* thumbnail = type == D::eComposite ? m_pCOMThumbnail
-                                      : type == D::eTexture ? m_pTXTThumbnail
-                                                            : nullptr;
+    CSePa_Thumbnail* thumbnail = type == D::eComposite ? m_pCOMThumbnail
+                                 : type == D::eTexture ? m_pTXTThumbnail
+                                                       : nullptr;
     if (thumbnail)
     {
         thumbnail->SetEmpty();
@@ -952,7 +952,7 @@ void CSePa_MaskControls::ResetThumbnails()
     m_TXTThumbnailState = SSePa_ThumbnailContent();
     m_bShowGuidesH = true;
     m_bShowGuidesV = true;
-    for (CSePa_PanelThumbnail* thumbnail : {m_pCOMThumbnail, m_pTXTThumbnail})
+    for (CSePa_Thumbnail* thumbnail : {m_pCOMThumbnail, m_pTXTThumbnail})
         if (thumbnail)
         {
             thumbnail->SetEmpty();

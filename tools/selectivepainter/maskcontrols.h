@@ -18,7 +18,7 @@ class QGroupBox;
 class QPushButton;
 class QVBoxLayout;
 class ShortcutManager;
-class CSePa_PanelThumbnail;
+class CSePa_Thumbnail;
 class CSePa_TypeControlStack;
 namespace GUI
 {
@@ -96,8 +96,8 @@ public:
     const QIcon& GetInactiveIcon() const { return m_InactiveIcon; }
     // The slider of a panel that writes the field; null for another field.
     GUI::CSlider* GetPanelSlider(TypeField field) const;
-    CSePa_PanelThumbnail* GetCompositeThumbnail() const { return m_pCOMThumbnail; }
-    CSePa_PanelThumbnail* GetTextureThumbnail() const { return m_pTXTThumbnail; }
+    CSePa_Thumbnail* GetCompositeThumbnail() const { return m_pCOMThumbnail; }
+    CSePa_Thumbnail* GetTextureThumbnail() const { return m_pTXTThumbnail; }
     GUI::CPushButton* GetTilingButton() const { return m_pCOMTiling; }
     GUI::CPushButton* GetAutoAspectButton() const { return m_pCOMAutoAspect; }
     GUI::CPushButton* GetFlipXButton() const { return m_pCOMFlipX; }
@@ -200,15 +200,14 @@ protected:
     void showEvent(QShowEvent* event) override;
 
     // The painter's preview over the whole image, run after every change of a mask or its settings.
-    // The painter object does not compute previews yet: nothing to run.
-    virtual void CalcResult() {}
-    // Composite picture `index` (0..3) of the painter's picture store; null while the store is not
-    // created (it does not exist yet).
-    virtual CSePa_ImageBuffer* GetImage(int /*index*/) { return nullptr; }
+    // Virtual so that tests can watch the column without a painter.
+    virtual void CalcResult();
+    // Composite picture `index` (0..3) of the window's picture store; null without a store.
+    virtual CSePa_ImageBuffer* GetImage(int index);
     // Mirrors (left and right exchanged) or flips (top and bottom exchanged) one composite picture;
     // throws when the store cannot.
-    virtual void MirrorImage(int /*index*/) {}
-    virtual void FlipImage(int /*index*/) {}
+    virtual void MirrorImage(int index);
+    virtual void FlipImage(int index);
 
     GUI::CPushButton* MakeIconButton(const char* icon, const char* tooltip);
     GUI::CPushButton* MakePanelButton(const char* icon, const char* tooltip, bool checkable);
@@ -252,8 +251,8 @@ protected:
     std::array<QPushButton*, CSePa_MaskDescription::eTypeCount> m_TypeButtons{};
     QButtonGroup* m_pTypeGroup = nullptr;
     QList<SPanelSlider> m_PanelSliders;
-    CSePa_PanelThumbnail* m_pCOMThumbnail = nullptr;
-    CSePa_PanelThumbnail* m_pTXTThumbnail = nullptr;
+    CSePa_Thumbnail* m_pCOMThumbnail = nullptr;
+    CSePa_Thumbnail* m_pTXTThumbnail = nullptr;
     GUI::CPushButton* m_pCOMTiling = nullptr;
     GUI::CPushButton* m_pCOMAutoAspect = nullptr;
     GUI::CPushButton* m_pCOMFlipX = nullptr;

@@ -15,6 +15,7 @@
 #include "tools/selectivepainter/painter.h"
 #include "tools/selectivepainter/painterhost.h"
 #include "tools/selectivepainter/radar.h"
+#include "tools/selectivepainter/selector.h"
 #include "tools/shortcutmanager.h"
 
 #include <QDir>
@@ -119,10 +120,14 @@ CSelectivePainter::CSelectivePainter(QWidget* parent) : GUI::CDialog(parent)
     connect(view, &CSePa_Image::SigSetZoomAera, radar, &CSePa_Radar::OnSetZoomAera);
     connect(radar, &CSePa_Radar::SigSetZoomCenter, view, &CSePa_Image::OnSetZoomCenter);
     connect(radar, &CSePa_Radar::SigWheel, view, &CSePa_Image::OnWheel);
+    connect(m_pCentralControls->GetSelector(), &CSePa_Selector::SigTextureSelect, m_pMaskControls,
+            &CSePa_MaskControls::TXT_OnSelect);
     connect(m_pCentralControls, &CSePa_CentralControls::SigZoomMin, view, &CSePa_Image::OnZoomMin);
     connect(this, &CSelectivePainter::SigResetSelector, m_pCentralControls,
             &CSePa_CentralControls::OnResetSelector);
     connect(m_pMaskControls, &CSePa_MaskControls::SigSelected, m_pMasks, &CSePa_MaskContainer::OnSelectMask);
+    connect(m_pMaskControls, &CSePa_MaskControls::SigSelectTexture, m_pCentralControls,
+            &CSePa_CentralControls::OnOpenSelector);
     connect(m_pMaskControls, &CSePa_MaskControls::SigOpenColorWheel, m_pCentralControls,
             &CSePa_CentralControls::OnOpenColorWheel);
     connect(m_pMaskControls, &CSePa_MaskControls::SigPickPerspective, m_pCentralControls,
@@ -170,6 +175,7 @@ bool CSelectivePainter::Init(int groups)
         view->ReleaseDisplayImage();
         view->ResetView();
         m_pMainControls->Init();
+        m_pMaskControls->Init(static_cast<quint32>(groups));
         m_pPaintControls->Init();
     }
     catch (const std::exception& error)
@@ -284,10 +290,11 @@ bool CSelectivePainter::IsImagePageShown() const
 
 void CSelectivePainter::UpdateControls(quint32 flags)
 {
-    m_pCentralControls->GetImage()->update();
+    m_pCentralControls->GetImage()->Update(flags);
     m_pMainControls->UpdateControls(flags);
     m_pMaskDisplayControls->Refresh();
     m_pPaintControls->UpdateFromParam();
+    m_pMaskControls->UpdateControls(flags);
     m_pPageControls->setEnabled(m_pPainter->GetMode() != CSePa_Painter::ePickFromMask && IsImagePageShown());
 }
 

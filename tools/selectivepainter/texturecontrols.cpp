@@ -6,7 +6,7 @@
 #include "tools/selectivepainter/image.h"
 #include "tools/selectivepainter/maskcontainer.h"
 #include "tools/selectivepainter/maskcontrols.h"
-#include "tools/selectivepainter/panelthumbnail.h"
+#include "tools/selectivepainter/thumbnail.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -105,8 +105,8 @@ const SSliderRow kSurface[] = {
 
 void CSePa_MaskControls::CreateTexturePanel(QVBoxLayout* layout)
 {
-    m_pTXTThumbnail = new CSePa_PanelThumbnail(this, true);
-    m_pTXTThumbnail->SetThumbnailSize(151, 151);
+    m_pTXTThumbnail = new CSePa_Thumbnail(1, this);
+    m_pTXTThumbnail->SetThumbnailSize(QSize(151, 151));
     m_pTXTThumbnail->setToolTip(
         SePaToolTip("CSePa_MaskControls", "tooltip Selective Painter Window Texture Selector"));
     layout->addWidget(m_pTXTThumbnail, 0, Qt::AlignHCenter);
