@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace
 {
@@ -78,6 +79,41 @@ DeclaredSizeRead Xbm(const Bytes& b, SDeclaredSize* size)
         ++values;
     size->complete = values >= needed;
     return Sized(size, width, height, 8);
+}
+
+// FreeImage's XPM reader copies the quoted strings without checking them against the header, and
+// overruns its buffers on a file whose strings are missing or short: the whole file is checked
+// here, one header string, the declared colours and one row per line of the picture.
+DeclaredSizeRead Xpm(const Bytes& b, SDeclaredSize* size)
+{
+    std::vector<QByteArray> strings;
+    const QByteArray& raw = b.Raw();
+    for (qsizetype at = raw.indexOf('"'); at >= 0;)
+    {
+        const qsizetype end = raw.indexOf('"', at + 1);
+        if (end < 0) break;
+        strings.push_back(raw.mid(at + 1, end - at - 1));
+        at = raw.indexOf('"', end + 1);
+    }
+    if (strings.empty()) return DeclaredSizeRead::Unreadable;
+    const QList<QByteArray> header = strings.front().simplified().split(' ');
+    if (header.size() < 4) return DeclaredSizeRead::Unreadable;
+    std::uint64_t values[4] = {};
+    for (int i = 0; i < 4; ++i)
+    {
+        bool ok = false;
+        values[i] = header[i].toULongLong(&ok);
+        if (!ok) return DeclaredSizeRead::Unreadable;
+    }
+    const std::uint64_t width = values[0], height = values[1], colours = values[2], perPixel = values[3];
+    if (perPixel < 1 || perPixel > 8 || colours < 1) return DeclaredSizeRead::Unreadable;
+    bool complete = strings.size() - 1 >= colours && strings.size() - 1 - colours >= height;
+    for (std::uint64_t i = 0; complete && i < colours; ++i)
+        complete = std::uint64_t(strings[1 + i].size()) > perPixel;
+    for (std::uint64_t y = 0; complete && y < height; ++y)
+        complete = std::uint64_t(strings[1 + colours + y].size()) >= width * perPixel;
+    size->complete = complete;
+    return Sized(size, width, height, 32);
 }
 
 // WBMP's numbers are 7 bits a byte, the high bit saying another byte follows.
@@ -230,7 +266,7 @@ DeclaredSizeRead Gif(const Bytes& b, SDeclaredSize* size)
 
 qint64 DeclaredSizeBytesNeeded(int format, qint64 fileBytes)
 {
-    return format == FIF_XBM ? fileBytes : std::min(fileBytes, kDeclaredSizeHeaderBytes);
+    return format == FIF_XBM || format == FIF_XPM ? fileBytes : std::min(fileBytes, kDeclaredSizeHeaderBytes);
 }
 
 DeclaredSizeRead ReadDeclaredSize(int format, const QByteArray& head, SDeclaredSize* size)
@@ -242,6 +278,8 @@ DeclaredSizeRead ReadDeclaredSize(int format, const QByteArray& head, SDeclaredS
         return Sgi(b, size);
     case FIF_XBM:
         return Xbm(b, size);
+    case FIF_XPM:
+        return Xpm(b, size);
     case FIF_WBMP:
         return Wbmp(b, size);
     case FIF_DDS:

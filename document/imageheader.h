@@ -22,8 +22,8 @@ enum class DeclaredSizeRead
     NotOurs,    // FreeImage answers for this format itself
 };
 
-// The bytes ReadDeclaredSize needs of a file: its first kDeclaredSizeHeaderBytes, or for XBM, whose values
-// are counted, the whole file.
+// The bytes ReadDeclaredSize needs of a file: its first kDeclaredSizeHeaderBytes, or for XBM and XPM,
+// whose values and strings are counted, the whole file.
 constexpr qint64 kDeclaredSizeHeaderBytes = 64 * 1024;
 qint64 DeclaredSizeBytesNeeded(int format, qint64 fileBytes);
 

@@ -2,6 +2,7 @@
 
 #include "gui/modalseam.h"
 #include "mainwindow/hdrmainwindow.h"
+#include "platform/userfolder.h"
 #include "tools/options_window.h"
 
 #include <QApplication>
@@ -34,6 +35,8 @@ void Initialise()
     static char name[] = "fuzz";
     static char* argv[] = {name, nullptr};
     g_application = new QApplication(argc, argv);
+    // As at the program's start: the readers write beside the files they read.
+    Platform::EnsureUserFolder();
     QDir().mkpath(FuzzFolder());
 }
 } // namespace

@@ -309,6 +309,14 @@ TEST_F(DamagedImages, DeclaredSizesOfWholeDecodedFormatsAreCheckedFirst)
          "#define b_width 16\n#define b_height 2\nstatic char b_bits[] = {\n0x01, 0x02, 0x03, 0x04};\n",
          ImageLoadProblem::None},
         // A codestream needs 32 pixels a side for its default five resolution levels.
+        {"XPM with rows shorter than its width", FIF_XPM,
+         "/* XPM */\nstatic char* x[] = {\n\"4 2 2 1\",\n\"a c #000000\",\n\"b c "
+         "#ffffff\",\n\"ab\",\n\"abab\"};\n",
+         ImageLoadProblem::Damaged},
+        {"XPM with fewer colours than it declares", FIF_XPM,
+         "/* XPM */\nstatic char* x[] = {\n\"2 1 96 2\",\n\"aa c #000000\",\n\"aaaa\"};\n",
+         ImageLoadProblem::Damaged},
+        {"small XPM", FIF_XPM, Saved(FIF_XPM, 24), ImageLoadProblem::None},
         {"small J2K", FIF_J2K, Saved(FIF_J2K, 24, 32), ImageLoadProblem::None},
     };
     for (const Case& c : cases)
