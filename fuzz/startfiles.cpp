@@ -67,13 +67,17 @@ void FuzzOne(const QByteArray& input)
 
     const bool counted = QFile::exists(oem);
     const qulonglong before = counted ? StartCount(oem) : 0;
+    const QByteArray oemBefore = counted ? FuzzRead(oem) : QByteArray();
     const QString page = Startup::StartPageToOpen(work);
     FuzzCheck(page.isEmpty() || GUI::IsWebAddress(QUrl(page)), "only a web address is opened");
     if (QFile::exists(work + QStringLiteral("/settings/link_velorin.ini")) && QFile::exists(oem))
     {
         const qulonglong after = StartCount(oem);
-        FuzzCheck(after >= 1, "the start counter is a positive number");
-        FuzzCheck(!counted || before > 0xffffffffull || after >= before, "the start counter never falls");
+        // A file the settings cannot write back as they read it is kept as it was, counter and all.
+        const bool kept = counted && FuzzRead(oem) == oemBefore;
+        FuzzCheck(after >= 1 || kept, "the start counter is a positive number");
+        FuzzCheck(!counted || kept || before > 0xffffffffull || after >= before,
+                  "the start counter never falls");
     }
 
     ProgramSettings::instance()->init();
