@@ -22,6 +22,13 @@ extern "C" const char* __asan_default_options()
 {
     return "allocator_may_return_null=1";
 }
+
+// The OpenCL runtime of the test device keeps one small block of its own to the end of the
+// process. Only that library is excused: a leak of ours is still reported.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libpocl.so\n";
+}
 #endif
 
 int main(int argc, char** argv)
