@@ -24,10 +24,11 @@ extern "C" const char* __asan_default_options()
 }
 
 // The OpenCL runtime of the test device keeps one small block of its own to the end of the
-// process. Only that library is excused: a leak of ours is still reported.
+// process, and the font library one of its caches when a test ends the program on purpose. Only
+// these libraries are excused: a leak of ours is still reported.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libpocl.so\n";
+    return "leak:libpocl.so\nleak:libfontconfig.so\n";
 }
 #endif
 
