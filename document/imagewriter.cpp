@@ -362,9 +362,11 @@ unsigned DLL_CALLCONV ReadTarget(void* buffer, unsigned size, unsigned count, fi
 unsigned DLL_CALLCONV WriteTarget(void* buffer, unsigned size, unsigned count, fi_handle handle)
 {
     auto* target = static_cast<SWriteTarget*>(handle);
-    const std::size_t written = std::fwrite(buffer, size, count, target->file);
-    if (written != count) target->failed = true;
-    return unsigned(written);
+    // After the first failed write the file is given up, and the encoder is told that its bytes
+    // went out, so that it finishes on its ordinary path. Told of the failure, the TIFF encoder
+    // goes on to the thumbnail with the main picture's row size and reads past the thumbnail's rows.
+    if (!target->failed && std::fwrite(buffer, size, count, target->file) != count) target->failed = true;
+    return count;
 }
 
 int DLL_CALLCONV SeekTarget(fi_handle handle, long offset, int origin)

@@ -340,6 +340,11 @@ TEST(Overlays, ToneWithAZeroCurveKeepsTheSource)
 // unwritten copy.
 TEST(Overlays, ToneWithoutItsTurnedTextureLeavesTheDestination)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    // Its allocator shapes the address space its own way (reserved regions, a quarantine for freed
+    // blocks), so the cap below does not leave room for exactly one copy.
+    GTEST_SKIP() << "the address sanitizer reserves address space of its own";
+#endif
     Engine(1);
     const int w = 8, h = 6, side = 2000;
     const Image src = Picture(w, h);

@@ -132,7 +132,9 @@ TEST_F(VectorPaths, BlackWhitePointStretch)
     for (const auto& range : ranges)
         for (const auto& src : sources)
         {
-            auto p = Record(-1);
+            // No layer block: the stretch reads only its range and the weights.
+            auto p = Record(0);
+            p->p[0][1] = 0.0f;
             p->lummin = range[0];
             p->lummax = range[1];
             const auto [wide, plain] = BothPaths<Image>(

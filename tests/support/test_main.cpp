@@ -22,6 +22,14 @@ extern "C" const char* __asan_default_options()
 {
     return "allocator_may_return_null=1";
 }
+
+// The OpenCL runtime of the test device keeps one small block of its own to the end of the
+// process, and the font library one of its caches when a test ends the program on purpose. Only
+// these libraries are excused: a leak of ours is still reported.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libpocl.so\nleak:libfontconfig.so\n";
+}
 #endif
 
 int main(int argc, char** argv)
