@@ -25,12 +25,18 @@ void Put(const QString& path, const QByteArray& bytes)
               "a start file is written");
 }
 
-// Read from the bytes on disk: QSettings keeps parsed files in a cache of its own.
+// Read as the start reads it, the group's "loaded" key, from a copy under a new name: QSettings
+// keeps parsed files in a cache of its own.
 qulonglong StartCount(const QString& oem)
 {
-    for (const QByteArray& line : FuzzRead(oem).split('\n'))
-        if (line.trimmed().startsWith("loaded=")) return line.trimmed().mid(7).toULongLong();
-    return 0;
+    static int copies = 0;
+    const QString copy = FuzzFolder() + QStringLiteral("count-%1.ini").arg(++copies);
+    QFile::remove(copy);
+    if (!QFile::copy(oem, copy)) return 0;
+    const qulonglong count =
+        QSettings(copy, QSettings::IniFormat).value(QStringLiteral("loaded"), 0u).toULongLong();
+    QFile::remove(copy);
+    return count;
 }
 } // namespace
 
