@@ -76,9 +76,9 @@ void HDRMainWindow::exportExposureSeries()
 
 void HDRMainWindow::exportExposureSeries(QString path)
 {
-    if (m_sStartMode == QLatin1String("FILTER"))
+    if (isFilterMode())
     {
-        std::printf("showFilterPluginModeInfo -> not built\n");
+        showFilterPluginModeInfo(5);
         return;
     }
     const CExposureSeries* series = currentSeries();

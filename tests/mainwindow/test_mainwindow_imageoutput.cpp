@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -160,3 +161,21 @@ TEST(ImageWriterMessages, TheProgressWindowShowsTheNamePassedAndErrorsHoldIt)
     EXPECT_TRUE(paused);
 }
 } // namespace
+
+TEST_F(ExposureSeriesExport, InFilterModeOnlyTheNoticeIsShown)
+{
+    SetProgram(m_program);
+    QStringList boxes;
+    GUI::ScopedModalHook answer(
+        [&](QDialog& dialog)
+        {
+            if (auto* box = qobject_cast<QMessageBox*>(&dialog)) boxes << box->text();
+            return int(QDialog::Rejected);
+        });
+    m_window->setStartMode(QStringLiteral("FILTER"));
+    m_window->exportExposureSeries(m_dir.filePath("Bild.tif"));
+    m_window->setStartMode(QString());
+    EXPECT_EQ(boxes, QStringList{"Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das "
+                                 "Filter-Plugin versandt werden."});
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{"program.sh"});
+}
