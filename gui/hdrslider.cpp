@@ -16,6 +16,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <limits>
 
 namespace
 {
@@ -96,6 +97,15 @@ HDRSlider::HDRSlider(QWidget* parent, const QString& leftText, const QString& ri
 
 HDRSlider::~HDRSlider() = default;
 
+namespace
+{
+// Positions are worked out in 64 bits, so a range reaching the largest int does not overflow.
+int ClampToInt(qint64 v)
+{
+    return int(std::clamp<qint64>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+} // namespace
+
 int HDRSlider::AutoSingleStep(int range)
 {
     const int e = int(range / 20.0 + 0.1);
@@ -127,7 +137,11 @@ void HDRSlider::init(const QString& caption, const QString& leftText, const QStr
     m_iBaseMinimum = this->minimum();
     m_iBaseMaximum = this->maximum();
 
-    const int stepShown = stepMode == 5 ? AutoSingleStep(maximum - minimum) : stepMode;
+    // The span in 64 bits: a range up to the largest int from below zero does not fit an int.
+    const qint64 span = qint64(maximum) - minimum;
+    const int stepShown = stepMode == 5
+                              ? AutoSingleStep(int(std::min<qint64>(span, std::numeric_limits<int>::max())))
+                              : stepMode;
     setSingleStep(stepShown * m_iScale);
     setPageStep(0);
     setDefaultValueRel(0.5f);
@@ -232,7 +246,7 @@ void HDRSlider::setValueStepped(int v)
 
 float HDRSlider::valueRel() const
 {
-    return float(value() - minimum()) / float(maximum() - minimum());
+    return float(qint64(value()) - minimum()) / float(qint64(maximum()) - minimum());
 }
 
 float HDRSlider::valueRelClamped() const
@@ -245,7 +259,8 @@ void HDRSlider::setValueRel(float fraction)
 {
     fraction = std::clamp(fraction, 0.0f, 1.0f);
     const int extra = std::max(1, m_iScale / 100);
-    setValueStepped(minimum() + int(float(maximum() - minimum() + extra) * fraction));
+    const qint64 target = minimum() + qint64(float(qint64(maximum()) - minimum() + extra) * fraction);
+    setValueStepped(ClampToInt(target));
 }
 
 void HDRSlider::setValueRelAndRemember(float fraction)
@@ -256,7 +271,7 @@ void HDRSlider::setValueRelAndRemember(float fraction)
 
 void HDRSlider::setValueRelRounded(float fraction)
 {
-    const int v = minimum() + RoundToInt(float(maximum() - minimum()) * fraction);
+    const int v = ClampToInt(minimum() + qint64(RoundToInt(float(qint64(maximum()) - minimum()) * fraction)));
     setValueStepped(std::clamp(v, minimum(), maximum()));
 }
 
@@ -267,12 +282,14 @@ void HDRSlider::setDefaultValue(int value)
 
 void HDRSlider::setDefaultValueRel(float fraction)
 {
-    setDefaultValue(minimum() + int(float(maximum() - minimum()) * fraction));
+    const qint64 target = minimum() + qint64(float(qint64(maximum()) - minimum()) * fraction);
+    setDefaultValue(ClampToInt(target));
 }
 
 void HDRSlider::setDefaultValueRelRounded(float fraction)
 {
-    setDefaultValue(minimum() + RoundToInt(float(maximum() - minimum()) * fraction));
+    setDefaultValue(
+        ClampToInt(minimum() + qint64(RoundToInt(float(qint64(maximum()) - minimum()) * fraction))));
 }
 
 float HDRSlider::defaultValueRel() const

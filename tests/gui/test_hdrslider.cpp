@@ -10,6 +10,7 @@
 #include <QThread>
 
 #include <cmath>
+#include <limits>
 
 namespace
 {
@@ -95,6 +96,15 @@ TEST(HDRSlider, RelativeValues)
     HDRSlider* flat = MakeSlider(&parent, 7, 7);
     EXPECT_EQ(flat->valueRelClamped(), 0.0f);
     EXPECT_FALSE(std::isfinite(flat->valueRel()));
+
+    // A range from below zero up to the largest int: its span does not fit an int, and the ends are
+    // reached within the float steps of such a span.
+    HDRSlider* wide = MakeSlider(&parent, -5, std::numeric_limits<int>::max());
+    wide->setValueRel(1.0f);
+    EXPECT_GE(wide->value(), std::numeric_limits<int>::max() - 128);
+    EXPECT_NEAR(wide->valueRel(), 1.0f, 1e-6f);
+    wide->setValueRel(0.0f);
+    EXPECT_EQ(wide->value(), -5);
 }
 
 TEST(HDRSlider, ScaleConvertsBetweenInternalAndShownUnits)
