@@ -16,6 +16,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace
@@ -39,7 +40,8 @@ void _QSlider::mouseReleaseEvent(QMouseEvent* event)
     if (!isSliderDown() && width() > 0)
     {
         const double x = event->position().x();
-        setValue(int((minimum() - 1) + x / width() * (maximum() - minimum() + 2)));
+        const double span = double(maximum()) - minimum() + 2.0;
+        setValue(int(std::clamp((minimum() - 1.0) + x / width() * span, double(minimum()), double(maximum()))));
     }
     QSlider::mouseReleaseEvent(event);
 }
@@ -103,6 +105,15 @@ namespace
 int ClampToInt(qint64 v)
 {
     return int(std::clamp<qint64>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+// minimum + fraction of span, truncated or rounded; fractions outside 0..1 (NaN too, from a damaged
+// setting) land on an end, so the conversion back to an integer always fits.
+qint64 AtFraction(qint64 minimum, qint64 span, float fraction, bool rounded)
+{
+    const double f = std::isnan(fraction) ? 0.0 : std::clamp(double(fraction), 0.0, 1.0);
+    const double offset = double(float(span) * float(f));
+    return minimum + (rounded ? qint64(std::llround(offset)) : qint64(offset));
 }
 } // namespace
 
@@ -251,16 +262,14 @@ float HDRSlider::valueRel() const
 
 float HDRSlider::valueRelClamped() const
 {
-    if (maximum() - minimum() <= 0) return 0.0f;
+    if (qint64(maximum()) - minimum() <= 0) return 0.0f;
     return std::clamp(valueRel(), 0.0f, 1.0f);
 }
 
 void HDRSlider::setValueRel(float fraction)
 {
-    fraction = std::clamp(fraction, 0.0f, 1.0f);
     const int extra = std::max(1, m_iScale / 100);
-    const qint64 target = minimum() + qint64(float(qint64(maximum()) - minimum() + extra) * fraction);
-    setValueStepped(ClampToInt(target));
+    setValueStepped(ClampToInt(AtFraction(minimum(), qint64(maximum()) - minimum() + extra, fraction, false)));
 }
 
 void HDRSlider::setValueRelAndRemember(float fraction)
@@ -271,7 +280,7 @@ void HDRSlider::setValueRelAndRemember(float fraction)
 
 void HDRSlider::setValueRelRounded(float fraction)
 {
-    const int v = ClampToInt(minimum() + qint64(RoundToInt(float(qint64(maximum()) - minimum()) * fraction)));
+    const int v = ClampToInt(AtFraction(minimum(), qint64(maximum()) - minimum(), fraction, true));
     setValueStepped(std::clamp(v, minimum(), maximum()));
 }
 
@@ -282,19 +291,17 @@ void HDRSlider::setDefaultValue(int value)
 
 void HDRSlider::setDefaultValueRel(float fraction)
 {
-    const qint64 target = minimum() + qint64(float(qint64(maximum()) - minimum()) * fraction);
-    setDefaultValue(ClampToInt(target));
+    setDefaultValue(ClampToInt(AtFraction(minimum(), qint64(maximum()) - minimum(), fraction, false)));
 }
 
 void HDRSlider::setDefaultValueRelRounded(float fraction)
 {
-    setDefaultValue(
-        ClampToInt(minimum() + qint64(RoundToInt(float(qint64(maximum()) - minimum()) * fraction))));
+    setDefaultValue(ClampToInt(AtFraction(minimum(), qint64(maximum()) - minimum(), fraction, true)));
 }
 
 float HDRSlider::defaultValueRel() const
 {
-    return float(m_iDefaultValue - minimum()) / float(maximum() - minimum());
+    return float(qint64(m_iDefaultValue) - minimum()) / float(qint64(maximum()) - minimum());
 }
 
 void HDRSlider::resetToDefault()

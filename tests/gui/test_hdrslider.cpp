@@ -105,6 +105,16 @@ TEST(HDRSlider, RelativeValues)
     EXPECT_NEAR(wide->valueRel(), 1.0f, 1e-6f);
     wide->setValueRel(0.0f);
     EXPECT_EQ(wide->value(), -5);
+    // The rounded setters reach the top end too (a span beyond int once wrapped to the bottom), and
+    // a NaN fraction read from a damaged setting gives the bottom end.
+    wide->setValueRelRounded(1.0f);
+    EXPECT_GE(wide->value(), std::numeric_limits<int>::max() - 128);
+    wide->setDefaultValueRelRounded(1.0f);
+    EXPECT_NEAR(wide->defaultValueRel(), 1.0f, 1e-6f);
+    wide->setDefaultValueRel(std::nanf(""));
+    EXPECT_EQ(wide->defaultValueRel(), 0.0f);
+    wide->setValueRelRounded(std::nanf(""));
+    EXPECT_EQ(wide->value(), -5);
 }
 
 TEST(HDRSlider, ScaleConvertsBetweenInternalAndShownUnits)
