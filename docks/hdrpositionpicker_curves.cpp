@@ -11,6 +11,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 
@@ -85,14 +86,16 @@ constexpr f32 kPresetCurves[2][HDRPositionPicker::kPresets][12] = {
 };
 #undef VD_EVEN_X
 
-// A curve file's value: a number that is finite. Anything else counts as a missing key.
+// A curve file's value: a number that is finite, held to the curve's square (the picker never
+// places a point outside it, and far values make the spline overflow). Anything else counts as a
+// missing key.
 bool ReadValue(const QSettings& settings, const QString& key, f32* value)
 {
     if (!settings.contains(key)) return false;
     bool ok = false;
     const f32 v = settings.value(key).toFloat(&ok);
     if (!ok || !std::isfinite(v)) return false;
-    *value = v;
+    *value = std::clamp(v, 0.0f, 1.0f);
     return true;
 }
 } // namespace

@@ -80,9 +80,10 @@ float Evaluate(float x, const Spline& s)
     return Evaluate(x, s.a, s.b, s.c, s.d, s.xp);
 }
 
+// NaN (a spline overflowed by far points from a project or curve file) counts as black.
 float Clamp01(float v)
 {
-    return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
+    return !(v >= 0.0f) ? 0.0f : (v > 1.0f ? 1.0f : v);
 }
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "docks/hdrimagepreview.h"
 #include "document/exposureseries.h"
 #include "engine/core/engine.h"
+#include "engine/core/spline.h"
 #include "gui/combobox.h"
 #include "gui/cursors.h"
 #include "gui/globalstate.h"
@@ -498,6 +499,31 @@ TEST(PositionPickerCurves, CurveFilesHoldTheTwelveKeysAndMissingValuesKeepPoints
     // A missing file changes no point.
     reader.readSplineFile(dir.filePath("none.ini"));
     EXPECT_FLOAT_EQ(Point(reader, 0).y, 0.25f);
+
+    // Values far outside the curve's square are held to it: the curve they give stays a number.
+    const QString far = dir.filePath("far.ini");
+    {
+        QFile file(far);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[General]\nx2=0.2\ny2=3e38\nx3=0.3\ny3=-3e38\nx4=-3e38\ny4=1\nx5=3e38\ny5=0\n");
+    }
+    reader.readSplineFile(far);
+    const struct
+    {
+        int index;
+        float x, y;
+    } held[] = {{1, 0.2f, 1.0f}, {2, 0.3f, 0.0f}, {3, 0.0f, 1.0f}, {4, 1.0f, 0.0f}};
+    for (const auto& h : held)
+    {
+        EXPECT_FLOAT_EQ(Point(reader, h.index).x, h.x) << h.index;
+        EXPECT_FLOAT_EQ(Point(reader, h.index).y, h.y) << h.index;
+    }
+    f32 points[256] = {};
+    reader.getPoints(points);
+    std::vector<float> table(65536);
+    MP_CurveBlockToLUT(0, 65536, table.data(), points);
+    for (int i = 0; i < 65536; i += 97)
+        ASSERT_TRUE(table[i] >= 0.0f && table[i] <= 1.0f) << i << " " << table[i];
 }
 
 TEST(PositionPickerCurves, ClipboardAndFileButtonsGoThroughTheFile)
@@ -596,7 +622,10 @@ TEST(PositionPickerPage, PickersShowThePhotoAndTheirPoints)
     EXPECT_NE(shown.pixel(200, 10), shown.pixel(200, 165));
 
     const QByteArray target = qgetenv("VELORIN_PICKER_SCREENSHOT");
-    if (!target.isEmpty()) EXPECT_TRUE(page.grab().save(QString::fromLocal8Bit(target)));
+    if (!target.isEmpty())
+    {
+        EXPECT_TRUE(page.grab().save(QString::fromLocal8Bit(target)));
+    }
     EXPECT_EQ(curve->presetCombo()->currentText(), "Überbelichtet");
     QCoreApplication::removeTranslator(&german);
     MP_ExitEngine();
