@@ -7,6 +7,8 @@
 
 #include <QDomDocument>
 #include <QFile>
+#include <QHBoxLayout>
+#include <QListWidgetItem>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -83,7 +85,13 @@ HDRPostProcessingDockWidget::~HDRPostProcessingDockWidget()
     m_vEffectPages.clear();
     m_vOperatorChecked.clear();
     m_vEffectDefinitions.clear();
+    // Items in a list belong to it; one never listed (an effect added after the lists were filled)
+    // and the filter row, which is never placed, belong to no widget.
+    for (QListWidgetItem* item : std::as_const(m_vEffectItems))
+        if (!item->listWidget()) delete item;
     m_vEffectItems.clear();
+    delete m_pFilterButtonLayout;
+    m_pFilterButtonLayout = nullptr;
     m_sUserDataPath.clear();
     m_sHelpText.clear();
     if (HasLookAssistants() && &LookAssistants() == this) SetLookAssistants(nullptr);
