@@ -136,11 +136,22 @@ DeclaredSizeRead Wbmp(const Bytes& b, SDeclaredSize* size)
     std::uint64_t type = 0, width = 0, height = 0;
     if (!MultiByte(b, &at, &type) || !b.Has(at, 1)) return DeclaredSizeRead::Unreadable;
     const std::uint32_t fixed = b.U8(at++);
-    // Extension headers: each a run of bytes with the high bit set, ended by one without.
+    // Extension headers, each an octet whose high bit says another follows: type 00 carries a
+    // multi-byte field, type 11 a parameter and a value of the sizes it names. The decoder keeps
+    // reading octets past the end of the file for as long as the last one said more follows, so
+    // every header must be whole.
     for (bool more = fixed & 0x80; more;)
     {
         if (!b.Has(at, 1)) return DeclaredSizeRead::Unreadable;
-        more = b.U8(at++) & 0x80;
+        const std::uint32_t header = b.U8(at++);
+        std::uint64_t field = 0;
+        if ((header & 0x60) == 0x00 && !MultiByte(b, &at, &field)) return DeclaredSizeRead::Unreadable;
+        if ((header & 0x60) == 0x60)
+        {
+            at += qsizetype((header & 0x70) >> 4) + qsizetype(header & 0x0F);
+            if (!b.Has(at, 0)) return DeclaredSizeRead::Unreadable;
+        }
+        more = header & 0x80;
     }
     if (!MultiByte(b, &at, &width) || !MultiByte(b, &at, &height)) return DeclaredSizeRead::Unreadable;
     return Sized(size, width, height, 8);

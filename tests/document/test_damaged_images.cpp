@@ -300,6 +300,12 @@ TEST_F(DamagedImages, DeclaredSizesOfWholeDecodedFormatsAreCheckedFirst)
         {"DDS", FIF_DDS, dds, ImageLoadProblem::TooLarge},
         {"IFF", FIF_IFF, iff, ImageLoadProblem::TooLarge},
         {"WBMP", FIF_WBMP, wbmp, ImageLoadProblem::TooLarge},
+        // A parameter header naming 22 bytes the file lacks once kept the decoder reading forever.
+        {"WBMP whose extension header runs past the end", FIF_WBMP,
+         QByteArray("\x00\xD7\xFF\x4F\x00\x00\x00", 7), ImageLoadProblem::Damaged},
+        {"small WBMP with a parameter header", FIF_WBMP,
+         QByteArray("\x00\x80\x61", 3) + QByteArray(7, 'p') + QByteArray("\x04\x02\x0F\xF0", 4),
+         ImageLoadProblem::None},
         {"J2K", FIF_J2K, j2k, ImageLoadProblem::TooLarge},
         {"PICT", FIF_PICT, pict, ImageLoadProblem::TooLarge},
         {"small SGI", FIF_SGI, Sgi(4, 3, 3, true), ImageLoadProblem::None},
