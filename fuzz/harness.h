@@ -15,6 +15,9 @@ class HDRMainWindow;
 std::vector<QByteArray> FuzzSeeds();
 // Reads one input as the program reads such a file, and checks what must hold for any input.
 void FuzzOne(const QByteArray& input);
+// Work done once before the first input, outside the fuzzer's time limit for one input: a harness
+// that reads through the main window makes the window here. A harness need not define it.
+void FuzzPrepare();
 
 // A scratch folder of this process, with a trailing slash; FuzzOne may leave files in it.
 QString FuzzFolder();

@@ -92,9 +92,27 @@ void FuzzCheck(bool holds, const char* what)
     std::abort();
 }
 
+__attribute__((weak)) void FuzzPrepare() {}
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VELORIN_FUZZ_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(VELORIN_FUZZ_ASAN)
+// The font library keeps a cache made while the main window is built, and the OpenCL runtime a
+// small block of its own, to the end of the process. Only these libraries are excused: a leak of
+// ours is still a finding.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libpocl.so\nleak:libfontconfig.so\n";
+}
+#endif
+
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     Initialise();
+    FuzzPrepare();
     return 0;
 }
 
@@ -111,6 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 int main(int argc, char** argv)
 {
     Initialise();
+    FuzzPrepare();
     const std::vector<QByteArray> seeds = FuzzSeeds();
     if (argc == 3 && QByteArray(argv[1]) == "--write-seeds")
     {

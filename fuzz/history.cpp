@@ -10,6 +10,11 @@
 #include <QFile>
 #include <QSettings>
 
+void FuzzPrepare()
+{
+    FuzzMainWindow();
+}
+
 std::vector<QByteArray> FuzzSeeds()
 {
     HDRMainWindow& window = FuzzMainWindow();

@@ -19,6 +19,11 @@ bool Sound(float v)
 }
 } // namespace
 
+void FuzzPrepare()
+{
+    FuzzMainWindow();
+}
+
 std::vector<QByteArray> FuzzSeeds()
 {
     // As the export writes them: the version, then the twelve sliders' relative values.

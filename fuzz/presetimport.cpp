@@ -18,6 +18,11 @@ QStringList UserPresets()
 }
 } // namespace
 
+void FuzzPrepare()
+{
+    FuzzMainWindow();
+}
+
 std::vector<QByteArray> FuzzSeeds()
 {
     FuzzMainWindow();

@@ -69,6 +69,11 @@ void CopyFolder(const QString& from, const QString& to)
 }
 } // namespace
 
+void FuzzPrepare()
+{
+    FuzzMainWindow();
+}
+
 std::vector<QByteArray> FuzzSeeds()
 {
     const QString folder = TemplateFolder();
