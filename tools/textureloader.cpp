@@ -292,7 +292,9 @@ int LoadImageToGrey16Buffer(const QString& path, int width, int height, std::uin
 }
 
 CTextureRead::CTextureRead(CTextureRead&& other) noexcept
-    : m_pBlock(std::exchange(other.m_pBlock, nullptr)), m_pBitmap(std::exchange(other.m_pBitmap, nullptr))
+    : m_pBlock(std::exchange(other.m_pBlock, nullptr)), m_pBitmap(std::exchange(other.m_pBitmap, nullptr)),
+      m_bPrepared(std::exchange(other.m_bPrepared, false)), m_iWidth(other.m_iWidth),
+      m_iHeight(other.m_iHeight), m_iBytesPerPixel(other.m_iBytesPerPixel)
 {
 }
 
@@ -303,6 +305,10 @@ CTextureRead& CTextureRead::operator=(CTextureRead&& other) noexcept
         release();
         m_pBlock = std::exchange(other.m_pBlock, nullptr);
         m_pBitmap = std::exchange(other.m_pBitmap, nullptr);
+        m_bPrepared = std::exchange(other.m_bPrepared, false);
+        m_iWidth = other.m_iWidth;
+        m_iHeight = other.m_iHeight;
+        m_iBytesPerPixel = other.m_iBytesPerPixel;
     }
     return *this;
 }
@@ -334,6 +340,7 @@ CTextureRead CTextureRead::Read(const STextureFolders& folders, const STextureFi
         read.m_pBlock =
             ReadDatFile(path, static_cast<std::size_t>(pixels) * static_cast<std::size_t>(file.bytesPerPixel))
                 .release();
+        read.prepare(file);
     }
     else if (!path.isEmpty() && rgb48)
     {
@@ -351,8 +358,59 @@ CTextureRead CTextureRead::Read(const STextureFolders& folders, const STextureFi
     return read;
 }
 
+void CTextureRead::prepare(const STextureFile& file)
+{
+    if (!m_pBlock) return;
+    int width = file.width;
+    int height = file.height;
+    int bpp = file.bytesPerPixel;
+    const bool rgb48 = bpp == 6;
+    // The single-threaded forms give the same pixels as the engine's; several files are prepared at
+    // once on the reading threads instead.
+    if (file.halve && rgb48 && width >= 2 && height >= 2)
+    {
+        const int w2 = width / 2;
+        const int h2 = height / 2;
+        Block half(std::malloc(static_cast<std::size_t>(w2) * static_cast<std::size_t>(h2) * 6));
+        if (!half || MP_ScaleImage(w2, h2, w2, width, height, 0, 0, width, height,
+                                   static_cast<const std::uint16_t*>(m_pBlock),
+                                   static_cast<std::uint16_t*>(half.get())) != 0)
+            return; // left to the storing thread, which tries again with the engine's memory
+        std::free(std::exchange(m_pBlock, half.release()));
+        width = w2;
+        height = h2;
+    }
+    if (file.toRGB24 && rgb48)
+    {
+        // Without room for the reduced copy the slot keeps 16 bits, as the storing thread does.
+        if (Block bytes(std::malloc(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3));
+            bytes)
+        {
+            MP_RGB48ToRGB24(width, height, width, static_cast<const std::uint16_t*>(m_pBlock),
+                            static_cast<std::uint8_t*>(bytes.get()));
+            std::free(std::exchange(m_pBlock, bytes.release()));
+            bpp = 3;
+        }
+    }
+    m_bPrepared = true;
+    m_iWidth = width;
+    m_iHeight = height;
+    m_iBytesPerPixel = bpp;
+}
+
 bool CTextureRead::Store(const STextureFile& file)
 {
+    if (m_bPrepared && m_pBlock)
+    {
+        Block data(std::exchange(m_pBlock, nullptr));
+        m_bPrepared = false;
+        // The slot is read by effects on worker threads.
+        QMutexLocker lock(&MP_EngineMutex());
+        MP_UI_FreeTexture(file.slot);
+        MP_UI_SetTexture(file.slot, m_iWidth, m_iHeight, data.release(), m_iBytesPerPixel);
+        MP_UI_SetTextureTag(file.slot, file.displayKind);
+        return true;
+    }
     int width = file.width;
     int height = file.height;
     const bool rgb48 = file.bytesPerPixel == 6;

@@ -138,8 +138,14 @@ public:
 
 private:
     void release();
+    // Halves and reduces a read ".dat" file on the reading thread, so storing only hands it over.
+    void prepare(const STextureFile& file);
     void* m_pBlock = nullptr;  // the bytes of a ".dat" file, width × height × bytesPerPixel
     void* m_pBitmap = nullptr; // a decoded picture at the texture's size (RGB48 textures only)
+    bool m_bPrepared = false;  // m_pBlock is already what the slot holds, in the sizes below
+    int m_iWidth = 0;
+    int m_iHeight = 0;
+    int m_iBytesPerPixel = 0;
 };
 
 // Reads files on worker threads ahead of the one thread that takes them, in order, and stores them;

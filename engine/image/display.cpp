@@ -294,6 +294,18 @@ void MP_MT_RGB48ToRGB24(int width, int height, int sourceRowLength, int /*source
     MP_RunStripesOf(TaskRGB24Rows, tfp, 0, height, stripes);
 }
 
+void MP_RGB48ToRGB24(int width, int height, int sourceRowLength, const std::uint16_t* source,
+                     std::uint8_t* destination)
+{
+    if (!source || !destination || width <= 0 || height <= 0 || sourceRowLength < width) return;
+    Conversion c{width, sourceRowLength, source, destination};
+    TaskFuncParams tfp;
+    tfp.task_data = &c;
+    tfp.y_start = 0;
+    tfp.y_end = height;
+    TaskRGB24Rows(tfp);
+}
+
 int MP_UI_CalcLetterboxRectF(int boxWidth, int boxHeight, int imageWidth, int imageHeight, float* left,
                              float* top, float* right, float* bottom)
 {

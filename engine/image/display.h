@@ -43,6 +43,10 @@ void MP_MT_RGB48ToARGB32(int width, int height, const std::uint16_t* source, std
 // Source rows are sourceRowLength pixels apart; sourceRows is not used.
 void MP_MT_RGB48ToRGB24(int width, int height, int sourceRowLength, int sourceRows,
                         const std::uint16_t* source, std::uint8_t* destination);
+// The same on the calling thread, without the engine's tasks or lock: for threads that are not the
+// engine's (texture files read ahead).
+void MP_RGB48ToRGB24(int width, int height, int sourceRowLength, const std::uint16_t* source,
+                     std::uint8_t* destination);
 
 // The fitted image rectangle as fractions of the box, unrounded; always 1. An image or box without
 // area gives the empty rectangle (0, 0, 0, 0).

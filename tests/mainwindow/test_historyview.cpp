@@ -31,6 +31,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 namespace
@@ -226,7 +227,7 @@ TEST_F(HistoryView, NavigationMovesTheTargetWithinTheList)
     struct Case
     {
         const char* what;
-        void (HDRHistoryView::*slot)();
+        std::function<void(HDRHistoryView&)> slot;
         float from;
         float to;
     };
@@ -243,7 +244,7 @@ TEST_F(HistoryView, NavigationMovesTheTargetWithinTheList)
     for (const Case& c : cases)
     {
         view->setTargetPosition(HDRHistoryView::eIMAGES, c.from);
-        (view->*c.slot)();
+        c.slot(*view);
         EXPECT_FLOAT_EQ(view->targetPosition(HDRHistoryView::eIMAGES), c.to) << c.what;
     }
 }

@@ -60,13 +60,18 @@ public:
 class FakeSizeHost : public ISelectivePainterHost
 {
 public:
-    FakeSizeHost(int w, int h) : width(w), height(h) { SetSelectivePainterHost(this); }
+    // Only a size, unless drawable: then a black result of that size that a view may draw.
+    FakeSizeHost(int w, int h, bool drawable = false) : width(w), height(h)
+    {
+        pixels.assign(drawable && w > 0 && h > 0 ? std::size_t(w) * std::size_t(h) * 3 : 1, 0);
+        SetSelectivePainterHost(this);
+    }
     ~FakeSizeHost() override { SetSelectivePainterHost(nullptr); }
     std::uint16_t* getResultImage(int& w, int& h) const override
     {
         w = width;
         h = height;
-        return width > 0 ? const_cast<std::uint16_t*>(&dummy) : nullptr;
+        return width > 0 ? const_cast<std::uint16_t*>(pixels.data()) : nullptr;
     }
     bool loadCollapsibleState(const QString& key) const override
     {
@@ -76,7 +81,7 @@ public:
     int width, height;
     bool radarOpen = true;
     mutable QString asked;
-    std::uint16_t dummy = 0;
+    std::vector<std::uint16_t> pixels;
 };
 
 // A main window with a series image and a look result of one size: a grey ramp unless a photo is

@@ -44,14 +44,6 @@ bool Has(const std::string& log, const char* line)
     return log.find(line) != std::string::npos;
 }
 
-int Count(const std::string& log, const char* line)
-{
-    int n = 0;
-    for (std::size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1))
-        ++n;
-    return n;
-}
-
 using ImageHost = FakeImageHost;
 
 // The window's side: masks, pictures and the brush bar ready for the host's image, standard mask 2

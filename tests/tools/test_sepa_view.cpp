@@ -145,7 +145,7 @@ TEST(SePaView, ZoomReportsThePaintModesFlags)
 {
     ViewFixture f({800, 600}, {4000, 3000});
     QSignalSpy updates(f.view, &CSePa_Image::SigUpdate);
-    for (const auto [mode, flags] : {std::pair{0, 0u}, std::pair{3, 4u}, std::pair{6, 8u}, std::pair{8, 0u}})
+    for (const auto& [mode, flags] : {std::pair{0, 0u}, std::pair{3, 4u}, std::pair{6, 8u}, std::pair{8, 0u}})
     {
         f.dialog.painter.SetActive(mode, -1);
         f.view->SetZoom(0.5, 0.5, 2.0f);

@@ -110,7 +110,7 @@ TEST(SePaViewEvents, PressOutsideTheImageStartsNothing)
 TEST(SePaViewEvents, RightPressShowsTheBeforeImageUntilRelease)
 {
     View v(0);
-    FakeSizeHost host(2, 1);
+    FakeSizeHost host(2, 1, true);
     QSignalSpy updates(v.view, &CSePa_Image::SigUpdate);
     v.Mouse(QEvent::MouseButtonPress, Qt::RightButton, QPoint(400, 300));
     EXPECT_TRUE(v.view->IsBeforeImageShown());

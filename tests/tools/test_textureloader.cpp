@@ -1,4 +1,6 @@
 #include "engine/core/workbuffers.h"
+#include "engine/image/display.h"
+#include "engine/image/resample.h"
 #include "support/test_support.h"
 #include "tools/textureloader.h"
 
@@ -245,6 +247,47 @@ TEST_F(TextureLoader, SizeAndDepthFollowTheTable)
             EXPECT_EQ(p[2], 0x34);
             EXPECT_EQ(p[row + 1], 0);
         }
+    }
+}
+
+// Halving and reducing happen where the file is read, on the calling thread; the slot holds what
+// the engine's own threaded scaling and reduction give.
+TEST_F(TextureLoader, HalvedAndReducedAsTheEngineDoes)
+{
+    const int w = 61, h = 38; // odd sizes: the halved picture drops a column
+    std::vector<std::uint16_t> rgb(std::size_t(w) * h * 3);
+    for (std::size_t i = 0; i < rgb.size(); ++i)
+        rgb[i] = static_cast<std::uint16_t>((i * 2654435761u) >> 7);
+    Dat(m_folders.program, "varied.dat",
+        QByteArray(reinterpret_cast<const char*>(rgb.data()), qsizetype(rgb.size() * 2)));
+    const int w2 = w / 2, h2 = h / 2;
+    std::vector<std::uint16_t> half(std::size_t(w2) * h2 * 3);
+    ASSERT_EQ(MP_MT_ScaleImage(w2, h2, w2, w, h, 0, 0, w, h, rgb.data(), half.data()), 0);
+    std::vector<std::uint8_t> halfBytes(half.size()), bytes(rgb.size());
+    MP_MT_RGB48ToRGB24(w2, h2, w2, h2, half.data(), halfBytes.data());
+    MP_MT_RGB48ToRGB24(w, h, w, h, rgb.data(), bytes.data());
+    const struct
+    {
+        bool halve, toRGB24;
+        int w, h, bpp;
+        const void* expected;
+        std::size_t size;
+    } cases[] = {
+        {true, false, w2, h2, 6, half.data(), half.size() * 2},
+        {true, true, w2, h2, 3, halfBytes.data(), halfBytes.size()},
+        {false, true, w, h, 3, bytes.data(), bytes.size()},
+        {false, false, w, h, 6, rgb.data(), rgb.size() * 2},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.halve << c.toRGB24);
+        MP_UI_SetTextureNeeded(901, 1);
+        ASSERT_TRUE(LoadTexture(m_folders, "varied.dat", 901, w, h, 6, 2, c.halve, c.toRGB24));
+        EXPECT_EQ(MP_GetTextureWidth(901), c.w);
+        EXPECT_EQ(MP_GetTextureHeight(901), c.h);
+        EXPECT_EQ(MP_GetTextureBytesPerPixel(901), c.bpp);
+        EXPECT_EQ(MP_GetTextureTag(901), 2);
+        EXPECT_EQ(std::memcmp(MP_GetTextureData(901), c.expected, c.size), 0);
     }
 }
 
