@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <vector>
 
@@ -84,10 +85,45 @@ DeclaredSizeRead Xbm(const Bytes& b, SDeclaredSize* size)
 // FreeImage's XPM reader copies the quoted strings without checking them against the header, and
 // overruns its buffers on a file whose strings are missing or short: the whole file is checked
 // here, one header string, the declared colours and one row per line of the picture.
+// An XPM colour as the decoder takes it: "None", or '#' and three fields of one or two hex digits
+// each, read greedily.
+bool XpmColourValue(const QByteArray& value)
+{
+    if (value == "None") return true;
+    if (!value.startsWith('#')) return false;
+    qsizetype at = 1;
+    for (int field = 0; field < 3; ++field)
+    {
+        int digits = 0;
+        while (digits < 2 && at < value.size() && std::isxdigit(static_cast<unsigned char>(value[at])))
+        {
+            ++digits;
+            ++at;
+        }
+        if (digits == 0) return false;
+    }
+    return true;
+}
+
+// A colour line after its key: the decoder needs a "c" token and a colour after it; it reads
+// nothing past a line it refuses, but leaks its tokens, and a "c" at the end makes it read a value
+// that is not there.
+bool XpmColourLine(const QByteArray& rest)
+{
+    const QList<QByteArray> tokens = rest.simplified().split(' ');
+    for (qsizetype i = 0; i + 1 < tokens.size(); ++i)
+        if (tokens[i] == "c") return XpmColourValue(tokens[i + 1]);
+    return false;
+}
+
 DeclaredSizeRead Xpm(const Bytes& b, SDeclaredSize* size)
 {
     std::vector<QByteArray> strings;
     const QByteArray& raw = b.Raw();
+    // The decoder reads the file as one C string, and indexes a table with each key character as
+    // a signed char: only plain ASCII without NUL is read as written.
+    for (const char c : raw)
+        if (c == '\0' || static_cast<unsigned char>(c) >= 0x80) return DeclaredSizeRead::Unreadable;
     for (qsizetype at = raw.indexOf('"'); at >= 0;)
     {
         const qsizetype end = raw.indexOf('"', at + 1);
@@ -107,6 +143,8 @@ DeclaredSizeRead Xpm(const Bytes& b, SDeclaredSize* size)
     }
     const std::uint64_t width = values[0], height = values[1], colours = values[2], perPixel = values[3];
     if (perPixel < 1 || perPixel > 8 || colours < 1) return DeclaredSizeRead::Unreadable;
+    for (std::uint64_t i = 0; i < colours && 1 + i < strings.size(); ++i)
+        if (!XpmColourLine(strings[1 + i].mid(qsizetype(perPixel)))) return DeclaredSizeRead::Unreadable;
     bool complete = strings.size() - 1 >= colours && strings.size() - 1 - colours >= height;
     for (std::uint64_t i = 0; complete && i < colours; ++i)
         complete = std::uint64_t(strings[1 + i].size()) > perPixel;

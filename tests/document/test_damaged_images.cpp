@@ -314,7 +314,6 @@ TEST_F(DamagedImages, DeclaredSizesOfWholeDecodedFormatsAreCheckedFirst)
         {"small XBM", FIF_XBM,
          "#define b_width 16\n#define b_height 2\nstatic char b_bits[] = {\n0x01, 0x02, 0x03, 0x04};\n",
          ImageLoadProblem::None},
-        // A codestream needs 32 pixels a side for its default five resolution levels.
         {"XPM with rows shorter than its width", FIF_XPM,
          "/* XPM */\nstatic char* x[] = {\n\"4 2 2 1\",\n\"a c #000000\",\n\"b c "
          "#ffffff\",\n\"ab\",\n\"abab\"};\n",
@@ -322,7 +321,22 @@ TEST_F(DamagedImages, DeclaredSizesOfWholeDecodedFormatsAreCheckedFirst)
         {"XPM with fewer colours than it declares", FIF_XPM,
          "/* XPM */\nstatic char* x[] = {\n\"2 1 96 2\",\n\"aa c #000000\",\n\"aaaa\"};\n",
          ImageLoadProblem::Damaged},
+        // The decoder refuses these colours but leaks what it parsed, or reads past its tokens.
+        {"XPM with a colour the decoder cannot read", FIF_XPM,
+         "/* XPM */\nstatic char* x[] = {\n\"1 1 1 1\",\n\"a c #d\xF5" "cfc8\",\n\"a\"};\n",
+         ImageLoadProblem::Damaged},
+        {"XPM with a colour name", FIF_XPM,
+         "/* XPM */\nstatic char* x[] = {\n\"1 1 1 1\",\n\"a c white\",\n\"a\"};\n", ImageLoadProblem::Damaged},
+        {"XPM with a colour line ending in its key", FIF_XPM,
+         "/* XPM */\nstatic char* x[] = {\n\"1 1 1 1\",\n\"a c\",\n\"a\"};\n", ImageLoadProblem::Damaged},
+        {"XPM with a key beyond ASCII", FIF_XPM,
+         "/* XPM */\nstatic char* x[] = {\n\"1 1 1 1\",\n\"\xE9 c #102030\",\n\"\xE9\"};\n",
+         ImageLoadProblem::Damaged},
+        {"small XPM with None and a short colour", FIF_XPM,
+         "/* XPM */\nstatic char* x[] = {\n\"2 1 2 1\",\n\"a c None\",\n\"b s x c #102030\",\n\"ab\"};\n",
+         ImageLoadProblem::None},
         {"small XPM", FIF_XPM, Saved(FIF_XPM, 24), ImageLoadProblem::None},
+        // A codestream needs 32 pixels a side for its default five resolution levels.
         {"small J2K", FIF_J2K, Saved(FIF_J2K, 24, 32), ImageLoadProblem::None},
     };
     for (const Case& c : cases)
