@@ -110,8 +110,12 @@ TEST_F(RawDevelopmentWindowTest, OnlyTheKeysOnFileChangeTheirControls)
     const QSettings saved = savedFile();
     ASSERT_EQ(saved.allKeys().size(), 52);
     for (const QString& key : expected.allKeys())
+    {
         if (key != QStringLiteral("m_pScaleSpinBox"))
+        {
             EXPECT_EQ(saved.value(key), expected.value(key)) << key.toStdString();
+        }
+    }
     EXPECT_DOUBLE_EQ(window().m_pScaleSpinBox->value(), 250.0);
     EXPECT_EQ(window().m_pScaleSpinBox->text(), QStringLiteral("250 %"));
 }
@@ -408,6 +412,12 @@ TEST_F(RawDevelopmentWindowTest, AReaderThreadSeesOnlyWholeSnapshots)
     HDRRAWDevelopmentWindow& w = window();
     const SDeGhostValues a{true, false, 0, 0.0f, 0.0f, true};
     const SDeGhostValues b{false, true, 3, 1.0f, 1.0f, false};
+    // The first snapshot the reader can see is a whole one: the factory values before it are
+    // neither of the two.
+    w.m_pOrientationCheckBox->blockSignals(true);
+    w.m_pOrientationCheckBox->setChecked(false);
+    w.m_pOrientationCheckBox->blockSignals(false);
+    w.copyDeghostSettingsFromDock(b);
     std::atomic<bool> stop{false};
     std::atomic<int> torn{0};
     std::atomic<int> reads{0};
@@ -425,7 +435,6 @@ TEST_F(RawDevelopmentWindowTest, AReaderThreadSeesOnlyWholeSnapshots)
                 ++reads;
             }
         });
-    w.copyDeghostSettingsFromDock(b);
     for (int i = 0; i < 2000; ++i)
     {
         // Both changes go out in one snapshot when the de-ghost copy is published last.
