@@ -30,6 +30,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDockWidget>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -284,6 +285,10 @@ HDRMainWindow::~HDRMainWindow()
 {
     // The filter sees every event; none may reach a window that is half gone.
     qApp->removeEventFilter(this);
+    // Destroying the widget hides it afterwards, and the docks would announce that to this
+    // window's slots when only its widget part is left.
+    for (QDockWidget* dock : findChildren<QDockWidget*>())
+        disconnect(dock, nullptr, this, nullptr);
     delete m_pExposureSeries;
     m_pExposureSeries = nullptr;
     // The send-to menu has no parent. Its action and entries outlive it here and refer to it, so
