@@ -3,6 +3,7 @@
 
 #include "docks/hdrpositionpicker.h"
 #include "docks/hdrpostprocessingdock.h"
+#include "engine/core/engine.h"
 #include "gui/hdrslider.h"
 #include "gui/modalseam.h"
 #include "gui/pushbuttons.h"
@@ -395,6 +396,7 @@ private:
 // QT_QPA_PLATFORM=xcb).
 TEST(MainWindowGeometry, TheDocksGeometryButtonEditsThePagesShapes)
 {
+    MP_InitEngine("", 2); // the program's start-up fills the tables the greyscale effect reads
     TestSupport::FreshHome home;
     QTemporaryDir dir;
     ProgramSettings::instance()->m_bRealTimeMode = true;
@@ -511,7 +513,8 @@ TEST(MainWindowGeometry, TheDocksGeometryButtonEditsThePagesShapes)
         for (double fx = 0.02; fx < 1.0; fx += 0.04)
         {
             const bool outside = fx > 0.52 || fy < 0.23 || fy > 0.77;
-            const bool core = std::hypot((fx - 0.22) / 0.25, (fy - 0.5) / 0.25) < 0.5;
+            // Well inside the shape, away from the soft edge where the effect fades out.
+            const bool core = std::hypot((fx - 0.22) / 0.25, (fy - 0.5) / 0.25) < 0.4;
             const std::uint16_t* before = at(master, fx, fy);
             const std::uint16_t* after = at(shown, fx, fy);
             // Outside, the blend at weight 0 may round a sample by one step.
