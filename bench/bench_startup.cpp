@@ -19,7 +19,7 @@
 #include "platform/userfolder.h"
 #include "services/argumenttext.h"
 #include "services/programsettings.h"
-#include "tools/factoryaddons.h"
+#include "tools/addons/factoryaddons.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,7 +4,7 @@
 
 #include "bench_common.h"
 
-#include "tools/usertextures.h"
+#include "tools/addons/usertextures.h"
 
 #include <array>
 

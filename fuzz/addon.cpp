@@ -3,7 +3,7 @@
 // and cleaning up the add-on folder never touch a file outside it.
 #include "fuzz/harness.h"
 
-#include "tools/addons.h"
+#include "tools/addons/addons.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "gui/modalseam.h"
 #include "mainwindow/hdrmainwindow.h"
 #include "platform/userfolder.h"
-#include "tools/options_window.h"
+#include "tools/settings/options_window.h"
 
 #include <QApplication>
 #include <QDir>

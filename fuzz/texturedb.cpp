@@ -1,7 +1,7 @@
 // The texture database (".tdb") of the user's texture places.
 #include "fuzz/harness.h"
 
-#include "tools/usertextures.h"
+#include "tools/addons/usertextures.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/crop/geometryshape.h"
+#include "tools/geometry/geometryshape.h"
 
 class HDRPositionPicker;
 

@@ -11,7 +11,7 @@
 #include "gui/lineedit.h"
 #include "gui/styletokens.h"
 #include "helper/threadsafepixmap.h"
-#include "tools/shortcutmanager.h"
+#include "tools/settings/shortcutmanager.h"
 
 #include <QDate>
 #include <QHBoxLayout>

@@ -21,11 +21,11 @@
 #include "services/programsettings.h"
 #include "services/statistic.h"
 #include "tools/batch/batchwindow.h"
-#include "tools/options_window.h"
+#include "tools/settings/options_window.h"
 #include "tools/rawmodule/rawdevelopmentwindow.h"
 #include "tools/rawmodule/rawmodule.h"
 #include "tools/selectivepainter/textureselector.h"
-#include "tools/srcomparewindow.h"
+#include "tools/viewers/srcomparewindow.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,7 +2,7 @@
 
 #include "engine/raw/values.h"
 #include "helper/threadsafepixmap.h"
-#include "tools/addons.h"
+#include "tools/addons/addons.h"
 #include "tools/colourmodule/source.h"
 
 #include <QMainWindow>
@@ -331,7 +331,7 @@ public:
     bool isAddonActive(int index) const { return m_addonInfo.isAddonActive(index); }
     QString getAddonPPXml(int index) const { return m_addonInfo.getAddonPPXml(index); }
     QString getAddonPresets(int index) const { return m_addonInfo.getAddonPresets(index); }
-    // The texture collection (tools/textureloader.h). loadTexture fills one slot when some part of
+    // The texture collection (tools/addons/textureloader.h). loadTexture fills one slot when some part of
     // the program marked it as needed; loadSystemTextures loads the collection as far as the active
     // add-ons declare its sets and sets the loaded flag, unless FreeAllTextures ran meanwhile.
     void loadTexture(QString fileName, int slot, int width, int height, int bytesPerPixel, int displayKind,
@@ -347,7 +347,7 @@ public:
     int loadImageToRGB48Buffer(QString path, int width, int height, quint16* buffer, int* pictureWidth,
                                int* pictureHeight, bool showProgress);
     int loadImageToGrey16Buffer(QString path, int width, int height, quint16* buffer);
-    // The user's 64 texture places (tools/usertextures.h), slots 800..863. The int results: 0 done,
+    // The user's 64 texture places (tools/addons/usertextures.h), slots 800..863. The int results: 0 done,
     // -1 unreadable or failed, -2 no working memory, -8 no file name, -10 slot outside the user
     // range, -11 a question was cancelled.
     bool userTextureExists(int slot) const;

@@ -8,7 +8,7 @@
 #include "platform/diskspace.h"
 #include "platform/userfolder.h"
 #include "services/progress.h"
-#include "tools/options_window.h"
+#include "tools/settings/options_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>

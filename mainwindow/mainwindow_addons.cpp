@@ -2,9 +2,9 @@
 
 #include "gui/hdrdialogs.h"
 #include "gui/modalseam.h"
-#include "tools/addons.h"
-#include "tools/factoryaddons.h"
-#include "tools/options_window.h"
+#include "tools/addons/addons.h"
+#include "tools/addons/factoryaddons.h"
+#include "tools/settings/options_window.h"
 
 #include <QDir>
 

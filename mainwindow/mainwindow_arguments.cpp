@@ -8,7 +8,7 @@
 #include "mainwindow/pluginjob.h"
 #include "services/argumenttext.h"
 #include "services/progress.h"
-#include "tools/options_window.h"
+#include "tools/settings/options_window.h"
 #include "tools/batch/batchwindow.h"
 #include "tools/rawmodule/rawdevelopmentwindow.h"
 

@@ -3,7 +3,7 @@
 #include "gui/hdrdialogs.h"
 #include "gui/modalseam.h"
 #include "gui/styletokens.h"
-#include "tools/options_window.h"
+#include "tools/settings/options_window.h"
 
 #include <QMessageBox>
 #include <QPushButton>

@@ -8,8 +8,8 @@
 #include "gui/modalseam.h"
 #include "services/dialogmemory.h"
 #include "services/progress.h"
-#include "tools/options_window.h"
-#include "tools/progress_thread.h"
+#include "tools/settings/options_window.h"
+#include "tools/info/progress_thread.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 #include "mainwindow/hdrmainwindow.h"
 
 #include "docks/hdrpositionpicker.h"
-#include "tools/crop/geometrypainter.h"
+#include "tools/geometry/geometrypainter.h"
 
 void CPositionPickerGeometrySets::getGeometryValues(int slot, float values[8]) const
 {

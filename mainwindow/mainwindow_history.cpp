@@ -13,7 +13,7 @@
 #include "engine/image/resample.h"
 #include "helper/inifile.h"
 #include "services/progress.h"
-#include "tools/progress_thread.h"
+#include "tools/info/progress_thread.h"
 
 #include <QCoreApplication>
 #include <QDate>

@@ -1,12 +1,12 @@
 #include "mainwindow/hdrmainwindow.h"
 
 #include "mainwindow/onlineservices.h"
-#include "tools/aboutwindow.h"
+#include "tools/info/aboutwindow.h"
 #include "tools/batch/benchmarkwindow.h"
 #include "tools/rawmodule/rawformatwindow.h"
-#include "tools/shortcutwindow.h"
-#include "tools/statisticwindow.h"
-#include "tools/welcomewindow.h"
+#include "tools/info/shortcutwindow.h"
+#include "tools/info/statisticwindow.h"
+#include "tools/info/welcomewindow.h"
 
 // The shortcut list, about, statistics and welcome windows, the homepage address and the update and
 // news commands of the menu and the logo button.

@@ -11,10 +11,10 @@
 #include "engine/core/workbuffers.h"
 #include "services/programsettings.h"
 #include "services/progress.h"
-#include "tools/options_window.h"
-#include "tools/progress_thread.h"
+#include "tools/settings/options_window.h"
+#include "tools/info/progress_thread.h"
 #include "tools/rawmodule/rawmodule.h"
-#include "tools/welcomewindow.h"
+#include "tools/info/welcomewindow.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -13,7 +13,7 @@
 #include "gui/hdrdialogs.h"
 #include "helper/inifile.h"
 #include "services/programsettings.h"
-#include "tools/options_window.h"
+#include "tools/settings/options_window.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -7,7 +7,7 @@
 #include "gui/modalseam.h"
 #include "helper/threadsafepixmap.h"
 #include "services/progress.h"
-#include "tools/progress_thread.h"
+#include "tools/info/progress_thread.h"
 
 #include <QAction>
 #include <QApplication>

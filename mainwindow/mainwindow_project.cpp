@@ -26,13 +26,13 @@
 #include "services/iproject.h"
 #include "services/progress.h"
 #include "tools/batch/benchmarkwindow.h"
-#include "tools/crop/geometrypainter.h"
-#include "tools/crop/stencilpainter.h"
-#include "tools/options_window.h"
-#include "tools/progress_thread.h"
+#include "tools/geometry/geometrypainter.h"
+#include "tools/stencil/stencilpainter.h"
+#include "tools/settings/options_window.h"
+#include "tools/info/progress_thread.h"
 #include "tools/rawmodule/rawmodule.h"
 #include "tools/rawmodule/rawmodulelabel.h"
-#include "tools/sequenceplayer.h"
+#include "tools/viewers/sequenceplayer.h"
 
 #include <QAction>
 #include <QCoreApplication>

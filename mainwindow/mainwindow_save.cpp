@@ -19,8 +19,8 @@
 #include "platform/privatefolder.h"
 #include "services/dialogmemory.h"
 #include "services/progress.h"
-#include "tools/options_window.h"
-#include "tools/progress_thread.h"
+#include "tools/settings/options_window.h"
+#include "tools/info/progress_thread.h"
 
 #include <QAction>
 #include <QCoreApplication>

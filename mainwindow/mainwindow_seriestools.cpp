@@ -26,8 +26,8 @@
 #include "services/dialogmemory.h"
 #include "services/programsettings.h"
 #include "services/progress.h"
-#include "tools/options_window.h"
-#include "tools/progress_thread.h"
+#include "tools/settings/options_window.h"
+#include "tools/info/progress_thread.h"
 
 #include <FreeImage.h>
 

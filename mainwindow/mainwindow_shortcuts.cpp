@@ -7,11 +7,11 @@
 #include "docks/hdrpostprocessingdock.h"
 #include "mainwindow/hdrhistoryview.h"
 
-#include "tools/crop/geometrypainter.h"
-#include "tools/crop/stencilpainter.h"
-#include "tools/shortcutmanager.h"
-#include "tools/shortcutwindow.h"
-#include "tools/srcomparewindow.h"
+#include "tools/geometry/geometrypainter.h"
+#include "tools/stencil/stencilpainter.h"
+#include "tools/settings/shortcutmanager.h"
+#include "tools/info/shortcutwindow.h"
+#include "tools/viewers/srcomparewindow.h"
 
 #include "tools/rawmodule/rawmodule.h"
 #include <QAction>

@@ -16,8 +16,8 @@
 #include "looks/postprocessing.h"
 #include "looks/processing.h"
 #include "services/programsettings.h"
-#include "tools/options_window.h"
-#include "tools/progress_thread.h"
+#include "tools/settings/options_window.h"
+#include "tools/info/progress_thread.h"
 #include "tools/rawmodule/rawdevelopmentwindow.h"
 
 #include <QAction>

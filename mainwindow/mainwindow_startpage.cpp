@@ -5,7 +5,7 @@
 #include "platform/makerserver.h"
 #include "platform/osversion.h"
 #include "services/programsettings.h"
-#include "tools/welcomewindow.h"
+#include "tools/info/welcomewindow.h"
 
 #include <QCoreApplication>
 

@@ -2,7 +2,7 @@
 
 #include "mainwindow/mainwindowseams.h"
 #include "services/stencilstore.h"
-#include "tools/crop/stencilpainter.h"
+#include "tools/stencil/stencilpainter.h"
 
 // The stencil painter lives as long as the window: it holds the stencils that projects save and
 // that every look applies.

@@ -4,8 +4,8 @@
 #include "engine/core/settings.h"
 #include "engine/core/workbuffers.h"
 #include "services/progress.h"
-#include "tools/progress_thread.h"
-#include "tools/textureloader.h"
+#include "tools/info/progress_thread.h"
+#include "tools/addons/textureloader.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

@@ -12,8 +12,8 @@
 #include "engine/core/settings.h"
 #include "gui/hdrdialogs.h"
 #include "services/progress.h"
-#include "tools/geometrytools.h"
-#include "tools/progress_thread.h"
+#include "tools/crop/geometrytools.h"
+#include "tools/info/progress_thread.h"
 #include "tools/rawmodule/rawmodulelabel.h"
 
 #include <QAction>

@@ -7,8 +7,8 @@
 #include "helper/inifile.h"
 #include "mainwindow/hdrtimelinedock.h"
 #include "services/progress.h"
-#include "tools/options_window.h"
-#include "tools/progress_thread.h"
+#include "tools/settings/options_window.h"
+#include "tools/info/progress_thread.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -6,9 +6,9 @@
 #include "gui/styletokens.h"
 #include "services/dialogmemory.h"
 #include "services/progress.h"
-#include "tools/options_window.h"
-#include "tools/progress_thread.h"
-#include "tools/usertextures.h"
+#include "tools/settings/options_window.h"
+#include "tools/info/progress_thread.h"
+#include "tools/addons/usertextures.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -9,9 +9,9 @@
 #include "gui/modalseam.h"
 #include "gui/urlopener.h"
 #include "services/progress.h"
-#include "tools/geometrytools.h"
-#include "tools/options_window.h"
-#include "tools/progress_thread.h"
+#include "tools/crop/geometrytools.h"
+#include "tools/settings/options_window.h"
+#include "tools/info/progress_thread.h"
 
 #include <QAction>
 #include <QCoreApplication>

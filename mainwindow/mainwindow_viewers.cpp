@@ -4,7 +4,7 @@
 #include "docks/hdrpanoramaview.h"
 #include "document/exposure.h"
 #include "document/exposureseries.h"
-#include "tools/sequenceplayer.h"
+#include "tools/viewers/sequenceplayer.h"
 
 #include <QFileInfo>
 

@@ -14,8 +14,8 @@
 #include "looks/processing.h"
 #include "services/iproject.h"
 #include "services/programsettings.h"
-#include "tools/crop/geometrypainter.h"
-#include "tools/progress_thread.h"
+#include "tools/geometry/geometrypainter.h"
+#include "tools/info/progress_thread.h"
 
 #include <QAction>
 #include <QCoreApplication>

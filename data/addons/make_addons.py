@@ -17,7 +17,7 @@ import xml.dom.minidom
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
-PRODUCT_HEADER = os.path.join(ROOT, "tools", "addonproduct.h")
+PRODUCT_HEADER = os.path.join(ROOT, "tools", "addons", "addonproduct.h")
 BUILT_IN = os.path.join(ROOT, "resources", "operators", "PPOperators.xml")
 FRAGMENTS = os.path.join(HERE, "definitions")
 

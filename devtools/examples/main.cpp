@@ -4,7 +4,7 @@
 #include "document/exposureseries.h"
 #include "engine/core/settings.h"
 #include "mainwindow/hdrmainwindow.h"
-#include "tools/options_window.h"
+#include "tools/settings/options_window.h"
 
 #include <QApplication>
 #include <QDir>

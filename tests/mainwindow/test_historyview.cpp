@@ -12,8 +12,8 @@
 #include "small_document.h"
 #include "support/safety_queries.h"
 #include "support/test_support.h"
-#include "tools/options_window.h"
-#include "tools/shortcutmanager.h"
+#include "tools/settings/options_window.h"
+#include "tools/settings/shortcutmanager.h"
 
 #include <gtest/gtest.h>
 

@@ -17,8 +17,8 @@
 #include "services/programsettings.h"
 #include "services/statistic.h"
 #include "support/test_support.h"
-#include "tools/options_window.h"
-#include "tools/srcomparewindow.h"
+#include "tools/settings/options_window.h"
+#include "tools/viewers/srcomparewindow.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include "platform/userfolder.h"
 #include "services/statistic.h"
 #include "support/test_support.h"
-#include "tools/addons.h"
-#include "tools/factoryaddons.h"
+#include "tools/addons/addons.h"
+#include "tools/addons/factoryaddons.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "services/options_model.h"
 #include "support/test_support.h"
 #include "tools/colourmodule/source.h"
-#include "tools/options_window.h"
+#include "tools/settings/options_window.h"
 
 #include <gtest/gtest.h>
 

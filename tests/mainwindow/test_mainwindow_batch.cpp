@@ -10,8 +10,8 @@
 #include "services/statistic.h"
 #include "support/test_support.h"
 #include "tools/batch/batchwindow.h"
-#include "tools/options_window.h"
-#include "tools/progress_thread.h"
+#include "tools/settings/options_window.h"
+#include "tools/info/progress_thread.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "gui/modalseam.h"
 #include "platform/userfolder.h"
 #include "support/test_support.h"
-#include "tools/options_window.h"
+#include "tools/settings/options_window.h"
 
 #include <gtest/gtest.h>
 

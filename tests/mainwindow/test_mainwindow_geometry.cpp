@@ -12,10 +12,10 @@
 #include "services/programsettings.h"
 #include "support/test_support.h"
 #include "tools/crop/croptoolshost.h"
-#include "tools/crop/geometrypainter.h"
-#include "tools/factoryaddons.h"
-#include "tools/options_window.h"
-#include "tools/shortcutmanager.h"
+#include "tools/geometry/geometrypainter.h"
+#include "tools/addons/factoryaddons.h"
+#include "tools/settings/options_window.h"
+#include "tools/settings/shortcutmanager.h"
 
 #include <gtest/gtest.h>
 

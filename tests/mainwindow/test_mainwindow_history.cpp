@@ -8,7 +8,7 @@
 #include "gui/modalseam.h"
 #include "small_document.h"
 #include "support/test_support.h"
-#include "tools/options_window.h"
+#include "tools/settings/options_window.h"
 
 #include <gtest/gtest.h>
 

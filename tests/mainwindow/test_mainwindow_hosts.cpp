@@ -147,7 +147,7 @@ TEST(MainWindowHosts, WidgetServicesAndOptionsReader)
 
 TEST(MainWindowHosts, OptionsWindowHost)
 {
-    CheckHost("tools/options_window.h", "IOptionsWindowHost", "OptionsReader",
+    CheckHost("tools/settings/options_window.h", "IOptionsWindowHost", "OptionsReader",
               {{"exists", From::Window, "true"},
                {"setInfoText", From::Window, "the information dock"},
                {"infoText", From::Window, "the information dock"},
@@ -159,7 +159,7 @@ TEST(MainWindowHosts, OptionsWindowHost)
 
 TEST(MainWindowHosts, ProgressAddonsBuffersAndCurves)
 {
-    CheckHost("tools/progress_thread.h", "ProgressWindowHost", "ProgressWindow",
+    CheckHost("tools/info/progress_thread.h", "ProgressWindowHost", "ProgressWindow",
               {{"replaceStyleTokens", From::Window, "the style tokens"},
                {"mainWindowGeometry", From::Window, "the window's geometry"}});
     CheckHost("looks/effectdefinitions.h", "IEffectAddonTable", "AddonTable",
@@ -310,7 +310,7 @@ TEST(MainWindowHosts, RawModuleHost)
 
 TEST(MainWindowHosts, GeometryTools)
 {
-    CheckHost("tools/geometrytools.h", "IGeometryTools", "GeometryToolsHost",
+    CheckHost("tools/crop/geometrytools.h", "IGeometryTools", "GeometryToolsHost",
               {{"ShowCropWindow", From::Window, "the crop window"},
                {"MirrorBuffers", From::Window, "the selective painter's masks and pictures"},
                {"FlipBuffers", From::Window, "the selective painter's masks and pictures"},

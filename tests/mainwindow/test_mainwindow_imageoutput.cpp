@@ -6,8 +6,8 @@
 #include "document/exposureseries.h"
 #include "engine/core/settings.h"
 #include "gui/modalseam.h"
-#include "tools/options_window.h"
-#include "tools/progress_thread.h"
+#include "tools/settings/options_window.h"
+#include "tools/info/progress_thread.h"
 
 #include <gtest/gtest.h>
 

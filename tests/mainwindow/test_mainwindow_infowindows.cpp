@@ -5,8 +5,8 @@
 #include "gui/urlopener.h"
 #include "services/statistic.h"
 #include "support/test_support.h"
-#include "tools/shortcutwindow.h"
-#include "tools/welcomewindow.h"
+#include "tools/info/shortcutwindow.h"
+#include "tools/info/welcomewindow.h"
 
 #include <gtest/gtest.h>
 

@@ -15,7 +15,7 @@
 #include "platform/userfolder.h"
 #include "services/statistic.h"
 #include "support/test_support.h"
-#include "tools/options_window.h"
+#include "tools/settings/options_window.h"
 #include "tools/rawmodule/rawformatwindow.h"
 
 #include <gtest/gtest.h>

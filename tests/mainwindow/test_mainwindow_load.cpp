@@ -17,9 +17,9 @@
 #include "services/dialogmemory.h"
 #include "support/test_support.h"
 #include "tools/crop/cropwindow.h"
-#include "tools/factoryaddons.h"
-#include "tools/geometrytools.h"
-#include "tools/options_window.h"
+#include "tools/addons/factoryaddons.h"
+#include "tools/crop/geometrytools.h"
+#include "tools/settings/options_window.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "docks/hdrdockwidget.h"
 #include "gui/modalseam.h"
 #include "support/test_support.h"
-#include "tools/options_window.h"
+#include "tools/settings/options_window.h"
 
 #include <gtest/gtest.h>
 

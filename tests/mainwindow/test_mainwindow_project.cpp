@@ -11,8 +11,8 @@
 #include "platform/userfolder.h"
 #include "services/iproject.h"
 #include "small_document.h"
-#include "tools/options_window.h"
-#include "tools/progress_thread.h"
+#include "tools/settings/options_window.h"
+#include "tools/info/progress_thread.h"
 
 #include <gtest/gtest.h>
 

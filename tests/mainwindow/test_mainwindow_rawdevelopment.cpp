@@ -10,7 +10,7 @@
 #include "services/argumenttext.h"
 #include "services/statistic.h"
 #include "support/test_support.h"
-#include "tools/options_window.h"
+#include "tools/settings/options_window.h"
 #include "tools/rawmodule/rawdevelopmentwindow.h"
 
 #include <gtest/gtest.h>

@@ -10,7 +10,7 @@
 #include "small_document.h"
 #include "support/raw_values.h"
 #include "support/test_support.h"
-#include "tools/options_window.h"
+#include "tools/settings/options_window.h"
 #include "tools/rawmodule/rawmodule.h"
 
 #include <gtest/gtest.h>

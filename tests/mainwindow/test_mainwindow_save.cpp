@@ -19,7 +19,7 @@
 #include "services/dialogmemory.h"
 #include "support/test_support.h"
 #include "tools/crop/cropwindow.h"
-#include "tools/options_window.h"
+#include "tools/settings/options_window.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "gui/pushbuttons.h"
 #include "looks/postprocessing.h"
 #include "support/test_support.h"
-#include "tools/options_window.h"
+#include "tools/settings/options_window.h"
 #include "tools/selectivepainter/image.h"
 #include "tools/selectivepainter/maskcontainer.h"
 #include "tools/selectivepainter/paintcontrols.h"

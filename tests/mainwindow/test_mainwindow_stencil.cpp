@@ -7,8 +7,8 @@
 #include "services/iproject.h"
 #include "services/stencilstore.h"
 #include "support/test_support.h"
-#include "tools/crop/stencilpainter.h"
-#include "tools/options_window.h"
+#include "tools/stencil/stencilpainter.h"
+#include "tools/settings/options_window.h"
 
 #include <gtest/gtest.h>
 

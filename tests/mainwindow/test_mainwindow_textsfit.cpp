@@ -6,8 +6,8 @@
 #include "docks/hdrpresetsdock.h"
 #include "mainwindow/styleselectwindow.h"
 #include "support/test_support.h"
-#include "tools/options_window.h"
-#include "tools/shortcutwindow.h"
+#include "tools/settings/options_window.h"
+#include "tools/info/shortcutwindow.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "engine/core/settings.h"
 #include "engine/core/workbuffers.h"
 #include "support/test_support.h"
-#include "tools/factoryaddons.h"
+#include "tools/addons/factoryaddons.h"
 
 #include <gtest/gtest.h>
 

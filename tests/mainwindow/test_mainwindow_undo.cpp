@@ -13,7 +13,7 @@
 #include "platform/userfolder.h"
 #include "services/iproject.h"
 #include "small_document.h"
-#include "tools/options_window.h"
+#include "tools/settings/options_window.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "engine/core/workbuffers.h"
 #include "gui/modalseam.h"
 #include "support/test_support.h"
-#include "tools/factoryaddons.h"
-#include "tools/usertextures.h"
+#include "tools/addons/factoryaddons.h"
+#include "tools/addons/usertextures.h"
 
 #include <gtest/gtest.h>
 

@@ -22,7 +22,7 @@
 #include "looks/processing.h"
 #include "services/programsettings.h"
 #include "support/test_support.h"
-#include "tools/factoryaddons.h"
+#include "tools/addons/factoryaddons.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "support/test_support.h"
-#include "tools/addons.h"
+#include "tools/addons/addons.h"
 
 #include <gtest/gtest.h>
 

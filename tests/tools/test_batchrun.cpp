@@ -11,7 +11,7 @@
 #include "support/dng_writer.h"
 #include "support/test_support.h"
 #include "tools/batch/batchwindow.h"
-#include "tools/progress_thread.h"
+#include "tools/info/progress_thread.h"
 
 #include <gtest/gtest.h>
 

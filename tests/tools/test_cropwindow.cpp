@@ -8,7 +8,7 @@
 #include "tools/crop/croptoolshost.h"
 #include "tools/crop/cropwindow.h"
 #include "tools/crop/scaleandsavewindow.h"
-#include "tools/shortcutmanager.h"
+#include "tools/settings/shortcutmanager.h"
 
 #include <gtest/gtest.h>
 

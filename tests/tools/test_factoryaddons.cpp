@@ -1,6 +1,6 @@
 #include "support/test_support.h"
-#include "tools/addons.h"
-#include "tools/factoryaddons.h"
+#include "tools/addons/addons.h"
+#include "tools/addons/factoryaddons.h"
 
 #include <gtest/gtest.h>
 

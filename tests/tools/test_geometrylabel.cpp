@@ -1,4 +1,4 @@
-#include "tools/crop/geometrylabel.h"
+#include "tools/geometry/geometrylabel.h"
 
 #include "tools/crop/croptoolshost.h"
 

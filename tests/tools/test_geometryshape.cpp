@@ -1,4 +1,4 @@
-#include "tools/crop/geometryshape.h"
+#include "tools/geometry/geometryshape.h"
 
 #include <gtest/gtest.h>
 

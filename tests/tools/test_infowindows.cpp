@@ -1,8 +1,8 @@
-#include "tools/aboutwindow.h"
-#include "tools/shortcutmanager.h"
-#include "tools/shortcutwindow.h"
-#include "tools/statisticwindow.h"
-#include "tools/welcomewindow.h"
+#include "tools/info/aboutwindow.h"
+#include "tools/settings/shortcutmanager.h"
+#include "tools/info/shortcutwindow.h"
+#include "tools/info/statisticwindow.h"
+#include "tools/info/welcomewindow.h"
 
 #include "gui/urlopener.h"
 #include "platform/userfolder.h"

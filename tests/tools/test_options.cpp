@@ -1,5 +1,5 @@
 #include "services/options_model.h"
-#include "tools/options_window.h"
+#include "tools/settings/options_window.h"
 
 #include "engine/core/settings.h"
 #include "services/programsettings.h"

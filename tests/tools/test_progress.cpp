@@ -1,9 +1,9 @@
 #include "services/progress.h"
-#include "tools/progress_thread.h"
+#include "tools/info/progress_thread.h"
 
 #include "engine/core/progress.h"
 #include "support/test_support.h"
-#include "tools/options_window.h"
+#include "tools/settings/options_window.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "gui/urlopener.h"
 #include "platform/userfolder.h"
 #include "support/test_support.h"
-#include "tools/browsersize.h"
-#include "tools/shortcutwindow.h"
+#include "tools/info/browsersize.h"
+#include "tools/info/shortcutwindow.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "tools/selectivepainter/imagecontainer.h"
 #include "tools/selectivepainter/maskcontrols.h"
 #include "tools/selectivepainter/selectivepainter.h"
-#include "tools/shortcutmanager.h"
+#include "tools/settings/shortcutmanager.h"
 
 #include <QApplication>
 #include <QDir>

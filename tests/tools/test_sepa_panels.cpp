@@ -16,7 +16,7 @@
 #include "tools/selectivepainter/radar.h"
 #include "tools/selectivepainter/scrollarea.h"
 #include "tools/selectivepainter/typecontrolstack.h"
-#include "tools/shortcutmanager.h"
+#include "tools/settings/shortcutmanager.h"
 
 #include <QApplication>
 #include <QDir>

@@ -4,7 +4,7 @@
 
 #include "tools/selectivepainter/image.h"
 #include "tools/selectivepainter/radar.h"
-#include "tools/shortcutmanager.h"
+#include "tools/settings/shortcutmanager.h"
 
 #include <QShortcut>
 #include <QSignalSpy>

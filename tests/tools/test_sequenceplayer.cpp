@@ -1,6 +1,6 @@
 // The sequence player over a source of synthetic images: timing constants, frame pairs, playback
 // modes, defaults, and the empty state of a one-image series.
-#include "tools/sequenceplayer.h"
+#include "tools/viewers/sequenceplayer.h"
 
 #include "gui/cslider.h"
 #include "gui/hdrslider.h"

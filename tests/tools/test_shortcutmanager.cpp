@@ -1,4 +1,4 @@
-#include "tools/shortcutmanager.h"
+#include "tools/settings/shortcutmanager.h"
 
 #include "support/test_support.h"
 

@@ -1,9 +1,9 @@
-#include "tools/srcomparewindow.h"
+#include "tools/viewers/srcomparewindow.h"
 
 #include "gui/icontheme.h"
 #include "gui/modalseam.h"
 #include "support/test_support.h"
-#include "tools/shortcutmanager.h"
+#include "tools/settings/shortcutmanager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tools/crop/stencilpainter.h"
+#include "tools/stencil/stencilpainter.h"
 
 #include "engine/stencil/stencil.h"
 #include "engine/stencil/tables.h"

@@ -2,7 +2,7 @@
 #include "engine/image/display.h"
 #include "engine/image/resample.h"
 #include "support/test_support.h"
-#include "tools/textureloader.h"
+#include "tools/addons/textureloader.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "engine/core/settings.h"
 #include "engine/stencil/tables.h"
 #include "support/test_support.h"
-#include "tools/usertextures.h"
+#include "tools/addons/usertextures.h"
 
 #include <gtest/gtest.h>
 

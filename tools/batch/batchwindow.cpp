@@ -15,7 +15,7 @@
 #include "tools/batch/batchpreviews.h"
 #include "tools/batch/batchprocess.h"
 #include "tools/batch/batchscan.h"
-#include "tools/progress_thread.h"
+#include "tools/info/progress_thread.h"
 
 #include <FreeImage.h>
 

@@ -8,7 +8,7 @@
 #include "engine/opencl/openclmanager.h"
 #include "gui/combobox.h"
 #include "helper/threadsafepixmap.h"
-#include "tools/shortcutwindow.h"
+#include "tools/info/shortcutwindow.h"
 
 #include <QCoreApplication>
 #include <QDate>

@@ -2,7 +2,7 @@
 
 #include "document/cropdata.h"
 #include "engine/core/settings.h"
-#include "tools/shortcutmanager.h"
+#include "tools/settings/shortcutmanager.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -4,9 +4,9 @@
 #include "gui/pushbuttons.h"
 #include "gui/urlopener.h"
 #include "platform/userfolder.h"
-#include "tools/browsersize.h"
+#include "tools/info/browsersize.h"
 #include "tools/rawmodule/cameralist.h"
-#include "tools/shortcutwindow.h"
+#include "tools/info/shortcutwindow.h"
 
 #include <QHBoxLayout>
 #include <QIcon>

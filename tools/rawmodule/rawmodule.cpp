@@ -11,7 +11,7 @@
 #include "tools/rawmodule/rawmodulegroups.h"
 #include "tools/rawmodule/rawmodulehost.h"
 #include "tools/rawmodule/rawmodulepanels.h"
-#include "tools/shortcutmanager.h"
+#include "tools/settings/shortcutmanager.h"
 
 #include <QApplication>
 #include <QDir>

@@ -6,7 +6,7 @@
 #include "helper/helpers.h"
 #include "tools/rawmodule/rawmodulecontrols.h"
 #include "tools/rawmodule/rawmodulecustom.h"
-#include "tools/shortcutmanager.h"
+#include "tools/settings/shortcutmanager.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -12,7 +12,7 @@
 #include "tools/selectivepainter/painter.h"
 #include "tools/selectivepainter/thumbnail.h"
 #include "tools/selectivepainter/typecontrolstack.h"
-#include "tools/shortcutmanager.h"
+#include "tools/settings/shortcutmanager.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>

@@ -5,7 +5,7 @@
 #include "helper/helpers.h"
 #include "tools/selectivepainter/maskcontainer.h"
 #include "tools/selectivepainter/maskdescription.h"
-#include "tools/shortcutmanager.h"
+#include "tools/settings/shortcutmanager.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>

@@ -11,7 +11,7 @@
 #include "tools/selectivepainter/painter.h"
 #include "tools/selectivepainter/painterdialog.h"
 #include "tools/selectivepainter/painterhost.h"
-#include "tools/shortcutmanager.h"
+#include "tools/settings/shortcutmanager.h"
 
 #include "engine/masks/maskops.h"
 

@@ -16,7 +16,7 @@
 #include "tools/selectivepainter/painterhost.h"
 #include "tools/selectivepainter/radar.h"
 #include "tools/selectivepainter/selector.h"
-#include "tools/shortcutmanager.h"
+#include "tools/settings/shortcutmanager.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -6,7 +6,7 @@
 #include "engine/core/settings.h"
 #include "gui/modalseam.h"
 #include "mainwindow/hdrmainwindow.h"
-#include "tools/options_window.h"
+#include "tools/settings/options_window.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tools/geometrytools.h"
+#include "tools/crop/geometrytools.h"
 
 #include "helper/installedservice.h"
 

@@ -1,6 +1,6 @@
-#include "tools/aboutwindow.h"
+#include "tools/info/aboutwindow.h"
 
-#include "tools/shortcutwindow.h"
+#include "tools/info/shortcutwindow.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

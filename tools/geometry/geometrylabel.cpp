@@ -1,4 +1,4 @@
-#include "tools/crop/geometrylabel.h"
+#include "tools/geometry/geometrylabel.h"
 
 #include "engine/image/display.h"
 #include "engine/views/toolviews.h"

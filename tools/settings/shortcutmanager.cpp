@@ -1,4 +1,4 @@
-#include "tools/shortcutmanager.h"
+#include "tools/settings/shortcutmanager.h"
 
 #include <QSettings>
 #include <QShortcut>

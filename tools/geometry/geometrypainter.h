@@ -2,7 +2,7 @@
 
 #include "gui/dialog.h"
 #include "gui/frames.h"
-#include "tools/crop/geometrylabel.h"
+#include "tools/geometry/geometrylabel.h"
 
 #include <QPoint>
 #include <QSize>

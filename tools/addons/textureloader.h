@@ -9,7 +9,7 @@
 // engine-wide lock, so worker threads running effects never see a half-written slot. A slot whose
 // file is missing or unreadable is left empty; effects treat an empty slot as "no texture".
 
-#include "tools/addons.h"
+#include "tools/addons/addons.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 
 #include "gui/dialog.h"
 #include "services/stencilstore.h"
-#include "tools/crop/stencillabel.h"
+#include "tools/stencil/stencillabel.h"
 
 #include <QImage>
 #include <QList>

@@ -2,7 +2,7 @@
 
 #include "gui/baselabel.h"
 #include "helper/imagebuffers.h"
-#include "tools/crop/geometryshape.h"
+#include "tools/geometry/geometryshape.h"
 
 #include <array>
 

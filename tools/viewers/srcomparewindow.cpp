@@ -1,11 +1,11 @@
-#include "tools/srcomparewindow.h"
+#include "tools/viewers/srcomparewindow.h"
 
 #include "engine/core/settings.h"
 #include "engine/image/display.h"
 #include "engine/image/resample.h"
 #include "gui/guiservices.h"
 #include "helper/helpers.h"
-#include "tools/shortcutmanager.h"
+#include "tools/settings/shortcutmanager.h"
 
 #include <QButtonGroup>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "tools/sequenceplayer.h"
+#include "tools/viewers/sequenceplayer.h"
 
 #include "engine/core/math.h"
 #include "engine/views/toolviews.h"

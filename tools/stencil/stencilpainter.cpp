@@ -1,4 +1,4 @@
-#include "tools/crop/stencilpainter.h"
+#include "tools/stencil/stencilpainter.h"
 
 #include "engine/core/dispatcher.h"
 #include "engine/core/math.h"
@@ -11,8 +11,8 @@
 #include "gui/hdrslider.h"
 #include "gui/opacitywidgets.h"
 #include "services/progress.h"
-#include "tools/progress_thread.h"
-#include "tools/shortcutmanager.h"
+#include "tools/info/progress_thread.h"
+#include "tools/settings/shortcutmanager.h"
 
 #include <QCoreApplication>
 #include <QEnterEvent>

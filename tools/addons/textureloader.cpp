@@ -1,4 +1,4 @@
-#include "tools/textureloader.h"
+#include "tools/addons/textureloader.h"
 
 #include "document/imagefile.h"
 #include "engine/core/dispatcher.h"
@@ -6,7 +6,7 @@
 #include "engine/image/display.h"
 #include "engine/image/resample.h"
 #include "services/progress.h"
-#include "tools/progress_thread.h"
+#include "tools/info/progress_thread.h"
 
 #include <FreeImage.h>
 

@@ -1,4 +1,4 @@
-#include "tools/options_window.h"
+#include "tools/settings/options_window.h"
 
 #include "engine/core/settings.h"
 #include "engine/views/colorwheel.h"

@@ -1,9 +1,9 @@
-#include "tools/progress_thread.h"
+#include "tools/info/progress_thread.h"
 
 #include "engine/core/math.h"
 #include "engine/core/progress.h"
 #include "engine/core/settings.h"
-#include "tools/options_window.h"
+#include "tools/settings/options_window.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
-#include "tools/factoryaddons.h"
+#include "tools/addons/factoryaddons.h"
 
-#include "tools/addons.h"
+#include "tools/addons/addons.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

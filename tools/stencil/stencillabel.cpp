@@ -1,9 +1,9 @@
-#include "tools/crop/stencillabel.h"
+#include "tools/stencil/stencillabel.h"
 
 #include "engine/core/dispatcher.h"
 #include "engine/stencil/stencil.h"
 #include "engine/stencil/tables.h"
-#include "tools/crop/stencilpainter.h"
+#include "tools/stencil/stencilpainter.h"
 
 #include <QEnterEvent>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "tools/browsersize.h"
+#include "tools/info/browsersize.h"
 
 #include <QGuiApplication>
 #include <QScreen>

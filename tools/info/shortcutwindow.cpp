@@ -1,10 +1,10 @@
-#include "tools/shortcutwindow.h"
+#include "tools/info/shortcutwindow.h"
 
-#include "tools/browsersize.h"
+#include "tools/info/browsersize.h"
 
 #include "gui/urlopener.h"
 #include "platform/userfolder.h"
-#include "tools/shortcutmanager.h"
+#include "tools/settings/shortcutmanager.h"
 #include "gui/pushbuttons.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "tools/addons.h"
+#include "tools/addons/addons.h"
 
 #include "helper/inifile.h"
 

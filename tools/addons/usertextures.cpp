@@ -1,4 +1,4 @@
-#include "tools/usertextures.h"
+#include "tools/addons/usertextures.h"
 
 #include "document/imagefile.h"
 #include "engine/core/dispatcher.h"

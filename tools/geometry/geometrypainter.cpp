@@ -1,11 +1,11 @@
-#include "tools/crop/geometrypainter.h"
+#include "tools/geometry/geometrypainter.h"
 
 #include "engine/core/math.h"
 #include "gui/guiservices.h"
 #include "gui/hdrslider.h"
 #include "gui/pushbuttons.h"
 #include "tools/crop/croptoolshost.h"
-#include "tools/shortcutmanager.h"
+#include "tools/settings/shortcutmanager.h"
 
 #include <QButtonGroup>
 #include <QCursor>

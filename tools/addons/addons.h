@@ -5,7 +5,7 @@
 // here shows a box; the main window turns the outcomes into its boxes. U, the per-user folder, is
 // passed in and ends with a slash.
 
-#include "tools/addonproduct.h"
+#include "tools/addons/addonproduct.h"
 
 #include <QString>
 #include <QStringList>

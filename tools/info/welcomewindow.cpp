@@ -1,4 +1,4 @@
-#include "tools/welcomewindow.h"
+#include "tools/info/welcomewindow.h"
 
 #include "helper/inifile.h"
 

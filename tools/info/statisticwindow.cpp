@@ -1,4 +1,4 @@
-#include "tools/statisticwindow.h"
+#include "tools/info/statisticwindow.h"
 
 #include "services/statistic.h"
 
