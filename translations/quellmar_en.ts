@@ -16051,7 +16051,7 @@
     </message>
     <message>
         <source>Farbtemperatur</source>
-        <translation>Colour temperature</translation>
+        <translation>Temperature</translation>
     </message>
     <message>
         <source>RAW WhiteBalance Temperatur Slider</source>
@@ -18247,7 +18247,7 @@
     </message>
     <message>
         <source>Entrauschen / Schärfen</source>
-        <translation>Noise reduction / sharpening</translation>
+        <translation>Denoise / sharpen</translation>
     </message>
     <message>
         <source>Farbbalance</source>
@@ -19573,6 +19573,14 @@
     <message>
         <source>Marks</source>
         <translation>Marks</translation>
+    </message>
+    <message>
+        <source> - %1 logical cores</source>
+        <translation> - %1 logical cores</translation>
+    </message>
+    <message>
+        <source>dd.MMMM yyyy</source>
+        <translation>d MMMM yyyy</translation>
     </message>
 </context>
 <context>

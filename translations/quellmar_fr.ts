@@ -3668,51 +3668,51 @@
     </message>
     <message>
         <source>Optimierungstyp: natürlich</source>
-        <translation>Type d&apos;optimisation : naturel</translation>
+        <translation>Optimisation : naturel</translation>
     </message>
     <message>
         <source>Optimierungstyp: natürlich kühl</source>
-        <translation>Type d&apos;optimisation : naturel froid</translation>
+        <translation>Optimisation : naturel froid</translation>
     </message>
     <message>
         <source>Optimierungstyp: natürlich warm</source>
-        <translation>Type d&apos;optimisation : naturel chaud</translation>
+        <translation>Optimisation : naturel chaud</translation>
     </message>
     <message>
         <source>Optimierungstyp: weich</source>
-        <translation>Type d&apos;optimisation : doux</translation>
+        <translation>Optimisation : doux</translation>
     </message>
     <message>
         <source>Optimierungstyp: fein</source>
-        <translation>Type d&apos;optimisation : fin</translation>
+        <translation>Optimisation : fin</translation>
     </message>
     <message>
         <source>Optimierungstyp: brillant</source>
-        <translation>Type d&apos;optimisation : brillant</translation>
+        <translation>Optimisation : brillant</translation>
     </message>
     <message>
         <source>Optimierungstyp: intensiv</source>
-        <translation>Type d&apos;optimisation : intense</translation>
+        <translation>Optimisation : intense</translation>
     </message>
     <message>
         <source>Optimierungstyp: gedeckte Farben</source>
-        <translation>Type d&apos;optimisation : couleurs sourdes</translation>
+        <translation>Optimisation : couleurs sourdes</translation>
     </message>
     <message>
         <source>Optimierungstyp: Farbenfroh</source>
-        <translation>Type d&apos;optimisation : coloré</translation>
+        <translation>Optimisation : coloré</translation>
     </message>
     <message>
         <source>Optimierungstyp: High Key</source>
-        <translation>Type d&apos;optimisation : high key</translation>
+        <translation>Optimisation : high key</translation>
     </message>
     <message>
         <source>Optimierungstyp: Low Key</source>
-        <translation>Type d&apos;optimisation : low key</translation>
+        <translation>Optimisation : low key</translation>
     </message>
     <message>
         <source>Optimierungstyp: Low Key Farbenfroh</source>
-        <translation>Type d&apos;optimisation : low key coloré</translation>
+        <translation>Optimisation : low key coloré</translation>
     </message>
     <message>
         <source>Tooltip Optimizer Reset</source>
@@ -5376,7 +5376,7 @@
     </message>
     <message>
         <source>Lokale Anpassungen öffnen</source>
-        <translation>Ouvrir les ajustements locaux</translation>
+        <translation>Ajustements locaux</translation>
     </message>
     <message>
         <source>tooltip SelectivePainter Öffnen</source>
@@ -16051,7 +16051,7 @@
     </message>
     <message>
         <source>Farbtemperatur</source>
-        <translation>Température de couleur</translation>
+        <translation>Température</translation>
     </message>
     <message>
         <source>RAW WhiteBalance Temperatur Slider</source>
@@ -17269,7 +17269,7 @@
     </message>
     <message>
         <source>Skalieren und Speichern</source>
-        <translation>Redimensionner et enregistrer</translation>
+        <translation>Réduire et enregistrer</translation>
     </message>
     <message>
         <source>tooltip Crop Window Skalieren und Speichern</source>
@@ -19573,6 +19573,14 @@
     <message>
         <source>Marks</source>
         <translation>Points</translation>
+    </message>
+    <message>
+        <source> - %1 logical cores</source>
+        <translation> - %1 cœurs logiques</translation>
+    </message>
+    <message>
+        <source>dd.MMMM yyyy</source>
+        <translation>d MMMM yyyy</translation>
     </message>
 </context>
 <context>

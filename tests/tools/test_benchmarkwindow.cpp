@@ -197,8 +197,8 @@ TEST_F(BenchmarkWindow, BoundsRunNothingAndEmptyPhasesGetNoLine)
     EXPECT_TRUE(page.contains(kNames[2]));
     for (int k : {1, 3, 4})
         EXPECT_FALSE(page.contains(QString("<b>") + kNames[k] + "</b>")) << k;
-    EXPECT_EQ(page.count("<font color=\"#4f0f0f\">"), 1);
-    EXPECT_LT(page.indexOf(kNames[2]), page.indexOf("#4f0f0f"));
+    EXPECT_EQ(page.count("<font color=\"#e05a5a\">"), 1);
+    EXPECT_LT(page.indexOf(kNames[2]), page.indexOf("#e05a5a"));
     EXPECT_TRUE(
         page.contains(QString::asprintf("%6.2f ", HDRBenchmarkWindow::Speed(1, 40)) + "Megapixel/Sekunde"));
     EXPECT_FALSE(page.contains("Marks"));

@@ -12,6 +12,8 @@
 #include "tools/crop/scaleandsavewindow.h"
 #include "tools/crop/separatorline.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QDoubleSpinBox>
@@ -429,7 +431,8 @@ CCropBottomControls::CCropBottomControls(CCropWindow* window)
     auto button = [this](const QString& text, const QString& toolTip)
     {
         auto* b = new QPushButton(text, this);
-        b->setFixedSize(152, 34);
+        // 152 pixels wide, or wider where the text in the current language needs it.
+        b->setFixedSize(std::max(152, b->sizeHint().width()), 34);
         b->setToolTip(ToolTip(toolTip));
         return b;
     };
