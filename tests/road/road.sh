@@ -66,6 +66,20 @@ start_program() { # arguments
   wait_for '[ -n "$(main_window)" ]' 120 || { fail "no main window after start $*"; return 1; }
   sleep 1
 }
+# After Ctrl+Q: waits until the program has ended, or ends it once it asks a question (about an
+# unsaved photo); false when a program is still running after all.
+program_running() {
+  local pid
+  for pid in "${pids[@]}"; do kill -0 "$pid" 2>/dev/null && return 0; done
+  return 1
+}
+end_program() {
+  wait_for '! program_running || dialog_open' 60
+  if program_running; then
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+  fi
+  wait_for '! program_running && [ -z "$(main_window)" ]' 60
+}
 # Waits until the screen stays still for a second: the program holds back keys while it builds
 # the preset tiles' pictures after a load.
 settle() {
@@ -284,9 +298,8 @@ save_result() { # base name; the file dialog adds the type's extension
 }
 mean_of() { identify -format '%[fx:mean]' "$(ls "$work/out/$1".* | head -1)[0]"; }
 # The program of the step before may still ask about its unsaved photo: it is ended.
-if ! wait_for '[ -z "$(main_window)" ]' 30; then
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-  wait_for '[ -z "$(main_window)" ]' 30 || fail "the program before the RAW step did not end"
+if ! end_program; then
+  fail "the program before the RAW step did not end"
 fi
 sed -i 's/^m_pAutoSaveImageCropWindowCheckBox=.*/m_pAutoSaveImageCropWindowCheckBox=false/' "$user/options.ini"
 dng="$work/chelsea.dng"
@@ -325,10 +338,8 @@ fi
 # 8. Batch processing: Ctrl+B opens the batch window, the typed folder of photos is listed with a
 #    preview per photo, Escape leaves the window and the program goes on.
 # A program the step before left running (a question still open) is ended first.
-if ! wait_for '[ -z "$(main_window)" ]' 30; then
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-  wait_for '[ -z "$(main_window)" ]' 30 || fail "the program of the step before did not end"
-  sleep 2
+if ! end_program; then
+  fail "the program of the step before did not end"
 fi
 batch_photos="$work/batch_photos"
 mkdir -p "$batch_photos"
