@@ -42,6 +42,8 @@ wait_for() {
     sleep 0.3
   done
 }
+# The window is on the screen (a closed one keeps the keyboard focus without a window manager).
+viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 main_window() { xdotool search --onlyvisible --name '^VERSION_NAME|VELORIN' 2>/dev/null | head -1; }
 title() { xdotool getwindowname "$(main_window)" 2>/dev/null; }
 focused() { xdotool getwindowfocus 2>/dev/null; }
@@ -215,16 +217,26 @@ main_keys ctrl+l
 wait_for dialog_open 20 || fail "no open dialog"
 keys ctrl+a
 xdotool type --delay 20 "$empty"
+open_dialog="$(focused)"
 keys Return
-sleep 2
-# Continue past the question about the open project (not saved) and the load's error pause.
-for _ in 1 2 3 4; do
-  dialog_open || break
-  shot question
-  keys space
-  sleep 1
+# Continue past the RAW development window and the load's error pause, each answered once it has
+# the keyboard, until the window looks as after a fresh start.
+answered=0
+deadline=$((SECONDS + 120))
+while [ "$SECONDS" -lt "$deadline" ]; do
+  question="$(focused)"
+  if [ "$answered" -lt 4 ] && [ "$question" != "$open_dialog" ] && dialog_open && viewable "$question"; then
+    shot question
+    keys space
+    answered=$((answered + 1))
+    wait_for "! viewable $question" 30 || fail "the question $answered stayed open"
+    continue
+  fi
+  import -window root "$work/now.png"
+  ! dialog_open && same_picture "$fresh" "$work/now.png" && break
+  sleep 0.3
 done
-sleep 2
+settle
 shot after_failed_load
 same_picture "$fresh" "$shots/$(printf '%02d' "$step")_after_failed_load.png" ||
   fail "the window after the failed load differs from a fresh start"
