@@ -66,7 +66,7 @@ start_program() { # arguments
   "$program" "$@" >>"$work/program.log" 2>&1 &
   pids+=($!)
   wait_for '[ -n "$(main_window)" ]' 120 || { fail "no main window after start $*"; return 1; }
-  sleep 1
+  settle
 }
 # After Ctrl+Q: waits until the program has ended, or ends it once it asks a question (about an
 # unsaved photo); false when a program is still running after all.
@@ -165,7 +165,7 @@ for ext in jpg tif tiff png; do
   keys Return
   target="$work/out/coffee.$ext"
   wait_for '[ -s "$target" ]' 60 || { fail "coffee.$ext was not written"; ls -l "$work/out"; continue; }
-  sleep 1
+  settle
   saved="$(identify -format '%wx%h' "$target[0]")"
   [ -n "${result_size:-}" ] || result_size="$saved"
   [ "$saved" = "$result_size" ] || fail "coffee.$ext is $saved, not $result_size"
@@ -184,7 +184,8 @@ keys ctrl+a
 xdotool type --delay 20 "$project"
 keys Return
 wait_for '[ -s "$project" ]' 60 || fail "the project was not written"
-sleep 1
+# The title names the project once the save is complete.
+wait_for '[[ "$(title)" == *road.velorinProject* ]]' 60 || fail "title without the saved project: $(title)"
 title_before="$(title)"
 shot project_saved
 main_keys ctrl+q
@@ -202,7 +203,7 @@ keys ctrl+a
 xdotool type --delay 20 "$second"
 keys Return
 wait_for '[ -s "$second" ]' 60 || fail "the second project was not written"
-sleep 1
+wait_for '[[ "$(title)" == *again.velorinProject* ]]' 60 || fail "title without the second project: $(title)"
 # (DataCheck is a checksum over the data folder, whose name differs.)
 if ! diff <(sed 's/again/road/g' "$second" | grep -v '^DataCheck=') <(grep -v '^DataCheck=' "$project") \
   >"$work/project.diff"; then
@@ -259,7 +260,7 @@ wait_for '[[ "$(title)" == *coffee.jpg* ]]' 60 || { fail "title without the phot
 settle
 main_keys ctrl+e
 wait_for dialog_open 20 || { fail "no crop window before saving"; shot no_crop_window; exit 1; }
-sleep 1
+settle
 shot crop_window
 crop_window="$(focused)"
 # The ratio list takes the first Tab; the space bar opens it, Return picks "Photo (10 x 7)".
@@ -277,7 +278,7 @@ shot crop_save_dialog
 keys Return
 cropped="$work/out/cropped.png"
 wait_for '[ -s "$cropped" ]' 60 || fail "the cropped picture was not written"
-sleep 1
+settle
 if [ -s "$cropped" ]; then
   crop_size="$(identify -format '%wx%h' "$cropped[0]")"
   cw=${crop_size%x*} ch=${crop_size#*x}
@@ -306,7 +307,7 @@ save_result() { # base name; the file dialog adds the type's extension
   xdotool type --delay 20 "$work/out/$1"
   keys Return
   wait_for "ls '$work/out/$1'.*" 60 || { fail "$1 was not written"; return 1; }
-  sleep 1
+  settle
 }
 mean_of() { identify -format '%[fx:mean]' "$(ls "$work/out/$1".* | head -1)[0]"; }
 # The program of the step before may still ask about its unsaved photo: it is ended.
@@ -361,7 +362,7 @@ start_program || exit 1
 settle
 main_keys ctrl+b
 if wait_for '[ -n "$(batch_window)" ]' 30; then
-  sleep 2
+  settle
   xdotool windowfocus --sync "$(batch_window)" 2>/dev/null
   shot batch_window_empty
   xdotool type --delay 20 "$batch_photos"
