@@ -100,6 +100,13 @@ same_picture() {
   changed=$(compare -metric AE -fuzz 2% "$1" "$2" null: 2>&1 | cut -d' ' -f1)
   [ "${changed%.*}" -lt 2000 ]
 }
+# The screen differs from the picture in at least $2 pixels (2000, where same_picture ends).
+screen_differs() {
+  local changed
+  import -window root "$work/now.png" || return 1
+  changed=$(compare -metric AE -fuzz 2% "$1" "$work/now.png" null: 2>&1 | cut -d' ' -f1)
+  [ "${changed%.*}" -ge "${2:-2000}" ]
+}
 
 # The photo: python3-skimage's coffee cup as JPEG, with a camera named in its EXIF.
 python=/usr/bin/python3
@@ -146,6 +153,8 @@ shot photo_open
 before="$shots/$(printf '%02d' "$step")_photo_open.png"
 for key in ctrl+1 plus minus ctrl+0; do
   main_keys "$key"
+  wait_for "screen_differs '$before'" 30
+  settle
   shot "zoom_${key/+/_}"
   latest="$shots/$(printf '%02d' "$step")_zoom_${key/+/_}.png"
   same_picture "$before" "$latest" && fail "the key $key changed nothing"
@@ -266,6 +275,8 @@ crop_window="$(focused)"
 # The ratio list takes the first Tab; the space bar opens it, Return picks "Photo (10 x 7)".
 keys Tab space Down Down Return
 keys ctrl+Left ctrl+Left Up
+wait_for "screen_differs '$shots/$(printf '%02d' "$step")_crop_window.png'" 30
+settle
 shot crop_changed
 same_picture "$shots/$(printf '%02d' $((step - 1)))_crop_window.png" "$shots/$(printf '%02d' "$step")_crop_changed.png" &&
   fail "the keys changed nothing in the crop window"
@@ -366,7 +377,8 @@ if wait_for '[ -n "$(batch_window)" ]' 30; then
   xdotool windowfocus --sync "$(batch_window)" 2>/dev/null
   shot batch_window_empty
   xdotool type --delay 20 "$batch_photos"
-  sleep 2
+  # The list shows an entry per photo (far more than the typed text changes), then holds still.
+  wait_for "screen_differs '$shots/$(printf '%02d' "$step")_batch_window_empty.png' 20000" 60
   settle
   shot batch_window_listed
   same_picture "$shots/$(printf '%02d' $((step - 1)))_batch_window_empty.png" \
