@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "app/registration.h"
 #include "gui/urlopener.h"
 #include "helper/helpers.h"
 #include "helper/inifile.h"
@@ -112,6 +113,12 @@ QString StartPageToOpen(const QString& workingFolder)
     // never a local file or another scheme that would start something.
     if (!open || !GUI::IsWebAddress(QUrl(page))) return QString();
     return page;
+}
+
+int RemoveStaleSaveTemporaries(const QDateTime& started)
+{
+    return RemoveStaleIniTemporaries(Platform::UserFolder(), started) +
+           RemoveStaleIniTemporaries(FamilyFolder(), started);
 }
 
 bool RedirectStartupLog()
