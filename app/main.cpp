@@ -108,6 +108,7 @@ int main(int argc, char* argv[])
     if (!startPage.isEmpty()) QDesktopServices::openUrl(QUrl(startPage));
 
     ProgramSettings::instance()->init();
+    application->installTranslator(&ProgramSettings::instance()->m_QtTranslator);
     application->installTranslator(&ProgramSettings::instance()->m_Translator);
     InstallCriticalErrorBox();
     std::cout << std::endl;

@@ -254,10 +254,12 @@ void CExposureSeries::LoadExposures(VecSExp& list)
     {
         ++n;
         if (entry.m_sPath.isEmpty()) continue;
-        SeriesProgressMessage(
-            2, ExtractFileName(entry.m_sPath) + QStringLiteral(": ") + tr("Bild wird vorbereitet"), 0,
-            static_cast<float>(n) / static_cast<float>(entries));
         FIBITMAP* bitmap = loader.m_vecBitmaps.value(next, nullptr);
+        // A file the loader could not read has said why; it is not prepared.
+        if (bitmap)
+            SeriesProgressMessage(
+                2, ExtractFileName(entry.m_sPath) + QStringLiteral(": ") + tr("Bild wird vorbereitet"), 0,
+                static_cast<float>(n) / static_cast<float>(entries));
         const float value = loader.m_vecPreviewLuminances.value(next, -1.0f);
         ++next;
         const int w = bitmap ? static_cast<int>(FreeImage_GetWidth(bitmap)) : 0;

@@ -23,15 +23,16 @@
 #include "helper/exceptions.h"
 #include "helper/inifile.h"
 #include "mainwindow/hdrtimelinedock.h"
+#include "services/dialogmemory.h"
 #include "services/iproject.h"
 #include "services/progress.h"
 #include "tools/batch/benchmarkwindow.h"
 #include "tools/geometry/geometrypainter.h"
-#include "tools/stencil/stencilpainter.h"
-#include "tools/settings/options_window.h"
 #include "tools/info/progress_thread.h"
 #include "tools/rawmodule/rawmodule.h"
 #include "tools/rawmodule/rawmodulelabel.h"
+#include "tools/settings/options_window.h"
+#include "tools/stencil/stencilpainter.h"
 #include "tools/viewers/sequenceplayer.h"
 
 #include <QAction>
@@ -57,6 +58,13 @@
 namespace
 {
 const QString kProjectExtension = QStringLiteral(".velorinProject");
+
+// The photo of the open document, whose folder the project dialogs propose.
+QString MasterPhotoPath(const CExposureSeries* series)
+{
+    const CExposure* master = series ? series->GetMaster() : nullptr;
+    return master ? master->GetFilePath() : QString();
+}
 const QString kDataExtension = QStringLiteral(".velorindata");
 constexpr int kProjectVersion = 300;
 constexpr int kUndoFolderLimit = 50000;
@@ -260,13 +268,15 @@ void HDRMainWindow::saveProject()
 
 bool HDRMainWindow::saveProjectAsChecked()
 {
-    QString folder = m_pOptionsWindow ? m_pOptionsWindow->getProjectsPath() : QString();
+    const QString projectsFolder = m_pOptionsWindow ? m_pOptionsWindow->getProjectsPath() : QString();
     QString name;
     if (m_pExposureSeries) name = GetCombinedFileName(m_pExposureSeries->m_vecExposures, 30, false);
     if (name.isEmpty()) name = tr("MyProject");
-    const QString start = folder.isEmpty() ? name : folder + QLatin1Char('/') + name;
+    const QString start =
+        ProposedDialogFolder(projectsFolder, MasterPhotoPath(m_pExposureSeries)) + QLatin1Char('/') + name;
     QString answer = GUI::GetSaveFileName(this, tr("Projekt speichern"), start, m_sProjectFilterSave);
     if (answer.isEmpty()) return false;
+    if (projectsFolder.isEmpty()) SetLastSaveFormatValue(answer, QStringLiteral("lastDialogPath"), true);
     // The test is case-sensitive, as the reader's filter is.
     if (!answer.endsWith(kProjectExtension)) answer += kProjectExtension;
     m_sProjectPath = answer;
@@ -392,8 +402,12 @@ bool HDRMainWindow::openProject(const QString& requested)
     QString path = requested;
     if (path.isEmpty())
     {
-        const QString folder = m_pOptionsWindow ? m_pOptionsWindow->getProjectsPath() : QString();
-        path = GUI::GetOpenFileName(this, tr("Projekt laden"), folder, m_sProjectFilterOpen);
+        const QString projectsFolder = m_pOptionsWindow ? m_pOptionsWindow->getProjectsPath() : QString();
+        path = GUI::GetOpenFileName(this, tr("Projekt laden"),
+                                    ProposedDialogFolder(projectsFolder, MasterPhotoPath(m_pExposureSeries)),
+                                    m_sProjectFilterOpen);
+        if (!path.isEmpty() && projectsFolder.isEmpty())
+            SetLastSaveFormatValue(path, QStringLiteral("lastDialogPath"), true);
         recordStatistic(QStringLiteral("m_iProjectsLoaded"), 1);
         if (path.isEmpty()) return false;
     }

@@ -19,8 +19,8 @@
 #include "platform/privatefolder.h"
 #include "services/dialogmemory.h"
 #include "services/progress.h"
-#include "tools/settings/options_window.h"
 #include "tools/info/progress_thread.h"
+#include "tools/settings/options_window.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -127,13 +127,9 @@ bool HDRMainWindow::saveResultImage(const QString& givenFileName, bool sendTo)
         }
         QString filter = SaveFormatFilter(rememberedIndex);
         const QString resultsFolder = m_pOptionsWindow ? m_pOptionsWindow->getResultsPath() : QString();
-        QString folder =
-            resultsFolder.isEmpty() ? GetLastSaveFormatValue(QStringLiteral("lastDialogPath")) : resultsFolder;
         // A first save has no remembered folder: propose the photo's own folder (or the home
         // folder), never the root of the file system.
-        if (folder.isEmpty() && !master->GetFilePath().isEmpty())
-            folder = QFileInfo(master->GetFilePath()).absolutePath();
-        if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
+        const QString folder = ProposedDialogFolder(resultsFolder, master->GetFilePath());
         fileName = GUI::GetSaveFileName(this, tr("Ergebnisbild speichern"),
                                         folder + QLatin1Char('/') + BaseNameOf(*m_pExposureSeries),
                                         m_sImageSaveFilter, &filter);
@@ -258,15 +254,15 @@ bool HDRMainWindow::saveResultImageAndSendTo(const QString& program, bool useSou
         if (!Platform::EnsurePrivateFolder(folder))
         {
             HDRMessageBox box(this, QMessageBox::Warning, tr("Export nicht möglich"),
-                              tr("Der Exportordner kann nicht sicher verwendet werden:") + QStringLiteral("\n") +
-                                  folder,
+                              tr("Der Exportordner kann nicht sicher verwendet werden:") +
+                                  QStringLiteral("\n") + folder,
                               QString(), tr("Ok"));
             box.exec();
             return false;
         }
         QDir dir(folder);
-        const QStringList old =
-            dir.entryList({QStringLiteral("*.ti*"), QStringLiteral("*.jp*")}, QDir::Files | QDir::System, QDir::Name);
+        const QStringList old = dir.entryList({QStringLiteral("*.ti*"), QStringLiteral("*.jp*")},
+                                              QDir::Files | QDir::System, QDir::Name);
         for (const QString& name : old)
             if (dir.remove(name)) Log(QStringLiteral("Remove File: ") + dir.filePath(name));
     }
@@ -340,15 +336,15 @@ void HDRMainWindow::sendResultImageToAction()
     sendResultImageTo();
 }
 
-#define VELORIN_SEND_TO_ACTION(n)                                                                             \
-    void HDRMainWindow::sendResultImageToNo##n##Action()                                                    \
-    {                                                                                                       \
-        if (isFilterMode())                                                                                 \
-        {                                                                                                   \
-            showFilterPluginModeInfo(5);                                                                    \
-            return;                                                                                         \
-        }                                                                                                   \
-        sendResultImageToNo(n - 1);                                                                         \
+#define VELORIN_SEND_TO_ACTION(n)                                                                            \
+    void HDRMainWindow::sendResultImageToNo##n##Action()                                                     \
+    {                                                                                                        \
+        if (isFilterMode())                                                                                  \
+        {                                                                                                    \
+            showFilterPluginModeInfo(5);                                                                     \
+            return;                                                                                          \
+        }                                                                                                    \
+        sendResultImageToNo(n - 1);                                                                          \
     }
 VELORIN_SEND_TO_ACTION(1)
 VELORIN_SEND_TO_ACTION(2)
@@ -440,7 +436,8 @@ void HDRMainWindow::LoadAllDorvanesSeriesIniInformation(const QString& folder, Q
                            ini.value(QStringLiteral("Application")).toString()});
     }
     // Ascending family, descending edition, file name order kept among equals.
-    std::stable_sort(records.begin(), records.end(), [](const SRecord& a, const SRecord& b)
+    std::stable_sort(records.begin(), records.end(),
+                     [](const SRecord& a, const SRecord& b)
                      { return a.family != b.family ? a.family < b.family : a.version > b.version; });
     Log(QString(61, QLatin1Char('_')));
     Log(QStringLiteral("Looking for installed Dorvanes products"));
