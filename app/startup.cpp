@@ -42,9 +42,8 @@ QString ProgramVersion()
 void WritePluginIni(const QString& programFolder)
 {
     Platform::EnsureUserFolder();
-    // The filter module reads this file with a reader of its own that takes only lines ended by
-    // CR LF, so it is written by hand; under a temporary name first, so a failed write keeps the
-    // old file.
+    // The filter module reads this file with a small ini reader of its own, so it is written by
+    // hand with CR LF line ends; under a temporary name first, so a failed write keeps the old file.
     const QString path = UserFile(QStringLiteral("plugin.ini"));
     const QByteArray text =
         "[General]\r\nApplicationPath=" + QFile::encodeName(programFolder) + "\r\nMaxImages=1\r\n";

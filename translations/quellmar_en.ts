@@ -2596,6 +2596,18 @@
         <translation>Loading refused</translation>
     </message>
     <message>
+        <source>Der Auftrag ist nicht in UTF-8 geschrieben; seine Dateinamen können nicht gelesen werden:</source>
+        <translation>The job is not written in UTF-8; its file names cannot be read:</translation>
+    </message>
+    <message>
+        <source>Der Auftrag nennt einen Bildordner außerhalb seines Austauschordners:</source>
+        <translation>The job names an image folder outside its exchange folder:</translation>
+    </message>
+    <message>
+        <source>Der Auftrag nennt eine Verknüpfung statt einer Datei:</source>
+        <translation>The job names a link instead of a file:</translation>
+    </message>
+    <message>
         <source>Während einer Berechnung können keine neue Bilddaten geladen werden.</source>
         <translation>No new image data can be loaded during a calculation.</translation>
     </message>

@@ -2596,6 +2596,18 @@
         <translation>Chargement refusé</translation>
     </message>
     <message>
+        <source>Der Auftrag ist nicht in UTF-8 geschrieben; seine Dateinamen können nicht gelesen werden:</source>
+        <translation>La tâche n’est pas écrite en UTF-8 ; ses noms de fichiers ne peuvent pas être lus :</translation>
+    </message>
+    <message>
+        <source>Der Auftrag nennt einen Bildordner außerhalb seines Austauschordners:</source>
+        <translation>La tâche indique un dossier d’images hors de son dossier d’échange :</translation>
+    </message>
+    <message>
+        <source>Der Auftrag nennt eine Verknüpfung statt einer Datei:</source>
+        <translation>La tâche indique un lien au lieu d’un fichier :</translation>
+    </message>
+    <message>
         <source>Während einer Berechnung können keine neue Bilddaten geladen werden.</source>
         <translation>Aucune nouvelle image ne peut être chargée pendant un calcul.</translation>
     </message>

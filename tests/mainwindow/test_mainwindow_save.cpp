@@ -534,18 +534,21 @@ TEST_F(SaveWindow, ArgumentsAreClassifiedOneByOne)
 TEST(PluginJob, ImagesComeByTheirNumberAndValuesArePlainText)
 {
     QTemporaryDir dir;
+    const QByteArray in = dir.path().toUtf8();
     WriteText(dir.filePath("Data.lif"),
-              "<General><ImageCount>3</ImageCount><ImportPath>C:\\in</ImportPath>"
-              "<SourcePath>C:\\doc</SourcePath><SourceApplication>Light&amp;room</SourceApplication>"
-              "<Image0002>c.ppm</Image0002><Image0000>a.ppm</Image0000><Image0003>d.ppm</Image0003>"
-              "<Image0001>../up.ppm</Image0001><Image00001>e.ppm</Image00001></General>");
+              "<General><ImageCount>3</ImageCount><ImportPath>" + in +
+                  "</ImportPath>"
+                  "<SourcePath>C:\\doc</SourcePath><SourceApplication>Light&amp;room</SourceApplication>"
+                  "<Image0002>c.ppm</Image0002><Image0000>a.ppm</Image0000><Image0003>d.ppm</Image0003>"
+                  "<Image0001>../up.ppm</Image0001><Image00001>e.ppm</Image00001></General>");
     const SPluginJob job = ReadPluginJob(dir.filePath("Data.lif"));
-    EXPECT_EQ(job.imagePaths, QStringList({"C:/in/a.ppm", "C:/in/c.ppm"}));
+    EXPECT_EQ(job.imagePaths, QStringList({dir.filePath("a.ppm"), dir.filePath("c.ppm")}));
     EXPECT_EQ(job.sourcePath, "C:/doc/");
     EXPECT_EQ(job.sourceApplication, "Light&room");
 
-    WriteText(dir.filePath("Data.lif"), "<General><ImageCount>999999</ImageCount><ImportPath>C:\\in</ImportPath>"
-                                        "<SourcePath>NA</SourcePath><Image9999>z.ppm</Image9999></General>");
+    WriteText(dir.filePath("Data.lif"),
+              "<General><ImageCount>999999</ImageCount><ImportPath>" + in +
+                  "</ImportPath><SourcePath>NA</SourcePath><Image9999>z.ppm</Image9999></General>");
     const SPluginJob capped = ReadPluginJob(dir.filePath("Data.lif"));
     EXPECT_EQ(capped.imageCount, kPluginJobMaxImages);
     EXPECT_EQ(capped.imagePaths.size(), 1);
