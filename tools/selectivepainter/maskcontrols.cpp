@@ -101,10 +101,12 @@ const STypeButton kTypes[D::eTypeCount] = {
 // Left to right: standard, colour filter, colorize, composite, texture, 3D.
 const int kTypeButtonOrder[D::eTypeCount] = {0, 4, 5, 1, 2, 3};
 
+// By mask index, which is the engine's slot: slot 1 darkens and slot 2 brightens, so mask 1 is the
+// "−" entry. Projects store the index, so the pictures they had stay as they were.
 const char* const kStandardNames[15] = {
     QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_originalblend"),
-    QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_expose_pos"),
     QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_expose_neg"),
+    QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_expose_pos"),
     QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_colorize_pos"),
     QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_colorize_neg"),
     QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_hueshift"),
@@ -164,7 +166,8 @@ CSePa_MaskControls::CSePa_MaskControls(ISelectivePainterDialog* owner, QWidget* 
 {
     m_InactiveIcon = FilledIcon(QColor(0, 0, 0, 0));
     m_ActiveIcon = FilledIcon(Qt::green);
-    m_StandardMaskOrder = {14, 0, 12, 13, 1, 2, 5, 3, 4, 7, 8, 9, 10, 11, 6};
+    // Of each pair the list shows "+" first.
+    m_StandardMaskOrder = {14, 0, 12, 13, 2, 1, 5, 3, 4, 7, 8, 9, 10, 11, 6};
     ResetThumbnails();
 
     setFixedWidth(300);
