@@ -426,6 +426,15 @@ void HDRBenchmarkWindow::exitClicked()
     close();
 }
 
+void HDRBenchmarkWindow::SetGeometryToParams(Params* params, qint32 index, float direction, float radiusX,
+                                             float radiusY, float hardness, float shape, float opacity,
+                                             float centerX, float centerY)
+{
+    if (!params || index < 0 || index >= MP_MAX_PARAMETER) return;
+    *MP_GeometrySets(params, index) = {direction, radiusX, radiusY, hardness,
+                                       shape,     opacity, centerX, centerY};
+}
+
 void HDRBenchmarkWindow::textSizeComboBoxChanged(int)
 {
     showResult();
