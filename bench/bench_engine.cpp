@@ -1,7 +1,10 @@
 // Engine image operations side by side with OpenCV on the same 24-megapixel RGB48 image, at one
 // thread and at all threads. After the runs a table gives engine time / OpenCV time per case.
-// The style looks and the colour harmonic have no OpenCV peer: they run at 12 MP (4224 x 2816, the
-// working size of a save) and at 24 MP, at one thread, eight threads and all threads, and a table
+// The style looks and the colour harmonic have no OpenCV peer. They run as the program runs them,
+// through the OpenCL manager with the CPU forced (the record as mp-run fills it; the manager adds
+// the loop step multiplier of the sample rate and the kernel rows of the effect's margin), at
+// 12 MP (4224 x 2816, the working size of a save) and at 24 MP, at one thread, eight threads and
+// all threads, and a table
 // at the end gives per look its times, the ratio 1 thread / 8 threads and the load average (one
 // minute) the system reported when each run ended: on a shared machine the absolute times are
 // upper bounds, the ratios within one run hold.
@@ -154,14 +157,26 @@ void LookRun(benchmark::State& state, LookCase c)
     p->p[3][4] = 0.4f;
     if (look.head == MP_calcPixelColorHarmonic) p->p[0][0] = 0.0f, p->p[1][0] = 0.8f;
     p->p[look.layerBlock][1] = 100.0f;
-    const std::vector<std::uint16_t>& picture = c.width == kWidth ? Shared().source : Shared().source12;
+    // The header as mp-run and the look pipeline give it.
+    p->loopstep = MP_UI_GetLoopstep();
+    MP_UI_GetLuminanceWeights(&p->lumr, &p->lumg, &p->lumb);
+    p->kernel_exponent = MP_UI_GetKernelExponent();
+    std::vector<std::uint16_t>& picture = c.width == kWidth ? Shared().source : Shared().source12;
     const int threads = static_cast<int>(state.range(0));
     MP_SetThreadCount(threads);
+    MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);
+    MP_UI_SetVerbose(0);
+    OpenCLManager* manager = GetOpenCLManager();
+    const std::string key = std::string("MP_calcPixel") + look.name;
     std::vector<std::uint16_t> out(picture.size());
+    // The manager writes into the record (multiplier, rows): each run starts from the same one.
+    const Params record = *p;
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state)
     {
-        look.head(c.width, c.height, picture.data(), out.data(), 6, 6, p.get());
+        *p = record;
+        manager->CalcPixel(key.c_str(), c.width, c.height, picture.data(), out.data(), 6, 6, p.get(), -1,
+                           0.0f, 1.0f, true, true);
         benchmark::DoNotOptimize(out.data());
     }
     const double ms =
