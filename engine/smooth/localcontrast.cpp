@@ -154,8 +154,11 @@ inline void FastPixel(const LocalContrastContext& c, const Params* p, int x, int
 }
 
 #if VELORIN_LOCALCONTRAST_AVX2
-// The interior sums of the eight pixels x .. x + 7 of row y at once, lane by lane in the order of
-// Sums<false> and with its operations, so that each lane holds its sums bit for bit.
+// The sums of the eight pixels x .. x + 7 of row y at once, lane by lane in the order of Sums<Edge>
+// (without the panorama wrap) and with its operations, so that each lane holds its sums bit for
+// bit. Edge: a lane whose column lies outside the picture adds a weight of 0, which leaves its
+// non-negative sums as they are.
+template <bool Edge>
 __attribute__((target("avx2"))) void SumsEight(const LocalContrastContext& c, const Params* p, int x, int y,
                                                float* sw, float* sl)
 {
@@ -174,19 +177,44 @@ __attribute__((target("avx2"))) void SumsEight(const LocalContrastContext& c, co
     {
         int hw = p->lx[MP_MAX_KERNEL_HEIGHT + dy];
         hw = hw < 0 ? 0 : (hw > kMaxRadius ? kMaxRadius : hw);
-        const std::uint16_t* row = plane + static_cast<std::size_t>(y + dy) * w + x;
+        const std::uint16_t* row = plane + static_cast<std::size_t>(y + dy) * w;
         const float* radial = &MP_RadialWeightTable[(dy + MP_RADIAL_WEIGHT_RADIUS) * MP_RADIAL_WEIGHT_SIZE +
                                                     MP_RADIAL_WEIGHT_RADIUS];
-        for (int dx = -hw; dx <= hw; dx += step)
+        int dx = -hw, last = hw;
+        if constexpr (Edge)
         {
-            const std::uint16_t* ln = row + dx;
-            // Scalar loads: a gather is slower here.
-            const __m256 weights =
-                _mm256_setr_ps(range[0][ln[0]], range[1][ln[1]], range[2][ln[2]], range[3][ln[3]],
-                               range[4][ln[4]], range[5][ln[5]], range[6][ln[6]], range[7][ln[7]]);
+            // The steps any lane takes: from the first in the picture for the last lane to the last
+            // in it for the first lane.
+            if (x + 7 + dx < 0) dx += (-(x + 7 + dx) + step - 1) / step * step;
+            last = x + hw >= w - 1 ? w - 1 - x : hw;
+        }
+        for (; dx <= last; dx += step)
+        {
+            __m256 weights, lv;
+            if constexpr (Edge)
+            {
+                alignas(32) float wl[8], ll[8];
+                for (int i = 0; i < 8; ++i)
+                {
+                    const int col = x + i + dx;
+                    const bool inside = col >= 0 && col < w;
+                    const int v = inside ? row[col] : 0;
+                    wl[i] = inside ? range[i][v] : 0.0f;
+                    ll[i] = static_cast<float>(v);
+                }
+                weights = _mm256_load_ps(wl);
+                lv = _mm256_load_ps(ll);
+            }
+            else
+            {
+                const std::uint16_t* ln = row + x + dx;
+                // Scalar loads: a gather is slower here.
+                weights = _mm256_setr_ps(range[0][ln[0]], range[1][ln[1]], range[2][ln[2]], range[3][ln[3]],
+                                         range[4][ln[4]], range[5][ln[5]], range[6][ln[6]], range[7][ln[7]]);
+                lv = _mm256_cvtepi32_ps(
+                    _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(ln))));
+            }
             const __m256 weight = _mm256_mul_ps(_mm256_set1_ps(radial[dx]), weights);
-            const __m256 lv = _mm256_cvtepi32_ps(
-                _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(ln))));
             sumW = _mm256_add_ps(sumW, weight);
             sumL = _mm256_add_ps(sumL, _mm256_mul_ps(lv, weight));
         }
@@ -201,8 +229,22 @@ bool HasAvx2()
     return has;
 }
 
+// The fast pixels x .. x + 7 of row y, all in one of the column zones.
+template <bool Edge> void EightPixels(const LocalContrastContext& c, const Params* p, int x, int y)
+{
+    const std::size_t i = static_cast<std::size_t>(y) * c.width + x;
+    bool any = false;
+    for (int k = 0; k < 8; ++k)
+        any = !Masked(c, i + k) || any;
+    if (!any) return;
+    float sw[8], sl[8];
+    SumsEight<Edge>(c, p, x, y, sw, sl);
+    for (int k = 0; k < 8; ++k)
+        if (c.mask[i + k] > 255) FastFromSums(c, i + k, sw[k], sl[k]);
+}
+
 // The fast rows in strips of columns, each over all the task's rows (the window's rows of a strip
-// stay in the cache from one row to the next), the interior eight pixels at a time.
+// stay in the cache from one row to the next), eight pixels of a column zone at a time.
 void FastRowsEight(const TaskFuncParams& tfp)
 {
     const LocalContrastContext& c = Context(tfp);
@@ -218,24 +260,18 @@ void FastRowsEight(const TaskFuncParams& tfp)
         const int end = z2 < begin ? begin : (z2 > last ? last : z2);
         for (int y = tfp.y_start; y < tfp.y_end; ++y)
         {
-            for (int x = first; x < begin; ++x)
+            int x = first;
+            for (; x + 8 <= begin; x += 8)
+                EightPixels<true>(c, p, x, y);
+            for (; x < begin; ++x)
                 FastPixel<true>(c, p, x, y, false);
-            int x = begin;
             for (; x + 8 <= end; x += 8)
-            {
-                const std::size_t i = static_cast<std::size_t>(y) * w + x;
-                bool any = false;
-                for (int k = 0; k < 8; ++k)
-                    any = !Masked(c, i + k) || any;
-                if (!any) continue;
-                float sw[8], sl[8];
-                SumsEight(c, p, x, y, sw, sl);
-                for (int k = 0; k < 8; ++k)
-                    if (c.mask[i + k] > 255) FastFromSums(c, i + k, sw[k], sl[k]);
-            }
+                EightPixels<false>(c, p, x, y);
             for (; x < end; ++x)
                 FastPixel<false>(c, p, x, y, false);
-            for (x = end; x < last; ++x)
+            for (; x + 8 <= last; x += 8)
+                EightPixels<true>(c, p, x, y);
+            for (; x < last; ++x)
                 FastPixel<true>(c, p, x, y, false);
         }
     }
