@@ -173,8 +173,12 @@ float Clamp(float v, float hi)
 
 // Image smoothing and the variance de-noise: e = v c0 + (1 - v) mean with v the weighted mean of
 // the range powers, then by the curve at the plane value.
+using WindowSums = Sums;
+
 template <bool Banded> struct SmoothOf
 {
+    using Sums = WindowSums;
+
     static bool GenericFrom(const Sums& s, int l0, MP_RGBf c0, MP_RGBf* out)
     {
         if (s.Empty()) return false;
@@ -197,6 +201,18 @@ template <bool Banded> struct SmoothOf
         out[0] = MP_ClampToSample(in[0] * a + b * mean.r);
         out[1] = MP_ClampToSample(in[1] * a + b * mean.g);
         out[2] = MP_ClampToSample(in[2] * a + b * mean.b);
+    }
+
+    static bool GenericFrom(const MP_SmoothContext& c, const Params*, int x, int y, const Sums& s, MP_RGBf c0,
+                            MP_RGBf* out)
+    {
+        return GenericFrom(s, Plane<Banded>(c, x, y), c0, out);
+    }
+
+    static void FastFrom(const MP_SmoothContext& c, const Params*, int x, int y, const Sums& s,
+                         const std::uint16_t* in, std::uint16_t* out)
+    {
+        FastFrom(s, Plane<Banded>(c, x, y), in, out);
     }
 
     template <bool Interior>
@@ -291,68 +307,14 @@ __attribute__((target("avx2"))) void WeighSmoothFour(const BandedLuminance& c, i
     }
 }
 
-bool HasAvx2()
+// The four pixels' sums from their plane values.
+void SmoothSumsFour(const MP_SmoothContext& c, int x, int y, Sums* out)
 {
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has;
-}
-
-// The image smoothing's rows on a band of the plane as MP_SmoothRows<SmoothOf<true>, Generic> gives
-// them, the interior four pixels at a time.
-template <bool Generic> void SmoothRowsFour(TaskFuncParams tfp)
-{
-    using H = SmoothOf<true>;
-    const auto& c = static_cast<const BandedLuminance&>(MP_SmoothTaskContext(tfp));
-    const Params* p = tfp.params;
-    const bool local = Generic && p->geometry_needed != 0;
-    const auto pixel = [&](int x, int y, const Sums* sums, auto interior)
-    {
-        constexpr bool Interior = decltype(interior)::value;
-        const std::size_t i = (static_cast<std::size_t>(y) * c.width + x) * 3;
-        if constexpr (Generic)
-        {
-            const MP_RGBf s = MP_LoadSamples(c.source + i);
-            const float g = local ? MP_GeometryOpacity(x, y, c.width, c.height, c.geometryBlock, p) : 1.0f;
-            MP_RGBf e = s;
-            const bool effect = g > 0.0f && (sums ? H::GenericFrom(*sums, Plane<true>(c, x, y), s, &e)
-                                                  : H::template Generic<Interior>(c, p, x, y, s, &e));
-            MP_StoreSamples(c.work + i, effect ? MP_BlendWithWeight(s, e, g, c.layerMethod, c.opacity) : s);
-        }
-        else if (sums)
-            H::FastFrom(*sums, Plane<true>(c, x, y), c.source + i, c.work + i);
-        else
-            H::template Fast<Interior>(c, p, x, y, c.source + i, c.work + i);
-    };
-    int begin = 0, end = 0;
-    MP_InteriorColumns(tfp.x_start, tfp.x_end, c.width, c.reach, &begin, &end);
-    // Strips of columns, each over all the task's rows: the window's rows of a strip stay in the
-    // cache from one row to the next, where a whole row's would not.
-    constexpr int kStrip = 128;
-    for (int first = tfp.x_start; first < tfp.x_end; first += kStrip)
-    {
-        const int last = std::min(first + kStrip, tfp.x_end);
-        const int runBegin = std::clamp(begin, first, last), runEnd = std::clamp(end, runBegin, last);
-        for (int y = tfp.y_start; y < tfp.y_end; ++y)
-        {
-            for (int x = first; x < runBegin; ++x)
-                pixel(x, y, nullptr, std::false_type{});
-            int x = runBegin;
-            for (; x + 4 <= runEnd; x += 4)
-            {
-                int centres[4];
-                for (int i = 0; i < 4; ++i)
-                    centres[i] = Plane<true>(c, x + i, y);
-                Sums sums[4];
-                WeighSmoothFour(c, x, y, centres, sums);
-                for (int i = 0; i < 4; ++i)
-                    pixel(x + i, y, &sums[i], std::true_type{});
-            }
-            for (; x < runEnd; ++x)
-                pixel(x, y, nullptr, std::true_type{});
-            for (x = runEnd; x < last; ++x)
-                pixel(x, y, nullptr, std::false_type{});
-        }
-    }
+    const auto& b = static_cast<const BandedLuminance&>(c);
+    int centres[4];
+    for (int i = 0; i < 4; ++i)
+        centres[i] = Plane<true>(c, x + i, y);
+    WeighSmoothFour(b, x, y, centres, out);
 }
 #endif
 
@@ -360,14 +322,14 @@ template <bool Generic> void SmoothRowsFour(TaskFuncParams tfp)
 void TaskImageSmoothBanded(TaskFuncParams tfp)
 {
 #if VELORIN_SMOOTH_AVX2
-    if (HasAvx2()) return SmoothRowsFour<true>(tfp);
+    if (MP_HasAVX2()) return MP_SmoothRowsGrouped<SmoothOf<true>, true, 4>(tfp, SmoothSumsFour);
 #endif
     MP_SmoothRows<SmoothOf<true>, true>(tfp);
 }
 void TaskImageSmoothBandedFast(TaskFuncParams tfp)
 {
 #if VELORIN_SMOOTH_AVX2
-    if (HasAvx2()) return SmoothRowsFour<false>(tfp);
+    if (MP_HasAVX2()) return MP_SmoothRowsGrouped<SmoothOf<true>, false, 4>(tfp, SmoothSumsFour);
 #endif
     MP_SmoothRows<SmoothOf<true>, false>(tfp);
 }

@@ -93,8 +93,8 @@ struct Focus
                 a * c0.b + (1.0f - a) * avg[2] * MP_SAMPLE_UNIT};
     }
 
-    static void FastFrom(const MP_SmoothContext& c, int x, int y, bool found, const float avg[3],
-                         const std::uint16_t* in, std::uint16_t* out)
+    static void Finish(const MP_SmoothContext& c, int x, int y, bool found, const float avg[3],
+                       const std::uint16_t* in, std::uint16_t* out)
     {
         if (!found)
         {
@@ -121,7 +121,24 @@ struct Focus
     {
         float avg[3];
         const bool found = Mean<Interior>(c, x, y, avg);
-        FastFrom(c, x, y, found, avg, in, out);
+        Finish(c, x, y, found, avg, in, out);
+    }
+
+    static bool GenericFrom(const MP_SmoothContext& c, const Params*, int x, int y, const Sums& t, MP_RGBf c0,
+                            MP_RGBf* out)
+    {
+        float avg[3];
+        if (!MeanFrom(t, avg)) return false;
+        *out = Effect(c, x, y, c0, avg);
+        return true;
+    }
+
+    static void FastFrom(const MP_SmoothContext& c, const Params*, int x, int y, const Sums& t,
+                         const std::uint16_t* in, std::uint16_t* out)
+    {
+        float avg[3];
+        const bool found = MeanFrom(t, avg);
+        Finish(c, x, y, found, avg, in, out);
     }
 };
 
@@ -184,69 +201,6 @@ __attribute__((target("avx2"))) void SumsFour(const MP_SmoothContext& c, int x, 
         out[i] = {count, lanes[0][i], {lanes[1][i], lanes[2][i], lanes[3][i]}};
 }
 
-bool HasAvx2()
-{
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has;
-}
-
-// The rows as MP_SmoothRows<Focus, Generic> gives them, in strips of columns (the window's rows of
-// a strip stay in the cache from one row to the next), the interior four pixels at a time.
-template <bool Generic> void FocusRowsFour(TaskFuncParams tfp)
-{
-    const MP_SmoothContext& c = MP_SmoothTaskContext(tfp);
-    const Params* p = tfp.params;
-    const bool local = Generic && p->geometry_needed != 0;
-    const auto pixel = [&](int x, int y, const Focus::Sums* sums, auto interior)
-    {
-        constexpr bool Interior = decltype(interior)::value;
-        const std::size_t i = (static_cast<std::size_t>(y) * c.width + x) * 3;
-        float avg[3];
-        if constexpr (Generic)
-        {
-            const MP_RGBf s = MP_LoadSamples(c.source + i);
-            const float g = local ? MP_GeometryOpacity(x, y, c.width, c.height, c.geometryBlock, p) : 1.0f;
-            MP_RGBf e = s;
-            bool effect = false;
-            if (g > 0.0f)
-            {
-                effect = sums ? Focus::MeanFrom(*sums, avg) : Focus::Mean<Interior>(c, x, y, avg);
-                if (effect) e = Focus::Effect(c, x, y, s, avg);
-            }
-            MP_StoreSamples(c.work + i, effect ? MP_BlendWithWeight(s, e, g, c.layerMethod, c.opacity) : s);
-        }
-        else
-        {
-            const bool found = sums ? Focus::MeanFrom(*sums, avg) : Focus::Mean<Interior>(c, x, y, avg);
-            Focus::FastFrom(c, x, y, found, avg, c.source + i, c.work + i);
-        }
-    };
-    int begin = 0, end = 0;
-    MP_InteriorColumns(tfp.x_start, tfp.x_end, c.width, c.reach, &begin, &end);
-    constexpr int kStrip = 128;
-    for (int first = tfp.x_start; first < tfp.x_end; first += kStrip)
-    {
-        const int last = std::min(first + kStrip, tfp.x_end);
-        const int runBegin = std::clamp(begin, first, last), runEnd = std::clamp(end, runBegin, last);
-        for (int y = tfp.y_start; y < tfp.y_end; ++y)
-        {
-            for (int x = first; x < runBegin; ++x)
-                pixel(x, y, nullptr, std::false_type{});
-            int x = runBegin;
-            for (; x + 4 <= runEnd; x += 4)
-            {
-                Focus::Sums sums[4];
-                SumsFour(c, x, y, sums);
-                for (int i = 0; i < 4; ++i)
-                    pixel(x + i, y, &sums[i], std::true_type{});
-            }
-            for (; x < runEnd; ++x)
-                pixel(x, y, nullptr, std::true_type{});
-            for (x = runEnd; x < last; ++x)
-                pixel(x, y, nullptr, std::false_type{});
-        }
-    }
-}
 #endif
 } // namespace
 
@@ -258,7 +212,7 @@ void MP_TaskFillFocusRangeLUT(TaskFuncParams tfp)
 void MP_TaskFocus(TaskFuncParams tfp)
 {
 #if VELORIN_FOCUS_AVX2
-    if (HasAvx2()) return FocusRowsFour<true>(tfp);
+    if (MP_HasAVX2()) return MP_SmoothRowsGrouped<Focus, true, 4>(tfp, SumsFour);
 #endif
     MP_SmoothRows<Focus, true>(tfp);
 }
@@ -266,7 +220,7 @@ void MP_TaskFocus(TaskFuncParams tfp)
 void MP_TaskFocusFast(TaskFuncParams tfp)
 {
 #if VELORIN_FOCUS_AVX2
-    if (HasAvx2()) return FocusRowsFour<false>(tfp);
+    if (MP_HasAVX2()) return MP_SmoothRowsGrouped<Focus, false, 4>(tfp, SumsFour);
 #endif
     MP_SmoothRows<Focus, false>(tfp);
 }
