@@ -1,7 +1,7 @@
 // The result out of the program (save dialog, send-to, the filter plug-in's result file, sibling
 // programs) and paths into it without a dialog (arguments, plug-in jobs, drops).
-#include "mainwindow/hdrmainwindow.h"
 #include "devtools/filterhost/imagehost.h"
+#include "mainwindow/hdrmainwindow.h"
 #include "plugin/exchange.h"
 #include "plugin/transfer.h"
 
@@ -10,6 +10,7 @@
 #include "document/exposure.h"
 #include "document/exposureseries.h"
 #include "engine/core/settings.h"
+#include "gui/combobox.h"
 #include "gui/modalseam.h"
 #include "looks/postprocessing.h"
 #include "mainwindow/pluginjob.h"
@@ -26,6 +27,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
@@ -40,6 +42,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <QUrl>
 
 #include <fcntl.h>
@@ -208,8 +211,8 @@ protected:
     void LoadPhoto(bool anyPhoto = true)
     {
         const QByteArray photo = anyPhoto ? qgetenv("VELORIN_SCREENSHOT_PHOTO") : QByteArray();
-        const QString path = photo.isEmpty() ? WritePhoto(dir.filePath("IMG_1.jpg"), 120, 80)
-                                             : QString::fromLocal8Bit(photo);
+        const QString path =
+            photo.isEmpty() ? WritePhoto(dir.filePath("IMG_1.jpg"), 120, 80) : QString::fromLocal8Bit(photo);
         window->processArguments(JoinArgumentText({path}), false);
         ASSERT_NE(window->exposureSeries(), nullptr);
         ApplyLook(*window);
@@ -249,13 +252,15 @@ TEST_F(SaveWindow, SaveDialogRemembersTheFormatAndStoresTheResultAtItsSize)
         window->saveResultImageAct->trigger();
         EXPECT_EQ(GetLastSaveFormatValue("lastSavedFormat"), QString(c.stored)) << c.name;
         QFile file(modal.chosen);
-        EXPECT_EQ(file.open(QIODevice::ReadOnly) ? file.read(qstrlen(c.format)) : QByteArray(), QByteArray(c.format))
+        EXPECT_EQ(file.open(QIODevice::ReadOnly) ? file.read(qstrlen(c.format)) : QByteArray(),
+                  QByteArray(c.format))
             << c.name;
     }
     // Saved at the full size, also when the window shows a reduced preview.
     const CExposure* master = window->exposureSeries()->GetMaster();
     for (const char* name : {"out.jpg", "out.png"})
-        EXPECT_EQ(QImageReader(dir.filePath(name)).size(), QSize(master->m_iWidth, master->m_iHeight)) << name;
+        EXPECT_EQ(QImageReader(dir.filePath(name)).size(), QSize(master->m_iWidth, master->m_iHeight))
+            << name;
     if (!keep.isEmpty())
     {
         QApplication::processEvents();
@@ -386,7 +391,8 @@ TEST_F(SaveWindow, SendToWritesBesideTheSourceAndHandsOneArgument)
     {
         QThread::msleep(50);
         QFile file(log);
-        if (file.open(QIODevice::ReadOnly)) lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+        if (file.open(QIODevice::ReadOnly))
+            lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
     }
     ASSERT_EQ(lines.size(), 2);
     EXPECT_TRUE(lines.contains("1|" + first)) << lines.join(';').toStdString();
@@ -516,7 +522,8 @@ TEST_F(SaveWindow, ArgumentsAreClassifiedOneByOne)
     WritePhoto(dir.filePath("c.jpg"), 40, 30);
     WritePhoto(dir.filePath("d.jpeg"), 40, 30);
     testing::internal::CaptureStdout();
-    EXPECT_TRUE(window->processArguments(JoinArgumentText({dir.filePath("c.jpg"), dir.filePath("d.jpeg")}), false));
+    EXPECT_TRUE(
+        window->processArguments(JoinArgumentText({dir.filePath("c.jpg"), dir.filePath("d.jpeg")}), false));
     const std::string log = testing::internal::GetCapturedStdout();
     EXPECT_NE(log.find("Load: " + dir.filePath("c.jpg").toStdString()), std::string::npos);
     EXPECT_NE(log.find("Load: " + dir.filePath("d.jpeg").toStdString()), std::string::npos);
@@ -525,7 +532,7 @@ TEST_F(SaveWindow, ArgumentsAreClassifiedOneByOne)
     {
         const char* path;
         int index;
-    } cases[] = {{"a.jpeg", 4}, {"a.jpe", 3}, {"a.JPG", 2}, {"x.tif32", 8}, {"x.tiff", 6},
+    } cases[] = {{"a.jpeg", 4}, {"a.jpe", 3}, {"a.JPG", 2},  {"x.tif32", 8},   {"x.tiff", 6},
                  {"x.tif", 7},  {"x.pfm", 1}, {"x.txt", -1}, {"x.jpg.txt", -1}};
     for (const auto& c : cases)
         EXPECT_EQ(HDRMainWindow::ImageExtensionIndex(c.path), c.index) << c.path;
@@ -544,15 +551,17 @@ TEST(PluginJob, ImagesComeByTheirNumberAndValuesArePlainText)
     EXPECT_EQ(job.sourcePath, "C:/doc/");
     EXPECT_EQ(job.sourceApplication, "Light&room");
 
-    WriteText(dir.filePath("Data.lif"), "<General><ImageCount>999999</ImageCount><ImportPath>C:\\in</ImportPath>"
-                                        "<SourcePath>NA</SourcePath><Image9999>z.ppm</Image9999></General>");
+    WriteText(dir.filePath("Data.lif"),
+              "<General><ImageCount>999999</ImageCount><ImportPath>C:\\in</ImportPath>"
+              "<SourcePath>NA</SourcePath><Image9999>z.ppm</Image9999></General>");
     const SPluginJob capped = ReadPluginJob(dir.filePath("Data.lif"));
     EXPECT_EQ(capped.imageCount, kPluginJobMaxImages);
     EXPECT_EQ(capped.imagePaths.size(), 1);
     EXPECT_TRUE(capped.sourcePath.isEmpty());
 
     // Without an import folder there is nowhere an image may come from.
-    WriteText(dir.filePath("Data.lif"), "<General><ImageCount>2</ImageCount><Image0000>a.ppm</Image0000></General>");
+    WriteText(dir.filePath("Data.lif"),
+              "<General><ImageCount>2</ImageCount><Image0000>a.ppm</Image0000></General>");
     EXPECT_TRUE(ReadPluginJob(dir.filePath("Data.lif")).imagePaths.isEmpty());
 
     const SPluginJob missing = ReadPluginJob(dir.filePath("none.lif"));
@@ -762,6 +771,78 @@ TEST_F(SaveWindow, CropWindowBeforeTheFileDialog)
     ASSERT_TRUE(window->saveResultImage(QString(), false));
     EXPECT_EQ(modal.asked, QStringList{"file"});
     EXPECT_EQ(QImage(modal.chosen).size(), QSize(width, height));
+}
+
+// Photos of different ratios opened one after the other into one window and saved through the crop
+// window as it comes up, untouched: each file is the whole picture at its own working size, and the
+// window's size display reads that size, whatever ratio the photo before left in the window.
+TEST_F(SaveWindow, UntouchedCropWindowSavesEachPhotoWhole)
+{
+    MakeWindow();
+    window->optionsWindow()->options().update([](OptionValues& v) { v.autoSaveImagePreviewMode = true; });
+    Modal modal;
+    QString shownSize;
+    modal.crop = [&shownSize](CCropWindow& crop)
+    {
+        // Shown for real, so that it places its rectangle as it does for a user.
+        QTimer::singleShot(0, &crop,
+                           [&]
+                           {
+                               shownSize = crop.StatusLabel()->text();
+                               crop.OnAccept();
+                           });
+        return crop.QDialog::exec();
+    };
+    const struct
+    {
+        int width, height; // the photo
+        int workW, workH;  // its working size
+    } photos[] = {{600, 400, 750, 500},
+                  {2400, 1620, 2400, 1620},
+                  {1200, 800, 1200, 800},
+                  {601, 401, 749, 500},
+                  {4224, 2816, 4224, 2816}};
+    for (const auto& p : photos)
+    {
+        const QString name = QStringLiteral("photo_%1x%2").arg(p.width).arg(p.height);
+        SCOPED_TRACE(name.toStdString());
+        window->processArguments(
+            JoinArgumentText({WritePhoto(dir.filePath(name + ".jpg"), p.width, p.height)}), false);
+        ASSERT_NE(window->exposureSeries(), nullptr);
+        ASSERT_EQ(window->exposureSeries()->m_iWidth, p.workW);
+        ASSERT_EQ(window->exposureSeries()->m_iHeight, p.workH);
+        ApplyLook(*window);
+        modal.chosen = dir.filePath(name + "_saved.png");
+        modal.asked.clear();
+        shownSize.clear();
+        ASSERT_TRUE(window->saveResultImage(QString(), false));
+        EXPECT_EQ(modal.asked, (QStringList{"crop 0", "file"}));
+        EXPECT_EQ(shownSize.toStdString(),
+                  QStringLiteral("%1 x %2  Pixel").arg(p.workW).arg(p.workH).toStdString());
+        EXPECT_EQ(QImageReader(modal.chosen).size(), QSize(p.workW, p.workH));
+    }
+
+    // A ratio the user types is still written exactly as the window shows it: 6 : 6 gives a square.
+    modal.crop = [&shownSize](CCropWindow& crop)
+    {
+        QTimer::singleShot(0, &crop,
+                           [&]
+                           {
+                               crop.TopControls()->m_pAspectComboBox->setCurrentIndex(2);
+                               crop.TopControls()->m_pValueSpinBox[1]->setValue(6.0);
+                               crop.TopControls()->m_pValueSpinBox[0]->setValue(6.0);
+                               shownSize = crop.StatusLabel()->text();
+                               crop.OnAccept();
+                           });
+        return crop.QDialog::exec();
+    };
+    modal.chosen = dir.filePath("square.png");
+    ASSERT_TRUE(window->saveResultImage(QString(), false));
+    const QSize square = QImageReader(modal.chosen).size();
+    EXPECT_EQ(square.width(), square.height());
+    EXPECT_GT(square.height(), 2800);
+    EXPECT_EQ(shownSize.toStdString(),
+              QStringLiteral("%1 x %2  Pixel").arg(square.width()).arg(square.height()).toStdString());
 }
 
 // A size chosen in the scale window is a size of the full image: the save leaves the preview mode
