@@ -19,6 +19,7 @@
 #include "services/argumenttext.h"
 #include "services/dialogmemory.h"
 #include "support/test_support.h"
+#include "tools/addons/factoryaddons.h"
 #include "tools/crop/cropwindow.h"
 #include "tools/settings/options_window.h"
 
@@ -49,6 +50,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 
@@ -420,8 +422,9 @@ TEST_F(SaveWindow, FilterJobAtFirstStartIsSentBackAndEndsTheRun)
 
     MP_UI_SetResultModified(1);
     window->sendResultImageToSourceApplication();
-    EXPECT_EQ(HeaderFields(dir.filePath("in_Processed.ppm")),
-              QStringList({"P6", QString::number(width), QString::number(height), "65535"}));
+    // At the size of the picture the plug-in handed over, which loading enlarged to work on.
+    EXPECT_GT(width, 64);
+    EXPECT_EQ(HeaderFields(dir.filePath("in_Processed.ppm")), QStringList({"P6", "64", "48", "65535"}));
     EXPECT_EQ(MP_UI_GetResultModified(), 0);
     EXPECT_FALSE(window->isVisible()) << "the plug-in waits for the program to end";
 }
@@ -461,6 +464,16 @@ TEST_F(SaveWindow, FilterModeKeepsTheResultWhenTheWriteFails)
     EXPECT_FALSE(window->saveResultImageAndSendTo(QString(), false, ".tiff"));
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(MP_UI_GetResultModified(), 1);
+    ASSERT_TRUE(QDir(dir.path()).rmdir("in_Processed.ppm"));
+
+    // A result the plug-in would refuse is not written, and the user reads why.
+    window->exposureSeries()->GetMaster()->m_iFileWidth = -1;
+    modal.boxes.clear();
+    EXPECT_FALSE(window->saveResultImageAndSendTo(QString(), false, ".tiff"));
+    EXPECT_FALSE(QFile::exists(dir.filePath("in_Processed.ppm")));
+    EXPECT_TRUE(window->isVisible());
+    ASSERT_EQ(modal.boxes.size(), 1);
+    EXPECT_TRUE(modal.boxes.first().contains("Filter-Plugin")) << modal.boxes.first().toStdString();
 }
 
 TEST_F(SaveWindow, DropsAndLaterJobs)
@@ -619,7 +632,9 @@ TEST(PrivateFolder, RefusesFoldersThatOthersCouldReach)
 
 // The filter module's job, as filter-host leaves it with a program that ends at once, under a
 // temporary folder whose name needs escaping: the program reads back exactly the module's paths,
-// and the result it sends back is what the module imports.
+// and the result it sends back is what the module imports, at the picture's own size, whether
+// loading enlarged the picture (below 500 pixels on a side), kept it or reduced it (above 12
+// megapixels), for 8- and 16-bit hosts.
 TEST_F(SaveWindow, JobOfTheFilterModuleIsOpenedAndItsResultImportedByTheModule)
 {
     const QString temporary = dir.filePath("a&b<c  d");
@@ -634,73 +649,129 @@ TEST_F(SaveWindow, JobOfTheFilterModuleIsOpenedAndItsResultImportedByTheModule)
     WriteText(Platform::UserFolder() + "/plugin.ini",
               "[General]\r\nApplicationPath=" + QFile::encodeName(programFolder) + "\r\nMaxImages=1\r\n");
 
-    // The photo at twice its size: at its own 600 x 400 the program currently sends back a picture
-    // of 750 x 500, which the module refuses as not its own.
-    const QString coffee = dir.filePath("coffee.ppm");
-    ASSERT_EQ(QProcess::execute("convert", {"/usr/lib/python3/dist-packages/skimage/data/coffee.png",
-                                            "-resize", "200%", "-depth", "16", "ppm:" + coffee}),
-              0);
-    QProcess host;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("TMPDIR", temporary);
-    environment.insert("HOME", QDir::homePath());
-    host.setProcessEnvironment(environment);
-    host.start(VELORIN_FILTER_HOST, {VELORIN_FILTER_MODULE, coffee, dir.filePath("host.ppm")});
-    ASSERT_TRUE(host.waitForFinished(60000));
-    EXPECT_EQ(host.exitCode(), 0) << host.readAll().toStdString();
-
-    const QString exchange = temporary + "/velorindorvanesfilter";
-    const QString job = exchange + "/Data.lif";
-    const SPluginJob read = ReadPluginJob(job);
-    EXPECT_EQ(read.importPath, exchange);
-    EXPECT_EQ(read.exportPath, exchange);
-    EXPECT_EQ(read.imagePaths, QStringList({exchange + "/VELORIN_dorvanes_professional.ppm"}));
-    const QString result = exchange + "/VELORIN_dorvanes_professional_Processed.ppm";
-    EXPECT_EQ(PluginJobResultPath(read, job),
-              QFileInfo(exchange).canonicalFilePath() + "/" + QFileInfo(result).fileName());
-
-    Modal modal;
-    MakeWindow(JoinArgumentText({job}));
-    ASSERT_TRUE(window->isFilterMode()) << modal.boxes.join(';').toStdString();
-    ApplyLook(*window);
-    QPushButton* send = nullptr;
-    for (QPushButton* button : window->findChildren<QPushButton*>())
-        if (button->isVisible() && button->text().trimmed() == "Export -> Photoshop") send = button;
-    ASSERT_NE(send, nullptr);
-    MP_UI_SetResultModified(1);
-    send->click();
-    EXPECT_EQ(HeaderFields(result), QStringList({"P6", "1200", "800", "65535"}));
-    // The image the program sent: its samples after the three header lines.
-    QFile sent(result);
-    ASSERT_TRUE(sent.open(QIODevice::ReadOnly));
-    const QByteArray sentBytes = sent.readAll();
-    qsizetype samplesAt = 0;
-    for (int line = 0; line < 3; ++line)
-        samplesAt = sentBytes.indexOf('\n', samplesAt) + 1;
-    ASSERT_EQ(sentBytes.size() - samplesAt, 1200 * 800 * 3 * 2);
-    std::vector<std::uint16_t> programImage(1200 * 800 * 3);
-    for (size_t i = 0; i < programImage.size(); ++i)
-        programImage[i] = std::uint16_t(std::uint8_t(sentBytes[samplesAt + 2 * i]) << 8 |
-                                        std::uint8_t(sentBytes[samplesAt + 2 * i + 1]));
-    window.reset();
-
-    FilterHostTool::ImageHost hostImage(filterModeRGB48, 16, 3, 1200, 800);
-    hostImage.Begin();
-    FilterPlugin::SPluginData data;
-    data.filterRecord = &hostImage.Record();
-    data.resultFile = ::open(QFile::encodeName(result).constData(), O_RDONLY);
-    ASSERT_NE(data.resultFile, -1);
-    EXPECT_EQ(FilterPlugin::ImportResultFromFile(&data), 0);
-    ::close(data.resultFile);
-    hostImage.End();
-    size_t mismatches = 0;
-    for (size_t i = 0; i < programImage.size(); ++i)
+    const struct
     {
-        std::uint16_t value;
-        std::memcpy(&value, &hostImage.Output()[2 * i], 2);
-        mismatches += value != std::uint16_t(float(programImage[i]) * 0.5000076293945312f);
+        int width, height, depth;
+    } cases[] = {{300, 200, 8},  {300, 200, 16},  {600, 400, 8},   {600, 400, 16},
+                 {1200, 800, 8}, {1200, 800, 16}, {4100, 3000, 8}, {4100, 3000, 16}};
+    for (const auto& c : cases)
+    {
+        const QString name = QStringLiteral("%1x%2_%3bit").arg(c.width).arg(c.height).arg(c.depth);
+        SCOPED_TRACE(name.toStdString());
+        const QString coffee = dir.filePath(name + ".ppm");
+        ASSERT_EQ(
+            QProcess::execute("convert", {"/usr/lib/python3/dist-packages/skimage/data/coffee.png", "-resize",
+                                          QStringLiteral("%1x%2!").arg(c.width).arg(c.height), "-depth",
+                                          QString::number(c.depth), "ppm:" + coffee}),
+            0);
+        QProcess host;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("TMPDIR", temporary);
+        environment.insert("HOME", QDir::homePath());
+        host.setProcessEnvironment(environment);
+        host.start(VELORIN_FILTER_HOST, {VELORIN_FILTER_MODULE, coffee, dir.filePath("host.ppm")});
+        ASSERT_TRUE(host.waitForFinished(60000));
+        ASSERT_EQ(host.exitCode(), 0) << host.readAll().toStdString();
+
+        const QString exchange = temporary + "/velorindorvanesfilter";
+        const QString job = exchange + "/Data.lif";
+        const SPluginJob read = ReadPluginJob(job);
+        EXPECT_EQ(read.importPath, exchange);
+        EXPECT_EQ(read.exportPath, exchange);
+        EXPECT_EQ(read.imagePaths, QStringList({exchange + "/VELORIN_dorvanes_professional.ppm"}));
+        const QString result = exchange + "/VELORIN_dorvanes_professional_Processed.ppm";
+        EXPECT_EQ(PluginJobResultPath(read, job),
+                  QFileInfo(exchange).canonicalFilePath() + "/" + QFileInfo(result).fileName());
+
+        Modal modal;
+        // A factory look, whose effects come with the factory add-on.
+        SetFactoryAddonFolder(TestSupport::ProgramDir() + "/addons");
+        MakeWindow(JoinArgumentText({job}));
+        SetFactoryAddonFolder(QString());
+        ASSERT_TRUE(window->isFilterMode()) << modal.boxes.join(';').toStdString();
+        HDRPresetGroupBox* look = nullptr;
+        for (HDRPresetGroupBox* tile : window->presetsDock()->presetGroupBoxes())
+            if (tile->postProcessing()->GetFilePath().endsWith("ziderezev_v3_lighttuner.ini")) look = tile;
+        ASSERT_NE(look, nullptr);
+        window->updatePostProcessing(look->postProcessing(), look);
+        QPushButton* send = nullptr;
+        for (QPushButton* button : window->findChildren<QPushButton*>())
+            if (button->isVisible() && button->text().trimmed() == "Export -> Photoshop") send = button;
+        ASSERT_NE(send, nullptr);
+        MP_UI_SetResultModified(1);
+        send->click();
+        EXPECT_TRUE(modal.boxes.isEmpty()) << modal.boxes.join(';').toStdString();
+        ASSERT_EQ(HeaderFields(result),
+                  QStringList({"P6", QString::number(c.width), QString::number(c.height), "65535"}));
+        // The image the program sent: its samples after the three header lines.
+        QFile sent(result);
+        ASSERT_TRUE(sent.open(QIODevice::ReadOnly));
+        const QByteArray sentBytes = sent.readAll();
+        qsizetype samplesAt = 0;
+        for (int line = 0; line < 3; ++line)
+            samplesAt = sentBytes.indexOf('\n', samplesAt) + 1;
+        const std::size_t samples = std::size_t(c.width) * c.height * 3;
+        ASSERT_EQ(std::size_t(sentBytes.size() - samplesAt), samples * 2);
+        std::vector<std::uint16_t> programImage(samples);
+        for (size_t i = 0; i < programImage.size(); ++i)
+            programImage[i] = std::uint16_t(std::uint8_t(sentBytes[samplesAt + 2 * i]) << 8 |
+                                            std::uint8_t(sentBytes[samplesAt + 2 * i + 1]));
+        window.reset();
+
+        FilterHostTool::ImageHost hostImage(c.depth == 8 ? filterModeRGB : filterModeRGB48, c.depth, 3,
+                                            c.width, c.height);
+        hostImage.OfferBigDocument();
+        hostImage.Begin();
+        FilterPlugin::SPluginData data;
+        data.filterRecord = &hostImage.Record();
+        data.resultFile = ::open(QFile::encodeName(result).constData(), O_RDONLY);
+        ASSERT_NE(data.resultFile, -1);
+        EXPECT_EQ(FilterPlugin::ImportResultFromFile(&data), 0);
+        ::close(data.resultFile);
+        hostImage.End();
+        // The host holds what the program sent, in its own depth.
+        size_t mismatches = 0;
+        for (size_t i = 0; i < programImage.size(); ++i)
+        {
+            int value = 0, expected = 0;
+            if (c.depth == 8)
+            {
+                value = hostImage.Output()[i];
+                expected = programImage[i] >> 8;
+            }
+            else
+            {
+                std::uint16_t v;
+                std::memcpy(&v, &hostImage.Output()[2 * i], 2);
+                value = v;
+                expected = int(std::uint16_t(float(programImage[i]) * 0.5000076293945312f));
+            }
+            mismatches += std::abs(value - expected) > (c.depth == 8 ? 1 : 0);
+        }
+        EXPECT_EQ(mismatches, 0u);
+        // The look is in it: the light tuner brightens the photo.
+        double before = 0.0, after = 0.0;
+        std::vector<std::uint8_t> photo;
+        {
+            QFile file(coffee);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            photo = [&]
+            {
+                const QByteArray bytes = file.readAll();
+                qsizetype at = 0;
+                for (int line = 0; line < 3; ++line)
+                    at = bytes.indexOf('\n', at) + 1;
+                return std::vector<std::uint8_t>(bytes.begin() + at, bytes.end());
+            }();
+        }
+        const int bytes = c.depth / 8;
+        for (size_t i = 0; i < samples; ++i)
+        {
+            before += bytes == 1 ? photo[i] / 255.0 : (photo[2 * i] << 8 | photo[2 * i + 1]) / 65535.0;
+            after += programImage[i] / 65535.0;
+        }
+        EXPECT_GT(after / double(samples), before / double(samples) + 0.05);
     }
-    EXPECT_EQ(mismatches, 0u);
 }
 
 // The crop window runs before the file dialog while the option is on and the look stage is shown;
