@@ -2656,6 +2656,18 @@
         <translation>%1 could not be saved.</translation>
     </message>
     <message>
+        <source>Die Größe des Bildes, das das Filter-Plugin übergeben hat, ist nicht bekannt.</source>
+        <translation>The size of the picture the filter plug-in handed over is not known.</translation>
+    </message>
+    <message>
+        <source>Für das Ergebnis in der Größe %1 x %2 steht nicht genug Arbeitsspeicher zur Verfügung.</source>
+        <translation>There is not enough memory for the result at the size %1 x %2.</translation>
+    </message>
+    <message>
+        <source>Das Ergebnis kann nicht an das Filter-Plugin zurückgegeben werden.</source>
+        <translation>The result cannot be returned to the filter plug-in.</translation>
+    </message>
+    <message>
         <source>Der Exportordner kann nicht sicher verwendet werden:</source>
         <translation>The export folder cannot be used safely:</translation>
     </message>

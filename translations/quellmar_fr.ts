@@ -2656,6 +2656,18 @@
         <translation>%1 n'a pas pu être enregistré.</translation>
     </message>
     <message>
+        <source>Die Größe des Bildes, das das Filter-Plugin übergeben hat, ist nicht bekannt.</source>
+        <translation>La taille de l'image transmise par le plug-in de filtre n'est pas connue.</translation>
+    </message>
+    <message>
+        <source>Für das Ergebnis in der Größe %1 x %2 steht nicht genug Arbeitsspeicher zur Verfügung.</source>
+        <translation>La mémoire ne suffit pas pour le résultat à la taille %1 x %2.</translation>
+    </message>
+    <message>
+        <source>Das Ergebnis kann nicht an das Filter-Plugin zurückgegeben werden.</source>
+        <translation>Le résultat ne peut pas être renvoyé au plug-in de filtre.</translation>
+    </message>
+    <message>
         <source>Der Exportordner kann nicht sicher verwendet werden:</source>
         <translation>Le dossier d&apos;exportation ne peut pas être utilisé en toute sécurité :</translation>
     </message>
