@@ -151,6 +151,26 @@ QStringList ClippedTexts(QWidget* window)
     return clipped;
 }
 
+// A fresh per-user folder and the program's catalogue of one language, for the scope's life.
+class InLanguage
+{
+public:
+    explicit InLanguage(const char* language)
+    {
+        m_loaded = m_catalogue.load(TestSupport::ProgramDir() + "/translations/quellmar_" + language + ".qm");
+        QCoreApplication::installTranslator(&m_catalogue);
+    }
+    ~InLanguage() { QCoreApplication::removeTranslator(&m_catalogue); }
+    InLanguage(const InLanguage&) = delete;
+    InLanguage& operator=(const InLanguage&) = delete;
+    bool loaded() const { return m_loaded; }
+
+private:
+    TestSupport::FreshHome m_home;
+    QTranslator m_catalogue;
+    bool m_loaded = false;
+};
+
 // VELORIN_SCREENSHOT names a folder for a picture of each window as it is judged (run under
 // xvfb-run to see what a user sees).
 void Screenshot(QWidget* window, const QString& name)
@@ -184,10 +204,8 @@ TEST(TextsFit, TheWindowsTextsFitInEveryLanguage)
     for (const char* language : {"de", "en", "fr"})
     {
         SCOPED_TRACE(language);
-        TestSupport::FreshHome home;
-        QTranslator catalogue;
-        ASSERT_TRUE(catalogue.load(TestSupport::ProgramDir() + "/translations/quellmar_" + language + ".qm"));
-        QCoreApplication::installTranslator(&catalogue);
+        const InLanguage scope(language);
+        ASSERT_TRUE(scope.loaded());
         {
             auto window = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Test system"));
             const std::pair<const char*, QWidget*> windows[] = {
@@ -205,7 +223,6 @@ TEST(TextsFit, TheWindowsTextsFitInEveryLanguage)
                 EXPECT_TRUE(clipped.isEmpty()) << name << ":\n" << clipped.join('\n').toStdString();
             }
         }
-        QCoreApplication::removeTranslator(&catalogue);
     }
 }
 
@@ -264,10 +281,8 @@ TEST(TextsFit, TheToolWindowsAndTheDockSectionsFitInEveryLanguage)
     for (const char* language : {"de", "en", "fr"})
     {
         SCOPED_TRACE(language);
-        TestSupport::FreshHome home;
-        QTranslator catalogue;
-        ASSERT_TRUE(catalogue.load(TestSupport::ProgramDir() + "/translations/quellmar_" + language + ".qm"));
-        QCoreApplication::installTranslator(&catalogue);
+        const InLanguage scope(language);
+        ASSERT_TRUE(scope.loaded());
         {
             auto window = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Test system"));
             window->optionsWindow()->options().update([](OptionValues& v) { v.progressBar = 0; });
@@ -320,6 +335,5 @@ TEST(TextsFit, TheToolWindowsAndTheDockSectionsFitInEveryLanguage)
             const QStringList clipped = ClippedTexts(dock);
             EXPECT_TRUE(clipped.isEmpty()) << "dock:\n" << clipped.join('\n').toStdString();
         }
-        QCoreApplication::removeTranslator(&catalogue);
     }
 }
