@@ -230,35 +230,40 @@ TEST_F(BatchWindowTest, TheBrowserShowsOnlyTheSourceAndTheQuitButton)
     EXPECT_TRUE(w.m_pProcessingGroupBox->isVisibleTo(&w));
     EXPECT_FALSE(w.m_pQuitButton->isVisibleTo(&w));
 }
-// The listing runs on a worker; the next text cancels it and a cancelled listing adds nothing.
+// The listing runs on a worker; the next text cancels it and a cancelled listing adds nothing. The
+// status is read when a listing ends: the loads it starts change it again as soon as they are done.
+// The listing runs at idle priority, so a busy machine gets a generous bound.
 TEST_F(BatchWindowTest, TheListingRunsAsideAndTheNextTextCancelsIt)
 {
+    constexpr int kBound = 60000;
     for (const char* name : {"a.jpg", "B.JPG", "c.Jpeg", "notes.txt", "only/d.jpg"})
         ASSERT_TRUE(TestSupport::WriteFile(m_folder.filePath(QLatin1String(name)), "x"));
     HDRBatchWindow& w = window();
     QSignalSpy finished(&w, &HDRBatchWindow::scanFinished);
+    QStringList status;
+    QObject::connect(&w, &HDRBatchWindow::scanFinished, &w, [&] { status << w.m_pStatusLabel->text(); });
     w.m_pRecursiveCheckBox->setChecked(true);
     w.m_pSourceEdit->setText(QStringLiteral("/"));
     EXPECT_TRUE(w.isListing());
     w.m_pSourceEdit->setText(m_folder.path());
-    QTRY_COMPARE(finished.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, kBound);
     EXPECT_EQ(finished.at(0).at(0).toInt(), 4);
     ASSERT_EQ(w.acceptedFiles().size(), 4);
     EXPECT_TRUE(w.acceptedFiles().last().endsWith(QStringLiteral("/a.jpg")));
-    EXPECT_EQ(w.m_pStatusLabel->text(), w.tr("Order wird nach Bildmaterial durchsucht..."));
+    EXPECT_EQ(status.at(0), w.tr("Order wird nach Bildmaterial durchsucht..."));
 
     w.m_pSourceEdit->setText(m_folder.filePath(QStringLiteral("only")) + QStringLiteral("/.."));
-    QTRY_COMPARE(finished.count(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 2, kBound);
     w.m_pRecursiveCheckBox->click();
-    QTRY_COMPARE(finished.count(), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 3, kBound);
     EXPECT_EQ(finished.at(2).at(0).toInt(), 3);
 
     const QString subfolders = m_folder.filePath(QStringLiteral("sub"));
     ASSERT_TRUE(TestSupport::WriteFile(subfolders + QStringLiteral("/inner/e.jpg"), "x"));
     w.m_pSourceEdit->setText(subfolders);
-    QTRY_COMPARE(finished.count(), 4);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 4, kBound);
     EXPECT_EQ(finished.at(3).at(0).toInt(), 0);
-    EXPECT_EQ(w.m_pStatusLabel->text(), w.tr("Der Quellordner enthält keine Bilddateien."));
+    EXPECT_EQ(status.at(3), w.tr("Der Quellordner enthält keine Bilddateien."));
 }
 } // namespace
 
