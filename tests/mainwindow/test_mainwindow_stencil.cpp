@@ -11,7 +11,6 @@
 #include "support/test_support.h"
 #include "tools/settings/options_window.h"
 #include "tools/stencil/stencilpainter.h"
-#include <iostream>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +25,7 @@
 
 #include <cmath>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <vector>
 
