@@ -1,14 +1,16 @@
 #include "mainwindow/hdrmainwindow.h"
 
+#include "docks/hdrimagepreview.h"
 #include "docks/hdrpostprocessingdock.h"
+#include "document/exposureseries.h"
 #include "engine/core/settings.h"
 #include "gui/modalseam.h"
 #include "looks/lookhost.h"
 #include "services/iproject.h"
 #include "services/stencilstore.h"
 #include "support/test_support.h"
-#include "tools/stencil/stencilpainter.h"
 #include "tools/settings/options_window.h"
+#include "tools/stencil/stencilpainter.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +25,7 @@
 
 #include <cmath>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <vector>
 
@@ -252,4 +255,166 @@ TEST_F(MainWindowStencil, DockOpensThePainterAndTheLookShowsTheCorrections)
     EXPECT_EQ(MP_UI_GetStencilActive(), 0);
     shown = window->getDisplayedImage(width, height);
     EXPECT_TRUE(std::equal(before.begin(), before.end(), shown));
+}
+
+// A dark spot covered by one stencil in the painter, on a landscape and an upright photo: the
+// correction the painter's picture showed is in the preview result and in the saved file, at the same
+// place and as large, though each has its own size.
+TEST_F(MainWindowStencil, TheResultAndTheSaveCoverWhatThePainterShowed)
+{
+    const struct
+    {
+        int width, height;
+    } photos[] = {{2400, 1600}, {1600, 2400}};
+    for (const auto& p : photos)
+    {
+        SCOPED_TRACE(p.width);
+        // A window of its own per photo; the old one goes first, since it signs off the window-wide
+        // services when it is destroyed.
+        window.reset();
+        window = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Test system"));
+        const int side = std::min(p.width, p.height);
+        const double spotX = 0.4, spotY = 0.45, spotRadius = 0.012; // relative to the shorter side
+        QImage photo(p.width, p.height, QImage::Format_RGB888);
+        for (int y = 0; y < p.height; ++y)
+            for (int x = 0; x < p.width; ++x)
+            {
+                const bool spot = std::hypot(x - spotX * p.width, y - spotY * p.height) <= spotRadius * side;
+                // A ramp from left to right, so that a source beside the target differs from it.
+                const int ramp = 40 + 180 * x / p.width;
+                photo.setPixel(x, y, spot ? qRgb(10, 10, 10) : qRgb(ramp, ramp, ramp));
+            }
+        const QString file = dir.filePath(QStringLiteral("spot_%1.png").arg(p.width));
+        ASSERT_TRUE(photo.save(file));
+        const QString saved = dir.filePath(QStringLiteral("saved_%1.png").arg(p.width));
+        GUI::ScopedModalHook answer(
+            [&](QDialog& d)
+            {
+                if (auto* files = qobject_cast<QFileDialog*>(&d))
+                {
+                    files->selectFile(files->acceptMode() == QFileDialog::AcceptOpen ? file : saved);
+                    return int(QDialog::Accepted);
+                }
+                d.reject();
+                return d.result();
+            });
+        window->optionsWindow()->options().update(
+            [](OptionValues& v)
+            {
+                v.progressBar = 0;
+                v.autoSaveImageCropWindow = false;
+                v.autoSaveImagePreviewMode = true;
+            });
+        window->resize(1400, 900);
+        window->show();
+        window->loadImageAct->trigger();
+        ASSERT_NE(window->exposureSeries(), nullptr);
+        ASSERT_TRUE(window->imagePreview()->previewModeButton()->isChecked());
+
+        // The share of the spot still dark, the changed area and the sum of the changes, both in
+        // units of the shorter side squared.
+        struct Coverage
+        {
+            double dark = 1.0, changed = 0.0, strength = 0.0;
+        };
+        const auto measure = [&](int w, int h, const std::function<int(int, int)>& value,
+                                 const std::function<int(int, int)>& before)
+        {
+            Coverage c;
+            int spot = 0, dark = 0, changed = 0;
+            double sum = 0.0;
+            const int s = std::min(w, h);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                {
+                    if (std::hypot(x - spotX * w, y - spotY * h) <= spotRadius * s - 1)
+                    {
+                        ++spot;
+                        dark += value(x, y) < 90;
+                    }
+                    const int d = std::abs(value(x, y) - before(x, y));
+                    changed += d > 8;
+                    sum += d;
+                }
+            c.dark = spot ? double(dark) / spot : 1.0;
+            c.changed = double(changed) / (double(s) * s);
+            c.strength = sum / (double(s) * s);
+            return c;
+        };
+
+        CStencilPainter* painter = window->stencilPainter();
+        Coverage shown;
+        {
+            GUI::ScopedModalHook run(
+                [&](QDialog& d)
+                {
+                    if (&d != painter)
+                    {
+                        d.reject();
+                        return d.result();
+                    }
+                    d.show();
+                    QApplication::processEvents();
+                    painter->Label()->CreateStencilAt(spotX, spotY);
+                    // The source moved by hand along the ramp: every pixel of the circle changes by
+                    // its weight, so the changes show where and how strongly the stencil acts.
+                    SStencil stencil = painter->GetStencil(0);
+                    stencil.dSrcX = spotX + 0.15;
+                    stencil.dSrcY = spotY;
+                    stencil.bFindBestMatch = false;
+                    painter->SetStencil(0, stencil);
+                    painter->OnCreatePixmap();
+                    const QImage corrected = painter->CreatePixmap(0)->toImage();
+                    const QImage plain = painter->CreatePixmap(1)->toImage();
+                    shown = measure(
+                        corrected.width(), corrected.height(),
+                        [&](int x, int y) { return qGreen(corrected.pixel(x, y)); },
+                        [&](int x, int y) { return qGreen(plain.pixel(x, y)); });
+                    painter->FinishButton()->click();
+                    return d.result();
+                });
+            window->postProcessingDock()->stencilOpenButton()->click();
+        }
+        ASSERT_EQ(painter->GetStencilCount(), 1);
+        EXPECT_EQ(shown.dark, 0.0);
+        EXPECT_GT(shown.changed, 0.0);
+
+        // The preview result, against the same look without the stencil.
+        int w = 0, h = 0;
+        const std::uint16_t* result = window->getDisplayedImage(w, h);
+        ASSERT_NE(result, nullptr);
+        const std::vector<std::uint16_t> withStencil(result, result + std::size_t(w) * h * 3);
+        window->postProcessingDock()->stencilActiveButton()->click();
+        result = window->getDisplayedImage(w, h);
+        const std::vector<std::uint16_t> without(result, result + std::size_t(w) * h * 3);
+        window->postProcessingDock()->stencilActiveButton()->click();
+        const auto green = [w](const std::vector<std::uint16_t>& image)
+        { return [&image, w](int x, int y) { return image[3 * (std::size_t(y) * w + x) + 1] >> 8; }; };
+        const Coverage preview = measure(w, h, green(withStencil), green(without));
+        EXPECT_GT(measure(w, h, green(without), green(without)).dark, 0.9)
+            << "the spot shows without the stencil";
+        EXPECT_EQ(preview.dark, 0.0);
+        EXPECT_NEAR(preview.changed, shown.changed, 0.1 * shown.changed);
+        EXPECT_NEAR(preview.strength, shown.strength, 0.1 * shown.strength);
+
+        // The saved file, at the working size, against the file saved without the stencil.
+        window->saveResultImageAct->trigger();
+        const QImage withFile(saved);
+        ASSERT_EQ(withFile.size(),
+                  QSize(window->exposureSeries()->m_iWidth, window->exposureSeries()->m_iHeight));
+        window->postProcessingDock()->stencilActiveButton()->click();
+        window->saveResultImageAct->trigger();
+        window->postProcessingDock()->stencilActiveButton()->click();
+        const QImage withoutFile(saved);
+        ASSERT_EQ(withoutFile.size(), withFile.size());
+        const Coverage save = measure(
+            withFile.width(), withFile.height(), [&](int x, int y) { return qGreen(withFile.pixel(x, y)); },
+            [&](int x, int y) { return qGreen(withoutFile.pixel(x, y)); });
+        EXPECT_EQ(save.dark, 0.0);
+        EXPECT_NEAR(save.changed, shown.changed, 0.1 * shown.changed);
+        EXPECT_NEAR(save.strength, shown.strength, 0.1 * shown.strength);
+        std::cout << "stencil coverage " << p.width << "x" << p.height << ": painter " << shown.changed
+                  << " / " << shown.strength << ", preview " << preview.changed << " / " << preview.strength
+                  << ", saved " << save.changed << " / " << save.strength << std::endl;
+    }
 }
