@@ -575,7 +575,8 @@ void HDRBatchWindow::loadThreadFinished()
     {
         std::cout << "Batch: left out, damaged or unreadable: " << path.toLocal8Bit().constData()
                   << std::endl;
-        m_slLeftOutFiles << QFileInfo(path).fileName();
+        // The files load from the bottom of the list up: the names read in the list's order.
+        m_slLeftOutFiles.prepend(QFileInfo(path).fileName());
     };
     auto* exposure = new CExposureBatch();
     if (!exposure->Load(thread->m_Exp.m_sPath, bitmap))
