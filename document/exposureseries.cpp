@@ -288,6 +288,8 @@ void CExposureSeries::LoadExposures(VecSExp& list)
         }
         entry.m_pBitmap = bitmap;
         entry.m_fExposureValue = value;
+        entry.m_iFileWidth = w > 0 ? w : -1;
+        entry.m_iFileHeight = h > 0 ? h : -1;
         if (AddImage(&entry))
         {
             SeriesProgressText(2, tr("Die maximale Anzahl ladbarer Bilddateien ist erreicht."), 1);
@@ -340,6 +342,8 @@ bool CExposureSeries::AddImage(SExp* entry)
         return true;
     }
     auto* exposure = new CExposure;
+    exposure->m_iFileWidth = entry->m_iFileWidth;
+    exposure->m_iFileHeight = entry->m_iFileHeight;
     if (!exposure->Load(entry->m_sPath, entry->m_pBitmap))
     {
         if (entry->m_pBitmap)

@@ -22,6 +22,7 @@
 #include "gui/modalseam.h"
 #include "helper/exceptions.h"
 #include "helper/inifile.h"
+#include "helper/ownfiles.h"
 #include "mainwindow/hdrtimelinedock.h"
 #include "services/dialogmemory.h"
 #include "services/iproject.h"
@@ -235,7 +236,7 @@ bool HDRMainWindow::writeProject()
         for (int k = copied + 1; k < kUndoFolderLimit; ++k)
         {
             const QString folder = paths.dataFolder + QLatin1Char('/') + UndoFolderName(k);
-            if (!QFileInfo(folder).isDir()) break;
+            if (!IsOwnFolder(folder) && !IsLink(folder)) break;
             std::cout << "removeDir: " << folder.toLocal8Bit().constData() << std::endl;
             removeDir(folder);
         }
@@ -332,18 +333,31 @@ bool HDRMainWindow::saveProjectToFile(const QString& path)
 
 bool HDRMainWindow::copyDir(const QString& source, const QString& target, bool overwrite)
 {
-    QDir from(source);
-    if (!from.exists()) return false;
-    bool ok = QDir().mkpath(target);
+    // Undo folders come from a project's data folder too: only its own folders and files are
+    // copied; a link there (to a folder or a file anywhere) is left out and the copy is incomplete.
+    if (!IsOwnFolder(source)) return false;
+    const QDir from(source);
+    if (!QDir().mkpath(target) || !IsOwnFolder(target)) return false;
+    bool ok = true;
     for (const QString& name : from.entryList(QDir::AllDirs | QDir::Hidden | QDir::NoDotAndDotDot))
     {
-        ok = QDir().mkpath(target + QLatin1Char('/') + name) && ok;
+        if (!IsOwnFolder(source + QLatin1Char('/') + name))
+        {
+            ok = false;
+            continue;
+        }
         ok = copyDir(source + QLatin1Char('/') + name, target + QLatin1Char('/') + name, overwrite) && ok;
     }
     for (const QString& name : from.entryList(QDir::Files | QDir::Hidden | QDir::System))
     {
+        const QString file = source + QLatin1Char('/') + name;
+        if (!IsOwnFile(file))
+        {
+            ok = false;
+            continue;
+        }
         const QString to = target + QLatin1Char('/') + name;
-        if (QFileInfo::exists(to))
+        if (QFileInfo::exists(to) || IsLink(to))
         {
             if (!overwrite || !QFile::remove(to))
             {
@@ -351,7 +365,7 @@ bool HDRMainWindow::copyDir(const QString& source, const QString& target, bool o
                 continue;
             }
         }
-        ok = QFile::copy(source + QLatin1Char('/') + name, to) && ok;
+        ok = QFile::copy(file, to) && ok;
     }
     return ok;
 }
@@ -522,7 +536,8 @@ bool HDRMainWindow::readProject()
         {
             const QString source = paths.dataFolder + QLatin1Char('/') + UndoFolderName(i);
             const QString target = m_sUserDataPath + UndoFolderName(i);
-            if (!QFileInfo(source).isDir())
+            // A link in place of an undo folder is no undo point of this project.
+            if (!IsOwnFolder(source))
             {
                 level = i - 1;
                 break;

@@ -11,7 +11,9 @@
 #include "document/exposureseries.h"
 #include "document/imagestacking.h"
 #include "document/imagewriter.h"
+#include "engine/core/defs.h"
 #include "engine/core/settings.h"
+#include "engine/image/resample.h"
 #include "gui/combobox.h"
 #include "gui/hdrdialogs.h"
 #include "gui/modalseam.h"
@@ -32,6 +34,8 @@
 
 #include <algorithm>
 #include <iostream>
+#include <memory>
+#include <new>
 
 // The result leaves the program: saved through the save dialog, handed to an external program or a
 // sibling program of the family, or written back for the filter plug-in.
@@ -189,7 +193,45 @@ bool HDRMainWindow::saveResultImage(const QString& givenFileName, bool sendTo)
     // The look result has its own size, which need not be the series' one.
     const std::uint16_t* data = hdrStage ? getSeriesResult(width, height) : getResultImage(width, height);
 
+    // The filter plug-in takes its result back only at the size of the picture it handed over, which
+    // loading scaled into the working limits: the result goes back to that size.
+    std::unique_ptr<std::uint16_t[]> pluginSized;
+    QString pluginFailure;
+    if (data && width > 0 && height > 0 && sendTo && isFilterMode())
+    {
+        const int fw = master->m_iFileWidth, fh = master->m_iFileHeight;
+        if (fw <= 0 || fh <= 0)
+            pluginFailure =
+                tr("Die Größe des Bildes, das das Filter-Plugin übergeben hat, ist nicht bekannt.");
+        else if (fw != width || fh != height)
+        {
+            pluginSized.reset(new (std::nothrow) std::uint16_t[std::size_t(fw) * std::size_t(fh) * 3]);
+            if (!pluginSized ||
+                MP_MT_ScaleImage(float(fw), float(fh), float(fw), float(width), float(height), 0.0f, 0.0f,
+                                 float(width), float(height), data, pluginSized.get()) != MP_SUCCESS)
+                pluginFailure =
+                    tr("Für das Ergebnis in der Größe %1 x %2 steht nicht genug Arbeitsspeicher zur "
+                       "Verfügung.")
+                        .arg(fw)
+                        .arg(fh);
+            else
+            {
+                data = pluginSized.get();
+                width = fw;
+                height = fh;
+            }
+        }
+    }
+
     bool written = false;
+    if (!pluginFailure.isEmpty())
+    {
+        showSaveFailure(tr("Das Ergebnis kann nicht an das Filter-Plugin zurückgegeben werden.") +
+                        QStringLiteral("\n") + pluginFailure);
+        if (previewLeft) previewButton->toggle();
+        restartPreviews();
+        return false;
+    }
     if (data && width > 0 && height > 0)
     {
         recordStatistic(QStringLiteral("m_iImagesSaved"), 1);

@@ -6,16 +6,20 @@
 
 #include "docks/hdrpostprocessingdock.h"
 #include "engine/core/engine.h"
+#include "engine/core/settings.h"
+#include "gui/combobox.h"
+#include "gui/cslider.h"
 #include "gui/modalseam.h"
 #include "gui/pushbuttons.h"
 #include "looks/postprocessing.h"
 #include "support/test_support.h"
-#include "tools/settings/options_window.h"
 #include "tools/selectivepainter/image.h"
 #include "tools/selectivepainter/maskcontainer.h"
+#include "tools/selectivepainter/maskcontrols.h"
 #include "tools/selectivepainter/paintcontrols.h"
 #include "tools/selectivepainter/painter.h"
 #include "tools/selectivepainter/selectivepainter.h"
+#include "tools/settings/options_window.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +31,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -193,4 +199,118 @@ TEST(MainWindowSelectivePainter, PaintedExposureBrightensOnlyThePaintedAreaAlsoA
     painter->LoadProject(nullptr, data);
     ASSERT_TRUE(painter->GetMaskContainer()->IsCreated());
     compare("after the project was read again");
+}
+
+// The project saved by one program and opened by the next: the painter opens on the painted mask
+// with its overlay, its effect's name, its intensity and its brush, and painting goes on in it.
+TEST(MainWindowSelectivePainter, ReopenedProjectShowsThePaintedMaskInTheWindow)
+{
+    QImage photo(QStringLiteral("/usr/lib/python3/dist-packages/skimage/data/coffee.png"));
+    if (photo.isNull()) GTEST_SKIP() << "python3-skimage's coffee photo is missing";
+    MP_InitEngine("", 2);
+    TestSupport::FreshHome home;
+    QTemporaryDir dir;
+    const QString file = dir.filePath("coffee.png");
+    ASSERT_TRUE(photo.save(file));
+    const QString project = dir.filePath("painted.velorinProject");
+    auto start = []
+    {
+        auto window = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Test system"));
+        window->optionsWindow()->options().update([](OptionValues& v) { v.progressBar = 0; });
+        window->resize(1400, 900);
+        window->show();
+        return window;
+    };
+    // Runs the painter window from the dock's button with `inside` while it is shown.
+    auto runPainter = [](HDRMainWindow& window, const QString& photoFile, const std::function<void()>& inside)
+    {
+        CSelectivePainter* painter = window.selectivePainter();
+        bool ran = false;
+        GUI::ScopedModalHook hook(
+            [&](QDialog& d)
+            {
+                if (auto* files = qobject_cast<QFileDialog*>(&d))
+                {
+                    files->selectFile(photoFile);
+                    return int(QDialog::Accepted);
+                }
+                if (&d != painter)
+                {
+                    d.reject();
+                    return d.result();
+                }
+                ran = true;
+                d.show();
+                QApplication::processEvents();
+                inside();
+                painter->OnClose();
+                return d.result();
+            });
+        if (photoFile.isEmpty())
+            window.postProcessingDock()->selectivePainterOpenButton()->click();
+        else
+            window.loadImageAct->trigger();
+        return ran;
+    };
+
+    QSize size;
+    {
+        auto first = start();
+        CSelectivePainter* painter = first->selectivePainter();
+        runPainter(*first, file, [] {});
+        ASSERT_NE(first->exposureSeries(), nullptr);
+        ASSERT_TRUE(runPainter(
+            *first, QString(),
+            [&]
+            {
+                size = painter->GetMaskContainer()->GetSize();
+                PaintExpose(*painter, size.height() / 2, size.width() / 4, size.width() / 2);
+                painter->GetMaskContainer()->MaskAt(D::eStandard, 2)->GetParam()->fIntensityRel = 0.75f;
+                painter->GetPaintControls()->GetSelectedParam().m_Values.m_fSoftnessRel = 0.25f;
+                // Another mask selected when the window closes.
+                painter->GetMaskContainer()->OnSelectMask(D(0, 0));
+            }));
+        first->setProjectPath(project);
+        ASSERT_TRUE(first->writeProject());
+        MP_UI_SetResultModified(0);
+    }
+
+    auto second = start();
+    ASSERT_TRUE(second->openProject(project));
+    CSelectivePainter* painter = second->selectivePainter();
+    ASSERT_TRUE(runPainter(
+        *second, QString(),
+        [&]
+        {
+            CSePa_MaskContainer* masks = painter->GetMaskContainer();
+            ASSERT_EQ(masks->GetSize(), size);
+            EXPECT_EQ(masks->GetSelected().Type(), D::eStandard);
+            EXPECT_EQ(masks->GetSelected().Id(), 2) << "the window opens on the painted mask";
+            EXPECT_EQ(painter->GetMaskControls()->GetSubTypeSelector()->currentText(),
+                      CSePa_MaskControls::MaskName(D::eStandard, 2));
+            EXPECT_NEAR(painter->GetMaskControls()->GetIntensitySlider()->GetValueRel(), 0.75f, 0.01f);
+            EXPECT_TRUE(painter->GetMaskControls()->GetActivateButton()->isChecked());
+            EXPECT_NEAR(painter->GetPaintControls()->GetOpacitySlider()->GetValueRel(), 1.0f, 0.01f);
+            EXPECT_NEAR(painter->GetPaintControls()->GetSoftnessSlider()->GetValueRel(), 0.25f, 0.01f);
+            // The overlay shows the stroke and nothing far from it.
+            const QImage overlay = masks->GetSelectedImage();
+            ASSERT_FALSE(overlay.isNull()) << "the mask overlay is shown";
+            EXPECT_GT(qAlpha(overlay.pixel(size.width() * 3 / 8, size.height() / 2)), 0);
+            EXPECT_EQ(qAlpha(overlay.pixel(size.width() * 3 / 8, size.height() / 8)), 0);
+            if (const QByteArray path = qgetenv("VELORIN_SCREENSHOT"); !path.isEmpty())
+            {
+                for (int i = 0; i < 10; ++i)
+                    QApplication::processEvents();
+                painter->grab().save(QString::fromLocal8Bit(path).replace(".png", "_reopened.png"));
+            }
+            // Editable: a second stroke, above the first, adds to the same mask.
+            CSePa_MaskBuffer& mask = *masks->MaskAt(D::eStandard, 2);
+            auto painted = [&] {
+                return std::count_if(mask.GetData(), mask.GetData() + mask.ElementCount(),
+                                     [](auto v) { return v > 0; });
+            };
+            const auto before = painted();
+            PaintExpose(*painter, size.height() / 2 - 40, size.width() / 4, size.width() / 2);
+            EXPECT_GT(painted(), before + 1000);
+        }));
 }

@@ -13,6 +13,7 @@
 #include "looks/lookhost.h"
 #include "looks/painterlayers.h"
 #include "tools/selectivepainter/imagecontainer.h"
+#include "tools/selectivepainter/maskcontrols.h"
 
 #include "support/raw_values.h"
 
@@ -23,8 +24,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -482,4 +486,96 @@ TEST(SePaPainter, TheLookRunBrightensOnlyThePaintedArea)
     }
     EXPECT_GT(painted, 1000);
     EXPECT_GT(brighter, painted / 4);
+}
+
+// The label a user reads and the effect its mask selects agree: of each pair the mask named "+"
+// strengthens what the pair changes and the one named "−" weakens it, in the record the look run
+// applies.
+TEST(SePaPainter, EachPairsPlusStrengthensAndMinusWeakens)
+{
+    MP_InitEngine("", 2); // the exposure layers read the engine's tables
+    const QImage coffee(QStringLiteral("/usr/lib/python3/dist-packages/skimage/data/coffee.png"));
+    if (coffee.isNull()) GTEST_SKIP() << "python3-skimage's coffee photo is missing";
+    ImageHost host(coffee.scaled(120, 80));
+    PainterFixture f(host);
+    Captured([&] { f.dialog.masks.ReleaseWorkBuffers(); });
+    RecordPainters painters(f.dialog.painter);
+    const int w = host.width, h = host.height;
+    using Picture = std::vector<std::uint16_t>;
+    auto luminance = [&](const Picture& p, int i) { return (p[3 * i] + p[3 * i + 1] + p[3 * i + 2]) / 3.0; };
+    // What each pair changes, measured over the picture.
+    const std::map<QString, std::function<double(const Picture&)>> measures = {
+        {"expose",
+         [&](const Picture& p)
+         {
+             double sum = 0;
+             for (int i = 0; i < w * h; ++i)
+                 sum += luminance(p, i);
+             return sum / (w * h);
+         }},
+        {"colorize",
+         [&](const Picture& p)
+         {
+             double sum = 0;
+             for (int i = 0; i < w * h; ++i)
+                 sum += std::max({p[3 * i], p[3 * i + 1], p[3 * i + 2]}) -
+                        std::min({p[3 * i], p[3 * i + 1], p[3 * i + 2]});
+             return sum / (w * h);
+         }},
+        {"details",
+         [&](const Picture& p)
+         {
+             double sum = 0;
+             for (int y = 0; y < h; ++y)
+                 for (int x = 1; x < w; ++x)
+                     sum += std::abs(luminance(p, y * w + x) - luminance(p, y * w + x - 1));
+             return sum / (w * h);
+         }},
+        {"contrast",
+         [&](const Picture& p)
+         {
+             double sum = 0, squares = 0;
+             for (int i = 0; i < w * h; ++i)
+             {
+                 sum += luminance(p, i);
+                 squares += luminance(p, i) * luminance(p, i);
+             }
+             const double mean = sum / (w * h);
+             return std::sqrt(squares / (w * h) - mean * mean);
+         }},
+    };
+    int checked = 0;
+    for (int index = 0; index < 15; ++index)
+    {
+        const QString name = CSePa_MaskControls::MaskName(D::eStandard, index);
+        const bool plus = name.endsWith("_pos"), minus = name.endsWith("_neg");
+        if (!plus && !minus) continue;
+        const QString pair = name.section('_', 2, 2);
+        ASSERT_TRUE(measures.count(pair)) << name.toStdString();
+        for (int other = 0; other < 15; ++other)
+            f.dialog.masks.MaskAt(D::eStandard, other)->GetParam()->bActive = false;
+        CSePa_MaskBuffer& mask = *f.dialog.masks.MaskAt(D::eStandard, index);
+        std::fill(mask.GetData(), mask.GetData() + mask.ElementCount(), std::uint16_t(65535));
+        mask.GetParam()->bOccupied = mask.GetParam()->bActive = true;
+        mask.GetParam()->fIntensityRel = 1.0f;
+        Captured([&] { f.dialog.painter.PrepareData(false); });
+
+        Picture result(host.look);
+        SSelectivePainterRun run;
+        run.width = run.unprocessedWidth = w;
+        run.height = run.unprocessedHeight = h;
+        run.unprocessed = host.series.data();
+        run.source = host.look.data();
+        run.destination = result.data();
+        Captured([&] { EXPECT_EQ(LookPainters().calcSPEffects(run, 63), 0); });
+        const double before = measures.at(pair)(host.look), after = measures.at(pair)(result);
+        if (plus)
+            EXPECT_GT(after, before * 1.02)
+                << name.toStdString() << " (mask " << index << ") does not strengthen";
+        else
+            EXPECT_LT(after, before * 0.98)
+                << name.toStdString() << " (mask " << index << ") does not weaken";
+        ++checked;
+    }
+    EXPECT_EQ(checked, 8) << "four pairs";
 }

@@ -7,6 +7,7 @@
 #include "gui/modalseam.h"
 #include "helper/databufferiolist.h"
 #include "helper/exceptions.h"
+#include "helper/ownfiles.h"
 #include "tools/selectivepainter/imagecontainer.h"
 #include "tools/selectivepainter/maskcontrols.h"
 #include "tools/selectivepainter/selectivepainter.h"
@@ -24,8 +25,11 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <functional>
+#include <iostream>
 #include <string>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace
@@ -475,6 +479,240 @@ TEST_F(PainterProject, VersionsAndDamagedDataLoadNothingOrTheDefaults)
         Load(other);
         EXPECT_TRUE(other.GetMaskContainer()->IsCreated()) << c.what << " repaired";
     }
+}
+
+TEST_F(PainterProject, BrushValuesOfAnOpenedProjectAreSavedAgainWithoutTheWindow)
+{
+    CSelectivePainter painter(nullptr);
+    ShowAndClose(painter,
+                 [](CSelectivePainter& w)
+                 {
+                     Mark(*w.GetMaskContainer()->MaskAt(D::eStandard, 6), QPoint(5, 5), 1234);
+                     w.GetPaintControls()->GetPaintParam(D::eStandard, 6).m_Values.m_fOpacityRel = 0.3f;
+                     w.GetPaintControls()->GetPaintParam(D::eStandard, 6).m_Values.m_bRayCastEnabled = true;
+                 });
+    Save(painter);
+
+    // Opened and saved by a program whose painter window never opened.
+    CSelectivePainter other(nullptr);
+    Load(other);
+    Save(other);
+    QSettings ini(Ini(), QSettings::IniFormat);
+    EXPECT_FLOAT_EQ(ini.value("PaintParam_Standard_06/m_fOpacityRel").toFloat(), 0.3f);
+    EXPECT_TRUE(ini.value("PaintParam_Standard_06/m_bRayCastEnabled").toBool());
+    EXPECT_TRUE(ini.contains("PaintParam_Standard_08/m_fOpacityRel")) << "every brush the project held";
+    // A painter that never held brush values still writes none.
+    CSelectivePainter idle(nullptr);
+    QTemporaryDir empty;
+    Captured([&] { idle.SaveProject(nullptr, empty.path()); });
+    EXPECT_TRUE(QSettings(empty.path() + "/SelectivePainter/SelectivePainter.ini", QSettings::IniFormat)
+                    .childGroups()
+                    .filter("PaintParam")
+                    .isEmpty());
+}
+
+// The states a save can be ended in between its two renames: the old data in ".previous", the new
+// ones complete in ".saving" or not there.
+TEST_F(PainterProject, ASaveEndedBetweenItsRenamesLosesNoMasks)
+{
+    for (bool freshLeft : {true, false})
+    {
+        SCOPED_TRACE(freshLeft ? "with the new data in .saving" : "without .saving");
+        QDir(Folder()).removeRecursively();
+        CSelectivePainter painter(nullptr);
+        Paint(painter);
+        Save(painter);
+        ASSERT_TRUE(QDir().rename(Folder(), Folder() + ".previous"));
+        if (freshLeft)
+        {
+            ASSERT_TRUE(QDir().mkpath(Folder() + ".saving"));
+            QFile::copy(Folder() + ".previous/SelectivePainter.ini",
+                        Folder() + ".saving/SelectivePainter.ini");
+        }
+
+        CSelectivePainter other(nullptr);
+        Load(other);
+        ASSERT_TRUE(other.GetMaskContainer()->IsCreated());
+        EXPECT_EQ(other.GetMaskContainer()->MaskAt(D::eStandard, 6)->GetPixel(QPoint(5, 5)).value, 1234);
+        EXPECT_EQ(other.GetMaskContainer()->MaskAt(D::eColorfilter, 3)->GetPixel(QPoint(6, 7)).value, 4321);
+
+        // The next save brings the data back into their folder, and a painter that holds nothing
+        // cannot remove the old data before its own are in place.
+        Mark(*other.GetMaskContainer()->MaskAt(D::eStandard, 8), QPoint(2, 3), 77);
+        Save(other);
+        EXPECT_FALSE(QFileInfo::exists(Folder() + ".previous"));
+        EXPECT_FALSE(QFileInfo::exists(Folder() + ".saving"));
+        CSelectivePainter third(nullptr);
+        Load(third);
+        EXPECT_EQ(third.GetMaskContainer()->MaskAt(D::eStandard, 6)->GetPixel(QPoint(5, 5)).value, 1234);
+        EXPECT_EQ(third.GetMaskContainer()->MaskAt(D::eStandard, 8)->GetPixel(QPoint(2, 3)).value, 77);
+        EXPECT_TRUE(boxes.texts.isEmpty());
+    }
+}
+
+// Saves killed at random moments: every reopen holds one whole save, the same in every data file.
+TEST_F(PainterProject, KilledSavesLeaveTheOldOrTheNewMasks)
+{
+    CSelectivePainter painter(nullptr);
+    Paint(painter);
+    Save(painter);
+    CSePa_MaskBuffer& a = *painter.GetMaskContainer()->MaskAt(D::eStandard, 6);
+    CSePa_MaskBuffer& b = *painter.GetMaskContainer()->MaskAt(D::eColorfilter, 3);
+    std::uint16_t generation = 1000;
+    std::uint16_t last = 0;
+    int advanced = 0;
+    const int kills = 40;
+    for (int kill = 0; kill < kills; ++kill)
+    {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+        {
+            // Saves one generation after the other until it is killed.
+            for (std::uint16_t g = generation;; ++g)
+            {
+                a.GetData()[5 * a.Width() + 5] = g;
+                b.GetData()[7 * b.Width() + 6] = g;
+                try
+                {
+                    painter.SaveProject(nullptr, dir.path());
+                }
+                catch (...)
+                {
+                    _exit(3);
+                }
+            }
+        }
+        // A save takes some tens of milliseconds here: the kills fall before, inside and after them.
+        usleep(useconds_t(5000 + (kill * 7919) % 115000));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "kill " << kill << ": the saving child ended by itself";
+
+        CSelectivePainter reopened(nullptr);
+        Load(reopened);
+        ASSERT_TRUE(reopened.GetMaskContainer()->IsCreated()) << "kill " << kill;
+        const std::uint16_t first =
+            reopened.GetMaskContainer()->MaskAt(D::eStandard, 6)->GetPixel(QPoint(5, 5)).value;
+        const std::uint16_t second =
+            reopened.GetMaskContainer()->MaskAt(D::eColorfilter, 3)->GetPixel(QPoint(6, 7)).value;
+        const bool painted = first == 1234 && second == 4321;
+        ASSERT_TRUE(painted || (first == second && first >= 1000))
+            << "kill " << kill << ": " << first << " and " << second << " do not come from one save";
+        if (first != last) ++advanced;
+        last = first;
+        generation = std::uint16_t(generation + 500);
+    }
+    EXPECT_TRUE(boxes.texts.isEmpty());
+    // Many kills came after at least one whole save, so the reopened data moved on.
+    EXPECT_GT(advanced, kills / 4);
+    std::cout << kills << " kills, " << advanced << " reopens with newer data\n";
+}
+
+// Links placed where the painter's folders and files belong are removed as links or refused;
+// whatever they point to keeps its files.
+TEST_F(PainterProject, LinksInTheDataFolderLeadNowhere)
+{
+    QTemporaryDir outside;
+    const QString target = outside.path() + "/target";
+    ASSERT_TRUE(QDir().mkpath(target));
+    for (const char* name : {"a.txt", "SelectivePainter.ini", "StandardMask06.dat"})
+    {
+        QFile f(target + "/" + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("keep");
+    }
+    const QStringList kept = Files(target);
+    auto linkTo = [](const QString& what, const QString& where) { return QFile::link(what, where); };
+
+    CSelectivePainter painter(nullptr);
+    Paint(painter);
+    for (const char* suffix : {".saving", ".previous"})
+    {
+        SCOPED_TRACE(suffix);
+        ASSERT_TRUE(linkTo(target, Folder() + suffix));
+        Save(painter);
+        EXPECT_EQ(Files(target), kept);
+        EXPECT_FALSE(QFileInfo::exists(Folder() + suffix) || QFileInfo(Folder() + suffix).isSymLink());
+        EXPECT_TRUE(IsOwnFolder(Folder()));
+    }
+    EXPECT_TRUE(boxes.texts.isEmpty());
+
+    // The painter's folder itself a link: nothing is read through it, and a save puts a folder of its
+    // own in the link's place.
+    const QString own = dir.path() + "/own";
+    ASSERT_TRUE(QDir().rename(Folder(), own));
+    ASSERT_TRUE(linkTo(own, Folder()));
+    CSelectivePainter other(nullptr);
+    Load(other);
+    EXPECT_FALSE(other.GetMaskContainer()->IsCreated());
+    EXPECT_EQ(boxes.texts.size(), 1);
+    Save(painter);
+    EXPECT_TRUE(IsOwnFolder(Folder()));
+    EXPECT_EQ(Files(own),
+              QStringList({"ColorfilterMask03.dat", "SelectivePainter.ini", "StandardMask06.dat"}));
+
+    // A linked settings file or data file is not read.
+    for (const char* name : {"SelectivePainter.ini", "StandardMask06.dat"})
+    {
+        SCOPED_TRACE(name);
+        Save(painter);
+        const QString file = Folder() + "/" + name;
+        ASSERT_TRUE(QFile::remove(file));
+        ASSERT_TRUE(linkTo(own + "/" + name, file));
+        boxes.texts.clear();
+        Load(other);
+        EXPECT_FALSE(other.GetMaskContainer()->IsCreated());
+        EXPECT_EQ(boxes.texts.size(), 1);
+    }
+    EXPECT_EQ(Files(target), kept);
+}
+
+// A few bytes of settings must not make gigabytes of masks: the stored size is held against the
+// project's photo and the engine's limit before anything is made.
+TEST_F(PainterProject, AStoredSizeBeyondThePhotoOrTheLimitMakesNothing)
+{
+    QTemporaryDir projectDir;
+    QSettings project(projectDir.path() + "/p.velorinProject", QSettings::IniFormat);
+    project.setValue("ExposureSeries/Width", 48u);
+    project.setValue("ExposureSeries/Height", 32u);
+    auto write = [&](const QSize& size)
+    {
+        QDir(Folder()).removeRecursively();
+        QDir().mkpath(Folder());
+        QFile f(Ini());
+        f.open(QIODevice::WriteOnly);
+        f.write(QByteArray("[General]\nVersionMajor=2\nMaskResolution=@Size(") +
+                QByteArray::number(size.width()) + " " + QByteArray::number(size.height()) + ")\n");
+    };
+    struct Case
+    {
+        const char* what;
+        QSize size;
+        bool withProject;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"the photo's size", {48, 32}, true, true},
+        {"the photo turned", {32, 48}, true, true},
+        {"the preview of the photo", {24, 16}, true, true},
+        {"larger than the photo", {96, 64}, true, false},
+        {"wider than the photo", {64, 24}, true, false},
+        {"the side limit, no photo known", {32768, 32768}, false, false},
+        {"beyond the engine's picture limit", {30000, 30000}, false, false},
+    };
+    for (const Case& c : cases)
+    {
+        write(c.size);
+        boxes.texts.clear();
+        CSelectivePainter other(nullptr);
+        Captured([&] { other.LoadProject(c.withProject ? &project : nullptr, dir.path()); });
+        EXPECT_EQ(other.GetMaskContainer()->IsCreated(), c.loads) << c.what;
+        EXPECT_EQ(boxes.texts.size(), c.loads ? 0 : 1) << c.what;
+        if (c.loads) EXPECT_EQ(other.GetMaskContainer()->GetSize(), c.size) << c.what;
+    }
+    EXPECT_EQ(QFileInfo(Ini()).size() < 100, true);
 }
 
 TEST(SePaPainterWindow, APickedPerspectiveSetsOneDirectionAndEndsThePick)

@@ -4,9 +4,11 @@
 #include "helper/databufferiolist.h"
 #include "helper/exceptions.h"
 #include "helper/helpers.h"
+#include "helper/ownfiles.h"
 #include "tools/selectivepainter/buffer.h"
 #include "tools/selectivepainter/maskdescription.h"
 
+#include <QFileInfo>
 #include <QObject>
 #include <QRect>
 #include <QSettings>
@@ -35,9 +37,12 @@ inline QSize SePaReadStoredSize(QSettings& settings, const QString& key)
 }
 
 // Throws Helper::CExceptionIOFailure unless the data file set holds exactly one buffer of the size
-// (its parts are checked as stored, before anything is allocated for them).
+// (its parts are checked as stored, before anything is allocated for them) in regular files of the
+// folder itself: a part that is a link is never read.
 inline void SePaCheckDataFile(const QString& path, const QSize& size, int bytesPerPixel)
 {
+    for (int i = 0; IsLink(DataPartName(path, i)) || QFileInfo::exists(DataPartName(path, i)); ++i)
+        if (!IsOwnFile(DataPartName(path, i))) throw Helper::CExceptionIOFailure();
     const std::uint64_t bytes = static_cast<std::uint64_t>(size.width()) *
                                 static_cast<std::uint64_t>(size.height()) *
                                 static_cast<std::uint64_t>(bytesPerPixel);

@@ -101,10 +101,12 @@ const STypeButton kTypes[D::eTypeCount] = {
 // Left to right: standard, colour filter, colorize, composite, texture, 3D.
 const int kTypeButtonOrder[D::eTypeCount] = {0, 4, 5, 1, 2, 3};
 
+// By mask index, which is the engine's slot: slot 1 darkens and slot 2 brightens, so mask 1 is the
+// "−" entry. Projects store the index, so the pictures they had stay as they were.
 const char* const kStandardNames[15] = {
     QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_originalblend"),
-    QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_expose_pos"),
     QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_expose_neg"),
+    QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_expose_pos"),
     QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_colorize_pos"),
     QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_colorize_neg"),
     QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_hueshift"),
@@ -164,7 +166,8 @@ CSePa_MaskControls::CSePa_MaskControls(ISelectivePainterDialog* owner, QWidget* 
 {
     m_InactiveIcon = FilledIcon(QColor(0, 0, 0, 0));
     m_ActiveIcon = FilledIcon(Qt::green);
-    m_StandardMaskOrder = {14, 0, 12, 13, 1, 2, 5, 3, 4, 7, 8, 9, 10, 11, 6};
+    // Of each pair the list shows "+" first.
+    m_StandardMaskOrder = {14, 0, 12, 13, 2, 1, 5, 3, 4, 7, 8, 9, 10, 11, 6};
     ResetThumbnails();
 
     setFixedWidth(300);
@@ -495,7 +498,8 @@ void CSePa_MaskControls::Init(quint32 flags)
 {
     m_iShownTypes = 0;
     m_iFirstShownType = -1;
-    std::array<bool, D::eTypeCount> shown{};
+    std::array<bool, D::eTypeCount>& shown = m_TypeShown;
+    shown.fill(false);
     for (int type = 0; type < D::eTypeCount; ++type)
     {
         m_TypeButtons[std::size_t(type)]->hide();
@@ -522,8 +526,61 @@ void CSePa_MaskControls::InitTypeSelector()
                 .arg(m_iFirstAvailableType)
                 .arg(m_iFirstShownType));
     if (m_iFirstShownType < 0 || m_iFirstShownType >= D::eTypeCount) return;
-    m_TypeButtons[std::size_t(m_iFirstShownType)]->setChecked(true);
-    OnTypeSelected(m_iFirstShownType, true);
+    int type = m_iFirstShownType, index = -1;
+    FindPaintedMask(type, index);
+    m_TypeButtons[std::size_t(type)]->setChecked(true);
+    OnTypeSelected(type, true);
+    const int row = index < 0 ? -1 : m_pSubTypeSelector->findData(QVariant::fromValue(uint(index)));
+    if (row > 0) m_pSubTypeSelector->setCurrentIndex(row);
+}
+
+QList<int> CSePa_MaskControls::ListedMasks(int type) const
+{
+    QList<int> listed;
+    for (int b = 0; b < D::MaskCount(type); ++b)
+    {
+        int index = b;
+        if (type == D::eStandard) index = b < m_StandardMaskOrder.size() ? m_StandardMaskOrder[b] : -1;
+        const int id = D::ToId(type, index);
+        if (id >= 0 && D::sIsEnabled(type, id)) listed.append(index);
+    }
+    return listed;
+}
+
+bool CSePa_MaskControls::FindPaintedMask(int& type, int& index) const
+{
+    CSePa_MaskContainer* masks = m_pOwner ? m_pOwner->GetMaskContainer() : nullptr;
+    if (!masks) return false;
+    auto shown = [&](int t) { return t >= 0 && t < D::eTypeCount && m_TypeShown[std::size_t(t)]; };
+    auto painted = [&](int t, int i)
+    {
+        const CSePa_MaskBuffer* mask = masks->MaskAt(t, i);
+        return mask && mask->GetParam()->bOccupied && ListedMasks(t).contains(i);
+    };
+    // The mask the user worked on last, as long as it still holds a painting.
+    const CSePa_MaskDescription& selected = masks->GetSelected();
+    if (selected.Type() >= 0 && selected.Id() >= 0 && shown(selected.Type()))
+    {
+        const int i = D::ToIndex(selected.Type(), selected.Id());
+        if (painted(selected.Type(), i))
+        {
+            type = selected.Type();
+            index = i;
+            return true;
+        }
+    }
+    for (int t : kTypeButtonOrder)
+    {
+        if (!shown(t)) continue;
+        for (int i : ListedMasks(t))
+            if (painted(t, i))
+            {
+                type = t;
+                index = i;
+                return true;
+            }
+    }
+    return false;
 }
 
 void CSePa_MaskControls::showEvent(QShowEvent* event)
@@ -557,16 +614,9 @@ void CSePa_MaskControls::FillSubTypeList()
     const int type = m_pTypeStack->GetCurrentType();
     if (type >= 0 && type < D::eTypeCount)
     {
-        const int count = D::MaskCount(type);
-        m_pSubTypeSelector->setMaxVisibleItems(count);
-        for (int b = 0; b < count; ++b)
-        {
-            int index = b;
-            if (type == D::eStandard) index = b < m_StandardMaskOrder.size() ? m_StandardMaskOrder[b] : -1;
-            const int id = D::ToId(type, index);
-            if (id < 0 || !D::sIsEnabled(type, id)) continue;
+        m_pSubTypeSelector->setMaxVisibleItems(D::MaskCount(type));
+        for (int index : ListedMasks(type))
             m_pSubTypeSelector->addItem(QIcon(), MaskName(type, index), QVariant::fromValue(uint(index)));
-        }
         if (m_pSubTypeSelector->count() > 0)
         {
             m_pSubTypeSelector->setCurrentIndex(0);

@@ -70,8 +70,14 @@ public:
     // Shows the buttons of the types that have enabled masks and whose flag is in `flags` (only when
     // two or more qualify); throws Helper::CExceptionInvalidParameter when none does.
     void Init(quint32 flags);
-    // Checks the first shown type's button and selects that type by force (on every show).
+    // Opens on the user's work (on every show): the selected mask when it holds a painting, else the
+    // first painted mask in the order of the type buttons and lists; without one the first shown
+    // type and its first mask. The type is selected by force.
     void InitTypeSelector();
+    // A shown type's painted mask by the order above; false (nothing changed) without one.
+    bool FindPaintedMask(int& type, int& index) const;
+    // The masks a type's list offers, in list order.
+    QList<int> ListedMasks(int type) const;
     void UpdateControls(quint32 flags);
     // The display name of a mask (type index, index within the type); "___UNKNOWN___" for none.
     static QString MaskName(int type, int index);
@@ -249,6 +255,7 @@ protected:
     SSePa_ThumbnailContent m_COMThumbnailState;
     SSePa_ThumbnailContent m_TXTThumbnailState;
     std::array<QPushButton*, CSePa_MaskDescription::eTypeCount> m_TypeButtons{};
+    std::array<bool, CSePa_MaskDescription::eTypeCount> m_TypeShown{};
     QButtonGroup* m_pTypeGroup = nullptr;
     QList<SPanelSlider> m_PanelSliders;
     CSePa_Thumbnail* m_pCOMThumbnail = nullptr;

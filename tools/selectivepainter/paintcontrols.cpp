@@ -375,7 +375,7 @@ void CSePa_PaintControls::tSave(QSettings& settings)
         for (int id : CSePa_MaskDescription::EnabledIds(type))
         {
             CSePa_PaintParam& param = GetPaintParam(CSePa_MaskDescription::FromTypeAndId(type, id));
-            if (&param == &GetSpareParam() || !param.m_bRangesSet ||
+            if (&param == &GetSpareParam() || !param.IsToBeSaved() ||
                 !param.m_Key.BeginSettingsGroup(settings))
                 continue;
             param.Save(settings);

@@ -69,6 +69,7 @@ CSePa_PaintParam::CSePa_PaintParam(int id, int index, const SSePa_PaintValues& d
 void CSePa_PaintParam::Reset()
 {
     m_bRangesSet = false;
+    m_bLoaded = false;
     m_iMinBrushSize = m_iMaxBrushSize = 2;
     m_fOpacityLower = m_fEdgeDetectLower = m_fSoftnessLower = m_fToleranceLower = 0.0f;
     m_fOpacityUpper = m_fEdgeDetectUpper = m_fSoftnessUpper = m_fToleranceUpper = 1.0f;
@@ -115,6 +116,9 @@ void CSePa_PaintParam::Save(QSettings& settings) const
 
 void CSePa_PaintParam::Load(QSettings& settings)
 {
+    // Values found in a project are the user's: they are saved again even before the window sized the
+    // brushes.
+    if (!settings.childKeys().isEmpty()) m_bLoaded = true;
     m_Values.m_bRayCastEnabled =
         IniValue(settings, QStringLiteral("m_bRayCastEnabled"), m_Values.m_bRayCastEnabled).toBool();
     m_Values.m_bPickLuminanceEnabled =

@@ -64,8 +64,13 @@ public:
     void Save(QSettings& settings) const;
     void Load(QSettings& settings);
 
+    // Whether the record is saved with the project: once the window sized the brushes, or when the
+    // project it came from held its values.
+    bool IsToBeSaved() const { return m_bRangesSet || m_bLoaded; }
+
     SSePa_ParamBase m_Key;
     bool m_bRangesSet = false;
+    bool m_bLoaded = false;
     int m_iMinBrushSize = 2;
     int m_iMaxBrushSize = 2;
     float m_fOpacityLower = 0.0f, m_fOpacityUpper = 1.0f;

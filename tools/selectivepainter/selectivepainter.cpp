@@ -1,7 +1,9 @@
 #include "tools/selectivepainter/selectivepainter.h"
 
+#include "document/imagefile.h"
 #include "gui/hdrcollapsible.h"
 #include "helper/exceptions.h"
+#include "helper/ownfiles.h"
 #include "helper/rectf.h"
 #include "tools/selectivepainter/centralcontrols.h"
 #include "tools/selectivepainter/image.h"
@@ -14,6 +16,7 @@
 #include "tools/selectivepainter/paintcontrols.h"
 #include "tools/selectivepainter/painter.h"
 #include "tools/selectivepainter/painterhost.h"
+#include "tools/selectivepainter/params.h"
 #include "tools/selectivepainter/radar.h"
 #include "tools/selectivepainter/selector.h"
 #include "tools/settings/shortcutmanager.h"
@@ -30,7 +33,9 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace
 {
@@ -326,10 +331,17 @@ void CSelectivePainter::SaveProject(QSettings*, const QString& dataFolder)
     const QString folder = dataFolder + QLatin1Char('/') + kFolderName;
     const QString fresh = folder + QStringLiteral(".saving");
     const QString previous = folder + QStringLiteral(".previous");
-    QDir(fresh).removeRecursively();
+    // A folder from elsewhere may hold links where the painter's folders belong: such a link goes as
+    // a link, and nothing is written or removed through it.
+    if (IsLink(folder) && !RemoveOwnTree(folder)) throw Helper::CExceptionIOFailure();
+    // A save that ended between its two renames left the data in ".previous" only: it takes its place
+    // again first, so that this save cannot lose it.
+    if (!IsOwnFolder(folder) && IsOwnFolder(previous) && !QDir().rename(previous, folder))
+        throw Helper::CExceptionIOFailure();
+    if (!RemoveOwnTree(fresh)) throw Helper::CExceptionIOFailure();
     try
     {
-        if (!QDir().mkpath(fresh)) throw Helper::CExceptionIOFailure();
+        if (!QDir().mkpath(fresh) || !IsOwnFolder(fresh)) throw Helper::CExceptionIOFailure();
         {
             QSettings ini(MakeSelectivePainterIniPath(fresh), QSettings::IniFormat);
             ini.setValue(QStringLiteral("VersionMajor"), kVersionMajor);
@@ -344,43 +356,81 @@ void CSelectivePainter::SaveProject(QSettings*, const QString& dataFolder)
             if (ini.status() != QSettings::NoError) throw Helper::CExceptionIOFailure();
         }
         // Everything is written: the new folder takes the old one's place.
-        QDir(previous).removeRecursively();
-        const bool hadFolder = QDir(folder).exists();
+        if (!RemoveOwnTree(previous)) throw Helper::CExceptionIOFailure();
+        const bool hadFolder = IsOwnFolder(folder);
         if (hadFolder && !QDir().rename(folder, previous)) throw Helper::CExceptionIOFailure();
         if (!QDir().rename(fresh, folder))
         {
             if (hadFolder) QDir().rename(previous, folder);
             throw Helper::CExceptionIOFailure();
         }
-        QDir(previous).removeRecursively();
+        RemoveOwnTree(previous);
     }
     catch (const std::exception&)
     {
-        QDir(fresh).removeRecursively();
+        RemoveOwnTree(fresh);
         throw Helper::CExceptionIOFailure();
     }
 }
 
-void CSelectivePainter::LoadProject(QSettings*, const QString& dataFolder)
+namespace
+{
+// The stored size against what the project allows before anything is made for it: the painter's
+// buffers have the size of the look result, which is never larger than the project's photo at its
+// working size, and all of them at that size must fit the engine's picture limit and the memory.
+// Without the project's settings only the limit and the memory count.
+void CheckStoredSize(const QSize& size, QSettings* project, int bytesPerPixel)
+{
+    if (size.isEmpty()) return;
+    const std::uint64_t w = std::uint64_t(size.width()), h = std::uint64_t(size.height());
+    if (project)
+    {
+        const std::uint64_t photoW = project->value(QStringLiteral("ExposureSeries/Width"), 0).toUInt();
+        const std::uint64_t photoH = project->value(QStringLiteral("ExposureSeries/Height"), 0).toUInt();
+        const std::uint64_t side = std::max(photoW, photoH);
+        if (w > side || h > side || w * h > photoW * photoH) throw CSePa_ExceptionMasksNotAvailable();
+    }
+    if (!ImageFitsInMemory(w, h, std::uint64_t(bytesPerPixel) * 8)) throw CSePa_ExceptionMasksNotAvailable();
+}
+
+// What the painter holds per pixel of its masks: every enabled mask, the copy, the overlay and the
+// five undo stores, 16 bits each.
+int MaskBytesPerPixel()
+{
+    int count = 7;
+    for (int type = 0; type < CSePa_MaskDescription::eTypeCount; ++type)
+        count += int(CSePa_MaskDescription::EnabledIds(type).size());
+    return 2 * count;
+}
+} // namespace
+
+void CSelectivePainter::LoadProject(QSettings* project, const QString& dataFolder)
 {
     SePaLog(QStringLiteral("CSelectivePainter::LoadProject() -> %1").arg(dataFolder));
     Clear();
-    const QString folder = dataFolder + QLatin1Char('/') + kFolderName;
+    QString folder = dataFolder + QLatin1Char('/') + kFolderName;
+    // A save that ended between its two renames left the data in ".previous" only.
+    const QString previous = folder + QStringLiteral(".previous");
+    if (!IsOwnFolder(folder) && !IsLink(folder) && IsOwnFolder(previous)) folder = previous;
     const QString path = MakeSelectivePainterIniPath(folder);
-    if (!QFileInfo(path).isFile()) return;
-    QSettings ini(path, QSettings::IniFormat);
-    const int version[2] = {ini.value(QStringLiteral("VersionMajor"), -1).toInt(),
-                            ini.value(QStringLiteral("VersionMinor"), -1).toInt()};
-    SePaLog(QStringLiteral("CSelectivePainter::LoadProject() -> Found data version  V%1.%2")
-                .arg(version[0])
-                .arg(version[1]));
-    if (version[0] != 1 && version[0] != 2) return;
+    if (!IsLink(folder) && !IsLink(path) && !QFileInfo(path).isFile()) return;
     try
     {
+        // The painter's data are read from regular files of its own folder only, never through a link.
+        if (!IsOwnFolder(folder) || !IsOwnFile(path)) throw Helper::CExceptionIOFailure();
+        QSettings ini(path, QSettings::IniFormat);
+        const int version[2] = {ini.value(QStringLiteral("VersionMajor"), -1).toInt(),
+                                ini.value(QStringLiteral("VersionMinor"), -1).toInt()};
+        SePaLog(QStringLiteral("CSelectivePainter::LoadProject() -> Found data version  V%1.%2")
+                    .arg(version[0])
+                    .arg(version[1]));
+        if (version[0] != 1 && version[0] != 2) return;
         // Every size and data file is checked before anything is allocated.
         const QSize masks = CSePa_MaskContainer::CheckStoredMasks(ini, folder, version);
         const QSize images = CSePa_ImageContainer::CheckStoredImages(ini, folder, version);
         if (!masks.isEmpty() && !images.isEmpty() && masks != images) throw Helper::CExceptionIOFailure();
+        CheckStoredSize(masks, project, MaskBytesPerPixel() + (images.isEmpty() ? 0 : 4 * 6));
+        CheckStoredSize(images, project, 4 * 6);
         m_pMasks->tLoad(ini, folder, version);
         m_pImages->tLoad(ini, folder, version);
         m_pPaintControls->tLoad(ini, version);

@@ -1,0 +1,24 @@
+#pragma once
+
+// Folders that come from elsewhere (a project's data folder, a job's exchange folder) may hold
+// links placed there by whoever made them. The program reads and writes only regular files of its
+// own there: these tests look at the entry itself, never at what a link points to, and the removal
+// takes a link away as a link.
+
+#include <QString>
+
+// True when the path names a regular file itself, not a link (to a file or anything else).
+bool IsOwnFile(const QString& path);
+// True when the path names a folder itself, not a link to one.
+bool IsOwnFolder(const QString& path);
+// True when the path names a link, whether or not its target exists.
+bool IsLink(const QString& path);
+
+// Removes what the path names: a link or a file as such, a folder with everything below it, never
+// following a link inside. True when nothing of that name is left (also when there was nothing).
+bool RemoveOwnTree(const QString& path);
+
+// Makes the path a place where a regular file of our own can be written: a link there is removed
+// (what it points to stays). False when something other than a regular file or a link stands
+// there, or the link cannot go.
+bool ClearPlaceForOwnFile(const QString& path);
