@@ -16557,6 +16557,14 @@
 <context>
     <name>HDRBatchWindow</name>
     <message>
+        <source>Ausgelassen, beschädigt oder nicht lesbar (%1): %2</source>
+        <translation>Left out, damaged or unreadable (%1): %2</translation>
+    </message>
+    <message>
+        <source>Datei ist beschädigt oder nicht lesbar, es wird keine Datei geschrieben.</source>
+        <translation>The file is damaged or unreadable; no file is written for it.</translation>
+    </message>
+    <message>
         <source>TIF 8-Bit (*.tif)</source>
         <translation>TIF 8-bit (*.tif)</translation>
     </message>
@@ -16811,6 +16819,10 @@
 </context>
 <context>
     <name>HDRBatchProcessThread</name>
+    <message>
+        <source>%1 von %2 Bildern geschrieben</source>
+        <translation>%1 of %2 pictures written</translation>
+    </message>
     <message>
         <source>abgeschlossen</source>
         <translation>done</translation>

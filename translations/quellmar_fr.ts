@@ -16557,6 +16557,14 @@
 <context>
     <name>HDRBatchWindow</name>
     <message>
+        <source>Ausgelassen, beschädigt oder nicht lesbar (%1): %2</source>
+        <translation>Ignorés, endommagés ou illisibles (%1) : %2</translation>
+    </message>
+    <message>
+        <source>Datei ist beschädigt oder nicht lesbar, es wird keine Datei geschrieben.</source>
+        <translation>Le fichier est endommagé ou illisible ; aucun fichier n&apos;est écrit pour lui.</translation>
+    </message>
+    <message>
         <source>TIF 8-Bit (*.tif)</source>
         <translation>TIF 8 bits (*.tif)</translation>
     </message>
@@ -16811,6 +16819,10 @@
 </context>
 <context>
     <name>HDRBatchProcessThread</name>
+    <message>
+        <source>%1 von %2 Bildern geschrieben</source>
+        <translation>%1 images écrites sur %2</translation>
+    </message>
     <message>
         <source>abgeschlossen</source>
         <translation>terminé(s)</translation>

@@ -392,6 +392,108 @@ fi
 [ -n "$(main_window)" ] || fail "the main window is gone after the batch window"
 main_keys ctrl+q
 wait_for '[ -z "$(main_window)" ]' 30 || fail "the program did not end after the batch step"
+
+# 9. What a user reads and where a dialog starts.
+#    a) The open-project dialog starts in the folder of the last dialog, not in the program folder:
+#       a bare name opens the project saved there in step 4.
+#    b) A batch folder with a damaged photo: the good photos are written, the cut-off JPEG and the
+#       random bytes named .tif are not; the program names them, and no source changes.
+#    c) A second start while the program shows its load failure is taken at once, and its photo
+#       opens once the box is closed.
+end_program() { # the running copies are ended when Ctrl+Q does not end them
+  main_keys ctrl+q
+  if ! wait_for '[ -z "$(main_window)" ]' 30; then
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+    wait_for '[ -z "$(main_window)" ]' 30 || fail "the program did not end"
+  fi
+}
+road_messages() {
+  [ -z "$(main_window)" ] || end_program
+  start_program || return
+  settle
+  main_keys ctrl+o
+  if wait_for dialog_open 20; then
+    xdotool type --delay 20 "road.velorinProject"
+    keys Return
+    wait_for '[[ "$(title)" == *road.velorinProject* ]]' 60 ||
+      fail "a bare name in the open-project dialog did not open the project beside the last dialog's files: $(title)"
+    settle
+  else
+    fail "Ctrl+O opened no project dialog"
+  fi
+
+  local batch_in="$work/batch_damaged" batch_out="$work/batch_written" sums listed chooser
+  mkdir -p "$batch_in" "$batch_out"
+  cp "$data/astronaut.png" "$data/rocket.jpg" "$batch_in/"
+  head -c 20000 "$photo" >"$batch_in/broken.jpg"
+  head -c 4096 /dev/urandom >"$batch_in/random.tif"
+  sums="$(cd "$batch_in" && sha256sum -- *)"
+  main_keys ctrl+b
+  wait_for '[ -n "$(batch_window)" ]' 30 || { fail "Ctrl+B opened no batch window"; return; }
+  listed="$(batch_window)"
+  sleep 2
+  xdotool windowfocus --sync "$listed" 2>/dev/null
+  xdotool type --delay 20 "$batch_in"
+  wait_for "grep -q 'left out, damaged or unreadable: .*random.tif' '$work/program.log'" 60 ||
+    fail "the batch did not name random.tif as left out"
+  grep -q 'left out, damaged or unreadable: .*broken.jpg' "$work/program.log" ||
+    fail "the batch did not name broken.jpg as left out"
+  settle
+  shot batch_damaged_listed
+  # Backwards from the source field come the two entries, then the start button; without a target
+  # folder it asks for one.
+  keys shift+Tab shift+Tab shift+Tab
+  shot batch_damaged_start
+  keys space
+  if wait_for '[ "$(focused)" != "$listed" ] && dialog_open' 20; then
+    chooser="$(focused)"
+    keys ctrl+a
+    xdotool type --delay 20 "$batch_out"
+    keys Return
+    wait_for '[ "$(focused)" != "$chooser" ]' 20 || keys Return
+  else
+    fail "Start in the batch window asked for no target folder"
+  fi
+  wait_for "[ -s '$batch_out/astronaut_png.jpg' ] && [ -s '$batch_out/rocket_jpg.jpg' ]" 120 ||
+    fail "the batch did not write the good photos: $(ls "$batch_out")"
+  # The run ends in the progress window's pause for its errors: it is continued.
+  wait_for '[ "$(focused)" != "$listed" ] && dialog_open' 30 || fail "the batch run showed no log of what it left out"
+  for _ in 1 2 3; do
+    [ "$(focused)" != "$listed" ] && dialog_open || break
+    shot batch_damaged_log
+    keys space
+    sleep 1
+  done
+  settle
+  shot batch_damaged_done
+  [ "$(ls "$batch_out")" = "$(printf 'astronaut_png.jpg\nrocket_jpg.jpg')" ] ||
+    fail "the batch wrote other files than the good photos: $(ls "$batch_out" | tr '\n' ' ')"
+  [ "$(cd "$batch_in" && sha256sum -- *)" = "$sums" ] || fail "a source of the batch changed"
+  xdotool windowfocus --sync "$listed" 2>/dev/null
+  keys Escape
+  wait_for '[ -z "$(batch_window)" ]' 20 || fail "Escape did not leave the batch window"
+  end_program
+
+  start_program || return
+  "$program" "$work/missing.jpg" >>"$work/program.log" 2>&1 || fail "the hand-over of a missing file failed"
+  wait_for dialog_open 60 || fail "no box for the missing file"
+  shot missing_file_box
+  "$program" "$photo" >>"$work/program.log" 2>&1 ||
+    fail "a second start while the program showed a box reported a failed hand-over"
+  # The box, a question and the RAW development window before the photo: each goes with the space bar.
+  for _ in 1 2 3 4 5; do
+    [[ "$(title)" == *coffee.jpg* ]] && break
+    dialog_open && keys space
+    sleep 2
+  done
+  wait_for '[[ "$(title)" == *coffee.jpg* ]]' 60 ||
+    fail "the photo handed over while the box was open did not open: $(title)"
+  settle
+  shot handed_over_after_box
+  end_program
+}
+road_messages
+
 if [ "$failures" -gt 0 ]; then
   echo "--- program output"
   tail -50 "$work/program.log"

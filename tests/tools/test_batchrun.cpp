@@ -124,6 +124,7 @@ protected:
         w.m_pTargetEdit->setText(target);
         w.m_pSourceEdit->setText(source);
         EXPECT_TRUE(QTest::qWaitFor([&] { return w.previewsDone() && !w.isScanning(); }, 60000));
+        statusAfterScan = w.m_pStatusLabel->text();
         QSignalSpy finished(&w, &HDRBatchWindow::batchFinished);
         // Valid folders: no chooser opens.
         GUI::ScopedModalHook noChooser(
@@ -141,12 +142,16 @@ protected:
                              if (HDRProgressThread* progress = w.progressRun())
                                  if (HDRProgressWindow* progressWindow = progress->window())
                                      if (progressWindow->continueButton()->isVisible())
+                                     {
+                                         progressLog = progressWindow->log()->toPlainText();
                                          progressWindow->continueButton()->click();
+                                     }
                          });
         resume.start(100);
         EXPECT_TRUE(finished.wait(240000));
         EXPECT_EQ(w.entryCount(), 0);
         EXPECT_TRUE(w.m_pStartButton->isEnabled());
+        statusAfterRun = w.m_pStatusLabel->text();
         w.close();
         // Nothing that was there has changed or gone.
         const QMap<QString, QByteArray> after = Checksums(source);
@@ -164,6 +169,11 @@ protected:
     OptionsModel options;
     std::unique_ptr<HDRBatchWindow> window;
     QStringList known;
+    // What the user read: the status line once the list was made, the progress log at the run's
+    // error pause (empty without one), and the status line after the run.
+    QString statusAfterScan;
+    QString progressLog;
+    QString statusAfterRun;
 };
 
 bool HasLine(const QString& log, const QString& line)
@@ -361,6 +371,42 @@ TEST_F(BatchRunTest, RealPhotosAreProcessedAndNoSourceIsEverTouched)
     const QMap<QString, QByteArray> after = Checksums(src);
     for (auto it = originals.begin(); it != originals.end(); ++it)
         EXPECT_EQ(after.value(it.key()), it.value()) << it.key().toStdString();
+}
+
+// A cut-off JPEG and random bytes named .tif are left out: nothing is written for them, the user
+// reads their names in the list's status line, in the run's log and after the run, with the count
+// of files written, and no source changes.
+TEST_F(BatchRunTest, DamagedSourcesAreLeftOutAndNamed)
+{
+    QTemporaryDir source;
+    QTemporaryDir target;
+    for (const char* name : {"astronaut.png", "rocket.jpg"})
+        ASSERT_TRUE(QFile::copy(SkimagePhoto(QLatin1String(name)), source.filePath(QLatin1String(name))));
+    QFile photo(SkimagePhoto(QStringLiteral("rocket.jpg")));
+    ASSERT_TRUE(photo.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(TestSupport::WriteFile(source.filePath(QStringLiteral("broken.jpg")), photo.read(20000)));
+    QByteArray noise(4096, '\0');
+    quint32 state = 12345;
+    for (char& byte : noise)
+    {
+        state = state * 1664525u + 1013904223u;
+        byte = char(state >> 24);
+    }
+    ASSERT_TRUE(TestSupport::WriteFile(source.filePath(QStringLiteral("random.tif")), noise));
+
+    const QStringList written = run(source.path(), target.path(), false, 1, false);
+    QStringList names;
+    for (const QString& path : written)
+        names << QFileInfo(path).fileName();
+    names.sort();
+    EXPECT_EQ(names.join(' ').toStdString(), "astronaut_png.jpg rocket_jpg.jpg");
+    for (const QString& text : {statusAfterScan, progressLog, statusAfterRun})
+    {
+        EXPECT_TRUE(text.contains("broken.jpg")) << text.toStdString();
+        EXPECT_TRUE(text.contains("random.tif")) << text.toStdString();
+    }
+    for (const QString& text : {progressLog, statusAfterRun})
+        EXPECT_TRUE(text.contains("2 von 4 Bildern geschrieben")) << text.toStdString();
 }
 
 // A source above 12 megapixels is listed shrunk but written at the size the series loads it.

@@ -1,3 +1,4 @@
+#include "tools/batch/batchscan.h"
 #include "tools/batch/batchwindow.h"
 
 #include "engine/core/settings.h"
@@ -360,7 +361,10 @@ TEST_F(BatchWindowTest, LoadedImagesBecomeEntriesReadingUpwardsFromTheTop)
     ASSERT_GE(eighty, 0);
     EXPECT_TRUE(std::all_of(values.begin(), values.begin() + eighty, [](int v) { return v < 80; }));
     EXPECT_EQ(values.last(), 100);
-    EXPECT_EQ(w.m_pStatusLabel->text(), w.tr("Bilder anpassen oder Berechnung starten"));
+    // The file that gave no entry is named below the state.
+    EXPECT_EQ(w.m_pStatusLabel->text().toStdString(),
+              (w.tr("Bilder anpassen oder Berechnung starten") + "\n" + BatchLeftOutText({"broken.jpg"}))
+                  .toStdString());
 
     // Removing an entry hides it and counts the rest.
     emit w.entry(0)->removeSeries();

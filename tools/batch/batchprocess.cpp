@@ -47,6 +47,7 @@ void HDRBatchProcessThread::run()
     int c = 0;
     for (int i = 0; i < n; ++i)
         c += m_Job.checked.value(i) ? 1 : 0;
+    m_iTotal = c + m_Job.leftOut;
     double t = 0.0;
     int p = 0;
     MP_UI_SetAnimCount(0);
@@ -71,8 +72,9 @@ void HDRBatchProcessThread::run()
                     const QString name = BatchOutputName(folder, title, m_Job.extension);
                     SetProgressText(kStep, tr("Speichere") + QLatin1Char(' ') + BatchWrittenName(name), 0);
                     CExposureSeries* series = entry->series();
-                    CImageWriter::writeImageFile32(folder + QLatin1Char('/') + name, series->m_iWidth,
-                                                   series->m_iHeight, bitmap);
+                    if (CImageWriter::writeImageFile32(folder + QLatin1Char('/') + name, series->m_iWidth,
+                                                       series->m_iHeight, bitmap))
+                        ++m_iWritten;
                     FreeImage_Unload(bitmap);
                 }
                 else if (failure == EBatchFailure::NotLoaded)
@@ -90,9 +92,10 @@ void HDRBatchProcessThread::run()
                 SetProgressText(kStep, tr("Speichere") + QLatin1Char(' ') + name, 0);
                 CExposureSeries* series = entry->series();
                 const CExposure* master = series->GetMaster();
-                CImageWriter::writeImageFile(folder + QLatin1Char('/') + name, buffer, 100, false, nullptr,
-                                             series->m_iWidth, series->m_iHeight,
-                                             master ? master->GetFilePath() : QString(), nullptr, series);
+                if (CImageWriter::writeImageFile(folder + QLatin1Char('/') + name, buffer, 100, false,
+                                                 nullptr, series->m_iWidth, series->m_iHeight,
+                                                 master ? master->GetFilePath() : QString(), nullptr, series))
+                    ++m_iWritten;
             }
             t += m_fnElapsedMs(t0);
             ++p;
@@ -101,4 +104,6 @@ void HDRBatchProcessThread::run()
         emit removeBatchExposure(quint32(i));
         SetProgressFraction(kStep, 1.0f - float(i) / float(n));
     }
+    // The user reads how many of the files were written, beside the reports of those that were not.
+    SetProgressText(kStep, BatchWrittenText(m_iWritten, m_iTotal), 1);
 }

@@ -22,6 +22,8 @@ struct SBatchRunJob
     bool hdr32 = false;
     SBatchLookSnapshot snapshot;
     const std::atomic<bool>* cancel = nullptr;
+    // Files of the source that gave no entry (damaged or unreadable); they count as not written.
+    int leftOut = 0;
 };
 
 class HDRBatchProcessThread : public QThread
@@ -36,6 +38,10 @@ public:
     // replace it.
     std::function<double(double)> m_fnElapsedMs;
 
+    // After the run: the files written, and the checked entries and left-out files together.
+    int written() const { return m_iWritten; }
+    int total() const { return m_iTotal; }
+
 signals:
     void removeBatchExposure(quint32 exp);
 
@@ -44,6 +50,8 @@ protected:
 
 private:
     SBatchRunJob m_Job;
+    int m_iWritten = 0;
+    int m_iTotal = 0;
 };
 
 // The name written into folder for the title and extension: title + extension, or, when a file of

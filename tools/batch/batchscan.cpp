@@ -125,6 +125,24 @@ QString BatchRemainingTimeText(int processed, int count, double elapsedMs)
            parts.join(QLatin1Char(' '));
 }
 
+QString BatchWrittenText(int written, int total)
+{
+    return Tr(QT_TRANSLATE_NOOP("HDRBatchProcessThread", "%1 von %2 Bildern geschrieben"))
+        .arg(written)
+        .arg(total);
+}
+
+QString BatchLeftOutText(const QStringList& fileNames)
+{
+    if (fileNames.isEmpty()) return {};
+    constexpr int kNamed = 5;
+    QString names = fileNames.mid(0, kNamed).join(QStringLiteral(", "));
+    if (fileNames.size() > kNamed) names += QStringLiteral(", …");
+    return QCoreApplication::translate("HDRBatchWindow", "Ausgelassen, beschädigt oder nicht lesbar (%1): %2")
+        .arg(fileNames.size())
+        .arg(names);
+}
+
 QString BatchEntryTitle(const QString& fileName, bool addExtension)
 {
     const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));

@@ -30,6 +30,13 @@ QSize BatchLoadSize(int width, int height);
 // "p/c abgeschlossen", followed by the estimated remaining time when it is at least a second.
 QString BatchRemainingTimeText(int processed, int count, double elapsedMs);
 
+// What a run wrote: "w von t Bildern geschrieben", t counting the checked entries and the files left
+// out as damaged or unreadable.
+QString BatchWrittenText(int written, int total);
+// The files left out as damaged or unreadable, named for the status line (the first few, then an
+// ellipsis); empty when there are none.
+QString BatchLeftOutText(const QStringList& fileNames);
+
 // The title of an entry: the file name of its first exposure up to the last ".", followed by "_" and
 // the extension when addExtension is set (Bild.final.tif → Bild.final_tif). A name without a dot
 // is the title as it is.

@@ -479,6 +479,7 @@ void HDRBatchWindow::scanSourceFolder()
     // The previews of an earlier list say nothing about this one.
     stopPreviews();
     m_slAcceptedFiles.clear();
+    m_slLeftOutFiles.clear();
     if (m_sSourcePath.isEmpty()) return;
     m_pStatusLabel->setText(tr("Der Quellordner wird nach Dateien durchsucht."));
     emit scanRequested();
@@ -572,14 +573,25 @@ void HDRBatchWindow::loadThreadFinished()
     thread->wait();
     FIBITMAP* bitmap = thread->m_Exp.m_pBitmap;
     thread->m_Exp.m_pBitmap = nullptr;
+    const auto leaveOut = [this](const QString& path)
+    {
+        std::cout << "Batch: left out, damaged or unreadable: " << path.toLocal8Bit().constData()
+                  << std::endl;
+        // The files load from the bottom of the list up: the names read in the list's order.
+        m_slLeftOutFiles.prepend(QFileInfo(path).fileName());
+    };
     auto* exposure = new CExposureBatch();
     if (!exposure->Load(thread->m_Exp.m_sPath, bitmap))
     {
         if (bitmap) FreeImage_Unload(bitmap);
         delete exposure;
+        leaveOut(thread->m_Exp.m_sPath);
     }
     else if (!exposure->Prepare(bitmap, thread->m_Exp.m_fExposureValue)) // takes the bitmap in any case
+    {
         delete exposure;
+        leaveOut(thread->m_Exp.m_sPath);
+    }
     else
         addBatchEntry(exposure);
     for (auto it = m_vecEntries.rbegin(); it != m_vecEntries.rend(); ++it)
@@ -659,7 +671,7 @@ void HDRBatchWindow::startPreviews(bool renewMerge)
     const int count = entryCount();
     if (count <= 0)
     {
-        m_pStatusLabel->setText(tr("Der Quellordner enthält keine Bilddateien."));
+        m_pStatusLabel->setText(withLeftOutFiles(tr("Der Quellordner enthält keine Bilddateien.")));
         m_pProgressBar->setValue(0);
         m_bPreviewsDone = true;
         m_pStartButton->setText(tr("Starten"));
@@ -701,11 +713,17 @@ void HDRBatchWindow::previewsThreadFinished()
 {
     if (!m_pPreviewsThread || m_pPreviewsThread->isRunning()) return;
     m_pProgressBar->setValue(m_pProgressBar->maximum());
-    m_pStatusLabel->setText(browserMode() ? tr("Bildersuche abgeschlossen")
-                                          : tr("Bilder anpassen oder Berechnung starten"));
+    m_pStatusLabel->setText(withLeftOutFiles(browserMode() ? tr("Bildersuche abgeschlossen")
+                                                           : tr("Bilder anpassen oder Berechnung starten")));
     const QMutexLocker lock(&m_Mutex);
     m_bPreviewsDone = true;
     if (m_bStartRequested) runBatch();
+}
+
+QString HDRBatchWindow::withLeftOutFiles(const QString& status) const
+{
+    const QString leftOut = BatchLeftOutText(m_slLeftOutFiles);
+    return leftOut.isEmpty() ? status : status + QLatin1Char('\n') + leftOut;
 }
 
 void HDRBatchWindow::clearEntries()
@@ -714,6 +732,7 @@ void HDRBatchWindow::clearEntries()
     stopPreviews();
     m_bCancel = false;
     m_slAcceptedFiles.clear();
+    m_slLeftOutFiles.clear();
     hideHoverPopup();
     for (qsizetype i = m_vecEntries.size() - 1; i >= 0; --i)
     {
@@ -968,6 +987,12 @@ void HDRBatchWindow::runBatch()
     AddProgressStep(11, true);
     SetProgressText(11, tr("Progress Stapelverarbeitung starten"), 1);
     SetProgressWindowTitle(QCoreApplication::translate("ProgressWindowTitle", "Stapelverarbeitung"));
+    for (const QString& name : std::as_const(m_slLeftOutFiles))
+        SetProgressText(11,
+                        name + QStringLiteral(": ") +
+                            tr("Datei ist beschädigt oder nicht lesbar, es wird keine Datei geschrieben."),
+                        2);
+    job.leftOut = int(m_slLeftOutFiles.size());
     for (HDRBatchExposureWidget* entry : std::as_const(m_vecEntries))
     {
         entry->rebuildSourceList();
@@ -999,6 +1024,9 @@ void HDRBatchWindow::progressCancelRequested()
 void HDRBatchWindow::batchProcessFinished()
 {
     if (!m_pProcessThread || m_pProcessThread->isRunning()) return;
+    // The window empties itself; what the run did stays in the status line.
+    QString summary = BatchWrittenText(m_pProcessThread->written(), m_pProcessThread->total());
+    if (!m_slLeftOutFiles.isEmpty()) summary += QLatin1Char('\n') + BatchLeftOutText(m_slLeftOutFiles);
     delete m_pProgress;
     m_pProgress = nullptr;
     delete m_pProcessThread;
@@ -1006,5 +1034,6 @@ void HDRBatchWindow::batchProcessFinished()
     m_pPreviewLock.reset();
     setRunControlsEnabled(true);
     defaultClicked();
+    m_pStatusLabel->setText(m_pStatusLabel->text() + QLatin1Char('\n') + summary);
     emit batchFinished();
 }

@@ -139,6 +139,8 @@ public:
     void DoShowBatchWindowActions();
     void DoLeaveBatchWindowActions();
     void clearEntries();
+    // The status text followed by the line naming the files the scan left out, when there are any.
+    QString withLeftOutFiles(const QString& status) const;
     int entryCount() const;
     int visibleEntryCount() const;
     HDRBatchExposureWidget* entry(int i) const { return m_vecEntries.value(i); }
@@ -272,6 +274,8 @@ private:
     QThread* m_pListThread = nullptr;
     std::shared_ptr<std::atomic<bool>> m_pListCancel;
     QStringList m_slAcceptedFiles;
+    // Accepted files of the scan that gave no entry: damaged or unreadable, named to the user.
+    QStringList m_slLeftOutFiles;
     class HDRBatchPreviewsThread* m_pPreviewsThread = nullptr;
     // Raised by every new pass; requests of an older pass still in the queue are dropped.
     quint32 m_uPreviewPass = 0;
