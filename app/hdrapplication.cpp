@@ -210,11 +210,29 @@ bool HDRApplication::sendMessage(const QString& text)
 void HDRApplication::checkForMessage()
 {
     if (!m_SharedMemory.isAttached()) return;
-    // One message after the other, in order: handling one runs event loops of its own (progress
-    // window, message boxes) in which this poll comes again. While a modal window waits for the
-    // user, messages wait in the segment; their senders give up after a while and say so.
-    if (m_bHandlingMessages || activeModalWidget()) return;
-    QStringList messages;
+    // Messages are taken from the segment at every poll, also while a modal window waits for the
+    // user, so their senders learn at once that they arrived; they are handled later, in order.
+    takeMessages();
+    // Handled from a call of their own: Qt does not fire a timer again while its own slot runs, so
+    // handling them in this slot would stop the poll in the event loops the handling runs (its
+    // progress window, its boxes).
+    if (!m_lPendingMessages.isEmpty())
+        QMetaObject::invokeMethod(this, &HDRApplication::handlePendingMessages, Qt::QueuedConnection);
+}
+
+void HDRApplication::handlePendingMessages()
+{
+    // One message after the other: handling one runs event loops of its own, in which the next
+    // waits. While a modal window is open, they all wait for the next poll after it closed.
+    if (m_bHandlingMessages) return;
+    m_bHandlingMessages = true;
+    while (!m_lPendingMessages.isEmpty() && !activeModalWidget())
+        emit messageAvailable(m_lPendingMessages.takeFirst());
+    m_bHandlingMessages = false;
+}
+
+void HDRApplication::takeMessages()
+{
     // Reading and clearing happen under one lock, so a message written meanwhile waits for
     // the next poll instead of being lost.
     m_SharedMemory.lock();
@@ -230,18 +248,13 @@ void HDRApplication::checkForMessage()
             const int length = header & ~kWithdrawn;
             if (pos + 2 + length > used) break;
             if (!(header & kWithdrawn))
-                messages << QString::fromUtf8(segment + kRecordsOffset + pos + 2, length);
+                m_lPendingMessages << QString::fromUtf8(segment + kRecordsOffset + pos + 2, length);
             pos += 2 + length;
         }
         WriteU32(segment + kTakenOffset, ReadU32(segment + kTakenOffset) + static_cast<quint32>(count));
         ResetMessages(segment);
     }
     m_SharedMemory.unlock();
-
-    m_bHandlingMessages = true;
-    for (const QString& message : messages)
-        emit messageAvailable(message);
-    m_bHandlingMessages = false;
 }
 
 QString HDRApplication::joinArgumentText(const QStringList& arguments)

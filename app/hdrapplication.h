@@ -28,7 +28,8 @@ public:
     bool isRunning() const { return m_bIsRunning; }
     // Hands a message to the running instance and waits until it took it; false when this
     // process is the only instance or the running instance did not take the message in time
-    // (the message is then withdrawn, never handled later).
+    // (the message is then withdrawn, never handled later). The running instance takes messages
+    // also while it shows a modal window, and handles them in order once that window is closed.
     bool sendMessage(const QString& text);
 
     QString fileOpenPath() const { return m_sFileOpenPath; }
@@ -60,6 +61,10 @@ protected:
 
 private:
     void handleException(const QString& errorText, bool outOfMemory);
+    // Moves the segment's messages to the pending list and marks them taken for their senders.
+    void takeMessages();
+    // Emits messageAvailable for each pending message, in order, while no modal window is open.
+    void handlePendingMessages();
     bool takeOverStaleSegment();
 
     QString m_sFileOpenPath;
@@ -68,4 +73,6 @@ private:
     QString m_sSystemText;
     QTimer* m_pPollTimer = nullptr;
     bool m_bHandlingMessages = false;
+    // Messages taken from the segment and not yet handled, in the order they arrived.
+    QStringList m_lPendingMessages;
 };

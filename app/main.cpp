@@ -11,7 +11,6 @@
 #include "engine/opencl/openclmanager.h"
 #include "gui/globalstate.h"
 #include "helper/helpers.h"
-#include "helper/inifile.h"
 #include "mainwindow/hdrmainwindow.h"
 #include "platform/executable.h"
 #include "platform/openclchecker.h"
@@ -102,13 +101,14 @@ int main(int argc, char* argv[])
     }
 
     Platform::EnsureUserFolder();
-    RemoveStaleIniTemporaries(Platform::UserFolder(), started);
+    Startup::RemoveStaleSaveTemporaries(started);
     QDir::setCurrent(programFolder);
 
     const QString startPage = Startup::StartPageToOpen(QDir::currentPath());
     if (!startPage.isEmpty()) QDesktopServices::openUrl(QUrl(startPage));
 
     ProgramSettings::instance()->init();
+    application->installTranslator(&ProgramSettings::instance()->m_QtTranslator);
     application->installTranslator(&ProgramSettings::instance()->m_Translator);
     InstallCriticalErrorBox();
     std::cout << std::endl;

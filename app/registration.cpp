@@ -7,10 +7,15 @@
 #include <QMessageBox>
 #include <QSettings>
 
+QString FamilyFolder()
+{
+    return QDir::homePath() + QStringLiteral("/Dorvanes Series");
+}
+
 QString FamilyRegistrationFilePath()
 {
-    return QDir::homePath() + QStringLiteral("/Dorvanes Series/") + QStringLiteral("Velorin") +
-           QStringLiteral(" Dorvanes") + QStringLiteral(" 1 Pro") + QStringLiteral(".ini");
+    return FamilyFolder() + QStringLiteral("/Velorin") + QStringLiteral(" Dorvanes") +
+           QStringLiteral(" 1 Pro") + QStringLiteral(".ini");
 }
 
 void FamilyRegistration()
@@ -20,7 +25,7 @@ void FamilyRegistration()
 
 void FamilyRegistration(const QString& programFolder)
 {
-    QDir().mkpath(QFileInfo(FamilyRegistrationFilePath()).absolutePath());
+    QDir().mkpath(FamilyFolder());
     CIniFile file(FamilyRegistrationFilePath());
     QSettings& family = file.Settings();
     family.setValue(QStringLiteral("Path"), programFolder);

@@ -11,6 +11,8 @@
 // program: where it lies, its shown name and its version.
 void FamilyRegistration();
 void FamilyRegistration(const QString& programFolder);
+// "Dorvanes Series" in the home folder: the family's folder, with the camera-profile folders.
+QString FamilyFolder();
 // "Dorvanes Series/Velorin Dorvanes 1 Pro.ini" in the home folder.
 QString FamilyRegistrationFilePath();
 

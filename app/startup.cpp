@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "app/registration.h"
 #include "gui/urlopener.h"
 #include "helper/helpers.h"
 #include "helper/inifile.h"
@@ -41,9 +42,8 @@ QString ProgramVersion()
 void WritePluginIni(const QString& programFolder)
 {
     Platform::EnsureUserFolder();
-    // The filter module reads this file with a reader of its own that takes only lines ended by
-    // CR LF, so it is written by hand; under a temporary name first, so a failed write keeps the
-    // old file.
+    // The filter module reads this file with a small ini reader of its own, so it is written by
+    // hand with CR LF line ends; under a temporary name first, so a failed write keeps the old file.
     const QString path = UserFile(QStringLiteral("plugin.ini"));
     const QByteArray text =
         "[General]\r\nApplicationPath=" + QFile::encodeName(programFolder) + "\r\nMaxImages=1\r\n";
@@ -112,6 +112,12 @@ QString StartPageToOpen(const QString& workingFolder)
     // never a local file or another scheme that would start something.
     if (!open || !GUI::IsWebAddress(QUrl(page))) return QString();
     return page;
+}
+
+int RemoveStaleSaveTemporaries(const QDateTime& started)
+{
+    return RemoveStaleIniTemporaries(Platform::UserFolder(), started) +
+           RemoveStaleIniTemporaries(FamilyFolder(), started);
 }
 
 bool RedirectStartupLog()

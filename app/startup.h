@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -27,6 +28,11 @@ void WriteLanguageIni(const QString& locale);
 // whether to open it on this start (the first two starts after the link file appeared). Only
 // http and https addresses are opened.
 QString StartPageToOpen(const QString& workingFolder);
+
+// Removes what saves cut short before `started` (the start of this process) left behind, in every
+// folder the program writes ini files to: the per-user folder and the family folder with its
+// camera-profile folders. Returns how many files were removed.
+int RemoveStaleSaveTemporaries(const QDateTime& started);
 
 // Redirects std::cout into startup.log of the per-user folder; restored by RestoreConsole.
 bool RedirectStartupLog();

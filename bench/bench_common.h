@@ -28,6 +28,7 @@
 #endif
 
 #include "engine/core/defs.h"
+#include "engine/core/engine.h"
 #include "engine/core/params.h"
 #include "engine/core/settings.h"
 #include "engine/opencl/openclmanager.h"
@@ -190,6 +191,22 @@ inline void TimeHead(benchmark::State& state, Head head, int width, int height,
     }
 }
 
+// The timed loop of an engine head from `source` into `result`, at the thread count of the run's
+// first argument; the record is made afresh for every run, since heads prepare their local
+// adjustments in it.
+template <typename MakeRecord>
+void TimeHeadInto(benchmark::State& state, Head head, int width, int height, const std::uint16_t* source,
+                  std::uint16_t* result, MakeRecord record)
+{
+    MP_SetThreadCount(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+    {
+        auto p = record();
+        head(width, height, source, result, 6, 6, p.get());
+        benchmark::DoNotOptimize(result);
+    }
+}
+
 // Registers name/Engine and, when given, name/OpenCV for the case, at one thread and at all threads.
 template <typename Case>
 void RegisterSideBySide(const std::string& name, void (*engine)(benchmark::State&, Case),
@@ -246,6 +263,21 @@ struct RampPictures
     }
 };
 
+#ifdef VELORIN_BENCH_OPENCV
+// OpenCV's views of a ramp fixture's RGB48 source and result and of their float copies, with
+// OpenCV at the thread count of the run's first argument.
+struct CvRampViews
+{
+    cv::Mat src, dst, srcF, dstF;
+    CvRampViews(benchmark::State& state, RampPictures& im, int width, int height)
+        : src(height, width, CV_16UC3, im.source.data()), dst(height, width, CV_16UC3, im.result.data()),
+          srcF(height, width, CV_32FC3, im.sourceF.data()), dstF(height, width, CV_32FC3, im.resultF.data())
+    {
+        cv::setNumThreads(static_cast<int>(state.range(0)));
+    }
+};
+#endif
+
 // The program's fixture, made on first use and kept for every run.
 template <typename Fixture> Fixture& Shared()
 {
@@ -282,7 +314,8 @@ public:
     {
         // Spreads (standard deviation, coefficient of variation) are no times to divide.
         for (const Run& run : runs)
-            if (run.run_type != Run::RT_Aggregate || run.aggregate_name == "mean" || run.aggregate_name == "median")
+            if (run.run_type != Run::RT_Aggregate || run.aggregate_name == "mean" ||
+                run.aggregate_name == "median")
                 m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
     }
@@ -356,5 +389,21 @@ inline int RunWithRatios(int argc, char** argv, RatioReporter&& reporter = Ratio
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
+}
+
+// The main of a side-by-side program: the engine at all threads, the fixture made before any timing
+// starts, each case registered with its engine and OpenCV sides, `more` registering any further
+// runs, then the runs and the ratio table.
+template <typename Fixture, typename Case, std::size_t N>
+int SideBySideMain(int argc, char** argv, const Case (&cases)[N], void (*engine)(benchmark::State&, Case),
+                   std::type_identity_t<void (*)(benchmark::State&, Case)> openCV,
+                   RatioReporter&& reporter = RatioReporter(), void (*more)() = nullptr)
+{
+    MP_InitEngine("", AllThreads());
+    Shared<Fixture>();
+    for (const Case& c : cases)
+        RegisterSideBySide(std::string(c.name), engine, openCV, c, 1.0);
+    if (more) more();
+    return RunWithRatios(argc, argv, std::move(reporter));
 }
 } // namespace Bench

@@ -65,39 +65,23 @@ std::unique_ptr<Params> Record(Op op)
 void Engine(benchmark::State& state, Case c)
 {
     Images& im = Shared();
-    MP_SetThreadCount(static_cast<int>(state.range(0)));
-    auto p = Record(c.op);
-    for (auto _ : state)
-    {
-        switch (c.op)
-        {
-        case Op::Median:
-            MP_calcPixelDeNoiseMedian(kWidth, kHeight, im.source.data(), im.result.data(), 6, 6, p.get());
-            break;
-        case Op::MinMax:
-            MP_calcPixelDeNoiseMinMax(kWidth, kHeight, im.source.data(), im.result.data(), 6, 6, p.get());
-            break;
-        case Op::BasicTools:
-            MP_calcPixelBasicTools(kWidth, kHeight, im.source.data(), im.result.data(), 6, 6, p.get());
-            break;
-        }
-        benchmark::DoNotOptimize(im.result.data());
-    }
+    const Bench::Head head = c.op == Op::Median   ? MP_calcPixelDeNoiseMedian
+                             : c.op == Op::MinMax ? MP_calcPixelDeNoiseMinMax
+                                                  : MP_calcPixelBasicTools;
+    Bench::TimeHeadInto(state, head, kWidth, kHeight, im.source.data(), im.result.data(),
+                        [c] { return Record(c.op); });
 }
 
 #ifdef VELORIN_BENCH_OPENCV
 void OpenCV(benchmark::State& state, Case c)
 {
     Images& im = Shared();
-    cv::setNumThreads(static_cast<int>(state.range(0)));
-    const cv::Mat src(kHeight, kWidth, CV_16UC3, im.source.data());
-    cv::Mat dst(kHeight, kWidth, CV_16UC3, im.result.data());
+    Bench::CvRampViews views(state, im, kWidth, kHeight);
+    auto& [src, dst, srcF, dstF] = views;
     const cv::Mat lum(kHeight, kWidth, CV_16UC1, im.luminance.data());
     cv::Mat lo(kHeight, kWidth, CV_16UC1, im.plane[0].data()),
         hi(kHeight, kWidth, CV_16UC1, im.plane[1].data()),
         mean(kHeight, kWidth, CV_16UC1, im.plane[2].data());
-    const cv::Mat srcF(kHeight, kWidth, CV_32FC3, im.sourceF.data());
-    cv::Mat dstF(kHeight, kWidth, CV_32FC3, im.resultF.data());
     const cv::Mat kernel = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3));
     for (auto _ : state)
     {

@@ -1,6 +1,15 @@
 // Engine image operations side by side with OpenCV on the same 24-megapixel RGB48 image, at one
 // thread and at all threads. After the runs a table gives engine time / OpenCV time per case.
-// The style looks and the colour harmonic have no OpenCV peer: their times stand alone.
+// The style looks and the colour harmonic have no OpenCV peer. They run as the program runs them,
+// through the OpenCL manager with the CPU forced (the record as mp-run fills it; the manager adds
+// the loop step multiplier of the sample rate and the kernel rows of the effect's margin), at
+// 12 MP (4224 x 2816, the working size of a save) and at 24 MP, at one thread, eight threads and
+// all threads, and a table
+// at the end gives per look its times, the ratio 1 thread / 8 threads and the load average (one
+// minute) the system reported when each run ended: on a shared machine the absolute times are
+// upper bounds, the ratios within one run hold.
+//
+// VELORIN_BENCH_RESULT_HASH=1 prints a hash of each look's result, to compare two builds' bytes.
 
 #include "bench/bench_common.h"
 #include "engine/colour/harmonic.h"
@@ -13,7 +22,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,14 +37,19 @@ constexpr int kWidth = 6000;
 constexpr int kHeight = 4000;
 constexpr int kBlurRadius = 5;
 
+constexpr int kLookWidth12 = 4224;
+constexpr int kLookHeight12 = 2816;
+
 struct Images
 {
     std::vector<std::uint16_t> source;
+    std::vector<std::uint16_t> source12; // the looks' 12 MP picture
     std::vector<std::uint16_t> result;
     std::vector<std::uint16_t> scratch; // the effect heads blur through the engine's scratch block
     Images()
-        : source(Bench::NoisyRamp(kWidth, kHeight, 42, 7, 5, 9000, 50000, 8192)), result(source.size()),
-          scratch(source.size())
+        : source(Bench::NoisyRamp(kWidth, kHeight, 42, 7, 5, 9000, 50000, 8192)),
+          source12(Bench::NoisyRamp(kLookWidth12, kLookHeight12, 42, 7, 5, 9000, 50000, 8192)),
+          result(source.size()), scratch(source.size())
     {
     }
 };
@@ -100,10 +119,34 @@ constexpr Look kLooks[] = {
     {"ColorHarmonic", MP_calcPixelColorHarmonic, 7},
 };
 
+struct LookCase
+{
+    Look look;
+    int width;
+    int height;
+};
+
+// Per look and size: threads -> (time per run in ms, load average when the run ended).
+struct LookTimes
+{
+    std::map<int, std::pair<double, double>> byThreads;
+};
+std::map<std::string, LookTimes>& LookTable()
+{
+    static std::map<std::string, LookTimes> table;
+    return table;
+}
+
+std::string SizeName(int width, int height)
+{
+    return width == kWidth && height == kHeight ? "24MP" : "12MP";
+}
+
 // Sliders that make every step of a look run (strength 0.7, grain and bloom on), the position in the
 // middle, a warm colour; the harmonic at amount 0.8 on the reference of slot 950.
-void LookRun(benchmark::State& state, Look look)
+void LookRun(benchmark::State& state, LookCase c)
 {
+    const Look& look = c.look;
     auto p = Bench::Record();
     const float sliders[7] = {0.7f, 0.6f, 0.4f, 0.5f, 0.3f, 0.6f, 0.3f};
     for (int k = 0; k < 7; ++k)
@@ -114,7 +157,78 @@ void LookRun(benchmark::State& state, Look look)
     p->p[3][4] = 0.4f;
     if (look.head == MP_calcPixelColorHarmonic) p->p[0][0] = 0.0f, p->p[1][0] = 0.8f;
     p->p[look.layerBlock][1] = 100.0f;
-    Bench::TimeHead(state, look.head, kWidth, kHeight, Shared().source, p.get());
+    // The header as mp-run and the look pipeline give it.
+    p->loopstep = MP_UI_GetLoopstep();
+    MP_UI_GetLuminanceWeights(&p->lumr, &p->lumg, &p->lumb);
+    p->kernel_exponent = MP_UI_GetKernelExponent();
+    std::vector<std::uint16_t>& picture = c.width == kWidth ? Shared().source : Shared().source12;
+    const int threads = static_cast<int>(state.range(0));
+    MP_SetThreadCount(threads);
+    MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);
+    MP_UI_SetVerbose(0);
+    OpenCLManager* manager = GetOpenCLManager();
+    const std::string key = std::string("MP_calcPixel") + look.name;
+    std::vector<std::uint16_t> out(picture.size());
+    // The manager writes into the record (multiplier, rows): each run starts from the same one.
+    const Params record = *p;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state)
+    {
+        *p = record;
+        manager->CalcPixel(key.c_str(), c.width, c.height, picture.data(), out.data(), 6, 6, p.get(), -1,
+                           0.0f, 1.0f, true, true);
+        benchmark::DoNotOptimize(out.data());
+    }
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    double load[1] = {0.0};
+    getloadavg(load, 1);
+    // The benchmark calls the run again until it has enough iterations: the last call stands.
+    LookTable()[std::string(look.name) + "/" + SizeName(c.width, c.height)].byThreads[threads] = {
+        ms / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1)), load[0]};
+    if (std::getenv("VELORIN_BENCH_RESULT_HASH"))
+    {
+        // FNV-1a of the result, to compare the bytes of two builds.
+        std::uint64_t hash = 14695981039346656037ull;
+        for (std::uint16_t v : out)
+            hash = (hash ^ v) * 1099511628211ull;
+        std::fprintf(stderr, "%s/%s/%d result %016llx\n", look.name, SizeName(c.width, c.height).c_str(),
+                     threads, static_cast<unsigned long long>(hash));
+    }
+}
+
+// One thread, eight and all (when more than eight).
+std::vector<int> LookThreads()
+{
+    std::vector<int> threads{1, 8};
+    if (Bench::AllThreads() > 8) threads.push_back(Bench::AllThreads());
+    return threads;
+}
+
+void PrintLookTable()
+{
+    if (LookTable().empty()) return;
+    std::printf(
+        "\nlooks: time per run in ms (load average, 1 minute, when the run ended); 1 thread / 8 threads\n");
+    std::printf("%-28s %18s %18s %18s %7s\n", "look/size", "1 thread", "8 threads",
+                ("all (" + std::to_string(Bench::AllThreads()) + ")").c_str(), "ratio");
+    const auto cell = [](const LookTimes& t, int threads)
+    {
+        const auto it = t.byThreads.find(threads);
+        char text[32] = "-";
+        if (it != t.byThreads.end())
+            std::snprintf(text, sizeof(text), "%.0f (%.1f)", it->second.first, it->second.second);
+        return std::string(text);
+    };
+    for (const auto& [name, t] : LookTable())
+    {
+        const auto one = t.byThreads.find(1), eight = t.byThreads.find(8);
+        char ratio[16] = "-";
+        if (one != t.byThreads.end() && eight != t.byThreads.end() && eight->second.first > 0.0)
+            std::snprintf(ratio, sizeof(ratio), "%.2f", one->second.first / eight->second.first);
+        std::printf("%-28s %18s %18s %18s %7s\n", name.c_str(), cell(t, 1).c_str(), cell(t, 8).c_str(),
+                    Bench::AllThreads() > 8 ? cell(t, Bench::AllThreads()).c_str() : "-", ratio);
+    }
 }
 
 // The harmonic's reference: a 50 x 50 warm ramp.
@@ -139,7 +253,17 @@ int main(int argc, char** argv)
     for (Case c : {kBlur, kBilinear, kArea})
         Bench::RegisterSideBySide(std::string(c.name), Engine, BENCH_OPENCV(OpenCV), c, 1.0);
     FillHarmonicReference();
-    for (Look look : kLooks)
-        Bench::RegisterSideBySide<Look>(look.name, LookRun, nullptr, look, 0.1);
-    return Bench::RunWithRatios(argc, argv);
+    for (const auto& [width, height] : {std::pair{kLookWidth12, kLookHeight12}, std::pair{kWidth, kHeight}})
+        for (Look look : kLooks)
+            for (int threads : LookThreads())
+                benchmark::RegisterBenchmark(
+                    ("Look/" + std::string(look.name) + "/" + SizeName(width, height)).c_str(), LookRun,
+                    LookCase{look, width, height})
+                    ->Arg(threads)
+                    ->Unit(benchmark::kMillisecond)
+                    ->UseRealTime()
+                    ->MinTime(0.1);
+    const int result = Bench::RunWithRatios(argc, argv);
+    PrintLookTable();
+    return result;
 }

@@ -81,16 +81,8 @@ std::unique_ptr<Params> Record(Op op)
 void Engine(benchmark::State& state, Case c)
 {
     Images& im = Shared();
-    MP_SetThreadCount(static_cast<int>(state.range(0)));
-    for (auto _ : state)
-    {
-        auto p = Record(c.op);
-        if (c.op == Op::PrePass)
-            MP_calcPixelCombinedPrePass(kWidth, kHeight, im.source.data(), im.result.data(), 6, 6, p.get());
-        else
-            MP_calcPixelEnhance(kWidth, kHeight, im.source.data(), im.result.data(), 6, 6, p.get());
-        benchmark::DoNotOptimize(im.result.data());
-    }
+    Bench::TimeHeadInto(state, c.op == Op::PrePass ? MP_calcPixelCombinedPrePass : MP_calcPixelEnhance,
+                        kWidth, kHeight, im.source.data(), im.result.data(), [c] { return Record(c.op); });
 }
 
 void Pocl(benchmark::State& state)
@@ -105,9 +97,8 @@ void Pocl(benchmark::State& state)
 void OpenCV(benchmark::State& state, Case c)
 {
     Images& im = Shared();
-    cv::setNumThreads(static_cast<int>(state.range(0)));
-    const cv::Mat src(kHeight, kWidth, CV_16UC3, im.source.data());
-    cv::Mat dst(kHeight, kWidth, CV_16UC3, im.result.data());
+    Bench::CvRampViews views(state, im, kWidth, kHeight);
+    auto& [src, dst, srcF, dstF] = views;
     const cv::Mat eight(kHeight, kWidth, CV_8UC3, im.eight.data());
     cv::Mat out8, blurred;
     const cv::Matx33f matrix(1.0f, 0.05f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 1.0f);
@@ -137,16 +128,15 @@ void OpenCV(benchmark::State& state, Case c)
 
 int main(int argc, char** argv)
 {
-    MP_InitEngine("", Bench::AllThreads());
-    Shared(); // the pictures are made before any timing starts
-    for (Case c : kCases)
-        Bench::RegisterSideBySide(std::string(c.name), Engine, BENCH_OPENCV(OpenCV), c, 1.0);
-    benchmark::RegisterBenchmark("Enhance/POCL", Pocl)
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime()
-        ->MinTime(0.1);
     const std::string all = std::to_string(Bench::AllThreads());
-    return Bench::RunWithRatios(
-        argc, argv,
-        Bench::RatioReporter({{"Enhance POCL / all threads", "Enhance/POCL", "Enhance/Engine/" + all}}));
+    return Bench::SideBySideMain<Images>(
+        argc, argv, kCases, Engine, BENCH_OPENCV(OpenCV),
+        Bench::RatioReporter({{"Enhance POCL / all threads", "Enhance/POCL", "Enhance/Engine/" + all}}),
+        []
+        {
+            benchmark::RegisterBenchmark("Enhance/POCL", Pocl)
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime()
+                ->MinTime(0.1);
+        });
 }

@@ -21,8 +21,8 @@ namespace
 {
 constexpr int kWidth = 6000;
 constexpr int kHeight = 4000;
-constexpr float kFilmSize = 0.02f;  // radius trunc(0.02 x 0.05 x 6000 x 0.48 - 1) = 1
-constexpr float kOctaves = 0.08f;   // L = 4: five octaves
+constexpr float kFilmSize = 0.02f; // radius trunc(0.02 x 0.05 x 6000 x 0.48 - 1) = 1
+constexpr float kOctaves = 0.08f;  // L = 4: five octaves
 
 struct Images
 {
@@ -60,7 +60,8 @@ struct Case
     const char* name;
     Op op;
 };
-constexpr Case kCases[] = {{"AddGrain", Op::Film}, {"FractalGrain", Op::Fractal}, {"AnalogGrain", Op::Analog}};
+constexpr Case kCases[] = {
+    {"AddGrain", Op::Film}, {"FractalGrain", Op::Fractal}, {"AnalogGrain", Op::Analog}};
 
 std::unique_ptr<Params> Record(Op op)
 {
@@ -96,24 +97,11 @@ std::unique_ptr<Params> Record(Op op)
 void Engine(benchmark::State& state, Case c)
 {
     Images& im = Shared();
-    MP_SetThreadCount(static_cast<int>(state.range(0)));
-    auto p = Record(c.op);
-    for (auto _ : state)
-    {
-        switch (c.op)
-        {
-        case Op::Film:
-            MP_calcPixelAddGrain(kWidth, kHeight, im.source.data(), im.result.data(), 6, 6, p.get());
-            break;
-        case Op::Fractal:
-            MP_calcPixelFractalGrain(kWidth, kHeight, im.source.data(), im.result.data(), 6, 6, p.get());
-            break;
-        case Op::Analog:
-            MP_calcPixelAnalogGrain(kWidth, kHeight, im.source.data(), im.result.data(), 6, 6, p.get());
-            break;
-        }
-        benchmark::DoNotOptimize(im.result.data());
-    }
+    const Bench::Head head = c.op == Op::Film      ? MP_calcPixelAddGrain
+                             : c.op == Op::Fractal ? MP_calcPixelFractalGrain
+                                                   : MP_calcPixelAnalogGrain;
+    Bench::TimeHeadInto(state, head, kWidth, kHeight, im.source.data(), im.result.data(),
+                        [c] { return Record(c.op); });
 }
 
 #ifdef VELORIN_BENCH_OPENCV

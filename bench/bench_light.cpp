@@ -134,9 +134,8 @@ void Engine(benchmark::State& state, Case c)
 void OpenCV(benchmark::State& state, Case c)
 {
     Images& im = Shared();
-    cv::setNumThreads(static_cast<int>(state.range(0)));
-    const cv::Mat src(kHeight, kWidth, CV_16UC3, im.source.data());
-    cv::Mat dst(kHeight, kWidth, CV_16UC3, im.result.data());
+    Bench::CvRampViews views(state, im, kWidth, kHeight);
+    auto& [src, dst, srcF, dstF] = views;
     const cv::Mat texture(kTexture, kTexture, CV_16UC3, im.texture.data());
     const cv::Mat canvas(kCanvas, kCanvas, CV_16UC3, im.canvas.data());
     cv::Mat turned(kCanvas, kCanvas, CV_16UC3, im.turned.data());
@@ -171,9 +170,5 @@ void OpenCV(benchmark::State& state, Case c)
 
 int main(int argc, char** argv)
 {
-    MP_InitEngine("", Bench::AllThreads());
-    Shared(); // the pictures and textures are made before any timing starts
-    for (Case c : kCases)
-        Bench::RegisterSideBySide(std::string(c.name), Engine, BENCH_OPENCV(OpenCV), c, 1.0);
-    return Bench::RunWithRatios(argc, argv, Bench::RatioReporter{});
+    return Bench::SideBySideMain<Images>(argc, argv, kCases, Engine, BENCH_OPENCV(OpenCV));
 }

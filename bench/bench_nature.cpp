@@ -107,26 +107,20 @@ std::unique_ptr<Params> Record(Op op)
 void Engine(benchmark::State& state, Case c)
 {
     Images& im = Shared();
-    MP_SetThreadCount(static_cast<int>(state.range(0)));
-    const auto head = c.op == Op::Reflection ? MP_calcPixelReflection
-                      : c.op == Op::TiltFog  ? MP_calcPixelTiltFog
-                      : c.op == Op::Rain     ? MP_calcPixelRain
-                                             : MP_calcPixelSnow;
-    for (auto _ : state)
-    {
-        auto p = Record(c.op);
-        head(kWidth, kHeight, im.source.data(), im.result.data(), 6, 6, p.get());
-        benchmark::DoNotOptimize(im.result.data());
-    }
+    const Bench::Head head = c.op == Op::Reflection ? MP_calcPixelReflection
+                             : c.op == Op::TiltFog  ? MP_calcPixelTiltFog
+                             : c.op == Op::Rain     ? MP_calcPixelRain
+                                                    : MP_calcPixelSnow;
+    Bench::TimeHeadInto(state, head, kWidth, kHeight, im.source.data(), im.result.data(),
+                        [c] { return Record(c.op); });
 }
 
 #ifdef VELORIN_BENCH_OPENCV
 void OpenCV(benchmark::State& state, Case c)
 {
     Images& im = Shared();
-    cv::setNumThreads(static_cast<int>(state.range(0)));
-    const cv::Mat src(kHeight, kWidth, CV_16UC3, im.source.data());
-    cv::Mat dst(kHeight, kWidth, CV_16UC3, im.result.data());
+    Bench::CvRampViews views(state, im, kWidth, kHeight);
+    auto& [src, dst, srcF, dstF] = views;
     const cv::Mat layer(kHeight, kWidth, CV_16UC3, im.layer.data());
     const cv::Mat mapX(kHeight, kWidth, CV_32FC1, im.mapX.data()),
         mapY(kHeight, kWidth, CV_32FC1, im.mapY.data());
@@ -153,9 +147,5 @@ void OpenCV(benchmark::State& state, Case c)
 
 int main(int argc, char** argv)
 {
-    MP_InitEngine("", Bench::AllThreads());
-    Shared(); // the pictures and textures are made before any timing starts
-    for (Case c : kCases)
-        Bench::RegisterSideBySide(std::string(c.name), Engine, BENCH_OPENCV(OpenCV), c, 1.0);
-    return Bench::RunWithRatios(argc, argv, Bench::RatioReporter{});
+    return Bench::SideBySideMain<Images>(argc, argv, kCases, Engine, BENCH_OPENCV(OpenCV));
 }

@@ -115,8 +115,7 @@ std::unique_ptr<Params> Record(Op op)
     return p;
 }
 
-using Head = int (*)(int, int, const std::uint16_t*, std::uint16_t*, int, int, Params*);
-Head HeadOf(Op op)
+Bench::Head HeadOf(Op op)
 {
     switch (op)
     {
@@ -133,28 +132,19 @@ Head HeadOf(Op op)
 void Engine(benchmark::State& state, Case c)
 {
     Images& im = Shared();
-    MP_SetThreadCount(static_cast<int>(state.range(0)));
-    const Head head = HeadOf(c.op);
-    for (auto _ : state)
-    {
-        auto p = Record(c.op);
-        head(kWidth, kHeight, im.source.data(), im.result.data(), 6, 6, p.get());
-        benchmark::DoNotOptimize(im.result.data());
-    }
+    Bench::TimeHeadInto(state, HeadOf(c.op), kWidth, kHeight, im.source.data(), im.result.data(),
+                        [c] { return Record(c.op); });
 }
 
 #ifdef VELORIN_BENCH_OPENCV
 void OpenCV(benchmark::State& state, Case c)
 {
     Images& im = Shared();
-    cv::setNumThreads(static_cast<int>(state.range(0)));
-    const cv::Mat src(kHeight, kWidth, CV_16UC3, im.source.data());
-    cv::Mat dst(kHeight, kWidth, CV_16UC3, im.result.data());
+    Bench::CvRampViews views(state, im, kWidth, kHeight);
+    auto& [src, dst, srcF, dstF] = views;
     const cv::Mat mapX(kHeight, kWidth, CV_32FC1, im.mapX.data()),
         mapY(kHeight, kWidth, CV_32FC1, im.mapY.data());
     const cv::Mat shade(kHeight, kWidth, CV_32FC3, im.shade.data());
-    const cv::Mat srcF(kHeight, kWidth, CV_32FC3, im.sourceF.data());
-    cv::Mat dstF(kHeight, kWidth, CV_32FC3, im.resultF.data());
     cv::Mat moved(kHeight, kWidth, CV_16UC3), hsv(kHeight, kWidth, CV_32FC3);
     for (auto _ : state)
     {
@@ -181,9 +171,5 @@ void OpenCV(benchmark::State& state, Case c)
 
 int main(int argc, char** argv)
 {
-    MP_InitEngine("", Bench::AllThreads());
-    Shared(); // the pictures and textures are made before any timing starts
-    for (Case c : kCases)
-        Bench::RegisterSideBySide(std::string(c.name), Engine, BENCH_OPENCV(OpenCV), c, 1.0);
-    return Bench::RunWithRatios(argc, argv, Bench::RatioReporter{});
+    return Bench::SideBySideMain<Images>(argc, argv, kCases, Engine, BENCH_OPENCV(OpenCV));
 }

@@ -1,4 +1,4 @@
-// Point operations against memcpy of the same bytes, at one thread and at all threads: the engine's
+// Point operations against memcpy of the same bytes, at one thread, eight threads and all threads: the engine's
 // copy, the black and white point, the colour-space conversion, the gradation curve, the levels
 // transform (with powers, and with black and white points only) and the display conversion through
 // the gamma view. After the runs a table gives each operation's time / memcpy time at the same
@@ -146,7 +146,7 @@ int main(int argc, char** argv)
                                                                         {"DisplayGamma", DisplayGamma}};
     for (const auto& [name, run] : runs)
     {
-        for (int threads : {1, Bench::AllThreads()})
+        for (int threads : {1, 8, Bench::AllThreads()})
             benchmark::RegisterBenchmark(name, run)
                 ->Arg(threads)
                 ->Unit(benchmark::kMillisecond)

@@ -33,11 +33,6 @@ HDRCollapsible* AsCollapsible(QWidget* widget)
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
-// Assistant sections: each builder appends its section to the content layout. The sections arrive
-// with their own parts; until then their steps are logged and build nothing.
-
-
-// ---------------------------------------------------------------------------------------------
 // Info area
 
 void HDRPostProcessingDockWidget::InitializeExpertInfoArea()
@@ -238,10 +233,3 @@ void HDRPostProcessingDockWidget::radiusDisplayClicked()
     MP_UI_SetRadiusDisplay(m_pRadiusDisplayButton->isChecked() ? 1 : 0);
     lookChanged();
 }
-
-// ---------------------------------------------------------------------------------------------
-// Slots whose work arrives with the blend-mode browser, the texture window and the assistant
-// sections: each says so on the console and changes nothing.
-
-
-

@@ -57,7 +57,10 @@ void HDRPostProcessingDockWidget::InitializeOptimizerArea()
     contentLayout()->addWidget(box);
     auto* layout = new QVBoxLayout(box);
 
+    // Narrow margins leave the type box room for its longest first entries.
+    layout->setContentsMargins(3, layout->contentsMargins().top(), 3, layout->contentsMargins().bottom());
     auto* typeRow = new QHBoxLayout();
+    typeRow->setSpacing(3);
     layout->addLayout(typeRow);
     m_pOptimizeTypBrowserButton = new QPushButton(box);
     m_pOptimizeTypBrowserButton->setFixedSize(32, 26);
@@ -103,7 +106,9 @@ void HDRPostProcessingDockWidget::InitializeOptimizerArea()
     auto master = [box](const QString& text, const QString& tip)
     {
         auto* b = new QPushButton(text, box);
-        b->setFixedHeight(20);
+        // At least 20 pixels, and as high as the style's frame around the text needs.
+        b->setMinimumHeight(20);
+        b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         b->setCheckable(true);
         b->setFlat(true);
         b->setToolTip(DockTooltip(tip));
@@ -435,7 +440,6 @@ void HDRPostProcessingDockWidget::optimizeTypComboBoxChanged(int)
     std::cout << "HDRPostProcessingDockWidget::optimizeTypComboBoxChanged()" << std::endl;
     lookChanged();
 }
-
 
 // ---------------------------------------------------------------------------------------------
 // Learnt trends

@@ -13,6 +13,8 @@
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -26,9 +28,22 @@ QGroupBox* PaintSection(QWidget* parent, const QString& title, const QString& ti
 {
     auto* box = new QGroupBox(title, parent);
     box->setFixedWidth(254);
+    // A title too long for the section in bold is shown in the normal weight, whole.
+    box->ensurePolished();
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.text = title;
+    option.subControls = QStyle::SC_GroupBoxLabel;
+    if (box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box).right() +
+            2 >
+        box->width())
+        box->setStyleSheet(QStringLiteral("QGroupBox { font-weight: normal; }"));
     box->setToolTip(DockTooltip(tip));
     auto* layout = new QVBoxLayout(box);
+    // Narrow margins leave the open button room for its text between the two toggles.
+    layout->setContentsMargins(3, layout->contentsMargins().top(), 3, layout->contentsMargins().bottom());
     row = new QHBoxLayout();
+    row->setSpacing(3);
     layout->addLayout(row);
     return box;
 }
@@ -48,8 +63,8 @@ QPushButton* Toggle(QWidget* parent, const char* icon, const QString& tip, bool 
 void HDRPostProcessingDockWidget::InitializeStencilPainter()
 {
     QHBoxLayout* row = nullptr;
-    auto* box = PaintSection(contentWidget(), tr("Kratzer/Sensorverunreinigungen"), tr("tooltip Kratzer & Sensorfehler"),
-                             row);
+    auto* box = PaintSection(contentWidget(), tr("Kratzer/Sensorverunreinigungen"),
+                             tr("tooltip Kratzer & Sensorfehler"), row);
     m_pStencilGroupBox = box;
     m_pStencilOpenButton = new QPushButton(tr("Korrekturfenster Öffnen"), box);
     m_pStencilOpenButton->setFixedHeight(32);
@@ -57,7 +72,8 @@ void HDRPostProcessingDockWidget::InitializeStencilPainter()
     m_pStencilActiveButton = Toggle(box, "StencilView", tr("tooltip Stencil an/aus"), true);
     row->addWidget(m_pStencilOpenButton);
     row->addWidget(m_pStencilActiveButton);
-    connect(m_pStencilOpenButton, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::stencilOpenButtonClicked);
+    connect(m_pStencilOpenButton, &QPushButton::clicked, this,
+            &HDRPostProcessingDockWidget::stencilOpenButtonClicked);
     connect(m_pStencilActiveButton, &QPushButton::clicked, this,
             &HDRPostProcessingDockWidget::stencilActiveButtonClicked);
     contentLayout()->addWidget(box);
@@ -227,22 +243,25 @@ void HDRPostProcessingDockWidget::copyToOriginalClicked()
         for (int i = 0; i < series->GetCount(); ++i)
         {
             CExposure* exposure = series->GetExposure(i);
-            if (!exposure || !exposure->m_pImage || exposure->m_bSynthetic || exposure->m_bDark || exposure->m_bFlat)
+            if (!exposure || !exposure->m_pImage || exposure->m_bSynthetic || exposure->m_bDark ||
+                exposure->m_bFlat)
                 continue;
             // A stack operator may have changed the result's size: only images of that size take it.
             if (exposure->m_iWidth != width || exposure->m_iHeight != height) continue;
-            std::memcpy(exposure->m_pImage, result, std::size_t(width) * std::size_t(height) * 3 * sizeof(std::uint16_t));
+            std::memcpy(exposure->m_pImage, result,
+                        std::size_t(width) * std::size_t(height) * 3 * sizeof(std::uint16_t));
             if (exposure->m_pPreviewImage && exposure->m_iPreviewWidth > 0 && exposure->m_iPreviewHeight > 0)
             {
                 const float pw = float(exposure->m_iPreviewWidth);
                 const float ph = float(exposure->m_iPreviewHeight);
-                MP_MT_ScaleImage(pw, ph, pw, float(width), float(height), 0.0f, 0.0f, float(width), float(height),
-                                 exposure->m_pImage, exposure->m_pPreviewImage);
+                MP_MT_ScaleImage(pw, ph, pw, float(width), float(height), 0.0f, 0.0f, float(width),
+                                 float(height), exposure->m_pImage, exposure->m_pPreviewImage);
             }
         }
         series->UpdateSyntheticExposures();
         for (int i = 0; i < series->GetCount(); ++i)
-            if (CExposure* exposure = series->GetExposure(i); exposure && exposure->m_bSynthetic && exposure->m_pImage)
+            if (CExposure* exposure = series->GetExposure(i);
+                exposure && exposure->m_bSynthetic && exposure->m_pImage)
                 exposure->m_bActive = false;
     }
 
@@ -290,8 +309,8 @@ void HDRPostProcessingDockWidget::combinedRAWSelectiveStencilInfoButtonClicked()
     else if (name == QLatin1String("stencilInfoButton"))
         text = tr("combinedRAWSelectiveStencil Info StencilPainter Message Text");
     if (text.isEmpty()) return;
-    HDRMessageBox box(this, QMessageBox::Information, tr("combinedRAWSelectiveStencil Info Message Box Title"), text,
-                      QString(), tr("Ok"));
+    HDRMessageBox box(this, QMessageBox::Information,
+                      tr("combinedRAWSelectiveStencil Info Message Box Title"), text, QString(), tr("Ok"));
     box.setStyleSheet(QStringLiteral("QPushButton {min-width:50px; min-height: 20px}"));
     box.setWindowFlags(box.windowFlags() | Qt::WindowStaysOnTopHint);
     box.exec();

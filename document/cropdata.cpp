@@ -182,12 +182,14 @@ void CalcCropRectPixels(const SCropData* cropData, int width, int height, int* x
                 bottom = static_cast<int>(w * 0.5f + cy);
             }
         }
-        else if (h > 0.0f && r < w / h)
+        // A side longer than the ratio asks by less than a pixel is not too long: the ratio of a
+        // whole 2400 x 1620 picture, held as a float, would otherwise cost it its last row.
+        else if (h > 0.0f && r < w / h && w - r * h >= 1.0f)
         {
             left = static_cast<int>(cx - r * h * 0.5f);
             right = static_cast<int>(r * h * 0.5f + cx);
         }
-        else if (h > 0.0f && r > w / h)
+        else if (h > 0.0f && r > w / h && h - w / r >= 1.0f)
         {
             top = static_cast<int>(cy - w * 0.5f / r);
             bottom = static_cast<int>(w * 0.5f / r + cy);

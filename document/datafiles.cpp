@@ -1,6 +1,7 @@
 #include "document/datafiles.h"
 
 #include "engine/core/settings.h"
+#include "helper/ownfiles.h"
 #include "platform/filesync.h"
 
 #include <QByteArray>
@@ -86,6 +87,9 @@ bool FileHolds(const QString& fileName, const char* bytes, qint64 size)
 
 bool WriteDataPart(const void* data, std::uint64_t offset, std::uint32_t bytes, const QString& fileName)
 {
+    // The save file writes through a link to its target: a link in the project's data folder goes
+    // first, so a new file of our own takes its place.
+    if (!ClearPlaceForOwnFile(fileName)) return true;
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) return true;
     const char* begin = static_cast<const char*>(data) + offset;
@@ -146,6 +150,8 @@ bool ReadDataFile(void* dest, std::uint32_t bytes, const QString& baseName)
     // Every part holds at least one byte, so at most `bytes` names are tried.
     for (int i = 0; offset < total; ++i)
     {
+        // Only files of our own: never what a link in the data folder points to.
+        if (!IsOwnFile(DataPartName(baseName, i))) return false;
         QFile file(DataPartName(baseName, i));
         if (!file.open(QIODevice::ReadOnly)) return false;
         const std::uint64_t remaining = total - offset;
@@ -174,6 +180,7 @@ QByteArray DataFileDigest(std::uint32_t bytes, const QString& baseName)
     // The parts are counted as the reader counts them, so parts left beyond the set do not count.
     for (int i = 0; covered < total; ++i)
     {
+        if (!IsOwnFile(DataPartName(baseName, i))) return {};
         QFile file(DataPartName(baseName, i));
         if (!file.open(QIODevice::ReadOnly)) return {};
         const QByteArray content = file.readAll();

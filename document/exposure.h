@@ -120,6 +120,10 @@ public:
 
     QString m_sFilePath;
     QString m_sFileName;
+    // The picture's size in its file, before loading scaled it into the working limits; -1 unknown.
+    // The filter plug-in takes its result back only at this size.
+    int m_iFileWidth = -1;
+    int m_iFileHeight = -1;
     QMap<int, QString> m_mapExifText;
     QMap<int, QString> m_mapExifHtml;
     bool m_bExifLoaded = false;

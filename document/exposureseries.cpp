@@ -254,10 +254,12 @@ void CExposureSeries::LoadExposures(VecSExp& list)
     {
         ++n;
         if (entry.m_sPath.isEmpty()) continue;
-        SeriesProgressMessage(
-            2, ExtractFileName(entry.m_sPath) + QStringLiteral(": ") + tr("Bild wird vorbereitet"), 0,
-            static_cast<float>(n) / static_cast<float>(entries));
         FIBITMAP* bitmap = loader.m_vecBitmaps.value(next, nullptr);
+        // A file the loader could not read has said why; it is not prepared.
+        if (bitmap)
+            SeriesProgressMessage(
+                2, ExtractFileName(entry.m_sPath) + QStringLiteral(": ") + tr("Bild wird vorbereitet"), 0,
+                static_cast<float>(n) / static_cast<float>(entries));
         const float value = loader.m_vecPreviewLuminances.value(next, -1.0f);
         ++next;
         const int w = bitmap ? static_cast<int>(FreeImage_GetWidth(bitmap)) : 0;
@@ -286,6 +288,8 @@ void CExposureSeries::LoadExposures(VecSExp& list)
         }
         entry.m_pBitmap = bitmap;
         entry.m_fExposureValue = value;
+        entry.m_iFileWidth = w > 0 ? w : -1;
+        entry.m_iFileHeight = h > 0 ? h : -1;
         if (AddImage(&entry))
         {
             SeriesProgressText(2, tr("Die maximale Anzahl ladbarer Bilddateien ist erreicht."), 1);
@@ -338,6 +342,8 @@ bool CExposureSeries::AddImage(SExp* entry)
         return true;
     }
     auto* exposure = new CExposure;
+    exposure->m_iFileWidth = entry->m_iFileWidth;
+    exposure->m_iFileHeight = entry->m_iFileHeight;
     if (!exposure->Load(entry->m_sPath, entry->m_pBitmap))
     {
         if (entry->m_pBitmap)

@@ -2,10 +2,10 @@
 
 #include "document/exposure.h"
 #include "document/rawadjust.h"
-#include "engine/raw/values.h"
 #include "document/rawdevelopment.h"
 #include "document/seriesproject.h"
 #include "engine/hdr/merge.h"
+#include "engine/raw/values.h"
 #include "services/iproject.h"
 
 #include <FreeImage.h>
@@ -68,6 +68,9 @@ struct SExp
     QString m_sPath;
     FIBITMAP* m_pBitmap = nullptr;
     float m_fExposureValue = -1.0f;
+    // The bitmap's size as the file gave it, before the working limits; -1 unknown.
+    int m_iFileWidth = -1;
+    int m_iFileHeight = -1;
 };
 using VecSExp = QVector<SExp>;
 

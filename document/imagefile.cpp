@@ -185,8 +185,17 @@ FIBITMAP* LoadFiBitmapU(int format, const QString& path, int flags)
         source, path, [&](const QByteArray& name) { return FreeImage_Load(fif, name.constData(), flags); },
         [&](FIMEMORY* memory) { return FreeImage_LoadFromMemory(fif, memory, flags); });
     t_messages = nullptr;
-    // The JPEG decoder warns about a cut-off or corrupt stream and still returns a picture.
-    if (format == FIF_JPEG && !messages.isEmpty()) t_problem = ImageLoadProblem::Damaged;
+    // The JPEG decoder warns about a cut-off or corrupt stream and still returns a picture, grey
+    // where the data ended: such a picture is no photo to work on or to write again.
+    if (format == FIF_JPEG && !messages.isEmpty())
+    {
+        t_problem = ImageLoadProblem::Damaged;
+        if (bitmap && !(flags & FIF_LOAD_NOPIXELS))
+        {
+            FreeImage_Unload(bitmap);
+            bitmap = nullptr;
+        }
+    }
     return bitmap;
 }
 
@@ -467,7 +476,7 @@ void CLoadThread::run()
                         2);
         break;
     case ImageLoadProblem::Damaged:
-        // The picture, as far as it could be read, is kept; the user learns that it is incomplete.
+        // A cut-off picture arrives as none; a JPEG whose metadata alone was dropped still loads.
         SetProgressText(1, name + tr("Datei ist beschädigt"), 2);
         break;
     case ImageLoadProblem::None:

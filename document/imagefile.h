@@ -23,7 +23,8 @@ FIBITMAP* LoadFiBitmapU(int format, const QString& path, int flags);
 bool SaveFiBitmapU(int format, FIBITMAP* bitmap, const QString& path, int flags);
 
 // What went wrong in this thread's last LoadFiBitmapU. A damaged file may still have given a
-// picture (a cut-off JPEG, a JPEG whose EXIF block was dropped).
+// picture when only its metadata was damaged (a JPEG whose EXIF block was dropped); a cut-off or
+// corrupt JPEG gives none.
 enum class ImageLoadProblem
 {
     None,

@@ -21,8 +21,10 @@ namespace
 {
 QString UniqueSibling(const QString& path, const char* ending)
 {
+    // From the system's source: a seeded generator copied into a forked process would draw the
+    // same names there.
     return path +
-           QStringLiteral(".%1.").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0')) +
+           QStringLiteral(".%1.").arg(QRandomGenerator::system()->generate64(), 16, 16, QLatin1Char('0')) +
            QLatin1String(ending);
 }
 
@@ -123,8 +125,10 @@ bool CIniFile::Commit()
 
 int RemoveStaleIniTemporaries(const QString& folder, const QDateTime& before)
 {
-    // UniqueSibling's names, and the lock file the settings library keeps beside each.
-    static const QRegularExpression ours(QStringLiteral("^.+\\.[0-9a-f]{16}\\.(new|check)(\\.lock)?$"));
+    // UniqueSibling's names, the lock file the settings library keeps beside each, and the guard
+    // files it adds while it breaks a stale lock.
+    static const QRegularExpression ours(
+        QStringLiteral("^.+\\.[0-9a-f]{16}\\.(new|check)(\\.lock(\\.rmlock)*)?$"));
     int removed = 0;
     QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
     while (it.hasNext())

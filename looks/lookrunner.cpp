@@ -60,8 +60,9 @@ int ILookRunner::CalcMask(const char* key, int width, int height, std::uint16_t*
         QMutexLocker lock(&MP_EngineMutex());
         return mask.head(width, height, buffer, buffer, 6, 6, params);
     }
-    std::printf("%s -> not built\n", key);
-    return MP_NOTBUILT;
+    // The look steps call only the generators above: another key is a fault of the program.
+    std::printf("ILookRunner::CalcMask: no mask generator for %s\n", key);
+    return MP_UNKNOWNMASK;
 }
 
 bool ILookRunner::AllocWorkBuffers(int width, int height)

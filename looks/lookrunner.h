@@ -4,8 +4,8 @@
 
 struct Params;
 
-// Result of CalcMask for a generator the engine lacks.
-constexpr int MP_NOTBUILT = -100;
+// Result of CalcMask for a key that names no mask generator.
+constexpr int MP_UNKNOWNMASK = -100;
 
 // The engine services the look steps call: pixel operations by effect key, the image estimators
 // and the progress protocol. Tests install a recorder in place of the engine to check a chain by
@@ -26,8 +26,8 @@ public:
                               float progressStart, float progressSpan, bool upload, bool download);
 
     // A mask generator called directly with the buffer as source and destination: it shapes the
-    // engine's work mask from the buffer. A key the engine has no generator for changes nothing and
-    // gives MP_NOTBUILT.
+    // engine's work mask from the buffer. A key that names no generator changes nothing and gives
+    // MP_UNKNOWNMASK.
     virtual int CalcMask(const char* key, int width, int height, std::uint16_t* buffer, Params* params);
     // The engine's work image and masks of this size (work mask full); true when they exist.
     virtual bool AllocWorkBuffers(int width, int height);

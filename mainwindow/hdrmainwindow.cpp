@@ -11,27 +11,28 @@
 #include "docks/hdrimagepreview.h"
 #include "document/exposureseries.h"
 #include "engine/core/math.h"
-#include "engine/opencl/openclmanager.h"
 #include "engine/core/settings.h"
+#include "engine/opencl/openclmanager.h"
 #include "gui/cursors.h"
 #include "gui/hdrdialogs.h"
 #include "gui/icontheme.h"
 #include "helper/inifile.h"
+#include "helper/ownfiles.h"
 #include "platform/userfolder.h"
 #include "services/programsettings.h"
 #include "services/statistic.h"
 #include "tools/batch/batchwindow.h"
-#include "tools/settings/options_window.h"
 #include "tools/rawmodule/rawdevelopmentwindow.h"
 #include "tools/rawmodule/rawmodule.h"
 #include "tools/selectivepainter/textureselector.h"
+#include "tools/settings/options_window.h"
 #include "tools/viewers/srcomparewindow.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDockWidget>
 #include <QDir>
+#include <QDockWidget>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
@@ -421,9 +422,8 @@ void HDRMainWindow::createFileDialogFilters()
 
 bool HDRMainWindow::removeDir(const QString& path)
 {
-    QDir dir(path);
-    if (!dir.exists()) return true;
-    return dir.removeRecursively();
+    // A link where a folder of ours belongs goes as a link: the folder it points to is not ours.
+    return RemoveOwnTree(path);
 }
 
 void HDRMainWindow::setArgumentLoader(ArgumentLoader loader)

@@ -584,8 +584,7 @@ public:
     // replaced by the code.
     static QString WebPageAddress(QString text, const QString& placeholder, const QString& code);
 
-    // Operations other parts of the window bring; see mainwindow_pendingcalls.cpp.
-    // 1 save (saved), 0 do not save, -1 cancel (only offered with the cancel button).
+    // Asks whether to save the project: 1 save (saved), 0 do not save, -1 cancel (only offered with the cancel button).
     int askSaveProject(bool withCancel);
     void clearUndo();
     void syncTimelineAction();
@@ -691,7 +690,7 @@ public slots:
     void receiveMessage(QString text);
     void CreatePixmapThreadSafeSlot();
 
-    // Commands whose work lives with other parts of the window; see mainwindow_pendingslots.cpp.
+    // The commands of the file menu: projects, images and video in, the result out.
     void newProjectFromAction();
     void openProjectFromAction();
     void exampleProject();
@@ -843,8 +842,6 @@ private slots:
     void getDownloadedStatText();
 
 private:
-    // A command whose work belongs to a part not built yet says so on the console.
-    static void NotBuilt(const char* name);
     void createCursors();
     void createActions();
     // Initial state of an action, applied in this order; -1 keeps Qt's default.
@@ -892,22 +889,22 @@ private:
     void closePresetWindows();
     void createDocks();
     void createImagePreview();
-    // A dock of the window by its object name (the name window.ini knows it by); null until the
-    // part that builds it exists.
+    // A dock of the window by its object name (the name window.ini knows it by); null when the
+    // window has no dock of that name.
     QDockWidget* namedDock(const char* objectName) const;
     // The ten widgets the hidden interface hides, in the order of their remembered visibility.
     std::array<QWidget*, 10> interfaceWidgets() const;
     // The six actions the hidden interface disables.
     std::array<QAction*, 6> interfaceActions() const;
     void openWebPage(const QString& translatedAddress, const QString& placeholder, const QString& code);
-    // The tool window of that object name; null (and the slot's "not built" line) while the part
-    // that builds it is missing.
+    // The tool window of that object name. The constructor creates every one, so null is a fault of
+    // the program: the slot logs it and does nothing.
     QDialog* toolWindow(const char* objectName, const char* slotName);
     void runToolWindow(QDialog* window);
     // Runs a window while the presets dock's tile previews rest (when post-processing is on).
     void runWithPreviewsStopped(QDialog* window);
     void openHomepageCounted();
-    // Calls into docks whose classes other parts bring; each runs only when its dock exists.
+    // Calls into the post-processing and operator docks; each runs only when its dock exists.
     void savePostProcessingSections();
     void resetHDROperators();
     void setTimelineDockDefaultSize();

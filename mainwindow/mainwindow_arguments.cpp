@@ -199,6 +199,30 @@ bool HDRMainWindow::openPluginJob(const QString& jobFile, bool startup)
     Log(QString(63, QLatin1Char('-')));
     bringToFront();
 
+    if (job.refusal != EPluginJobRefusal::None)
+    {
+        QString reason;
+        switch (job.refusal)
+        {
+        case EPluginJobRefusal::NotUtf8:
+            reason = tr("Der Auftrag ist nicht in UTF-8 geschrieben; seine Dateinamen können nicht gelesen "
+                        "werden:");
+            break;
+        case EPluginJobRefusal::ImportElsewhere:
+            reason = tr("Der Auftrag nennt einen Bildordner außerhalb seines Austauschordners:");
+            break;
+        default:
+            reason = tr("Der Auftrag nennt eine Verknüpfung statt einer Datei:");
+            break;
+        }
+        Log(QStringLiteral("Job refused: ") + job.refusedPath);
+        HDRMessageBox box(this, QMessageBox::Warning, tr("Ladevorgang abgelehnt"),
+                          reason + QStringLiteral("\n") + job.refusedPath, QString(), tr("Ok"));
+        box.setStyleSheet(QStringLiteral("QPushButton {min-width:60px; min-height: 25px}"));
+        box.exec();
+        return false;
+    }
+
     const bool filter = job.pluginType == QLatin1String("FILTER");
     if (filter && !startup)
     {

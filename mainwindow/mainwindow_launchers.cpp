@@ -97,7 +97,9 @@ void RunBatchWindow(HDRMainWindow& main, bool browser)
 QDialog* HDRMainWindow::toolWindow(const char* objectName, const char* slotName)
 {
     auto* window = findChild<QDialog*>(QLatin1String(objectName), Qt::FindDirectChildrenOnly);
-    if (!window) NotBuilt(slotName);
+    if (!window)
+        std::cerr << "HDRMainWindow::" << slotName << ": no tool window \"" << objectName << "\" was created"
+                  << std::endl;
     return window;
 }
 

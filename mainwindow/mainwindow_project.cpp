@@ -22,16 +22,18 @@
 #include "gui/modalseam.h"
 #include "helper/exceptions.h"
 #include "helper/inifile.h"
+#include "helper/ownfiles.h"
 #include "mainwindow/hdrtimelinedock.h"
+#include "services/dialogmemory.h"
 #include "services/iproject.h"
 #include "services/progress.h"
 #include "tools/batch/benchmarkwindow.h"
 #include "tools/geometry/geometrypainter.h"
-#include "tools/stencil/stencilpainter.h"
-#include "tools/settings/options_window.h"
 #include "tools/info/progress_thread.h"
 #include "tools/rawmodule/rawmodule.h"
 #include "tools/rawmodule/rawmodulelabel.h"
+#include "tools/settings/options_window.h"
+#include "tools/stencil/stencilpainter.h"
 #include "tools/viewers/sequenceplayer.h"
 
 #include <QAction>
@@ -57,6 +59,13 @@
 namespace
 {
 const QString kProjectExtension = QStringLiteral(".velorinProject");
+
+// The photo of the open document, whose folder the project dialogs propose.
+QString MasterPhotoPath(const CExposureSeries* series)
+{
+    const CExposure* master = series ? series->GetMaster() : nullptr;
+    return master ? master->GetFilePath() : QString();
+}
 const QString kDataExtension = QStringLiteral(".velorindata");
 constexpr int kProjectVersion = 300;
 constexpr int kUndoFolderLimit = 50000;
@@ -227,7 +236,7 @@ bool HDRMainWindow::writeProject()
         for (int k = copied + 1; k < kUndoFolderLimit; ++k)
         {
             const QString folder = paths.dataFolder + QLatin1Char('/') + UndoFolderName(k);
-            if (!QFileInfo(folder).isDir()) break;
+            if (!IsOwnFolder(folder) && !IsLink(folder)) break;
             std::cout << "removeDir: " << folder.toLocal8Bit().constData() << std::endl;
             removeDir(folder);
         }
@@ -260,13 +269,15 @@ void HDRMainWindow::saveProject()
 
 bool HDRMainWindow::saveProjectAsChecked()
 {
-    QString folder = m_pOptionsWindow ? m_pOptionsWindow->getProjectsPath() : QString();
+    const QString projectsFolder = m_pOptionsWindow ? m_pOptionsWindow->getProjectsPath() : QString();
     QString name;
     if (m_pExposureSeries) name = GetCombinedFileName(m_pExposureSeries->m_vecExposures, 30, false);
     if (name.isEmpty()) name = tr("MyProject");
-    const QString start = folder.isEmpty() ? name : folder + QLatin1Char('/') + name;
+    const QString start =
+        ProposedDialogFolder(projectsFolder, MasterPhotoPath(m_pExposureSeries)) + QLatin1Char('/') + name;
     QString answer = GUI::GetSaveFileName(this, tr("Projekt speichern"), start, m_sProjectFilterSave);
     if (answer.isEmpty()) return false;
+    if (projectsFolder.isEmpty()) SetLastSaveFormatValue(answer, QStringLiteral("lastDialogPath"), true);
     // The test is case-sensitive, as the reader's filter is.
     if (!answer.endsWith(kProjectExtension)) answer += kProjectExtension;
     m_sProjectPath = answer;
@@ -322,18 +333,31 @@ bool HDRMainWindow::saveProjectToFile(const QString& path)
 
 bool HDRMainWindow::copyDir(const QString& source, const QString& target, bool overwrite)
 {
-    QDir from(source);
-    if (!from.exists()) return false;
-    bool ok = QDir().mkpath(target);
+    // Undo folders come from a project's data folder too: only its own folders and files are
+    // copied; a link there (to a folder or a file anywhere) is left out and the copy is incomplete.
+    if (!IsOwnFolder(source)) return false;
+    const QDir from(source);
+    if (!QDir().mkpath(target) || !IsOwnFolder(target)) return false;
+    bool ok = true;
     for (const QString& name : from.entryList(QDir::AllDirs | QDir::Hidden | QDir::NoDotAndDotDot))
     {
-        ok = QDir().mkpath(target + QLatin1Char('/') + name) && ok;
+        if (!IsOwnFolder(source + QLatin1Char('/') + name))
+        {
+            ok = false;
+            continue;
+        }
         ok = copyDir(source + QLatin1Char('/') + name, target + QLatin1Char('/') + name, overwrite) && ok;
     }
     for (const QString& name : from.entryList(QDir::Files | QDir::Hidden | QDir::System))
     {
+        const QString file = source + QLatin1Char('/') + name;
+        if (!IsOwnFile(file))
+        {
+            ok = false;
+            continue;
+        }
         const QString to = target + QLatin1Char('/') + name;
-        if (QFileInfo::exists(to))
+        if (QFileInfo::exists(to) || IsLink(to))
         {
             if (!overwrite || !QFile::remove(to))
             {
@@ -341,7 +365,7 @@ bool HDRMainWindow::copyDir(const QString& source, const QString& target, bool o
                 continue;
             }
         }
-        ok = QFile::copy(source + QLatin1Char('/') + name, to) && ok;
+        ok = QFile::copy(file, to) && ok;
     }
     return ok;
 }
@@ -392,8 +416,12 @@ bool HDRMainWindow::openProject(const QString& requested)
     QString path = requested;
     if (path.isEmpty())
     {
-        const QString folder = m_pOptionsWindow ? m_pOptionsWindow->getProjectsPath() : QString();
-        path = GUI::GetOpenFileName(this, tr("Projekt laden"), folder, m_sProjectFilterOpen);
+        const QString projectsFolder = m_pOptionsWindow ? m_pOptionsWindow->getProjectsPath() : QString();
+        path = GUI::GetOpenFileName(this, tr("Projekt laden"),
+                                    ProposedDialogFolder(projectsFolder, MasterPhotoPath(m_pExposureSeries)),
+                                    m_sProjectFilterOpen);
+        if (!path.isEmpty() && projectsFolder.isEmpty())
+            SetLastSaveFormatValue(path, QStringLiteral("lastDialogPath"), true);
         recordStatistic(QStringLiteral("m_iProjectsLoaded"), 1);
         if (path.isEmpty()) return false;
     }
@@ -508,7 +536,8 @@ bool HDRMainWindow::readProject()
         {
             const QString source = paths.dataFolder + QLatin1Char('/') + UndoFolderName(i);
             const QString target = m_sUserDataPath + UndoFolderName(i);
-            if (!QFileInfo(source).isDir())
+            // A link in place of an undo folder is no undo point of this project.
+            if (!IsOwnFolder(source))
             {
                 level = i - 1;
                 break;

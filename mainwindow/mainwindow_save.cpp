@@ -11,7 +11,9 @@
 #include "document/exposureseries.h"
 #include "document/imagestacking.h"
 #include "document/imagewriter.h"
+#include "engine/core/defs.h"
 #include "engine/core/settings.h"
+#include "engine/image/resample.h"
 #include "gui/combobox.h"
 #include "gui/hdrdialogs.h"
 #include "gui/modalseam.h"
@@ -19,8 +21,8 @@
 #include "platform/privatefolder.h"
 #include "services/dialogmemory.h"
 #include "services/progress.h"
-#include "tools/settings/options_window.h"
 #include "tools/info/progress_thread.h"
+#include "tools/settings/options_window.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -32,6 +34,8 @@
 
 #include <algorithm>
 #include <iostream>
+#include <memory>
+#include <new>
 
 // The result leaves the program: saved through the save dialog, handed to an external program or a
 // sibling program of the family, or written back for the filter plug-in.
@@ -127,13 +131,9 @@ bool HDRMainWindow::saveResultImage(const QString& givenFileName, bool sendTo)
         }
         QString filter = SaveFormatFilter(rememberedIndex);
         const QString resultsFolder = m_pOptionsWindow ? m_pOptionsWindow->getResultsPath() : QString();
-        QString folder =
-            resultsFolder.isEmpty() ? GetLastSaveFormatValue(QStringLiteral("lastDialogPath")) : resultsFolder;
         // A first save has no remembered folder: propose the photo's own folder (or the home
         // folder), never the root of the file system.
-        if (folder.isEmpty() && !master->GetFilePath().isEmpty())
-            folder = QFileInfo(master->GetFilePath()).absolutePath();
-        if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
+        const QString folder = ProposedDialogFolder(resultsFolder, master->GetFilePath());
         fileName = GUI::GetSaveFileName(this, tr("Ergebnisbild speichern"),
                                         folder + QLatin1Char('/') + BaseNameOf(*m_pExposureSeries),
                                         m_sImageSaveFilter, &filter);
@@ -193,7 +193,45 @@ bool HDRMainWindow::saveResultImage(const QString& givenFileName, bool sendTo)
     // The look result has its own size, which need not be the series' one.
     const std::uint16_t* data = hdrStage ? getSeriesResult(width, height) : getResultImage(width, height);
 
+    // The filter plug-in takes its result back only at the size of the picture it handed over, which
+    // loading scaled into the working limits: the result goes back to that size.
+    std::unique_ptr<std::uint16_t[]> pluginSized;
+    QString pluginFailure;
+    if (data && width > 0 && height > 0 && sendTo && isFilterMode())
+    {
+        const int fw = master->m_iFileWidth, fh = master->m_iFileHeight;
+        if (fw <= 0 || fh <= 0)
+            pluginFailure =
+                tr("Die Größe des Bildes, das das Filter-Plugin übergeben hat, ist nicht bekannt.");
+        else if (fw != width || fh != height)
+        {
+            pluginSized.reset(new (std::nothrow) std::uint16_t[std::size_t(fw) * std::size_t(fh) * 3]);
+            if (!pluginSized ||
+                MP_MT_ScaleImage(float(fw), float(fh), float(fw), float(width), float(height), 0.0f, 0.0f,
+                                 float(width), float(height), data, pluginSized.get()) != MP_SUCCESS)
+                pluginFailure =
+                    tr("Für das Ergebnis in der Größe %1 x %2 steht nicht genug Arbeitsspeicher zur "
+                       "Verfügung.")
+                        .arg(fw)
+                        .arg(fh);
+            else
+            {
+                data = pluginSized.get();
+                width = fw;
+                height = fh;
+            }
+        }
+    }
+
     bool written = false;
+    if (!pluginFailure.isEmpty())
+    {
+        showSaveFailure(tr("Das Ergebnis kann nicht an das Filter-Plugin zurückgegeben werden.") +
+                        QStringLiteral("\n") + pluginFailure);
+        if (previewLeft) previewButton->toggle();
+        restartPreviews();
+        return false;
+    }
     if (data && width > 0 && height > 0)
     {
         recordStatistic(QStringLiteral("m_iImagesSaved"), 1);
@@ -258,15 +296,15 @@ bool HDRMainWindow::saveResultImageAndSendTo(const QString& program, bool useSou
         if (!Platform::EnsurePrivateFolder(folder))
         {
             HDRMessageBox box(this, QMessageBox::Warning, tr("Export nicht möglich"),
-                              tr("Der Exportordner kann nicht sicher verwendet werden:") + QStringLiteral("\n") +
-                                  folder,
+                              tr("Der Exportordner kann nicht sicher verwendet werden:") +
+                                  QStringLiteral("\n") + folder,
                               QString(), tr("Ok"));
             box.exec();
             return false;
         }
         QDir dir(folder);
-        const QStringList old =
-            dir.entryList({QStringLiteral("*.ti*"), QStringLiteral("*.jp*")}, QDir::Files | QDir::System, QDir::Name);
+        const QStringList old = dir.entryList({QStringLiteral("*.ti*"), QStringLiteral("*.jp*")},
+                                              QDir::Files | QDir::System, QDir::Name);
         for (const QString& name : old)
             if (dir.remove(name)) Log(QStringLiteral("Remove File: ") + dir.filePath(name));
     }
@@ -340,15 +378,15 @@ void HDRMainWindow::sendResultImageToAction()
     sendResultImageTo();
 }
 
-#define VELORIN_SEND_TO_ACTION(n)                                                                             \
-    void HDRMainWindow::sendResultImageToNo##n##Action()                                                    \
-    {                                                                                                       \
-        if (isFilterMode())                                                                                 \
-        {                                                                                                   \
-            showFilterPluginModeInfo(5);                                                                    \
-            return;                                                                                         \
-        }                                                                                                   \
-        sendResultImageToNo(n - 1);                                                                         \
+#define VELORIN_SEND_TO_ACTION(n)                                                                            \
+    void HDRMainWindow::sendResultImageToNo##n##Action()                                                     \
+    {                                                                                                        \
+        if (isFilterMode())                                                                                  \
+        {                                                                                                    \
+            showFilterPluginModeInfo(5);                                                                     \
+            return;                                                                                          \
+        }                                                                                                    \
+        sendResultImageToNo(n - 1);                                                                          \
     }
 VELORIN_SEND_TO_ACTION(1)
 VELORIN_SEND_TO_ACTION(2)
@@ -440,7 +478,8 @@ void HDRMainWindow::LoadAllDorvanesSeriesIniInformation(const QString& folder, Q
                            ini.value(QStringLiteral("Application")).toString()});
     }
     // Ascending family, descending edition, file name order kept among equals.
-    std::stable_sort(records.begin(), records.end(), [](const SRecord& a, const SRecord& b)
+    std::stable_sort(records.begin(), records.end(),
+                     [](const SRecord& a, const SRecord& b)
                      { return a.family != b.family ? a.family < b.family : a.version > b.version; });
     Log(QString(61, QLatin1Char('_')));
     Log(QStringLiteral("Looking for installed Dorvanes products"));

@@ -6,9 +6,9 @@
 #include "gui/styletokens.h"
 #include "services/dialogmemory.h"
 #include "services/progress.h"
-#include "tools/settings/options_window.h"
-#include "tools/info/progress_thread.h"
 #include "tools/addons/usertextures.h"
+#include "tools/info/progress_thread.h"
+#include "tools/settings/options_window.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -37,6 +37,21 @@ const char* const kQuestionStyle =
     "color: #STYLE_TEXTCOLOR+1; } QPushButton:hover { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, "
     "y2: 1, stop: 0 #STYLE_MAINCOLOR-2, stop: 1 #STYLE_MAINCOLOR-2); border-radius: STYLE_BORDERRADIUS-1; "
     "border: 1px solid #STYLE_MAINCOLOR+3; }";
+
+// While the options name a single folder, the texture database dialogs start in the presets folder
+// (the current folder when that is missing) and remember nothing; otherwise they start where the
+// last dialog ended.
+bool SingleFolderChosen(const HDROptionsWindow* options)
+{
+    return options && !options->getSinglePath().isEmpty();
+}
+
+QString TextureDatabaseFolder(const HDROptionsWindow* options)
+{
+    if (!SingleFolderChosen(options)) return GetLastSaveFormatValue(QStringLiteral("lastDialogPath"));
+    const QString presets = options->getPresetsPath();
+    return QFileInfo(presets).isDir() ? presets : QDir::currentPath();
+}
 
 const char* const kQuestionContext = "CExposureSeries";
 
@@ -266,33 +281,21 @@ void HDRMainWindow::generateMissingTextures()
 
 QString HDRMainWindow::getSaveTextureDatabaseFileName()
 {
-    const QString optionsFolder = m_pOptionsWindow ? m_pOptionsWindow->getSinglePath() : QString();
-    QString folder = GetLastSaveFormatValue(QStringLiteral("lastDialogPath"));
-    if (!optionsFolder.isEmpty())
-    {
-        const QString presets = m_pOptionsWindow->getPresetsPath();
-        folder = QFileInfo(presets).isDir() ? presets : QDir::currentPath();
-    }
     const QString file =
-        GUI::GetSaveFileName(this, tr("Texturdatenbank speichern"), folder + "/" + tr("My Texturdatabase"),
+        GUI::GetSaveFileName(this, tr("Texturdatenbank speichern"),
+                             TextureDatabaseFolder(m_pOptionsWindow) + "/" + tr("My Texturdatabase"),
                              tr("Texture Database (*.tdb)"));
-    if (!file.isEmpty() && optionsFolder.isEmpty())
+    if (!file.isEmpty() && !SingleFolderChosen(m_pOptionsWindow))
         setLastSaveFormatValue(file, QStringLiteral("lastDialogPath"), true);
     return file;
 }
 
 QString HDRMainWindow::getOpenTextureDatabaseFileName()
 {
-    const QString optionsFolder = m_pOptionsWindow ? m_pOptionsWindow->getSinglePath() : QString();
-    QString folder = GetLastSaveFormatValue(QStringLiteral("lastDialogPath"));
-    if (!optionsFolder.isEmpty())
-    {
-        const QString presets = m_pOptionsWindow->getPresetsPath();
-        folder = QFileInfo(presets).isDir() ? presets : QDir::currentPath();
-    }
     const QString file =
-        GUI::GetOpenFileName(this, tr("Texturdatenbank einladen"), folder, tr("Texture Database (*.tdb)"));
-    if (!file.isEmpty() && optionsFolder.isEmpty())
+        GUI::GetOpenFileName(this, tr("Texturdatenbank einladen"), TextureDatabaseFolder(m_pOptionsWindow),
+                             tr("Texture Database (*.tdb)"));
+    if (!file.isEmpty() && !SingleFolderChosen(m_pOptionsWindow))
         setLastSaveFormatValue(file, QStringLiteral("lastDialogPath"), true);
     return file;
 }

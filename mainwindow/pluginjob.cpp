@@ -1,11 +1,13 @@
 #include "mainwindow/pluginjob.h"
 
+#include "helper/ownfiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
-#include <QTextStream>
+#include <QStringDecoder>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -22,21 +24,35 @@ QString PlainValue(QXmlStreamReader& reader)
     return plain;
 }
 
-// Image names are file names inside ImportPath, never a way out of it.
+// Image names are bare file names in ImportPath, never a way out of it: a folder part could be
+// a link leading anywhere.
 bool IsInsideName(const QString& name)
 {
-    if (name.isEmpty() || QDir::isAbsolutePath(name)) return false;
-    const QStringList parts = name.split(QLatin1Char('/'));
-    return !parts.contains(QStringLiteral("..")) && !name.contains(QLatin1Char(':'));
+    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && name != QLatin1String("..") &&
+           name != QLatin1String(".") && !name.contains(QLatin1Char(':'));
+}
+
+SPluginJob Refused(SPluginJob job, EPluginJobRefusal refusal, const QString& path)
+{
+    job.refusal = refusal;
+    job.refusedPath = path;
+    job.imagePaths.clear();
+    return job;
 }
 } // namespace
 
 SPluginJob ReadPluginJob(const QString& jobFilePath)
 {
     SPluginJob job;
-    QString text;
+    if (IsLink(jobFilePath)) return Refused(job, EPluginJobRefusal::Linked, jobFilePath);
     QFile file(jobFilePath);
-    if (file.open(QIODevice::ReadOnly | QIODevice::Text)) text = QTextStream(&file).readAll();
+    if (!file.open(QIODevice::ReadOnly)) return job;
+    const QByteArray bytes = file.readAll();
+    // A name in another encoding would be looked for under other characters and reported missing.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder(bytes);
+    if (decoder.hasError()) return Refused(job, EPluginJobRefusal::NotUtf8, jobFilePath);
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
 
     static const QRegularExpression imageName(QStringLiteral("^Image(\\d{4})$"));
     // Every element is read before any is applied: an image that came before ImportPath, or a
@@ -80,10 +96,22 @@ SPluginJob ReadPluginJob(const QString& jobFilePath)
     }
     // Without a folder to join to, an image name would become a path of its own.
     if (job.importPath.trimmed().isEmpty()) return job;
+    // The module writes the images beside the job file and names that folder; any other folder
+    // would let a job open whatever file it names.
+    const QString jobFolder = QFileInfo(jobFilePath).absolutePath();
+    const QFileInfo importFolder(job.importPath);
+    if (!IsOwnFolder(job.importPath) ||
+        importFolder.canonicalFilePath() != QFileInfo(jobFolder).canonicalFilePath())
+        return Refused(job, EPluginJobRefusal::ImportElsewhere, job.importPath);
     // The number comes from the element's name; ImageCount only bounds it.
     for (auto it = imageNames.cbegin(); it != imageNames.cend(); ++it)
-        if (it.key() < job.imageCount && IsInsideName(it.value()))
-            job.imagePaths.append(job.importPath + QLatin1Char('/') + it.value());
+    {
+        if (it.key() >= job.imageCount || !IsInsideName(it.value())) continue;
+        const QString path = job.importPath + QLatin1Char('/') + it.value();
+        if (IsLink(path) || (QFileInfo::exists(path) && !IsOwnFile(path)))
+            return Refused(job, EPluginJobRefusal::Linked, path);
+        job.imagePaths.append(path);
+    }
     return job;
 }
 

@@ -3,10 +3,23 @@
 #include <QString>
 #include <QStringList>
 
+// Why a job is refused as a whole. The job and its images come from another program: the images
+// must be regular files of the job's own exchange folder, the folder that holds the job file.
+enum class EPluginJobRefusal
+{
+    None,
+    NotUtf8,         // the job file is not UTF-8, so its names cannot be read as written
+    ImportElsewhere, // ImportPath is not the folder of the job file
+    Linked,          // the job file or one of its images is a link
+};
+
 // A job file ("Data.lif") of the filter plug-in or a host's export: which images to open and, for
 // the filter plug-in, where the result is expected.
 struct SPluginJob
 {
+    EPluginJobRefusal refusal = EPluginJobRefusal::None;
+    // The path the refusal is about: the job file, ImportPath or the linked image.
+    QString refusedPath;
     QString sourceApplication;
     int imageCount = 1;
     QString importPath;
@@ -15,12 +28,13 @@ struct SPluginJob
     QString exportImage;
     // The host document's folder with a trailing "/"; empty for "NA".
     QString sourcePath;
-    // ImportPath + "/" + the name of each image element, in the order of their numbers.
+    // ImportPath + "/" + the name of each image element, in the order of their numbers; empty for a
+    // refused job.
     QStringList imagePaths;
 };
 
 // Reads the job; a file that cannot be opened or parsed gives the defaults (no images). Every
-// value has "\" turned into "/", the job's own separator.
+// value has "\" turned into "/", the job's own separator. Image names are bare file names.
 SPluginJob ReadPluginJob(const QString& jobFilePath);
 
 // The result file a filter job may ask for: a bare name ending in ".ppm" or ".pfm" inside the job

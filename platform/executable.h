@@ -14,6 +14,8 @@ QString ExecutableFileFilter();
 QString ExecutableFileName(const QString& baseName);
 // A program file's name without the executable suffix (in any letter case).
 QString ExecutableDisplayName(const QString& fileName);
-// The program files of a folder (files only), in name order.
+// The programs of a folder that a user starts, in name order: files with the execute permission
+// that start as programs (no shared modules), without the test, benchmark and developer programs of
+// a build folder.
 QStringList ListExecutables(const QString& folder);
 } // namespace Platform

@@ -436,33 +436,41 @@ void CIniReader::Parse()
         text[end] = '\0';
         return begin;
     };
-    int start = 0;
-    for (int i = 0; i + 1 < textLength && entryCount < kMaxEntries; ++i)
+    // The program writes CR LF line ends; a file edited by hand may have LF alone, and its last
+    // line need not be ended.
+    for (int start = 0; start < textLength && entryCount < kMaxEntries;)
     {
-        if (text[i] != '\r' || text[i + 1] != '\n') continue;
-        const int end = i;
-        text[i] = text[i + 1] = '\0';
+        int end = start;
+        while (end < textLength && text[end] != '\n')
+            ++end;
+        const int next = end + 1;
+        if (end > start && text[end - 1] == '\r') --end;
+        text[end] = '\0';
         const int lineStart = start;
-        start = i + 2;
-        i += 1;
-        char* line = text + lineStart;
-        char* open = std::strchr(line, '[');
-        char* close = std::strchr(line, ']');
+        start = next;
+        int first = lineStart;
+        while (first < end && IsBlank(text[first]))
+            ++first;
+        int last = end;
+        while (last > first && IsBlank(text[last - 1]))
+            --last;
+        if (first == last || text[first] == ';' || text[first] == '#') continue;
         SIniEntry entry;
-        if (open && close)
+        if (text[first] == '[')
         {
-            *open = *close = ' ';
+            // A section is a whole line in brackets; brackets inside a value are part of it.
+            if (text[last - 1] != ']') continue;
             entry.kind = 1;
-            entry.nameOffset = trim(lineStart, end);
+            entry.nameOffset = trim(first + 1, last - 1);
             if (entry.nameOffset < 0) continue;
         }
-        else if (char* equals = std::strchr(line, '='))
+        else if (char* equals = static_cast<char*>(std::memchr(text + first, '=', size_t(last - first))))
         {
             const int at = int(equals - text);
             *equals = '\0';
             entry.kind = 2;
-            entry.nameOffset = trim(lineStart, at);
-            entry.valueOffset = trim(at + 1, end);
+            entry.nameOffset = trim(first, at);
+            entry.valueOffset = trim(at + 1, last);
             if (entry.valueOffset < 0) entry.valueOffset = at; // an empty value: the zero at '='
             if (entry.nameOffset < 0) continue;
         }
@@ -477,17 +485,16 @@ void CIniReader::Parse()
 const char* CIniReader::GetValue(const char* section, const char* key, const char* defaultValue) const
 {
     if (!section || !key || textLength == 0 || entryCount == 0) ThrowError();
+    // A key belongs to the section above it, up to the next section.
     bool inSection = false;
     for (int i = 0; i < entryCount; ++i)
     {
         const SIniEntry& entry = entries[i];
         const char* name = text + entry.nameOffset;
-        if (!inSection)
-        {
+        if (entry.kind == 1)
             inSection = std::strcmp(name, section) == 0;
-            continue;
-        }
-        if (std::strcmp(name, key) == 0) return entry.valueOffset >= 0 ? text + entry.valueOffset : nullptr;
+        else if (inSection && std::strcmp(name, key) == 0)
+            return entry.valueOffset >= 0 ? text + entry.valueOffset : nullptr;
     }
     return defaultValue;
 }

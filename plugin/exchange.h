@@ -78,8 +78,8 @@ public:
     CIniReader& operator=(const CIniReader&) = delete;
 
     bool Load(const char* path);
-    // The key's value after the section's entry; null when the key has no value; the default
-    // when nothing matches.
+    // The value of the key in the section (between its line and the next section's); null when
+    // the key has no value; the default when nothing matches.
     const char* GetValue(const char* section, const char* key, const char* defaultValue) const;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "platform/userfolder.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -49,6 +50,15 @@ void SetLastSaveFormatValue(const QString& value, const QString& key, bool folde
         if (slash >= 0) stored.truncate(slash);
     }
     WriteValue(kSaveFormatFile, key, stored);
+}
+
+QString ProposedDialogFolder(const QString& optionsFolder, const QString& photoPath)
+{
+    QString folder =
+        optionsFolder.isEmpty() ? GetLastSaveFormatValue(QStringLiteral("lastDialogPath")) : optionsFolder;
+    if (folder.isEmpty() && !photoPath.isEmpty()) folder = QFileInfo(photoPath).absolutePath();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
+    return folder;
 }
 
 QString ReadLastFileFilter()

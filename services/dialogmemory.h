@@ -12,6 +12,10 @@ QString GetLastSaveFormatValue(const QString& key);
 // Stores the value with "/" separators; folderOnly keeps the text before the last "/" (a value
 // without one stays whole).
 void SetLastSaveFormatValue(const QString& value, const QString& key, bool folderOnly);
+// The start folder of a save or open dialog: the folder the options give for it, else the remembered
+// "lastDialogPath", else the folder of the open photo, else the home folder; never the program
+// folder, which a user should not write to.
+QString ProposedDialogFolder(const QString& optionsFolder, const QString& photoPath);
 
 QString ReadLastFileFilter();
 void WriteLastFileFilter(const QString& filter);

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QSettings>
 
@@ -108,6 +109,12 @@ void ProgramSettings::init()
     }
 
     std::cout << "Selected Locale: " << locale.toStdString() << std::endl;
+    // Qt's dialogs translate their own texts; without this catalogue they speak English in a
+    // German or French program. A missing catalogue leaves them English.
+    const bool qtLoaded = m_QtTranslator.load(QLocale(locale), QStringLiteral("qtbase"), QStringLiteral("_"),
+                                              QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    if (!qtLoaded && !locale.startsWith(QLatin1String("en")))
+        std::cout << "No Qt translation for " << locale.toStdString() << std::endl;
     saveLocale(locale);
 }
 

@@ -18,7 +18,8 @@ public:
 
     // Sets both mode switches, chooses the locale from language.ini (else the system locale), loads its
     // translation into m_Translator (falling back to the first accepted locale whose translation is
-    // valid) and writes the locale in use back to language.ini.
+    // valid), loads Qt's own catalogue of that language into m_QtTranslator and writes the locale in
+    // use back to language.ini.
     void init();
     // True when the locale's translation file loads and is valid; m_Translator is left untouched.
     bool loadTranslation(const QString& locale) const;
@@ -42,6 +43,9 @@ public:
     QString m_sLocale;
     // Installed into the application once; init reloads it in place.
     QTranslator m_Translator;
+    // Qt's own catalogue of the locale's language (its file dialog, its message box buttons),
+    // installed beside m_Translator; empty for English, Qt's own language, or when not installed.
+    QTranslator m_QtTranslator;
 
 private:
     ProgramSettings() = default;

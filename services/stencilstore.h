@@ -1,7 +1,7 @@
 #pragma once
 
 // The stencil painter's store of stencils, as the project files reach it. The stencil tool installs
-// itself when it exists; until then there is no store and projects keep no stencils.
+// itself; without it (in tests that run no window) there is no store and projects keep no stencils.
 
 // One stencil of the clone tool; positions are relative to the image, the radius to its shorter side
 // (kept within 0.009..0.05). The opacity is carried and saved but not applied.

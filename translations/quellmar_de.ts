@@ -1094,6 +1094,10 @@
         <source>Texture Database (*.tdb)</source>
         <translation>Texturdatenbank (*.tdb)</translation>
     </message>
+    <message>
+        <source>Raw Adjust Window</source>
+        <translation>RAW-Modul</translation>
+    </message>
 </context>
 <context>
     <name>HDRPostProcessListWidget</name>
@@ -7779,6 +7783,10 @@
         <source>tooltip Stencil Window Finish</source>
         <translation>Schließt das Fenster; die Korrekturen bleiben erhalten.</translation>
     </message>
+    <message>
+        <source>Stencil Painter</source>
+        <translation>Korrekturfenster</translation>
+    </message>
 </context>
 <context>
     <name>HDRRawformatWindow</name>
@@ -10211,6 +10219,14 @@
     <message>
         <source>Marks</source>
         <translation>Punkte</translation>
+    </message>
+    <message>
+        <source> - %1 logical cores</source>
+        <translation> - %1 logische Kerne</translation>
+    </message>
+    <message>
+        <source>dd.MMMM yyyy</source>
+        <translation>dd.MMMM yyyy</translation>
     </message>
 </context>
 <context>

@@ -2596,6 +2596,18 @@
         <translation>Loading refused</translation>
     </message>
     <message>
+        <source>Der Auftrag ist nicht in UTF-8 geschrieben; seine Dateinamen können nicht gelesen werden:</source>
+        <translation>The job is not written in UTF-8; its file names cannot be read:</translation>
+    </message>
+    <message>
+        <source>Der Auftrag nennt einen Bildordner außerhalb seines Austauschordners:</source>
+        <translation>The job names an image folder outside its exchange folder:</translation>
+    </message>
+    <message>
+        <source>Der Auftrag nennt eine Verknüpfung statt einer Datei:</source>
+        <translation>The job names a link instead of a file:</translation>
+    </message>
+    <message>
         <source>Während einer Berechnung können keine neue Bilddaten geladen werden.</source>
         <translation>No new image data can be loaded during a calculation.</translation>
     </message>
@@ -2642,6 +2654,18 @@
     <message>
         <source>%1 konnte nicht gespeichert werden.</source>
         <translation>%1 could not be saved.</translation>
+    </message>
+    <message>
+        <source>Die Größe des Bildes, das das Filter-Plugin übergeben hat, ist nicht bekannt.</source>
+        <translation>The size of the picture the filter plug-in handed over is not known.</translation>
+    </message>
+    <message>
+        <source>Für das Ergebnis in der Größe %1 x %2 steht nicht genug Arbeitsspeicher zur Verfügung.</source>
+        <translation>There is not enough memory for the result at the size %1 x %2.</translation>
+    </message>
+    <message>
+        <source>Das Ergebnis kann nicht an das Filter-Plugin zurückgegeben werden.</source>
+        <translation>The result cannot be returned to the filter plug-in.</translation>
     </message>
     <message>
         <source>Der Exportordner kann nicht sicher verwendet werden:</source>
@@ -16051,7 +16075,7 @@
     </message>
     <message>
         <source>Farbtemperatur</source>
-        <translation>Colour temperature</translation>
+        <translation>Temperature</translation>
     </message>
     <message>
         <source>RAW WhiteBalance Temperatur Slider</source>
@@ -18247,7 +18271,7 @@
     </message>
     <message>
         <source>Entrauschen / Schärfen</source>
-        <translation>Noise reduction / sharpening</translation>
+        <translation>Denoise / sharpen</translation>
     </message>
     <message>
         <source>Farbbalance</source>
@@ -19573,6 +19597,14 @@
     <message>
         <source>Marks</source>
         <translation>Marks</translation>
+    </message>
+    <message>
+        <source> - %1 logical cores</source>
+        <translation> - %1 logical cores</translation>
+    </message>
+    <message>
+        <source>dd.MMMM yyyy</source>
+        <translation>d MMMM yyyy</translation>
     </message>
 </context>
 <context>

@@ -2596,6 +2596,18 @@
         <translation>Chargement refusé</translation>
     </message>
     <message>
+        <source>Der Auftrag ist nicht in UTF-8 geschrieben; seine Dateinamen können nicht gelesen werden:</source>
+        <translation>La tâche n’est pas écrite en UTF-8 ; ses noms de fichiers ne peuvent pas être lus :</translation>
+    </message>
+    <message>
+        <source>Der Auftrag nennt einen Bildordner außerhalb seines Austauschordners:</source>
+        <translation>La tâche indique un dossier d’images hors de son dossier d’échange :</translation>
+    </message>
+    <message>
+        <source>Der Auftrag nennt eine Verknüpfung statt einer Datei:</source>
+        <translation>La tâche indique un lien au lieu d’un fichier :</translation>
+    </message>
+    <message>
         <source>Während einer Berechnung können keine neue Bilddaten geladen werden.</source>
         <translation>Aucune nouvelle image ne peut être chargée pendant un calcul.</translation>
     </message>
@@ -2642,6 +2654,18 @@
     <message>
         <source>%1 konnte nicht gespeichert werden.</source>
         <translation>%1 n'a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>Die Größe des Bildes, das das Filter-Plugin übergeben hat, ist nicht bekannt.</source>
+        <translation>La taille de l'image transmise par le plug-in de filtre n'est pas connue.</translation>
+    </message>
+    <message>
+        <source>Für das Ergebnis in der Größe %1 x %2 steht nicht genug Arbeitsspeicher zur Verfügung.</source>
+        <translation>La mémoire ne suffit pas pour le résultat à la taille %1 x %2.</translation>
+    </message>
+    <message>
+        <source>Das Ergebnis kann nicht an das Filter-Plugin zurückgegeben werden.</source>
+        <translation>Le résultat ne peut pas être renvoyé au plug-in de filtre.</translation>
     </message>
     <message>
         <source>Der Exportordner kann nicht sicher verwendet werden:</source>
@@ -3668,51 +3692,51 @@
     </message>
     <message>
         <source>Optimierungstyp: natürlich</source>
-        <translation>Type d&apos;optimisation : naturel</translation>
+        <translation>Optimisation : naturel</translation>
     </message>
     <message>
         <source>Optimierungstyp: natürlich kühl</source>
-        <translation>Type d&apos;optimisation : naturel froid</translation>
+        <translation>Optimisation : naturel froid</translation>
     </message>
     <message>
         <source>Optimierungstyp: natürlich warm</source>
-        <translation>Type d&apos;optimisation : naturel chaud</translation>
+        <translation>Optimisation : naturel chaud</translation>
     </message>
     <message>
         <source>Optimierungstyp: weich</source>
-        <translation>Type d&apos;optimisation : doux</translation>
+        <translation>Optimisation : doux</translation>
     </message>
     <message>
         <source>Optimierungstyp: fein</source>
-        <translation>Type d&apos;optimisation : fin</translation>
+        <translation>Optimisation : fin</translation>
     </message>
     <message>
         <source>Optimierungstyp: brillant</source>
-        <translation>Type d&apos;optimisation : brillant</translation>
+        <translation>Optimisation : brillant</translation>
     </message>
     <message>
         <source>Optimierungstyp: intensiv</source>
-        <translation>Type d&apos;optimisation : intense</translation>
+        <translation>Optimisation : intense</translation>
     </message>
     <message>
         <source>Optimierungstyp: gedeckte Farben</source>
-        <translation>Type d&apos;optimisation : couleurs sourdes</translation>
+        <translation>Optimisation : couleurs sourdes</translation>
     </message>
     <message>
         <source>Optimierungstyp: Farbenfroh</source>
-        <translation>Type d&apos;optimisation : coloré</translation>
+        <translation>Optimisation : coloré</translation>
     </message>
     <message>
         <source>Optimierungstyp: High Key</source>
-        <translation>Type d&apos;optimisation : high key</translation>
+        <translation>Optimisation : high key</translation>
     </message>
     <message>
         <source>Optimierungstyp: Low Key</source>
-        <translation>Type d&apos;optimisation : low key</translation>
+        <translation>Optimisation : low key</translation>
     </message>
     <message>
         <source>Optimierungstyp: Low Key Farbenfroh</source>
-        <translation>Type d&apos;optimisation : low key coloré</translation>
+        <translation>Optimisation : low key coloré</translation>
     </message>
     <message>
         <source>Tooltip Optimizer Reset</source>
@@ -5376,7 +5400,7 @@
     </message>
     <message>
         <source>Lokale Anpassungen öffnen</source>
-        <translation>Ouvrir les ajustements locaux</translation>
+        <translation>Ajustements locaux</translation>
     </message>
     <message>
         <source>tooltip SelectivePainter Öffnen</source>
@@ -16051,7 +16075,7 @@
     </message>
     <message>
         <source>Farbtemperatur</source>
-        <translation>Température de couleur</translation>
+        <translation>Température</translation>
     </message>
     <message>
         <source>RAW WhiteBalance Temperatur Slider</source>
@@ -17269,7 +17293,7 @@
     </message>
     <message>
         <source>Skalieren und Speichern</source>
-        <translation>Redimensionner et enregistrer</translation>
+        <translation>Réduire et enregistrer</translation>
     </message>
     <message>
         <source>tooltip Crop Window Skalieren und Speichern</source>
@@ -19573,6 +19597,14 @@
     <message>
         <source>Marks</source>
         <translation>Points</translation>
+    </message>
+    <message>
+        <source> - %1 logical cores</source>
+        <translation> - %1 cœurs logiques</translation>
+    </message>
+    <message>
+        <source>dd.MMMM yyyy</source>
+        <translation>d MMMM yyyy</translation>
     </message>
 </context>
 <context>

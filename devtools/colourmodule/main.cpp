@@ -2,16 +2,18 @@
 // The picture is read as 16-bit RGB and answers the module's source; nothing of this ships.
 //   --layers N        adds N layers (the last one stays open)
 //   --pick X,Y        the open layer picks its source at X,Y (fractions of the picture's size)
-//   --to-hue H        and turns it towards hue H (0..1)
+//   --to-hue H        and turns it towards hue H, in degrees 0..359 as its "Ziel Farbton" slider
+//                     shows them
 //   --save-mask       saves the open layer's mask as a 16-bit grey PNG beside the picture
 //                     (<name>_mask.png)
 //   --show-mask       shows the open layer's mask over the picture
 //   --zoom Z          zooms the view to Z (1 = the picture fits)
-//   --drag-hue H      presses on the open layer's wheel at its hue-to line and drags it to hue H,
-//                     leaving the button down
+//   --drag-hue H      presses on the open layer's wheel at its hue-to line and drags it to hue H
+//                     (a fraction 0..1 of the wheel), leaving the button down
 //   --grab FILE       writes a picture of the window once it is shown
 //   --quit-after MS   closes the window after MS milliseconds
 #include "engine/core/engine.h"
+#include "gui/cslider.h"
 #include "gui/icontheme.h"
 #include "tools/colourmodule/colorcontrols.h"
 #include "tools/colourmodule/colorimage.h"
@@ -29,6 +31,7 @@
 #include <FreeImage.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <thread>
@@ -178,7 +181,11 @@ int main(int argc, char** argv)
             if (xy.size() == 2) pick = QPointF(xy[0].toDouble(), xy[1].toDouble());
         }
         else if (a == QLatin1String("--to-hue") && hasValue)
-            toHue = args[++i].toFloat();
+        {
+            bool number = false;
+            toHue = args[++i].toFloat(&number);
+            if (!number || !(toHue >= 0.0f && toHue <= 359.0f)) return Usage();
+        }
         else if (a == QLatin1String("--save-mask"))
             saveMask = true;
         else if (a == QLatin1String("--show-mask"))
@@ -224,8 +231,11 @@ int main(int argc, char** argv)
         controls->OnSetSrcColor(QColor::fromRgba64(p[0], p[1], p[2]), pick);
         if (toHue >= 0.0f)
         {
-            open->Data().dstHue = std::clamp(toHue, 0.0f, 1.0f);
-            open->OnUpdate(115);
+            // As a user sets the target hue slider, so the layer, its swatch and the view follow.
+            GUI::CSlider* hue = open->DestinationControls()->Hue();
+            hue->SetValue(static_cast<int>(std::lround(toHue)), true);
+            open->OnDstHue();
+            std::printf("colour-module: target hue %d\n", hue->GetValue());
         }
     }
     if (ColorModule::CColorLayer* open = controls->Layer(controls->OpenIndex()); open && showMask)

@@ -160,17 +160,26 @@ inline int MP_NeighbourhoodReach(const MP_Neighbourhood& n)
     return reach;
 }
 
-// The columns first..last - 1 of a row in three runs: the left border x < reach, the interior
-// reach <= x < width - reach - 1 (that bound raised to the interior's start when smaller), where no
-// column of the walk can leave the picture, and the right border up to width - 1. Calls
-// f(x, std::bool_constant<interior>) for every column once; a picture no wider than the reach has
-// border columns only.
+// The interior run [*begin, *end) of the columns first..last - 1 of a row: reach <= x < width -
+// reach - 1 (that bound raised to the run's start when smaller), where no column of the walk can
+// leave the picture, held to first..last.
+inline void MP_InteriorColumns(int first, int last, int width, int reach, int* begin, int* end)
+{
+    int b = reach < width ? reach : width;
+    int e = width - reach - 1 > b ? width - reach - 1 : b;
+    b = b < first ? first : (b > last ? last : b);
+    e = e < b ? b : (e > last ? last : e);
+    *begin = b;
+    *end = e;
+}
+
+// The columns first..last - 1 of a row in three runs: the left border x < reach, the interior of
+// MP_InteriorColumns and the right border up to width - 1. Calls f(x, std::bool_constant<interior>)
+// for every column once; a picture no wider than the reach has border columns only.
 template <class F> void MP_ForColumnRuns(int first, int last, int width, int reach, F&& f)
 {
-    int begin = reach < width ? reach : width;
-    int end = width - reach - 1 > begin ? width - reach - 1 : begin;
-    begin = begin < first ? first : (begin > last ? last : begin);
-    end = end < begin ? begin : (end > last ? last : end);
+    int begin = 0, end = 0;
+    MP_InteriorColumns(first, last, width, reach, &begin, &end);
     for (int x = first; x < begin; ++x)
         f(x, std::false_type{});
     for (int x = begin; x < end; ++x)

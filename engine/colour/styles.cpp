@@ -72,6 +72,21 @@ template <int K> void Grain(Params* c, const Sliders& s)
     Bell(c, 2);
 }
 
+// The fine and the wide local contrast steps that several looks share, steered by slider 0.
+void FineLocalContrast(Params* c, const Sliders& s)
+{
+    c->p[0][0] = 0.1f;
+    c->p[1][0] = 0.25f - s.s[0] / 4.0f;
+    Bell(c, 2);
+}
+
+void WideLocalContrast(Params* c, const Sliders& s)
+{
+    c->p[0][0] = 1.0f;
+    c->p[1][0] = 0.25f + s.s[0] / 2.0f;
+    Bell(c, 2);
+}
+
 constexpr const char* kLightShadow = "MP_calcPixelLightShadow";
 constexpr const char* kLocalContrast = "MP_calcPixelLocalContrast";
 constexpr const char* kBasicTools = "MP_calcPixelBasicTools";
@@ -110,14 +125,7 @@ constexpr MP_StyleStep kButtercream[] = {
          SetColour(c, 1, 0.1f, 0.1f, 0.8f);
      },
      2, 0, true, 3, 0.0f},
-    {kLocalContrast,
-     [](Params* c, const Sliders& s)
-     {
-         c->p[0][0] = 0.1f;
-         c->p[1][0] = 0.25f - s.s[0] / 4.0f;
-         Bell(c, 2);
-     },
-     3, 0, false, 4, 0.0f},
+    {kLocalContrast, FineLocalContrast, 3, 0, false, 4, 0.0f},
     {kBasicTools,
      [](Params* c, const Sliders& s)
      {
@@ -293,14 +301,7 @@ constexpr MP_StyleStep kVarnik[] = {
          Bell(c, 2);
      },
      3, 0, false, 4, 150.0f},
-    {kLocalContrast,
-     [](Params* c, const Sliders& s)
-     {
-         c->p[0][0] = 1.0f;
-         c->p[1][0] = 0.25f + s.s[0] / 2.0f;
-         Bell(c, 2);
-     },
-     3, 0, false, 4, 500.0f},
+    {kLocalContrast, WideLocalContrast, 3, 0, false, 4, 500.0f},
     {kSharpen, VarnikSharpen, 2, 0, false, 3, 0.0f},
     {"MP_calcPixelDeNoiseAverage", VarnikSharpen, 2, 0, false, 3, 0.0f},
     {kSharpen, VarnikSharpen, 2, 0, false, 3, 0.0f},
@@ -315,22 +316,8 @@ constexpr MP_StyleStep kLithPrint[] = {
                     0.8f + 0.1f * s.s[0], 1.0f);
      },
      1, 0, false, 2, 0.0f},
-    {kLocalContrast,
-     [](Params* c, const Sliders& s)
-     {
-         c->p[0][0] = 0.1f;
-         c->p[1][0] = 0.25f - s.s[0] / 4.0f;
-         Bell(c, 2);
-     },
-     3, 0, false, 4, 50.0f},
-    {kLocalContrast,
-     [](Params* c, const Sliders& s)
-     {
-         c->p[0][0] = 1.0f;
-         c->p[1][0] = 0.25f + s.s[0] / 2.0f;
-         Bell(c, 2);
-     },
-     3, 0, false, 4, 500.0f},
+    {kLocalContrast, FineLocalContrast, 3, 0, false, 4, 50.0f},
+    {kLocalContrast, WideLocalContrast, 3, 0, false, 4, 500.0f},
     {"MP_calcPixelSepia",
      [](Params* c, const Sliders& s)
      {

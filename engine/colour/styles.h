@@ -13,8 +13,8 @@ struct Params;
 //
 // Every head below: MP_SUCCESS; MP_OUTOFMEMORY without its work image; the result of a chained
 // head that fails (MP_ABORTED among them) ends the look with that code. In every failure the
-// destination keeps what it held. A chained head that is not built yet prints "<key> -> not built"
-// and passes its picture on. Source and destination may be one buffer.
+// destination keeps what it held. A chained key without a head passes its picture on (the dispatcher
+// says so on the console). Source and destination may be one buffer.
 
 // The look's own values the chain derives its settings from: s[k] = p[k][0], the position
 // (p[3][0], p[3][1]) and the colour (p[3][2], p[3][3], p[3][4]).

@@ -42,6 +42,13 @@ int CurveWeight(float v, int i)
     return MP_GetZoomTable()[Trunc((v - static_cast<float>(i)) * 255.0f) & 255];
 }
 
+// The second tap of an axis: the next column or row, held at the last one; before the first
+// column or row both taps lie on the edge, so the negative fraction there cannot extrapolate.
+int NextTap(float v, int i0, int size)
+{
+    return v < 0.0f ? i0 : (i0 + 1 < size ? i0 + 1 : size - 1);
+}
+
 // Rule B: neighbours placed by the edge rule, the fraction taken from the unclamped coordinate.
 Taps EdgeTaps(float x, float y, int w, int h, int (*edge)(int, int))
 {
@@ -51,9 +58,9 @@ Taps EdgeTaps(float x, float y, int w, int h, int (*edge)(int, int))
     t.fx = Fraction14(x, ix);
     t.fy = Fraction14(y, iy);
     t.x0 = edge(ix, w);
-    t.x1 = t.x0 + 1 < w ? t.x0 + 1 : w - 1;
+    t.x1 = NextTap(x, t.x0, w);
     t.y0 = edge(iy, h);
-    t.y1 = t.y0 + 1 < h ? t.y0 + 1 : h - 1;
+    t.y1 = NextTap(y, t.y0, h);
     return t;
 }
 
@@ -343,7 +350,7 @@ void SampleRow(float xs, float dx, float y, int w, int h, MP_RGB48Image img, MP_
         if (skipOutside && (c < 0 || c >= w)) continue;
         Taps t = row;
         t.x0 = ClampIndex(c, w);
-        t.x1 = t.x0 + 1 < w ? t.x0 + 1 : w - 1;
+        t.x1 = NextTap(p, t.x0, w);
         t.fx = CurveWeight(p, c);
         out[i] = InterpolateRGB16(img, w, t);
     }
@@ -396,7 +403,7 @@ void MP_SampleRGB48BilinearLine(float xs, float dx, int w, MP_LineRecord* record
             records[i].valid = 0;
             continue;
         }
-        records[i] = {3 * c, 3 * (c + 1 < w ? c + 1 : w - 1), CurveWeight(p, c), 1};
+        records[i] = {3 * c, 3 * NextTap(p, c, w), CurveWeight(p, c), 1};
     }
 }
 

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace
 {
@@ -59,6 +60,19 @@ struct MaskBlock
     float cx = 0.5f, cy = 0.5f, scale = 1.0f;
     float tolerance = 0.0f;
     float horizon = 1.0f;
+};
+
+// A 16-bit plane of the call, freed when it goes.
+struct Buffer
+{
+    explicit Buffer(std::size_t values)
+        : data(values ? static_cast<std::uint16_t*>(std::malloc(values * 2)) : nullptr)
+    {
+    }
+    ~Buffer() { std::free(data); }
+    Buffer(const Buffer&) = delete;
+    Buffer& operator=(const Buffer&) = delete;
+    std::uint16_t* data;
 };
 
 std::size_t Index(int row, int width)
@@ -241,14 +255,14 @@ int LuminanceMask(MaskBlock block, int first, int width, int height, const std::
     const int overlay = OverlayAmount(params->p[first + 3][0]);
 
     const std::size_t pixels = Index(height, width);
-    // The detail map reads a neighbourhood and needs the luminance in a plane of its own; every other
-    // measure reads only its own pixel, so its mask overwrites the luminance in place.
-    std::uint16_t* luminance = mask2;
-    if (detail != Detail::None)
-    {
-        luminance = static_cast<std::uint16_t*>(std::malloc(pixels * 2));
-        if (!luminance) return MP_OUTOFMEMORY;
-    }
+    // The generator's own mask is shaped in a buffer of the call and reaches work mask 2 only once
+    // its blur has succeeded, so a failure leaves both masks as they were. The detail map reads a
+    // neighbourhood and needs the luminance in a plane of its own; every other measure reads only
+    // its own pixel, so its mask overwrites the luminance in place.
+    Buffer shaped(pixels);
+    Buffer own(detail != Detail::None ? pixels : 0);
+    if (!shaped.data || (detail != Detail::None && !own.data)) return MP_OUTOFMEMORY;
+    std::uint16_t* luminance = detail != Detail::None ? own.data : shaped.data;
     std::uint16_t* weights = nullptr;
     // Without the channel weights the record's luminance weights serve.
     if (MP_UI_GetPreFilterFlags() > 0) weights = static_cast<std::uint16_t*>(std::malloc(pixels * 6));
@@ -258,23 +272,20 @@ int LuminanceMask(MaskBlock block, int first, int width, int height, const std::
     std::free(weights);
 
     if (detail != Detail::None)
-    {
         MP_MT_CalcDetailMap(block.curve, block.brightness, 1.0f, 1, MP_UI_GetThreadCount(), width, height,
-                            luminance, mask2, params);
-        std::free(luminance);
-    }
+                            luminance, shaped.data, params);
     else
     {
         block.luminance = luminance;
-        RunMaskTask(block, width, height, source, mask2);
+        RunMaskTask(block, width, height, source, shaped.data);
     }
 
-    MP_MT_StretchGrey16(mask2, width, height, params);
-    // Only the second mask is written so far: a failed blur leaves the picture and mask as they were.
-    const int blurred = MP_MT_BlurGrey16(mask2, width, height, blur);
+    MP_MT_StretchGrey16(shaped.data, width, height, params);
+    const int blurred = MP_MT_BlurGrey16(shaped.data, width, height, blur);
     if (blurred != MP_SUCCESS) return blurred;
-    MP_MT_StretchGrey16(mask2, width, height, params);
-    MP_MT_InvertGrey16(mask2, width, height, invert, params);
+    MP_MT_StretchGrey16(shaped.data, width, height, params);
+    MP_MT_InvertGrey16(shaped.data, width, height, invert, params);
+    std::memcpy(mask2, shaped.data, pixels * 2);
     MP_MT_MinGrey16(mask1, mask2, width, height, params);
     MP_MT_StretchGrey16(mask1, width, height, params);
     if (detail == Detail::NonDetail) MP_MT_CalcSPGrey16Erode(1, width, height, mask1);
@@ -318,12 +329,20 @@ int LikelihoodMask(Measure measure, bool protect, int width, int height, const s
     block.measure = measure;
     block.tolerance = std::pow(params->p[0][0], 0.75f);
     block.horizon = std::max(0.001f, params->p[4][1]);
-    RunMaskTask(block, width, height, source, mask2);
+    // Shaped in a buffer of the call, as the luminance generators do: a failed blur leaves both
+    // masks as they were instead of passing on an unblurred mask as done.
+    const std::size_t pixels = Index(height, width);
+    Buffer shaped(pixels);
+    if (!shaped.data) return MP_OUTOFMEMORY;
+    RunMaskTask(block, width, height, source, shaped.data);
 
-    if (protect) MP_MT_InvertGrey16(mask2, width, height, 1, params);
-    MP_MT_CalcGrey16Median3x3(1, width, height, mask2);
-    MP_MT_BlurGrey16(mask2, width, height, BlurSize(params->p[1][0], params));
-    MP_MT_InvertGrey16(mask2, width, height, InvertFlag(params->p[2][0]), params);
+    if (protect) MP_MT_InvertGrey16(shaped.data, width, height, 1, params);
+    const int median = MP_MT_CalcGrey16Median3x3(1, width, height, shaped.data);
+    if (median != MP_SUCCESS) return median;
+    const int blurred = MP_MT_BlurGrey16(shaped.data, width, height, BlurSize(params->p[1][0], params));
+    if (blurred != MP_SUCCESS) return blurred;
+    MP_MT_InvertGrey16(shaped.data, width, height, InvertFlag(params->p[2][0]), params);
+    std::memcpy(mask2, shaped.data, pixels * 2);
     MP_MT_MinGrey16(mask1, mask2, width, height, params);
     MP_MT_OverlayGrey16OnRGB48(destination, mask1, width, height, OverlayAmount(params->p[3][0]), params);
     return MP_SUCCESS;

@@ -433,26 +433,6 @@ void MP_TaskLightOverlayFinish9(TaskFuncParams tfp)
     LightRows<true>(tfp);
 }
 
-void MP_TaskLightHueSaturation_FaultExposure(TaskFuncParams tfp)
-{
-    LightRows<false>(tfp);
-}
-
-void MP_TaskLightOverlayFinish9_FaultExposure(TaskFuncParams tfp)
-{
-    LightRows<true>(tfp);
-}
-
-void MP_TaskLightWindowHueSaturation(TaskFuncParams tfp)
-{
-    LightRows<false>(tfp);
-}
-
-void MP_TaskLightWindowFinish7(TaskFuncParams tfp)
-{
-    LightRows<true>(tfp);
-}
-
 int MP_calcPixelStructureGlow(int width, int height, const std::uint16_t* source, std::uint16_t* destination,
                               int, int, Params* params)
 {

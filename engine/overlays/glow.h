@@ -67,13 +67,15 @@ void MP_TaskPlaceTextureRect(TaskFuncParams tfp);
 void MP_TaskPlaceTextureRectClamped(TaskFuncParams tfp);
 
 // The light tasks: plain (light formula, clamped, truncated) and finishing (the light inside the
-// layer method, opacity and local adjustments of the context's geometry block).
+// layer method, opacity and local adjustments of the context's geometry block). The context says
+// which member's formula runs, so FaultExposure and LightWindow run the same two passes under
+// their own names.
 void MP_TaskLightHueSaturation(TaskFuncParams tfp);
 void MP_TaskLightOverlayFinish9(TaskFuncParams tfp);
-void MP_TaskLightHueSaturation_FaultExposure(TaskFuncParams tfp);
-void MP_TaskLightOverlayFinish9_FaultExposure(TaskFuncParams tfp);
-void MP_TaskLightWindowHueSaturation(TaskFuncParams tfp);
-void MP_TaskLightWindowFinish7(TaskFuncParams tfp);
+inline constexpr MP_TaskFunc MP_TaskLightHueSaturation_FaultExposure = MP_TaskLightHueSaturation;
+inline constexpr MP_TaskFunc MP_TaskLightOverlayFinish9_FaultExposure = MP_TaskLightOverlayFinish9;
+inline constexpr MP_TaskFunc MP_TaskLightWindowHueSaturation = MP_TaskLightHueSaturation;
+inline constexpr MP_TaskFunc MP_TaskLightWindowFinish7 = MP_TaskLightOverlayFinish9;
 
 // The recoloured texel: hue turned by `hueShift` turns, saturation moved by `offset` (held to
 // 0.001..1); black stays black; with `spareBright` a positive offset spares bright texels by their mean.

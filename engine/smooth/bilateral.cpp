@@ -16,6 +16,14 @@
 #include <cstdint>
 #include <memory>
 #include <new>
+#include <type_traits>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#define VELORIN_SMOOTH_AVX2 1
+#else
+#define VELORIN_SMOOTH_AVX2 0
+#endif
 
 namespace
 {
@@ -165,13 +173,14 @@ float Clamp(float v, float hi)
 
 // Image smoothing and the variance de-noise: e = v c0 + (1 - v) mean with v the weighted mean of
 // the range powers, then by the curve at the plane value.
+using WindowSums = Sums;
+
 template <bool Banded> struct SmoothOf
 {
-    template <bool Interior>
-    static bool Generic(const MP_SmoothContext& c, const Params*, int x, int y, MP_RGBf c0, MP_RGBf* out)
+    using Sums = WindowSums;
+
+    static bool GenericFrom(const Sums& s, int l0, MP_RGBf c0, MP_RGBf* out)
     {
-        const int l0 = Plane<Banded>(c, x, y);
-        const Sums s = Weigh<Interior, Colours | Powers, Banded>(c, x, y, l0);
         if (s.Empty()) return false;
         const float v = s.Ratio(s.p);
         const MP_RGBf mean = Scaled(s.Mean(), MP_SAMPLE_UNIT);
@@ -181,12 +190,8 @@ template <bool Banded> struct SmoothOf
         return true;
     }
 
-    template <bool Interior>
-    static void Fast(const MP_SmoothContext& c, const Params*, int x, int y, const std::uint16_t* in,
-                     std::uint16_t* out)
+    static void FastFrom(const Sums& s, int l0, const std::uint16_t* in, std::uint16_t* out)
     {
-        const int l0 = Plane<Banded>(c, x, y);
-        const Sums s = Weigh<Interior, Colours | Powers, Banded>(c, x, y, l0);
         if (s.Empty()) return Copy(in, out);
         const float k = MP_CurveLUT[l0];
         const float v = s.Ratio(s.p);
@@ -197,16 +202,135 @@ template <bool Banded> struct SmoothOf
         out[1] = MP_ClampToSample(in[1] * a + b * mean.g);
         out[2] = MP_ClampToSample(in[2] * a + b * mean.b);
     }
+
+    static bool GenericFrom(const MP_SmoothContext& c, const Params*, int x, int y, const Sums& s, MP_RGBf c0,
+                            MP_RGBf* out)
+    {
+        return GenericFrom(s, Plane<Banded>(c, x, y), c0, out);
+    }
+
+    static void FastFrom(const MP_SmoothContext& c, const Params*, int x, int y, const Sums& s,
+                         const std::uint16_t* in, std::uint16_t* out)
+    {
+        FastFrom(s, Plane<Banded>(c, x, y), in, out);
+    }
+
+    template <bool Interior>
+    static bool Generic(const MP_SmoothContext& c, const Params*, int x, int y, MP_RGBf c0, MP_RGBf* out)
+    {
+        const int l0 = Plane<Banded>(c, x, y);
+        return GenericFrom(Weigh<Interior, Colours | Powers, Banded>(c, x, y, l0), l0, c0, out);
+    }
+
+    template <bool Interior>
+    static void Fast(const MP_SmoothContext& c, const Params*, int x, int y, const std::uint16_t* in,
+                     std::uint16_t* out)
+    {
+        const int l0 = Plane<Banded>(c, x, y);
+        FastFrom(Weigh<Interior, Colours | Powers, Banded>(c, x, y, l0), l0, in, out);
+    }
 };
 using Smooth = SmoothOf<false>;
+
+#if VELORIN_SMOOTH_AVX2
+// The sums of the image smoothing (colours and range powers) of the four interior pixels x .. x + 3
+// of row y at once, lane by lane in the order of the walk and with Weigh's operations, so that each
+// lane holds Weigh's sums bit for bit. `centres` are the four plane values.
+__attribute__((target("avx2"))) void WeighSmoothFour(const BandedLuminance& c, int x, int y,
+                                                     const int* centres, Sums* out)
+{
+    const MP_Neighbourhood& n = c.area;
+    int ky1 = -n.radius;
+    if (n.wrap && !n.alignRows)
+        ky1 = -n.radius > -y ? -n.radius : -y;
+    else
+        while (y + ky1 < 0)
+            ky1 += n.step;
+    const int ky2 = n.radius < n.height - 1 - y ? n.radius : n.height - 1 - y;
+    const float* range = RangeWeight();
+    const float* power = RangePower();
+    // The red, green and blue samples of four pixels from the samples 0..7 (lo) and 4..11 (hi).
+    const __m128i redLo = _mm_setr_epi8(0, 1, -1, -1, 6, 7, -1, -1, 12, 13, -1, -1, -1, -1, -1, -1);
+    const __m128i redHi = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 10, 11, -1, -1);
+    const __m128i greenLo = _mm_setr_epi8(2, 3, -1, -1, 8, 9, -1, -1, 14, 15, -1, -1, -1, -1, -1, -1);
+    const __m128i greenHi = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 12, 13, -1, -1);
+    const __m128i blueLo = _mm_setr_epi8(4, 5, -1, -1, 10, 11, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
+    const __m128i blueHi = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, 8, 9, -1, -1, 14, 15, -1, -1);
+    __m256d sw = _mm256_setzero_pd(), sr = sw, sg = sw, sb = sw, sp = sw;
+    int count = 0;
+    for (int ky = ky1; ky <= ky2; ky += n.step)
+    {
+        const int h = MP_NeighbourhoodHalf(n, ky);
+        const std::size_t row = static_cast<std::size_t>(y + ky) * c.width + x;
+        const std::uint16_t* lum = c.luminance + (row - c.firstSample);
+        const std::uint16_t* px = c.source + 3 * row;
+        const float* radial = &MP_RadialWeightTable[(ky + MP_RADIAL_WEIGHT_RADIUS) * MP_RADIAL_WEIGHT_SIZE +
+                                                    MP_RADIAL_WEIGHT_RADIUS];
+        for (int kx = -h; kx <= h; kx += n.step)
+        {
+            // Scalar loads: a gather of four is slower here.
+            const int d0 = lum[kx] - centres[0], d1 = lum[kx + 1] - centres[1];
+            const int d2 = lum[kx + 2] - centres[2], d3 = lum[kx + 3] - centres[3];
+            const __m128 wf =
+                _mm_mul_ps(_mm_set1_ps(radial[kx]), _mm_setr_ps(range[d0], range[d1], range[d2], range[d3]));
+            const __m256d w = _mm256_cvtps_pd(wf);
+            ++count;
+            sw = _mm256_add_pd(sw, w);
+            const std::uint16_t* q = px + 3 * kx;
+            const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
+            const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + 4));
+            // A lambda would not inherit the function's target.
+            const __m128i red = _mm_or_si128(_mm_shuffle_epi8(lo, redLo), _mm_shuffle_epi8(hi, redHi));
+            const __m128i green = _mm_or_si128(_mm_shuffle_epi8(lo, greenLo), _mm_shuffle_epi8(hi, greenHi));
+            const __m128i blue = _mm_or_si128(_mm_shuffle_epi8(lo, blueLo), _mm_shuffle_epi8(hi, blueHi));
+            sr = _mm256_add_pd(sr, _mm256_mul_pd(w, _mm256_cvtepi32_pd(red)));
+            sg = _mm256_add_pd(sg, _mm256_mul_pd(w, _mm256_cvtepi32_pd(green)));
+            sb = _mm256_add_pd(sb, _mm256_mul_pd(w, _mm256_cvtepi32_pd(blue)));
+            const __m128 pw = _mm_setr_ps(power[d0], power[d1], power[d2], power[d3]);
+            sp = _mm256_add_pd(sp, _mm256_mul_pd(_mm256_cvtps_pd(pw), w));
+        }
+    }
+    alignas(32) double lanes[5][4];
+    _mm256_store_pd(lanes[0], sw);
+    _mm256_store_pd(lanes[1], sr);
+    _mm256_store_pd(lanes[2], sg);
+    _mm256_store_pd(lanes[3], sb);
+    _mm256_store_pd(lanes[4], sp);
+    for (int i = 0; i < 4; ++i)
+    {
+        out[i].n = count;
+        out[i].w = lanes[0][i];
+        out[i].r = lanes[1][i];
+        out[i].g = lanes[2][i];
+        out[i].b = lanes[3][i];
+        out[i].p = lanes[4][i];
+    }
+}
+
+// The four pixels' sums from their plane values.
+void SmoothSumsFour(const MP_SmoothContext& c, int x, int y, Sums* out)
+{
+    const auto& b = static_cast<const BandedLuminance&>(c);
+    int centres[4];
+    for (int i = 0; i < 4; ++i)
+        centres[i] = Plane<true>(c, x + i, y);
+    WeighSmoothFour(b, x, y, centres, out);
+}
+#endif
 
 // The image smoothing head's own rows, on a band of the plane.
 void TaskImageSmoothBanded(TaskFuncParams tfp)
 {
+#if VELORIN_SMOOTH_AVX2
+    if (MP_HasAVX2()) return MP_SmoothRowsGrouped<SmoothOf<true>, true, 4>(tfp, SmoothSumsFour);
+#endif
     MP_SmoothRows<SmoothOf<true>, true>(tfp);
 }
 void TaskImageSmoothBandedFast(TaskFuncParams tfp)
 {
+#if VELORIN_SMOOTH_AVX2
+    if (MP_HasAVX2()) return MP_SmoothRowsGrouped<SmoothOf<true>, false, 4>(tfp, SmoothSumsFour);
+#endif
     MP_SmoothRows<SmoothOf<true>, false>(tfp);
 }
 

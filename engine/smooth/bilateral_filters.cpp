@@ -22,6 +22,16 @@ int MP_SmoothKernelRadius(float slider, float factor, const Params* params)
                                   params->unit_kernel_multiplier);
 }
 
+bool MP_HasAVX2()
+{
+#if defined(__x86_64__)
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+#else
+    return false;
+#endif
+}
+
 MP_SmoothKernel MP_SmoothKernelEngineRule(int k0, const Params* params)
 {
     const MP_KernelWalk walk = MP_PrepareKernelWalk(params->loopstep, k0, params);

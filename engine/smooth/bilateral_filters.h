@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 
 // A kernel radius k and loop step s.
 struct MP_SmoothKernel
@@ -82,6 +83,67 @@ template <class H, bool Generic> void MP_SmoothRows(TaskFuncParams tfp)
                     H::template Fast<Interior>(c, p, x, y, c.source + i, c.work + i);
             });
 }
+
+// MP_SmoothRows<H, Generic> with the interior pixels N at a time and the columns in strips, each
+// over all the task's rows (the window's rows of a strip then stay in the cache from one row to the
+// next): sums(c, x, y, s) fills the H::Sums of the pixels x .. x + N - 1, bit for bit what each
+// pixel's own walk gives, and H::GenericFrom(c, p, x, y, s, c0, &e) / H::FastFrom(c, p, x, y, s, in,
+// out) finish a pixel from them as H::Generic / H::Fast do. Every pixel gets the bytes of
+// MP_SmoothRows.
+template <class H, bool Generic, int N, class Group> void MP_SmoothRowsGrouped(TaskFuncParams tfp, Group sums)
+{
+    using Sums = typename H::Sums;
+    const MP_SmoothContext& c = MP_SmoothTaskContext(tfp);
+    const Params* p = tfp.params;
+    const bool local = Generic && p->geometry_needed != 0;
+    const auto pixel = [&](int x, int y, const Sums* s, auto interior)
+    {
+        constexpr bool Interior = decltype(interior)::value;
+        const std::size_t i = (static_cast<std::size_t>(y) * c.width + x) * 3;
+        if constexpr (Generic)
+        {
+            const MP_RGBf c0 = MP_LoadSamples(c.source + i);
+            const float g = local ? MP_GeometryOpacity(x, y, c.width, c.height, c.geometryBlock, p) : 1.0f;
+            MP_RGBf e = c0;
+            const bool effect = g > 0.0f && (s ? H::GenericFrom(c, p, x, y, *s, c0, &e)
+                                               : H::template Generic<Interior>(c, p, x, y, c0, &e));
+            MP_StoreSamples(c.work + i, effect ? MP_BlendWithWeight(c0, e, g, c.layerMethod, c.opacity) : c0);
+        }
+        else if (s)
+            H::FastFrom(c, p, x, y, *s, c.source + i, c.work + i);
+        else
+            H::template Fast<Interior>(c, p, x, y, c.source + i, c.work + i);
+    };
+    int begin = 0, end = 0;
+    MP_InteriorColumns(tfp.x_start, tfp.x_end, c.width, c.reach, &begin, &end);
+    constexpr int kStrip = 128;
+    for (int first = tfp.x_start; first < tfp.x_end; first += kStrip)
+    {
+        const int last = first + kStrip < tfp.x_end ? first + kStrip : tfp.x_end;
+        const int runBegin = begin < first ? first : (begin > last ? last : begin);
+        const int runEnd = end < runBegin ? runBegin : (end > last ? last : end);
+        for (int y = tfp.y_start; y < tfp.y_end; ++y)
+        {
+            for (int x = first; x < runBegin; ++x)
+                pixel(x, y, nullptr, std::false_type{});
+            int x = runBegin;
+            for (; x + N <= runEnd; x += N)
+            {
+                Sums group[N];
+                sums(c, x, y, group);
+                for (int k = 0; k < N; ++k)
+                    pixel(x + k, y, &group[k], std::true_type{});
+            }
+            for (; x < runEnd; ++x)
+                pixel(x, y, nullptr, std::true_type{});
+            for (x = runEnd; x < last; ++x)
+                pixel(x, y, nullptr, std::false_type{});
+        }
+    }
+}
+
+// Whether the processor runs AVX2 (the vector lanes of the grouped rows).
+bool MP_HasAVX2();
 
 // The fast pixel of a head H whose fast variant is its generic effect in unit range, stored
 // without the blend step; a pixel without a neighbour is copied. Heads derive from it.

@@ -19,6 +19,13 @@
 #include <cstdlib>
 #include <memory>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#define VELORIN_BLOOM_AVX2 1
+#else
+#define VELORIN_BLOOM_AVX2 0
+#endif
+
 namespace
 {
 constexpr int kLayerBlock = 4;
@@ -28,23 +35,19 @@ constexpr int kGeometryBlock = 5;
 // squared and mixed in by A, then by the curve. False when the walk finds no neighbour.
 struct Bloom : MP_SmoothFastFromGeneric<Bloom>
 {
-    template <bool Interior>
-    static bool Generic(const MP_SmoothContext& c, const Params*, int x, int y, MP_RGBf c0, MP_RGBf* out)
+    // The window's sums: the count, the radial weights and the weighted luminances.
+    struct Sums
     {
-        const int D = c.luminance[static_cast<std::size_t>(y) * c.width + x];
-        double sw = 0.0, sl = 0.0;
         int n = 0;
-        MP_WalkNeighbourhood<Interior>(
-            c.area, x, y,
-            [&](int ky, int kx, int col)
-            {
-                const double w = MP_RadialWeight(ky, kx);
-                ++n;
-                sw += w;
-                sl += w * c.luminance[static_cast<std::size_t>(y + ky) * c.width + col];
-            });
-        if (n == 0 || !(sw > 0.0)) return false;
-        const float m = static_cast<float>(sl / sw / 65535.0);
+        double sw = 0.0, sl = 0.0;
+    };
+
+    static bool GenericFrom(const MP_SmoothContext& c, const Params*, int x, int y, const Sums& s, MP_RGBf c0,
+                            MP_RGBf* out)
+    {
+        if (s.n == 0 || !(s.sw > 0.0)) return false;
+        const int D = c.luminance[static_cast<std::size_t>(y) * c.width + x];
+        const float m = static_cast<float>(s.sl / s.sw / 65535.0);
         const float l0 = static_cast<float>(D) * MP_SAMPLE_UNIT;
         const float r = MP_SqrtTable[D];
         const float q = r / (l0 + 0.001f);
@@ -61,7 +64,73 @@ struct Bloom : MP_SmoothFastFromGeneric<Bloom>
         *out = {o[0], o[1], o[2]};
         return true;
     }
+
+    static void FastFrom(const MP_SmoothContext& c, const Params* p, int x, int y, const Sums& s,
+                         const std::uint16_t* in, std::uint16_t* out)
+    {
+        MP_RGBf e;
+        if (GenericFrom(c, p, x, y, s, MP_LoadSamples(in), &e))
+            MP_StoreSamples(out, e);
+        else
+            out[0] = in[0], out[1] = in[1], out[2] = in[2];
+    }
+
+    template <bool Interior>
+    static bool Generic(const MP_SmoothContext& c, const Params* p, int x, int y, MP_RGBf c0, MP_RGBf* out)
+    {
+        Sums s;
+        MP_WalkNeighbourhood<Interior>(
+            c.area, x, y,
+            [&](int ky, int kx, int col)
+            {
+                const double w = MP_RadialWeight(ky, kx);
+                ++s.n;
+                s.sw += w;
+                s.sl += w * c.luminance[static_cast<std::size_t>(y + ky) * c.width + col];
+            });
+        return GenericFrom(c, p, x, y, s, c0, out);
+    }
 };
+
+#if VELORIN_BLOOM_AVX2
+// The sums of the four interior pixels x .. x + 3 of row y at once, lane by lane in the order of
+// the walk and with its operations, so that each lane holds its own walk's sums bit for bit; the
+// radial weights are the same for every lane.
+__attribute__((target("avx2"))) void BloomSumsFour(const MP_SmoothContext& c, int x, int y, Bloom::Sums* out)
+{
+    const MP_Neighbourhood& n = c.area;
+    int ky1 = -n.radius;
+    if (n.wrap && !n.alignRows)
+        ky1 = -n.radius > -y ? -n.radius : -y;
+    else
+        while (y + ky1 < 0)
+            ky1 += n.step;
+    const int ky2 = n.radius < n.height - 1 - y ? n.radius : n.height - 1 - y;
+    int count = 0;
+    double sw = 0.0;
+    __m256d sl = _mm256_setzero_pd();
+    for (int ky = ky1; ky <= ky2; ky += n.step)
+    {
+        const int h = MP_NeighbourhoodHalf(n, ky);
+        const std::uint16_t* lum = c.luminance + static_cast<std::size_t>(y + ky) * c.width + x;
+        const float* radial = &MP_RadialWeightTable[(ky + MP_RADIAL_WEIGHT_RADIUS) * MP_RADIAL_WEIGHT_SIZE +
+                                                    MP_RADIAL_WEIGHT_RADIUS];
+        for (int kx = -h; kx <= h; kx += n.step)
+        {
+            const double w = radial[kx];
+            ++count;
+            sw += w;
+            const __m256d l = _mm256_cvtepi32_pd(
+                _mm_cvtepu16_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(lum + kx))));
+            sl = _mm256_add_pd(sl, _mm256_mul_pd(_mm256_set1_pd(w), l));
+        }
+    }
+    alignas(32) double lanes[4];
+    _mm256_store_pd(lanes, sl);
+    for (int i = 0; i < 4; ++i)
+        out[i] = {count, sw, lanes[i]};
+}
+#endif
 
 struct FreeDeleter
 {
@@ -85,11 +154,17 @@ void MP_ImageBloomTint(float slider, float gains[3])
 
 void MP_TaskImageBloom(TaskFuncParams tfp)
 {
+#if VELORIN_BLOOM_AVX2
+    if (MP_HasAVX2()) return MP_SmoothRowsGrouped<Bloom, true, 4>(tfp, BloomSumsFour);
+#endif
     MP_SmoothRows<Bloom, true>(tfp);
 }
 
 void MP_TaskImageBloomFast(TaskFuncParams tfp)
 {
+#if VELORIN_BLOOM_AVX2
+    if (MP_HasAVX2()) return MP_SmoothRowsGrouped<Bloom, false, 4>(tfp, BloomSumsFour);
+#endif
     MP_SmoothRows<Bloom, false>(tfp);
 }
 

@@ -7,9 +7,18 @@
 #include "engine/smooth/bilateral_filters.h"
 #include "engine/smooth/neighbour.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#define VELORIN_FOCUS_AVX2 1
+#else
+#define VELORIN_FOCUS_AVX2 0
+#endif
 
 namespace
 {
@@ -22,13 +31,28 @@ constexpr int kLensSquared = 2;
 
 struct Focus
 {
+    // The window's sums: the count, the weight and the weighted colour.
+    struct Sums
+    {
+        int n = 0;
+        float sw = 0.0f, s[3] = {};
+    };
+
+    // The weighted mean colour from the sums; false without a sample.
+    static bool MeanFrom(const Sums& t, float mean[3])
+    {
+        if (t.n == 0 || !(t.sw > 0.0f)) return false;
+        for (int k = 0; k < 3; ++k)
+            mean[k] = t.s[k] / t.sw;
+        return true;
+    }
+
     // The range- and radially weighted mean colour on the 16-bit scale; false without a sample.
     template <bool Interior> static bool Mean(const MP_SmoothContext& c, int x, int y, float mean[3])
     {
         const int D = c.luminance[static_cast<std::size_t>(y) * c.width + x];
         const float* range = MP_SignedRange();
-        int n = 0;
-        float sw = 0.0f, s[3] = {};
+        Sums t;
         MP_WalkNeighbourhood<Interior>(c.area, x, y,
                                        [&](int ky, int kx, int col)
                                        {
@@ -37,16 +61,13 @@ struct Focus
                                            const float w =
                                                MP_RadialWeight(ky, kx) * range[c.luminance[j] - D];
                                            const std::uint16_t* px = c.source + 3 * j;
-                                           ++n;
-                                           sw += w;
-                                           s[0] += w * px[0];
-                                           s[1] += w * px[1];
-                                           s[2] += w * px[2];
+                                           ++t.n;
+                                           t.sw += w;
+                                           t.s[0] += w * px[0];
+                                           t.s[1] += w * px[1];
+                                           t.s[2] += w * px[2];
                                        });
-        if (n == 0 || !(sw > 0.0f)) return false;
-        for (int k = 0; k < 3; ++k)
-            mean[k] = s[k] / sw;
-        return true;
+        return MeanFrom(t, mean);
     }
 
     // cos^4 of the angle a lens at distance m sees (x, y) under, distances in shorter sides.
@@ -63,24 +84,19 @@ struct Focus
         return m2 * m2 / (d2 * d2);
     }
 
-    template <bool Interior>
-    static bool Generic(const MP_SmoothContext& c, const Params*, int x, int y, MP_RGBf c0, MP_RGBf* out)
+    // The effect colour from the window's mean (on the 16-bit scale).
+    static MP_RGBf Effect(const MP_SmoothContext& c, int x, int y, MP_RGBf c0, const float avg[3])
     {
-        float avg[3];
-        if (!Mean<Interior>(c, x, y, avg)) return false;
         const float a = Alpha(c, x, y);
-        *out = {a * c0.r + (1.0f - a) * avg[0] * MP_SAMPLE_UNIT,
+        return {a * c0.r + (1.0f - a) * avg[0] * MP_SAMPLE_UNIT,
                 a * c0.g + (1.0f - a) * avg[1] * MP_SAMPLE_UNIT,
                 a * c0.b + (1.0f - a) * avg[2] * MP_SAMPLE_UNIT};
-        return true;
     }
 
-    template <bool Interior>
-    static void Fast(const MP_SmoothContext& c, const Params*, int x, int y, const std::uint16_t* in,
-                     std::uint16_t* out)
+    static void Finish(const MP_SmoothContext& c, int x, int y, bool found, const float avg[3],
+                       const std::uint16_t* in, std::uint16_t* out)
     {
-        float avg[3];
-        if (!Mean<Interior>(c, x, y, avg))
+        if (!found)
         {
             out[0] = in[0], out[1] = in[1], out[2] = in[2];
             return;
@@ -89,7 +105,103 @@ struct Focus
         for (int k = 0; k < 3; ++k)
             out[k] = MP_ClampToSample(a * static_cast<float>(in[k]) + (1.0f - a) * avg[k]);
     }
+
+    template <bool Interior>
+    static bool Generic(const MP_SmoothContext& c, const Params*, int x, int y, MP_RGBf c0, MP_RGBf* out)
+    {
+        float avg[3];
+        if (!Mean<Interior>(c, x, y, avg)) return false;
+        *out = Effect(c, x, y, c0, avg);
+        return true;
+    }
+
+    template <bool Interior>
+    static void Fast(const MP_SmoothContext& c, const Params*, int x, int y, const std::uint16_t* in,
+                     std::uint16_t* out)
+    {
+        float avg[3];
+        const bool found = Mean<Interior>(c, x, y, avg);
+        Finish(c, x, y, found, avg, in, out);
+    }
+
+    static bool GenericFrom(const MP_SmoothContext& c, const Params*, int x, int y, const Sums& t, MP_RGBf c0,
+                            MP_RGBf* out)
+    {
+        float avg[3];
+        if (!MeanFrom(t, avg)) return false;
+        *out = Effect(c, x, y, c0, avg);
+        return true;
+    }
+
+    static void FastFrom(const MP_SmoothContext& c, const Params*, int x, int y, const Sums& t,
+                         const std::uint16_t* in, std::uint16_t* out)
+    {
+        float avg[3];
+        const bool found = MeanFrom(t, avg);
+        Finish(c, x, y, found, avg, in, out);
+    }
 };
+
+#if VELORIN_FOCUS_AVX2
+// The sums of the four interior pixels x .. x + 3 of row y at once, lane by lane in the order of
+// the walk and with Mean's operations, so that each lane holds Mean's sums bit for bit.
+__attribute__((target("avx2"))) void SumsFour(const MP_SmoothContext& c, int x, int y, Focus::Sums* out)
+{
+    const MP_Neighbourhood& n = c.area;
+    int ky1 = -n.radius;
+    while (y + ky1 < 0)
+        ky1 += n.step;
+    const int ky2 = n.radius < n.height - 1 - y ? n.radius : n.height - 1 - y;
+    const float* range = MP_SignedRange();
+    const std::uint16_t* centre = c.luminance + static_cast<std::size_t>(y) * c.width + x;
+    const int d0 = centre[0], d1 = centre[1], d2 = centre[2], d3 = centre[3];
+    // The red, green and blue samples of four pixels from the samples 0..7 (lo) and 4..11 (hi).
+    const __m128i redLo = _mm_setr_epi8(0, 1, -1, -1, 6, 7, -1, -1, 12, 13, -1, -1, -1, -1, -1, -1);
+    const __m128i redHi = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 10, 11, -1, -1);
+    const __m128i greenLo = _mm_setr_epi8(2, 3, -1, -1, 8, 9, -1, -1, 14, 15, -1, -1, -1, -1, -1, -1);
+    const __m128i greenHi = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 12, 13, -1, -1);
+    const __m128i blueLo = _mm_setr_epi8(4, 5, -1, -1, 10, 11, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
+    const __m128i blueHi = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, 8, 9, -1, -1, 14, 15, -1, -1);
+    __m128 sw = _mm_setzero_ps(), sr = sw, sg = sw, sb = sw;
+    int count = 0;
+    for (int ky = ky1; ky <= ky2; ky += n.step)
+    {
+        const int h = MP_NeighbourhoodHalf(n, ky);
+        const std::size_t row = static_cast<std::size_t>(y + ky) * c.width + x;
+        const std::uint16_t* lum = c.luminance + row;
+        const std::uint16_t* px = c.source + 3 * row;
+        const float* radial = &MP_RadialWeightTable[(ky + MP_RADIAL_WEIGHT_RADIUS) * MP_RADIAL_WEIGHT_SIZE +
+                                                    MP_RADIAL_WEIGHT_RADIUS];
+        for (int kx = -h; kx <= h; kx += n.step)
+        {
+            const std::uint16_t* l = lum + kx;
+            // Scalar loads: a gather of four is slower here.
+            const __m128 w =
+                _mm_mul_ps(_mm_set1_ps(radial[kx]), _mm_setr_ps(range[l[0] - d0], range[l[1] - d1],
+                                                                range[l[2] - d2], range[l[3] - d3]));
+            ++count;
+            sw = _mm_add_ps(sw, w);
+            const std::uint16_t* q = px + 3 * kx;
+            const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
+            const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + 4));
+            const __m128i red = _mm_or_si128(_mm_shuffle_epi8(lo, redLo), _mm_shuffle_epi8(hi, redHi));
+            const __m128i green = _mm_or_si128(_mm_shuffle_epi8(lo, greenLo), _mm_shuffle_epi8(hi, greenHi));
+            const __m128i blue = _mm_or_si128(_mm_shuffle_epi8(lo, blueLo), _mm_shuffle_epi8(hi, blueHi));
+            sr = _mm_add_ps(sr, _mm_mul_ps(w, _mm_cvtepi32_ps(red)));
+            sg = _mm_add_ps(sg, _mm_mul_ps(w, _mm_cvtepi32_ps(green)));
+            sb = _mm_add_ps(sb, _mm_mul_ps(w, _mm_cvtepi32_ps(blue)));
+        }
+    }
+    alignas(16) float lanes[4][4];
+    _mm_store_ps(lanes[0], sw);
+    _mm_store_ps(lanes[1], sr);
+    _mm_store_ps(lanes[2], sg);
+    _mm_store_ps(lanes[3], sb);
+    for (int i = 0; i < 4; ++i)
+        out[i] = {count, lanes[0][i], {lanes[1][i], lanes[2][i], lanes[3][i]}};
+}
+
+#endif
 } // namespace
 
 void MP_TaskFillFocusRangeLUT(TaskFuncParams tfp)
@@ -99,11 +211,17 @@ void MP_TaskFillFocusRangeLUT(TaskFuncParams tfp)
 
 void MP_TaskFocus(TaskFuncParams tfp)
 {
+#if VELORIN_FOCUS_AVX2
+    if (MP_HasAVX2()) return MP_SmoothRowsGrouped<Focus, true, 4>(tfp, SumsFour);
+#endif
     MP_SmoothRows<Focus, true>(tfp);
 }
 
 void MP_TaskFocusFast(TaskFuncParams tfp)
 {
+#if VELORIN_FOCUS_AVX2
+    if (MP_HasAVX2()) return MP_SmoothRowsGrouped<Focus, false, 4>(tfp, SumsFour);
+#endif
     MP_SmoothRows<Focus, false>(tfp);
 }
 

@@ -25,6 +25,13 @@
 #include <new>
 #include <type_traits>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#define VELORIN_LOCALCONTRAST_AVX2 1
+#else
+#define VELORIN_LOCALCONTRAST_AVX2 0
+#endif
+
 namespace
 {
 constexpr int kMaxRadius = 500; // the row tables end at offset 500
@@ -104,20 +111,12 @@ inline void Sums(const LocalContrastContext& c, const Params* p, int x, int y, b
     sl = sumL;
 }
 
-template <bool Edge>
-inline void FastPixel(const LocalContrastContext& c, const Params* p, int x, int y, bool wrap)
+// The fast pixel from its sums.
+inline void FastFromSums(const LocalContrastContext& c, std::size_t i, float sw, float sl)
 {
-    const std::size_t i = static_cast<std::size_t>(y) * c.width + x;
     const std::uint16_t* in = c.source + 3 * i;
     std::uint16_t* out = c.work + 3 * i;
     const int m = c.mask[i];
-    if (m <= 255)
-    {
-        out[0] = in[0], out[1] = in[1], out[2] = in[2];
-        return;
-    }
-    float sw, sl;
-    Sums<Edge>(c, p, x, y, wrap, sw, sl);
     const int l0 = c.luminance[i];
     const float lc = static_cast<float>(l0);
     const float mean = sl / sw;
@@ -134,6 +133,150 @@ inline void FastPixel(const LocalContrastContext& c, const Params* p, int x, int
     for (int k = 0; k < 3; ++k)
         out[k] = MP_ClampToSample(static_cast<float>(in[k]) * a);
 }
+
+inline bool Masked(const LocalContrastContext& c, std::size_t i)
+{
+    if (c.mask[i] > 255) return false;
+    const std::uint16_t* in = c.source + 3 * i;
+    std::uint16_t* out = c.work + 3 * i;
+    out[0] = in[0], out[1] = in[1], out[2] = in[2];
+    return true;
+}
+
+template <bool Edge>
+inline void FastPixel(const LocalContrastContext& c, const Params* p, int x, int y, bool wrap)
+{
+    const std::size_t i = static_cast<std::size_t>(y) * c.width + x;
+    if (Masked(c, i)) return;
+    float sw, sl;
+    Sums<Edge>(c, p, x, y, wrap, sw, sl);
+    FastFromSums(c, i, sw, sl);
+}
+
+#if VELORIN_LOCALCONTRAST_AVX2
+// The sums of the eight pixels x .. x + 7 of row y at once, lane by lane in the order of Sums<Edge>
+// (without the panorama wrap) and with its operations, so that each lane holds its sums bit for
+// bit. Edge: a lane whose column lies outside the picture adds a weight of 0, which leaves its
+// non-negative sums as they are.
+template <bool Edge>
+__attribute__((target("avx2"))) void SumsEight(const LocalContrastContext& c, const Params* p, int x, int y,
+                                               float* sw, float* sl)
+{
+    const int w = c.width, h = c.height, r = c.radius, step = c.loopstep;
+    const std::uint16_t* plane = c.luminance;
+    const std::uint16_t* centre = plane + static_cast<std::size_t>(y) * w + x;
+    // range[Ln] of lane i is the weight of Ln - L0(i).
+    const float* range[8];
+    for (int i = 0; i < 8; ++i)
+        range[i] = MP_RangeWeightLUT + (65535 - centre[i]);
+    int dy = -r;
+    if (y + dy < 0) dy += (-(y + dy) + step - 1) / step * step;
+    const int lastRow = y + r >= h - 1 ? h - 1 - y : r;
+    __m256 sumW = _mm256_setzero_ps(), sumL = sumW;
+    for (; dy <= lastRow; dy += step)
+    {
+        int hw = p->lx[MP_MAX_KERNEL_HEIGHT + dy];
+        hw = hw < 0 ? 0 : (hw > kMaxRadius ? kMaxRadius : hw);
+        const std::uint16_t* row = plane + static_cast<std::size_t>(y + dy) * w;
+        const float* radial = &MP_RadialWeightTable[(dy + MP_RADIAL_WEIGHT_RADIUS) * MP_RADIAL_WEIGHT_SIZE +
+                                                    MP_RADIAL_WEIGHT_RADIUS];
+        int dx = -hw, last = hw;
+        if constexpr (Edge)
+        {
+            // The steps any lane takes: from the first in the picture for the last lane to the last
+            // in it for the first lane.
+            if (x + 7 + dx < 0) dx += (-(x + 7 + dx) + step - 1) / step * step;
+            last = x + hw >= w - 1 ? w - 1 - x : hw;
+        }
+        for (; dx <= last; dx += step)
+        {
+            __m256 weights, lv;
+            if constexpr (Edge)
+            {
+                alignas(32) float wl[8], ll[8];
+                for (int i = 0; i < 8; ++i)
+                {
+                    const int col = x + i + dx;
+                    const bool inside = col >= 0 && col < w;
+                    const int v = inside ? row[col] : 0;
+                    wl[i] = inside ? range[i][v] : 0.0f;
+                    ll[i] = static_cast<float>(v);
+                }
+                weights = _mm256_load_ps(wl);
+                lv = _mm256_load_ps(ll);
+            }
+            else
+            {
+                const std::uint16_t* ln = row + x + dx;
+                // Scalar loads: a gather is slower here.
+                weights = _mm256_setr_ps(range[0][ln[0]], range[1][ln[1]], range[2][ln[2]], range[3][ln[3]],
+                                         range[4][ln[4]], range[5][ln[5]], range[6][ln[6]], range[7][ln[7]]);
+                lv = _mm256_cvtepi32_ps(
+                    _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(ln))));
+            }
+            const __m256 weight = _mm256_mul_ps(_mm256_set1_ps(radial[dx]), weights);
+            sumW = _mm256_add_ps(sumW, weight);
+            sumL = _mm256_add_ps(sumL, _mm256_mul_ps(lv, weight));
+        }
+    }
+    _mm256_storeu_ps(sw, sumW);
+    _mm256_storeu_ps(sl, sumL);
+}
+
+bool HasAvx2()
+{
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+
+// The fast pixels x .. x + 7 of row y, all in one of the column zones.
+template <bool Edge> void EightPixels(const LocalContrastContext& c, const Params* p, int x, int y)
+{
+    const std::size_t i = static_cast<std::size_t>(y) * c.width + x;
+    bool any = false;
+    for (int k = 0; k < 8; ++k)
+        any = !Masked(c, i + k) || any;
+    if (!any) return;
+    float sw[8], sl[8];
+    SumsEight<Edge>(c, p, x, y, sw, sl);
+    for (int k = 0; k < 8; ++k)
+        if (c.mask[i + k] > 255) FastFromSums(c, i + k, sw[k], sl[k]);
+}
+
+// The fast rows in strips of columns, each over all the task's rows (the window's rows of a strip
+// stay in the cache from one row to the next), eight pixels of a column zone at a time.
+void FastRowsEight(const TaskFuncParams& tfp)
+{
+    const LocalContrastContext& c = Context(tfp);
+    const Params* p = tfp.params;
+    const int w = c.width;
+    const int z1 = c.reach < w ? c.reach : w;
+    const int z2 = w - c.reach - 1 > z1 ? w - c.reach - 1 : z1;
+    constexpr int kStrip = 128;
+    for (int first = 0; first < w; first += kStrip)
+    {
+        const int last = first + kStrip < w ? first + kStrip : w;
+        const int begin = z1 < first ? first : (z1 > last ? last : z1);
+        const int end = z2 < begin ? begin : (z2 > last ? last : z2);
+        for (int y = tfp.y_start; y < tfp.y_end; ++y)
+        {
+            int x = first;
+            for (; x + 8 <= begin; x += 8)
+                EightPixels<true>(c, p, x, y);
+            for (; x < begin; ++x)
+                FastPixel<true>(c, p, x, y, false);
+            for (; x + 8 <= end; x += 8)
+                EightPixels<false>(c, p, x, y);
+            for (; x < end; ++x)
+                FastPixel<false>(c, p, x, y, false);
+            for (; x + 8 <= last; x += 8)
+                EightPixels<true>(c, p, x, y);
+            for (; x < last; ++x)
+                FastPixel<true>(c, p, x, y, false);
+        }
+    }
+}
+#endif
 
 template <bool Edge>
 inline void GenericPixel(const LocalContrastContext& c, const Params* p, int x, int y, bool wrap, int block)
@@ -453,6 +596,10 @@ void MP_TaskMaskLocalContrast(TaskFuncParams tfp)
 
 void MP_TaskLocalContrastFast(TaskFuncParams tfp)
 {
+#if VELORIN_LOCALCONTRAST_AVX2
+    // The panorama walk wraps its border columns; the plain one has them in the picture.
+    if (HasAvx2() && MP_UI_GetPanoramaMode() == 0) return FastRowsEight(tfp);
+#endif
     const LocalContrastContext& c = Context(tfp);
     Rows(tfp, [&](auto edge, int x, int y, bool wrap)
          { FastPixel<decltype(edge)::value>(c, tfp.params, x, y, wrap); });

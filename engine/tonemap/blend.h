@@ -74,8 +74,8 @@ enum class MP_StepImages
 };
 
 // Runs the head of `key` from the effect table with the composite's record copy and passes its
-// result on. A head not built yet prints "<key> -> not built" and leaves its step out: the input
-// is carried into the output (an in-place head's output stays as it is) and the step succeeds.
+// result on. A key without a head leaves its step out (the dispatcher says so on the console): the
+// input is carried into the output (an in-place head's output stays as it is) and the step succeeds.
 int MP_RunToneStep(const char* key, MP_StepImages kind, int width, int height, const std::uint16_t* input,
                    std::uint16_t* output, int a, int b, Params* copy);
 

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -24,10 +25,12 @@ using Row = std::tuple<QString, QString, QString>;
 const QString kProgId = "Velorin Dorvanes.Project";
 const QString kExe = "/opt/My Programs/velorin-dorvanes";
 
+// An executable is a small script, which the system starts as a program.
 void Touch(const QString& path, bool executable)
 {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    if (executable) file.write("#!/bin/sh\nexit 0\n");
     file.close();
     if (executable) file.setPermissions(file.permissions() | QFile::ExeOwner);
 }
@@ -84,6 +87,10 @@ TEST(FamilyRegistration, LastQualifyingExecutableIsNamed)
 
     Touch(program.path() + "/alpha-tool", true);
     Touch(program.path() + "/velorin-dorvanes", true);
+    // The filter module beside it has the execute permission and comes later in name order.
+    const QString module = program.path() + "/velorin-dorvanes-filter.so";
+    ASSERT_TRUE(QFile::copy(QLibraryInfo::path(QLibraryInfo::LibrariesPath) + "/libQt6Core.so.6", module));
+    ASSERT_TRUE(QFile(module).setPermissions(QFile(module).permissions() | QFile::ExeOwner));
     FamilyRegistration(program.path());
     {
         QSettings family(FamilyRegistrationFilePath(), QSettings::IniFormat);

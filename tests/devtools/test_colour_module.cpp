@@ -1,4 +1,5 @@
-// The colour module's developer program: refuses what it cannot read, opens a photograph.
+// The colour module's developer program: refuses what it cannot read, opens a photograph, turns a
+// picked colour to a target hue.
 #include <QFile>
 
 #include <FreeImage.h>
@@ -7,6 +8,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -86,4 +90,73 @@ TEST(ColourModuleProgram, WritesTheMaskOfTheOpenLayerBesideThePicture)
     EXPECT_GT(at(180, 300), 60000);
     EXPECT_EQ(at(290, 20), 0);
     FreeImage_Unload(loaded);
+}
+
+namespace
+{
+// The share of the grab's strongly coloured pixels whose hue lies within 15 degrees of `hue`.
+double ShareNearHue(FIBITMAP* grab, int hue)
+{
+    FIBITMAP* rgb = FreeImage_ConvertTo24Bits(grab);
+    const int w = static_cast<int>(FreeImage_GetWidth(rgb)), h = static_cast<int>(FreeImage_GetHeight(rgb));
+    int near = 0, all = 0;
+    for (int y = 0; y < h; ++y)
+    {
+        const BYTE* row = FreeImage_GetScanLine(rgb, y);
+        for (int x = 0; x < w; ++x, row += 3)
+        {
+            const int r = row[FI_RGBA_RED], g = row[FI_RGBA_GREEN], b = row[FI_RGBA_BLUE];
+            const int mx = std::max({r, g, b}), mn = std::min({r, g, b});
+            ++all;
+            if (mx < 40 || mx - mn < 0.3 * mx) continue;
+            const double d = mx - mn;
+            double deg = mx == r ? 60.0 * (g - b) / d
+                                 : (mx == g ? 120.0 + 60.0 * (b - r) / d : 240.0 + 60.0 * (r - g) / d);
+            deg = std::fmod(deg + 360.0, 360.0);
+            if (std::abs(std::fmod(deg - hue + 540.0, 360.0) - 180.0) < 15.0) ++near;
+        }
+    }
+    FreeImage_Unload(rgb);
+    return all ? static_cast<double>(near) / all : 0.0;
+}
+} // namespace
+
+// The picked saucer turns to the hue asked for, in degrees as the target hue slider shows them;
+// a hue outside the slider's range is a bad command line.
+TEST(ColourModuleProgram, TurnsThePickedColourToTheTargetHue)
+{
+    QTemporaryDir dir;
+    const int hues[] = {200, 120};
+    double share[2][2];
+    for (int i = 0; i < 2; ++i)
+    {
+        const QString grab = dir.filePath(QStringLiteral("grab%1.png").arg(hues[i]));
+        const Outcome run = ColourModule(
+            {QStringLiteral("/usr/lib/python3/dist-packages/skimage/data/coffee.png"),
+             QStringLiteral("--layers"), QStringLiteral("1"), QStringLiteral("--pick"),
+             QStringLiteral("0.5,0.75"), QStringLiteral("--to-hue"), QString::number(hues[i]),
+             QStringLiteral("--grab"), grab, QStringLiteral("--quit-after"), QStringLiteral("300")});
+        ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
+        EXPECT_TRUE(run.output.contains(QStringLiteral("target hue %1\n").arg(hues[i])))
+            << run.output.toStdString();
+        FIBITMAP* picture = FreeImage_Load(FIF_PNG, grab.toLocal8Bit().constData(), 0);
+        ASSERT_NE(picture, nullptr);
+        for (int j = 0; j < 2; ++j)
+            share[i][j] = ShareNearHue(picture, hues[j]);
+        FreeImage_Unload(picture);
+    }
+    // The saucer and the table cover a good part of the window in the hue asked for, little in the other.
+    EXPECT_GT(share[0][0], 0.1);
+    EXPECT_GT(share[1][1], 0.1);
+    EXPECT_LT(share[0][1], share[1][1] / 4);
+    EXPECT_LT(share[1][0], share[0][0] / 4);
+
+    for (const char* bad : {"360", "-1", "blue"})
+    {
+        const Outcome run =
+            ColourModule({QStringLiteral("/usr/lib/python3/dist-packages/skimage/data/coffee.png"),
+                          QStringLiteral("--to-hue"), QLatin1String(bad)});
+        EXPECT_EQ(run.exitCode, 2) << bad;
+        EXPECT_TRUE(run.output.contains(QLatin1String("usage"))) << bad;
+    }
 }

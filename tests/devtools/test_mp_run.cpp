@@ -511,39 +511,29 @@ TEST(MpRun, NeutralIndianSummerKeepsThePicture)
         ".ppm");
 }
 
-// The offset at its middle sliders samples every pixel at itself: the file comes back with
-// identical pixels.
-TEST(MpRun, OffsetAtTheMiddleGivesIdenticalPixels)
+// Settings that move no pixel give the file back pixel for pixel: the offset at its middle sliders
+// samples every pixel at itself, and the reflection with its horizon at the bottom has no water.
+TEST(MpRun, SettingsThatMoveNothingGiveIdenticalPixels)
 {
     MP_InitEngine("", 2);
-    QTemporaryDir dir;
-    const QString a = dir.path() + "/a.tif", b = dir.path() + "/b.tif";
-    QString error;
-    const MpRunImage img = Sample(23, 11);
-    ASSERT_TRUE(MpRunSave(a, img, &error)) << error.toStdString();
-    QByteArray log;
-    ASSERT_EQ(RunProgram({"MP_calcPixelOffset", a, b, "--set", "0.0=0.5", "--set", "1.0=0.5"}, &log), 0)
-        << log.toStdString();
-    MpRunImage back;
-    ASSERT_TRUE(MpRunLoad(b, &back, &error)) << error.toStdString();
-    EXPECT_EQ(back.samples, img.samples);
-}
-
-// Reflection with its horizon at the bottom has no water: the picture comes back pixel for pixel.
-TEST(MpRun, ReflectionWithTheHorizonAtTheBottomGivesIdenticalPixels)
-{
-    MP_InitEngine("", 2);
-    QTemporaryDir dir;
-    const QString a = dir.path() + "/a.tif", b = dir.path() + "/b.tif";
-    QString error;
-    const MpRunImage img = Sample(23, 11);
-    ASSERT_TRUE(MpRunSave(a, img, &error)) << error.toStdString();
-    QByteArray log;
-    ASSERT_EQ(RunProgram({"MP_calcPixelReflection", a, b, "--set", "0.0=0.8", "--set", "3.1=1"}, &log), 0)
-        << log.toStdString();
-    MpRunImage back;
-    ASSERT_TRUE(MpRunLoad(b, &back, &error)) << error.toStdString();
-    EXPECT_EQ(back.samples, img.samples);
+    const QStringList cases[] = {
+        {"MP_calcPixelOffset", "--set", "0.0=0.5", "--set", "1.0=0.5"},
+        {"MP_calcPixelReflection", "--set", "0.0=0.8", "--set", "3.1=1"},
+    };
+    for (const QStringList& c : cases)
+    {
+        SCOPED_TRACE(c.first().toStdString());
+        QTemporaryDir dir;
+        const QString a = dir.path() + "/a.tif", b = dir.path() + "/b.tif";
+        QString error;
+        const MpRunImage img = Sample(23, 11);
+        ASSERT_TRUE(MpRunSave(a, img, &error)) << error.toStdString();
+        QByteArray log;
+        ASSERT_EQ(RunProgram(QStringList{c.first(), a, b} + c.mid(1), &log), 0) << log.toStdString();
+        MpRunImage back;
+        ASSERT_TRUE(MpRunLoad(b, &back, &error)) << error.toStdString();
+        EXPECT_EQ(back.samples, img.samples);
+    }
 }
 
 // The animation counter reaches the head: the waves of counter 3 are not those of counter 0.

@@ -28,6 +28,11 @@ TEST(CropRectPixels, EdgesRatioAndClamping)
         {"too wide for the ratio", 0, 0, 1, 1, 0.5f, 400, 300, 125, 275, 0, 300},
         {"an empty rectangle keeps one pixel", 0.5f, 0.5f, 0.5f, 0.5f, -1, 10, 10, 5, 5, 5, 5},
         {"right at the left edge keeps one column", 0, 0, 0, 1, -1, 10, 10, 0, 1, 0, 10},
+        {"a side less than a pixel too long stays", 0, 0, 1, 1, 1217.0f / 821.0f, 2400, 1620, 0, 2400, 0,
+         1620},
+        {"an upright image with its own ratio stays whole", 0, 0, 1, 1, 1.0f / (601.0f / 401.0f), 401, 601, 0,
+         401, 0, 601},
+        {"two pixels too long are cut", 0, 0, 1, 1, 1.5f, 2400, 1602, 0, 2400, 1, 1601},
     };
     for (const SCase& c : cases)
     {

@@ -179,7 +179,7 @@ TEST_F(DamagedImages, EachLoadsOrIsRefusedWithoutCrashingAndSaysWhy)
     };
     const Case cases[] = {
         {"exif.jpg", exifBomb, true, ImageLoadProblem::Damaged},
-        {"cut.jpg", jpeg.left(jpeg.size() - 40), true, ImageLoadProblem::Damaged},
+        {"cut.jpg", jpeg.left(jpeg.size() - 40), false, ImageLoadProblem::Damaged},
         {"huge.bmp", bmp, false, ImageLoadProblem::TooLarge},
         {"huge.ico", ico, false, ImageLoadProblem::TooLarge},
         {"whole.jpg", jpeg, true, ImageLoadProblem::None},
@@ -323,10 +323,12 @@ TEST_F(DamagedImages, DeclaredSizesOfWholeDecodedFormatsAreCheckedFirst)
          ImageLoadProblem::Damaged},
         // The decoder refuses these colours but leaks what it parsed, or reads past its tokens.
         {"XPM with a colour the decoder cannot read", FIF_XPM,
-         "/* XPM */\nstatic char* x[] = {\n\"1 1 1 1\",\n\"a c #d\xF5" "cfc8\",\n\"a\"};\n",
+         "/* XPM */\nstatic char* x[] = {\n\"1 1 1 1\",\n\"a c #d\xF5"
+         "cfc8\",\n\"a\"};\n",
          ImageLoadProblem::Damaged},
         {"XPM with a colour name", FIF_XPM,
-         "/* XPM */\nstatic char* x[] = {\n\"1 1 1 1\",\n\"a c white\",\n\"a\"};\n", ImageLoadProblem::Damaged},
+         "/* XPM */\nstatic char* x[] = {\n\"1 1 1 1\",\n\"a c white\",\n\"a\"};\n",
+         ImageLoadProblem::Damaged},
         {"XPM with a colour line ending in its key", FIF_XPM,
          "/* XPM */\nstatic char* x[] = {\n\"1 1 1 1\",\n\"a c\",\n\"a\"};\n", ImageLoadProblem::Damaged},
         {"XPM with a key beyond ASCII", FIF_XPM,

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstdint>
@@ -272,4 +273,37 @@ TEST(DataFiltersTest, BlockTransformRoundTripIsCloseAndStripsExact)
                         EXPECT_EQ(img[i], original[i]) << c.w << "x" << c.h << " strip " << x << "," << y;
                 }
     }
+}
+
+// A data folder from elsewhere may hold links in place of the parts: a save puts a regular file
+// of its own there and leaves the file the link points to as it was; the reader takes no link.
+TEST_F(DataFiles, LinksInPlaceOfPartsAreReplacedAndNeverRead)
+{
+    QTemporaryDir outside;
+    const QString target = outside.filePath("bashrc");
+    {
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("keep");
+    }
+    const auto data = Bytes(100);
+    for (int part : {0, 2})
+        ASSERT_TRUE(QFile::link(target, DataPartName(Base(), part)));
+    ASSERT_EQ(WriteDataFile(data.data(), 100, Base()), 0);
+    QFile kept(target);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "keep");
+    for (int part : {0, 2})
+        EXPECT_FALSE(QFileInfo(DataPartName(Base(), part)).isSymLink()) << part;
+    std::vector<unsigned char> back(100, 0);
+    EXPECT_TRUE(ReadDataFile(back.data(), 100, Base()));
+    EXPECT_EQ(back, data);
+
+    // A part that is a link to a copy of itself is refused by the reader and the digest.
+    const QString copy = outside.filePath("part2");
+    ASSERT_TRUE(QFile::copy(DataPartName(Base(), 2), copy));
+    ASSERT_TRUE(QFile::remove(DataPartName(Base(), 2)));
+    ASSERT_TRUE(QFile::link(copy, DataPartName(Base(), 2)));
+    EXPECT_FALSE(ReadDataFile(back.data(), 100, Base()));
+    EXPECT_TRUE(DataFileDigest(100, Base()).isEmpty());
 }

@@ -724,3 +724,65 @@ TEST(StyleLooks, HolgaRunsTheChromaticMove)
     EXPECT_EQ(printed.find("MP_calcPixelChromaticMove -> not built"), std::string::npos) << printed;
     EXPECT_NE(out, src);
 }
+
+// The bytes each look gives on a picture wide enough for the interior runs of its walks (FNV-1a of
+// the result), on one thread and on three: with the record's own disc rows and single steps, and
+// with no disc rows (every walk a column) at a loop step of 2 and larger radii.
+TEST(StyleLooks, KeepTheirBytes)
+{
+    struct Case
+    {
+        const char* name;
+        Head head;
+        int layerBlock;
+        std::uint64_t ownRows;
+        std::uint64_t columns;
+    };
+    const Case cases[] = {
+        {"Buttercream", MP_calcPixelStyleButtercream, 4, 0x06c3bec7dd2a577cull, 0xa94df3ad2f29cef4ull},
+        {"Holga", MP_calcPixelStyleHolga, 4, 0x1b969a08b8172db0ull, 0xe421e9dacd870153ull},
+        {"Orton", MP_calcPixelStyleOrton, 3, 0xae2e8ed9b9777cacull, 0x695d0d3a407d65d3ull},
+        {"Lomo", MP_calcPixelStyleLomo, 4, 0xfacb22390487c586ull, 0x3671e08d15f67b2full},
+        {"Varnik", MP_calcPixelStyleVarnik, 4, 0xb41c270ce2923843ull, 0x23f92d60d43a9248ull},
+        {"LithPrint", MP_calcPixelStyleLithPrint, 4, 0xeb8dde64bcdb94aeull, 0xf41ab1a7b0886807ull},
+        {"Infrared", MP_calcPixelStyleInfrared, 3, 0x9b6fa179b970fdadull, 0xc5787552e8b292dcull},
+        {"HighKey", MP_calcPixelStyleHighKey, 5, 0x45aa635f4d1ca8d6ull, 0x59da6f158166fe74ull},
+        {"LowKey", MP_calcPixelStyleLowKey, 4, 0x690d17768f3fde9dull, 0xbcba3c100427b8a5ull},
+        {"Cross", MP_calcPixelStyleCross, 6, 0x6d3b4b624f14ad2cull, 0x6d3b4b624f14ad2cull},
+        {"IndianSummer", MP_calcPixelStyleIndianSummer, 5, 0xd56742004208e413ull, 0xdc541cebea5c8b3dull},
+    };
+    const int w = 72, h = 48;
+    const Image src = Picture(w, h);
+    const auto hashOf = [](const Image& image)
+    {
+        std::uint64_t hash = 14695981039346656037ull;
+        for (std::uint16_t v : image)
+            hash = (hash ^ v) * 1099511628211ull;
+        return hash;
+    };
+    for (const Case& k : cases)
+        for (const bool columns : {false, true})
+            for (const int threads : {1, 3})
+            {
+                SCOPED_TRACE(std::string(k.name) + (columns ? ", columns" : ", own rows") + ", threads " +
+                             std::to_string(threads));
+                Engine(threads);
+                auto p = LookRecord(k.layerBlock);
+                p->p[k.layerBlock][1] = 80.0f;
+                p->p[4][0] = 0.6f; // IndianSummer's bloom
+                if (columns)
+                {
+                    p->previewscalingfactor = 0.1f;
+                    p->loopstep = 2;
+                    std::memset(p->lx, 0, sizeof(p->lx));
+                    p->lx_max = 0;
+                }
+                else
+                    p->previewscalingfactor = 0.04f;
+                Image out(src.size(), 7);
+                ASSERT_EQ(k.head(w, h, src.data(), out.data(), 6, 6, p.get()), MP_SUCCESS);
+                const std::uint64_t hash = hashOf(out);
+                EXPECT_EQ(hash, columns ? k.columns : k.ownRows) << std::hex << "0x" << hash;
+            }
+    Engine(3);
+}

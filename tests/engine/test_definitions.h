@@ -55,4 +55,32 @@ inline std::vector<DefinedOperator> ReadDefinitions(const char* name, std::strin
     }
     return ops;
 }
+
+// The page defaults of `kernel` in data/addons/definitions/<name>, one entry per control block:
+// a slider's default, a position's x and y, nothing for other controls. Empty when not found.
+inline std::vector<std::vector<float>> ReadPageDefaults(const char* name, const char* kernel)
+{
+    std::vector<std::vector<float>> blocks;
+    QFile file(QDir::cleanPath(QStringLiteral(VELORIN_TEST_DATA_DIR "/../../data/addons/definitions/") +
+                               QString::fromLatin1(name)));
+    if (!file.open(QIODevice::ReadOnly)) return blocks;
+    QXmlStreamReader xml(&file);
+    bool inside = false;
+    while (!xml.atEnd())
+    {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::EndElement && xml.name() == QLatin1String("operator") && inside) break;
+        if (token != QXmlStreamReader::StartElement) continue;
+        const QXmlStreamAttributes a = xml.attributes();
+        if (xml.name() == QLatin1String("operator"))
+            inside = a.value(QLatin1String("kernel")) == QLatin1String(kernel);
+        else if (inside && xml.name() == QLatin1String("slider"))
+            blocks.push_back({a.value(QLatin1String("default")).toFloat()});
+        else if (inside && xml.name() == QLatin1String("position"))
+            blocks.push_back({a.value(QLatin1String("x")).toFloat(), a.value(QLatin1String("y")).toFloat()});
+        else if (inside)
+            blocks.emplace_back();
+    }
+    return blocks;
+}
 } // namespace TmTest

@@ -393,3 +393,33 @@ TEST(MaskLocalContrast, MatchesThePlainHeadForItsMask)
     EXPECT_EQ(Apply(MP_calcPixelMaskLocalContrast, src, w, h, masked.get()),
               Apply(MP_calcPixelLocalContrast, src, w, h, plain.get()));
 }
+
+// The bytes of the plain head (FNV-1a of the result) with a disc wider than the border columns, at
+// loop steps 1 and 3, on one thread and on three: the border columns reach past the picture and
+// the interior ones do not.
+TEST(LocalContrast, KeepsItsBytes)
+{
+    struct Case
+    {
+        float radius;
+        float multiplier; // of the loop step: radius / trunc(multiplier) is added to it
+        std::uint64_t hash;
+    };
+    const Case cases[] = {{0.04f, 100.0f, 0x4b5e5071475692a9ull}, {0.06f, 10.0f, 0x23e6164044948874ull}};
+    const int w = 83, h = 41;
+    const Image src = Picture(w, h);
+    for (const Case& k : cases)
+        for (const int threads : {1, 3})
+        {
+            Engine(threads);
+            auto p = LcRecord(k.radius, 0.8f);
+            p->cpu_loopstep_mulitplier = k.multiplier;
+            const Image out = Apply(MP_calcPixelLocalContrast, src, w, h, p.get());
+            std::uint64_t hash = 14695981039346656037ull;
+            for (std::uint16_t v : out)
+                hash = (hash ^ v) * 1099511628211ull;
+            EXPECT_EQ(hash, k.hash) << "radius " << k.radius << ", threads " << threads << std::hex << " 0x"
+                                    << hash;
+        }
+    Engine(3);
+}

@@ -6,8 +6,12 @@
 #include "engine/core/workbuffers.h"
 #include "engine/masks/maskgen.h"
 #include "engine/masks/maskops.h"
+#include "test_nlm_support.h"
 
 #include <gtest/gtest.h>
+
+#include <malloc.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -142,6 +146,71 @@ TEST(MaskGeneratorsWithoutWorkBuffers, ReturnZeroPointerAndChangeNothing)
          {MP_calcPixelMaskColor, MP_calcPixelMaskGradation, MP_calcPixelMaskSkin, MP_calcPixelMaskGrass})
         EXPECT_EQ(head(kW, kH, image.data(), image.data(), 6, 6, &params), -2);
     EXPECT_EQ(image, before);
+}
+
+// A generator whose blur cannot get its memory (the wrap-around blur of the panorama mode needs a
+// plane of its own) fails and leaves both masks and the picture as they were, whether the room
+// runs out before its own buffer or only before the blur's.
+TEST(MaskGeneratorFailures, AFailedBlurLeavesBothMasksAndThePicture)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves address space of its own";
+#endif
+    const int w = 2048, h = 2048;
+    const std::size_t plane = static_cast<std::size_t>(w) * h;
+    // Planes this large always come from fresh address space, never from blocks the heap holds.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    MP_AllocWorkBuffers(w, h);
+    ASSERT_NE(MP_GetWorkMask2(), nullptr);
+    for (std::size_t i = 0; i < plane; ++i)
+    {
+        MP_GetWorkMask()[i] = static_cast<std::uint16_t>(i * 7919);
+        MP_GetWorkMask2()[i] = static_cast<std::uint16_t>(i * 104729 + 5);
+    }
+    const Plane mask1(MP_GetWorkMask(), MP_GetWorkMask() + plane);
+    const Plane mask2(MP_GetWorkMask2(), MP_GetWorkMask2() + plane);
+    Plane image(plane * 3);
+    for (std::size_t i = 0; i < image.size(); ++i)
+        image[i] = static_cast<std::uint16_t>(i * 2654435761u >> 16);
+    const Plane before = image;
+    MP_UI_SetPanoramaMode(1);
+    struct Case
+    {
+        const char* name;
+        MP_EffectHead head;
+        int blurSlider;
+    };
+    const Case heads[] = {{"luminance", MP_calcPixelMaskLuminance, 1}, {"skin", MP_calcPixelMaskSkin, 1}};
+    const std::size_t margins[] = {plane, 3 * plane};
+    for (const Case& c : heads)
+    {
+        int failures = 0;
+        for (std::size_t margin : margins)
+        {
+            SCOPED_TRACE(testing::Message() << c.name << " margin " << margin);
+            Params params = Record();
+            params.p[c.blurSlider][0] = 0.2f;     // a blur of 10 pixels
+            params.p[c.blurSlider + 3][0] = 1.0f; // the mask shown over the picture
+            if (c.blurSlider == 1) params.p[c.blurSlider + 1][0] = 0.5f;
+            NLMTest::StartAllPoolThreads();
+            rlimit old{};
+            ASSERT_EQ(getrlimit(RLIMIT_AS, &old), 0);
+            rlimit tight = old;
+            tight.rlim_cur = static_cast<rlim_t>(TmTest::AddressSpaceBytes() + margin);
+            ASSERT_EQ(setrlimit(RLIMIT_AS, &tight), 0);
+            const int result = c.head(w, h, image.data(), image.data(), 6, 6, &params);
+            setrlimit(RLIMIT_AS, &old);
+            if (result == MP_SUCCESS) continue;
+            ++failures;
+            EXPECT_EQ(result, MP_OUTOFMEMORY);
+            EXPECT_TRUE(std::equal(mask1.begin(), mask1.end(), MP_GetWorkMask()));
+            EXPECT_TRUE(std::equal(mask2.begin(), mask2.end(), MP_GetWorkMask2()));
+            EXPECT_TRUE(image == before);
+        }
+        EXPECT_EQ(failures, 2) << c.name;
+    }
+    MP_UI_SetPanoramaMode(0);
+    MP_FreeWorkBuffers();
 }
 
 // The luminance masks build their luminance in the second mask and overwrite it in place; the

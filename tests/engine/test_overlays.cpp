@@ -15,6 +15,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -71,7 +72,7 @@ void EmptyFamily(const OverlayRow& row)
 
 // Sliders at 0.5 below the layer block, full opacity; Tone with a curve that lets its colour in,
 // Dust dark with stamps of 1 to 9 pixels on the test pictures. No displacement (preview scale 0):
-// the clamped sampler extrapolates before the left and top edges, where an effect could leave 0..1.
+// a displaced picture would hide the slot's own effect behind its edges.
 std::unique_ptr<Params> Sliders(const OverlayRow& row, float slot)
 {
     auto p = Record(row.layerBlock);
@@ -152,6 +153,57 @@ TEST(Overlays, FinishingVariantAgreesWithThePlainOne)
         for (std::size_t i = 0; i < src.size(); ++i)
             ASSERT_NEAR(mixed[i], (src[i] + plain[i]) / 2.0, 1.0) << i;
     }
+}
+
+// Over a flat texture every pixel is moved by the same distance, so a picture displaced past its
+// left or top edge must show what the same picture with its edge pixels repeated outside shows:
+// the first columns and rows take the edge, none of them a value beyond it.
+TEST(Overlays, DisplacedPastTheLeftAndTopEdgesTheOverlaysReadTheEdge)
+{
+    Engine(3);
+    struct Row
+    {
+        const char* name;
+        Head head;
+        int slot, layerBlock;
+        int displacementBlock; // its slider at full; Wave's at a tenth keeps it under the margin
+    };
+    const Row rows[] = {
+        {"Cloth", MP_calcPixelStructureCloth, 4, 4, 3},  {"Crack", MP_calcPixelStructureCrack, 11, 4, 3},
+        {"Paper", MP_calcPixelStructurePaper, 18, 4, 2}, {"Metal", MP_calcPixelStructureMetal, 25, 5, 3},
+        {"Wave", MP_calcPixelStructureWave, 400, 4, 2},  {"Stone", MP_calcPixelStructureStone, 200, 6, 3},
+    };
+    const int w = 11, h = 9, m = 48;
+    const int ew = w + 2 * m, eh = h + 2 * m;
+    const Image src = Picture(w, h);
+    Image extended(std::size_t(ew) * eh * 3);
+    for (int y = 0; y < eh; ++y)
+        for (int x = 0; x < ew; ++x)
+            for (int k = 0; k < 3; ++k)
+                extended[PixelAt(ew, x, y) + k] =
+                    src[PixelAt(w, std::clamp(x - m, 0, w - 1), std::clamp(y - m, 0, h - 1)) + k];
+    // Red, green and blue set the displacement: one texture moves each head left, the other up.
+    const std::uint8_t textures[2][3] = {{40, 200, 220}, {220, 60, 40}};
+    for (const Row& row : rows)
+        for (const auto& texel : textures)
+        {
+            SCOPED_TRACE(testing::Message() << row.name << " texel " << int(texel[0]));
+            FillRGB24Slot(row.slot, 4, 4, [&texel](int, int, int c) { return texel[c]; });
+            auto p = Record(row.layerBlock);
+            for (int k = 1; k < row.layerBlock; ++k)
+                p->p[k][0] = 0.5f;
+            p->p[row.displacementBlock][0] = row.slot == 400 ? 0.1f : 1.0f;
+            const Image out = ApplyHead(row.head, src, w, h, p.get());
+            const Image wide = ApplyHead(row.head, extended, ew, eh, p.get());
+            int worst = 0;
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    for (int k = 0; k < 3; ++k)
+                        worst = std::max(
+                            worst, std::abs(out[PixelAt(w, x, y) + k] - wide[PixelAt(ew, x + m, y + m) + k]));
+            EXPECT_LE(worst, 2);
+            MP_UI_FreeTexture(row.slot);
+        }
 }
 
 // Relief 0 and displacement 0: the texture neither shades nor moves, so the source comes back.

@@ -71,24 +71,48 @@ TEST_F(Samplers, WholePixelPositionsReturnThePixel)
         }
 }
 
-TEST_F(Samplers, ClampedBilinearAtAndBeyondTheEdges)
+// Outside the picture the clamped members read the edge column or row, before the first as well
+// as past the last: no fraction may reach beyond the picture.
+TEST_F(Samplers, ClampedBilinearReadsTheEdgeOutside)
 {
+    struct Case
+    {
+        float pos;
+        int column; // the edge column or row the position reads
+    };
+    const float w = static_cast<float>(W), h = static_cast<float>(H);
+    const Case columns[] = {{-1.5f, 0}, {-0.5f, 0}, {w - 0.5f, W - 1}, {w + 1.5f, W - 1}};
+    const Case rows[] = {{-1.5f, 0}, {-0.5f, 0}, {h - 0.5f, H - 1}, {h + 1.5f, H - 1}};
+    for (const Case& cx : columns)
+        for (const Case& cy : rows)
+        {
+            SCOPED_TRACE(testing::Message() << "x " << cx.pos << " y " << cy.pos);
+            const std::uint16_t* px = &img.rgb48[(cy.column * W + cx.column) * 3];
+            int r, g, b;
+            MP_SampleRGB48BilinearInt(cx.pos, cy.pos, W, H, img.rgb48.data(), &r, &g, &b);
+            EXPECT_EQ((std::vector<int>{r, g, b}), (std::vector<int>{px[0], px[1], px[2]}));
+            const MP_RGBf f = MP_SampleRGB48BilinearFloat(cx.pos, cy.pos, W, H, img.rgb48.data());
+            EXPECT_EQ(f.r, MP_SampleRedBilinear(cx.pos, cy.pos, W, H, img.rgb48.data()));
+            EXPECT_NEAR(f.r * 65535.0f, px[0], 0.01f);
+            EXPECT_NEAR(f.g * 65535.0f, px[1], 0.01f);
+            const MP_RGB16 t = MP_SampleRGB48BilinearTable(cx.pos, cy.pos, W, H, img.rgb48.data());
+            EXPECT_EQ(t.r, px[0]);
+            EXPECT_EQ(t.g, px[1]);
+            EXPECT_EQ(MP_SampleGrey8Bilinear2(cx.pos, cy.pos, W, H, img.rgb48.data()), px[1]);
+            EXPECT_EQ(MP_SampleGrey8Bilinear(cx.pos, cy.pos, W, H, img.rgb24.data()),
+                      img.rgb24[(cy.column * W + cx.column) * 3 + 1] * 256);
+        }
+
+    // Between the edges the fraction still mixes the two neighbours.
     int r, g, b;
-    // Past the middle of the last column both neighbours are that column.
-    MP_SampleRGB48BilinearInt(W - 0.5f, 0.0f, W, H, img.rgb48.data(), &r, &g, &b);
-    EXPECT_EQ(r, img.Red(W - 1));
+    MP_SampleRGB48BilinearInt(0.5f, 0.0f, W, H, img.rgb48.data(), &r, &g, &b);
+    EXPECT_EQ(r, Mix(img.Red(0), img.Red(1), 8192));
 
-    // Negative positions extrapolate between columns 0 and 1 with a negative fraction.
-    const int f = static_cast<int>(-0.7f * 16384.0f);
-    ASSERT_EQ(f, -11468);
-    MP_SampleRGB48BilinearInt(-2.7f, 0.0f, W, H, img.rgb48.data(), &r, &g, &b);
-    EXPECT_EQ(r, Mix(img.Red(0), img.Red(1), f));
-    MP_SampleRGB48BilinearInt(-0.5f, 0.0f, W, H, img.rgb48.data(), &r, &g, &b);
-    EXPECT_EQ(r, Mix(img.Red(0), img.Red(1), -8192));
-
-    // The far-edge members take the last column for any outside position.
+    // The far-edge members take the last column for any position before the first.
     MP_SampleRGB48Bilinear14(-2.7f, 0.0f, W, H, img.rgb48.data(), &r, &g, &b);
     EXPECT_EQ(r, img.Red(W - 1));
+    MP_SampleRGB48Bilinear14(-0.5f, 0.0f, W, H, img.rgb48.data(), &r, &g, &b);
+    EXPECT_EQ(r, img.Red(0));
     MP_SampleRGB48NearestClamp(-2.7f, 9.0f, W, H, img.rgb48.data(), &r, &g, &b);
     EXPECT_EQ(r, img.Red(W - 1));
     EXPECT_EQ(g, 10000 * (H - 1) + 7);
@@ -143,9 +167,12 @@ TEST_F(Samplers, RowMembersAgreeWithPointSamples)
     std::vector<MP_LineRecord> records(W);
     MP_SampleRGB48BilinearLine(-1.3f, 0.9f, W, records.data());
     EXPECT_EQ(records[0].valid, 0);
+    // Before the first column both taps are the edge; from it on the next column joins.
     EXPECT_EQ(records[1].valid, 1);
     EXPECT_EQ(records[1].offset0, 0);
-    EXPECT_EQ(records[1].offset1, 3);
+    EXPECT_EQ(records[1].offset1, 0);
+    EXPECT_EQ(records[2].offset0, 0);
+    EXPECT_EQ(records[2].offset1, 3);
 
     const float y = 1.25f;
     std::vector<MP_RGB16> row(W, MP_RGB16{1, 1, 1});

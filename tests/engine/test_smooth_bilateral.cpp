@@ -348,6 +348,31 @@ TEST(ImageBloom, StrengthZeroReturnsTheSource)
     EXPECT_GT(MaxDifference(Apply(MP_calcPixelImageBloom, src, w, h, p.get()), src), 1000);
 }
 
+// The bytes of the head (FNV-1a of the result) with its disc rows: plain, in the panorama walk,
+// and at opacity 60 with a multiplying layer, on one thread and on three.
+TEST(ImageBloom, KeepsItsBytes)
+{
+    const int w = 61, h = 37;
+    const Image src = Picture(w, h);
+    const std::uint64_t hashes[3] = {0xd5b52ffeca6c7fd6ull, 0x03f7fd9f954d7ee2ull, 0x3de514efb1345baaull};
+    for (int k = 0; k < 3; ++k)
+        for (const int threads : {1, 3})
+        {
+            Engine(threads);
+            MP_UI_SetPanoramaMode(k == 1 ? 1 : 0);
+            auto p = Smooth(0.012f, 500.0f, 0.8f, 1.0f, 4, 3);
+            p->p[2][0] = 0.3f;
+            if (k == 2) p->p[4][0] = 2.0f, p->p[4][1] = 60.0f;
+            const Image out = Apply(MP_calcPixelImageBloom, src, w, h, p.get());
+            std::uint64_t hash = 14695981039346656037ull;
+            for (std::uint16_t v : out)
+                hash = (hash ^ v) * 1099511628211ull;
+            EXPECT_EQ(hash, hashes[k]) << k << ", threads " << threads << std::hex << " 0x" << hash;
+        }
+    MP_UI_SetPanoramaMode(0);
+    Engine(4);
+}
+
 TEST(ImageBloom, TemperatureTints)
 {
     const struct

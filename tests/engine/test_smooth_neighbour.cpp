@@ -251,6 +251,31 @@ TEST(Focus, SymmetricRangeAndNoWrap)
     EXPECT_EQ(pano, plain) << "no white from the right edge";
 }
 
+// The bytes of the head (FNV-1a of the result) with its disc rows, plain and at opacity 60 with a
+// multiplying layer, on one thread and on three.
+TEST(Focus, KeepsItsBytes)
+{
+    const int w = 61, h = 37;
+    const Image src = Picture(w, h);
+    const std::uint64_t hashes[2] = {0xfa94eefd3ee4bc27ull, 0x641438ce6cf73bfbull};
+    for (int k = 0; k < 2; ++k)
+        for (const int threads : {1, 3})
+        {
+            Engine(threads);
+            auto p = Neighbour(0.012f, 500.0f, 0.3f); // k = 6
+            MP_CalcDiscKernel(6, p.get());
+            p->p[2][0] = 0.4f;
+            p->p[2][1] = 0.6f;
+            if (k == 1) p->p[3][0] = 2.0f, p->p[3][1] = 60.0f;
+            const Image out = Apply(MP_calcPixelFocus, src, w, h, p.get());
+            std::uint64_t hash = 14695981039346656037ull;
+            for (std::uint16_t v : out)
+                hash = (hash ^ v) * 1099511628211ull;
+            EXPECT_EQ(hash, hashes[k]) << k << ", threads " << threads << std::hex << " 0x" << hash;
+        }
+    Engine(4);
+}
+
 namespace
 {
 // A dark ground with bright pixels; Doppler at radius slider r, shape q, curve y.

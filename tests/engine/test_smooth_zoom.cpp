@@ -2,6 +2,7 @@
 #include "engine/core/defs.h"
 #include "engine/core/params.h"
 #include "engine/smooth/zoom.h"
+#include "test_definitions.h"
 #include "test_tm_support.h"
 
 #include <gtest/gtest.h>
@@ -81,4 +82,30 @@ TEST(ChromaticZoom, ZoomedChannelShrinksTowardsTheCentre)
     };
     EXPECT_NEAR(brightest(0), 781, 1);
     EXPECT_NEAR(brightest(1), 785, 1);
+}
+
+// The operator page opens with red zoomed in and blue out, so a bright dot away from the centre
+// shows a red and a blue fringe on either side of where the other channels put it.
+TEST(ChromaticZoom, PageDefaultsPullRedAndBlueApart)
+{
+    Engine(2);
+    const auto defaults = ReadPageDefaults("smooth_optics.xml", "MP_calcPixelChromaticZoom");
+    ASSERT_GE(defaults.size(), 5u);
+    auto p = Record(kLayer);
+    for (int k = 0; k < 5; ++k)
+        for (std::size_t i = 0; i < defaults[k].size(); ++i)
+            p->p[k][i] = defaults[k][i];
+    const int w = 801, h = 3;
+    Image src = Uniform(w, h, 0, 0, 0);
+    for (int c = 0; c < 3; ++c)
+        src[PixelAt(w, 780, 1) + c] = 60000;
+    const Image out = ApplyHead(MP_calcPixelChromaticZoom, src, w, h, p.get());
+    auto brightest = [&](int c)
+    {
+        int best = 0;
+        for (int x = 1; x < w; ++x)
+            if (out[PixelAt(w, x, 1) + c] > out[PixelAt(w, best, 1) + c]) best = x;
+        return best;
+    };
+    EXPECT_GE(brightest(2) - brightest(0), 2);
 }

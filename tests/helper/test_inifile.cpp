@@ -10,7 +10,11 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <cstdio>
 #include <limits>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace
 {
@@ -149,6 +153,37 @@ TEST(IniFile, KilledWritesLeaveTheOldOrTheNewFileWhole)
         });
 }
 
+// Processes forked from one another draw their temporary names apart: one that drew the name of a
+// killed save would take over that save's keys or break its lock.
+TEST(IniFile, ForkedProcessesDrawDifferentTemporaries)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("shared.ini");
+    CIniFile first(path);
+    first->setValue("parent", 1);
+    ASSERT_TRUE(first.Commit());
+    for (int child = 0; child < 2; ++child)
+    {
+        std::fflush(nullptr);
+        const pid_t pid = ::fork();
+        if (pid == 0)
+        {
+            // A save cut short once its keys are in the temporary file.
+            CIniFile ini(path, CIniFile::Start::Empty);
+            ini->setValue("child", child);
+            ini->sync();
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    }
+    const QStringList left =
+        FolderEntries(dir.path()).filter(QRegularExpression("^shared\\.ini\\..*\\.new$"));
+    ASSERT_EQ(left.size(), 2) << FolderEntries(dir.path()).join(' ').toStdString();
+    for (const QString& name : left)
+        EXPECT_EQ(QSettings(dir.filePath(name), QSettings::IniFormat).allKeys(), QStringList{"child"});
+}
+
 // What saves cut short leave behind is removed at the next start: only names of our own, and only
 // when older than the process, so a save running now and another program's files stay.
 TEST(IniFile, StaleTemporariesOfOurOwnAreRemoved)
@@ -166,12 +201,17 @@ TEST(IniFile, StaleTemporariesOfOurOwnAreRemoved)
         {"presets/a.ini.0123456789abcdef.new", true, true},
         {"language.ini.fedcba9876543210.check", true, true},
         {"language.ini.fedcba9876543210.check.lock", true, true},
+        // The settings library's guard while it breaks a stale lock, and that guard's own.
+        {"presets/a.ini.0123456789abcdef.new.lock.rmlock", true, true},
+        {"language.ini.fedcba9876543210.check.lock.rmlock.rmlock", true, true},
         {"language.ini.00000000000000aa.new", false, false},
         {"language.ini", true, false},
         {"other.ini.new", true, false},
         {"other.ini.lock", true, false},
         {"other.ini.12345.new", true, false},
         {"other.ini.0123456789ABCDEF.new", true, false},
+        {"other.ini.lock.rmlock", true, false},
+        {"other.ini.0123456789abcdef.new.rmlock", true, false},
     };
     for (const auto& c : cases)
     {
@@ -181,7 +221,7 @@ TEST(IniFile, StaleTemporariesOfOurOwnAreRemoved)
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
         ASSERT_TRUE(file.setFileTime(start.addSecs(c.old ? -60 : 60), QFileDevice::FileModificationTime));
     }
-    EXPECT_EQ(RemoveStaleIniTemporaries(dir.path(), start), 4);
+    EXPECT_EQ(RemoveStaleIniTemporaries(dir.path(), start), 6);
     for (const auto& c : cases)
         EXPECT_EQ(QFile::exists(dir.filePath(c.name)), !c.removed) << c.name;
 

@@ -1,7 +1,7 @@
 // The interfaces through which the layers below reach the main window, call by call. Each table
-// lists every call of one interface with what the window does for it, or with the later issue
-// whose window brings the answer. A call added to an interface without a line here fails, and so
-// does a line whose answer the window does not give: a neutral answer must never hide wiring.
+// lists every call of one interface with what the window does for it, or says that the
+// interface's own answer is the real one. A call added to an interface without a line here fails,
+// and so does a line whose answer the window does not give: a neutral answer must never hide wiring.
 #include "mainwindow/hdrmainwindow.h"
 
 #include "docks/hdrimagepreview.h"
@@ -30,14 +30,13 @@ enum class From
 {
     Window, // the window's adapter answers it
     Own,    // the interface's own answer is the real one (no window needed)
-    Later,  // a window of a later issue answers it; until then the neutral answer holds
 };
 
 struct Call
 {
     const char* name;
     From from;
-    const char* answer; // what the window does, or the issue that brings it
+    const char* answer; // what the window does for it
 };
 
 QString SourceFile(const QString& path)
@@ -91,8 +90,8 @@ void CheckHost(const char* header, const char* interfaceName, const char* adapte
             << interfaceName << "::" << call.name << ": " << call.answer;
     }
     for (const QString& call : calls)
-        EXPECT_TRUE(listed.contains(call)) << interfaceName << "::" << call.toStdString()
-                                           << " has no answer of the window and no issue that brings one";
+        EXPECT_TRUE(listed.contains(call))
+            << interfaceName << "::" << call.toStdString() << " has no answer of the window";
 }
 } // namespace
 

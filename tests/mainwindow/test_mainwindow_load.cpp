@@ -16,9 +16,10 @@
 #include "platform/userfolder.h"
 #include "services/dialogmemory.h"
 #include "support/test_support.h"
-#include "tools/crop/cropwindow.h"
 #include "tools/addons/factoryaddons.h"
+#include "tools/crop/cropwindow.h"
 #include "tools/crop/geometrytools.h"
+#include "tools/info/progress_thread.h"
 #include "tools/settings/options_window.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,8 @@
 #include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTimer>
 #include <QToolBar>
 
 #include <memory>
@@ -371,6 +374,41 @@ TEST_F(LoadWindow, FailedLoadLeavesTheWindowAsAFreshStart)
         EXPECT_EQ(Layout(*window).join('\n').toStdString(), fresh.join('\n').toStdString())
             << broken.toStdString();
     }
+}
+
+// A cut-off JPEG opens nothing: the progress log names the damage and tells of no step that did
+// not happen (no full series, no preparation, no merge).
+TEST_F(LoadWindow, ADamagedPhotoGetsOnlyItsOwnMessage)
+{
+    ModalRecorder modal;
+    const QString whole = WriteJpeg(dir.filePath("whole.jpg"), 900, 600);
+    QFile source(whole);
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QString cut = dir.filePath("cut.jpg");
+    ASSERT_TRUE(TestSupport::WriteFile(cut, source.readAll().left(int(source.size() / 2))));
+    window->optionsWindow()->options().update([](OptionValues& v) { v.progressBar = 3; });
+    QString log;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout,
+                     [&]
+                     {
+                         for (QWidget* w : QApplication::topLevelWidgets())
+                             if (auto* p = qobject_cast<HDRProgressWindow*>(w))
+                                 if (p->continueButton()->isVisible())
+                                 {
+                                     log = p->log()->toPlainText();
+                                     p->continueButton()->click();
+                                 }
+                     });
+    poll.start(20);
+    modal.chosen = {cut};
+    window->loadImageAct->trigger();
+    poll.stop();
+    window->optionsWindow()->options().update([](OptionValues& v) { v.progressBar = 0; });
+    EXPECT_EQ(window->exposureSeries(), nullptr);
+    EXPECT_TRUE(log.contains("cut.jpg: Datei ist beschädigt")) << log.toStdString();
+    for (const char* absent : {"maximale Anzahl", "Bild wird vorbereitet", "HDR", "Belichtung"})
+        EXPECT_FALSE(log.contains(QString::fromUtf8(absent))) << absent << "\n" << log.toStdString();
 }
 
 TEST_F(LoadWindow, FilterModeRefusesLoadingBrowsingAndTurns)

@@ -11,8 +11,8 @@
 #include "platform/userfolder.h"
 #include "services/iproject.h"
 #include "small_document.h"
-#include "tools/settings/options_window.h"
 #include "tools/info/progress_thread.h"
+#include "tools/settings/options_window.h"
 
 #include <gtest/gtest.h>
 
@@ -578,3 +578,54 @@ TEST_F(BufferFiles, BatchesWriteAndReadEachBufferAndReportFailures)
     EXPECT_EQ(HDRMainWindow::MT_LoadDataBuffer(2, paths, targets, widths, heights, sizes), 1);
 }
 } // namespace
+
+// The project dialogs never start in the program folder: the options' project folder, else the
+// folder of the last dialog, else the photo's folder, else the home folder.
+TEST_F(ProjectFiles, DialogsStartInTheRememberedThePhotosOrTheHomeFolder)
+{
+    QStringList folders;
+    QString answer;
+    GUI::ScopedModalHook record(
+        [&](QDialog& d)
+        {
+            auto& files = static_cast<QFileDialog&>(d);
+            folders << files.directory().absolutePath();
+            if (answer.isEmpty()) return int(QDialog::Rejected);
+            files.selectFile(answer);
+            return int(QDialog::Accepted);
+        });
+    m_window->openProject(QString());
+    ASSERT_EQ(folders.size(), 1);
+    EXPECT_EQ(folders.last(), QDir::homePath());
+
+    LoadDocument(2);
+    const QString photos = m_dir.filePath("photos");
+    ASSERT_TRUE(QDir().mkpath(photos));
+    m_window->exposureSeries()->GetExposure(0)->m_sFilePath = photos + "/photo.jpg";
+    m_window->saveProjectAs();
+    m_window->openProject(QString());
+    ASSERT_EQ(folders.size(), 3);
+    EXPECT_EQ(folders[1], photos);
+    EXPECT_EQ(folders[2], photos);
+
+    // A saved project's folder is remembered for both dialogs.
+    const QString projects = m_dir.filePath("projects");
+    ASSERT_TRUE(QDir().mkpath(projects));
+    answer = projects + "/p.velorinProject";
+    m_window->saveProjectAs();
+    answer.clear();
+    m_window->saveProjectAs();
+    m_window->openProject(QString());
+    ASSERT_EQ(folders.size(), 6);
+    EXPECT_EQ(folders[3], photos);
+    EXPECT_EQ(folders[4], projects);
+    EXPECT_EQ(folders[5], projects);
+
+    // The options' project folder wins and is not replaced by the dialog's answer.
+    const QString configured = m_dir.filePath("configured");
+    ASSERT_TRUE(QDir().mkpath(configured));
+    m_window->optionsWindow()->options().update([&](OptionValues& v) { v.paths[0] = configured; });
+    m_window->openProject(QString());
+    EXPECT_EQ(folders.last(), configured);
+    EXPECT_NE(folders.last(), QCoreApplication::applicationDirPath());
+}

@@ -1,7 +1,7 @@
 // The result out of the program (save dialog, send-to, the filter plug-in's result file, sibling
 // programs) and paths into it without a dialog (arguments, plug-in jobs, drops).
-#include "mainwindow/hdrmainwindow.h"
 #include "devtools/filterhost/imagehost.h"
+#include "mainwindow/hdrmainwindow.h"
 #include "plugin/exchange.h"
 #include "plugin/transfer.h"
 
@@ -10,6 +10,7 @@
 #include "document/exposure.h"
 #include "document/exposureseries.h"
 #include "engine/core/settings.h"
+#include "gui/combobox.h"
 #include "gui/modalseam.h"
 #include "looks/postprocessing.h"
 #include "mainwindow/pluginjob.h"
@@ -18,6 +19,7 @@
 #include "services/argumenttext.h"
 #include "services/dialogmemory.h"
 #include "support/test_support.h"
+#include "tools/addons/factoryaddons.h"
 #include "tools/crop/cropwindow.h"
 #include "tools/settings/options_window.h"
 
@@ -26,6 +28,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
@@ -40,12 +43,14 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <QUrl>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 
@@ -208,8 +213,8 @@ protected:
     void LoadPhoto(bool anyPhoto = true)
     {
         const QByteArray photo = anyPhoto ? qgetenv("VELORIN_SCREENSHOT_PHOTO") : QByteArray();
-        const QString path = photo.isEmpty() ? WritePhoto(dir.filePath("IMG_1.jpg"), 120, 80)
-                                             : QString::fromLocal8Bit(photo);
+        const QString path =
+            photo.isEmpty() ? WritePhoto(dir.filePath("IMG_1.jpg"), 120, 80) : QString::fromLocal8Bit(photo);
         window->processArguments(JoinArgumentText({path}), false);
         ASSERT_NE(window->exposureSeries(), nullptr);
         ApplyLook(*window);
@@ -249,13 +254,15 @@ TEST_F(SaveWindow, SaveDialogRemembersTheFormatAndStoresTheResultAtItsSize)
         window->saveResultImageAct->trigger();
         EXPECT_EQ(GetLastSaveFormatValue("lastSavedFormat"), QString(c.stored)) << c.name;
         QFile file(modal.chosen);
-        EXPECT_EQ(file.open(QIODevice::ReadOnly) ? file.read(qstrlen(c.format)) : QByteArray(), QByteArray(c.format))
+        EXPECT_EQ(file.open(QIODevice::ReadOnly) ? file.read(qstrlen(c.format)) : QByteArray(),
+                  QByteArray(c.format))
             << c.name;
     }
     // Saved at the full size, also when the window shows a reduced preview.
     const CExposure* master = window->exposureSeries()->GetMaster();
     for (const char* name : {"out.jpg", "out.png"})
-        EXPECT_EQ(QImageReader(dir.filePath(name)).size(), QSize(master->m_iWidth, master->m_iHeight)) << name;
+        EXPECT_EQ(QImageReader(dir.filePath(name)).size(), QSize(master->m_iWidth, master->m_iHeight))
+            << name;
     if (!keep.isEmpty())
     {
         QApplication::processEvents();
@@ -386,7 +393,8 @@ TEST_F(SaveWindow, SendToWritesBesideTheSourceAndHandsOneArgument)
     {
         QThread::msleep(50);
         QFile file(log);
-        if (file.open(QIODevice::ReadOnly)) lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+        if (file.open(QIODevice::ReadOnly))
+            lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
     }
     ASSERT_EQ(lines.size(), 2);
     EXPECT_TRUE(lines.contains("1|" + first)) << lines.join(';').toStdString();
@@ -414,8 +422,9 @@ TEST_F(SaveWindow, FilterJobAtFirstStartIsSentBackAndEndsTheRun)
 
     MP_UI_SetResultModified(1);
     window->sendResultImageToSourceApplication();
-    EXPECT_EQ(HeaderFields(dir.filePath("in_Processed.ppm")),
-              QStringList({"P6", QString::number(width), QString::number(height), "65535"}));
+    // At the size of the picture the plug-in handed over, which loading enlarged to work on.
+    EXPECT_GT(width, 64);
+    EXPECT_EQ(HeaderFields(dir.filePath("in_Processed.ppm")), QStringList({"P6", "64", "48", "65535"}));
     EXPECT_EQ(MP_UI_GetResultModified(), 0);
     EXPECT_FALSE(window->isVisible()) << "the plug-in waits for the program to end";
 }
@@ -455,6 +464,16 @@ TEST_F(SaveWindow, FilterModeKeepsTheResultWhenTheWriteFails)
     EXPECT_FALSE(window->saveResultImageAndSendTo(QString(), false, ".tiff"));
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(MP_UI_GetResultModified(), 1);
+    ASSERT_TRUE(QDir(dir.path()).rmdir("in_Processed.ppm"));
+
+    // A result the plug-in would refuse is not written, and the user reads why.
+    window->exposureSeries()->GetMaster()->m_iFileWidth = -1;
+    modal.boxes.clear();
+    EXPECT_FALSE(window->saveResultImageAndSendTo(QString(), false, ".tiff"));
+    EXPECT_FALSE(QFile::exists(dir.filePath("in_Processed.ppm")));
+    EXPECT_TRUE(window->isVisible());
+    ASSERT_EQ(modal.boxes.size(), 1);
+    EXPECT_TRUE(modal.boxes.first().contains("Filter-Plugin")) << modal.boxes.first().toStdString();
 }
 
 TEST_F(SaveWindow, DropsAndLaterJobs)
@@ -516,7 +535,8 @@ TEST_F(SaveWindow, ArgumentsAreClassifiedOneByOne)
     WritePhoto(dir.filePath("c.jpg"), 40, 30);
     WritePhoto(dir.filePath("d.jpeg"), 40, 30);
     testing::internal::CaptureStdout();
-    EXPECT_TRUE(window->processArguments(JoinArgumentText({dir.filePath("c.jpg"), dir.filePath("d.jpeg")}), false));
+    EXPECT_TRUE(
+        window->processArguments(JoinArgumentText({dir.filePath("c.jpg"), dir.filePath("d.jpeg")}), false));
     const std::string log = testing::internal::GetCapturedStdout();
     EXPECT_NE(log.find("Load: " + dir.filePath("c.jpg").toStdString()), std::string::npos);
     EXPECT_NE(log.find("Load: " + dir.filePath("d.jpeg").toStdString()), std::string::npos);
@@ -525,7 +545,7 @@ TEST_F(SaveWindow, ArgumentsAreClassifiedOneByOne)
     {
         const char* path;
         int index;
-    } cases[] = {{"a.jpeg", 4}, {"a.jpe", 3}, {"a.JPG", 2}, {"x.tif32", 8}, {"x.tiff", 6},
+    } cases[] = {{"a.jpeg", 4}, {"a.jpe", 3}, {"a.JPG", 2},  {"x.tif32", 8},   {"x.tiff", 6},
                  {"x.tif", 7},  {"x.pfm", 1}, {"x.txt", -1}, {"x.jpg.txt", -1}};
     for (const auto& c : cases)
         EXPECT_EQ(HDRMainWindow::ImageExtensionIndex(c.path), c.index) << c.path;
@@ -534,25 +554,29 @@ TEST_F(SaveWindow, ArgumentsAreClassifiedOneByOne)
 TEST(PluginJob, ImagesComeByTheirNumberAndValuesArePlainText)
 {
     QTemporaryDir dir;
+    const QByteArray in = dir.path().toUtf8();
     WriteText(dir.filePath("Data.lif"),
-              "<General><ImageCount>3</ImageCount><ImportPath>C:\\in</ImportPath>"
-              "<SourcePath>C:\\doc</SourcePath><SourceApplication>Light&amp;room</SourceApplication>"
-              "<Image0002>c.ppm</Image0002><Image0000>a.ppm</Image0000><Image0003>d.ppm</Image0003>"
-              "<Image0001>../up.ppm</Image0001><Image00001>e.ppm</Image00001></General>");
+              "<General><ImageCount>3</ImageCount><ImportPath>" + in +
+                  "</ImportPath>"
+                  "<SourcePath>C:\\doc</SourcePath><SourceApplication>Light&amp;room</SourceApplication>"
+                  "<Image0002>c.ppm</Image0002><Image0000>a.ppm</Image0000><Image0003>d.ppm</Image0003>"
+                  "<Image0001>../up.ppm</Image0001><Image00001>e.ppm</Image00001></General>");
     const SPluginJob job = ReadPluginJob(dir.filePath("Data.lif"));
-    EXPECT_EQ(job.imagePaths, QStringList({"C:/in/a.ppm", "C:/in/c.ppm"}));
+    EXPECT_EQ(job.imagePaths, QStringList({dir.filePath("a.ppm"), dir.filePath("c.ppm")}));
     EXPECT_EQ(job.sourcePath, "C:/doc/");
     EXPECT_EQ(job.sourceApplication, "Light&room");
 
-    WriteText(dir.filePath("Data.lif"), "<General><ImageCount>999999</ImageCount><ImportPath>C:\\in</ImportPath>"
-                                        "<SourcePath>NA</SourcePath><Image9999>z.ppm</Image9999></General>");
+    WriteText(dir.filePath("Data.lif"),
+              "<General><ImageCount>999999</ImageCount><ImportPath>" + in +
+                  "</ImportPath><SourcePath>NA</SourcePath><Image9999>z.ppm</Image9999></General>");
     const SPluginJob capped = ReadPluginJob(dir.filePath("Data.lif"));
     EXPECT_EQ(capped.imageCount, kPluginJobMaxImages);
     EXPECT_EQ(capped.imagePaths.size(), 1);
     EXPECT_TRUE(capped.sourcePath.isEmpty());
 
     // Without an import folder there is nowhere an image may come from.
-    WriteText(dir.filePath("Data.lif"), "<General><ImageCount>2</ImageCount><Image0000>a.ppm</Image0000></General>");
+    WriteText(dir.filePath("Data.lif"),
+              "<General><ImageCount>2</ImageCount><Image0000>a.ppm</Image0000></General>");
     EXPECT_TRUE(ReadPluginJob(dir.filePath("Data.lif")).imagePaths.isEmpty());
 
     const SPluginJob missing = ReadPluginJob(dir.filePath("none.lif"));
@@ -610,7 +634,9 @@ TEST(PrivateFolder, RefusesFoldersThatOthersCouldReach)
 
 // The filter module's job, as filter-host leaves it with a program that ends at once, under a
 // temporary folder whose name needs escaping: the program reads back exactly the module's paths,
-// and the result it sends back is what the module imports.
+// and the result it sends back is what the module imports, at the picture's own size, whether
+// loading enlarged the picture (below 500 pixels on a side), kept it or reduced it (above 12
+// megapixels), for 8- and 16-bit hosts.
 TEST_F(SaveWindow, JobOfTheFilterModuleIsOpenedAndItsResultImportedByTheModule)
 {
     const QString temporary = dir.filePath("a&b<c  d");
@@ -625,73 +651,129 @@ TEST_F(SaveWindow, JobOfTheFilterModuleIsOpenedAndItsResultImportedByTheModule)
     WriteText(Platform::UserFolder() + "/plugin.ini",
               "[General]\r\nApplicationPath=" + QFile::encodeName(programFolder) + "\r\nMaxImages=1\r\n");
 
-    // The photo at twice its size: at its own 600 x 400 the program currently sends back a picture
-    // of 750 x 500, which the module refuses as not its own.
-    const QString coffee = dir.filePath("coffee.ppm");
-    ASSERT_EQ(QProcess::execute("convert", {"/usr/lib/python3/dist-packages/skimage/data/coffee.png",
-                                            "-resize", "200%", "-depth", "16", "ppm:" + coffee}),
-              0);
-    QProcess host;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("TMPDIR", temporary);
-    environment.insert("HOME", QDir::homePath());
-    host.setProcessEnvironment(environment);
-    host.start(VELORIN_FILTER_HOST, {VELORIN_FILTER_MODULE, coffee, dir.filePath("host.ppm")});
-    ASSERT_TRUE(host.waitForFinished(60000));
-    EXPECT_EQ(host.exitCode(), 0) << host.readAll().toStdString();
-
-    const QString exchange = temporary + "/velorindorvanesfilter";
-    const QString job = exchange + "/Data.lif";
-    const SPluginJob read = ReadPluginJob(job);
-    EXPECT_EQ(read.importPath, exchange);
-    EXPECT_EQ(read.exportPath, exchange);
-    EXPECT_EQ(read.imagePaths, QStringList({exchange + "/VELORIN_dorvanes_professional.ppm"}));
-    const QString result = exchange + "/VELORIN_dorvanes_professional_Processed.ppm";
-    EXPECT_EQ(PluginJobResultPath(read, job),
-              QFileInfo(exchange).canonicalFilePath() + "/" + QFileInfo(result).fileName());
-
-    Modal modal;
-    MakeWindow(JoinArgumentText({job}));
-    ASSERT_TRUE(window->isFilterMode()) << modal.boxes.join(';').toStdString();
-    ApplyLook(*window);
-    QPushButton* send = nullptr;
-    for (QPushButton* button : window->findChildren<QPushButton*>())
-        if (button->isVisible() && button->text().trimmed() == "Export -> Photoshop") send = button;
-    ASSERT_NE(send, nullptr);
-    MP_UI_SetResultModified(1);
-    send->click();
-    EXPECT_EQ(HeaderFields(result), QStringList({"P6", "1200", "800", "65535"}));
-    // The image the program sent: its samples after the three header lines.
-    QFile sent(result);
-    ASSERT_TRUE(sent.open(QIODevice::ReadOnly));
-    const QByteArray sentBytes = sent.readAll();
-    qsizetype samplesAt = 0;
-    for (int line = 0; line < 3; ++line)
-        samplesAt = sentBytes.indexOf('\n', samplesAt) + 1;
-    ASSERT_EQ(sentBytes.size() - samplesAt, 1200 * 800 * 3 * 2);
-    std::vector<std::uint16_t> programImage(1200 * 800 * 3);
-    for (size_t i = 0; i < programImage.size(); ++i)
-        programImage[i] = std::uint16_t(std::uint8_t(sentBytes[samplesAt + 2 * i]) << 8 |
-                                        std::uint8_t(sentBytes[samplesAt + 2 * i + 1]));
-    window.reset();
-
-    FilterHostTool::ImageHost hostImage(filterModeRGB48, 16, 3, 1200, 800);
-    hostImage.Begin();
-    FilterPlugin::SPluginData data;
-    data.filterRecord = &hostImage.Record();
-    data.resultFile = ::open(QFile::encodeName(result).constData(), O_RDONLY);
-    ASSERT_NE(data.resultFile, -1);
-    EXPECT_EQ(FilterPlugin::ImportResultFromFile(&data), 0);
-    ::close(data.resultFile);
-    hostImage.End();
-    size_t mismatches = 0;
-    for (size_t i = 0; i < programImage.size(); ++i)
+    const struct
     {
-        std::uint16_t value;
-        std::memcpy(&value, &hostImage.Output()[2 * i], 2);
-        mismatches += value != std::uint16_t(float(programImage[i]) * 0.5000076293945312f);
+        int width, height, depth;
+    } cases[] = {{300, 200, 8},  {300, 200, 16},  {600, 400, 8},   {600, 400, 16},
+                 {1200, 800, 8}, {1200, 800, 16}, {4100, 3000, 8}, {4100, 3000, 16}};
+    for (const auto& c : cases)
+    {
+        const QString name = QStringLiteral("%1x%2_%3bit").arg(c.width).arg(c.height).arg(c.depth);
+        SCOPED_TRACE(name.toStdString());
+        const QString coffee = dir.filePath(name + ".ppm");
+        ASSERT_EQ(
+            QProcess::execute("convert", {"/usr/lib/python3/dist-packages/skimage/data/coffee.png", "-resize",
+                                          QStringLiteral("%1x%2!").arg(c.width).arg(c.height), "-depth",
+                                          QString::number(c.depth), "ppm:" + coffee}),
+            0);
+        QProcess host;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("TMPDIR", temporary);
+        environment.insert("HOME", QDir::homePath());
+        host.setProcessEnvironment(environment);
+        host.start(VELORIN_FILTER_HOST, {VELORIN_FILTER_MODULE, coffee, dir.filePath("host.ppm")});
+        ASSERT_TRUE(host.waitForFinished(60000));
+        ASSERT_EQ(host.exitCode(), 0) << host.readAll().toStdString();
+
+        const QString exchange = temporary + "/velorindorvanesfilter";
+        const QString job = exchange + "/Data.lif";
+        const SPluginJob read = ReadPluginJob(job);
+        EXPECT_EQ(read.importPath, exchange);
+        EXPECT_EQ(read.exportPath, exchange);
+        EXPECT_EQ(read.imagePaths, QStringList({exchange + "/VELORIN_dorvanes_professional.ppm"}));
+        const QString result = exchange + "/VELORIN_dorvanes_professional_Processed.ppm";
+        EXPECT_EQ(PluginJobResultPath(read, job),
+                  QFileInfo(exchange).canonicalFilePath() + "/" + QFileInfo(result).fileName());
+
+        Modal modal;
+        // A factory look, whose effects come with the factory add-on.
+        SetFactoryAddonFolder(TestSupport::ProgramDir() + "/addons");
+        MakeWindow(JoinArgumentText({job}));
+        SetFactoryAddonFolder(QString());
+        ASSERT_TRUE(window->isFilterMode()) << modal.boxes.join(';').toStdString();
+        HDRPresetGroupBox* look = nullptr;
+        for (HDRPresetGroupBox* tile : window->presetsDock()->presetGroupBoxes())
+            if (tile->postProcessing()->GetFilePath().endsWith("ziderezev_v3_lighttuner.ini")) look = tile;
+        ASSERT_NE(look, nullptr);
+        window->updatePostProcessing(look->postProcessing(), look);
+        QPushButton* send = nullptr;
+        for (QPushButton* button : window->findChildren<QPushButton*>())
+            if (button->isVisible() && button->text().trimmed() == "Export -> Photoshop") send = button;
+        ASSERT_NE(send, nullptr);
+        MP_UI_SetResultModified(1);
+        send->click();
+        EXPECT_TRUE(modal.boxes.isEmpty()) << modal.boxes.join(';').toStdString();
+        ASSERT_EQ(HeaderFields(result),
+                  QStringList({"P6", QString::number(c.width), QString::number(c.height), "65535"}));
+        // The image the program sent: its samples after the three header lines.
+        QFile sent(result);
+        ASSERT_TRUE(sent.open(QIODevice::ReadOnly));
+        const QByteArray sentBytes = sent.readAll();
+        qsizetype samplesAt = 0;
+        for (int line = 0; line < 3; ++line)
+            samplesAt = sentBytes.indexOf('\n', samplesAt) + 1;
+        const std::size_t samples = std::size_t(c.width) * c.height * 3;
+        ASSERT_EQ(std::size_t(sentBytes.size() - samplesAt), samples * 2);
+        std::vector<std::uint16_t> programImage(samples);
+        for (size_t i = 0; i < programImage.size(); ++i)
+            programImage[i] = std::uint16_t(std::uint8_t(sentBytes[samplesAt + 2 * i]) << 8 |
+                                            std::uint8_t(sentBytes[samplesAt + 2 * i + 1]));
+        window.reset();
+
+        FilterHostTool::ImageHost hostImage(c.depth == 8 ? filterModeRGB : filterModeRGB48, c.depth, 3,
+                                            c.width, c.height);
+        hostImage.OfferBigDocument();
+        hostImage.Begin();
+        FilterPlugin::SPluginData data;
+        data.filterRecord = &hostImage.Record();
+        data.resultFile = ::open(QFile::encodeName(result).constData(), O_RDONLY);
+        ASSERT_NE(data.resultFile, -1);
+        EXPECT_EQ(FilterPlugin::ImportResultFromFile(&data), 0);
+        ::close(data.resultFile);
+        hostImage.End();
+        // The host holds what the program sent, in its own depth.
+        size_t mismatches = 0;
+        for (size_t i = 0; i < programImage.size(); ++i)
+        {
+            int value = 0, expected = 0;
+            if (c.depth == 8)
+            {
+                value = hostImage.Output()[i];
+                expected = programImage[i] >> 8;
+            }
+            else
+            {
+                std::uint16_t v;
+                std::memcpy(&v, &hostImage.Output()[2 * i], 2);
+                value = v;
+                expected = int(std::uint16_t(float(programImage[i]) * 0.5000076293945312f));
+            }
+            mismatches += std::abs(value - expected) > (c.depth == 8 ? 1 : 0);
+        }
+        EXPECT_EQ(mismatches, 0u);
+        // The look is in it: the light tuner brightens the photo.
+        double before = 0.0, after = 0.0;
+        std::vector<std::uint8_t> photo;
+        {
+            QFile file(coffee);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            photo = [&]
+            {
+                const QByteArray bytes = file.readAll();
+                qsizetype at = 0;
+                for (int line = 0; line < 3; ++line)
+                    at = bytes.indexOf('\n', at) + 1;
+                return std::vector<std::uint8_t>(bytes.begin() + at, bytes.end());
+            }();
+        }
+        const int bytes = c.depth / 8;
+        for (size_t i = 0; i < samples; ++i)
+        {
+            before += bytes == 1 ? photo[i] / 255.0 : (photo[2 * i] << 8 | photo[2 * i + 1]) / 65535.0;
+            after += programImage[i] / 65535.0;
+        }
+        EXPECT_GT(after / double(samples), before / double(samples) + 0.05);
     }
-    EXPECT_EQ(mismatches, 0u);
 }
 
 // The crop window runs before the file dialog while the option is on and the look stage is shown;
@@ -762,6 +844,78 @@ TEST_F(SaveWindow, CropWindowBeforeTheFileDialog)
     ASSERT_TRUE(window->saveResultImage(QString(), false));
     EXPECT_EQ(modal.asked, QStringList{"file"});
     EXPECT_EQ(QImage(modal.chosen).size(), QSize(width, height));
+}
+
+// Photos of different ratios opened one after the other into one window and saved through the crop
+// window as it comes up, untouched: each file is the whole picture at its own working size, and the
+// window's size display reads that size, whatever ratio the photo before left in the window.
+TEST_F(SaveWindow, UntouchedCropWindowSavesEachPhotoWhole)
+{
+    MakeWindow();
+    window->optionsWindow()->options().update([](OptionValues& v) { v.autoSaveImagePreviewMode = true; });
+    Modal modal;
+    QString shownSize;
+    modal.crop = [&shownSize](CCropWindow& crop)
+    {
+        // Shown for real, so that it places its rectangle as it does for a user.
+        QTimer::singleShot(0, &crop,
+                           [&]
+                           {
+                               shownSize = crop.StatusLabel()->text();
+                               crop.OnAccept();
+                           });
+        return crop.QDialog::exec();
+    };
+    const struct
+    {
+        int width, height; // the photo
+        int workW, workH;  // its working size
+    } photos[] = {{600, 400, 750, 500},
+                  {2400, 1620, 2400, 1620},
+                  {1200, 800, 1200, 800},
+                  {601, 401, 749, 500},
+                  {4224, 2816, 4224, 2816}};
+    for (const auto& p : photos)
+    {
+        const QString name = QStringLiteral("photo_%1x%2").arg(p.width).arg(p.height);
+        SCOPED_TRACE(name.toStdString());
+        window->processArguments(
+            JoinArgumentText({WritePhoto(dir.filePath(name + ".jpg"), p.width, p.height)}), false);
+        ASSERT_NE(window->exposureSeries(), nullptr);
+        ASSERT_EQ(window->exposureSeries()->m_iWidth, p.workW);
+        ASSERT_EQ(window->exposureSeries()->m_iHeight, p.workH);
+        ApplyLook(*window);
+        modal.chosen = dir.filePath(name + "_saved.png");
+        modal.asked.clear();
+        shownSize.clear();
+        ASSERT_TRUE(window->saveResultImage(QString(), false));
+        EXPECT_EQ(modal.asked, (QStringList{"crop 0", "file"}));
+        EXPECT_EQ(shownSize.toStdString(),
+                  QStringLiteral("%1 x %2  Pixel").arg(p.workW).arg(p.workH).toStdString());
+        EXPECT_EQ(QImageReader(modal.chosen).size(), QSize(p.workW, p.workH));
+    }
+
+    // A ratio the user types is still written exactly as the window shows it: 6 : 6 gives a square.
+    modal.crop = [&shownSize](CCropWindow& crop)
+    {
+        QTimer::singleShot(0, &crop,
+                           [&]
+                           {
+                               crop.TopControls()->m_pAspectComboBox->setCurrentIndex(2);
+                               crop.TopControls()->m_pValueSpinBox[1]->setValue(6.0);
+                               crop.TopControls()->m_pValueSpinBox[0]->setValue(6.0);
+                               shownSize = crop.StatusLabel()->text();
+                               crop.OnAccept();
+                           });
+        return crop.QDialog::exec();
+    };
+    modal.chosen = dir.filePath("square.png");
+    ASSERT_TRUE(window->saveResultImage(QString(), false));
+    const QSize square = QImageReader(modal.chosen).size();
+    EXPECT_EQ(square.width(), square.height());
+    EXPECT_GT(square.height(), 2800);
+    EXPECT_EQ(shownSize.toStdString(),
+              QStringLiteral("%1 x %2  Pixel").arg(square.width()).arg(square.height()).toStdString());
 }
 
 // A size chosen in the scale window is a size of the full image: the save leaves the preview mode

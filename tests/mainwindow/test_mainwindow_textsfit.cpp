@@ -3,11 +3,15 @@
 
 #include "docks/hdralgorithmbrowser.h"
 #include "docks/hdrdockwidget.h"
+#include "docks/hdrpostprocessingdock.h"
 #include "docks/hdrpresetsdock.h"
+#include "gui/hdrcollapsible.h"
+#include "gui/modalseam.h"
 #include "mainwindow/styleselectwindow.h"
 #include "support/test_support.h"
-#include "tools/settings/options_window.h"
+#include "tools/crop/cropwindow.h"
 #include "tools/info/shortcutwindow.h"
+#include "tools/settings/options_window.h"
 
 #include <gtest/gtest.h>
 
@@ -16,16 +20,27 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionGroupBox>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QTranslator>
 
+#include <algorithm>
 #include <memory>
 
 namespace
@@ -63,8 +78,21 @@ QStringList ClippedTexts(QWidget* window)
         if (qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button))
             report(button, text, button->sizeHint().width(), button->width());
         else
-            report(button, text, textWidth + (button->icon().isNull() ? 4 : button->iconSize().width() + 8),
-                   button->contentsRect().width());
+        {
+            // The room the style leaves for the label inside the frame, border and padding of the
+            // button's style sheet.
+            int room = button->contentsRect().width() - 4;
+            if (auto* push = qobject_cast<QPushButton*>(button))
+            {
+                QStyleOptionButton option;
+                option.initFrom(push);
+                room = std::min(
+                    room,
+                    push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push).width());
+            }
+            report(button, text, textWidth + (button->icon().isNull() ? 0 : button->iconSize().width() + 4),
+                   room);
+        }
         report(button, text, button->fontMetrics().height(), button->contentsRect().height());
         // A push button's frame takes its share of the height too: below the height the style asks
         // for, the text is cut at the bottom.
@@ -90,6 +118,19 @@ QStringList ClippedTexts(QWidget* window)
         report(label, label->text(), label->fontMetrics().horizontalAdvance(label->text()),
                label->contentsRect().width());
     }
+    // A section's title is cut at the section's right edge.
+    for (QGroupBox* box : window->findChildren<QGroupBox*>())
+    {
+        if (!box->isVisibleTo(window) || box->title().isEmpty()) continue;
+        QStyleOptionGroupBox option;
+        option.initFrom(box);
+        option.text = box->title();
+        option.subControls = QStyle::SC_GroupBoxLabel;
+        option.textAlignment = box->alignment();
+        const QRect title =
+            box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+        report(box, box->title(), title.right() + 2, box->width());
+    }
     for (QComboBox* box : window->findChildren<QComboBox*>())
     {
         if (!box->isVisibleTo(window) || box->currentText().isEmpty() || box->isEditable()) continue;
@@ -110,10 +151,40 @@ QStringList ClippedTexts(QWidget* window)
     return clipped;
 }
 
-QStringList ClippedInEveryTab(QWidget* window)
+// A fresh per-user folder and the program's catalogue of one language, for the scope's life.
+class InLanguage
+{
+public:
+    explicit InLanguage(const char* language)
+    {
+        m_loaded = m_catalogue.load(TestSupport::ProgramDir() + "/translations/quellmar_" + language + ".qm");
+        QCoreApplication::installTranslator(&m_catalogue);
+    }
+    ~InLanguage() { QCoreApplication::removeTranslator(&m_catalogue); }
+    InLanguage(const InLanguage&) = delete;
+    InLanguage& operator=(const InLanguage&) = delete;
+    bool loaded() const { return m_loaded; }
+
+private:
+    TestSupport::FreshHome m_home;
+    QTranslator m_catalogue;
+    bool m_loaded = false;
+};
+
+// VELORIN_SCREENSHOT names a folder for a picture of each window as it is judged (run under
+// xvfb-run to see what a user sees).
+void Screenshot(QWidget* window, const QString& name)
+{
+    const QByteArray folder = qgetenv("VELORIN_SCREENSHOT");
+    if (folder.isEmpty()) return;
+    window->grab().save(QString::fromLocal8Bit(folder) + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+QStringList ClippedInEveryTab(QWidget* window, const QString& shot = QString())
 {
     window->show();
     QApplication::processEvents();
+    if (!shot.isEmpty()) Screenshot(window, shot);
     QStringList clipped = ClippedTexts(window);
     for (QTabWidget* tabs : window->findChildren<QTabWidget*>())
         for (int i = 0; i < tabs->count(); ++i)
@@ -133,10 +204,8 @@ TEST(TextsFit, TheWindowsTextsFitInEveryLanguage)
     for (const char* language : {"de", "en", "fr"})
     {
         SCOPED_TRACE(language);
-        TestSupport::FreshHome home;
-        QTranslator catalogue;
-        ASSERT_TRUE(catalogue.load(TestSupport::ProgramDir() + "/translations/quellmar_" + language + ".qm"));
-        QCoreApplication::installTranslator(&catalogue);
+        const InLanguage scope(language);
+        ASSERT_TRUE(scope.loaded());
         {
             auto window = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Test system"));
             const std::pair<const char*, QWidget*> windows[] = {
@@ -154,6 +223,117 @@ TEST(TextsFit, TheWindowsTextsFitInEveryLanguage)
                 EXPECT_TRUE(clipped.isEmpty()) << name << ":\n" << clipped.join('\n').toStdString();
             }
         }
-        QCoreApplication::removeTranslator(&catalogue);
+    }
+}
+
+namespace
+{
+// Judges a window once and keeps its picture; the hook's dialogs are judged as they open.
+void ExpectFits(QWidget* window, const char* language, const QString& name)
+{
+    const QStringList clipped =
+        ClippedInEveryTab(window, QString::fromLatin1(language) + QLatin1Char('-') + name);
+    EXPECT_TRUE(clipped.isEmpty()) << name.toStdString() << ":\n" << clipped.join('\n').toStdString();
+}
+
+void OpenEverySection(QWidget* dock)
+{
+    for (HDRCollapsible* section : dock->findChildren<HDRCollapsible*>())
+        if (section->IsCollapsible() && !section->IsOpened()) section->SetOpened(true);
+    QApplication::processEvents();
+}
+} // namespace
+
+// The tool windows a photographer opens on a photo, and every section of the finishing dock at the
+// narrowest the dock gets: every text fits in every language. The windows size themselves from the
+// screen, so this runs in a child process on a screen of a common desktop size.
+TEST(TextsFit, TheToolWindowsAndTheDockSectionsFitInEveryLanguage)
+{
+    const QString photo = QStringLiteral("/usr/lib/python3/dist-packages/skimage/data/coffee.png");
+    if (!QFileInfo::exists(photo)) GTEST_SKIP() << "python3-skimage's coffee photo is missing";
+    if (!qEnvironmentVariableIsSet("VELORIN_TEXTSFIT_CHILD"))
+    {
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        QFile config(dir.filePath(QStringLiteral("screen.json")));
+        ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+        config.write(R"({"screens": [{"name": "Desktop", "x": 0, "y": 0, "width": 1600, "height": 1000,
+                        "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+        config.close();
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("VELORIN_TEXTSFIT_CHILD"), QStringLiteral("1"));
+        // Under a real X server (screenshots) the child keeps it; otherwise it gets the desktop screen.
+        if (env.value(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen")).startsWith("offscreen"))
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"),
+                       QStringLiteral("offscreen:configfile=") + config.fileName());
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(
+            QCoreApplication::applicationFilePath(),
+            {QStringLiteral("--gtest_filter=TextsFit.TheToolWindowsAndTheDockSectionsFitInEveryLanguage")});
+        ASSERT_TRUE(child.waitForFinished(280000));
+        const QByteArray output = child.readAll();
+        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(child.exitCode(), 0) << output.right(20000).toStdString();
+        return;
+    }
+    for (const char* language : {"de", "en", "fr"})
+    {
+        SCOPED_TRACE(language);
+        const InLanguage scope(language);
+        ASSERT_TRUE(scope.loaded());
+        {
+            auto window = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Test system"));
+            window->optionsWindow()->options().update([](OptionValues& v) { v.progressBar = 0; });
+            window->show();
+            QStringList seen;
+            GUI::ScopedModalHook inspect(
+                [&](QDialog& d)
+                {
+                    if (auto* files = qobject_cast<QFileDialog*>(&d))
+                    {
+                        files->selectFile(photo);
+                        return int(QDialog::Accepted);
+                    }
+                    if (!qobject_cast<QMessageBox*>(&d))
+                    {
+                        seen << QString::fromLatin1(d.metaObject()->className());
+                        ExpectFits(&d, language, seen.last());
+                    }
+                    d.reject();
+                    return d.result();
+                });
+            // The batch window opens on an empty program; the others on the photo.
+            window->batchProcessingAct->trigger();
+            window->loadImageAct->trigger();
+            ASSERT_NE(window->exposureSeries(), nullptr);
+            HDRPostProcessingDockWidget* dock = window->postProcessingDock();
+            ASSERT_NE(dock, nullptr);
+            window->cropWindow()->Show(0);
+            dock->selectivePainterOpenButton()->click();
+            dock->stencilOpenButton()->click();
+            window->rawDevelopmentAct->trigger();
+            window->rawModuleAct->trigger();
+            window->benchmarkAct->trigger();
+            QApplication::processEvents();
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->isVisible() && top != window.get() && !seen.contains(top->metaObject()->className()))
+                {
+                    seen << QString::fromLatin1(top->metaObject()->className());
+                    ExpectFits(top, language, seen.last());
+                }
+            for (const char* expected :
+                 {"HDRBatchWindow", "CCropWindow", "CSelectivePainter", "CStencilPainter",
+                  "HDRRAWDevelopmentWindow", "CRawModule", "HDRBenchmarkWindow"})
+                EXPECT_TRUE(seen.contains(QLatin1String(expected))) << expected;
+
+            OpenEverySection(dock);
+            for (QScrollArea* area : dock->findChildren<QScrollArea*>())
+                if (area->widget() && area->widget()->isVisibleTo(dock))
+                    Screenshot(area->widget(), QString::fromLatin1(language) + QStringLiteral("-dock"));
+            const QStringList clipped = ClippedTexts(dock);
+            EXPECT_TRUE(clipped.isEmpty()) << "dock:\n" << clipped.join('\n').toStdString();
+        }
     }
 }

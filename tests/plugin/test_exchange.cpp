@@ -143,7 +143,7 @@ TEST(JobFile, RefusesAFolderTheFileCannotState)
     EXPECT_EQ(WriteJobFile(&job.data), -50);
 }
 
-TEST(Settings, ReadOnlyWithCarriageReturnLineEndsWithinTheirSize)
+TEST(Settings, ReadAsAnIniFileWithEitherLineEndWithinItsSize)
 {
     const std::string plain = "[General]\r\nApplicationPath=/opt/x\r\n";
     const struct
@@ -154,12 +154,22 @@ TEST(Settings, ReadOnlyWithCarriageReturnLineEndsWithinTheirSize)
     } cases[] = {
         {"plain", "[General]\r\nApplicationPath=/opt/x\r\nMaxImages=1\r\n", "/opt/x/"},
         {"blanks and tabs trimmed", " [ General ] \r\n\t ApplicationPath \t= /opt/y/ \r\n", "/opt/y/"},
-        {"line feeds only", "[General]\nApplicationPath=/opt/x\n", nullptr},
-        {"last line unended", "[General]\r\nApplicationPath=/opt/x", nullptr},
+        {"line feeds only", "[General]\nApplicationPath=/opt/x\n", "/opt/x/"},
+        {"last line unended", "[General]\r\nApplicationPath=/opt/x", "/opt/x/"},
+        {"brackets in the path", "[General]\r\nApplicationPath=/home/u/apps[2024]/\r\nMaxImages=1\r\n",
+         "/home/u/apps[2024]/"},
+        {"a bracket alone in the path", "[General]\r\nApplicationPath=/home/u/a]b\r\n", "/home/u/a]b/"},
+        {"comments",
+         "; made by hand\r\n[General]\r\n# old: ApplicationPath=/opt/old\r\nApplicationPath=/opt/x\r\n",
+         "/opt/x/"},
         {"key case counts", "[General]\r\napplicationpath=/opt/x\r\n", nullptr},
         {"section case counts", "[general]\r\nApplicationPath=/opt/x\r\n", nullptr},
         {"key before the section", "ApplicationPath=/opt/x\r\n[General]\r\n", nullptr},
-        {"key of a later section", "[General]\r\n[Other]\r\nApplicationPath=/opt/z\r\n", "/opt/z/"},
+        {"key of a later section", "[General]\r\n[Other]\r\nApplicationPath=/opt/z\r\n", nullptr},
+        {"section after another holding the key",
+         "[Other]\r\nApplicationPath=/opt/z\r\n[General]\r\n"
+         "ApplicationPath=/opt/x\r\n",
+         "/opt/x/"},
         {"1022 bytes", plain + std::string(1022 - plain.size(), ' '), "/opt/x/"},
         {"1023 bytes", plain + std::string(1023 - plain.size(), ' '), nullptr},
         {"beyond 16 entries",

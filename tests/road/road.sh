@@ -42,6 +42,8 @@ wait_for() {
     sleep 0.3
   done
 }
+# The window is on the screen (a closed one keeps the keyboard focus without a window manager).
+viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 main_window() { xdotool search --onlyvisible --name '^VERSION_NAME|VELORIN' 2>/dev/null | head -1; }
 title() { xdotool getwindowname "$(main_window)" 2>/dev/null; }
 focused() { xdotool getwindowfocus 2>/dev/null; }
@@ -64,7 +66,21 @@ start_program() { # arguments
   "$program" "$@" >>"$work/program.log" 2>&1 &
   pids+=($!)
   wait_for '[ -n "$(main_window)" ]' 120 || { fail "no main window after start $*"; return 1; }
-  sleep 1
+  settle
+}
+# After Ctrl+Q: waits until the program has ended, or ends it once it asks a question (about an
+# unsaved photo); false when a program is still running after all.
+program_running() {
+  local pid
+  for pid in "${pids[@]}"; do kill -0 "$pid" 2>/dev/null && return 0; done
+  return 1
+}
+end_program() {
+  wait_for '! program_running || dialog_open' 60
+  if program_running; then
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+  fi
+  wait_for '! program_running && [ -z "$(main_window)" ]' 60
 }
 # Waits until the screen stays still for a second: the program holds back keys while it builds
 # the preset tiles' pictures after a load.
@@ -83,6 +99,13 @@ same_picture() {
   local changed
   changed=$(compare -metric AE -fuzz 2% "$1" "$2" null: 2>&1 | cut -d' ' -f1)
   [ "${changed%.*}" -lt 2000 ]
+}
+# The screen differs from the picture in at least $2 pixels (2000, where same_picture ends).
+screen_differs() {
+  local changed
+  import -window root "$work/now.png" || return 1
+  changed=$(compare -metric AE -fuzz 2% "$1" "$work/now.png" null: 2>&1 | cut -d' ' -f1)
+  [ "${changed%.*}" -ge "${2:-2000}" ]
 }
 
 # The photo: python3-skimage's coffee cup as JPEG, with a camera named in its EXIF.
@@ -130,6 +153,8 @@ shot photo_open
 before="$shots/$(printf '%02d' "$step")_photo_open.png"
 for key in ctrl+1 plus minus ctrl+0; do
   main_keys "$key"
+  wait_for "screen_differs '$before'" 30
+  settle
   shot "zoom_${key/+/_}"
   latest="$shots/$(printf '%02d' "$step")_zoom_${key/+/_}.png"
   same_picture "$before" "$latest" && fail "the key $key changed nothing"
@@ -149,7 +174,7 @@ for ext in jpg tif tiff png; do
   keys Return
   target="$work/out/coffee.$ext"
   wait_for '[ -s "$target" ]' 60 || { fail "coffee.$ext was not written"; ls -l "$work/out"; continue; }
-  sleep 1
+  settle
   saved="$(identify -format '%wx%h' "$target[0]")"
   [ -n "${result_size:-}" ] || result_size="$saved"
   [ "$saved" = "$result_size" ] || fail "coffee.$ext is $saved, not $result_size"
@@ -168,7 +193,8 @@ keys ctrl+a
 xdotool type --delay 20 "$project"
 keys Return
 wait_for '[ -s "$project" ]' 60 || fail "the project was not written"
-sleep 1
+# The title names the project once the save is complete.
+wait_for '[[ "$(title)" == *road.velorinProject* ]]' 60 || fail "title without the saved project: $(title)"
 title_before="$(title)"
 shot project_saved
 main_keys ctrl+q
@@ -186,7 +212,7 @@ keys ctrl+a
 xdotool type --delay 20 "$second"
 keys Return
 wait_for '[ -s "$second" ]' 60 || fail "the second project was not written"
-sleep 1
+wait_for '[[ "$(title)" == *again.velorinProject* ]]' 60 || fail "title without the second project: $(title)"
 # (DataCheck is a checksum over the data folder, whose name differs.)
 if ! diff <(sed 's/again/road/g' "$second" | grep -v '^DataCheck=') <(grep -v '^DataCheck=' "$project") \
   >"$work/project.diff"; then
@@ -201,16 +227,26 @@ main_keys ctrl+l
 wait_for dialog_open 20 || fail "no open dialog"
 keys ctrl+a
 xdotool type --delay 20 "$empty"
+open_dialog="$(focused)"
 keys Return
-sleep 2
-# Continue past the question about the open project (not saved) and the load's error pause.
-for _ in 1 2 3 4; do
-  dialog_open || break
-  shot question
-  keys space
-  sleep 1
+# Continue past the RAW development window and the load's error pause, each answered once it has
+# the keyboard, until the window looks as after a fresh start.
+answered=0
+deadline=$((SECONDS + 120))
+while [ "$SECONDS" -lt "$deadline" ]; do
+  question="$(focused)"
+  if [ "$answered" -lt 4 ] && [ "$question" != "$open_dialog" ] && dialog_open && viewable "$question"; then
+    shot question
+    keys space
+    answered=$((answered + 1))
+    wait_for "! viewable $question" 30 || fail "the question $answered stayed open"
+    continue
+  fi
+  import -window root "$work/now.png"
+  ! dialog_open && same_picture "$fresh" "$work/now.png" && break
+  sleep 0.3
 done
-sleep 2
+settle
 shot after_failed_load
 same_picture "$fresh" "$shots/$(printf '%02d' "$step")_after_failed_load.png" ||
   fail "the window after the failed load differs from a fresh start"
@@ -233,12 +269,14 @@ wait_for '[[ "$(title)" == *coffee.jpg* ]]' 60 || { fail "title without the phot
 settle
 main_keys ctrl+e
 wait_for dialog_open 20 || { fail "no crop window before saving"; shot no_crop_window; exit 1; }
-sleep 1
+settle
 shot crop_window
 crop_window="$(focused)"
 # The ratio list takes the first Tab; the space bar opens it, Return picks "Photo (10 x 7)".
 keys Tab space Down Down Return
 keys ctrl+Left ctrl+Left Up
+wait_for "screen_differs '$shots/$(printf '%02d' "$step")_crop_window.png'" 30
+settle
 shot crop_changed
 same_picture "$shots/$(printf '%02d' $((step - 1)))_crop_window.png" "$shots/$(printf '%02d' "$step")_crop_changed.png" &&
   fail "the keys changed nothing in the crop window"
@@ -251,7 +289,7 @@ shot crop_save_dialog
 keys Return
 cropped="$work/out/cropped.png"
 wait_for '[ -s "$cropped" ]' 60 || fail "the cropped picture was not written"
-sleep 1
+settle
 if [ -s "$cropped" ]; then
   crop_size="$(identify -format '%wx%h' "$cropped[0]")"
   cw=${crop_size%x*} ch=${crop_size#*x}
@@ -280,13 +318,12 @@ save_result() { # base name; the file dialog adds the type's extension
   xdotool type --delay 20 "$work/out/$1"
   keys Return
   wait_for "ls '$work/out/$1'.*" 60 || { fail "$1 was not written"; return 1; }
-  sleep 1
+  settle
 }
 mean_of() { identify -format '%[fx:mean]' "$(ls "$work/out/$1".* | head -1)[0]"; }
 # The program of the step before may still ask about its unsaved photo: it is ended.
-if ! wait_for '[ -z "$(main_window)" ]' 30; then
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-  wait_for '[ -z "$(main_window)" ]' 30 || fail "the program before the RAW step did not end"
+if ! end_program; then
+  fail "the program before the RAW step did not end"
 fi
 sed -i 's/^m_pAutoSaveImageCropWindowCheckBox=.*/m_pAutoSaveImageCropWindowCheckBox=false/' "$user/options.ini"
 dng="$work/chelsea.dng"
@@ -325,10 +362,8 @@ fi
 # 8. Batch processing: Ctrl+B opens the batch window, the typed folder of photos is listed with a
 #    preview per photo, Escape leaves the window and the program goes on.
 # A program the step before left running (a question still open) is ended first.
-if ! wait_for '[ -z "$(main_window)" ]' 30; then
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-  wait_for '[ -z "$(main_window)" ]' 30 || fail "the program of the step before did not end"
-  sleep 2
+if ! end_program; then
+  fail "the program of the step before did not end"
 fi
 batch_photos="$work/batch_photos"
 mkdir -p "$batch_photos"
@@ -338,11 +373,12 @@ start_program || exit 1
 settle
 main_keys ctrl+b
 if wait_for '[ -n "$(batch_window)" ]' 30; then
-  sleep 2
+  settle
   xdotool windowfocus --sync "$(batch_window)" 2>/dev/null
   shot batch_window_empty
   xdotool type --delay 20 "$batch_photos"
-  sleep 2
+  # The list shows an entry per photo (far more than the typed text changes), then holds still.
+  wait_for "screen_differs '$shots/$(printf '%02d' "$step")_batch_window_empty.png' 20000" 60
   settle
   shot batch_window_listed
   same_picture "$shots/$(printf '%02d' $((step - 1)))_batch_window_empty.png" \

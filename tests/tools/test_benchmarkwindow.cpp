@@ -13,6 +13,7 @@
 
 #include <QDate>
 #include <QLocale>
+#include <QMetaObject>
 #include <QPushButton>
 #include <QThread>
 #include <QTimer>
@@ -197,8 +198,8 @@ TEST_F(BenchmarkWindow, BoundsRunNothingAndEmptyPhasesGetNoLine)
     EXPECT_TRUE(page.contains(kNames[2]));
     for (int k : {1, 3, 4})
         EXPECT_FALSE(page.contains(QString("<b>") + kNames[k] + "</b>")) << k;
-    EXPECT_EQ(page.count("<font color=\"#4f0f0f\">"), 1);
-    EXPECT_LT(page.indexOf(kNames[2]), page.indexOf("#4f0f0f"));
+    EXPECT_EQ(page.count("<font color=\"#e05a5a\">"), 1);
+    EXPECT_LT(page.indexOf(kNames[2]), page.indexOf("#e05a5a"));
     EXPECT_TRUE(
         page.contains(QString::asprintf("%6.2f ", HDRBenchmarkWindow::Speed(1, 40)) + "Megapixel/Sekunde"));
     EXPECT_FALSE(page.contains("Marks"));
@@ -226,6 +227,31 @@ TEST_F(BenchmarkWindow, WithoutAFrameRightAfterTheEndOnlyATextSizeChangeShowsThe
     EXPECT_TRUE(page.contains("Marks"));
     EXPECT_TRUE(page.contains("<font size=\"8\">")) << "index 3: the heading at z + 5";
     EXPECT_FALSE(page.contains("<font size=\"4\">"));
+}
+
+// The slot writes one geometry set into the block it names, reachable through the meta-object as
+// a caller outside the window would reach it; an index outside the record changes nothing.
+TEST_F(BenchmarkWindow, SetGeometryToParamsWritesOneGeometrySet)
+{
+    Params params{};
+    const float set[8] = {1.0f, 0.25f, 0.5f, 0.75f, 2.0f, 0.9f, 0.3f, 0.6f};
+    ASSERT_TRUE(QMetaObject::invokeMethod(
+        window.get(), "SetGeometryToParams", Qt::DirectConnection, Q_ARG(Params*, &params), Q_ARG(qint32, 10),
+        Q_ARG(float, set[0]), Q_ARG(float, set[1]), Q_ARG(float, set[2]), Q_ARG(float, set[3]),
+        Q_ARG(float, set[4]), Q_ARG(float, set[5]), Q_ARG(float, set[6]), Q_ARG(float, set[7])));
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(params.p[10][i], set[i]) << i;
+    for (int i = 8; i < MP_MAX_PARAMETERSETS; ++i)
+        EXPECT_EQ(params.p[10][i], 0.0f) << i;
+    for (int k = 0; k < 10; ++k)
+        EXPECT_EQ(params.p[k][0], 0.0f) << k;
+
+    Params untouched{};
+    for (qint32 index : {-1, MP_MAX_PARAMETER})
+        window->SetGeometryToParams(&untouched, index, 1, 2, 3, 4, 5, 6, 7, 8);
+    window->SetGeometryToParams(nullptr, 0, 1, 2, 3, 4, 5, 6, 7, 8);
+    const Params zero{};
+    EXPECT_EQ(std::memcmp(&untouched, &zero, sizeof(Params)), 0);
 }
 
 TEST(BenchmarkRating, MarksGiveStarsAndRatingText)

@@ -56,10 +56,12 @@ QIcon ThemeIcon(const char* name)
     return QIcon::fromTheme(QString::fromLatin1(name), QIcon());
 }
 
+// A label of the given width, or wider where its text in the current language needs it.
 QLabel* FixedLabel(const QString& text, int width, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
-    label->setFixedWidth(width);
+    label->setFixedWidth(
+        std::max(width, label->fontMetrics().horizontalAdvance(text) + 2 * label->margin() + 2));
     return label;
 }
 

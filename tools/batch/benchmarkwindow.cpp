@@ -426,6 +426,15 @@ void HDRBenchmarkWindow::exitClicked()
     close();
 }
 
+void HDRBenchmarkWindow::SetGeometryToParams(Params* params, qint32 index, float direction, float radiusX,
+                                             float radiusY, float hardness, float shape, float opacity,
+                                             float centerX, float centerY)
+{
+    if (!params || index < 0 || index >= MP_MAX_PARAMETER) return;
+    *MP_GeometrySets(params, index) = {direction, radiusX, radiusY, hardness,
+                                       shape,     opacity, centerX, centerY};
+}
+
 void HDRBenchmarkWindow::textSizeComboBoxChanged(int)
 {
     showResult();
@@ -549,7 +558,7 @@ QString HDRBenchmarkWindow::SystemLine() const
     if (MP_UI_GetCalcMode() == MP_CALCMODE_OPENCL_GPU && !m_sOpenCLText.isEmpty())
         line += QStringLiteral(" - ") + m_sOpenCLText;
     else
-        line += QStringLiteral(" - %1 logical cores").arg(MP_UI_GetThreadCount());
+        line += QCoreApplication::translate("Benchmark", " - %1 logical cores").arg(MP_UI_GetThreadCount());
     return line;
 }
 
@@ -562,9 +571,12 @@ void HDRBenchmarkWindow::showResult()
             QStringLiteral("<br/><br/>") + end;
     page += FontOpen(z + 5) + QCoreApplication::translate("Benchmark", "Benchmark") +
             QStringLiteral("<br/>") + end;
-    page += FontOpen(z + 3) + SystemLine() + QStringLiteral("<br/>") +
-            QLocale().toString(QDate::currentDate(), QStringLiteral("dd.MMMM yyyy")) + QStringLiteral(" - ") +
-            QTime::currentTime().toString(Qt::TextDate) + QStringLiteral("<br/><br/>") + end;
+    page +=
+        FontOpen(z + 3) + SystemLine() + QStringLiteral("<br/>") +
+        // The date reads as each language writes it.
+        QLocale().toString(QDate::currentDate(), QCoreApplication::translate("Benchmark", "dd.MMMM yyyy")) +
+        QStringLiteral(" - ") + QTime::currentTime().toString(Qt::TextDate) + QStringLiteral("<br/><br/>") +
+        end;
 
     for (int k = 1; k <= kPhases; ++k)
     {
@@ -573,7 +585,8 @@ void HDRBenchmarkWindow::showResult()
         page += FontOpen(z + 3) + QStringLiteral("<b>") +
                 QCoreApplication::translate("Benchmark", kPhaseRows[k - 1].name) +
                 QStringLiteral("</b><br/>");
-        if (running) page += QStringLiteral("<font color=\"#4f0f0f\">");
+        // A red that reads on the dark styles as well as on the light ones.
+        if (running) page += QStringLiteral("<font color=\"#e05a5a\">");
         page += QString::asprintf("%6.2f ", Speed(m_fFrames[k - 1], m_fSums[k - 1])) +
                 QCoreApplication::translate("Statistic", "Megapixel/Sekunde") + QStringLiteral("<br/>");
         if (running) page += end;

@@ -112,6 +112,10 @@ public slots:
     void textSizeComboBoxChanged(int index);
     void exitClicked();
     void done(int result) override;
+    // Writes one geometry set, the eight values in order, into parameter block `index` (0 to 10)
+    // of the record; another index or no record changes nothing.
+    void SetGeometryToParams(Params* params, qint32 index, float direction, float radiusX, float radiusY,
+                             float hardness, float shape, float opacity, float centerX, float centerY);
     void calcView();
 
 protected:

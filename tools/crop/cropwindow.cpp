@@ -12,6 +12,8 @@
 #include "tools/crop/scaleandsavewindow.h"
 #include "tools/crop/separatorline.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QDoubleSpinBox>
@@ -41,6 +43,14 @@ QString ToolTip(const QString& text)
 QIcon Icon(const char* name)
 {
     return QIcon::fromTheme(QLatin1String(name), QIcon());
+}
+
+// The record's fixed ratio for a preset; -1 (free) for the free preset or parts that are not set.
+float RatioOf(const CAspectRatio& aspect)
+{
+    return aspect.m_eRatio != CAspectRatio::eFREE && aspect.m_fWidth > 0.0f && aspect.m_fHeight > 0.0f
+               ? aspect.m_fWidth / aspect.m_fHeight
+               : -1.0f;
 }
 
 QSpacerItem* Spacer()
@@ -429,7 +439,8 @@ CCropBottomControls::CCropBottomControls(CCropWindow* window)
     auto button = [this](const QString& text, const QString& toolTip)
     {
         auto* b = new QPushButton(text, this);
-        b->setFixedSize(152, 34);
+        // 152 pixels wide, or wider where the text in the current language needs it.
+        b->setFixedSize(std::max(152, b->sizeHint().width()), 34);
         b->setToolTip(ToolTip(toolTip));
         return b;
     };
@@ -637,15 +648,28 @@ void CCropWindow::Reset(bool resetData, bool creation)
     if (creation) return;
     int w = 0, h = 0;
     CropToolsHost().getDisplayedImage(w, h);
+    // The image's own ratio is the full picture's: the preview on screen has rounded sides, and the
+    // saved crop of a 2400 x 1620 picture would lose a row to them.
+    int fullW = 0, fullH = 0;
+    const SCropData whole;
+    CropToolsHost().getCropRect(&whole, &fullW, &fullH);
+    const bool full = fullW > 0 && fullH > 0;
+    const int rw = full ? fullW : w, rh = full ? fullH : h;
     CAspectRatio& ratio = m_sCropData.oAspectRatio;
     ratio.m_fImageFactorWidth = ratio.m_fImageFactorHeight = 1.0f;
-    if (w > 0 && h > 0)
+    if (rw > 0 && rh > 0)
     {
-        const float x = static_cast<float>(w) / static_cast<float>(h);
+        const float x = static_cast<float>(rw) / static_cast<float>(rh);
         if (x >= 1.0f)
             ratio.m_fImageFactorWidth = x;
         else
-            ratio.m_fImageFactorHeight = static_cast<float>(h) / static_cast<float>(w);
+            ratio.m_fImageFactorHeight = static_cast<float>(rh) / static_cast<float>(rw);
+    }
+    // The image's own ratio is that of the picture now shown, not of the one it was chosen on.
+    if (ratio.m_eRatio == CAspectRatio::eFREE_AB_FIXED)
+    {
+        ratio.Set(CAspectRatio::eFREE_AB_FIXED);
+        m_sCropData.fRatio = RatioOf(ratio);
     }
     const int smallest = 24 * m_iHandleUnit + 8;
     m_pCropLabel->Selection()->m_bImageLargeEnough = w >= smallest && h >= smallest;
@@ -657,10 +681,7 @@ void CCropWindow::SetAspect(CAspectRatio::ERatios ratio)
     std::cout << "CCropWindow::SetAspect(): " << int(ratio) << std::endl;
     CAspectRatio& aspect = m_sCropData.oAspectRatio;
     aspect.Set(ratio);
-    m_sCropData.fRatio =
-        aspect.m_eRatio != CAspectRatio::eFREE && aspect.m_fWidth > 0.0f && aspect.m_fHeight > 0.0f
-            ? aspect.m_fWidth / aspect.m_fHeight
-            : -1.0f;
+    m_sCropData.fRatio = RatioOf(aspect);
     m_pCropLabel->ResetSelection();
     OnUpdate(3);
 }
@@ -670,10 +691,7 @@ void CCropWindow::SetAspect(float width, float height)
     std::cout << "CCropWindow::SetAspect(): " << width << " / " << height << std::endl;
     CAspectRatio& aspect = m_sCropData.oAspectRatio;
     aspect.SetValues(width, height, aspect.m_eRatio);
-    m_sCropData.fRatio =
-        aspect.m_eRatio != CAspectRatio::eFREE && aspect.m_fWidth > 0.0f && aspect.m_fHeight > 0.0f
-            ? aspect.m_fWidth / aspect.m_fHeight
-            : -1.0f;
+    m_sCropData.fRatio = RatioOf(aspect);
     m_pCropLabel->ResetSelection();
     OnUpdate(1);
 }

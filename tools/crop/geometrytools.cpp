@@ -8,41 +8,44 @@ namespace
 {
 InstalledService<IGeometryTools> g_tools;
 
-void NotBuilt(const char* name)
+// The main window installs the tools for its whole life, so these answers are reached only when
+// nothing is installed: a fault of the program, said plainly on the error console.
+void NothingInstalled(const char* call)
 {
-    std::cout << name << " -> not built" << std::endl;
+    std::cerr << "IGeometryTools::" << call << ": no crop window or selective painter is installed"
+              << std::endl;
 }
 } // namespace
 
 SCropWindowResult IGeometryTools::ShowCropWindow(int)
 {
-    NotBuilt("CCropWindow::Show");
+    NothingInstalled("ShowCropWindow");
     return SCropWindowResult();
 }
 
 void IGeometryTools::MirrorBuffers()
 {
-    NotBuilt("CSelectivePainter::MirrorBuffers");
+    NothingInstalled("MirrorBuffers");
 }
 
 void IGeometryTools::FlipBuffers()
 {
-    NotBuilt("CSelectivePainter::FlipBuffers");
+    NothingInstalled("FlipBuffers");
 }
 
 void IGeometryTools::RotateBuffersLeft()
 {
-    NotBuilt("CSelectivePainter::RotateBuffersLeft");
+    NothingInstalled("RotateBuffersLeft");
 }
 
 void IGeometryTools::RotateBuffersRight()
 {
-    NotBuilt("CSelectivePainter::RotateBuffersRight");
+    NothingInstalled("RotateBuffersRight");
 }
 
 void IGeometryTools::CropBuffers(int, int, int, int)
 {
-    NotBuilt("CSelectivePainter::CropBuffers");
+    NothingInstalled("CropBuffers");
 }
 
 IGeometryTools& GeometryTools()

@@ -2,9 +2,9 @@
 
 #include "document/cropdata.h"
 
-// The crop window and the selective painter as the series transforms reach them. The windows
-// install their own object when they exist; until then the crop window answers "cancelled" and
-// the painter has no masks to turn or crop, and both say so on the console.
+// The crop window and the selective painter as the series transforms reach them. The main window
+// installs its object for its whole life; the answers here, reached only when nothing is installed,
+// are a crop window cancelled and no masks to turn or crop, each logged as the fault it is.
 class IGeometryTools
 {
 public:

@@ -7,6 +7,7 @@
 #include "gui/pushbuttons.h"
 #include "helper/exceptions.h"
 #include "helper/inifile.h"
+#include "helper/ownfiles.h"
 #include "tools/rawmodule/rawmoduledesc.h"
 #include "tools/rawmodule/rawmodulegroups.h"
 #include "tools/rawmodule/rawmodulehost.h"
@@ -48,10 +49,19 @@ QPushButton* MakeLowerButton(QWidget* parent, const QString& text, const QString
     return button;
 }
 
+// Clears the place of one of the save's own folders: a folder there goes, a link goes as a link
+// (the data folder may come from elsewhere; what a link points to is never touched). Anything else
+// in the way stays and fails the save.
+bool ClearFolderPlace(const QString& folder)
+{
+    if (!IsOwnFolder(folder) && !IsLink(folder) && QFileInfo::exists(folder)) return false;
+    return RemoveOwnTree(folder);
+}
+
 [[noreturn]] void FailSave(const QString& folder, const char* what)
 {
     std::cout << "CRawModule::SaveProject() -> " << what << ": " << folder.toStdString() << std::endl;
-    QDir(folder).removeRecursively();
+    ClearFolderPlace(folder);
     throw Helper::CExceptionIOFailure();
 }
 } // namespace
@@ -430,9 +440,12 @@ void CRawModule::SaveProject(QSettings* /*settings*/, const QString& dataFolder)
     const QString target = dataFolder + QLatin1Char('/') + kSubFolder;
     const QString fresh = target + QStringLiteral(".new");
     const QString previous = target + QStringLiteral(".old");
-    QDir(fresh).removeRecursively();
-    QDir(previous).removeRecursively();
-    if (!QDir().mkpath(fresh)) FailSave(fresh, "folder not created");
+    // A save cut short between its two renames left the only copy under the previous name: it is
+    // put back before anything is cleared.
+    if (!IsOwnFolder(target) && !IsLink(target) && IsOwnFolder(previous)) QDir().rename(previous, target);
+    if (!ClearFolderPlace(fresh) || !ClearFolderPlace(previous)) FailSave(fresh, "folder not created");
+    if (IsLink(target) && !RemoveOwnTree(target)) FailSave(fresh, "link in place of the folder");
+    if (!QDir().mkpath(fresh) || !IsOwnFolder(fresh)) FailSave(fresh, "folder not created");
     {
         CIniFile ini(MakeRawModuleIniPath(fresh), CIniFile::Start::Empty);
         QSettings& s = ini.Settings();
@@ -444,14 +457,14 @@ void CRawModule::SaveProject(QSettings* /*settings*/, const QString& dataFolder)
         m_pHistogram->SaveState(&s);
         if (!ini.Commit()) FailSave(fresh, "not written");
     }
-    const bool hadPrevious = QFileInfo(target).exists();
+    const bool hadPrevious = IsOwnFolder(target);
     if (hadPrevious && !QDir().rename(target, previous)) FailSave(fresh, "previous folder not moved");
     if (!QDir().rename(fresh, target))
     {
         if (hadPrevious) QDir().rename(previous, target);
         FailSave(fresh, "folder not swapped in");
     }
-    if (hadPrevious) QDir(previous).removeRecursively();
+    if (hadPrevious) RemoveOwnTree(previous);
 }
 
 void CRawModule::LoadProject(QSettings* /*settings*/, const QString& dataFolder)
@@ -463,10 +476,11 @@ void CRawModule::LoadProject(QSettings* /*settings*/, const QString& dataFolder)
         QString folder = dataFolder + QLatin1Char('/') + kSubFolder;
         // A save cut short between its two renames left only the previous folder under its
         // temporary name.
-        if (!QFileInfo(folder).isDir() && QFileInfo(folder + QStringLiteral(".old")).isDir())
+        if (!IsOwnFolder(folder) && IsOwnFolder(folder + QStringLiteral(".old")))
             folder += QStringLiteral(".old");
+        // Only a file of the project's own is read, never what a link there points to.
         const QString path = MakeRawModuleIniPath(folder);
-        if (!QFileInfo(path).isFile()) return;
+        if (!IsOwnFolder(folder) || !IsOwnFile(path)) return;
         QSettings ini(path, QSettings::IniFormat);
         const int major = IniValue(ini, QStringLiteral("VersionMajor"), -1).toInt();
         const int minor = IniValue(ini, QStringLiteral("VersionMinor"), -1).toInt();

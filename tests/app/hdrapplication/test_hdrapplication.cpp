@@ -10,14 +10,16 @@
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QAction>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFileOpenEvent>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUuid>
@@ -38,6 +40,10 @@ protected:
     void keyPressEvent(QKeyEvent* e) override { keys << e->key(); }
     void mousePressEvent(QMouseEvent*) override { ++mousePresses; }
 };
+
+// The single-instance key of this process's application object; a copy of the test program started
+// with "--send-message <key> <text>" acts as a second start.
+QString g_key;
 
 HDRApplication* App()
 {
@@ -111,6 +117,51 @@ TEST(SingleInstance, OnlyInstanceSendsNothing)
 {
     EXPECT_FALSE(App()->isRunning());
     EXPECT_FALSE(App()->sendMessage("x"));
+}
+
+// Second starts while the first instance shows a box, as it does for a hand-over it cannot load:
+// each learns that its message arrived, and the messages are handled in their order once the box
+// is closed.
+TEST(SingleInstance, MessagesArrivingWhileABoxIsOpenWaitAndAreHandledInOrder)
+{
+    const QString self = QCoreApplication::applicationFilePath();
+    QObject receiver;
+    QProcess opener;
+    QProcess one;
+    QProcess two;
+    QStringList handled;
+    QStringList handledWhileOpen;
+    QObject::connect(
+        App(), &HDRApplication::messageAvailable, &receiver,
+        [&](const QString& text)
+        {
+            handled << text;
+            if (text != "box") return;
+            QMessageBox box(QMessageBox::Information, "busy", "busy");
+            QObject::connect(&one, &QProcess::finished, &box,
+                             [&] {
+                                 two.start(self, {"--send-message", g_key, "two"});
+                             });
+            QObject::connect(&two, &QProcess::finished, &box,
+                             [&]
+                             {
+                                 handledWhileOpen = handled;
+                                 box.done(0);
+                             });
+            QTimer::singleShot(0, &box, [&] { one.start(self, {"--send-message", g_key, "one"}); });
+            QTimer::singleShot(90000, &box, [&] { box.done(0); });
+            box.exec();
+        });
+    opener.start(self, {"--send-message", g_key, "box"});
+    QElapsedTimer waited;
+    waited.start();
+    while (handled.size() < 3 && waited.elapsed() < 120000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(opener.exitCode(), 0);
+    EXPECT_EQ(one.exitCode(), 0);
+    EXPECT_EQ(two.exitCode(), 0);
+    EXPECT_EQ(handledWhileOpen.join(", ").toStdString(), "box");
+    EXPECT_EQ(handled.join(", ").toStdString(), "box, one, two");
 }
 
 TEST(Application, FileOpenEventStoresPath)
@@ -250,6 +301,11 @@ TEST(CrashHandler, TheWindowsDocumentIsSavedAndOfferedAtTheNextStart)
 
 int main(int argc, char** argv)
 {
+    if (argc == 4 && QByteArray(argv[1]) == "--send-message")
+    {
+        HDRApplication second(argc, argv, QString::fromLocal8Bit(argv[2]));
+        return second.isRunning() && second.sendMessage(QString::fromLocal8Bit(argv[3])) ? 0 : 1;
+    }
     ::testing::InitGoogleTest(&argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
@@ -263,6 +319,7 @@ int main(int argc, char** argv)
     for (const QString& name : factory.entryList({"ziderezev_v3_*.ini"}, QDir::Files))
         QFile::copy(factory.filePath(name), program.path() + "/settings/" + name);
     QDir::setCurrent(program.path());
-    HDRApplication application(argc, argv, QUuid::createUuid().toString(QUuid::WithoutBraces));
+    g_key = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    HDRApplication application(argc, argv, g_key);
     return RUN_ALL_TESTS();
 }

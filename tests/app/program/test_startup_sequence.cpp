@@ -173,6 +173,27 @@ TEST_F(ProgramRun, HandedOverPhotosOpenInTheRunningProgram)
     stop(*first);
 }
 
+// The running program shows its load failure for a file that does not exist; starts during that
+// box, one after the other, are still taken (their messages wait for the box).
+TEST_F(ProgramRun, StartsWhileTheFirstShowsABoxAreTaken)
+{
+    auto first = start({});
+    ASSERT_TRUE(waitForLog("Starting..."));
+    auto failing = start({m_tmp.path() + "/missing.jpg"});
+    ASSERT_TRUE(failing->waitForFinished(60000));
+    EXPECT_EQ(failing->exitCode(), 0);
+    QString output;
+    ASSERT_TRUE(waitForOutput(*first, "FreeImage_Load: failed to open file", output)) << output.toStdString();
+    for (const QStringList& arguments : {QStringList{}, QStringList{m_tmp.path() + "/later.txt"}})
+    {
+        auto next = start(arguments);
+        ASSERT_TRUE(next->waitForFinished(60000));
+        EXPECT_EQ(next->exitCode(), 0) << arguments.join(' ').toStdString();
+    }
+    EXPECT_FALSE(waitForOutput(*first, "later.txt", output, 1000)) << "handled while the box was open";
+    stop(*first);
+}
+
 // A running program that takes no message: the second start says it could not hand over.
 TEST_F(ProgramRun, SecondStartReportsAMessageThatWasNotTaken)
 {
@@ -238,7 +259,6 @@ TEST_F(ProgramRun, InstallerModeStoresLanguageAndEnds)
     FilterPlugin::CIniReader reader;
     ASSERT_TRUE(reader.Load(QFile::encodeName(pluginIni.fileName()).constData()));
     EXPECT_EQ(QByteArray(reader.GetValue("General", "ApplicationPath", "")), programFolder);
-
 
     QFile::remove(userFolder() + "/language.ini");
     auto lowerCase = start({"-InitializeAndExit", "fr"});

@@ -3,13 +3,8 @@
 #include "docks/hdroperatordock.h"
 #include "docks/hdrpostprocessingdock.h"
 
-#include <QDockWidget>
-
-#include <iostream>
-
-// Operations of the window and calls into docks that other parts of the program bring. Each says so
-// on the console and changes nothing; the part that builds one replaces its body here. The dock calls
-// run only while their dock exists, so they stay silent until it does.
+// The window's calls into the post-processing and operator docks; each runs only while its dock
+// exists.
 
 void HDRMainWindow::savePostProcessingSections()
 {

@@ -1,0 +1,138 @@
+// The selective painter's project data: "SelectivePainter/SelectivePainter.ini" in a project's data
+// folder and, after a line "%%", the bytes of its first standard mask file. They replace what the
+// program wrote for a small photo; whatever they hold, opening the project ends and a reset leaves
+// no series behind.
+#include "fuzz/harness.h"
+
+#include "document/exposure.h"
+#include "document/exposureseries.h"
+#include "engine/core/settings.h"
+#include "mainwindow/hdrmainwindow.h"
+#include "tools/selectivepainter/params.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QSettings>
+#include <QSize>
+
+namespace
+{
+constexpr int kWidth = 24;
+constexpr int kHeight = 16;
+
+QString PainterFolder(const QString& dataFolder)
+{
+    return dataFolder + QStringLiteral("/SelectivePainter");
+}
+
+QString MaskFile(const QString& dataFolder)
+{
+    return MakeBufferFileName(PainterFolder(dataFolder), QStringLiteral("StandardMask"), 0);
+}
+
+// The data folder of a project the program saved, made once and copied for every input.
+const QString& TemplateFolder()
+{
+    static const QString folder = []
+    {
+        HDRMainWindow& window = FuzzMainWindow();
+        if (!window.exposureSeries()) window.prepareExposureSeries();
+        CExposureSeries* series = window.exposureSeries();
+        series->DeleteExposures();
+        auto* e = new CExposure;
+        e->m_iWidth = kWidth;
+        e->m_iHeight = kHeight;
+        e->m_iPreviewWidth = kWidth / 2;
+        e->m_iPreviewHeight = kHeight / 2;
+        FuzzCheck(e->AllocateBuffers(), "a small exposure is made");
+        for (int i = 0; i < kWidth * kHeight * 3; ++i)
+            e->m_pImage[i] = std::uint16_t(i * 37);
+        e->m_bMaster = true;
+        e->m_bActive = true;
+        series->SetSize(kWidth, kHeight, kWidth / 2, kHeight / 2);
+        series->AppendExposure(e);
+        series->SetMaster(e);
+        window.setProjectPath(FuzzFolder() + QStringLiteral("painter.velorinProject"));
+        FuzzCheck(window.writeProject(), "the template project is written");
+        window.resetProject();
+        return FuzzFolder() + QStringLiteral("painter.velorindata");
+    }();
+    return folder;
+}
+
+void CopyFolder(const QString& from, const QString& to)
+{
+    QDir(to).removeRecursively();
+    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+    {
+        const QString file = it.next();
+        const QString target = to + file.mid(from.size());
+        QDir().mkpath(target.left(target.lastIndexOf(QLatin1Char('/'))));
+        QFile::copy(file, target);
+    }
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(path.left(path.lastIndexOf(QLatin1Char('/'))));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        FuzzCheck(false, "a project file is written");
+}
+} // namespace
+
+void FuzzPrepare()
+{
+    FuzzMainWindow();
+}
+
+std::vector<QByteArray> FuzzSeeds()
+{
+    const QString folder = TemplateFolder();
+    const QByteArray written = FuzzRead(PainterFolder(folder) + QStringLiteral("/SelectivePainter.ini"));
+    // One occupied standard mask of the photo's size, as the painter stores it.
+    const QString path = FuzzFolder() + QStringLiteral("seed.ini");
+    QFile::remove(path);
+    {
+        QSettings ini(path, QSettings::IniFormat);
+        ini.setValue(QStringLiteral("VersionMajor"), 2);
+        ini.setValue(QStringLiteral("VersionMinor"), 0);
+        ini.setValue(QStringLiteral("MaskResolution"), QSize(kWidth, kHeight));
+        SSePa_MaskBufferParam mask(13, 0);
+        mask.bOccupied = true;
+        if (mask.BeginSettingsGroup(ini))
+        {
+            mask.SaveData(ini);
+            ini.endGroup();
+        }
+    }
+    QByteArray samples(kWidth * kHeight * 2, '\0');
+    for (qsizetype i = 0; i < samples.size(); ++i)
+        samples[i] = char(i * 13);
+    if (MP_UI_GetFileCompression() != 0) samples = qCompress(samples, MP_UI_GetCompressionLevel());
+    return {written, FuzzRead(path) + "\n%%\n" + samples,
+            "[General]\nVersionMajor=2\nMaskResolution=@Size(24 16)\n"};
+}
+
+void FuzzOne(const QByteArray& input)
+{
+    const QString folder = TemplateFolder();
+    HDRMainWindow& window = FuzzMainWindow();
+    const qsizetype split = input.indexOf("\n%%\n");
+    const QString data = FuzzFolder() + QStringLiteral("input.velorindata");
+    CopyFolder(folder, data);
+    QFile::copy(FuzzFolder() + QStringLiteral("painter.velorinProject"),
+                FuzzFolder() + QStringLiteral("input.velorinProject"));
+    WriteFile(PainterFolder(data) + QStringLiteral("/SelectivePainter.ini"),
+              split < 0 ? input : input.left(split));
+    if (split >= 0) WriteFile(MaskFile(data), input.mid(split + 4));
+
+    window.setProjectPath(FuzzFolder() + QStringLiteral("input.velorinProject"));
+    if (window.readProject())
+        FuzzCheck(window.exposureSeries() && window.exposureSeries()->GetCount() == 1,
+                  "an opened project has its one photo");
+    window.resetProject();
+    FuzzCheck(window.exposureSeries() == nullptr, "a reset leaves no series");
+}

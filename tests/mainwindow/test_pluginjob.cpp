@@ -1,0 +1,160 @@
+// Jobs from another program open only regular files of their own exchange folder, the folder of
+// the job file; anything else refuses the whole job and tells the user why.
+#include "mainwindow/pluginjob.h"
+
+#include "../support/test_support.h"
+#include "document/exposureseries.h"
+#include "gui/modalseam.h"
+#include "mainwindow/hdrmainwindow.h"
+#include "services/argumenttext.h"
+#include "tools/settings/options_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QTemporaryDir>
+
+#include <functional>
+
+namespace
+{
+void WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+QByteArray Job(const QString& importPath, const QByteArray& image)
+{
+    return "<?xml "
+           "version=\"1.0\"?>\r\n<General>\r\n<PluginType>EXPORT</PluginType>\r\n<ImageCount>1</ImageCount>"
+           "\r\n<ImportPath>" +
+           importPath.toUtf8() +
+           "</ImportPath>\r\n<SourcePath>NA</SourcePath>\r\n<ImageList>\r\n<Image0000>" + image +
+           "</Image0000>\r\n</ImageList>\r\n</General>\r\n";
+}
+
+// An exchange folder with the job file and its image, and a folder elsewhere with a file.
+struct Exchange
+{
+    Exchange()
+    {
+        QDir(root.path()).mkpath("exchange");
+        QDir(root.path()).mkpath("elsewhere");
+        WriteBytes(Folder() + "/in.ppm", "P6\n1 1\n255\nabc");
+        WriteBytes(root.filePath("elsewhere/secret"), "secret");
+    }
+    QString Folder() const { return root.filePath("exchange"); }
+    QString JobPath() const { return Folder() + "/Data.lif"; }
+    QTemporaryDir root;
+};
+} // namespace
+
+TEST(PluginJobRefusal, OnlyRegularFilesOfTheJobsOwnFolderAreOpened)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(Exchange&)> make;
+        EPluginJobRefusal refusal;
+        int images;
+    };
+    const Case cases[] = {
+        {"the job's own folder", [](Exchange& e) { WriteBytes(e.JobPath(), Job(e.Folder(), "in.ppm")); },
+         EPluginJobRefusal::None, 1},
+        {"its own folder with a trailing slash",
+         [](Exchange& e) { WriteBytes(e.JobPath(), Job(e.Folder() + "/", "in.ppm")); },
+         EPluginJobRefusal::None, 1},
+        {"a system folder", [](Exchange& e) { WriteBytes(e.JobPath(), Job("/etc", "passwd")); },
+         EPluginJobRefusal::ImportElsewhere, 0},
+        {"another folder",
+         [](Exchange& e) { WriteBytes(e.JobPath(), Job(e.root.filePath("elsewhere"), "secret")); },
+         EPluginJobRefusal::ImportElsewhere, 0},
+        {"a link to the job's folder",
+         [](Exchange& e)
+         {
+             QFile::link(e.Folder(), e.root.filePath("alias"));
+             WriteBytes(e.JobPath(), Job(e.root.filePath("alias"), "in.ppm"));
+         },
+         EPluginJobRefusal::ImportElsewhere, 0},
+        {"a linked image",
+         [](Exchange& e)
+         {
+             QFile::link(e.root.filePath("elsewhere/secret"), e.Folder() + "/linked.ppm");
+             WriteBytes(e.JobPath(), Job(e.Folder(), "linked.ppm"));
+         },
+         EPluginJobRefusal::Linked, 0},
+        {"an image in a linked subfolder",
+         [](Exchange& e)
+         {
+             QFile::link(e.root.filePath("elsewhere"), e.Folder() + "/sub");
+             WriteBytes(e.JobPath(), Job(e.Folder(), "sub/secret"));
+         },
+         EPluginJobRefusal::None, 0},
+        {"a linked job file",
+         [](Exchange& e)
+         {
+             WriteBytes(e.root.filePath("elsewhere/job"), Job(e.Folder(), "in.ppm"));
+             QFile::link(e.root.filePath("elsewhere/job"), e.JobPath());
+         },
+         EPluginJobRefusal::Linked, 0},
+        {"a name in Latin-1", [](Exchange& e) { WriteBytes(e.JobPath(), Job(e.Folder(), "caf\xe9.ppm")); },
+         EPluginJobRefusal::NotUtf8, 0},
+    };
+    for (const Case& c : cases)
+    {
+        Exchange exchange;
+        c.make(exchange);
+        const SPluginJob job = ReadPluginJob(exchange.JobPath());
+        EXPECT_EQ(job.refusal, c.refusal) << c.what;
+        EXPECT_EQ(job.imagePaths.size(), c.images) << c.what;
+        for (const QString& image : job.imagePaths)
+            EXPECT_EQ(QFileInfo(image).canonicalPath(), QFileInfo(exchange.Folder()).canonicalFilePath())
+                << c.what;
+        QFile secret(exchange.root.filePath("elsewhere/secret"));
+        ASSERT_TRUE(secret.open(QIODevice::ReadOnly));
+        EXPECT_EQ(secret.readAll(), "secret") << c.what;
+    }
+    // A name in UTF-8 is read as written.
+    Exchange exchange;
+    WriteBytes(exchange.Folder() + "/caf\xc3\xa9.ppm", "P6\n1 1\n255\nabc");
+    WriteBytes(exchange.JobPath(), Job(exchange.Folder(), "caf\xc3\xa9.ppm"));
+    EXPECT_EQ(ReadPluginJob(exchange.JobPath()).imagePaths,
+              QStringList({exchange.Folder() + QString::fromUtf8("/caf\xc3\xa9.ppm")}));
+}
+
+TEST(PluginJobRefusal, TheWindowSaysWhyAndOpensNothing)
+{
+    TestSupport::FreshHome home;
+    Exchange exchange;
+    HDRMainWindow window(-1, QString(), QStringLiteral("Test system"));
+    window.optionsWindow()->options().update([](OptionValues& v) { v.progressBar = 0; });
+    const struct
+    {
+        QByteArray job;
+        const char* text;
+        QString path;
+    } cases[] = {
+        {Job("/etc", "passwd"), "Bildordner außerhalb seines Austauschordners", "/etc"},
+        {Job(exchange.Folder(), "caf\xe9.ppm"), "nicht in UTF-8", exchange.JobPath()},
+    };
+    for (const auto& c : cases)
+    {
+        WriteBytes(exchange.JobPath(), c.job);
+        QStringList boxes;
+        GUI::ScopedModalHook hook(
+            [&boxes](QDialog& d)
+            {
+                if (auto* box = qobject_cast<QMessageBox*>(&d)) boxes << box->text();
+                return GUI::ClickMessageBoxButton(d, QMessageBox::NoRole);
+            });
+        EXPECT_FALSE(window.processArguments(JoinArgumentText({exchange.JobPath()}), true));
+        ASSERT_EQ(boxes.size(), 1) << c.text;
+        EXPECT_TRUE(boxes.first().contains(QString::fromUtf8(c.text))) << boxes.first().toStdString();
+        EXPECT_TRUE(boxes.first().endsWith("\n" + c.path)) << boxes.first().toStdString();
+        EXPECT_TRUE(!window.exposureSeries() || window.exposureSeries()->GetCount() == 0);
+    }
+}
