@@ -494,6 +494,123 @@ road_messages() {
 }
 road_messages
 
+# 10. The selective painter across a restart: "Exposure +" painted in a stroke, the window closed,
+#    the project saved, the program ended and started with the project: the painter opens on the
+#    painted mask, whose overlay and brightening are where the stroke was. The dock's button is
+#    reached through the accessibility bus (a session bus of the step's own), the rest with keys and
+#    one mouse stroke in the painter's view.
+painter_step() {
+  local widgets bus_pid project data window geometry wx wy ww wh y x0 x1 x before after
+  widgets="$(dirname "${BASH_SOURCE[0]}")/widgets.py"
+  [ -x /usr/bin/python3 ] && /usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null ||
+    { fail "painter step: python3-gi with Atspi is missing"; return; }
+  eval "$(dbus-daemon --session --fork --print-address=1 --print-pid=1 | sed -n '1s/^/DBUS_SESSION_BUS_ADDRESS=/p;2s/^/bus_pid=/p')"
+  export DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >>"$work/program.log" 2>&1 &
+  pids+=($!)
+  pids+=("$bus_pid")
+  wait_for 'dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress' 30 ||
+    { fail "painter step: no accessibility bus"; return; }
+  local painter_title='^(Selective Painter|Selective Painter Window|Peintre sélectif)$'
+  widget() { /usr/bin/python3 "$widgets" "$@" "$painter_title" 2>/dev/null; }
+  # A click into the middle of a widget of the painter window.
+  click_widget() {
+    local box
+    box=($(widget extents "$@")) && [ ${#box[@]} -eq 4 ] || return 1
+    xdotool mousemove $((box[0] + box[2] / 2)) $((box[1] + box[3] / 2)) click 1
+    sleep 0.5
+  }
+  painter_window() { xdotool search --onlyvisible --name "$painter_title" 2>/dev/null | head -1; }
+  open_painter() {
+    xdotool windowfocus --sync "$(main_window)" 2>/dev/null
+    wait_for "/usr/bin/python3 '$widgets' focus 'push button' 'local adjustments|Lokale Anpassungen|ajustements locaux'" 30 ||
+      { fail "no button that opens the painter"; return 1; }
+    keys space
+    wait_for '[ -n "$(painter_window)" ]' 60 || { fail "the painter window did not open"; return 1; }
+    settle
+    window="$(painter_window)"
+    geometry="$(xdotool getwindowgeometry --shell "$window")"
+    wx=$(sed -n 's/^X=//p' <<<"$geometry") wy=$(sed -n 's/^Y=//p' <<<"$geometry")
+    ww=$(sed -n 's/^WIDTH=//p' <<<"$geometry") wh=$(sed -n 's/^HEIGHT=//p' <<<"$geometry")
+  }
+  close_painter() {
+    click_widget 'push button' '^(Close|Schließen|Fermer)$'
+    wait_for '[ -z "$(painter_window)" ]' 30 || fail "the painter window did not close"
+    settle
+  }
+  # The stroke's row and the part of it checked, inside the picture of the view.
+  stroke_crop() { echo "$((ww * 15 / 100))x$((wh * 4 / 100))+$((wx + ww * 15 / 100))+$((wy + y - wh * 2 / 100))"; }
+
+  start_program "$photo" || return
+  continue_raw_development
+  wait_for '[[ "$(title)" == *coffee.jpg* ]]' 60 || { fail "title without the photo: $(title)"; return; }
+  settle
+  open_painter || return
+  shot painter_opened
+  before="$shots/$(printf '%02d' "$step")_painter_opened.png"
+  # The effect list: "Exposure +" is the fourth entry.
+  click_widget 'combo box' '^(Original blend|Original einblenden|Fondu de l.original)$' || fail "no effect list in the painter"
+  keys Down Down Down Return
+  widget exists 'combo box' '^(Exposure \+|Belichtung \+|Exposition \+)$' || fail "the fourth effect is not Exposure +"
+  # A picks the brush; one stroke across the left part of the picture.
+  keys a
+  y=$((wh * 55 / 100)) x0=$((ww * 12 / 100)) x1=$((ww * 38 / 100))
+  xdotool mousemove $((wx + x0)) $((wy + y))
+  sleep 0.3
+  xdotool mousedown 1
+  for ((x = x0; x <= x1; x += 12)); do
+    xdotool mousemove $((wx + x)) $((wy + y))
+    sleep 0.03
+  done
+  xdotool mouseup 1
+  sleep 1
+  shot painter_painted
+  close_painter
+  project="$work/out/painted.velorinProject"
+  data="$work/out/painted.velorindata"
+  main_keys ctrl+shift+s
+  wait_for dialog_open 20 || { fail "no project dialog in the painter step"; return; }
+  keys ctrl+a
+  xdotool type --delay 20 "$project"
+  keys Return
+  wait_for '[ -s "$project" ]' 60 || { fail "the painted project was not written"; return; }
+  wait_for "[ -s '$data/SelectivePainter/StandardMask02.dat' ]" 30 ||
+    fail "the project holds no Exposure + mask: $(ls "$data/SelectivePainter" 2>&1 | tr '\n' ' ')"
+  main_keys ctrl+q
+  wait_for '[ -z "$(main_window)" ]' 30 || fail "the program did not end after the painter's save"
+
+  start_program "$project" || return
+  wait_for '[[ "$(title)" == *painted.velorinProject* ]]' 60 || fail "title without the painted project: $(title)"
+  settle
+  open_painter || return
+  shot painter_reopened
+  after="$shots/$(printf '%02d' "$step")_painter_reopened.png"
+  widget exists 'combo box' '^(Exposure \+|Belichtung \+|Exposition \+)$' ||
+    fail "the reopened painter does not show the painted Exposure + mask"
+  # Along the stroke the overlay and the brightening are back; above it the picture is as before.
+  convert "$before" -crop "$(stroke_crop)" +repage "$work/stroke_before.png"
+  convert "$after" -crop "$(stroke_crop)" +repage "$work/stroke_after.png"
+  same_picture "$work/stroke_before.png" "$work/stroke_after.png" &&
+    fail "the reopened painter shows nothing where the stroke was"
+  local lighter
+  lighter=$(convert "$work/stroke_before.png" "$work/stroke_after.png" -colorspace Gray -format '%[fx:mean]\n' info: | awk 'NR==1{a=$1} NR==2{print ($1 > a + 0.02)}')
+  [ "$lighter" = 1 ] || fail "the stroke is not lighter in the reopened painter"
+  y=$((wh * 45 / 100))
+  convert "$before" -crop "$(stroke_crop)" +repage "$work/above_before.png"
+  convert "$after" -crop "$(stroke_crop)" +repage "$work/above_after.png"
+  same_picture "$work/above_before.png" "$work/above_after.png" || fail "the reopened painter changed the picture away from the stroke"
+  close_painter
+  # Opening the painter counts as a change: the question about saving is not this step's.
+  main_keys ctrl+q
+  if ! wait_for '[ -z "$(main_window)" ]' 30; then
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+    wait_for '[ -z "$(main_window)" ]' 30 || fail "the program did not end after the painter step"
+  fi
+  kill "$bus_pid" 2>/dev/null
+  unset DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON
+}
+painter_step
+
 if [ "$failures" -gt 0 ]; then
   echo "--- program output"
   tail -50 "$work/program.log"

@@ -203,8 +203,10 @@ void CSePa_MaskContainer::tSave(QSettings& settings, const QString& folder)
     m_IOList.SaveAll();
 }
 
-QSize CSePa_MaskContainer::CheckStoredMasks(QSettings& settings, const QString& folder, const int* version)
+QSize CSePa_MaskContainer::CheckStoredMasks(QSettings& settings, const QString& folder, const int* version,
+                                            int* occupied)
 {
+    if (occupied) *occupied = 0;
     const QSize size = SePaReadStoredSize(settings, kMaskResolution);
     if (size.isEmpty()) return size;
     for (int type = 0; type < D::eTypeCount; ++type)
@@ -218,7 +220,9 @@ QSize CSePa_MaskContainer::CheckStoredMasks(QSettings& settings, const QString& 
                 param.LoadData(settings, version);
                 settings.endGroup();
             }
-            if (param.bOccupied) SePaCheckDataFile(MaskFileName(folder, type, i), size, 2);
+            if (!param.bOccupied) continue;
+            SePaCheckDataFile(MaskFileName(folder, type, i), size, 2);
+            if (occupied) ++*occupied;
         }
     return size;
 }

@@ -41,8 +41,10 @@ public:
     // before anything is allocated.
     void tLoad(QSettings& settings, const QString& folder, const int* version);
     // The stored mask size (empty when nothing is stored) after checking it and the data files it
-    // names, without allocating; throws Helper::CExceptionIOFailure as tLoad does.
-    static QSize CheckStoredMasks(QSettings& settings, const QString& folder, const int* version);
+    // names, without allocating; throws Helper::CExceptionIOFailure as tLoad does. `occupied`, when
+    // given, receives the number of masks with data.
+    static QSize CheckStoredMasks(QSettings& settings, const QString& folder, const int* version,
+                                  int* occupied = nullptr);
     void ResetSelection();
     // Throws CSePa_ExceptionMasksNotAvailable without masks.
     void InitDisplay();

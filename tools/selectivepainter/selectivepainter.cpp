@@ -393,14 +393,11 @@ void CheckStoredSize(const QSize& size, QSettings* project, int bytesPerPixel)
     if (!ImageFitsInMemory(w, h, std::uint64_t(bytesPerPixel) * 8)) throw CSePa_ExceptionMasksNotAvailable();
 }
 
-// What the painter holds per pixel of its masks: every enabled mask, the copy, the overlay and the
-// five undo stores, 16 bits each.
-int MaskBytesPerPixel()
+// What the painter fills per pixel of its masks: the copy, the overlay, the five undo stores and
+// the masks read from data files, 16 bits each (the other masks take memory only when painted).
+int MaskBytesPerPixel(int occupied)
 {
-    int count = 7;
-    for (int type = 0; type < CSePa_MaskDescription::eTypeCount; ++type)
-        count += int(CSePa_MaskDescription::EnabledIds(type).size());
-    return 2 * count;
+    return 2 * (7 + occupied);
 }
 } // namespace
 
@@ -426,10 +423,11 @@ void CSelectivePainter::LoadProject(QSettings* project, const QString& dataFolde
                     .arg(version[1]));
         if (version[0] != 1 && version[0] != 2) return;
         // Every size and data file is checked before anything is allocated.
-        const QSize masks = CSePa_MaskContainer::CheckStoredMasks(ini, folder, version);
+        int occupied = 0;
+        const QSize masks = CSePa_MaskContainer::CheckStoredMasks(ini, folder, version, &occupied);
         const QSize images = CSePa_ImageContainer::CheckStoredImages(ini, folder, version);
         if (!masks.isEmpty() && !images.isEmpty() && masks != images) throw Helper::CExceptionIOFailure();
-        CheckStoredSize(masks, project, MaskBytesPerPixel() + (images.isEmpty() ? 0 : 4 * 6));
+        CheckStoredSize(masks, project, MaskBytesPerPixel(occupied) + (images.isEmpty() ? 0 : 4 * 6));
         CheckStoredSize(images, project, 4 * 6);
         m_pMasks->tLoad(ini, folder, version);
         m_pImages->tLoad(ini, folder, version);
