@@ -1,7 +1,7 @@
 // The selective painter's project data: "SelectivePainter/SelectivePainter.ini" in a project's data
 // folder and, after a line "%%", the bytes of its first standard mask file. They replace what the
-// program wrote for a small photo; whatever they hold, opening the project ends and a reset leaves
-// no series behind.
+// program wrote for a small photo; whatever they hold, the painter's reading ends and the project
+// stays open.
 #include "fuzz/harness.h"
 
 #include "document/exposure.h"
@@ -9,6 +9,7 @@
 #include "engine/core/settings.h"
 #include "mainwindow/hdrmainwindow.h"
 #include "tools/selectivepainter/params.h"
+#include "tools/selectivepainter/selectivepainter.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -83,9 +84,14 @@ void WriteFile(const QString& path, const QByteArray& bytes)
 }
 } // namespace
 
+// The template project stays open: each input is read by the painter alone, against the photo of
+// the open project, as opening a project has it read.
 void FuzzPrepare()
 {
-    FuzzMainWindow();
+    HDRMainWindow& window = FuzzMainWindow();
+    TemplateFolder();
+    window.setProjectPath(FuzzFolder() + QStringLiteral("painter.velorinProject"));
+    FuzzCheck(window.readProject(), "the template project opens");
 }
 
 std::vector<QByteArray> FuzzSeeds()
@@ -123,16 +129,12 @@ void FuzzOne(const QByteArray& input)
     const qsizetype split = input.indexOf("\n%%\n");
     const QString data = FuzzFolder() + QStringLiteral("input.velorindata");
     CopyFolder(folder, data);
-    QFile::copy(FuzzFolder() + QStringLiteral("painter.velorinProject"),
-                FuzzFolder() + QStringLiteral("input.velorinProject"));
     WriteFile(PainterFolder(data) + QStringLiteral("/SelectivePainter.ini"),
               split < 0 ? input : input.left(split));
     if (split >= 0) WriteFile(MaskFile(data), input.mid(split + 4));
-
-    window.setProjectPath(FuzzFolder() + QStringLiteral("input.velorinProject"));
-    if (window.readProject())
-        FuzzCheck(window.exposureSeries() && window.exposureSeries()->GetCount() == 1,
-                  "an opened project has its one photo");
-    window.resetProject();
-    FuzzCheck(window.exposureSeries() == nullptr, "a reset leaves no series");
+    CSelectivePainter* painter = window.selectivePainter();
+    FuzzCheck(painter != nullptr, "the window has its painter");
+    painter->LoadProject(nullptr, data);
+    FuzzCheck(window.exposureSeries() && window.exposureSeries()->GetCount() == 1,
+              "the open project keeps its one photo");
 }

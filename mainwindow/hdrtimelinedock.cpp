@@ -4,6 +4,7 @@
 #include "gui/hdrdialogs.h"
 #include "gui/hdrexposurelabel.h"
 #include "helper/inifile.h"
+#include "helper/ownfiles.h"
 #include "mainwindow/hdrmainwindow.h"
 #include "platform/diskspace.h"
 #include "platform/userfolder.h"
@@ -392,10 +393,13 @@ void HDRTimelineDockWidget::ReadPoint(const QString& folder, std::vector<std::ui
                                       QString& text)
 {
     thumbnail.assign(std::size_t(kThumbBytes / 2), std::uint16_t(0));
-    QFile data(folder + QStringLiteral("undo.dat"));
+    text.clear();
+    // The folder may be a project's from elsewhere: only its own files are read, never a link.
+    const QString dataFile = folder + QStringLiteral("undo.dat");
+    QFile data(dataFile);
     // The thumbnail is the file's first 115,200 bytes; a shorter file holds none, and its entry
     // stays black rather than showing part of a picture.
-    if (data.size() >= kThumbBytes && data.open(QIODevice::ReadOnly))
+    if (IsOwnFile(dataFile) && data.size() >= kThumbBytes && data.open(QIODevice::ReadOnly))
     {
         if (data.read(reinterpret_cast<char*>(thumbnail.data()), kThumbBytes) == kThumbBytes)
         {
@@ -405,9 +409,9 @@ void HDRTimelineDockWidget::ReadPoint(const QString& folder, std::vector<std::ui
         else
             std::fill(thumbnail.begin(), thumbnail.end(), std::uint16_t(0));
     }
-    text = QSettings(folder + QStringLiteral("datetime.ini"), QSettings::IniFormat)
-               .value(QStringLiteral("datetime"))
-               .toString();
+    const QString captionFile = folder + QStringLiteral("datetime.ini");
+    if (!IsOwnFile(captionFile)) return;
+    text = QSettings(captionFile, QSettings::IniFormat).value(QStringLiteral("datetime")).toString();
 }
 
 // ---- slots ----

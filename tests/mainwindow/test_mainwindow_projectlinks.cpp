@@ -7,6 +7,7 @@
 #include "document/datafiles.h"
 #include "engine/core/settings.h"
 #include "helper/ownfiles.h"
+#include "mainwindow/hdrtimelinedock.h"
 #include "platform/userfolder.h"
 #include "small_document.h"
 #include "tools/settings/options_window.h"
@@ -18,6 +19,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <memory>
 
 namespace
@@ -169,4 +171,22 @@ TEST_F(ProjectLinks, ALinkedDataFileIsReplacedNotWrittenThrough)
     ExpectOutsideIntact(outside);
     for (const QString& name : QDir(Data("")).entryList(QDir::Files))
         EXPECT_TRUE(IsOwnFile(Data(name))) << name.toStdString();
+}
+
+// The timeline reads an undo point's thumbnail and caption from the project's data folder: a link
+// there shows nothing of the file it points to.
+TEST_F(ProjectLinks, AnUndoPointShowsNoLinkedFile)
+{
+    const QString outside = Outside("point");
+    WriteText(outside + "/undo.dat", QByteArray(200000, '\x7f'));
+    WriteText(outside + "/datetime.ini", "[General]\ndatetime=elsewhere\n");
+    QDir().mkpath(Data("temp0"));
+    ASSERT_TRUE(QFile::link(outside + "/undo.dat", Data("temp0/undo.dat")));
+    ASSERT_TRUE(QFile::link(outside + "/datetime.ini", Data("temp0/datetime.ini")));
+    std::vector<std::uint16_t> thumbnail;
+    QString caption;
+    HDRTimelineDockWidget::ReadPoint(Data("temp0/"), thumbnail, caption);
+    ASSERT_FALSE(thumbnail.empty());
+    EXPECT_TRUE(std::all_of(thumbnail.begin(), thumbnail.end(), [](std::uint16_t s) { return s == 0; }));
+    EXPECT_TRUE(caption.isEmpty()) << caption.toStdString();
 }

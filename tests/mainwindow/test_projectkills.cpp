@@ -12,7 +12,6 @@
 #include "engine/core/settings.h"
 #include "gui/modalseam.h"
 #include "helper/ownfiles.h"
-#include "small_document.h"
 #include "tools/selectivepainter/params.h"
 #include "tools/settings/options_window.h"
 
@@ -34,13 +33,20 @@
 
 namespace
 {
-constexpr int kWidth = 24;
+// The two states differ in the photo's width, which every reopen shows as the series loads it.
 constexpr int kHeight = 16;
-constexpr std::uint32_t kMaskBytes = kWidth * kHeight * 2;
+int Width(int state)
+{
+    return state == 1 ? 24 : 32;
+}
+std::uint32_t MaskBytes(int state)
+{
+    return std::uint32_t(Width(state) * kHeight * 2);
+}
 
 QByteArray MaskSamples(int state)
 {
-    QByteArray samples(kMaskBytes, '\0');
+    QByteArray samples(MaskBytes(state), '\0');
     for (qsizetype i = 0; i < samples.size(); ++i)
         samples[i] = char(i * (state == 1 ? 13 : 7) + state);
     return samples;
@@ -59,11 +65,32 @@ std::unique_ptr<HDRMainWindow> MakeWindow()
     return window;
 }
 
-// A project of one small photo whose correction map holds `state`, with one occupied painter mask
-// whose samples tell the state too.
+// Gives the window a series of one small photo of the state's width.
+void LoadDocument(HDRMainWindow& window, int state)
+{
+    if (!window.exposureSeries()) window.prepareExposureSeries();
+    CExposureSeries* series = window.exposureSeries();
+    series->DeleteExposures();
+    auto* e = new CExposure;
+    e->m_iWidth = Width(state);
+    e->m_iHeight = kHeight;
+    e->m_iPreviewWidth = Width(state) / 2;
+    e->m_iPreviewHeight = kHeight / 2;
+    ASSERT_TRUE(e->AllocateBuffers());
+    for (int i = 0; i < e->m_iWidth * kHeight * 3; ++i)
+        e->m_pImage[i] = std::uint16_t(i * 37);
+    e->m_bMaster = true;
+    e->m_bActive = true;
+    series->SetSize(e->m_iWidth, kHeight, e->m_iPreviewWidth, e->m_iPreviewHeight);
+    series->AppendExposure(e);
+    series->SetMaster(e);
+}
+
+// A project of one small photo of the state's width, with one occupied painter mask whose samples
+// tell the state too.
 void WriteSourceProject(HDRMainWindow& window, const QString& project, int state)
 {
-    TestSupport::LoadSmallDocument(window, std::int16_t(state));
+    LoadDocument(window, state);
     window.setProjectPath(project);
     ASSERT_TRUE(window.writeProject());
     const QString painter = DataFolder(project) + "/SelectivePainter";
@@ -73,7 +100,7 @@ void WriteSourceProject(HDRMainWindow& window, const QString& project, int state
         QSettings ini(painter + "/SelectivePainter.ini", QSettings::IniFormat);
         ini.setValue("VersionMajor", 2);
         ini.setValue("VersionMinor", 0);
-        ini.setValue("MaskResolution", QSize(kWidth, kHeight));
+        ini.setValue("MaskResolution", QSize(Width(state), kHeight));
         SSePa_MaskBufferParam mask(13, 0);
         mask.bOccupied = true;
         ASSERT_TRUE(mask.BeginSettingsGroup(ini));
@@ -81,8 +108,9 @@ void WriteSourceProject(HDRMainWindow& window, const QString& project, int state
         ini.endGroup();
     }
     const QByteArray samples = MaskSamples(state);
-    ASSERT_EQ(WriteDataFile(samples.constData(), kMaskBytes, MakeBufferFileName(painter, "StandardMask", 0)),
-              0);
+    ASSERT_EQ(
+        WriteDataFile(samples.constData(), MaskBytes(state), MakeBufferFileName(painter, "StandardMask", 0)),
+        0);
 }
 
 // The painter state a reopened project holds: 1 or 2, 0 for none, -1 for data that is not whole.
@@ -98,10 +126,16 @@ int PainterState(const QString& data, bool* fromPrevious)
         *fromPrevious = true;
     }
     if (!IsOwnFile(folder + "/SelectivePainter.ini")) return 0;
-    QByteArray samples(kMaskBytes, '\0');
-    if (!ReadDataFile(samples.data(), kMaskBytes, MakeBufferFileName(folder, "StandardMask", 0))) return -1;
+    const QSize size =
+        QSettings(folder + "/SelectivePainter.ini", QSettings::IniFormat).value("MaskResolution").toSize();
     for (int state : {1, 2})
-        if (samples == MaskSamples(state)) return state;
+    {
+        if (size != QSize(Width(state), kHeight)) continue;
+        QByteArray samples(MaskBytes(state), '\0');
+        if (ReadDataFile(samples.data(), MaskBytes(state), MakeBufferFileName(folder, "StandardMask", 0)) &&
+            samples == MaskSamples(state))
+            return state;
+    }
     return -1;
 }
 
@@ -164,7 +198,7 @@ TEST(ProjectKills, EveryReopenHasTheOldOrTheNewStateWithEveryPartWhole)
     }
     ASSERT_GT(rawKeys, 2);
 
-    int kills = 0, states[3] = {0, 0, 0}, mixed = 0, fromPrevious = 0, missingPainter = 0;
+    int kills = 0, saves = 0, states[3] = {0, 0, 0}, mixed = 0, fromPrevious = 0, missingPainter = 0;
     QStringList faults;
     auto window = MakeWindow();
     GUI::ScopedModalHook answer([](QDialog&) { return int(QDialog::Rejected); });
@@ -179,14 +213,15 @@ TEST(ProjectKills, EveryReopenHasTheOldOrTheNewStateWithEveryPartWhole)
         child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=ProjectKillChild.*"});
         ASSERT_TRUE(child.waitForStarted());
         // The first save must be under way: the pause starts with its first line.
-        ASSERT_TRUE(child.waitForReadyRead(120000)) << "the child saves";
-        while (!child.readAll().contains("saved") && child.waitForReadyRead(120000))
-        {
-        }
+        QByteArray seen;
+        while (!seen.contains("saved") && child.waitForReadyRead(120000))
+            seen += child.readAll();
+        ASSERT_TRUE(seen.contains("saved")) << "the child saves";
         QThread::msleep(QRandomGenerator::global()->bounded(4000));
         ASSERT_EQ(child.state(), QProcess::Running) << child.readAll().toStdString();
         ::kill(pid_t(child.processId()), SIGKILL);
         ASSERT_TRUE(child.waitForFinished(60000));
+        saves += (seen + child.readAll()).count("saved ");
         ++kills;
 
         MP_UI_SetResultModified(0);
@@ -200,9 +235,9 @@ TEST(ProjectKills, EveryReopenHasTheOldOrTheNewStateWithEveryPartWhole)
             continue;
         }
         const CExposureSeries* series = window->exposureSeries();
-        const int value =
-            series && series->GetCount() == 1 ? series->GetExposure(0)->m_pCorrectionMap[0] : -1;
-        if (value != 1 && value != 2) faults << QString("kill %1: the photo holds %2").arg(kills).arg(value);
+        const int width = series && series->GetCount() == 1 ? series->GetExposure(0)->m_iWidth : -1;
+        const int value = width == Width(1) ? 1 : width == Width(2) ? 2 : -1;
+        if (value < 0) faults << QString("kill %1: the photo is %2 wide").arg(kills).arg(width);
         if (painter < 0) faults << QString("kill %1: the painter's masks are not whole").arg(kills);
         if (painter == 0) ++missingPainter;
         if (!RawModuleWhole(data, rawKeys))
@@ -210,9 +245,10 @@ TEST(ProjectKills, EveryReopenHasTheOldOrTheNewStateWithEveryPartWhole)
         if (value == 1 || value == 2) ++states[value];
         if (painter > 0 && painter != value) ++mixed;
     }
-    std::cout << "kills " << kills << ", first state " << states[1] << ", second state " << states[2]
-              << ", painter from its previous folder " << fromPrevious << ", painter data missing "
-              << missingPainter << ", painter state other than the photo's " << mixed << std::endl;
+    std::cout << "kills " << kills << ", saves completed " << saves << ", first state " << states[1]
+              << ", second state " << states[2] << ", painter from its previous folder " << fromPrevious
+              << ", painter data missing " << missingPainter << ", painter state other than the photo's "
+              << mixed << std::endl;
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
     EXPECT_EQ(missingPainter, 0) << "the painter's data was lost by a kill";
 }
