@@ -15,6 +15,13 @@
 #include <cstddef>
 #include <cstdint>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#define VELORIN_MINMAX_AVX2 1
+#else
+#define VELORIN_MINMAX_AVX2 0
+#endif
+
 namespace
 {
 constexpr int kLayerBlock = 2;
@@ -70,8 +77,103 @@ void TaskLuminance(TaskFuncParams tfp)
     LuminanceRows<true>(tfp);
 }
 
+#if VELORIN_MINMAX_AVX2
+// MinMax::Factor of the eight inner pixels x .. x + 7 of row y (columns 1 .. width - 2) at once,
+// lane by lane with its operations and precisions, so that each lane's factor is Factor's bit for
+// bit; the window's minimum, maximum and sum are integers.
+__attribute__((target("avx2"))) void FactorsEight(const MP_TaskContext& c, int x, int y, float* factors)
+{
+    int rows[3];
+    MP_Rows3x3(y, c.height, rows);
+    __m128i lo = _mm_set1_epi16(-1), hi = _mm_setzero_si128();
+    __m256i sum = _mm256_setzero_si256();
+    for (const int r : rows)
+    {
+        const std::uint16_t* row = c.luminance + static_cast<std::size_t>(r) * c.width + x - 1;
+        for (int i = 0; i < 3; ++i)
+        {
+            const __m128i l = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
+            lo = _mm_min_epu16(lo, l);
+            hi = _mm_max_epu16(hi, l);
+            sum = _mm256_add_epi32(sum, _mm256_cvtepu16_epi32(l));
+        }
+    }
+    const __m128i centre16 = _mm_loadu_si128(
+        reinterpret_cast<const __m128i*>(c.luminance + static_cast<std::size_t>(y) * c.width + x));
+    alignas(32) std::int32_t centre[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(centre), _mm256_cvtepu16_epi32(centre16));
+    const float* work = MP_WorkLUT;
+    const float* curve = MP_CurveLUT;
+    const __m256 q =
+        _mm256_mul_ps(_mm256_setr_ps(work[centre[0]], work[centre[1]], work[centre[2]], work[centre[3]],
+                                     work[centre[4]], work[centre[5]], work[centre[6]], work[centre[7]]),
+                      _mm256_cvtepi32_ps(sum));
+    const __m256 v = _mm256_setr_ps(curve[centre[0]], curve[centre[1]], curve[centre[2]], curve[centre[3]],
+                                    curve[centre[4]], curve[centre[5]], curve[centre[6]], curve[centre[7]]);
+    // range = (max - min) x 0.000015259022 x gain in double, held to 1.
+    const __m256i spread = _mm256_sub_epi32(_mm256_cvtepu16_epi32(hi), _mm256_cvtepu16_epi32(lo));
+    const __m256d unit = _mm256_set1_pd(0.000015259022),
+                  gain = _mm256_set1_pd(static_cast<double>(c.amount[1]));
+    const __m128 rangeLo = _mm256_cvtpd_ps(
+        _mm256_mul_pd(_mm256_mul_pd(_mm256_cvtepi32_pd(_mm256_castsi256_si128(spread)), unit), gain));
+    const __m128 rangeHi = _mm256_cvtpd_ps(
+        _mm256_mul_pd(_mm256_mul_pd(_mm256_cvtepi32_pd(_mm256_extracti128_si256(spread, 1)), unit), gain));
+    const __m256 one = _mm256_set1_ps(1.0f);
+    __m256 range = _mm256_set_m128(rangeHi, rangeLo);
+    range = _mm256_blendv_ps(range, one, _mm256_cmp_ps(range, one, _CMP_GT_OQ));
+    const __m256 mix = _mm256_set1_ps(c.amount[2]);
+    const __m256 stepped =
+        _mm256_add_ps(_mm256_sub_ps(one, mix),
+                      _mm256_mul_ps(mix, _mm256_add_ps(range, _mm256_mul_ps(q, _mm256_sub_ps(one, range)))));
+    // b stays 1 where the centre is 0 or the window is flat.
+    const __m256i flat =
+        _mm256_or_si256(_mm256_cmpeq_epi32(_mm256_cvtepu16_epi32(centre16), _mm256_setzero_si256()),
+                        _mm256_cmpeq_epi32(spread, _mm256_setzero_si256()));
+    const __m256 b = _mm256_blendv_ps(stepped, one, _mm256_castsi256_ps(flat));
+    _mm256_storeu_ps(factors, _mm256_add_ps(_mm256_mul_ps(b, v), _mm256_sub_ps(one, v)));
+}
+
+bool HasAvx2()
+{
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+
+// The fast rows with the inner columns eight at a time.
+void LuminanceRowsEight(TaskFuncParams tfp)
+{
+    const auto& c = static_cast<const LuminanceContext&>(MP_HeadContext(tfp));
+    const bool wrap = MP_UI_GetPanoramaMode() != 0;
+    const auto store = [&](std::size_t i, float f)
+    {
+        std::uint16_t px[3];
+        MinMax::Fast(c, c.source + 3 * i, px, f);
+        c.plane[i] = MP_Luminance16(c.weights, px);
+    };
+    for (int y = tfp.y_start; y < tfp.y_end; ++y)
+    {
+        const std::size_t row = static_cast<std::size_t>(y) * c.width;
+        const auto edge = [&](int x) { store(row + x, MinMax::Factor(c, x, y, wrap)); };
+        edge(0);
+        int x = 1;
+        for (; x + 8 <= c.width - 1; x += 8)
+        {
+            float f[8];
+            FactorsEight(c, x, y, f);
+            for (int k = 0; k < 8; ++k)
+                store(row + x + k, f[k]);
+        }
+        for (; x < c.width; ++x)
+            edge(x);
+    }
+}
+#endif
+
 void TaskLuminanceFast(TaskFuncParams tfp)
 {
+#if VELORIN_MINMAX_AVX2
+    if (HasAvx2() && MP_HeadContext(tfp).width > 2) return LuminanceRowsEight(tfp);
+#endif
     LuminanceRows<false>(tfp);
 }
 

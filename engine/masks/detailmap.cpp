@@ -9,6 +9,13 @@
 #include <cmath>
 #include <cstddef>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#define VELORIN_DETAILMAP_AVX2 1
+#else
+#define VELORIN_DETAILMAP_AVX2 0
+#endif
+
 std::int32_t MP_DetailPowerLUT[MP_DETAIL_POWER_SIZE];
 
 namespace
@@ -85,6 +92,41 @@ inline int InnerDetail(const DetailMapBlock& b, const int (&rows)[3], int x)
         deviation += kWeights[k] * (mean - v[k]) * (mean - v[k]);
     return Lookup(b, deviation / (65535.0f * 65535.0f * 16.0f));
 }
+#if VELORIN_DETAILMAP_AVX2
+// InnerDetail's variance measures of the eight inner columns x .. x + 7 at once, lane by lane with
+// its operations in its order, so that each lane's measure is InnerDetail's bit for bit.
+__attribute__((target("avx2"))) void InnerMeasuresEight(const DetailMapBlock& b, const int (&rows)[3], int x,
+                                                        float* measures)
+{
+    __m256 v[9];
+    for (int j = 0; j < 3; ++j)
+    {
+        const std::uint16_t* row = b.luminance + static_cast<std::size_t>(rows[j]) * b.width + x - 1;
+        for (int i = 0; i < 3; ++i)
+            v[3 * j + i] = _mm256_cvtepi32_ps(
+                _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i))));
+    }
+    __m256 sum = _mm256_setzero_ps();
+    for (const __m256& value : v)
+        sum = _mm256_add_ps(sum, value);
+    const __m256 mean = _mm256_div_ps(sum, _mm256_set1_ps(9.0f));
+    static constexpr float kWeights[9] = {1, 2, 1, 2, 4, 2, 1, 2, 1};
+    __m256 deviation = _mm256_setzero_ps();
+    for (int k = 0; k < 9; ++k)
+    {
+        const __m256 d = _mm256_sub_ps(mean, v[k]);
+        deviation = _mm256_add_ps(deviation, _mm256_mul_ps(_mm256_mul_ps(_mm256_set1_ps(kWeights[k]), d), d));
+    }
+    _mm256_storeu_ps(measures, _mm256_div_ps(deviation, _mm256_set1_ps(65535.0f * 65535.0f * 16.0f)));
+}
+
+bool HasAvx2()
+{
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
+
 } // namespace
 
 void MP_TaskFillDetailPowerLUT(TaskFuncParams tfp)
@@ -108,7 +150,29 @@ void MP_TaskDetailMap(TaskFuncParams tfp)
         const int clamped[3] = {y > 0 ? y - 1 : y, y, y + 1 < h ? y + 1 : y};
         const int existing[3] = {y > 0 ? y - 1 : -1, y, y + 1 < h ? y + 1 : -1};
         const std::size_t row = static_cast<std::size_t>(y) * w;
-        for (int x = 0; x < w; ++x)
+        int x = 0;
+#if VELORIN_DETAILMAP_AVX2
+        if (HasAvx2() && w > 2)
+        {
+            // The first column is an edge; eight inner columns at a time from the second on.
+            const auto store = [&](int at, int value)
+            {
+                int v = MP_Grey16Lift(value, b.lift, b.luminance[row + at]);
+                if (b.invert) v = 65535 - v;
+                b.output[row + at] = static_cast<std::uint16_t>(v);
+            };
+            const int left[3] = {b.wrap ? w - 1 : -1, 0, 1};
+            store(0, Detail(b, existing, left));
+            for (x = 1; x + 8 <= w - 1; x += 8)
+            {
+                float measures[8];
+                InnerMeasuresEight(b, clamped, x, measures);
+                for (int k = 0; k < 8; ++k)
+                    store(x + k, Lookup(b, measures[k]));
+            }
+        }
+#endif
+        for (; x < w; ++x)
         {
             const bool edge = x == 0 || x == w - 1;
             int cols[3] = {x - 1, x, x + 1};
@@ -170,8 +234,8 @@ MP_DetailMaskSliders MP_ReadDetailMaskSliders(const Params* params)
     return s;
 }
 
-void MP_ShapeDetailMask(float a, float d, float sign, float blur, int invert, int tasks, int width, int height,
-                        const std::uint16_t* luminance, std::uint16_t* mask, Params* params)
+void MP_ShapeDetailMask(float a, float d, float sign, float blur, int invert, int tasks, int width,
+                        int height, const std::uint16_t* luminance, std::uint16_t* mask, Params* params)
 {
     MP_MT_CalcDetailMap(a, d, sign, 1, tasks, width, height, luminance, mask, params);
     if (blur >= 0.001f)

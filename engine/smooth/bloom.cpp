@@ -183,14 +183,15 @@ int MP_calcPixelImageBloom(int width, int height, const std::uint16_t* source, s
     MP_SmoothBuffers buffers;
     if (!buffers.Take(width, height, false)) return MP_OUTOFMEMORY;
     auto* block = static_cast<std::uint16_t*>(MP_GetScratchBuffer(pixels * 8));
+    // Only the pre-filter writes and reads the weight image: without it the picture's copy is saved.
+    const bool preFilter = MP_UI_GetPreFilterFlags() > 0;
     std::unique_ptr<std::uint16_t, FreeDeleter> weights(
-        static_cast<std::uint16_t*>(std::malloc(pixels > 0 ? pixels * 6 : 6)));
-    if (!block || !weights) return MP_OUTOFMEMORY;
+        preFilter ? static_cast<std::uint16_t*>(std::malloc(pixels > 0 ? pixels * 6 : 6)) : nullptr);
+    if (!block || (preFilter && !weights)) return MP_OUTOFMEMORY;
     c.work = block;
     c.luminance = block + pixels * 3;
     c.weights = weights.get();
-    if (MP_UI_GetPreFilterFlags() > 0)
-        MP_PreFilterSource(params->p[0][0], source, weights.get(), width, height, 6, 6);
+    if (preFilter) MP_PreFilterSource(params->p[0][0], source, weights.get(), width, height, 6, 6);
     MP_SetSmoothNeighbourhood(c, kernel, buffers.wrap.get(), params);
     MP_ImageBloomTint(params->p[2][0], c.tint);
 

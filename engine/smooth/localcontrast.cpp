@@ -229,6 +229,50 @@ bool HasAvx2()
     return has;
 }
 
+// FastFromSums' factor a of the eight pixels i .. i + 7 at once, lane by lane with its operations
+// in its order, so that each lane's factor is FastFromSums' bit for bit.
+__attribute__((target("avx2"))) void FactorsEight(const LocalContrastContext& c, std::size_t i,
+                                                  const float* sw, const float* sl, float* factors)
+{
+    const __m256i l0 =
+        _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(c.luminance + i)));
+    const __m256i m = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(c.mask + i)));
+    const __m256 lc = _mm256_cvtepi32_ps(l0);
+    const __m256 mean = _mm256_div_ps(_mm256_loadu_ps(sl), _mm256_loadu_ps(sw));
+    const __m256 d = _mm256_sub_ps(lc, mean);
+    alignas(32) std::int32_t level[8], lum[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(level),
+                       _mm256_and_si256(_mm256_abs_epi32(_mm256_cvttps_epi32(d)), _mm256_set1_epi32(0xffff)));
+    _mm256_store_si256(reinterpret_cast<__m256i*>(lum), l0);
+    const float* shape = MP_ContrastShapeLUT;
+    const float* curve = MP_CurveLUT;
+    const __m256 f =
+        _mm256_mul_ps(_mm256_setr_ps(shape[level[0]], shape[level[1]], shape[level[2]], shape[level[3]],
+                                     shape[level[4]], shape[level[5]], shape[level[6]], shape[level[7]]),
+                      _mm256_set1_ps(c.amount[0]));
+    const __m256 l1 =
+        _mm256_blendv_ps(_mm256_sub_ps(lc, f), _mm256_add_ps(lc, f), _mm256_cmp_ps(mean, lc, _CMP_LE_OQ));
+    // In double, as the scalar expression promotes: l1 / (l0 + 65.536) and curve x m x kUnit.
+    const __m256d bias = _mm256_set1_pd(65.536), unit = _mm256_set1_pd(kUnit);
+    const __m128 ratioLo =
+        _mm256_cvtpd_ps(_mm256_div_pd(_mm256_cvtps_pd(_mm256_castps256_ps128(l1)),
+                                      _mm256_add_pd(_mm256_cvtepi32_pd(_mm256_castsi256_si128(l0)), bias)));
+    const __m128 ratioHi = _mm256_cvtpd_ps(
+        _mm256_div_pd(_mm256_cvtps_pd(_mm256_extractf128_ps(l1, 1)),
+                      _mm256_add_pd(_mm256_cvtepi32_pd(_mm256_extracti128_si256(l0, 1)), bias)));
+    const __m256 ratio = _mm256_set_m128(ratioHi, ratioLo);
+    const __m256 cm =
+        _mm256_mul_ps(_mm256_setr_ps(curve[lum[0]], curve[lum[1]], curve[lum[2]], curve[lum[3]],
+                                     curve[lum[4]], curve[lum[5]], curve[lum[6]], curve[lum[7]]),
+                      _mm256_cvtepi32_ps(m));
+    const __m128 vLo = _mm256_cvtpd_ps(_mm256_mul_pd(_mm256_cvtps_pd(_mm256_castps256_ps128(cm)), unit));
+    const __m128 vHi = _mm256_cvtpd_ps(_mm256_mul_pd(_mm256_cvtps_pd(_mm256_extractf128_ps(cm, 1)), unit));
+    const __m256 v = _mm256_set_m128(vHi, vLo);
+    const __m256 a = _mm256_add_ps(_mm256_mul_ps(v, ratio), _mm256_sub_ps(_mm256_set1_ps(1.0f), v));
+    const __m256 zero = _mm256_setzero_ps();
+    _mm256_storeu_ps(factors, _mm256_blendv_ps(a, zero, _mm256_cmp_ps(a, zero, _CMP_LT_OQ)));
+}
+
 // The fast pixels x .. x + 7 of row y, all in one of the column zones.
 template <bool Edge> void EightPixels(const LocalContrastContext& c, const Params* p, int x, int y)
 {
@@ -237,10 +281,18 @@ template <bool Edge> void EightPixels(const LocalContrastContext& c, const Param
     for (int k = 0; k < 8; ++k)
         any = !Masked(c, i + k) || any;
     if (!any) return;
-    float sw[8], sl[8];
+    float sw[8], sl[8], a[8];
     SumsEight<Edge>(c, p, x, y, sw, sl);
+    FactorsEight(c, i, sw, sl, a);
     for (int k = 0; k < 8; ++k)
-        if (c.mask[i + k] > 255) FastFromSums(c, i + k, sw[k], sl[k]);
+    {
+        if (c.mask[i + k] <= 255) continue;
+        const std::uint16_t* in = c.source + 3 * (i + k);
+        std::uint16_t* out = c.work + 3 * (i + k);
+        // Clipped after the mix, as FastFromSums clips.
+        for (int ch = 0; ch < 3; ++ch)
+            out[ch] = MP_ClampToSample(static_cast<float>(in[ch]) * a[k]);
+    }
 }
 
 // The fast rows in strips of columns, each over all the task's rows (the window's rows of a strip

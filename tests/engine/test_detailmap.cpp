@@ -154,3 +154,37 @@ TEST(DetailMap, ThreadsAndStripesDoNotChangeTheMap)
     MP_MT_CalcDetailMap(0.6f, 0.3f, 1.0f, 1, 13, w, h, lum.data(), many.data(), nullptr);
     EXPECT_EQ(one, many);
 }
+
+// The bytes of the map (FNV-1a of the result) on a noisy plane wider than a few vectors, plain, in
+// the panorama walk, and lifted and inverted.
+TEST(DetailMap, KeepsItsBytes)
+{
+    const int w = 53, h = 9;
+    Plane lum(static_cast<std::size_t>(w) * h);
+    std::uint32_t s = 777;
+    for (std::uint16_t& v : lum)
+    {
+        s = s * 1664525u + 1013904223u;
+        v = static_cast<std::uint16_t>(s >> 16);
+    }
+    struct Case
+    {
+        bool panorama;
+        float lift;
+        float sign;
+        std::uint64_t hash;
+    };
+    const Case cases[] = {{false, 0.0f, 1.0f, 0x62eb8d001131c1c5ull},
+                          {true, 0.0f, 1.0f, 0x39dbb416fa78a10bull},
+                          {false, -0.4f, -1.0f, 0x66deb868bb7009e9ull}};
+    for (const Case& k : cases)
+    {
+        MP_UI_SetPanoramaMode(k.panorama ? 1 : 0);
+        const Plane out = Map(lum, w, h, 0.7f, k.lift, k.sign);
+        MP_UI_SetPanoramaMode(0);
+        std::uint64_t hash = 14695981039346656037ull;
+        for (std::uint16_t v : out)
+            hash = (hash ^ v) * 1099511628211ull;
+        EXPECT_EQ(hash, k.hash) << k.panorama << " " << k.lift << std::hex << " 0x" << hash;
+    }
+}

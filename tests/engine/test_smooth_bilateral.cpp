@@ -5,6 +5,7 @@
 #include "engine/core/kernels.h"
 #include "engine/core/params.h"
 #include "engine/core/settings.h"
+#include "engine/core/workbuffers.h"
 #include "engine/opencl/openclmanager.h"
 #include "engine/smooth/bilateral_filters.h"
 #include "engine/smooth/bloom.h"
@@ -12,6 +13,8 @@
 #include "test_tm_support.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/resource.h>
 
 #include <cmath>
 #include <set>
@@ -370,6 +373,32 @@ TEST(ImageBloom, KeepsItsBytes)
             EXPECT_EQ(hash, hashes[k]) << k << ", threads " << threads << std::hex << " 0x" << hash;
         }
     MP_UI_SetPanoramaMode(0);
+    Engine(4);
+}
+
+// Without the pre-filter the head needs its work block and no weight image: room for the block alone
+// is enough.
+TEST(ImageBloom, NeedsNoWeightImageWithoutThePreFilter)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves address space of its own";
+#endif
+    Engine(1);
+    const int w = 1000, h = 1000;
+    const Image src = Picture(w, h);
+    Image out(src.size());
+    auto p = Smooth(0.004f, 500.0f, 0.8f, 1.0f, 4, 3);
+    MP_FreeScratchBuffer();
+    const std::size_t block = static_cast<std::size_t>(w) * h * 8;
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_AS, &old), 0);
+    rlimit tight = old;
+    tight.rlim_cur = static_cast<rlim_t>(AddressSpaceBytes() + block + (3 << 20));
+    ASSERT_EQ(setrlimit(RLIMIT_AS, &tight), 0);
+    const int result = MP_calcPixelImageBloom(w, h, src.data(), out.data(), 6, 6, p.get());
+    setrlimit(RLIMIT_AS, &old);
+    MP_FreeScratchBuffer();
+    EXPECT_EQ(result, MP_SUCCESS);
     Engine(4);
 }
 
