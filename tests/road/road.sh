@@ -474,7 +474,35 @@ road_messages() {
   wait_for '[ -z "$(batch_window)" ]' 20 || fail "Escape did not leave the batch window"
   end_program
 
+  # A cut-off JPEG opened with Ctrl+L: its log tells of the damage alone, and the window stays as
+  # after a fresh start.
   start_program || return
+  settle
+  local clean="$shots/$(printf '%02d' $((step + 1)))_before_damaged_photo.png"
+  shot before_damaged_photo
+  main_keys ctrl+l
+  if wait_for dialog_open 20; then
+    local chooser_window
+    chooser_window="$(focused)"
+    keys ctrl+a
+    xdotool type --delay 20 "$batch_in/broken.jpg"
+    keys Return
+    # The RAW development window comes first; the load ends in the progress window's pause for
+    # its error.
+    wait_for '[ "$(focused)" != "$chooser_window" ] && dialog_open' 30 || fail "no log for the damaged photo"
+    for _ in 1 2 3 4; do
+      sleep 1
+      dialog_open || break
+      shot damaged_photo_dialog
+      keys space
+    done
+    sleep 2
+    shot after_damaged_photo
+    same_picture "$clean" "$shots/$(printf '%02d' "$step")_after_damaged_photo.png" ||
+      fail "the window after the damaged photo differs from before it"
+  else
+    fail "Ctrl+L opened no dialog"
+  fi
   "$program" "$work/missing.jpg" >>"$work/program.log" 2>&1 || fail "the hand-over of a missing file failed"
   wait_for dialog_open 60 || fail "no box for the missing file"
   shot missing_file_box
