@@ -1,5 +1,10 @@
 #include "services/iproject.h"
 
+#include "helper/ownfiles.h"
+
+#include <QRandomGenerator>
+#include <QSettings>
+
 #include <algorithm>
 
 std::vector<IProject*> g_ProjectParticipants;
@@ -18,8 +23,52 @@ IProject::~IProject()
     if (it != g_ProjectParticipants.end()) g_ProjectParticipants.erase(it);
 }
 
+namespace
+{
+IProject::SSaveMarks g_SaveMarks;
+
+// The mark an ini of a participant's folder records; empty when there is none or it is no file of
+// the folder's own.
+QString FolderMark(const QString& folder, const QString& iniName)
+{
+    const QString path = folder + QLatin1Char('/') + iniName;
+    if (!IsOwnFolder(folder) || !IsOwnFile(path)) return QString();
+    return QSettings(path, QSettings::IniFormat).value(IProject::SaveMarkKey()).toString();
+}
+} // namespace
+
+const IProject::SSaveMarks& IProject::SaveMarks()
+{
+    return g_SaveMarks;
+}
+
+QString IProject::SaveMarkKey()
+{
+    return QStringLiteral("SaveMark");
+}
+
+bool IsFolderOfUncommittedSave(const QString& folder, const QString& previous, const QString& iniName,
+                               const QString& projectMark)
+{
+    if (projectMark.isEmpty()) return false;
+    const QString mark = FolderMark(folder, iniName);
+    return !mark.isEmpty() && mark != projectMark && FolderMark(previous, iniName) == projectMark;
+}
+
 void IProject::SaveAll(QSettings* settings, const QString& dataFolder)
 {
+    // The marks hold for this walk only, also when a participant throws.
+    struct MarksScope
+    {
+        explicit MarksScope(QSettings* settings)
+        {
+            if (!settings) return;
+            g_SaveMarks.committed = settings->value(SaveMarkKey()).toString();
+            g_SaveMarks.current = QString::number(QRandomGenerator::system()->generate64(), 16);
+            settings->setValue(SaveMarkKey(), g_SaveMarks.current);
+        }
+        ~MarksScope() { g_SaveMarks = SSaveMarks(); }
+    } marks(settings);
     for (std::size_t i = 0; i < g_ProjectParticipants.size(); ++i)
         g_ProjectParticipants[i]->SaveProject(settings, dataFolder);
 }

@@ -28,7 +28,29 @@ public:
     static void SaveAll(QSettings* settings, const QString& dataFolder);
     // Sets g_bProjectLoading for the duration, also when a participant throws.
     static void LoadAll(QSettings* settings, const QString& dataFolder);
+
+    // Every save takes one mark before the participants save. The project file keeps it under
+    // SaveMarkKey(), written with the file's commit; a participant that swaps a folder of its own
+    // writes it into that folder's ini and keeps its previous folder until its next save. The mark
+    // then tells which of the two belongs to the project file on disk, so a save killed before
+    // the commit opens whole as the previous project. `committed` is the mark of the project file
+    // the save started from, `current` the mark this save writes; both are empty outside SaveAll
+    // and for files saved without marks.
+    struct SSaveMarks
+    {
+        QString committed;
+        QString current;
+    };
+    static const SSaveMarks& SaveMarks();
+    static QString SaveMarkKey();
 };
+
+// True when a participant's folder carries a mark other than the project file's while its kept
+// previous folder carries the project file's: the folder was swapped in by a save whose project
+// file was never committed. Folders and ini files are looked at only as themselves, never through
+// a link; a folder or project without a mark counts as matching.
+bool IsFolderOfUncommittedSave(const QString& folder, const QString& previous, const QString& iniName,
+                               const QString& projectMark);
 
 // Participants in order of registration, each at most once (constant-initialised, so it exists before
 // any participant of static lifetime is constructed).

@@ -106,7 +106,7 @@ TEST_F(ProjectLinks, TheRawModuleFoldersAreNeverClearedThroughALink)
         EXPECT_TRUE(IsOwnFolder(Data("RawModule")));
         EXPECT_TRUE(IsOwnFile(Data("RawModule/RawModule.ini")));
         EXPECT_FALSE(QFileInfo::exists(Data("RawModule.new")) || IsLink(Data("RawModule.new")));
-        EXPECT_FALSE(QFileInfo::exists(Data("RawModule.old")) || IsLink(Data("RawModule.old")));
+        EXPECT_FALSE(IsLink(Data("RawModule.old"))) << "the previous folder is kept as a folder";
     }
 }
 

@@ -12,7 +12,9 @@
 #include "engine/core/settings.h"
 #include "gui/modalseam.h"
 #include "helper/ownfiles.h"
+#include "tools/selectivepainter/maskcontainer.h"
 #include "tools/selectivepainter/params.h"
+#include "tools/selectivepainter/selectivepainter.h"
 #include "tools/settings/options_window.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +22,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSettings>
@@ -28,6 +31,9 @@
 #include <QThread>
 
 #include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <functional>
 #include <iostream>
 #include <memory>
 
@@ -113,30 +119,40 @@ void WriteSourceProject(HDRMainWindow& window, const QString& project, int state
         0);
 }
 
-// The painter state a reopened project holds: 1 or 2, 0 for none, -1 for data that is not whole.
-// The painter's data is read from its folder, or from the previous folder when a save was cut short
-// between its two renames.
-int PainterState(const QString& data, bool* fromPrevious)
+// The painter state the window holds after opening a project: 1 or 2 by its mask's size and
+// samples, 0 for no mask, -1 for a mask of neither state.
+int LoadedPainterState(HDRMainWindow& window)
 {
-    QString folder = data + "/SelectivePainter";
-    *fromPrevious = false;
-    if (!IsOwnFolder(folder) && IsOwnFolder(folder + ".previous"))
-    {
-        folder += ".previous";
-        *fromPrevious = true;
-    }
-    if (!IsOwnFile(folder + "/SelectivePainter.ini")) return 0;
-    const QSize size =
-        QSettings(folder + "/SelectivePainter.ini", QSettings::IniFormat).value("MaskResolution").toSize();
+    CSelectivePainter* painter = window.selectivePainter();
+    CSePa_MaskBuffer* mask =
+        painter ? painter->GetMaskContainer()->MaskAt(CSePa_MaskDescription::eStandard, 0) : nullptr;
+    if (!mask || !mask->IsValidForTask()) return 0;
     for (int state : {1, 2})
     {
-        if (size != QSize(Width(state), kHeight)) continue;
-        QByteArray samples(MaskBytes(state), '\0');
-        if (ReadDataFile(samples.data(), MaskBytes(state), MakeBufferFileName(folder, "StandardMask", 0)) &&
-            samples == MaskSamples(state))
+        const QByteArray samples = MaskSamples(state);
+        if (mask->Size() == QSize(Width(state), kHeight) &&
+            std::memcmp(mask->GetData(), samples.constData(), std::size_t(samples.size())) == 0)
             return state;
     }
     return -1;
+}
+
+// The photo state the window holds: 1 or 2 by its width, -1 for anything else.
+int LoadedPhotoState(HDRMainWindow& window)
+{
+    const CExposureSeries* series = window.exposureSeries();
+    const int width = series && series->GetCount() == 1 ? series->GetExposure(0)->m_iWidth : -1;
+    return width == Width(1) ? 1 : width == Width(2) ? 2 : -1;
+}
+
+// True when the project file's save mark is not the one of the painter's folder (or that folder
+// is missing): the reopen takes the painter's kept previous folder.
+bool PainterFromPrevious(const QString& project)
+{
+    const QString ini = DataFolder(project) + "/SelectivePainter/SelectivePainter.ini";
+    if (!IsOwnFile(ini)) return true;
+    return QSettings(project, QSettings::IniFormat).value("SaveMark") !=
+           QSettings(ini, QSettings::IniFormat).value("SaveMark");
 }
 
 // True when the RAW module's data is a whole file of the program's, in its folder or, after a save
@@ -193,8 +209,9 @@ TEST(ProjectKills, EveryReopenHasTheOldOrTheNewStateWithEveryPartWhole)
         ASSERT_TRUE(window->openProject(a));
         window->setProjectPath(target);
         ASSERT_TRUE(window->writeProject());
-        bool previous = false;
-        ASSERT_EQ(PainterState(DataFolder(target), &previous), 1) << "the painter saves the masks it opened";
+        MP_UI_SetResultModified(0);
+        ASSERT_TRUE(window->openProject(target));
+        ASSERT_EQ(LoadedPainterState(*window), 1) << "the painter saves the masks it opened";
     }
     ASSERT_GT(rawKeys, 2);
 
@@ -226,18 +243,15 @@ TEST(ProjectKills, EveryReopenHasTheOldOrTheNewStateWithEveryPartWhole)
 
         MP_UI_SetResultModified(0);
         const QString data = DataFolder(target);
-        bool previous = false;
-        const int painter = PainterState(data, &previous);
-        fromPrevious += previous ? 1 : 0;
+        fromPrevious += PainterFromPrevious(target) ? 1 : 0;
         if (!window->openProject(target))
         {
             faults << QString("kill %1: the project does not open").arg(kills);
             continue;
         }
-        const CExposureSeries* series = window->exposureSeries();
-        const int width = series && series->GetCount() == 1 ? series->GetExposure(0)->m_iWidth : -1;
-        const int value = width == Width(1) ? 1 : width == Width(2) ? 2 : -1;
-        if (value < 0) faults << QString("kill %1: the photo is %2 wide").arg(kills).arg(width);
+        const int value = LoadedPhotoState(*window);
+        const int painter = LoadedPainterState(*window);
+        if (value < 0) faults << QString("kill %1: the photo is of neither state").arg(kills);
         if (painter < 0) faults << QString("kill %1: the painter's masks are not whole").arg(kills);
         if (painter == 0) ++missingPainter;
         if (!RawModuleWhole(data, rawKeys))
@@ -251,4 +265,140 @@ TEST(ProjectKills, EveryReopenHasTheOldOrTheNewStateWithEveryPartWhole)
               << mixed << std::endl;
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
     EXPECT_EQ(missingPainter, 0) << "the painter's data was lost by a kill";
+    EXPECT_EQ(mixed, 0) << "a reopen mixed the painter's masks of one save with the photo of another";
+}
+
+namespace
+{
+void CopyTree(const QString& from, const QString& to)
+{
+    std::filesystem::remove_all(to.toStdString());
+    std::filesystem::copy(from.toStdString(), to.toStdString(), std::filesystem::copy_options::recursive);
+}
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void PutFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// Moves a participant's kept previous folder back in place of its folder: the participant had
+// not saved yet when the save was killed.
+void ParticipantNotSavedYet(const QString& folder, const QString& previous)
+{
+    ASSERT_TRUE(RemoveOwnTree(folder));
+    ASSERT_TRUE(QDir().rename(previous, folder));
+}
+} // namespace
+
+// The states a killed save can leave, made from the folders of two whole saves: the first save
+// had state 1, the second state 2 and was complete. Each reopens whole as one of the two.
+TEST(ProjectSaveStates, EveryStateAKillCanLeaveOpensWholeOldOrNew)
+{
+    QTemporaryDir dir;
+    const QString a = dir.filePath("a.velorinProject");
+    const QString b = dir.filePath("b.velorinProject");
+    const QString target = dir.filePath("target.velorinProject");
+    const QString data = DataFolder(target);
+    const QString painter = data + "/SelectivePainter", painterPrevious = painter + ".previous";
+    const QString raw = data + "/RawModule", rawPrevious = raw + ".old";
+    GUI::ScopedModalHook answer([](QDialog&) { return int(QDialog::Rejected); });
+    auto window = MakeWindow();
+    WriteSourceProject(*window, a, 1);
+    WriteSourceProject(*window, b, 2);
+    const auto saveOver = [&](const QString& source)
+    {
+        MP_UI_SetResultModified(0);
+        ASSERT_TRUE(window->openProject(source));
+        window->setProjectPath(target);
+        ASSERT_TRUE(window->writeProject());
+    };
+    saveOver(a);
+    const QByteArray oldProject = FileBytes(target);
+    const QString first = dir.filePath("first");
+    CopyTree(data, first);
+    saveOver(b);
+    ASSERT_TRUE(IsOwnFolder(painterPrevious)) << "the previous folder is kept after the commit";
+    ASSERT_TRUE(IsOwnFolder(rawPrevious));
+    const QByteArray newProject = FileBytes(target);
+    const QString whole = dir.filePath("whole");
+    CopyTree(data, whole);
+
+    const auto reopen = [&](const char* what, int expected)
+    {
+        MP_UI_SetResultModified(0);
+        ASSERT_TRUE(window->openProject(target)) << what;
+        EXPECT_EQ(LoadedPhotoState(*window), expected) << what;
+        EXPECT_EQ(LoadedPainterState(*window), expected) << what;
+        EXPECT_TRUE(RawModuleWhole(
+            data, QSettings(rawPrevious + "/RawModule.ini", QSettings::IniFormat).allKeys().size()))
+            << what;
+    };
+    struct Case
+    {
+        const char* what;
+        bool projectCommitted;
+        std::function<void()> cut;
+        int expected;
+    };
+    const Case cases[] = {
+        {"project file new, folders new", true, [] {}, 2},
+        {"project file old, folders new with the previous kept", false, [] {}, 1},
+        // The RAW module saves before the painter.
+        {"killed between the RAW module's renames", false,
+         [&]
+         {
+             ASSERT_TRUE(RemoveOwnTree(raw));
+             ParticipantNotSavedYet(painter, painterPrevious);
+         },
+         1},
+        {"killed after the RAW module swapped, before the painter", false,
+         [&] { ParticipantNotSavedYet(painter, painterPrevious); }, 1},
+        {"killed between the painter's renames", false, [&] { ASSERT_TRUE(RemoveOwnTree(painter)); }, 1},
+    };
+    // Before the commit the data folder still holds the series' files the old project file names:
+    // only the commit's clean-up removes them.
+    const auto uncommitted = [&]
+    {
+        CopyTree(whole, data);
+        for (const QFileInfo& file : QDir(first).entryInfoList(QDir::Files))
+            QFile::copy(file.filePath(), data + "/" + file.fileName());
+        PutFile(target, oldProject);
+    };
+    for (const Case& c : cases)
+    {
+        if (c.projectCommitted)
+        {
+            CopyTree(whole, data);
+            PutFile(target, newProject);
+        }
+        else
+            uncommitted();
+        c.cut();
+        reopen(c.what, c.expected);
+    }
+
+    // A save killed before its commit over a save that was killed the same way: the participants
+    // saved state 2 again, the project file still names state 1.
+    uncommitted();
+    MP_UI_SetResultModified(0);
+    ASSERT_TRUE(window->openProject(b));
+    {
+        QSettings settings(dir.filePath("uncommitted.ini"), QSettings::IniFormat);
+        const QSettings committed(target, QSettings::IniFormat);
+        for (const QString& key : committed.allKeys())
+            settings.setValue(key, committed.value(key));
+        IProject::SaveAll(&settings, data);
+    }
+    reopen("a second save killed before its commit", 1);
+    // And the next whole save has the new state.
+    saveOver(b);
+    reopen("the next whole save", 2);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QSettings>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <memory>
@@ -79,4 +80,24 @@ TEST(ProjectRegistry, ThrowingParticipantLeavesLoadingFlagClear)
     EXPECT_THROW(IProject::LoadAll(nullptr, "x"), std::runtime_error);
     EXPECT_FALSE(g_bProjectLoading);
     EXPECT_EQ(g_calls, (std::vector<std::string>{"load thrower loading"}));
+}
+
+// Each save takes a new mark; the participants see the project file's previous mark and the new
+// one, which the settings hold for the commit. Outside a save both are empty.
+TEST(ProjectRegistry, EverySaveTakesANewMarkAndKnowsTheCommittedOne)
+{
+    QTemporaryDir dir;
+    QSettings settings(dir.filePath("project.ini"), QSettings::IniFormat);
+    IProject::SSaveMarks seen;
+    Participant saver("saver");
+    saver.onSave = [&] { seen = IProject::SaveMarks(); };
+    IProject::SaveAll(&settings, "x");
+    EXPECT_TRUE(seen.committed.isEmpty()) << "a file saved without marks";
+    ASSERT_FALSE(seen.current.isEmpty());
+    EXPECT_EQ(settings.value(IProject::SaveMarkKey()).toString(), seen.current);
+    const QString first = seen.current;
+    IProject::SaveAll(&settings, "x");
+    EXPECT_EQ(seen.committed, first);
+    EXPECT_NE(seen.current, first);
+    EXPECT_TRUE(IProject::SaveMarks().current.isEmpty() && IProject::SaveMarks().committed.isEmpty());
 }

@@ -519,6 +519,7 @@ TEST_F(PainterProject, ASaveEndedBetweenItsRenamesLosesNoMasks)
     {
         SCOPED_TRACE(freshLeft ? "with the new data in .saving" : "without .saving");
         QDir(Folder()).removeRecursively();
+        QDir(Folder() + ".previous").removeRecursively();
         CSelectivePainter painter(nullptr);
         Paint(painter);
         Save(painter);
@@ -540,7 +541,7 @@ TEST_F(PainterProject, ASaveEndedBetweenItsRenamesLosesNoMasks)
         // cannot remove the old data before its own are in place.
         Mark(*other.GetMaskContainer()->MaskAt(D::eStandard, 8), QPoint(2, 3), 77);
         Save(other);
-        EXPECT_FALSE(QFileInfo::exists(Folder() + ".previous"));
+        EXPECT_TRUE(IsOwnFolder(Folder() + ".previous")) << "the data saved before are kept";
         EXPECT_FALSE(QFileInfo::exists(Folder() + ".saving"));
         CSelectivePainter third(nullptr);
         Load(third);
@@ -634,7 +635,8 @@ TEST_F(PainterProject, LinksInTheDataFolderLeadNowhere)
         ASSERT_TRUE(linkTo(target, Folder() + suffix));
         Save(painter);
         EXPECT_EQ(Files(target), kept);
-        EXPECT_FALSE(QFileInfo::exists(Folder() + suffix) || QFileInfo(Folder() + suffix).isSymLink());
+        EXPECT_FALSE(IsLink(Folder() + suffix));
+        EXPECT_FALSE(QFileInfo::exists(Folder() + ".saving"));
         EXPECT_TRUE(IsOwnFolder(Folder()));
     }
     EXPECT_TRUE(boxes.texts.isEmpty());

@@ -440,6 +440,11 @@ void CRawModule::SaveProject(QSettings* /*settings*/, const QString& dataFolder)
     const QString target = dataFolder + QLatin1Char('/') + kSubFolder;
     const QString fresh = target + QStringLiteral(".new");
     const QString previous = target + QStringLiteral(".old");
+    // A save killed before its project file was committed left a folder the project file does not
+    // name: it goes, and the kept previous folder that the project file names is put back below.
+    const IProject::SSaveMarks& marks = IProject::SaveMarks();
+    if (IsFolderOfUncommittedSave(target, previous, kIniName, marks.committed) && !RemoveOwnTree(target))
+        FailSave(fresh, "folder of an uncommitted save not removed");
     // A save cut short between its two renames left the only copy under the previous name: it is
     // put back before anything is cleared.
     if (!IsOwnFolder(target) && !IsLink(target) && IsOwnFolder(previous)) QDir().rename(previous, target);
@@ -451,6 +456,7 @@ void CRawModule::SaveProject(QSettings* /*settings*/, const QString& dataFolder)
         QSettings& s = ini.Settings();
         s.setValue(QStringLiteral("VersionMajor"), kDataVersionMajor);
         s.setValue(QStringLiteral("VersionMinor"), kDataVersionMinor);
+        if (!marks.current.isEmpty()) s.setValue(IProject::SaveMarkKey(), marks.current);
         std::cout << "CRawModule::SaveProject() ->"
                   << " Saving data version  V" << kDataVersionMajor << "." << kDataVersionMinor << std::endl;
         m_pOptions->SaveState(&s);
@@ -464,10 +470,11 @@ void CRawModule::SaveProject(QSettings* /*settings*/, const QString& dataFolder)
         if (hadPrevious) QDir().rename(previous, target);
         FailSave(fresh, "folder not swapped in");
     }
-    if (hadPrevious) RemoveOwnTree(previous);
+    // The previous folder stays until the next save: the project file naming the new one is
+    // committed only after every participant saved.
 }
 
-void CRawModule::LoadProject(QSettings* /*settings*/, const QString& dataFolder)
+void CRawModule::LoadProject(QSettings* settings, const QString& dataFolder)
 {
     std::cout << "CRawModule::LoadProject() -> " << dataFolder.toStdString() << std::endl;
     try
@@ -475,9 +482,13 @@ void CRawModule::LoadProject(QSettings* /*settings*/, const QString& dataFolder)
         Clear();
         QString folder = dataFolder + QLatin1Char('/') + kSubFolder;
         // A save cut short between its two renames left only the previous folder under its
-        // temporary name.
-        if (!IsOwnFolder(folder) && IsOwnFolder(folder + QStringLiteral(".old")))
-            folder += QStringLiteral(".old");
+        // temporary name; one killed before its project file was committed left the folder the
+        // project file names there.
+        const QString previous = folder + QStringLiteral(".old");
+        const QString mark = settings ? settings->value(IProject::SaveMarkKey()).toString() : QString();
+        if ((!IsOwnFolder(folder) && IsOwnFolder(previous)) ||
+            IsFolderOfUncommittedSave(folder, previous, kIniName, mark))
+            folder = previous;
         // Only a file of the project's own is read, never what a link there points to.
         const QString path = MakeRawModuleIniPath(folder);
         if (!IsOwnFolder(folder) || !IsOwnFile(path)) return;

@@ -40,6 +40,7 @@
 namespace
 {
 const QString kFolderName = QStringLiteral("SelectivePainter");
+const QString kIniName = QStringLiteral("SelectivePainter.ini");
 const QString kRadarSection = QStringLiteral("SelectivePainter/Radar");
 constexpr int kVersionMajor = 2;
 constexpr int kVersionMinor = 0;
@@ -334,6 +335,11 @@ void CSelectivePainter::SaveProject(QSettings*, const QString& dataFolder)
     // A folder from elsewhere may hold links where the painter's folders belong: such a link goes as
     // a link, and nothing is written or removed through it.
     if (IsLink(folder) && !RemoveOwnTree(folder)) throw Helper::CExceptionIOFailure();
+    // A save killed before its project file was committed left a folder the project file does not
+    // name: it goes, and the kept previous folder that the project file names takes its place.
+    const IProject::SSaveMarks& marks = IProject::SaveMarks();
+    if (IsFolderOfUncommittedSave(folder, previous, kIniName, marks.committed) && !RemoveOwnTree(folder))
+        throw Helper::CExceptionIOFailure();
     // A save that ended between its two renames left the data in ".previous" only: it takes its place
     // again first, so that this save cannot lose it.
     if (!IsOwnFolder(folder) && IsOwnFolder(previous) && !QDir().rename(previous, folder))
@@ -346,6 +352,7 @@ void CSelectivePainter::SaveProject(QSettings*, const QString& dataFolder)
             QSettings ini(MakeSelectivePainterIniPath(fresh), QSettings::IniFormat);
             ini.setValue(QStringLiteral("VersionMajor"), kVersionMajor);
             ini.setValue(QStringLiteral("VersionMinor"), kVersionMinor);
+            if (!marks.current.isEmpty()) ini.setValue(IProject::SaveMarkKey(), marks.current);
             SePaLog(QStringLiteral("CSelectivePainter::SaveProject() -> Saving data version  V%1.%2")
                         .arg(kVersionMajor)
                         .arg(kVersionMinor));
@@ -364,7 +371,8 @@ void CSelectivePainter::SaveProject(QSettings*, const QString& dataFolder)
             if (hadFolder) QDir().rename(previous, folder);
             throw Helper::CExceptionIOFailure();
         }
-        RemoveOwnTree(previous);
+        // The previous folder stays until the next save: the project file naming the new one is
+        // committed only after every participant saved.
     }
     catch (const std::exception&)
     {
@@ -406,9 +414,13 @@ void CSelectivePainter::LoadProject(QSettings* project, const QString& dataFolde
     SePaLog(QStringLiteral("CSelectivePainter::LoadProject() -> %1").arg(dataFolder));
     Clear();
     QString folder = dataFolder + QLatin1Char('/') + kFolderName;
-    // A save that ended between its two renames left the data in ".previous" only.
+    // A save that ended between its two renames left the data in ".previous" only; one killed before
+    // its project file was committed left the data the project file names there.
     const QString previous = folder + QStringLiteral(".previous");
-    if (!IsOwnFolder(folder) && !IsLink(folder) && IsOwnFolder(previous)) folder = previous;
+    const QString mark = project ? project->value(IProject::SaveMarkKey()).toString() : QString();
+    if ((!IsOwnFolder(folder) && !IsLink(folder) && IsOwnFolder(previous)) ||
+        IsFolderOfUncommittedSave(folder, previous, kIniName, mark))
+        folder = previous;
     const QString path = MakeSelectivePainterIniPath(folder);
     if (!IsLink(folder) && !IsLink(path) && !QFileInfo(path).isFile()) return;
     try
