@@ -6,6 +6,7 @@
 #include <QSettings>
 
 #include <algorithm>
+#include <optional>
 
 std::vector<IProject*> g_ProjectParticipants;
 bool g_bProjectLoading = false;
@@ -27,12 +28,12 @@ namespace
 {
 IProject::SSaveMarks g_SaveMarks;
 
-// The mark an ini of a participant's folder records; empty when there is none or it is no file of
-// the folder's own.
-QString FolderMark(const QString& folder, const QString& iniName)
+// The mark an ini of a participant's folder records, empty for an ini without one; nothing when
+// there is no ini of the folder's own.
+std::optional<QString> FolderMark(const QString& folder, const QString& iniName)
 {
     const QString path = folder + QLatin1Char('/') + iniName;
-    if (!IsOwnFolder(folder) || !IsOwnFile(path)) return QString();
+    if (!IsOwnFolder(folder) || !IsOwnFile(path)) return std::nullopt;
     return QSettings(path, QSettings::IniFormat).value(IProject::SaveMarkKey()).toString();
 }
 } // namespace
@@ -50,9 +51,12 @@ QString IProject::SaveMarkKey()
 bool IsFolderOfUncommittedSave(const QString& folder, const QString& previous, const QString& iniName,
                                const QString& projectMark)
 {
-    if (projectMark.isEmpty()) return false;
-    const QString mark = FolderMark(folder, iniName);
-    return !mark.isEmpty() && mark != projectMark && FolderMark(previous, iniName) == projectMark;
+    // A project file without a mark whose folder has one: its first save with marks was killed
+    // before the commit, and the previous folder without a mark is the project file's.
+    const std::optional<QString> mark = FolderMark(folder, iniName);
+    if (!mark || mark->isEmpty() || *mark == projectMark) return false;
+    const std::optional<QString> previousMark = FolderMark(previous, iniName);
+    return previousMark && *previousMark == projectMark;
 }
 
 void IProject::SaveAll(QSettings* settings, const QString& dataFolder)

@@ -46,9 +46,9 @@ public:
 };
 
 // True when a participant's folder carries a mark other than the project file's while its kept
-// previous folder carries the project file's: the folder was swapped in by a save whose project
-// file was never committed. Folders and ini files are looked at only as themselves, never through
-// a link; a folder or project without a mark counts as matching.
+// previous folder carries the project file's (none for a project file without one): the folder
+// was swapped in by a save whose project file was never committed. Folders and ini files are
+// looked at only as themselves, never through a link; a folder without a mark is always taken.
 bool IsFolderOfUncommittedSave(const QString& folder, const QString& previous, const QString& iniName,
                                const QString& projectMark);
 

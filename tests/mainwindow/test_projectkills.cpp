@@ -157,6 +157,14 @@ bool PainterFromPrevious(const QString& project)
 
 // True when the RAW module's data is a whole file of the program's, in its folder or, after a save
 // cut short between its renames, in the previous one.
+// The RAW module's keys other than the save's mark.
+int RawKeys(const QString& ini)
+{
+    QStringList keys = QSettings(ini, QSettings::IniFormat).allKeys();
+    keys.removeAll("SaveMark");
+    return int(keys.size());
+}
+
 bool RawModuleWhole(const QString& data, int expectedKeys)
 {
     QString folder = data + "/RawModule";
@@ -164,7 +172,7 @@ bool RawModuleWhole(const QString& data, int expectedKeys)
     const QString ini = folder + "/RawModule.ini";
     if (!IsOwnFile(ini)) return false;
     const QSettings settings(ini, QSettings::IniFormat);
-    return settings.value("VersionMajor").toInt() == 1 && settings.allKeys().size() == expectedKeys;
+    return settings.value("VersionMajor").toInt() == 1 && RawKeys(ini) == expectedKeys;
 }
 
 int Kills()
@@ -202,8 +210,7 @@ TEST(ProjectKills, EveryReopenHasTheOldOrTheNewStateWithEveryPartWhole)
         auto window = MakeWindow();
         WriteSourceProject(*window, a, 1);
         WriteSourceProject(*window, b, 2);
-        rawKeys =
-            QSettings(DataFolder(a) + "/RawModule/RawModule.ini", QSettings::IniFormat).allKeys().size();
+        rawKeys = RawKeys(DataFolder(a) + "/RawModule/RawModule.ini");
         // The sources open with their painter masks, and a save carries them over.
         MP_UI_SetResultModified(0);
         ASSERT_TRUE(window->openProject(a));
@@ -328,6 +335,7 @@ TEST(ProjectSaveStates, EveryStateAKillCanLeaveOpensWholeOldOrNew)
     ASSERT_TRUE(IsOwnFolder(painterPrevious)) << "the previous folder is kept after the commit";
     ASSERT_TRUE(IsOwnFolder(rawPrevious));
     const QByteArray newProject = FileBytes(target);
+    const int rawKeys = RawKeys(raw + "/RawModule.ini");
     const QString whole = dir.filePath("whole");
     CopyTree(data, whole);
 
@@ -337,9 +345,7 @@ TEST(ProjectSaveStates, EveryStateAKillCanLeaveOpensWholeOldOrNew)
         ASSERT_TRUE(window->openProject(target)) << what;
         EXPECT_EQ(LoadedPhotoState(*window), expected) << what;
         EXPECT_EQ(LoadedPainterState(*window), expected) << what;
-        EXPECT_TRUE(RawModuleWhole(
-            data, QSettings(rawPrevious + "/RawModule.ini", QSettings::IniFormat).allKeys().size()))
-            << what;
+        EXPECT_TRUE(RawModuleWhole(data, rawKeys)) << what;
     };
     struct Case
     {
@@ -398,6 +404,13 @@ TEST(ProjectSaveStates, EveryStateAKillCanLeaveOpensWholeOldOrNew)
         IProject::SaveAll(&settings, data);
     }
     reopen("a second save killed before its commit", 1);
+
+    // A project saved without marks, killed in its first save with marks before the commit.
+    uncommitted();
+    for (const QString& ini :
+         {target, painterPrevious + "/SelectivePainter.ini", rawPrevious + "/RawModule.ini"})
+        QSettings(ini, QSettings::IniFormat).remove("SaveMark");
+    reopen("a project without marks, its first save with marks killed before the commit", 1);
     // And the next whole save has the new state.
     saveOver(b);
     reopen("the next whole save", 2);
