@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,8 +29,8 @@
 #include <QSettings>
 #include <QSize>
 #include <QTemporaryDir>
-#include <QThread>
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -241,11 +242,19 @@ TEST(ProjectKills, EveryReopenHasTheOldOrTheNewStateWithEveryPartWhole)
         while (!seen.contains("saved") && child.waitForReadyRead(120000))
             seen += child.readAll();
         ASSERT_TRUE(seen.contains("saved")) << "the child saves";
-        QThread::msleep(QRandomGenerator::global()->bounded(4000));
+        // The child's output is read during the pause: a full pipe would stop it in its logging,
+        // and the kill would find it idle instead of saving.
+        QDeadlineTimer pause(QRandomGenerator::global()->bounded(4000));
+        while (!pause.hasExpired())
+        {
+            child.waitForReadyRead(int(std::max<qint64>(1, pause.remainingTime())));
+            seen += child.readAll();
+        }
         ASSERT_EQ(child.state(), QProcess::Running) << child.readAll().toStdString();
         ::kill(pid_t(child.processId()), SIGKILL);
         ASSERT_TRUE(child.waitForFinished(60000));
-        saves += (seen + child.readAll()).count("saved ");
+        seen += child.readAll();
+        saves += seen.count("saved ");
         ++kills;
 
         MP_UI_SetResultModified(0);
