@@ -10,7 +10,8 @@
 // before the stack.
 //
 // VELORIN_BENCH_ALLOC_TRACE=<copies> prints every block of at least that many image copies that
-// the run allocates, with the live total after it, for finding what makes the peak;
+// the run allocates, with the live total after it, for finding what makes the peak (with
+// VELORIN_BENCH_ALLOC_FRAMES=1 also the call frames of each, to resolve with addr2line);
 // VELORIN_BENCH_RESULT_HASH=1 prints a hash of each case's result, to compare two builds' bytes.
 
 #include "bench_common.h"
@@ -22,6 +23,7 @@
 #include "engine/core/settings.h"
 #include "engine/core/workbuffers.h"
 
+#include <execinfo.h>
 #include <malloc.h>
 #include <unistd.h>
 
@@ -47,6 +49,7 @@ std::atomic<long long> g_peak{0};
 // Blocks of at least this many bytes are printed while tracing (0: no trace).
 std::atomic<long long> g_traceBytes{0};
 double g_copyBytes = 1.0;
+bool g_traceFrames = false;
 
 void Counted(void* block)
 {
@@ -62,10 +65,19 @@ void Counted(void* block)
     {
         // Formatted by hand into a stack buffer: printf itself may allocate.
         char line[96];
-        const int n = std::snprintf(line, sizeof(line), "  alloc %.3f copies, live %.3f\n",
-                                    static_cast<double>(bytes) / g_copyBytes,
-                                    static_cast<double>(now) / g_copyBytes);
+        const int n =
+            std::snprintf(line, sizeof(line), "  alloc %.3f copies, live %.3f\n",
+                          static_cast<double>(bytes) / g_copyBytes, static_cast<double>(now) / g_copyBytes);
         if (n > 0 && write(2, line, static_cast<std::size_t>(n)) < 0) g_traceBytes = 0;
+        // The frames go straight to the descriptor; a call that allocates inside is not traced again.
+        static thread_local bool inside = false;
+        if (!inside && g_traceFrames)
+        {
+            inside = true;
+            void* frames[24];
+            backtrace_symbols_fd(frames, backtrace(frames, 24), 2);
+            inside = false;
+        }
     }
 }
 
@@ -155,7 +167,8 @@ public:
 };
 
 // An operator whose blocks are given in order, each block's leading values.
-SPostProcessingOperator Operator(const char* kernel, std::initializer_list<std::initializer_list<float>> blocks)
+SPostProcessingOperator Operator(const char* kernel,
+                                 std::initializer_list<std::initializer_list<float>> blocks)
 {
     SPostProcessingOperator op;
     op.Kernel = QString::fromLatin1(kernel);
@@ -238,11 +251,18 @@ int main(int argc, char** argv)
 {
     g_copyBytes = static_cast<double>(kWidth) * kHeight * 6.0;
     Picture();
+    if (std::getenv("VELORIN_BENCH_ALLOC_FRAMES"))
+    {
+        // The first backtrace loads the unwinder, which allocates: done here, before any tracing.
+        void* frames[4];
+        backtrace(frames, 4);
+        g_traceFrames = true;
+    }
     if (const char* trace = std::getenv("VELORIN_BENCH_ALLOC_TRACE"))
         g_traceBytes = static_cast<long long>(std::atof(trace) * g_copyBytes);
     for (int threads : {1, Bench::AllThreads()})
-        for (const auto& [name, originalBlend] : {std::pair{"LookRun/Look", false},
-                                                 std::pair{"LookRun/LookWithOriginalBlend", true}})
+        for (const auto& [name, originalBlend] :
+             {std::pair{"LookRun/Look", false}, std::pair{"LookRun/LookWithOriginalBlend", true}})
             benchmark::RegisterBenchmark(name, LookRun, originalBlend)
                 ->Arg(threads)
                 ->Unit(benchmark::kMillisecond)
