@@ -1,5 +1,6 @@
 // A whole look run on a 24 MP RGB48 picture: its time at one and at all threads, and the memory it
-// adds at its peak, in image copies (peak bytes above the start of the run / (width × height × 6)).
+// adds at its peak, in image copies (peak bytes above the start of the run / (width × height × 6)):
+// over the whole run (peak_copies), up to the mood step (stack_peak) and from it on (mood_peak).
 // The program replaces malloc and its relatives with counting wrappers around the C library's own
 // allocator, so every block the run asks for is counted: the run's copies, the engine's work
 // buffers and masks, scratch blocks and whatever an effect allocates inside.
@@ -27,6 +28,7 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -164,6 +166,14 @@ public:
     {
         return smart == SmartContrast || smart == SmartSkin ? 0.0f : 0.5f;
     }
+    // Called as the mood step begins: the peak so far is the stack's (with the stages around it),
+    // the count starts again for the mood step and what follows.
+    void addVelorinUndoStep() override
+    {
+        stackPeak = g_peak.load();
+        g_peak.store(g_live.load());
+    }
+    long long stackPeak = -1;
 };
 
 // An operator whose blocks are given in order, each block's leading values.
@@ -210,16 +220,30 @@ const std::vector<std::uint16_t>& Picture()
     return picture;
 }
 
-// One run from a freshly prepared buffer; gives the peak added memory in image copies.
-double RunOnce(CPostProcessing& look)
+// The peak added memory of a run in image copies: over the whole run, up to the mood step (the stack
+// and the stages around it) and from the mood step on.
+struct Peaks
 {
-    if (!PrepareProcessingBuffer(Picture().data(), kWidth, kHeight, kWidth, kHeight, false)) return -1.0;
+    double run = 0.0;
+    double stack = 0.0;
+    double mood = 0.0;
+};
+
+// One run from a freshly prepared buffer.
+Peaks RunOnce(CPostProcessing& look, Dock& dock)
+{
+    if (!PrepareProcessingBuffer(Picture().data(), kWidth, kHeight, kWidth, kHeight, false))
+        return {-1, -1, -1};
     // A scratch block left from before would be released inside the run and hide part of its peak.
     MP_FreeScratchBuffer();
     const long long start = g_live.load();
     g_peak.store(start);
+    dock.stackPeak = -1;
     look.Process(kWidth, kHeight, false);
-    return static_cast<double>(g_peak.load() - start) / g_copyBytes;
+    const long long mood = g_peak.load();
+    const long long stack = dock.stackPeak < 0 ? mood : dock.stackPeak;
+    const auto copies = [&](long long peak) { return static_cast<double>(peak - start) / g_copyBytes; };
+    return {copies(std::max(stack, mood)), copies(stack), copies(dock.stackPeak < 0 ? start : mood)};
 }
 
 void LookRun(benchmark::State& state, bool originalBlend)
@@ -228,10 +252,15 @@ void LookRun(benchmark::State& state, bool originalBlend)
     MP_UI_SetVerbose(0);
     Dock dock;
     CPostProcessing look = Look(originalBlend);
-    double peak = 0.0;
+    Peaks peak;
     for (auto _ : state)
-        peak = std::max(peak, RunOnce(look));
-    state.counters["peak_copies"] = peak;
+    {
+        const Peaks p = RunOnce(look, dock);
+        peak = {std::max(peak.run, p.run), std::max(peak.stack, p.stack), std::max(peak.mood, p.mood)};
+    }
+    state.counters["peak_copies"] = peak.run;
+    state.counters["stack_peak"] = peak.stack;
+    state.counters["mood_peak"] = peak.mood;
     if (std::getenv("VELORIN_BENCH_RESULT_HASH"))
     {
         // FNV-1a of the result, to compare the bytes of two builds.
