@@ -2,10 +2,10 @@
 // engine's copy, the black and white point, the colour-space conversion, the gradation curve, the levels
 // transform (with powers, and with black and white points only) and the display conversion through
 // the gamma view. After the runs a table gives each operation's time / memcpy time at the same
-// thread count. GradationCached is the gradation head's fast path in its earlier form, for the two
-// side by side in one run: the same table and arithmetic, but bands with a wait after each and every
-// store through the caches (the head now takes one pass of stripes and, on large pictures, writes past
-// the caches). The table ends with Gradation / GradationCached.
+// thread count. GradationCached is the gradation head's fast path in its earlier form around today's
+// kernel, for the two side by side in one run: the same table and arithmetic, but bands with a wait
+// after each and every store through the caches (the head now takes one pass of stripes and, on large
+// pictures, writes past the caches). The table ends with Gradation / GradationCached.
 
 #include "bench/bench_common.h"
 #include "engine/colour/bwstretch.h"

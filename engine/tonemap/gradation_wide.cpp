@@ -130,6 +130,8 @@ MP_WIDE_TARGET std::size_t GainBlocks(const std::uint16_t* src, std::uint16_t* d
     };
     alignas(64) std::int32_t level[kChunk];
     alignas(64) float k[kChunk];
+    // The channels of the chunk between the passes: kept, not split from the samples a second time.
+    __m512 kept[kChunk / kBlock][3][2];
     const std::size_t blocks = pixels / kBlock;
     for (std::size_t first = 0; first < blocks; first += kChunk / kBlock)
     {
@@ -143,7 +145,7 @@ MP_WIDE_TARGET std::size_t GainBlocks(const std::uint16_t* src, std::uint16_t* d
                 _mm_prefetch(reinterpret_cast<const char*>(src + at + 32 * line), _MM_HINT_T0);
                 if constexpr (!Stream) _m_prefetchw(dst + at + 32 * line);
             }
-            __m512 c[3][2];
+            __m512(&c)[3][2] = kept[b];
             channels(first + b, c);
             for (int h = 0; h < 2; ++h)
             {
@@ -157,8 +159,7 @@ MP_WIDE_TARGET std::size_t GainBlocks(const std::uint16_t* src, std::uint16_t* d
         LookUp(level, k, count * kBlock, gain);
         for (std::size_t b = 0; b < count; ++b)
         {
-            __m512 c[3][2];
-            channels(first + b, c);
+            const __m512(&c)[3][2] = kept[b];
             __m512i out[3][2];
             for (int h = 0; h < 2; ++h)
             {
