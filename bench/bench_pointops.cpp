@@ -1,5 +1,5 @@
-// Point operations against memcpy of the same bytes, at one thread, eight threads and all threads: the engine's
-// copy, the black and white point, the colour-space conversion, the gradation curve, the levels
+// Point operations against memcpy of the same bytes, at one thread, eight threads and all threads: the
+// engine's copy, the black and white point, the colour-space conversion, the gradation curve, the levels
 // transform (with powers, and with black and white points only) and the display conversion through
 // the gamma view. After the runs a table gives each operation's time / memcpy time at the same
 // thread count.
