@@ -2,12 +2,12 @@
 // thread and at all threads. After the runs a table gives engine time / OpenCV time per case.
 // The style looks and the colour harmonic have no OpenCV peer. They run as the program runs them,
 // through the OpenCL manager with the CPU forced (the record as mp-run fills it; the manager adds
-// the loop step multiplier of the sample rate and the kernel rows of the effect's margin), at
-// 12 MP (4224 x 2816, the working size of a save) and at 24 MP, at one thread, eight threads and
-// all threads, and a table
-// at the end gives per look its times, the ratio 1 thread / 8 threads and the load average (one
-// minute) the system reported when each run ended: on a shared machine the absolute times are
-// upper bounds, the ratios within one run hold.
+// the loop step multiplier of the sample rate and the kernel rows of the effect's margin), at 12 MP
+// (4224 x 2816, the working size of a save) and at 24 MP, at one thread, eight threads and all
+// threads. A table at the end gives per look and size the time of one run at each thread count,
+// the load average (one minute) the system reported when that run ended, and the ratio of the
+// one-thread time to the eight-thread time: on a shared machine the absolute times are upper
+// bounds and the ratio is held down by the other load.
 //
 // VELORIN_BENCH_RESULT_HASH=1 prints a hash of each look's result, to compare two builds' bytes.
 
@@ -209,7 +209,7 @@ void PrintLookTable()
 {
     if (LookTable().empty()) return;
     std::printf(
-        "\nlooks: time per run in ms (load average, 1 minute, when the run ended); 1 thread / 8 threads\n");
+        "\nlooks: ms per run (load average over 1 minute when the run ended); ratio: 1 thread / 8 threads\n");
     std::printf("%-28s %18s %18s %18s %7s\n", "look/size", "1 thread", "8 threads",
                 ("all (" + std::to_string(Bench::AllThreads()) + ")").c_str(), "ratio");
     const auto cell = [](const LookTimes& t, int threads)

@@ -1,5 +1,6 @@
 // A whole look run on a 24 MP RGB48 picture: its time at one and at all threads, and the memory it
-// adds at its peak, in image copies (peak bytes above the start of the run / (width × height × 6)).
+// adds at its peak, in image copies (peak bytes above the start of the run / (width × height × 6)):
+// over the whole run (peak_copies), up to the mood step (stack_peak) and from it on (mood_peak).
 // The program replaces malloc and its relatives with counting wrappers around the C library's own
 // allocator, so every block the run asks for is counted: the run's copies, the engine's work
 // buffers and masks, scratch blocks and whatever an effect allocates inside.
@@ -10,7 +11,8 @@
 // before the stack.
 //
 // VELORIN_BENCH_ALLOC_TRACE=<copies> prints every block of at least that many image copies that
-// the run allocates, with the live total after it, for finding what makes the peak;
+// the run allocates, with the live total after it, for finding what makes the peak (with
+// VELORIN_BENCH_ALLOC_FRAMES=1 also the call frames of each, to resolve with addr2line);
 // VELORIN_BENCH_RESULT_HASH=1 prints a hash of each case's result, to compare two builds' bytes.
 
 #include "bench_common.h"
@@ -22,9 +24,11 @@
 #include "engine/core/settings.h"
 #include "engine/core/workbuffers.h"
 
+#include <execinfo.h>
 #include <malloc.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -47,6 +51,7 @@ std::atomic<long long> g_peak{0};
 // Blocks of at least this many bytes are printed while tracing (0: no trace).
 std::atomic<long long> g_traceBytes{0};
 double g_copyBytes = 1.0;
+bool g_traceFrames = false;
 
 void Counted(void* block)
 {
@@ -62,10 +67,19 @@ void Counted(void* block)
     {
         // Formatted by hand into a stack buffer: printf itself may allocate.
         char line[96];
-        const int n = std::snprintf(line, sizeof(line), "  alloc %.3f copies, live %.3f\n",
-                                    static_cast<double>(bytes) / g_copyBytes,
-                                    static_cast<double>(now) / g_copyBytes);
+        const int n =
+            std::snprintf(line, sizeof(line), "  alloc %.3f copies, live %.3f\n",
+                          static_cast<double>(bytes) / g_copyBytes, static_cast<double>(now) / g_copyBytes);
         if (n > 0 && write(2, line, static_cast<std::size_t>(n)) < 0) g_traceBytes = 0;
+        // The frames go straight to the descriptor; a call that allocates inside is not traced again.
+        static thread_local bool inside = false;
+        if (!inside && g_traceFrames)
+        {
+            inside = true;
+            void* frames[24];
+            backtrace_symbols_fd(frames, backtrace(frames, 24), 2);
+            inside = false;
+        }
     }
 }
 
@@ -152,10 +166,19 @@ public:
     {
         return smart == SmartContrast || smart == SmartSkin ? 0.0f : 0.5f;
     }
+    // Called as the mood step begins: the peak so far is the stack's (with the stages around it),
+    // the count starts again for the mood step and what follows.
+    void addVelorinUndoStep() override
+    {
+        stackPeak = g_peak.load();
+        g_peak.store(g_live.load());
+    }
+    long long stackPeak = -1;
 };
 
 // An operator whose blocks are given in order, each block's leading values.
-SPostProcessingOperator Operator(const char* kernel, std::initializer_list<std::initializer_list<float>> blocks)
+SPostProcessingOperator Operator(const char* kernel,
+                                 std::initializer_list<std::initializer_list<float>> blocks)
 {
     SPostProcessingOperator op;
     op.Kernel = QString::fromLatin1(kernel);
@@ -197,16 +220,30 @@ const std::vector<std::uint16_t>& Picture()
     return picture;
 }
 
-// One run from a freshly prepared buffer; gives the peak added memory in image copies.
-double RunOnce(CPostProcessing& look)
+// The peak added memory of a run in image copies: over the whole run, up to the mood step (the stack
+// and the stages around it) and from the mood step on.
+struct Peaks
 {
-    if (!PrepareProcessingBuffer(Picture().data(), kWidth, kHeight, kWidth, kHeight, false)) return -1.0;
+    double run = 0.0;
+    double stack = 0.0;
+    double mood = 0.0;
+};
+
+// One run from a freshly prepared buffer.
+Peaks RunOnce(CPostProcessing& look, Dock& dock)
+{
+    if (!PrepareProcessingBuffer(Picture().data(), kWidth, kHeight, kWidth, kHeight, false))
+        return {-1, -1, -1};
     // A scratch block left from before would be released inside the run and hide part of its peak.
     MP_FreeScratchBuffer();
     const long long start = g_live.load();
     g_peak.store(start);
+    dock.stackPeak = -1;
     look.Process(kWidth, kHeight, false);
-    return static_cast<double>(g_peak.load() - start) / g_copyBytes;
+    const long long mood = g_peak.load();
+    const long long stack = dock.stackPeak < 0 ? mood : dock.stackPeak;
+    const auto copies = [&](long long peak) { return static_cast<double>(peak - start) / g_copyBytes; };
+    return {copies(std::max(stack, mood)), copies(stack), copies(dock.stackPeak < 0 ? start : mood)};
 }
 
 void LookRun(benchmark::State& state, bool originalBlend)
@@ -215,10 +252,15 @@ void LookRun(benchmark::State& state, bool originalBlend)
     MP_UI_SetVerbose(0);
     Dock dock;
     CPostProcessing look = Look(originalBlend);
-    double peak = 0.0;
+    Peaks peak;
     for (auto _ : state)
-        peak = std::max(peak, RunOnce(look));
-    state.counters["peak_copies"] = peak;
+    {
+        const Peaks p = RunOnce(look, dock);
+        peak = {std::max(peak.run, p.run), std::max(peak.stack, p.stack), std::max(peak.mood, p.mood)};
+    }
+    state.counters["peak_copies"] = peak.run;
+    state.counters["stack_peak"] = peak.stack;
+    state.counters["mood_peak"] = peak.mood;
     if (std::getenv("VELORIN_BENCH_RESULT_HASH"))
     {
         // FNV-1a of the result, to compare the bytes of two builds.
@@ -238,11 +280,18 @@ int main(int argc, char** argv)
 {
     g_copyBytes = static_cast<double>(kWidth) * kHeight * 6.0;
     Picture();
+    if (std::getenv("VELORIN_BENCH_ALLOC_FRAMES"))
+    {
+        // The first backtrace loads the unwinder, which allocates: done here, before any tracing.
+        void* frames[4];
+        backtrace(frames, 4);
+        g_traceFrames = true;
+    }
     if (const char* trace = std::getenv("VELORIN_BENCH_ALLOC_TRACE"))
         g_traceBytes = static_cast<long long>(std::atof(trace) * g_copyBytes);
     for (int threads : {1, Bench::AllThreads()})
-        for (const auto& [name, originalBlend] : {std::pair{"LookRun/Look", false},
-                                                 std::pair{"LookRun/LookWithOriginalBlend", true}})
+        for (const auto& [name, originalBlend] :
+             {std::pair{"LookRun/Look", false}, std::pair{"LookRun/LookWithOriginalBlend", true}})
             benchmark::RegisterBenchmark(name, LookRun, originalBlend)
                 ->Arg(threads)
                 ->Unit(benchmark::kMillisecond)

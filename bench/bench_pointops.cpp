@@ -1,8 +1,11 @@
-// Point operations against memcpy of the same bytes, at one thread, eight threads and all threads: the engine's
-// copy, the black and white point, the colour-space conversion, the gradation curve, the levels
+// Point operations against memcpy of the same bytes, at one thread, eight threads and all threads: the
+// engine's copy, the black and white point, the colour-space conversion, the gradation curve, the levels
 // transform (with powers, and with black and white points only) and the display conversion through
 // the gamma view. After the runs a table gives each operation's time / memcpy time at the same
-// thread count.
+// thread count. GradationCached is the gradation head's fast path in its earlier form around today's
+// kernel, for the two side by side in one run: the same table and arithmetic, but bands with a wait
+// after each and every store through the caches (the head now takes one pass of stripes and, on large
+// pictures, writes past the caches). The table ends with Gradation / GradationCached.
 
 #include "bench/bench_common.h"
 #include "engine/colour/bwstretch.h"
@@ -10,6 +13,7 @@
 #include "engine/core/settings.h"
 #include "engine/image/colorspace.h"
 #include "engine/image/curves.h"
+#include "engine/tonemap/blend.h"
 #include "engine/tonemap/gradation.h"
 
 #include <benchmark/benchmark.h>
@@ -96,6 +100,43 @@ void Gradation(benchmark::State& state)
     Bench::TimeHead(state, MP_calcPixelGradationLagrange, kWidth, kHeight, Data().image, p.get());
 }
 
+// The gradation head's fast path with every store through the caches: its table filled once per
+// run, then its bands.
+struct CachedGradation
+{
+    const std::uint16_t* source;
+    std::uint16_t* result;
+    const float* gain;
+};
+CachedGradation g_cached;
+
+void CachedGradationRows(TaskFuncParams tfp)
+{
+    const std::size_t first = static_cast<std::size_t>(tfp.y_start) * kWidth;
+    const std::size_t last = static_cast<std::size_t>(tfp.y_end) * kWidth;
+    MP_ApplyGradationGain(g_cached.source + 3 * first, g_cached.result + 3 * first, last - first,
+                          g_cached.gain, tfp.params);
+}
+
+void GradationCached(benchmark::State& state)
+{
+    auto p = Bench::Record();
+    Bench::Curve(p.get(), 0, {0.0f, 0.28f, 0.5f, 0.68f, 0.85f, 1.0f});
+    MP_SetThreadCount(static_cast<int>(state.range(0)));
+    std::vector<float> gain(65536);
+    std::vector<std::uint16_t> out(Data().image.size());
+    TaskFuncParams tfp;
+    tfp.params = p.get();
+    for (auto _ : state)
+    {
+        tfp.task_data = gain.data();
+        MP_RunStripes(MP_TaskFillGradationLUT, tfp, 0, 65536);
+        g_cached = {Data().image.data(), out.data(), gain.data()};
+        MP_RunBands(CachedGradationRows, tfp, kHeight, 8);
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+
 void TimeLevels(benchmark::State& state, const float (&levels)[9])
 {
     auto p = Bench::Record();
@@ -141,6 +182,7 @@ int main(int argc, char** argv)
                                                                         {"BlackWhitePoint", BlackWhitePoint},
                                                                         {"ColorSpace", ColorSpace},
                                                                         {"Gradation", Gradation},
+                                                                        {"GradationCached", GradationCached},
                                                                         {"Levels", Levels},
                                                                         {"LevelsStretch", LevelsStretch},
                                                                         {"DisplayGamma", DisplayGamma}};
@@ -154,5 +196,6 @@ int main(int argc, char** argv)
                 ->MinTime(0.5);
         if (std::string(name) != "Memcpy") reporter.Pair(name, "Memcpy");
     }
+    reporter.Pair("Gradation", "GradationCached");
     return Bench::RunWithRatios(argc, argv, std::move(reporter));
 }

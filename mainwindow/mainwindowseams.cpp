@@ -32,10 +32,8 @@
 #include "tools/batch/batchwindow.h"
 #include "tools/crop/croptoolshost.h"
 #include "tools/crop/cropwindow.h"
-#include "tools/geometry/geometrypainter.h"
-#include "tools/stencil/stencilpainter.h"
 #include "tools/crop/geometrytools.h"
-#include "tools/settings/options_window.h"
+#include "tools/geometry/geometrypainter.h"
 #include "tools/info/progress_thread.h"
 #include "tools/rawmodule/rawdevelopmentwindow.h"
 #include "tools/rawmodule/rawmodulehost.h"
@@ -43,10 +41,16 @@
 #include "tools/selectivepainter/painterhost.h"
 #include "tools/selectivepainter/selectivepainter.h"
 #include "tools/selectivepainter/textureselector.h"
+#include "tools/settings/options_window.h"
+#include "tools/stencil/stencilpainter.h"
 #include "tools/viewers/srcomparewindow.h"
 
 #include <QAction>
 #include <QMutexLocker>
+
+#include <cstring>
+#include <memory>
+#include <new>
 
 namespace
 {
@@ -506,6 +510,20 @@ public:
         if (!painter || !source || !destination || width < 1 || height < 1) return 0;
         QMutexLocker lock(&MP_EngineMutex());
         const SStencilArrays& a = painter->FillStencilArrays();
+        if (a.count <= 0) return 0;
+        // The painter's view copies every stencil from the picture before the stencils; so does the
+        // result, also where a source lies on a target that was just corrected.
+        std::unique_ptr<std::uint16_t[]> before;
+        if (source == destination)
+        {
+            const std::size_t samples = std::size_t(width) * std::size_t(height) * 3;
+            before.reset(new (std::nothrow) std::uint16_t[samples]);
+            if (before)
+            {
+                std::memcpy(before.get(), source, samples * sizeof(std::uint16_t));
+                source = before.get();
+            }
+        }
         // Positions are relative, so the same stencils fit the preview and the full-size image.
         MP_ApplyStencils(a.count, a.targetX, a.targetY, a.radius, a.sourceX, a.sourceY, width, height,
                          destination, source);

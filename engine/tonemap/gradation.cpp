@@ -24,6 +24,9 @@ constexpr int kLayerBlock = 1;
 constexpr int kGeometryBlock = 2;
 constexpr double kInv65535 = 1.0 / 65535.0;
 constexpr double kInv32767 = 1.0 / 32767.0;
+// From this size on a result no longer fits the last-level cache of a common CPU, so the fast rows
+// write it past the caches: no line is read in only to be overwritten.
+constexpr double kStreamBytes = 64.0 * 1024 * 1024;
 
 struct GradationBlock
 {
@@ -34,6 +37,7 @@ struct GradationBlock
     const float* gain;
     const std::uint16_t* weights; // null: the record's luminance weights
     bool fastReadsWeights;
+    bool stream; // the fast rows write past the caches
     int layertype;
     float layeropa;
 };
@@ -97,7 +101,7 @@ struct ScaleByGain
 // blocks start where the destination is 64-byte aligned (stores across cache lines cost more):
 // 6 * lead = -address (mod 64), and 11 is the inverse of 3 modulo 32.
 void ApplyGain(const std::uint16_t* src, std::uint16_t* dst, std::size_t first, std::size_t last,
-               const float* gain, float lr, float lg, float lb)
+               const float* gain, float lr, float lg, float lb, bool stream)
 {
     if (MP_UseAVX512() && last > first)
     {
@@ -106,8 +110,8 @@ void ApplyGain(const std::uint16_t* src, std::uint16_t* dst, std::size_t first, 
         if (lead > last - first) lead = last - first;
         MP_PointLoop<ScaleByGain>::Run(src, dst, first, first + lead, gain, lr, lg, lb);
         first += lead;
-        first +=
-            MP_GradationGainBlocksAVX512(src + 3 * first, dst + 3 * first, last - first, gain, lr, lg, lb);
+        first += MP_GradationGainBlocksAVX512(src + 3 * first, dst + 3 * first, last - first, gain, lr, lg,
+                                              lb, stream);
     }
     MP_PointLoop<ScaleByGain>::Run(src, dst, first, last, gain, lr, lg, lb);
 }
@@ -120,7 +124,7 @@ void TaskFast(TaskFuncParams tfp)
     if (!b.fastReadsWeights || !b.weights)
     {
         const Params* p = tfp.params;
-        ApplyGain(b.source, b.dest, first, last, b.gain, p->lumr, p->lumg, p->lumb);
+        ApplyGain(b.source, b.dest, first, last, b.gain, p->lumr, p->lumg, p->lumb, b.stream);
         return;
     }
     for (std::size_t i = 3 * first; i < 3 * last; i += 3)
@@ -212,8 +216,14 @@ int Run(int width, int height, const std::uint16_t* source, std::uint16_t* desti
 
     const bool general = MP_NeedsEffectBlend(layertype, layeropa, params);
     const std::uint16_t* used = prefilter ? weights : nullptr;
-    g_grad = {width, height, source, destination, gain, used, logScale, layertype, layeropa};
-    MP_RunBands(general ? TaskGeneral : TaskFast, tfp, height, 8);
+    const bool stream = static_cast<double>(width) * height * 6 >= kStreamBytes;
+    g_grad = {width, height, source, destination, gain, used, logScale, stream, layertype, layeropa};
+    if (general)
+        MP_RunBands(TaskGeneral, tfp, height, 8);
+    else if (MP_RunSinglePass(TaskFast, tfp, height))
+        // The fast rows are bound by memory: one pass of stripes that free threads take on, without
+        // a wait after every band, keeps every thread reading.
+        MP_ReportRangeEnd();
     std::free(weights);
     return MP_RunResult();
 }
@@ -246,7 +256,7 @@ int MP_calcPixelLogGradationLagrange(int width, int height, const std::uint16_t*
 }
 
 void MP_ApplyGradationGain(const std::uint16_t* source, std::uint16_t* destination, std::size_t pixels,
-                           const float* gain, const Params* params)
+                           const float* gain, const Params* params, bool streamed)
 {
-    ApplyGain(source, destination, 0, pixels, gain, params->lumr, params->lumg, params->lumb);
+    ApplyGain(source, destination, 0, pixels, gain, params->lumr, params->lumg, params->lumb, streamed);
 }

@@ -26,6 +26,7 @@ void MP_TaskFillGradationLUT(TaskFuncParams tfp);
 
 // The fast rows of the gradation curve over `pixels` pixels: each scaled by the gain table entry
 // of its luminance (the record's weights), as the head does without layer, local adjustments and
-// pre-filter. Source and destination may be one buffer.
+// pre-filter. Source and destination may be one buffer. `streamed` writes the result past the caches
+// where the CPU's wide kernel runs (the same bytes; for results far larger than the caches).
 void MP_ApplyGradationGain(const std::uint16_t* source, std::uint16_t* destination, std::size_t pixels,
-                           const float* gain, const Params* params);
+                           const float* gain, const Params* params, bool streamed = false);

@@ -103,9 +103,11 @@ MP_AVX512_TARGET inline __m512i Scaled(__m512 v, __m512 k, __m512 top)
 // Prefetch for writing where the CPU has it (every one with AVX-512 does); elsewhere a no-op.
 #define MP_WIDE_TARGET __attribute__((target("avx2,avx512f,avx512bw,avx512dq,avx512vl,prfchw")))
 
-MP_WIDE_TARGET std::size_t MP_GradationGainBlocksAVX512(const std::uint16_t* src, std::uint16_t* dst,
-                                                        std::size_t pixels, const float* gain, float lr,
-                                                        float lg, float lb)
+namespace
+{
+template <bool Stream>
+MP_WIDE_TARGET std::size_t GainBlocks(const std::uint16_t* src, std::uint16_t* dst, std::size_t pixels,
+                                      const float* gain, float lr, float lg, float lb)
 {
     const __m512i split[3][2] = {{Load(kPerm.split[0][0]), Load(kPerm.split[0][1])},
                                  {Load(kPerm.split[1][0]), Load(kPerm.split[1][1])},
@@ -128,6 +130,8 @@ MP_WIDE_TARGET std::size_t MP_GradationGainBlocksAVX512(const std::uint16_t* src
     };
     alignas(64) std::int32_t level[kChunk];
     alignas(64) float k[kChunk];
+    // The channels of the chunk between the passes: kept, not split from the samples a second time.
+    __m512 kept[kChunk / kBlock][3][2];
     const std::size_t blocks = pixels / kBlock;
     for (std::size_t first = 0; first < blocks; first += kChunk / kBlock)
     {
@@ -139,9 +143,9 @@ MP_WIDE_TARGET std::size_t MP_GradationGainBlocksAVX512(const std::uint16_t* src
             for (int line = 0; line < 3; ++line)
             {
                 _mm_prefetch(reinterpret_cast<const char*>(src + at + 32 * line), _MM_HINT_T0);
-                _m_prefetchw(dst + at + 32 * line);
+                if constexpr (!Stream) _m_prefetchw(dst + at + 32 * line);
             }
-            __m512 c[3][2];
+            __m512(&c)[3][2] = kept[b];
             channels(first + b, c);
             for (int h = 0; h < 2; ++h)
             {
@@ -155,8 +159,7 @@ MP_WIDE_TARGET std::size_t MP_GradationGainBlocksAVX512(const std::uint16_t* src
         LookUp(level, k, count * kBlock, gain);
         for (std::size_t b = 0; b < count; ++b)
         {
-            __m512 c[3][2];
-            channels(first + b, c);
+            const __m512(&c)[3][2] = kept[b];
             __m512i out[3][2];
             for (int h = 0; h < 2; ++h)
             {
@@ -172,11 +175,36 @@ MP_WIDE_TARGET std::size_t MP_GradationGainBlocksAVX512(const std::uint16_t* src
                 _mm512_mask_blend_epi16(0xAAAAAAAAu, out[0][1], _mm512_slli_epi32(out[1][1], 16));
             const __m512i bl = _mm512_permutex2var_epi16(out[2][0], evens, out[2][1]);
             const __m512i o1 = _mm512_permutex2var_epi16(rg0, join1, bl);
-            _mm512_storeu_si512(d, _mm512_permutex2var_epi16(rg0, join0, bl));
-            _mm512_storeu_si512(d + 32,
-                                _mm512_mask_permutexvar_epi16(o1, kPerm.join1HighMask, join1High, rg1));
-            _mm512_storeu_si512(d + 64, _mm512_permutex2var_epi16(rg1, join2, bl));
+            const __m512i v0 = _mm512_permutex2var_epi16(rg0, join0, bl);
+            const __m512i v1 = _mm512_mask_permutexvar_epi16(o1, kPerm.join1HighMask, join1High, rg1);
+            const __m512i v2 = _mm512_permutex2var_epi16(rg1, join2, bl);
+            if constexpr (Stream)
+            {
+                _mm512_stream_si512(reinterpret_cast<__m512i*>(d), v0);
+                _mm512_stream_si512(reinterpret_cast<__m512i*>(d + 32), v1);
+                _mm512_stream_si512(reinterpret_cast<__m512i*>(d + 64), v2);
+            }
+            else
+            {
+                _mm512_storeu_si512(d, v0);
+                _mm512_storeu_si512(d + 32, v1);
+                _mm512_storeu_si512(d + 64, v2);
+            }
         }
     }
+    // Streamed stores are weakly ordered: they are made visible before the caller's barrier hands
+    // the picture on.
+    if constexpr (Stream) _mm_sfence();
     return blocks * kBlock;
+}
+} // namespace
+
+MP_WIDE_TARGET std::size_t MP_GradationGainBlocksAVX512(const std::uint16_t* src, std::uint16_t* dst,
+                                                        std::size_t pixels, const float* gain, float lr,
+                                                        float lg, float lb, bool stream)
+{
+    // Streaming needs whole aligned lines; a block is three of them once its start is aligned.
+    if (stream && reinterpret_cast<std::uintptr_t>(dst) % 64 == 0)
+        return GainBlocks<true>(src, dst, pixels, gain, lr, lg, lb);
+    return GainBlocks<false>(src, dst, pixels, gain, lr, lg, lb);
 }

@@ -8,5 +8,7 @@
 // gain[(int)(lr * r + lg * g + lb * b) & 0xFFFF] and held below 65535, with the same float steps as the
 // plain loop, so the bytes are the same. Does the whole blocks of the first `pixels` pixels and returns
 // how many pixels it did; the rest is the caller's. Source and destination may be one buffer.
+// `stream` writes past the caches (for pictures far larger than they are, whose result is not read
+// again at once); it applies only where dst is 64-byte aligned.
 std::size_t MP_GradationGainBlocksAVX512(const std::uint16_t* src, std::uint16_t* dst, std::size_t pixels,
-                                         const float* gain, float lr, float lg, float lb);
+                                         const float* gain, float lr, float lg, float lb, bool stream);

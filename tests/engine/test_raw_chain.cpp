@@ -17,9 +17,12 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <utility>
 #include <vector>
+
+#include <signal.h>
 
 using namespace MP_Raw;
 
@@ -315,56 +318,70 @@ int OnPocl(const char* key, int width, int height, std::uint16_t* source, std::u
 TEST(RawChainDevice, ExposureOnTheDeviceFollowsTheCpu)
 {
     TmTest::Engine(2);
-    TmTest::PoclManager();
-    const MP_RawStepRunner old = MP_SetRawStepRunner(&OnPocl);
-    MP_UI_SetVerbose(0);
-    const int w = 48, h = 36;
-    const int force = MP_UI_GetCalcForceMode();
-    struct Case
-    {
-        const char* name;
-        bool flat;
-        float clouds;
-        int tolerance;
-    };
-    for (const Case& c :
-         {Case{"ramp, exposure", false, 0.0f, 0}, Case{"flat, exposure and clouds", true, 0.5f, 12}})
-    {
-        std::vector<std::uint16_t> src(std::size_t(w) * h * 3);
-        for (std::size_t i = 0; i < src.size(); ++i)
-            src[i] =
-                c.flat ? std::uint16_t(20000 + 10000 * (i % 3)) : std::uint16_t((i * 523) % 30000 + 2000);
-        SRawValueBlock v = TestSupport::NeutralRawValues();
-        *v.Float(eEXPOSE_EV) = 0.55f;
-        *v.Float(eDENOISE_COLORCLOUDS) = c.clouds;
-        SRawChainJob job;
-        job.fullWidth = job.width = w;
-        job.fullHeight = job.height = h;
-        job.source = src.data();
-        std::vector<std::uint16_t> cpu(src.size()), device(src.size());
-        MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);
-        job.destination = cpu.data();
-        MP_RawDevelop(v, job);
-        Modes().clear();
-        MP_UI_SetCalcForceMode(MP_CALCMODE_OPENCL_CPU);
-        job.destination = device.data();
-        MP_RawDevelop(v, job);
-        MP_UI_SetCalcForceMode(force);
-        if (c.clouds > 0.0f)
+    // The device work runs on a worker thread, as the program's RAW preview does. The OpenCL loader
+    // keeps data of its own per thread; on a thread that has ended it is gone before the exit, where
+    // the address sanitizer's leak check misreads it for a library loaded at run time (its tracer
+    // crashed reading it on the main thread). The kernel compiler puts in a signal stack of its own
+    // on the thread that first compiles; the thread ends with the one it started with, which the
+    // sanitizer unmaps.
+    std::thread worker(
+        []
         {
-            ASSERT_EQ(Modes().size(), 2u);
-            EXPECT_EQ(Modes()[0],
-                      std::make_pair(std::string("MP_calcPixelColorClouds"), MP_CALCMODE_OPENCL_CPU));
-        }
-        int most = 0;
-        double brighter = 0.0;
-        for (std::size_t i = 0; i < src.size(); ++i)
-        {
-            most = std::max(most, std::abs(int(cpu[i]) - int(device[i])));
-            brighter += double(cpu[i]) - double(src[i]);
-        }
-        EXPECT_LE(most, c.tolerance) << c.name;
-        EXPECT_GT(brighter / double(src.size()), 1000.0) << c.name; // one stop up
-    }
-    MP_SetRawStepRunner(old);
+            stack_t signalStack{};
+            ::sigaltstack(nullptr, &signalStack);
+            TmTest::PoclManager();
+            const MP_RawStepRunner old = MP_SetRawStepRunner(&OnPocl);
+            MP_UI_SetVerbose(0);
+            const int w = 48, h = 36;
+            const int force = MP_UI_GetCalcForceMode();
+            struct Case
+            {
+                const char* name;
+                bool flat;
+                float clouds;
+                int tolerance;
+            };
+            for (const Case& c :
+                 {Case{"ramp, exposure", false, 0.0f, 0}, Case{"flat, exposure and clouds", true, 0.5f, 12}})
+            {
+                std::vector<std::uint16_t> src(std::size_t(w) * h * 3);
+                for (std::size_t i = 0; i < src.size(); ++i)
+                    src[i] = c.flat ? std::uint16_t(20000 + 10000 * (i % 3))
+                                    : std::uint16_t((i * 523) % 30000 + 2000);
+                SRawValueBlock v = TestSupport::NeutralRawValues();
+                *v.Float(eEXPOSE_EV) = 0.55f;
+                *v.Float(eDENOISE_COLORCLOUDS) = c.clouds;
+                SRawChainJob job;
+                job.fullWidth = job.width = w;
+                job.fullHeight = job.height = h;
+                job.source = src.data();
+                std::vector<std::uint16_t> cpu(src.size()), device(src.size());
+                MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);
+                job.destination = cpu.data();
+                MP_RawDevelop(v, job);
+                Modes().clear();
+                MP_UI_SetCalcForceMode(MP_CALCMODE_OPENCL_CPU);
+                job.destination = device.data();
+                MP_RawDevelop(v, job);
+                MP_UI_SetCalcForceMode(force);
+                if (c.clouds > 0.0f)
+                {
+                    ASSERT_EQ(Modes().size(), 2u);
+                    EXPECT_EQ(Modes()[0],
+                              std::make_pair(std::string("MP_calcPixelColorClouds"), MP_CALCMODE_OPENCL_CPU));
+                }
+                int most = 0;
+                double brighter = 0.0;
+                for (std::size_t i = 0; i < src.size(); ++i)
+                {
+                    most = std::max(most, std::abs(int(cpu[i]) - int(device[i])));
+                    brighter += double(cpu[i]) - double(src[i]);
+                }
+                EXPECT_LE(most, c.tolerance) << c.name;
+                EXPECT_GT(brighter / double(src.size()), 1000.0) << c.name; // one stop up
+            }
+            MP_SetRawStepRunner(old);
+            ::sigaltstack(&signalStack, nullptr);
+        });
+    worker.join();
 }

@@ -384,16 +384,20 @@ TEST(ImageBloom, NeedsNoWeightImageWithoutThePreFilter)
     GTEST_SKIP() << "the address sanitizer reserves address space of its own";
 #endif
     Engine(1);
-    const int w = 1000, h = 1000;
+    // The weight image (a copy of the picture) is larger than the room left beside the block, which
+    // also holds the stacks of two pool threads: a run started alone creates its worker under the cap.
+    const int w = 2000, h = 2000;
     const Image src = Picture(w, h);
     Image out(src.size());
     auto p = Smooth(0.004f, 500.0f, 0.8f, 1.0f, 4, 3);
     MP_FreeScratchBuffer();
     const std::size_t block = static_cast<std::size_t>(w) * h * 8;
+    const std::size_t threadStacks = std::size_t(16) << 20;
+    ASSERT_GT(static_cast<std::size_t>(w) * h * 6, threadStacks + (3 << 20));
     rlimit old{};
     ASSERT_EQ(getrlimit(RLIMIT_AS, &old), 0);
     rlimit tight = old;
-    tight.rlim_cur = static_cast<rlim_t>(AddressSpaceBytes() + block + (3 << 20));
+    tight.rlim_cur = static_cast<rlim_t>(AddressSpaceBytes() + block + threadStacks + (3 << 20));
     ASSERT_EQ(setrlimit(RLIMIT_AS, &tight), 0);
     const int result = MP_calcPixelImageBloom(w, h, src.data(), out.data(), 6, 6, p.get());
     setrlimit(RLIMIT_AS, &old);

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
 using namespace TmTest;
 
@@ -127,6 +129,39 @@ TEST(TmGradation, ThreadCountDoesNotChangeThePicture)
         Image many = src;
         MP_calcPixelGradationLagrange(33, 200, many.data(), many.data(), 6, 6, p.get());
         EXPECT_EQ(one, many) << opacity;
+    }
+}
+
+// A picture of more than 64 MiB is written past the caches in one pass of stripes: at one thread and
+// at several, out of place and in place, its bytes are those of the gain table applied through the
+// caches.
+TEST(TmGradation, LargePictureKeepsTheBytesOfTheCachedGain)
+{
+    constexpr int kW = 4096, kH = 2800;
+    Image src(static_cast<std::size_t>(kW) * kH * 3);
+    std::uint32_t state = 12345u;
+    for (std::uint16_t& v : src)
+        v = static_cast<std::uint16_t>((state = state * 1664525u + 1013904223u) >> 16);
+    auto p = Gradation(kBright);
+    std::vector<float> gain(65536);
+    TaskFuncParams tfp;
+    tfp.params = p.get();
+    tfp.task_data = gain.data();
+    tfp.y_start = 0;
+    tfp.y_end = 65536;
+    MP_TaskFillGradationLUT(tfp);
+    Image expected(src.size());
+    MP_ApplyGradationGain(src.data(), expected.data(), static_cast<std::size_t>(kW) * kH, gain.data(),
+                          p.get());
+    for (int threads : {1, 6})
+    {
+        Engine(threads);
+        Image out(src.size());
+        ASSERT_EQ(MP_calcPixelGradationLagrange(kW, kH, src.data(), out.data(), 6, 6, p.get()), MP_SUCCESS);
+        EXPECT_TRUE(out == expected) << threads << " threads";
+        out = src;
+        ASSERT_EQ(MP_calcPixelGradationLagrange(kW, kH, out.data(), out.data(), 6, 6, p.get()), MP_SUCCESS);
+        EXPECT_TRUE(out == expected) << threads << " threads, in place";
     }
 }
 

@@ -466,7 +466,8 @@ TEST(DisplayWide, TablesOfEveryShape)
 // The gradation gain runs whole blocks of 32 pixels through its own AVX-512 kernel and the rest
 // through the compiled loop. Every sample value in every channel, gains that clip, vanish, turn
 // negative or are not finite, and weights that wrap the table index or leave the int range must give
-// the plain loop's bytes, for every count around the block size, in place and out of place.
+// the plain loop's bytes, for every count around the block size, in place and out of place, with its
+// stores through the caches and streamed past them.
 TEST_F(VectorPaths, GradationGainBlocks)
 {
     std::vector<float> gain(65536);
@@ -504,24 +505,30 @@ TEST_F(VectorPaths, GradationGainBlocks)
         p->lumb = c.weights[2];
         // The result starts `shift` samples into its buffer, so that the blocks start at other
         // places of a cache line.
-        const auto apply = [&](const Image& src, std::size_t n, bool inPlace, std::size_t shift)
+        const auto apply =
+            [&](const Image& src, std::size_t n, bool inPlace, std::size_t shift, bool streamed)
         {
             Image out(3 * n + 3 + shift, 7);
             std::uint16_t* d = out.data() + shift;
             if (inPlace) std::copy_n(src.begin(), 3 * n, d);
-            MP_ApplyGradationGain(inPlace ? d : src.data(), d, n, gain.data(), p.get());
+            MP_ApplyGradationGain(inPlace ? d : src.data(), d, n, gain.data(), p.get(), streamed);
             return Image(d, d + 3 * n + 1);
         };
-        for (bool inPlace : {false, true})
+        // The streamed stores of the kernel write the same bytes as its cached ones.
+        for (const auto& [inPlace, streamed] :
+             {std::pair{false, false}, std::pair{true, false}, std::pair{false, true}, std::pair{true, true}})
         {
-            const std::string what = std::string(c.name) + (inPlace ? ", in place" : "");
-            const auto [wide, plain] = BothPaths<Image>([&] { return apply(all, 65536, inPlace, 0); });
+            const std::string what =
+                std::string(c.name) + (inPlace ? ", in place" : "") + (streamed ? ", streamed" : "");
+            const auto [wide, plain] =
+                BothPaths<Image>([&] { return apply(all, 65536, inPlace, 0, streamed); });
             EXPECT_EQ(wide, plain) << what << ", all sample values";
             EXPECT_EQ(wide[3 * 65536], 7) << what << ": wrote past the end";
             for (std::size_t shift : {0, 1, 5})
                 for (std::size_t n : {1, 31, 32, 33, 63, 64, 65, 95, 96, 97, 127, 128, 129, 160, 3 * kWidth})
                 {
-                    const auto [w, pl] = BothPaths<Image>([&] { return apply(edge, n, inPlace, shift); });
+                    const auto [w, pl] =
+                        BothPaths<Image>([&] { return apply(edge, n, inPlace, shift, streamed); });
                     EXPECT_EQ(w, pl) << what << ", " << n << " pixels, shift " << shift;
                     EXPECT_EQ(w[3 * n], 7)
                         << what << ", " << n << " pixels, shift " << shift << ": wrote past the end";

@@ -4,6 +4,7 @@
 #include "docks/hdrpostprocessingdock.h"
 #include "document/exposureseries.h"
 #include "engine/core/settings.h"
+#include "engine/stencil/stencil.h"
 #include "gui/modalseam.h"
 #include "looks/lookhost.h"
 #include "services/iproject.h"
@@ -148,6 +149,33 @@ TEST_F(MainWindowStencil, LookRunAppliesTheStencilsAtRelativePositions)
         EXPECT_NEAR(at(0.25, 0.5), 0.45 * 60000, 0.01 * 60000) << w;
         EXPECT_NEAR(at(0.5, 0.25), 0.70 * 60000, 0.01 * 60000) << w;
     }
+}
+
+// A source placed by hand so that it overlaps its own target: the look run copies from the picture
+// before its stencils, as the painter's view does, not from pixels it has just corrected.
+TEST_F(MainWindowStencil, LookRunCopiesFromThePictureBeforeItsStencils)
+{
+    CStencilPainter* painter = window->stencilPainter();
+    SStencil overlapping = At(0.5, 0.5, 0.05f);
+    overlapping.dSrcX = 0.5 - 0.03;
+    overlapping.dSrcY = 0.5 - 0.03;
+    painter->SetStencil(0, overlapping);
+    const int w = 300, h = 200;
+    std::vector<std::uint16_t> image(std::size_t(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c)
+                image[3 * (std::size_t(y) * w + x) + c] =
+                    std::uint16_t((x * 60000 / w + y * 5000 / h) % 65536);
+    // What the painter's view shows: the stencils copied from the unchanged picture.
+    std::vector<std::uint16_t> shown = image;
+    const SStencilArrays& a = painter->FillStencilArrays();
+    MP_ApplyStencils(a.count, a.targetX, a.targetY, a.radius, a.sourceX, a.sourceY, w, h, shown.data(),
+                     image.data());
+    std::vector<std::uint16_t> result = image;
+    LookPainters().applyStencils(w, h, result.data(), result.data());
+    ASSERT_NE(shown, image);
+    EXPECT_EQ(result, shown);
 }
 
 // A photo with three dark dots opened from the dock: three stencils over them; the look shows the

@@ -43,8 +43,18 @@ main_window() { xdotool search --onlyvisible --name '^VERSION_NAME|VELORIN' 2>/d
 "$host" "$module" "$work/coffee.ppm" "$work/host.ppm" >"$work/host.log" 2>&1 &
 host_pid=$!
 wait_for '[ -n "$(main_window)" ]' 120 || { echo "FAILED: no program window"; cat "$work/host.log"; exit 1; }
-# The window shows the exported photo once the load has settled.
-sleep 4
+# The window shows the exported photo once the load has settled: the screen stays still for a
+# second (the program holds keys back while it loads).
+settled=""
+deadline=$((SECONDS + 90))
+import -window root "$work/a.png"
+while [ "$SECONDS" -lt "$deadline" ]; do
+  sleep 1
+  import -window root "$work/b.png"
+  cmp -s "$work/a.png" "$work/b.png" && { settled=1; break; }
+  mv "$work/b.png" "$work/a.png"
+done
+[ -n "$settled" ] || echo "the screen did not hold still"
 import -window root "$shots/filter_mode.png"
 window="$(main_window)"
 program_pid="$(xdotool getwindowpid "$window" 2>/dev/null)"

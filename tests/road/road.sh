@@ -639,8 +639,117 @@ painter_step() {
 }
 painter_step
 
+# 11. Photos of different ratios, each handed to the running program and saved through the crop
+#    window as it comes up, untouched: every file is the whole picture at its working size, whatever
+#    the photo before left in the window.
+# Waits up to $2 seconds until the title names $1, continuing past the RAW development window
+# that comes before a photo from outside.
+title_past_raw_development() {
+  local deadline=$((SECONDS + $2))
+  until [ -z "$(raw_window)" ] && [[ "$(title)" == *"$1"* ]]; do
+    [ "$SECONDS" -ge "$deadline" ] && return 1
+    if [ -n "$(raw_window)" ]; then
+      xdotool windowfocus --sync "$(raw_window)" 2>/dev/null
+      keys space
+    fi
+    sleep 0.5
+  done
+}
+crop_sequence() {
+  sed -i 's/^m_pAutoSaveImageCropWindowCheckBox=.*/m_pAutoSaveImageCropWindowCheckBox=true/' "$user/options.ini"
+  local entry first=1
+  for entry in 600x400:750x500 2400x1620:2400x1620 1200x800:1200x800 601x401:749x500 4224x2816:4224x2816; do
+    local own="${entry%%:*}" working="${entry#*:}"
+    local picture="$work/ratio_$own.jpg" target="$work/out/ratio_$own.png"
+    convert "$data/coffee.png" -resize "$own!" -quality 92 "$picture"
+    if [ "$first" = 1 ]; then
+      start_program "$picture" || return 1
+      first=0
+    else
+      "$program" "$picture" >>"$work/program.log" 2>&1 || fail "the hand-over of ratio_$own.jpg failed"
+    fi
+    title_past_raw_development "ratio_$own.jpg" 90 || { fail "title without ratio_$own.jpg: $(title)"; return 1; }
+    settle
+    main_keys ctrl+e
+    wait_for dialog_open 20 || { fail "no crop window for ratio_$own.jpg"; return 1; }
+    local crop_window
+    crop_window="$(focused)"
+    settle
+    shot "crop_window_$own"
+    # Save, untouched: Shift+Tab twice from the window reaches it, the space bar presses it.
+    keys shift+Tab shift+Tab space
+    wait_for '[ "$(focused)" != "$crop_window" ] && dialog_open' 20 || { fail "Save in the crop window of ratio_$own.jpg led to no file dialog"; return 1; }
+    keys ctrl+a
+    xdotool type --delay 20 "$target"
+    keys Return
+    wait_for '[ -s "$target" ]' 60 || { fail "ratio_$own.png was not written"; return 1; }
+    sleep 1
+    local saved
+    saved="$(identify -format '%wx%h' "$target")"
+    [ "$saved" = "$working" ] || fail "ratio_$own.png is $saved, not the working size $working"
+  done
+  main_keys ctrl+q
+}
+crop_sequence
+# The program asks about its unsaved photo, or a failed step left a window open: it is ended.
+wait_for '[ -z "$(main_window)" ] || dialog_open' 30
+if [ -n "$(main_window)" ]; then
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+  wait_for '[ -z "$(main_window)" ]' 30 || fail "the program of the crop sequence did not end"
+fi
+
+# 12. The filter plug-in's round trip: filter-host runs the module on a photo, the module starts the
+#     program in filter mode, the send-back button returns the result with the look, and the host
+#     takes it: at the photo's own size, for a small 8-bit photo (enlarged to work on) and a large
+#     16-bit one (reduced to work on). The button is found by its green in the dock's title bar: the
+#     program offers no key for it.
+send_back_button() { # prints the centre of the send-back button on the screen
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$(main_window)")"
+  import -window root "$work/filter_shot.png"
+  convert "$work/filter_shot.png" -crop "420x320+$((X + WIDTH - 420))+$Y" +repage txt:- |
+    awk -F'[^0-9]+' -v ox=$((X + WIDTH - 420)) -v oy="$Y" '
+      NR > 1 { d = $4 - $3; e = $3 - $5; if (e < 0) e = -e
+               if (d >= 18 && d <= 40 && e <= 6 && $4 >= 110 && $4 <= 170) { sx += $1; sy += $2; n++ } }
+      END { if (n > 200) printf "%d %d\n", ox + sx / n, oy + sy / n }'
+}
+filter_round_trip() { # size depth
+  local name="filter_$1_$2bit" bx by
+  local in="$work/$name.ppm" back="$work/out/$name.ppm"
+  convert "$data/coffee.png" -resize "$1!" -depth "$2" "ppm:$in"
+  "$VELORIN_FILTER_HOST" "$VELORIN_FILTER_MODULE" "$in" "$back" >"$work/$name.log" 2>&1 &
+  local host_pid=$!
+  pids+=("$host_pid")
+  wait_for '[ -n "$(main_window)" ]' 120 || { fail "$name: no program window"; return 1; }
+  title_past_raw_development VELORIN 90 || { fail "$name: title $(title)"; return 1; }
+  wait_for '[ -n "$(send_back_button)" ]' 60 || { fail "$name: no send-back button on the screen"; return 1; }
+  settle
+  shot "$name"
+  read -r bx by < <(send_back_button)
+  xdotool mousemove "$bx" "$by" click 1
+  wait_for '! kill -0 "$host_pid"' 120 || { fail "$name: the host did not end after the send-back"; return 1; }
+  grep -aq '^Start: 0$' "$work/$name.log" || fail "$name: the module did not take the result ($(grep -a '^Start' "$work/$name.log"))"
+  grep -aq '^Image: changed$' "$work/$name.log" || fail "$name: the host's image is unchanged"
+  [ "$(identify -format '%wx%h' "$back" 2>/dev/null)" = "$1" ] || fail "$name: the host's image is not $1"
+  # The mean difference to the photo, as a fraction of the range (on quarter-size copies, which
+  # keep the large case light): the look is in the result.
+  local difference
+  difference="$(convert "$in" "$back" -resize 25% -compose Difference -composite -format '%[fx:mean]' info: 2>&1)"
+  awk -v d="$difference" 'BEGIN { exit !(d + 0 > 0.02) }' || fail "$name: the look is not in the result ($difference)"
+}
+if [ -z "${VELORIN_FILTER_HOST:-}" ] || [ -z "${VELORIN_FILTER_MODULE:-}" ]; then
+  fail "no filter-host or filter module for the round trip"
+else
+  [ -s "$user/plugin.ini" ] ||
+    printf '[General]\r\nApplicationPath=%s\r\nMaxImages=1\r\n' "$(dirname "$program")" >"$user/plugin.ini"
+  filter_round_trip 300x200 8
+  filter_round_trip 4100x3000 16
+fi
+
 if [ "$failures" -gt 0 ]; then
   echo "--- program output"
+  # A program that ended on an error says why somewhere in the middle of its output.
+  grep -a -n -B4 -A4 -E 'terminate called|ASSERT|Assertion|Fatal|what\(\)' "$work/program.log" | head -60
   tail -50 "$work/program.log"
   exit 1
 fi

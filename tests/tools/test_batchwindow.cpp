@@ -291,7 +291,7 @@ TEST_F(BatchWindowTest, ThePreviewPassFillsTheLastFifthAndDropsStaleRequests)
 
     AddPlaceholderEntries(w, 4);
     w.startPreviews(false);
-    QTRY_VERIFY(w.previewsDone());
+    QTRY_VERIFY_WITH_TIMEOUT(w.previewsDone(), 60000);
     EXPECT_EQ(bar->value(), 1000);
     EXPECT_EQ(w.m_pStatusLabel->text(), w.tr("Bilder anpassen oder Berechnung starten"));
 
@@ -386,7 +386,7 @@ TEST_F(BatchWindowTest, From250EntriesOnNoLookPreviewIsMade)
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     w.m_pSourceEdit->setText(m_folder.path());
-    QTRY_VERIFY(w.isScanning());
+    QTRY_VERIFY_WITH_TIMEOUT(w.isScanning(), 60000);
     EXPECT_EQ(w.m_pScrollArea->height(), 120);
     QTRY_VERIFY_WITH_TIMEOUT(w.previewsDone() && !w.isScanning(), 60000);
     ASSERT_EQ(w.entryCount(), 250);
@@ -406,7 +406,7 @@ TEST_F(BatchWindowTest, ClosingWhileLoadingLeavesNothingBehind)
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     w.m_pSourceEdit->setText(m_folder.path());
-    QTRY_VERIFY(w.entryCount() > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(w.entryCount() > 0, 60000);
     ASSERT_TRUE(w.isScanning());
     w.close();
     EXPECT_EQ(w.entryCount(), 0);

@@ -184,8 +184,8 @@ TEST_F(RawLabel, SpinnerAfterTheDelayRunningClockwise)
     label.Request();
     label.OnProgressTimeout(); // within the delay
     EXPECT_FALSE(label.IsSpinnerVisible());
-    QTest::qWait(650); // the tick runs on by itself once the delay is over
-    EXPECT_TRUE(label.IsSpinnerVisible());
+    // The tick runs on by itself once the delay is over.
+    QTRY_VERIFY_WITH_TIMEOUT(label.IsSpinnerVisible(), 10000);
     const int index = label.SpinnerIndex();
     EXPECT_NE(index, 0);
     label.OnProgressTimeout();

@@ -276,8 +276,7 @@ TEST(SePaTextureDatabaseControls, SetButtonsFoldUpLate)
     EXPECT_TRUE(controls->SetControlsShown());
 
     SendLeave(*controls);
-    QTest::qWait(700);
-    EXPECT_FALSE(controls->SetControlsShown());
+    QTRY_VERIFY_WITH_TIMEOUT(!controls->SetControlsShown(), 10000);
     EXPECT_TRUE(controls->DatabaseButton()->isEnabled());
 }
 
