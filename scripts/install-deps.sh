@@ -4,6 +4,8 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build ccache pkg-config
+  # Links the test programs faster than the default linker.
+  lld
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev
   # Qt's own catalogues: its file dialog and message boxes in the interface language.
   qt6-translations-l10n
