@@ -213,8 +213,8 @@ xdotool type --delay 20 "$second"
 keys Return
 wait_for '[ -s "$second" ]' 60 || fail "the second project was not written"
 wait_for '[[ "$(title)" == *again.velorinProject* ]]' 60 || fail "title without the second project: $(title)"
-# (DataCheck is a checksum over the data folder, whose name differs.)
-if ! diff <(sed 's/again/road/g' "$second" | grep -v '^DataCheck=') <(grep -v '^DataCheck=' "$project") \
+# (DataCheck is a checksum over the data folder, whose name differs; SaveMark is new for every save.)
+if ! diff <(sed 's/again/road/g' "$second" | grep -Ev '^(DataCheck|SaveMark)=') <(grep -Ev '^(DataCheck|SaveMark)=' "$project") \
   >"$work/project.diff"; then
   fail "the project differs after the restart:"
   cat "$work/project.diff"
