@@ -138,6 +138,18 @@ HDRApplication::~HDRApplication()
     m_sFileOpenPath.clear();
 }
 
+void HDRApplication::releaseInstance()
+{
+    if (m_pPollTimer) m_pPollTimer->stop();
+    if (m_bIsRunning || !m_SharedMemory.isAttached()) return;
+    // A start that attaches before the segment is gone finds no owner and takes it over.
+    m_SharedMemory.lock();
+    const qint64 none = 0;
+    std::memcpy(static_cast<char*>(m_SharedMemory.data()) + kPidOffset, &none, sizeof(none));
+    m_SharedMemory.unlock();
+    m_SharedMemory.detach();
+}
+
 bool HDRApplication::takeOverStaleSegment()
 {
     // A segment whose owner is gone was left behind by a crash: without this check every

@@ -31,6 +31,10 @@ public:
     // (the message is then withdrawn, never handled later). The running instance takes messages
     // also while it shows a modal window, and handles them in order once that window is closed.
     bool sendMessage(const QString& text);
+    // Gives up being the running instance: called once the event loop has ended, so a start while
+    // this process still tears down becomes the first instance instead of handing its arguments
+    // to a process that no longer reads them.
+    void releaseInstance();
 
     QString fileOpenPath() const { return m_sFileOpenPath; }
     QString systemText() const { return m_sSystemText; }

@@ -212,6 +212,8 @@ int main(int argc, char* argv[])
     std::cout << "Startup-Time: " << static_cast<int>(MP_GetElapsedMs(startCount)) << " ms" << std::endl;
 
     const int result = application->exec();
+    // The teardown below takes seconds on a busy machine; a start meanwhile must not wait for it.
+    application->releaseInstance();
 
     MP_ExitEngine();
     ProgramSettings::release();

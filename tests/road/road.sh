@@ -436,7 +436,7 @@ road_messages() {
   xdotool type --delay 20 "$batch_in"
   wait_for "grep -q 'left out, damaged or unreadable: .*random.tif' '$work/program.log'" 60 ||
     fail "the batch did not name random.tif as left out"
-  grep -q 'left out, damaged or unreadable: .*broken.jpg' "$work/program.log" ||
+  wait_for "grep -q 'left out, damaged or unreadable: .*broken.jpg' '$work/program.log'" 60 ||
     fail "the batch did not name broken.jpg as left out"
   settle
   shot batch_damaged_listed

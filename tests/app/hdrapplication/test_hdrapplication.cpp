@@ -164,6 +164,30 @@ TEST(SingleInstance, MessagesArrivingWhileABoxIsOpenWaitAndAreHandledInOrder)
     EXPECT_EQ(handled.join(", ").toStdString(), "box, one, two");
 }
 
+// A start while the previous instance still tears down after its event loop ended (main window
+// gone, process still there) is the first instance, instead of handing its arguments to nobody.
+TEST(SingleInstance, AStartWhileThePreviousInstanceEndsIsTheFirst)
+{
+    const QString self = QCoreApplication::applicationFilePath();
+    const QString key = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    QProcess ending;
+    ending.start(self, {"--end-slowly", key});
+    ASSERT_TRUE(ending.waitForStarted(60000));
+    QElapsedTimer waited;
+    waited.start();
+    while (!ending.readAllStandardOutput().contains("released") && ending.state() == QProcess::Running &&
+           waited.elapsed() < 120000)
+        ending.waitForReadyRead(1000);
+    ASSERT_EQ(ending.state(), QProcess::Running);
+    QProcess probe;
+    probe.start(self, {"--probe", key});
+    ASSERT_TRUE(probe.waitForFinished(120000));
+    EXPECT_EQ(probe.exitCode(), 3);
+    ending.closeWriteChannel();
+    ASSERT_TRUE(ending.waitForFinished(120000));
+    EXPECT_EQ(ending.exitCode(), 0);
+}
+
 TEST(Application, FileOpenEventStoresPath)
 {
     QFileOpenEvent open(QStringLiteral("/tmp/picture.tif"));
@@ -305,6 +329,26 @@ int main(int argc, char** argv)
     {
         HDRApplication second(argc, argv, QString::fromLocal8Bit(argv[2]));
         return second.isRunning() && second.sendMessage(QString::fromLocal8Bit(argv[3])) ? 0 : 1;
+    }
+    // A first instance whose event loop has ended and whose teardown lasts until its input closes.
+    if (argc == 3 && QByteArray(argv[1]) == "--end-slowly")
+    {
+        HDRApplication first(argc, argv, QString::fromLocal8Bit(argv[2]));
+        if (first.isRunning()) return 1;
+        first.releaseInstance();
+        QFile out;
+        QFile in;
+        if (!out.open(stdout, QIODevice::WriteOnly) || !in.open(stdin, QIODevice::ReadOnly)) return 1;
+        out.write("released\n");
+        out.flush();
+        in.readAll();
+        return 0;
+    }
+    // Exit code 0 when another instance is running, 3 when this start is the first.
+    if (argc == 3 && QByteArray(argv[1]) == "--probe")
+    {
+        HDRApplication probe(argc, argv, QString::fromLocal8Bit(argv[2]));
+        return probe.isRunning() ? 0 : 3;
     }
     ::testing::InitGoogleTest(&argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
