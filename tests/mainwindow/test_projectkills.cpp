@@ -156,6 +156,23 @@ int Kills()
     const int kills = qEnvironmentVariableIntValue("VELORIN_KILLS");
     return kills > 0 ? kills : 4;
 }
+
+QByteArray ReadLog(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Waits until the child's log holds the text, as long as the child runs (two minutes at most).
+bool WaitForLine(const QProcess& child, const QString& log, const QByteArray& text)
+{
+    for (int waited = 0; waited < 120000 && child.state() == QProcess::Running; waited += 20)
+    {
+        if (ReadLog(log).contains(text)) return true;
+        QThread::msleep(20);
+    }
+    return false;
+}
 } // namespace
 
 // The child: saves the two source projects over the target in turn until it is killed.
@@ -171,7 +188,8 @@ TEST(ProjectKillChild, SavesUntilKilled)
         ASSERT_TRUE(window->openProject(paths[1 + round % 2]));
         window->setProjectPath(paths[3]);
         ASSERT_TRUE(window->writeProject());
-        std::cout << "saved " << round << std::endl;
+        std::cout << "saved " << round << " width " << window->exposureSeries()->GetExposure(0)->m_iWidth
+                  << std::endl;
     }
 }
 
@@ -200,6 +218,9 @@ TEST(ProjectKills, EveryReopenHasTheOldOrTheNewStateWithEveryPartWhole)
 
     int kills = 0, saves = 0, states[3] = {0, 0, 0}, mixed = 0, fromPrevious = 0, missingPainter = 0;
     QStringList faults;
+    const QString childTemp = dir.filePath("childtmp");
+    const QString childLog = dir.filePath("child.log");
+    ASSERT_TRUE(QDir().mkpath(childTemp));
     auto window = MakeWindow();
     GUI::ScopedModalHook answer([](QDialog&) { return int(QDialog::Rejected); });
     while (kills < Kills())
@@ -208,20 +229,22 @@ TEST(ProjectKills, EveryReopenHasTheOldOrTheNewStateWithEveryPartWhole)
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("VELORIN_KILL_CHILD", QStringList({"project", a, b, target}).join('|'));
         environment.insert("QT_QPA_PLATFORM", "offscreen");
+        // The child's temporary HOME goes with this test's folder: a killed child cannot remove it.
+        environment.insert("TMPDIR", childTemp);
         child.setProcessEnvironment(environment);
+        // Into a file, not a pipe: a child writing into a full pipe would wait there, and every
+        // kill would meet it at the same point.
         child.setProcessChannelMode(QProcess::MergedChannels);
+        child.setStandardOutputFile(childLog);
         child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=ProjectKillChild.*"});
         ASSERT_TRUE(child.waitForStarted());
-        // The first save must be under way: the pause starts with its first line.
-        QByteArray seen;
-        while (!seen.contains("saved") && child.waitForReadyRead(120000))
-            seen += child.readAll();
-        ASSERT_TRUE(seen.contains("saved")) << "the child saves";
+        // The first save must be done: the pause starts after it.
+        ASSERT_TRUE(WaitForLine(child, childLog, "saved ")) << "the child saves";
         QThread::msleep(QRandomGenerator::global()->bounded(4000));
-        ASSERT_EQ(child.state(), QProcess::Running) << child.readAll().toStdString();
+        ASSERT_EQ(child.state(), QProcess::Running) << ReadLog(childLog).right(2000).toStdString();
         ::kill(pid_t(child.processId()), SIGKILL);
         ASSERT_TRUE(child.waitForFinished(60000));
-        saves += (seen + child.readAll()).count("saved ");
+        saves += ReadLog(childLog).count("saved ");
         ++kills;
 
         MP_UI_SetResultModified(0);
