@@ -77,6 +77,23 @@ int Kills()
     const int kills = qEnvironmentVariableIntValue("VELORIN_KILLS");
     return kills > 0 ? kills : 4;
 }
+
+QByteArray ReadLog(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Waits until the child's log holds the text, as long as the child runs (two minutes at most).
+bool WaitForLine(const QProcess& child, const QString& log, const QByteArray& text)
+{
+    for (int waited = 0; waited < 120000 && child.state() == QProcess::Running; waited += 20)
+    {
+        if (ReadLog(log).contains(text)) return true;
+        QThread::msleep(20);
+    }
+    return false;
+}
 } // namespace
 
 // The child: runs the batch from the source into the target folder until it is killed.
@@ -135,7 +152,10 @@ TEST(BatchKills, EveryOutputUnderItsNameIsWhole)
         sizes[QString::fromLatin1(photo).replace('.', '_')] = QSize(w, h);
     }
 
-    int kills = 0, whole = 0, temporaries = 0;
+    const QString childTemp = dir.filePath("childtmp");
+    const QString childLog = dir.filePath("child.log");
+    ASSERT_TRUE(QDir().mkpath(childTemp));
+    int kills = 0, runs = 0, whole = 0, temporaries = 0;
     QStringList faults;
     while (kills < Kills())
     {
@@ -143,18 +163,21 @@ TEST(BatchKills, EveryOutputUnderItsNameIsWhole)
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("VELORIN_KILL_CHILD", QStringList({"batch", source, target}).join('|'));
         environment.insert("QT_QPA_PLATFORM", "offscreen");
+        // The child's temporary HOME goes with this test's folder: a killed child cannot remove it.
+        environment.insert("TMPDIR", childTemp);
         child.setProcessEnvironment(environment);
+        // Into a file, not a pipe: a child writing into a full pipe would wait there, and every
+        // kill would meet it at the same point.
         child.setProcessChannelMode(QProcess::MergedChannels);
+        child.setStandardOutputFile(childLog);
         child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=BatchKillChild.*"});
         ASSERT_TRUE(child.waitForStarted());
-        QByteArray seen;
-        while (!seen.contains("run 0") && child.waitForReadyRead(120000))
-            seen += child.readAll();
-        ASSERT_TRUE(seen.contains("run 0")) << seen.right(2000).toStdString();
+        ASSERT_TRUE(WaitForLine(child, childLog, "run 0")) << ReadLog(childLog).right(2000).toStdString();
         QThread::msleep(QRandomGenerator::global()->bounded(6000));
-        ASSERT_EQ(child.state(), QProcess::Running) << child.readAll().right(2000).toStdString();
+        ASSERT_EQ(child.state(), QProcess::Running) << ReadLog(childLog).right(2000).toStdString();
         ::kill(pid_t(child.processId()), SIGKILL);
         ASSERT_TRUE(child.waitForFinished(60000));
+        runs += ReadLog(childLog).count("run ");
         ++kills;
 
         for (const QFileInfo& file : QDir(target).entryInfoList(QDir::Files | QDir::Hidden))
@@ -179,7 +202,7 @@ TEST(BatchKills, EveryOutputUnderItsNameIsWhole)
             QFile::remove(file.filePath());
         }
     }
-    std::cout << "kills " << kills << ", whole outputs " << whole << ", temporaries left " << temporaries
-              << std::endl;
+    std::cout << "kills " << kills << ", runs started " << runs << ", whole outputs " << whole
+              << ", temporaries left " << temporaries << std::endl;
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 }
