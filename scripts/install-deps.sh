@@ -30,6 +30,8 @@ packages=(
   # Sample photographs (coffee.png, astronaut.png) of the effect tests, contact sheets and the road test;
   # xdotool drives the program under Xvfb with keys in the road test.
   python3-skimage xdotool
+  # The road test asks xwininfo whether a window is on the screen.
+  x11-utils
   # The road's painter step finds the dock's buttons through the accessibility bus.
   dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0
   # The video export's tests read the written movie; the web animation's page runs in a headless browser.
