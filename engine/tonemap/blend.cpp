@@ -142,7 +142,7 @@ int MP_CopyBackResult(bool done, const std::uint16_t* scratch, std::uint16_t* de
 {
     if (!done || MP_UI_GetAbort()) return MP_ABORTED;
     if (scratch != destination && width > 0 && height > 0)
-        std::memcpy(destination, scratch, static_cast<std::size_t>(width) * height * 6);
+        MP_CopyBytes(destination, scratch, static_cast<std::size_t>(width) * height * 6);
     return MP_SUCCESS;
 }
 
@@ -380,13 +380,21 @@ bool MP_RunRowRounds(const MP_RowVariants& tasks, bool generic, TaskFuncParams t
             const int end = MP_RoundStripeEnd(height, rounds, stripes, r, j);
             if (end <= start) continue;
             const bool wrap = MP_UI_GetPanoramaMode() != 0;
+            const MP_TaskFunc task =
+                generic ? (wrap ? tasks.genericWrap : tasks.generic) : (wrap ? tasks.fastWrap : tasks.fast);
             tfp.x_start = 0;
             tfp.x_end = width;
-            tfp.y_start = start;
-            tfp.y_end = end;
-            MP_StartTask(generic ? (wrap ? tasks.genericWrap : tasks.generic)
-                                 : (wrap ? tasks.fastWrap : tasks.fast),
-                         tfp);
+            // A stripe goes in a few parts that free threads pick up, so that a thread whose rows cost
+            // more (a mask, a busier part of the picture) does not hold the round up alone. The rows
+            // are the same; each row is made by one task whatever the parts.
+            const int parts =
+                stripes > 1 ? std::clamp((end - start) / MP_MIN_STRIPE_ROWS, 1, MP_STRIPES_PER_THREAD) : 1;
+            for (int k = 1; k <= parts; ++k)
+            {
+                tfp.y_start = start + (end - start) * (k - 1) / parts;
+                tfp.y_end = start + (end - start) * k / parts;
+                MP_StartTask(task, tfp);
+            }
             start = end;
         }
         if (!EndRound(r, every, start, height)) return false;
@@ -434,7 +442,7 @@ void MP_TaskLuminance16(TaskFuncParams tfp)
 }
 
 MP_WorkImage::MP_WorkImage(int width, int height)
-    : image(static_cast<std::uint16_t*>(std::malloc(static_cast<std::size_t>(width) * height * 6)))
+    : image(static_cast<std::uint16_t*>(MP_AllocLarge(static_cast<std::size_t>(width) * height * 6)))
 {
 }
 
@@ -458,8 +466,7 @@ int MP_FinishEffect(int width, int height, const std::uint16_t* source, const st
     const float layeropa = static_cast<float>(params->p[layerBlock][1] * 0.01);
     if (!MP_NeedsEffectBlend(layertype, layeropa, params))
     {
-        if (effect != destination)
-            std::memmove(destination, effect, static_cast<std::size_t>(width) * height * 6);
+        MP_CopyBytes(destination, effect, static_cast<std::size_t>(width) * height * 6);
         return MP_SUCCESS;
     }
     MP_BlendEffect({width, height, source, effect, destination, layertype, layeropa, geometryBlock}, params,
@@ -473,6 +480,6 @@ int MP_RunToneStep(const char* key, MP_StepImages kind, int width, int height, c
     if (MP_EffectHead head = MP_FindEffectHead(key)) return head(width, height, input, output, a, b, copy);
     MP_SayNotBuilt(key);
     if (kind == MP_StepImages::SourceToDestination && input != output)
-        std::memmove(output, input, static_cast<std::size_t>(width) * height * 6);
+        MP_CopyBytes(output, input, static_cast<std::size_t>(width) * height * 6);
     return MP_SUCCESS;
 }
