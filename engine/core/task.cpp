@@ -169,7 +169,7 @@ void MP_CopyBytes(void* to, const void* from, std::size_t bytes)
     const auto* f = static_cast<const char*>(from);
     auto* t = static_cast<char*>(to);
     const bool apart = t + bytes <= f || f + bytes <= t;
-    const std::size_t parts = std::min<std::size_t>(2 * threads, bytes / kMinPart);
+    const std::size_t parts = std::min<std::size_t>(threads, bytes / kMinPart);
     if (!apart || threads == 1 || parts < 2)
     {
         std::memmove(to, from, bytes);
