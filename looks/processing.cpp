@@ -717,8 +717,6 @@ void CPostProcessing::Process(int fullWidth, int fullHeight, bool thumbnail)
     if (full && !SliderHeld() && Verbose())
         Log("Post-Processing ---------------------------------------------------");
 
-    // The stack's work buffers and those of the mood step's masked parts are one set.
-    MP_KeepWorkBuffers(true);
     LookRun run(*this, fullWidth, fullHeight, thumbnail, buffer, w, h);
     run.RunStack(sourceCopy.Get());
     if (sourceCopy.Get() != blendBase) sourceCopy.Release();
@@ -744,7 +742,6 @@ void CPostProcessing::Process(int fullWidth, int fullHeight, bool thumbnail)
                    dock.moodSlider(D::Secret), dock.moodSlider(D::Focus), dock.moodSlider(D::Sadness),
                    dock.moodSlider(D::Age), dock.smartSlider(D::SmartSky), dock.smartSlider(D::SmartOrganics),
                    dock.smartSlider(D::SmartSkin), dock.smartSlider(D::SmartContrast));
-    MP_KeepWorkBuffers(false);
 
     const bool painterFirst = dock.selectivePainterBeforeOptimizer();
     const bool painterRuns = blendRun && MP_UI_GetSelectivePainterActive() != 0;

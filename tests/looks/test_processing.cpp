@@ -819,9 +819,9 @@ void Add(std::uint16_t* buffer, int w, int h, int delta)
 
 // A mask in the stack restricts the stack's operator to the left half; the smart contrast's two
 // masked parts (each with one soft detail, here +1000) cover the whole picture with fresh masks.
-// The stack's set of work buffers serves both parts; a set that cannot be had leaves its part out
-// and nothing of it behind.
-TEST_F(Processing, MaskedPartsShareOneSetOfWorkBuffers)
+// Each takes its own set of work buffers, the image only after its mask generator; a set that
+// cannot be had leaves its part out and nothing of it behind.
+TEST_F(Processing, EachMaskedPartTakesItsWorkImageAfterItsMask)
 {
     constexpr int w = 8, h = 4;
     struct Case
@@ -833,9 +833,10 @@ TEST_F(Processing, MaskedPartsShareOneSetOfWorkBuffers)
         std::size_t parts;
         int images;
     };
-    // Allocations: the stack's image, mask and second mask, then each part's second mask.
-    const Case cases[] = {{"no failure", 0, 2500, 2000, 2, 1},
-                          {"first part's second mask fails", 4, 1500, 1000, 1, 2},
+    // Allocations: the stack's mask, second mask and image, then each part's.
+    const Case cases[] = {{"no failure", 0, 2500, 2000, 2, 3},
+                          {"first part's second mask fails", 5, 1500, 1000, 1, 2},
+                          {"first part's image fails", 6, 1500, 1000, 1, 2},
                           {"nothing to be had", -1, 500, 500, 0, 0}};
     for (const Case& c : cases)
     {
