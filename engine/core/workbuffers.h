@@ -14,9 +14,8 @@ void MP_FreeWorkBuffers();
 // operations after the generator use.
 void MP_FreeWorkMask2();
 // While on, MP_FreeWorkBuffers keeps the blocks of the set, and the next MP_AllocWorkBuffers of
-// that size takes them again (first mask full, as in a new set) instead of allocating: the masked
-// parts of a look run share one set. Turning it off, or MP_FreeKeptWorkBuffers, frees the kept
-// blocks (and only them).
+// that size takes them again (first mask full, as in a new set) instead of allocating. Turning it
+// off, or MP_FreeKeptWorkBuffers, frees the kept blocks (and only them).
 void MP_KeepWorkBuffers(bool keep);
 void MP_FreeKeptWorkBuffers();
 // The allocator of the work buffers (std::malloc when null; blocks are released with std::free);
