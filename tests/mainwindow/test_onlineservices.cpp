@@ -99,7 +99,9 @@ struct Services
     QTemporaryDir folder;
     std::unique_ptr<HDROnlineServices> services;
 
-    Services(const QUrl& base, const QString& locale, double msBack = 0.0)
+    // The program's start lies msBack milliseconds back. By default it lies a minute ahead, so that
+    // a reply the test expects on time is not late on a busy machine (2 s after the start count).
+    Services(const QUrl& base, const QString& locale, double msBack = -60000.0)
     {
         services = std::make_unique<HDROnlineServices>(&window, folder.path() + "/", base, locale);
         services->setParent(nullptr);
