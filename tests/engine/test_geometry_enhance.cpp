@@ -4,6 +4,7 @@
 #include "engine/core/kernels.h"
 #include "engine/core/params.h"
 #include "engine/core/settings.h"
+#include "engine/core/simd.h"
 #include "engine/geometry/enhance.h"
 #include "test_tm_support.h"
 
@@ -92,9 +93,10 @@ TEST(Enhancers, PanoramaReadsTheLastColumns)
     EXPECT_GT(std::abs(wrapped[PixelAt(w, 0, 5)] - 20000), 50);
 }
 
-// The bytes of the three enhancers (FNV-1a of the result) on one thread and on three: discs at
-// loop steps 1 to 3 wider than the border columns, a curve that is 0 at both ends, a colour that
-// leaves part of the picture as it was, and a half opacity that takes the blended rows.
+// The bytes of the three enhancers (FNV-1a of the result) on one thread and on three, by the
+// plain and the widest build: discs at loop steps 1 to 3 wider than the border columns, a curve
+// that is 0 at both ends, a colour that leaves part of the picture as it was, and a half opacity
+// that takes the blended rows.
 TEST(Enhancers, KeepTheirBytes)
 {
     struct Case
@@ -116,9 +118,10 @@ TEST(Enhancers, KeepTheirBytes)
     const int w = 83, h = 41;
     const Image src = Picture(w, h);
     for (const Case& k : cases)
-        for (const int threads : {1, 3})
+        for (const auto& [threads, plain] : {std::pair{1, false}, std::pair{3, false}, std::pair{3, true}})
         {
             Engine(threads);
+            MP_ForcePlainLoops(plain);
             auto p = EnhanceRecord(k.layerBlock, k.radius);
             p->cpu_loopstep_mulitplier = k.multiplier;
             p->p[k.layerBlock][1] = k.opacity;
@@ -133,6 +136,7 @@ TEST(Enhancers, KeepTheirBytes)
                 p->p[3][2] = 0.44f, p->p[3][3] = 0.57f, p->p[3][4] = 0.7f;
             }
             const Image out = ApplyHead(k.head, src, w, h, p.get());
+            MP_ForcePlainLoops(false);
             if (k.head == MP_calcPixelColorEnhance)
             {
                 // Some pixels are far enough from the colour to stay, others near enough to change.
@@ -145,8 +149,8 @@ TEST(Enhancers, KeepTheirBytes)
             std::uint64_t hash = 14695981039346656037ull;
             for (std::uint16_t v : out)
                 hash = (hash ^ v) * 1099511628211ull;
-            EXPECT_EQ(hash, k.hash) << "radius " << k.radius << ", threads " << threads << std::hex << " 0x"
-                                    << hash;
+            EXPECT_EQ(hash, k.hash) << "radius " << k.radius << ", threads " << threads
+                                    << (plain ? ", plain" : "") << std::hex << " 0x" << hash;
         }
     Engine(3);
 }
