@@ -146,9 +146,7 @@ TEST(Enhancers, KeepTheirBytes)
                 EXPECT_GT(kept, w * h / 10);
                 EXPECT_LT(kept, w * h * 9 / 10);
             }
-            std::uint64_t hash = 14695981039346656037ull;
-            for (std::uint16_t v : out)
-                hash = (hash ^ v) * 1099511628211ull;
+            const std::uint64_t hash = ByteHash(out);
             EXPECT_EQ(hash, k.hash) << "radius " << k.radius << ", threads " << threads
                                     << (plain ? ", plain" : "") << std::hex << " 0x" << hash;
         }
