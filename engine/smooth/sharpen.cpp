@@ -13,7 +13,7 @@
 #include <initializer_list>
 
 #if defined(__x86_64__)
-#include <immintrin.h>
+#include "engine/colour/frame_avx2.h"
 #define VELORIN_SHARPEN_AVX2 1
 #else
 #define VELORIN_SHARPEN_AVX2 0
@@ -107,24 +107,6 @@ MP_AVX2_TARGET __m256 FactorsEight(const MP_TaskContext& c, const std::uint16_t*
     return _mm256_add_ps(_mm256_mul_ps(u, g), _mm256_sub_ps(one, u));
 }
 
-// MP_StoreSamples of eight samples in times their factors: trunc(in / 65535 x f x 65535) held to
-// 0..65535, a NaN giving 0.
-MP_AVX2_TARGET void ScaledEight(const std::uint16_t* in, std::uint16_t* out, __m256 f)
-{
-    const __m256 v = _mm256_mul_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(
-                                                     _mm_loadu_si128(reinterpret_cast<const __m128i*>(in)))),
-                                                 _mm256_set1_ps(MP_SAMPLE_UNIT)),
-                                   f);
-    const __m256 full = _mm256_set1_ps(1.0f);
-    const __m256i scaled = _mm256_cvttps_epi32(_mm256_mul_ps(v, _mm256_set1_ps(65535.0f)));
-    const __m256i below = _mm256_castps_si256(_mm256_cmp_ps(v, full, _CMP_LT_OQ));
-    const __m256i positive = _mm256_castps_si256(_mm256_cmp_ps(v, _mm256_setzero_ps(), _CMP_GT_OQ));
-    const __m256i sample =
-        _mm256_and_si256(positive, _mm256_blendv_epi8(_mm256_set1_epi32(65535), scaled, below));
-    const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi32(sample, sample), 0x08);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm256_castsi256_si128(packed));
-}
-
 // The fast rows: the first and last column alone (their windows are clamped or wrap), the
 // columns between eight at a time, the few left over alone.
 MP_AVX2_TARGET void FastRowsEight(const TaskFuncParams& tfp)
@@ -137,10 +119,6 @@ MP_AVX2_TARGET void FastRowsEight(const TaskFuncParams& tfp)
         const std::size_t i = (static_cast<std::size_t>(y) * w + x) * 3;
         Sharpen::Fast(c, c.source + i, c.work + i, Sharpen::Factor(c, x, y, wrap));
     };
-    // Which of the eight factors each of the 24 samples of eight pixels takes.
-    const __m256i spread0 = _mm256_setr_epi32(0, 0, 0, 1, 1, 1, 2, 2);
-    const __m256i spread1 = _mm256_setr_epi32(2, 3, 3, 3, 4, 4, 4, 5);
-    const __m256i spread2 = _mm256_setr_epi32(5, 5, 6, 6, 6, 7, 7, 7);
     for (int y = tfp.y_start; y < tfp.y_end; ++y)
     {
         int rows[3];
@@ -152,9 +130,10 @@ MP_AVX2_TARGET void FastRowsEight(const TaskFuncParams& tfp)
         {
             const __m256 f = FactorsEight(c, row(0), row(1), row(2), x);
             const std::size_t i = (static_cast<std::size_t>(y) * w + x) * 3;
-            ScaledEight(c.source + i, c.work + i, _mm256_permutevar8x32_ps(f, spread0));
-            ScaledEight(c.source + i + 8, c.work + i + 8, _mm256_permutevar8x32_ps(f, spread1));
-            ScaledEight(c.source + i + 16, c.work + i + 16, _mm256_permutevar8x32_ps(f, spread2));
+            for (int part = 0; part < 3; ++part)
+                MP_StoreSamplesEight(c.work + i + 8 * part,
+                                     _mm256_mul_ps(MP_LoadSamplesEight(c.source + i + 8 * part),
+                                                   MP_PixelValuesToSamples(f, part)));
         }
         for (; x < w; ++x)
             alone(x, y);
