@@ -17,16 +17,30 @@ MP_AVX2_TARGET inline __m256 MP_LoadSamplesEight(const std::uint16_t* in)
     return _mm256_mul_ps(_mm256_cvtepi32_ps(v), _mm256_set1_ps(MP_SAMPLE_UNIT));
 }
 
+// Eight 32-bit samples (0..65535) packed to 16 bits into `out`.
+MP_AVX2_TARGET inline void MP_PackSamplesEight(std::uint16_t* out, __m256i samples)
+{
+    const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi32(samples, samples), 0x08);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm256_castsi256_si128(packed));
+}
+
 // MP_UnitToSample of eight values into `out`: trunc(v x 65535) held to 0..65535, a NaN giving 0.
 MP_AVX2_TARGET inline void MP_StoreSamplesEight(std::uint16_t* out, __m256 v)
 {
     const __m256i scaled = _mm256_cvttps_epi32(_mm256_mul_ps(v, _mm256_set1_ps(65535.0f)));
     const __m256i below = _mm256_castps_si256(_mm256_cmp_ps(v, _mm256_set1_ps(1.0f), _CMP_LT_OQ));
     const __m256i positive = _mm256_castps_si256(_mm256_cmp_ps(v, _mm256_setzero_ps(), _CMP_GT_OQ));
-    const __m256i sample =
-        _mm256_and_si256(positive, _mm256_blendv_epi8(_mm256_set1_epi32(65535), scaled, below));
-    const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi32(sample, sample), 0x08);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm256_castsi256_si128(packed));
+    MP_PackSamplesEight(
+        out, _mm256_and_si256(positive, _mm256_blendv_epi8(_mm256_set1_epi32(65535), scaled, below)));
+}
+
+// MP_ClampToSample of eight values: trunc(v) held to 0..65535, a NaN giving 0.
+MP_AVX2_TARGET inline __m256i MP_ClampToSamplesEight(__m256 v)
+{
+    const __m256i below = _mm256_castps_si256(_mm256_cmp_ps(v, _mm256_set1_ps(65535.0f), _CMP_LT_OQ));
+    const __m256i positive = _mm256_castps_si256(_mm256_cmp_ps(v, _mm256_setzero_ps(), _CMP_GT_OQ));
+    return _mm256_and_si256(positive,
+                            _mm256_blendv_epi8(_mm256_set1_epi32(65535), _mm256_cvttps_epi32(v), below));
 }
 
 // Which of eight per-pixel values each of the 24 interleaved samples of eight RGB pixels takes:
