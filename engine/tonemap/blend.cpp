@@ -137,12 +137,42 @@ bool MP_RunFinishRounds(MP_TaskFunc finish, TaskFuncParams tfp, int width, int h
     return MP_RunRowRounds({finish, finish, finish, finish}, true, tfp, width, height, every);
 }
 
+namespace
+{
+struct CopyJob
+{
+    const std::uint16_t* from;
+    std::uint16_t* to;
+    std::size_t rowSamples;
+};
+
+void TaskCopyRows(TaskFuncParams tfp)
+{
+    const auto& job = *static_cast<const CopyJob*>(tfp.task_data);
+    const std::size_t first = static_cast<std::size_t>(tfp.y_start) * job.rowSamples;
+    std::memcpy(job.to + first, job.from + first,
+                static_cast<std::size_t>(tfp.y_end - tfp.y_start) * job.rowSamples * 2);
+}
+} // namespace
+
 int MP_CopyBackResult(bool done, const std::uint16_t* scratch, std::uint16_t* destination, int width,
                       int height)
 {
     if (!done || MP_UI_GetAbort()) return MP_ABORTED;
-    if (scratch != destination && width > 0 && height > 0)
-        std::memcpy(destination, scratch, static_cast<std::size_t>(width) * height * 6);
+    if (scratch == destination || width <= 0 || height <= 0) return MP_SUCCESS;
+    // In stripes over the engine threads (one thread alone is far from the memory's bandwidth),
+    // started past the abort switch: a destination copied in part would be neither picture.
+    CopyJob job{scratch, destination, static_cast<std::size_t>(width) * 3};
+    TaskFuncParams tfp;
+    tfp.task_data = &job;
+    const int stripes = std::max(1, std::min(MP_UI_GetThreadCount(), height));
+    for (int i = 1; i <= stripes; ++i)
+    {
+        tfp.y_start = MP_StripeEnd(0, height, i - 1, stripes);
+        tfp.y_end = MP_StripeEnd(0, height, i, stripes);
+        if (tfp.y_end > tfp.y_start) MP_RunTask(TaskCopyRows, tfp);
+    }
+    MP_WaitTasks();
     return MP_SUCCESS;
 }
 
