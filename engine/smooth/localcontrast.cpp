@@ -17,6 +17,7 @@
 #include "engine/masks/detailmap.h"
 #include "engine/tonemap/blend.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
@@ -412,32 +413,40 @@ void GenericRows(TaskFuncParams tfp, int block)
 }
 
 // The shaping power in extended precision, as the device's per-pixel power is sampled. It depends
-// on nothing else, so the process computes it once (the power in long double is slow).
-const float* ContrastShapes()
-{
-    static const std::unique_ptr<float[]> shapes = []
-    {
-        std::unique_ptr<float[]> t(new float[65536]);
-        for (int i = 0; i < 65536; ++i)
-        {
-            const long double q = static_cast<long double>(i) * 0.000015259022L;
-            t[i] = static_cast<float>(std::pow(q, 1.0L + 4.0L * q));
-        }
-        return t;
-    }();
-    return shapes.get();
-}
+// on nothing else, and the power in long double is slow: the table phases compute it slice by
+// slice until one has filled it whole, the later ones copy it.
+float g_ContrastShapes[65536];
+std::atomic<bool> g_ContrastShapesKept{false};
+std::atomic<int> g_ContrastShapesFilled{0};
 
 void FillTables(const TaskFuncParams& tfp, int curveBlock)
 {
     MP_CurveBlockToLUT(tfp.y_start, tfp.y_end, MP_CurveLUT, tfp.params->p[curveBlock]);
     float* range = MP_RangeWeightLUT + 65535;
-    const float* shapes = ContrastShapes();
+    const bool kept = g_ContrastShapesKept.load(std::memory_order_acquire);
+    int filled = 0;
     for (int i = tfp.y_start; i < tfp.y_end && i < 65536; ++i)
     {
-        MP_ContrastShapeLUT[i] = shapes[i];
+        if (!kept)
+        {
+            const long double q = static_cast<long double>(i) * 0.000015259022L;
+            g_ContrastShapes[i] = static_cast<float>(std::pow(q, 1.0L + 4.0L * q));
+            ++filled;
+        }
+        MP_ContrastShapeLUT[i] = g_ContrastShapes[i];
         range[i] = range[-i] = static_cast<float>(1.0 / (i * kUnit + 0.01));
     }
+    g_ContrastShapesFilled += filled;
+}
+
+// The table phase of a head, which keeps the shaping powers once a phase has filled them whole.
+bool RunTables(MP_TaskFunc table, const TaskFuncParams& tfp)
+{
+    const bool kept = g_ContrastShapesKept.load(std::memory_order_acquire);
+    if (!kept) g_ContrastShapesFilled = 0;
+    if (!MP_RunTablePhase(table, tfp)) return false;
+    if (!kept && g_ContrastShapesFilled == 65536) g_ContrastShapesKept.store(true, std::memory_order_release);
+    return true;
 }
 
 // What differs between the heads and the buffer-borrowing entry.
@@ -541,7 +550,7 @@ int Run(const Setup& setup, int width, int height, const std::uint16_t* source, 
     TaskFuncParams tfp;
     tfp.params = params;
     tfp.task_data = &c;
-    if (!MP_RunTablePhase(setup.table, tfp)) return MP_ABORTED;
+    if (!RunTables(setup.table, tfp)) return MP_ABORTED;
     if (buffers.denoised)
     {
         c.source = buffers.denoised;
