@@ -9,6 +9,7 @@
 // one-thread time to the eight-thread time: on a shared machine the absolute times are upper
 // bounds and the ratio is held down by the other load.
 //
+// VELORIN_BENCH_POOL_CAP=1 holds Qt's thread pool to each run's thread count.
 // VELORIN_BENCH_RESULT_HASH=1 prints a hash of each look's result, to compare two builds' bytes.
 
 #include "bench/bench_common.h"
@@ -21,6 +22,8 @@
 #include "engine/image/resample.h"
 
 #include <benchmark/benchmark.h>
+
+#include <QThreadPool>
 
 #include <algorithm>
 #include <chrono>
@@ -164,6 +167,12 @@ void LookRun(benchmark::State& state, LookCase c)
     std::vector<std::uint16_t>& picture = c.width == kWidth ? Shared().source : Shared().source12;
     const int threads = static_cast<int>(state.range(0));
     MP_SetThreadCount(threads);
+    // The engine's thread count cuts the work (a round of the row phase runs that many tasks at once,
+    // the stripe rule cuts four stripes per thread); the tasks run on Qt's pool, which has a thread
+    // per core. VELORIN_BENCH_POOL_CAP=1 holds the pool to the thread count, so that a run uses
+    // no more cores than it names.
+    if (std::getenv("VELORIN_BENCH_POOL_CAP"))
+        QThreadPool::globalInstance()->setMaxThreadCount(threads);
     MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);
     MP_UI_SetVerbose(0);
     OpenCLManager* manager = GetOpenCLManager();

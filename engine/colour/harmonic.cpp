@@ -187,7 +187,7 @@ int MP_calcPixelColorHarmonic(int width, int height, const std::uint16_t* source
     MP_calcLUTtoLUTCalc(kGrid, raw, refined, amount, p[2][0], contrast, saturation, 0.5f, 0.5f, 0.5f, 0.5f,
                         0.5f, 0.0f, 0.0f, 0.0f, 1.0f - p[6][0], 1.0f - p[5][0]);
     const std::size_t bytes = static_cast<std::size_t>(width) * height * 6;
-    std::memcpy(work.image, source, bytes);
+    MP_CopyBytes(work.image, source, bytes);
     MP_ReportOperationProgress(0.2f);
     MP_calcLUTtoImage(width, height, kGrid, refined, 0, work.image);
     release();
@@ -205,7 +205,7 @@ int MP_calcPixelColorHarmonic(int width, int height, const std::uint16_t* source
         MP_RunSinglePass(MP_TaskBlendWithLocalWeights, tfp, height);
     }
     else
-        std::memcpy(destination, work.image, bytes);
+        MP_CopyBytes(destination, work.image, bytes);
     if (MP_UI_GetAbort()) return MP_ABORTED;
     MP_ReportOperationProgress(1.0f);
     return MP_SUCCESS;

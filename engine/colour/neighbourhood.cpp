@@ -107,6 +107,6 @@ int MP_RunDiscHead(MP_ColourRun& run, MP_TaskFunc luminance, std::uint16_t* plan
     if (MP_UI_GetAbort() || !run.Table(table)) return MP_ABORTED;
     const int result = run.Rows(fast, generic, 1);
     if (result != MP_SUCCESS) return result;
-    std::memcpy(destination, c.dest, static_cast<std::size_t>(c.width) * c.height * 6);
+    MP_CopyBytes(destination, c.dest, static_cast<std::size_t>(c.width) * c.height * 6);
     return MP_SUCCESS;
 }

@@ -4,6 +4,7 @@
 #include "engine/core/settings.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include <QFuture>
 #include <QThreadPool>
@@ -139,8 +140,52 @@ void MP_RunGroupStripes(MP_TaskFunc func, TaskFuncParams tfp, int firstRow, int 
         }
         return;
     }
-    StartStripes(func, tfp, firstRow, rows,
-                 [group](MP_TaskFunc f, TaskFuncParams t) { MP_StartGroupTask(f, t, group); },
-                 MP_StripeCount(rows));
+    StartStripes(
+        func, tfp, firstRow, rows,
+        [group](MP_TaskFunc f, TaskFuncParams t) { MP_StartGroupTask(f, t, group); }, MP_StripeCount(rows));
     MP_WaitForTaskGroup(group);
+}
+
+namespace
+{
+struct CopyPart
+{
+    char* to;
+    const char* from;
+    std::size_t bytes;
+};
+
+void CopyPartTask(CopyPart part)
+{
+    std::memcpy(part.to, part.from, part.bytes);
+}
+} // namespace
+
+void MP_CopyBytes(void* to, const void* from, std::size_t bytes)
+{
+    if (bytes == 0 || to == from) return;
+    constexpr std::size_t kMinPart = std::size_t(4) << 20;
+    const std::size_t threads = static_cast<std::size_t>(std::max(1, MP_UI_GetThreadCount()));
+    const auto* f = static_cast<const char*>(from);
+    auto* t = static_cast<char*>(to);
+    const bool apart = t + bytes <= f || f + bytes <= t;
+    const std::size_t parts = std::min<std::size_t>(threads, bytes / kMinPart);
+    if (!apart || threads == 1 || parts < 2)
+    {
+        std::memmove(to, from, bytes);
+        return;
+    }
+    // The parts end on 64-byte lines so that no two threads write one line.
+    QVarLengthArray<QFuture<void>, 64> futures;
+    std::size_t begin = 0;
+    for (std::size_t k = 1; k <= parts; ++k)
+    {
+        const std::size_t end = k == parts ? bytes : (bytes * k / parts) & ~std::size_t(63);
+        if (end > begin)
+            futures.append(QtConcurrent::run(QThreadPool::globalInstance(), CopyPartTask,
+                                             CopyPart{t + begin, f + begin, end - begin}));
+        begin = end > begin ? end : begin;
+    }
+    for (QFuture<void>& future : futures)
+        future.waitForFinished();
 }

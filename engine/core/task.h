@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 struct Params;
@@ -35,6 +36,13 @@ void MP_StartTask(MP_TaskFunc func, TaskFuncParams tfp);
 void MP_StartGroupTask(MP_TaskFunc func, TaskFuncParams tfp, int group);
 void MP_WaitForAllTasks();
 void MP_WaitForTaskGroup(int group);
+
+// Copies `bytes` from `from` to `to` as memmove does. A large copy between blocks apart goes in
+// parts on the engine's threads (one thread does not fill the memory's bandwidth, and the pages of
+// a fresh destination are then faulted in by all of them); overlapping or small copies go in one
+// memmove. Every byte is copied, whatever the abort switch says, and the lists of the task
+// runners are left alone.
+void MP_CopyBytes(void* to, const void* from, std::size_t bytes);
 
 // Number of futures pending in a list (for diagnostics and tests).
 int MP_PendingTasks(int group);

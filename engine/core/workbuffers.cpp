@@ -6,6 +6,10 @@
 
 #include <QString>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -83,9 +87,26 @@ void FreeSet(WorkSet& set)
 
 std::uint16_t* AllocatePlane(std::size_t bytes)
 {
-    return static_cast<std::uint16_t*>(g_workAllocator ? g_workAllocator(bytes) : std::malloc(bytes));
+    return static_cast<std::uint16_t*>(g_workAllocator ? g_workAllocator(bytes) : MP_AllocLarge(bytes));
 }
 } // namespace
+
+void* MP_AllocLarge(std::size_t bytes)
+{
+    void* block = std::malloc(bytes);
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    // Whole huge pages inside the block only: the advice must not reach memory the allocator gives
+    // to others. A refused advice leaves the block on small pages.
+    constexpr std::uintptr_t kHuge = std::uintptr_t(2) << 20;
+    if (block && bytes >= 4 * kHuge)
+    {
+        const std::uintptr_t first = (reinterpret_cast<std::uintptr_t>(block) + kHuge - 1) & ~(kHuge - 1);
+        const std::uintptr_t last = (reinterpret_cast<std::uintptr_t>(block) + bytes) & ~(kHuge - 1);
+        if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+    }
+#endif
+    return block;
+}
 
 void MP_AllocWorkBuffers(int width, int height)
 {
@@ -190,7 +211,7 @@ void* MP_GetScratchBuffer(std::uint64_t size)
     g_scratch = nullptr;
     g_scratchSize = 0;
     if (size > g_scratchLimit || size > SIZE_MAX) return nullptr;
-    g_scratch = std::malloc(static_cast<std::size_t>(size));
+    g_scratch = MP_AllocLarge(static_cast<std::size_t>(size));
     // A failed request is forgotten: remembering its size would make every later, smaller
     // request fail as well.
     if (g_scratch) g_scratchSize = size;

@@ -154,6 +154,6 @@ int MP_calcPixelDeNoiseMedian(int width, int height, const std::uint16_t* source
                                MP_TaskDeNoiseMedianWrap};
     const bool done = MP_RunTablePhase(MP_TaskFillGradationLUT1, tfp) &&
                       MP_RunRowRounds(tasks, MP_HeadIsGeneric(c, params), tfp, width, height, 8);
-    if (done) std::memcpy(destination, c.work, static_cast<std::size_t>(width) * height * 6);
+    if (done) MP_CopyBytes(destination, c.work, static_cast<std::size_t>(width) * height * 6);
     return done ? MP_SUCCESS : MP_ABORTED;
 }

@@ -186,7 +186,7 @@ int MP_calcPixelHighlightRecover(int width, int height, const std::uint16_t* sou
     if (!MP_RunTablePhase(MP_TaskFillHighlightRecoverLUTs, tfp)) return MP_ABORTED;
     // The picture comes from the source, so two buffers give the in-place result; the pre-filter
     // always sees the unprocessed picture, so its weights serve all four passes.
-    std::memmove(c.work, source, static_cast<std::size_t>(width) * height * 6);
+    MP_CopyBytes(c.work, source, static_cast<std::size_t>(width) * height * 6);
     if (MP_UI_GetPreFilterFlags() > 0)
         MP_PreFilterSource(k, source, weights.get(), width, height, sourcePixelBytes, pixelBytes);
 

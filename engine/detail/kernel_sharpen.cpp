@@ -501,8 +501,8 @@ int KernelHead(bool rgb, int width, int height, const std::uint16_t* source, std
     if (!MP_RunTablePhase(MP_TaskFillSqrtMixLUT, tfp)) return MP_ABORTED;
 
     const std::size_t bytes = static_cast<std::size_t>(width) * height * 6;
-    std::memcpy(buffers.copy, source, bytes);
-    if (destination != source) std::memcpy(destination, source, bytes);
+    MP_CopyBytes(buffers.copy, source, bytes);
+    MP_CopyBytes(destination, source, bytes);
     MP_ReportOperationProgress(0.0f);
 
     int stripes = MP_UI_GetThreadCount();

@@ -12,11 +12,13 @@
 #include "engine/detail/denoise_tables.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 void MP_RunBands(MP_TaskFunc task, TaskFuncParams tfp, int height, int every)
 {
@@ -137,42 +139,12 @@ bool MP_RunFinishRounds(MP_TaskFunc finish, TaskFuncParams tfp, int width, int h
     return MP_RunRowRounds({finish, finish, finish, finish}, true, tfp, width, height, every);
 }
 
-namespace
-{
-struct CopyJob
-{
-    const std::uint16_t* from;
-    std::uint16_t* to;
-    std::size_t rowSamples;
-};
-
-void TaskCopyRows(TaskFuncParams tfp)
-{
-    const auto& job = *static_cast<const CopyJob*>(tfp.task_data);
-    const std::size_t first = static_cast<std::size_t>(tfp.y_start) * job.rowSamples;
-    std::memcpy(job.to + first, job.from + first,
-                static_cast<std::size_t>(tfp.y_end - tfp.y_start) * job.rowSamples * 2);
-}
-} // namespace
-
 int MP_CopyBackResult(bool done, const std::uint16_t* scratch, std::uint16_t* destination, int width,
                       int height)
 {
     if (!done || MP_UI_GetAbort()) return MP_ABORTED;
-    if (scratch == destination || width <= 0 || height <= 0) return MP_SUCCESS;
-    // In stripes over the engine threads (one thread alone is far from the memory's bandwidth),
-    // started past the abort switch: a destination copied in part would be neither picture.
-    CopyJob job{scratch, destination, static_cast<std::size_t>(width) * 3};
-    TaskFuncParams tfp;
-    tfp.task_data = &job;
-    const int stripes = std::max(1, std::min(MP_UI_GetThreadCount(), height));
-    for (int i = 1; i <= stripes; ++i)
-    {
-        tfp.y_start = MP_StripeEnd(0, height, i - 1, stripes);
-        tfp.y_end = MP_StripeEnd(0, height, i, stripes);
-        if (tfp.y_end > tfp.y_start) MP_RunTask(TaskCopyRows, tfp);
-    }
-    MP_WaitTasks();
+    if (scratch != destination && width > 0 && height > 0)
+        MP_CopyBytes(destination, scratch, static_cast<std::size_t>(width) * height * 6);
     return MP_SUCCESS;
 }
 
@@ -392,6 +364,38 @@ int MP_LargestRoundRows(int height, int rowsPerThread)
     return largest;
 }
 
+namespace
+{
+// A round's rows in parts that its tasks take one after another: as many tasks as the round has
+// stripes (so no more threads work at once than the thread count says), but a task that is done
+// with its part takes the next one left, so that rows that cost more (a mask, a busier part of the
+// picture) do not keep one thread working while the others wait at the round's end. Each row is
+// made by one call of the head's task whatever the parts.
+struct RoundParts
+{
+    MP_TaskFunc task = nullptr;
+    TaskFuncParams tfp;
+    std::vector<int> ends; // end row of each part; the first starts at `first`
+    int first = 0;
+    std::atomic<int> next{0};
+};
+
+void TakeParts(TaskFuncParams wrapper)
+{
+    auto& parts = *static_cast<RoundParts*>(wrapper.task_data);
+    TaskFuncParams tfp = parts.tfp;
+    const int count = static_cast<int>(parts.ends.size());
+    for (int k = parts.next.fetch_add(1); k < count; k = parts.next.fetch_add(1))
+    {
+        // The abort switch keeps the parts not yet begun from starting, as it keeps tasks.
+        if (MP_UI_GetAbort()) return;
+        tfp.y_start = k == 0 ? parts.first : parts.ends[k - 1];
+        tfp.y_end = parts.ends[k];
+        parts.task(tfp);
+    }
+}
+} // namespace
+
 bool MP_RunRowRounds(const MP_RowVariants& tasks, bool generic, TaskFuncParams tfp, int width, int height,
                      int every, int rowsPerThread, MP_RoundPrologue prologue)
 {
@@ -405,20 +409,31 @@ bool MP_RunRowRounds(const MP_RowVariants& tasks, bool generic, TaskFuncParams t
             !prologue.call(prologue.data, start,
                            std::max(start, MP_RoundStripeEnd(height, rounds, stripes, r, stripes))))
             return false;
+        const bool wrap = MP_UI_GetPanoramaMode() != 0;
+        RoundParts parts;
+        parts.task =
+            generic ? (wrap ? tasks.genericWrap : tasks.generic) : (wrap ? tasks.fastWrap : tasks.fast);
+        parts.tfp = tfp;
+        parts.tfp.x_start = 0;
+        parts.tfp.x_end = width;
+        parts.first = start;
+        int workers = 0;
         for (int j = 1; j <= stripes; ++j)
         {
             const int end = MP_RoundStripeEnd(height, rounds, stripes, r, j);
             if (end <= start) continue;
-            const bool wrap = MP_UI_GetPanoramaMode() != 0;
-            tfp.x_start = 0;
-            tfp.x_end = width;
-            tfp.y_start = start;
-            tfp.y_end = end;
-            MP_StartTask(generic ? (wrap ? tasks.genericWrap : tasks.generic)
-                                 : (wrap ? tasks.fastWrap : tasks.fast),
-                         tfp);
+            ++workers;
+            const int n =
+                stripes > 1 ? std::clamp((end - start) / MP_MIN_STRIPE_ROWS, 1, MP_STRIPES_PER_THREAD) : 1;
+            for (int k = 1; k <= n; ++k)
+                parts.ends.push_back(start + (end - start) * k / n);
             start = end;
         }
+        TaskFuncParams wrapper = tfp;
+        wrapper.task_data = &parts;
+        for (int k = 0; k < workers; ++k)
+            MP_StartTask(TakeParts, wrapper);
+        // The round's tasks end before `parts` goes out of scope.
         if (!EndRound(r, every, start, height)) return false;
     }
     return true;
@@ -464,7 +479,7 @@ void MP_TaskLuminance16(TaskFuncParams tfp)
 }
 
 MP_WorkImage::MP_WorkImage(int width, int height)
-    : image(static_cast<std::uint16_t*>(std::malloc(static_cast<std::size_t>(width) * height * 6)))
+    : image(static_cast<std::uint16_t*>(MP_AllocLarge(static_cast<std::size_t>(width) * height * 6)))
 {
 }
 
@@ -488,8 +503,7 @@ int MP_FinishEffect(int width, int height, const std::uint16_t* source, const st
     const float layeropa = static_cast<float>(params->p[layerBlock][1] * 0.01);
     if (!MP_NeedsEffectBlend(layertype, layeropa, params))
     {
-        if (effect != destination)
-            std::memmove(destination, effect, static_cast<std::size_t>(width) * height * 6);
+        MP_CopyBytes(destination, effect, static_cast<std::size_t>(width) * height * 6);
         return MP_SUCCESS;
     }
     MP_BlendEffect({width, height, source, effect, destination, layertype, layeropa, geometryBlock}, params,
@@ -503,6 +517,6 @@ int MP_RunToneStep(const char* key, MP_StepImages kind, int width, int height, c
     if (MP_EffectHead head = MP_FindEffectHead(key)) return head(width, height, input, output, a, b, copy);
     MP_SayNotBuilt(key);
     if (kind == MP_StepImages::SourceToDestination && input != output)
-        std::memmove(output, input, static_cast<std::size_t>(width) * height * 6);
+        MP_CopyBytes(output, input, static_cast<std::size_t>(width) * height * 6);
     return MP_SUCCESS;
 }

@@ -159,10 +159,11 @@ bool MP_RunSinglePass(MP_TaskFunc task, TaskFuncParams tfp, int height);
 int MP_RoundStripeEnd(int height, int rounds, int stripes, int r, int j);
 
 // Row phase: max(1, trunc(height / (rowsPerThread T))) rounds of T stripes, each round waited
-// for. Before each stripe the column words are set to 0 and the width and the variant is chosen
-// (generic or fast, the wrap form while the panorama switch is on). Progress after rounds 0,
-// every, 2 every ... (every 0: none). False when the abort switch kept rows from being written:
-// the work image is then incomplete and must not reach the destination.
+// for. With more than one thread a stripe goes in up to MP_STRIPES_PER_THREAD parts of at least
+// MP_MIN_STRIPE_ROWS rows, which free threads take on. Before each stripe the column words are set to 0 and
+// the width and the variant is chosen (generic or fast, the wrap form while the panorama switch is on).
+// Progress after rounds 0, every, 2 every ... (every 0: none). False when the abort switch kept rows from
+// being written: the work image is then incomplete and must not reach the destination.
 bool MP_RunRowRounds(const MP_RowVariants& tasks, bool generic, TaskFuncParams tfp, int width, int height,
                      int every, int rowsPerThread = 64);
 // Called before a round's tasks start with the round's rows [first, end); false stops the phase

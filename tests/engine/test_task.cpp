@@ -1,5 +1,6 @@
 #include "engine/core/settings.h"
 #include "engine/core/task.h"
+#include "engine/core/workbuffers.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <thread>
 #include <tuple>
@@ -35,7 +38,10 @@ void RecordStripe(TaskFuncParams tfp)
 }
 
 std::atomic<int> g_calls{0};
-void Count(TaskFuncParams) { g_calls++; }
+void Count(TaskFuncParams)
+{
+    g_calls++;
+}
 
 class TaskRunner : public ::testing::Test
 {
@@ -127,14 +133,16 @@ TEST_F(TaskRunner, GroupsWaitIndependently)
         records.push_back(new Record(100));
     std::vector<std::thread> threads;
     for (int j = 0; j < jobs; ++j)
-        threads.emplace_back([j, &records] {
-            for (int pass = 0; pass < 20; ++pass)
+        threads.emplace_back(
+            [j, &records]
             {
-                TaskFuncParams tfp;
-                tfp.task_data = records[j];
-                MP_RunGroupStripes(RecordStripe, tfp, 0, 100, j + 1);
-            }
-        });
+                for (int pass = 0; pass < 20; ++pass)
+                {
+                    TaskFuncParams tfp;
+                    tfp.task_data = records[j];
+                    MP_RunGroupStripes(RecordStripe, tfp, 0, 100, j + 1);
+                }
+            });
     for (auto& t : threads)
         t.join();
     for (Record* rec : records)
@@ -162,7 +170,7 @@ TEST_F(TaskRunner, StripeCountFollowsThreadsAndRows)
     const struct
     {
         int threads, rows, stripes;
-    } cases[] = {{1, 4000, 1}, {3, 4000, 12}, {8, 4000, 32}, {8, 100, 12}, {8, 20, 8},
+    } cases[] = {{1, 4000, 1}, {3, 4000, 12}, {8, 4000, 32}, {8, 100, 12},  {8, 20, 8},
                  {8, 5, 5},    {4, 10, 4},    {3, 0, 1},     {8, 65536, 32}};
     for (const auto& c : cases)
     {
@@ -240,4 +248,55 @@ TEST_F(TaskRunner, StripesCarryTheirIndexAndCoverEveryRowOnce)
                 ExpectIndexedCut(rec, 3, rows, std::min(6, rows));
             }
         }
+}
+
+// The parallel copy gives memmove's bytes for blocks apart and overlapping, odd sizes and offsets,
+// any thread count, and copies everything while the abort switch is set (callers copy a finished
+// result and rely on getting it whole). The blocks come from MP_AllocLarge, as the heads' do.
+TEST_F(TaskRunner, CopyBytesGivesMemmovesBytesWhateverTheSplit)
+{
+    constexpr std::size_t MB = std::size_t(1) << 20;
+    const struct
+    {
+        std::size_t bytes;
+        std::ptrdiff_t shift; // overlapping: destination minus source in one block; 0: two blocks
+        int threads;
+        bool abort;
+    } cases[] = {
+        {0, 0, 8, false},
+        {1, 0, 8, false},
+        {9 * MB + 37, 0, 1, false},
+        {9 * MB + 37, 0, 8, false},
+        {33 * MB + 5, 0, 15, true},
+        {12 * MB + 3, 4097, 8, false},
+        {12 * MB + 3, -4097, 8, false},
+        {12 * MB, 1, 8, true},
+    };
+    for (const auto& c : cases)
+    {
+        MP_SetThreadCount(c.threads);
+        const std::size_t reach = static_cast<std::size_t>(c.shift < 0 ? -c.shift : c.shift);
+        const std::size_t total = c.bytes + reach + 16;
+        auto* block = static_cast<unsigned char*>(MP_AllocLarge(total));
+        auto* other = static_cast<unsigned char*>(MP_AllocLarge(total));
+        ASSERT_TRUE(block && other);
+        for (std::size_t i = 0; i < total; ++i)
+            block[i] = static_cast<unsigned char>((i * 2654435761u) >> 13);
+        std::memset(other, 0, total);
+        unsigned char* from = block + 3 + (c.shift < 0 ? reach : 0);
+        unsigned char* to = c.shift == 0 ? other + 5 : from + c.shift;
+        // memmove on copies of both blocks gives what the copy must leave.
+        std::vector<unsigned char> wantBlock(block, block + total), wantOther(other, other + total);
+        unsigned char* wantTo =
+            c.shift == 0 ? wantOther.data() + (to - other) : wantBlock.data() + (to - block);
+        std::memmove(wantTo, wantBlock.data() + (from - block), c.bytes);
+        MP_UI_SetAbort(c.abort ? 1 : 0);
+        MP_CopyBytes(to, from, c.bytes);
+        MP_UI_SetAbort(0);
+        EXPECT_TRUE(std::equal(wantBlock.begin(), wantBlock.end(), block) &&
+                    std::equal(wantOther.begin(), wantOther.end(), other))
+            << c.bytes << " bytes, shift " << c.shift << ", " << c.threads << " threads";
+        std::free(block);
+        std::free(other);
+    }
 }
