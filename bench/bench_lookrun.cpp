@@ -232,7 +232,8 @@ struct Peaks
 // One run from a freshly prepared buffer.
 Peaks RunOnce(CPostProcessing& look, Dock& dock)
 {
-    if (!PrepareProcessingBuffer(Picture().data(), kWidth, kHeight, kWidth, kHeight, false))
+    // As the main window does: the picture stays as it is while the look runs on the copy.
+    if (!PrepareProcessingBuffer(Picture().data(), kWidth, kHeight, kWidth, kHeight, false, true))
         return {-1, -1, -1};
     // A scratch block left from before would be released inside the run and hide part of its peak.
     MP_FreeScratchBuffer();

@@ -65,11 +65,18 @@ int ILookRunner::CalcMask(const char* key, int width, int height, std::uint16_t*
     return MP_UNKNOWNMASK;
 }
 
-bool ILookRunner::AllocWorkBuffers(int width, int height)
+bool ILookRunner::AllocWorkMasks(int width, int height)
 {
-    MP_AllocWorkBuffers(width, height);
-    return MP_GetWorkImage() && MP_GetWorkMask() && MP_GetWorkMask2() && MP_GetWorkWidth() == width &&
+    MP_FreeKeptWorkBuffers();
+    MP_AllocWorkMasks(width, height);
+    return MP_GetWorkMask() && MP_GetWorkMask2() && MP_GetWorkWidth() == width &&
            MP_GetWorkHeight() == height;
+}
+
+bool ILookRunner::AllocWorkImage()
+{
+    MP_AllocWorkImage();
+    return MP_GetWorkImage() != nullptr;
 }
 
 void ILookRunner::FreeWorkBuffers()

@@ -29,8 +29,12 @@ public:
     // engine's work mask from the buffer. A key that names no generator changes nothing and gives
     // MP_UNKNOWNMASK.
     virtual int CalcMask(const char* key, int width, int height, std::uint16_t* buffer, Params* params);
-    // The engine's work image and masks of this size (work mask full); true when they exist.
-    virtual bool AllocWorkBuffers(int width, int height);
+    // The engine's two work masks of this size (work mask full) without the work image, for a
+    // masked part whose generator reads none; true when they exist. A set kept from before is
+    // released first, so that its image does not add to what the generator needs.
+    virtual bool AllocWorkMasks(int width, int height);
+    // Adds the work image to the masks; false, and no buffer left, when it cannot be had.
+    virtual bool AllocWorkImage();
     virtual void FreeWorkBuffers();
 
     virtual float EstimateDeNoise(int width, int height, const std::uint16_t* image, int step);

@@ -43,6 +43,9 @@ struct WorkBuffer
     std::uint16_t* pixels = nullptr;
     int width = -1;
     int height = -1;
+    // The caller's source the buffer was copied from, which it keeps as it is until the next run
+    // on the buffer has ended (null when the caller does not vouch for it or the buffer is scaled).
+    const std::uint16_t* keptSource = nullptr;
 };
 
 WorkBuffer g_main;
@@ -66,7 +69,8 @@ std::uint16_t* Allocate(int width, int height)
 }
 
 // A copy of the buffer kept for a later stage; empty when it cannot be allocated, and the stage
-// that needs it is then left out.
+// that needs it is then left out. A picture the caller keeps that holds the same bytes serves in
+// its place, so that the copy adds nothing to what the run needs.
 class ImageCopy
 {
 public:
@@ -75,9 +79,14 @@ public:
     ImageCopy(const ImageCopy&) = delete;
     ImageCopy& operator=(const ImageCopy&) = delete;
 
-    void Take(const std::uint16_t* image, int width, int height)
+    void Take(const std::uint16_t* image, int width, int height, const std::uint16_t* kept = nullptr)
     {
         Release();
+        if (kept && std::memcmp(kept, image, ImageBytes(width, height)) == 0)
+        {
+            m_kept = kept;
+            return;
+        }
         m_pixels = Allocate(width, height);
         if (m_pixels) MP_MT_CopyRGB48(image, m_pixels, width, height);
     }
@@ -85,15 +94,17 @@ public:
     {
         std::free(m_pixels);
         m_pixels = nullptr;
+        m_kept = nullptr;
     }
-    const std::uint16_t* Get() const { return m_pixels; }
+    const std::uint16_t* Get() const { return m_pixels ? m_pixels : m_kept; }
     bool Equals(const std::uint16_t* image, int width, int height) const
     {
-        return m_pixels && std::memcmp(m_pixels, image, ImageBytes(width, height)) == 0;
+        return Get() && std::memcmp(Get(), image, ImageBytes(width, height)) == 0;
     }
 
 private:
     std::uint16_t* m_pixels = nullptr;
+    const std::uint16_t* m_kept = nullptr;
 };
 
 bool ForcesCPU(const char* key)
@@ -529,8 +540,9 @@ void TellOutOfMemory()
 } // namespace
 
 bool PrepareProcessingBuffer(const std::uint16_t* source, int sourceWidth, int sourceHeight, int width,
-                             int height, bool thumbnail)
+                             int height, bool thumbnail, bool sourceKept)
 {
+    Buffer(thumbnail).keptSource = nullptr;
     if (!source || sourceWidth <= 0 || sourceHeight <= 0) return false;
     FitSizeToAspect(width, height, sourceWidth, sourceHeight);
     if (width <= 0 || height <= 0) return false;
@@ -564,6 +576,9 @@ bool PrepareProcessingBuffer(const std::uint16_t* source, int sourceWidth, int s
     target.pixels = pixels;
     target.width = width;
     target.height = height;
+    // Only an unscaled copy holds the source's bytes; the buffer itself would change under the run.
+    const bool copied = width == sourceWidth && height == sourceHeight;
+    if (sourceKept && copied && source != pixels) target.keptSource = source;
     return true;
 }
 
@@ -598,8 +613,10 @@ void FreeProcessingBuffers()
 {
     std::free(g_main.pixels);
     g_main.pixels = nullptr;
+    g_main.keptSource = nullptr;
     std::free(g_thumbnail.pixels);
     g_thumbnail.pixels = nullptr;
+    g_thumbnail.keptSource = nullptr;
 }
 
 void SetProcessingAllocator(ProcessingAllocator allocator)
@@ -624,7 +641,10 @@ void CPostProcessing::SelectivePainter(std::uint16_t* buffer, int width, int hei
 void CPostProcessing::Process(int fullWidth, int fullHeight, bool thumbnail)
 {
     const WorkBuffer target = Buffer(thumbnail);
+    // The caller vouches for its source for this one run.
+    Buffer(thumbnail).keptSource = nullptr;
     if (!target.pixels) return;
+    const std::uint16_t* kept = target.keptSource;
     std::uint16_t* buffer = target.pixels;
     const int w = target.width;
     const int h = target.height;
@@ -662,7 +682,7 @@ void CPostProcessing::Process(int fullWidth, int fullHeight, bool thumbnail)
     {
         if (op.bActive && MP_IsOriginalBlendEffect(op.Kernel.toLatin1().constData()))
         {
-            sourceCopy.Take(buffer, w, h);
+            sourceCopy.Take(buffer, w, h, kept);
             break;
         }
     }
@@ -690,15 +710,13 @@ void CPostProcessing::Process(int fullWidth, int fullHeight, bool thumbnail)
             blendBase = sourceCopy.Get();
         else
         {
-            blendCopy.Take(buffer, w, h);
+            blendCopy.Take(buffer, w, h, kept);
             blendBase = blendCopy.Get();
         }
     }
     if (full && !SliderHeld() && Verbose())
         Log("Post-Processing ---------------------------------------------------");
 
-    // The stack's work buffers and those of the mood step's masked parts are one set.
-    MP_KeepWorkBuffers(true);
     LookRun run(*this, fullWidth, fullHeight, thumbnail, buffer, w, h);
     run.RunStack(sourceCopy.Get());
     if (sourceCopy.Get() != blendBase) sourceCopy.Release();
@@ -724,7 +742,6 @@ void CPostProcessing::Process(int fullWidth, int fullHeight, bool thumbnail)
                    dock.moodSlider(D::Secret), dock.moodSlider(D::Focus), dock.moodSlider(D::Sadness),
                    dock.moodSlider(D::Age), dock.smartSlider(D::SmartSky), dock.smartSlider(D::SmartOrganics),
                    dock.smartSlider(D::SmartSkin), dock.smartSlider(D::SmartContrast));
-    MP_KeepWorkBuffers(false);
 
     const bool painterFirst = dock.selectivePainterBeforeOptimizer();
     const bool painterRuns = blendRun && MP_UI_GetSelectivePainterActive() != 0;

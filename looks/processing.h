@@ -12,9 +12,11 @@
 // Copies (same size) or scales the source into the buffer of the chosen kind, whose size is the
 // requested size fitted to the source's aspect. False when the buffer cannot be allocated: the
 // buffer of that kind is then empty (size -1 × -1), the user is told, and a run on it does
-// nothing.
+// nothing. With sourceKept the caller keeps the source alive and unchanged until the next run on
+// the buffer has ended: that run then reads an unscaled source where it would otherwise copy the
+// picture it started from, and needs that much less memory.
 bool PrepareProcessingBuffer(const std::uint16_t* source, int sourceWidth, int sourceHeight, int width,
-                             int height, bool thumbnail);
+                             int height, bool thumbnail, bool sourceKept = false);
 
 // The buffer of the chosen kind (nullptr while empty) and its size (-1 × -1 before the first).
 std::uint16_t* GetProcessingBuffer(bool thumbnail = false);

@@ -466,20 +466,35 @@ private:
     void RunMasked(const Part& part, float s)
     {
         ILookRunner& runner = LookRunner();
-        if (!runner.AllocWorkBuffers(m_width, m_height))
+        if (!runner.AllocWorkMasks(m_width, m_height))
         {
             Apply(part.maskSets, m_params, s);
             RunOps(part.ops, s, false);
             return;
         }
-        MP_MT_CopyRGB48(m_buffer, MP_GetWorkImage(), m_width, m_height);
         Apply(part.maskSets, m_params, s);
-        const bool masked = runner.CalcMask(part.mask, m_width, m_height, m_buffer, &m_params) == 0;
+        // The generator reads no work image and leaves the picture as it was (the parts' masks show
+        // no overlay): the image is taken after it and after its second mask, so that it does not
+        // add to what the generator needs.
+        bool masked = runner.CalcMask(part.mask, m_width, m_height, m_buffer, &m_params) == 0;
         // Only the mask generator uses the second mask and the scratch block it may have filled.
         MP_FreeWorkMask2();
         MP_FreeScratchBuffer();
+        masked = masked && runner.AllocWorkImage();
+        if (masked)
+        {
+            MP_MT_CopyRGB48(m_buffer, MP_GetWorkImage(), m_width, m_height);
+            // With the picture from before the part in the work image, a head may write its rows
+            // into the picture as it goes: after an abort the part is left out as a whole.
+            MP_SetPictureRestoredByCaller(m_buffer, m_width, m_height);
+        }
         RunOps(part.ops, s, masked);
-        if (masked) MP_MT_BlendByGrey16Mask(m_width, m_height, MP_GetWorkImage(), m_buffer, MP_GetWorkMask());
+        MP_SetPictureRestoredByCaller(nullptr, 0, 0);
+        // The engine's own copy stops at an abort.
+        if (masked && MP_UI_GetAbort())
+            std::memcpy(m_buffer, MP_GetWorkImage(), static_cast<std::size_t>(m_width) * m_height * 6);
+        else if (masked)
+            MP_MT_BlendByGrey16Mask(m_width, m_height, MP_GetWorkImage(), m_buffer, MP_GetWorkMask());
         runner.FreeWorkBuffers();
     }
 

@@ -91,7 +91,8 @@ bool HDRMainWindow::runLook(CPostProcessing* look, const std::uint16_t* source, 
                             int targetWidth, int targetHeight, bool thumbnail)
 {
     look->SetSourceExposure(m_pExposureSeries);
-    if (!PrepareProcessingBuffer(source, width, height, targetWidth, targetHeight, thumbnail))
+    // The series keeps its picture as it is while the look runs on the copy.
+    if (!PrepareProcessingBuffer(source, width, height, targetWidth, targetHeight, thumbnail, true))
     {
         // Without its work buffer the run cannot take place: the look stays marked as changed so
         // the next request tries again, and the picture on screen stays as it was.

@@ -5,6 +5,7 @@
 #include "engine/core/settings.h"
 #include "engine/core/task.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdint>
@@ -206,7 +207,12 @@ int MP_PrepareGeometrySets(int width, int height, int k, Params* params)
     params->geometry_addam = 0;
     params->geometry_subam = 0;
     g_preparedWidth = g_preparedHeight = 0;
-    if (k < 0 || k >= MP_MAX_PARAMETER || !MP_AllocGeometryTables(width, height))
+    // Without a set in use the tables are not read: a head without local adjustments does not
+    // add them to what it needs.
+    const GeometrySet* sets = k < 0 || k >= MP_MAX_PARAMETER ? nullptr : MP_GeometrySets(params, k);
+    const bool used = sets && std::any_of(sets, sets + MP_MAX_GEOMETRYSETS,
+                                          [](const GeometrySet& g) { return g.direction != 0.0f; });
+    if (!used || !MP_AllocGeometryTables(width, height))
     {
         params->geometry_needed = 0;
         return 0;
@@ -215,7 +221,6 @@ int MP_PrepareGeometrySets(int width, int height, int k, Params* params)
     const float w = static_cast<float>(width);
     const float hgt = static_cast<float>(height);
     const bool wrap = MP_UI_GetPanoramaMode() != 0;
-    const GeometrySet* sets = MP_GeometrySets(params, k);
     int active = 0;
     for (int i = 0; i < MP_MAX_GEOMETRYSETS; ++i)
     {

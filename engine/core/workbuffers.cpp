@@ -39,6 +39,7 @@ struct PictureMirror
     int height = 0;
 };
 PictureMirror g_mirror;
+PictureMirror g_restoredByCaller; // only the picture and its size
 
 void* g_scratch = nullptr;
 std::uint64_t g_scratchSize = 0;
@@ -181,6 +182,17 @@ const std::uint16_t* MP_PictureMirror(const std::uint16_t* picture, int width, i
     const bool same =
         picture && picture == g_mirror.picture && width == g_mirror.width && height == g_mirror.height;
     return same ? g_mirror.mirror : nullptr;
+}
+
+void MP_SetPictureRestoredByCaller(const std::uint16_t* picture, int width, int height)
+{
+    g_restoredByCaller = picture ? PictureMirror{picture, nullptr, width, height} : PictureMirror{};
+}
+
+bool MP_PictureRestoredByCaller(const std::uint16_t* picture, int width, int height)
+{
+    return picture && picture == g_restoredByCaller.picture && width == g_restoredByCaller.width &&
+           height == g_restoredByCaller.height;
 }
 
 std::uint16_t* MP_GetWorkImage()

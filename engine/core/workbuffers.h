@@ -19,9 +19,8 @@ void MP_FreeWorkBuffers();
 // operations after the generator use.
 void MP_FreeWorkMask2();
 // While on, MP_FreeWorkBuffers keeps the blocks of the set, and the next MP_AllocWorkBuffers of
-// that size takes them again (first mask full, as in a new set) instead of allocating: the masked
-// parts of a look run share one set. Turning it off, or MP_FreeKeptWorkBuffers, frees the kept
-// blocks (and only them).
+// that size takes them again (first mask full, as in a new set) instead of allocating. Turning it
+// off, or MP_FreeKeptWorkBuffers, frees the kept blocks (and only them).
 void MP_KeepWorkBuffers(bool keep);
 void MP_FreeKeptWorkBuffers();
 // The allocator of the work buffers (std::malloc when null; blocks are released with std::free);
@@ -41,6 +40,13 @@ int MP_GetWorkHeight();
 // that picture and size.
 void MP_SetPictureMirror(const std::uint16_t* picture, const std::uint16_t* mirror, int width, int height);
 const std::uint16_t* MP_PictureMirror(const std::uint16_t* picture, int width, int height);
+// A caller that puts a picture back itself when a run is aborted (a masked part of a look run
+// holds the picture from before the part) may let an in-place head write its rows into the
+// picture as they are done, instead of into a copy of the whole picture that reaches it at the
+// end: an abort then leaves the picture partly written. Null withdraws; given only for exactly
+// that picture and size.
+void MP_SetPictureRestoredByCaller(const std::uint16_t* picture, int width, int height);
+bool MP_PictureRestoredByCaller(const std::uint16_t* picture, int width, int height);
 
 // The shared scratch block: grows on demand, keeps its content between users. A request that
 // cannot be met gives null and frees the block; the next request tries again.

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <type_traits>
@@ -90,17 +91,35 @@ void TaskBandLuminance(TaskFuncParams tfp)
     }
 }
 
-// The rows a round reads: its own and `reach` above and below, held to the picture.
+// The work image of a head writing in place in bands holds rows [c.workFirstRow, done): those
+// before keepFrom go to the picture, the others to the start of the band.
+void PassRows(MP_SmoothContext& c, std::uint16_t* picture, int done, int keepFrom)
+{
+    const std::size_t row = static_cast<std::size_t>(c.width) * 3;
+    const int from = c.workFirstRow;
+    keepFrom = std::clamp(keepFrom, from, done);
+    if (keepFrom == from) return;
+    std::memcpy(picture + from * row, c.work, static_cast<std::size_t>(keepFrom - from) * row * 2);
+    if (done > keepFrom)
+        std::memmove(c.work, c.work + static_cast<std::size_t>(keepFrom - from) * row,
+                     static_cast<std::size_t>(done - keepFrom) * row * 2);
+    c.workFirstRow = keepFrom;
+}
+
+// The rows a round reads: its own and `reach` above and below, held to the picture. With a
+// picture (in place, in bands) the rows done that no round from here on reads go there first.
 struct Band
 {
     BandedLuminance* context;
     TaskFuncParams tfp;
     int reach;
+    std::uint16_t* picture = nullptr;
 };
 bool FillBand(void* data, int first, int end)
 {
     Band& band = *static_cast<Band*>(data);
     BandedLuminance& c = *band.context;
+    if (band.picture) PassRows(c, band.picture, first, first - band.reach);
     const int lo = std::max(0, first - band.reach);
     const int hi = std::min(c.height, end + band.reach);
     c.firstSample = static_cast<std::size_t>(lo) * c.width;
@@ -580,6 +599,15 @@ int MP_RunBilateralHead(const MP_BilateralSpec& spec, MP_SmoothContext& c, int w
         spec.luminanceBands ? new (std::nothrow) std::uint16_t[static_cast<std::size_t>(bandRows) * width]
                             : nullptr);
     if (spec.luminanceBands && !band) return MP_OUTOFMEMORY;
+    // In place for a caller that puts the picture back after an abort, the rows wait in a band
+    // only until no later round reads the source rows they replace: no copy of the whole picture.
+    const bool bandedRows = spec.luminanceBands && source == destination &&
+                            MP_PictureRestoredByCaller(destination, width, height);
+    const int rowBandRows = std::min(height, MP_LargestRoundRows(height, 64) + kernel.radius);
+    std::unique_ptr<std::uint16_t[]> rowBand(
+        bandedRows ? new (std::nothrow) std::uint16_t[static_cast<std::size_t>(rowBandRows) * width * 3]
+                   : nullptr);
+    if (bandedRows && !rowBand) return MP_OUTOFMEMORY;
     MP_WorkImage ownWork(spec.luminanceInScratch ? width : 0, spec.luminanceInScratch ? height : 0);
     if (spec.luminanceInScratch)
     {
@@ -589,7 +617,7 @@ int MP_RunBilateralHead(const MP_BilateralSpec& spec, MP_SmoothContext& c, int w
     else
     {
         c.luminance = spec.luminanceBands ? band.get() : buffers.luminance.get();
-        c.work = static_cast<std::uint16_t*>(MP_GetScratchBuffer(pixels * 6));
+        c.work = bandedRows ? rowBand.get() : static_cast<std::uint16_t*>(MP_GetScratchBuffer(pixels * 6));
     }
     if (!c.luminance || !c.work) return MP_OUTOFMEMORY;
     MP_SetSmoothNeighbourhood(c, kernel, buffers.wrap.get(), params);
@@ -614,10 +642,14 @@ int MP_RunBilateralHead(const MP_BilateralSpec& spec, MP_SmoothContext& c, int w
         return !MP_UI_GetAbort() && MP_RunTablePhase(spec.table, tfp);
     };
     bool done = spec.luminanceFirst ? luminance() && tables() : tables() && luminance();
-    Band bandFill{spec.luminanceBands ? static_cast<BandedLuminance*>(&c) : nullptr, tfp, kernel.radius};
+    Band bandFill{spec.luminanceBands ? static_cast<BandedLuminance*>(&c) : nullptr, tfp, kernel.radius,
+                  bandedRows ? destination : nullptr};
     done = done && MP_RunRowRounds(spec.rows, MP_HeadIsGeneric(c, params), tfp, width, height, 1, 64,
                                    {spec.luminanceBands ? FillBand : nullptr, &bandFill});
-    return MP_CopyBackResult(done, c.work, destination, width, height);
+    if (!bandedRows) return MP_CopyBackResult(done, c.work, destination, width, height);
+    if (!done || MP_UI_GetAbort()) return MP_ABORTED;
+    PassRows(c, destination, height, height);
+    return MP_SUCCESS;
 }
 
 void MP_TaskFillDeNoiseVarianceLUTs(TaskFuncParams tfp)

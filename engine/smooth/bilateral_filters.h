@@ -43,6 +43,9 @@ struct MP_SmoothContext : MP_TaskContext
     int reach = 0;         // the largest half-width the walk reaches
     float strength = 0.0f; // p[1][0] or the head's own amount
     float tint[3] = {};    // g_c of the bloom
+    // The first row the work image holds: a head that writes a band of rows at a time sets it,
+    // the rows functions write row y at y - workFirstRow.
+    int workFirstRow = 0;
 };
 
 inline const MP_SmoothContext& MP_SmoothTaskContext(const TaskFuncParams& tfp)
@@ -61,6 +64,7 @@ template <class H, bool Generic> void MP_SmoothRows(TaskFuncParams tfp)
     const MP_SmoothContext& c = MP_SmoothTaskContext(tfp);
     const Params* p = tfp.params;
     const bool local = Generic && p->geometry_needed != 0;
+    const std::size_t workStart = static_cast<std::size_t>(c.workFirstRow) * c.width * 3;
     for (int y = tfp.y_start; y < tfp.y_end; ++y)
         MP_ForColumnRuns(
             tfp.x_start, tfp.x_end, c.width, c.reach,
@@ -68,6 +72,7 @@ template <class H, bool Generic> void MP_SmoothRows(TaskFuncParams tfp)
             {
                 constexpr bool Interior = decltype(interior)::value;
                 const std::size_t i = (static_cast<std::size_t>(y) * c.width + x) * 3;
+                std::uint16_t* const out = c.work + (i - workStart);
                 if constexpr (Generic)
                 {
                     const MP_RGBf s = MP_LoadSamples(c.source + i);
@@ -75,12 +80,12 @@ template <class H, bool Generic> void MP_SmoothRows(TaskFuncParams tfp)
                         local ? MP_GeometryOpacity(x, y, c.width, c.height, c.geometryBlock, p) : 1.0f;
                     MP_RGBf e = s;
                     if (g > 0.0f && H::template Generic<Interior>(c, p, x, y, s, &e))
-                        MP_StoreSamples(c.work + i, MP_BlendWithWeight(s, e, g, c.layerMethod, c.opacity));
+                        MP_StoreSamples(out, MP_BlendWithWeight(s, e, g, c.layerMethod, c.opacity));
                     else
-                        MP_StoreSamples(c.work + i, s);
+                        MP_StoreSamples(out, s);
                 }
                 else
-                    H::template Fast<Interior>(c, p, x, y, c.source + i, c.work + i);
+                    H::template Fast<Interior>(c, p, x, y, c.source + i, out);
             });
 }
 
@@ -96,10 +101,12 @@ template <class H, bool Generic, int N, class Group> void MP_SmoothRowsGrouped(T
     const MP_SmoothContext& c = MP_SmoothTaskContext(tfp);
     const Params* p = tfp.params;
     const bool local = Generic && p->geometry_needed != 0;
+    const std::size_t workStart = static_cast<std::size_t>(c.workFirstRow) * c.width * 3;
     const auto pixel = [&](int x, int y, const Sums* s, auto interior)
     {
         constexpr bool Interior = decltype(interior)::value;
         const std::size_t i = (static_cast<std::size_t>(y) * c.width + x) * 3;
+        std::uint16_t* const out = c.work + (i - workStart);
         if constexpr (Generic)
         {
             const MP_RGBf c0 = MP_LoadSamples(c.source + i);
@@ -107,12 +114,12 @@ template <class H, bool Generic, int N, class Group> void MP_SmoothRowsGrouped(T
             MP_RGBf e = c0;
             const bool effect = g > 0.0f && (s ? H::GenericFrom(c, p, x, y, *s, c0, &e)
                                                : H::template Generic<Interior>(c, p, x, y, c0, &e));
-            MP_StoreSamples(c.work + i, effect ? MP_BlendWithWeight(c0, e, g, c.layerMethod, c.opacity) : c0);
+            MP_StoreSamples(out, effect ? MP_BlendWithWeight(c0, e, g, c.layerMethod, c.opacity) : c0);
         }
         else if (s)
-            H::FastFrom(c, p, x, y, *s, c.source + i, c.work + i);
+            H::FastFrom(c, p, x, y, *s, c.source + i, out);
         else
-            H::template Fast<Interior>(c, p, x, y, c.source + i, c.work + i);
+            H::template Fast<Interior>(c, p, x, y, c.source + i, out);
     };
     int begin = 0, end = 0;
     MP_InteriorColumns(tfp.x_start, tfp.x_end, c.width, c.reach, &begin, &end);

@@ -524,7 +524,7 @@ int Run(const Setup& setup, int width, int height, const std::uint16_t* source, 
     const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     using Plane = std::unique_ptr<std::uint16_t, decltype(&std::free)>;
     const auto allocatePlane = [&]
-    { return Plane(static_cast<std::uint16_t*>(std::malloc(pixels * 2)), &std::free); };
+    { return Plane(static_cast<std::uint16_t*>(MP_AllocLarge(pixels * 2)), &std::free); };
     Plane plane(nullptr, &std::free);
     int denoised = MP_OUTOFMEMORY;
     if (buffers.denoised)
@@ -565,7 +565,7 @@ int Run(const Setup& setup, int width, int height, const std::uint16_t* source, 
     if (setup.reports) MP_ReportOperationProgress(0.2f);
     if (buffers.allocateMask)
     {
-        buffers.mask = static_cast<std::uint16_t*>(std::malloc(pixels * 2));
+        buffers.mask = static_cast<std::uint16_t*>(MP_AllocLarge(pixels * 2));
         if (!buffers.mask) return MP_OUTOFMEMORY;
     }
     c.mask = buffers.mask;
@@ -624,8 +624,8 @@ int RunHead(const Setup& setup, int width, int height, const std::uint16_t* sour
     const bool preFilter = MP_UI_GetPreFilterFlags() >= 1;
     if (preFilter)
     {
-        buffers.denoised = static_cast<std::uint16_t*>(std::malloc(pixels * 6));
-        buffers.weights = static_cast<std::uint16_t*>(std::malloc(pixels * 6));
+        buffers.denoised = static_cast<std::uint16_t*>(MP_AllocLarge(pixels * 6));
+        buffers.weights = static_cast<std::uint16_t*>(MP_AllocLarge(pixels * 6));
     }
     int result = MP_OUTOFMEMORY;
     if (buffers.denoised || !preFilter)

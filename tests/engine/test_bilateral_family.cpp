@@ -5,6 +5,7 @@
 #include "engine/core/kernels.h"
 #include "engine/core/params.h"
 #include "engine/core/settings.h"
+#include "engine/core/workbuffers.h"
 #include "engine/smooth/bilateral.h"
 #include "test_tm_support.h"
 
@@ -374,5 +375,46 @@ TEST(ImageSmooth, KeepsTheBytesOfItsLuminancePlane)
             hash = (hash ^ v) * 1099511628211ull;
         EXPECT_EQ(hash, k.hash) << k.name << std::hex << " 0x" << hash;
     }
+    Engine(3);
+}
+
+// In place, for a caller that puts the picture back after an abort, the rows go into the picture
+// a band at a time instead of through a work image of the whole picture: the bytes stay those of
+// the run through a copy, whatever the rounds, the radius against a round's rows and the variant.
+TEST(ImageSmooth, WritesInPlaceInBandsWhenTheCallerRestoresThePicture)
+{
+    struct Case
+    {
+        const char* name;
+        int threads;
+        float radius;
+        float opacity;
+        bool panorama;
+    };
+    const Case cases[] = {{"six rounds", 1, 0.012f, 100.0f, false},
+                          {"three rounds of two stripes", 2, 0.03f, 100.0f, false},
+                          {"radius past a round's rows, generic", 3, 0.2f, 60.0f, false},
+                          {"panorama", 2, 0.03f, 100.0f, true}};
+    const int w = 37, h = 400;
+    const Image src = Picture(w, h);
+    for (const Case& k : cases)
+    {
+        SCOPED_TRACE(k.name);
+        Engine(k.threads);
+        MP_UI_SetPanoramaMode(k.panorama ? 1 : 0);
+        auto p = Family(k.radius, 0.6f);
+        p->p[3][1] = k.opacity;
+        const Image expected = ApplyHead(MP_calcPixelImageSmooth, src, w, h, p.get());
+        ASSERT_NE(expected, src);
+        MP_FreeScratchBuffer();
+        Image picture = src;
+        MP_SetPictureRestoredByCaller(picture.data(), w, h);
+        const int result = MP_calcPixelImageSmooth(w, h, picture.data(), picture.data(), 6, 6, p.get());
+        MP_SetPictureRestoredByCaller(nullptr, 0, 0);
+        EXPECT_EQ(result, MP_SUCCESS);
+        EXPECT_EQ(picture, expected);
+        EXPECT_EQ(MP_GetScratchBufferSize(), 0u) << "no work image of the whole picture";
+    }
+    MP_UI_SetPanoramaMode(0);
     Engine(3);
 }

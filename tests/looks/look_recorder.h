@@ -5,9 +5,11 @@
 #include "looks/lookrunner.h"
 
 #include "engine/core/params.h"
+#include "engine/core/workbuffers.h"
 
 #include <QStringList>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -27,28 +29,32 @@ public:
         bool upload;
         bool download;
         Params params;
-        bool mask = false; // a mask generator called directly
+        bool mask = false;             // a mask generator called directly
+        bool workImage = false;        // the engine's work image existed during the call
+        bool restoredByCaller = false; // the head was let write its rows into the buffer as it goes
     };
 
     RecordingRunner() { SetLookRunner(this); }
     ~RecordingRunner() override { SetLookRunner(nullptr); }
 
-    int CalcPixel(const char* key, int, int, std::uint16_t*, Params* params, int step, float start,
-                  float span, bool upload, bool download) override
+    int CalcPixel(const char* key, int width, int height, std::uint16_t* buffer, Params* params, int step,
+                  float start, float span, bool upload, bool download) override
     {
-        calls.push_back({key, step, start, span, upload, download, *params});
+        calls.push_back({key, step, start, span, upload, download, *params, false,
+                         MP_GetWorkImage() != nullptr, MP_PictureRestoredByCaller(buffer, width, height)});
+        if (effect) effect(key, buffer, width, height);
         return 0;
     }
     int CalcMask(const char* key, int, int, std::uint16_t*, Params* params) override
     {
-        calls.push_back({key, -1, 0.0f, 0.0f, true, true, *params, true});
+        calls.push_back({key, -1, 0.0f, 0.0f, true, true, *params, true, MP_GetWorkImage() != nullptr});
         return maskResult;
     }
     // The engine's own work buffers, unless a test makes them missing.
-    bool AllocWorkBuffers(int width, int height) override
+    bool AllocWorkMasks(int width, int height) override
     {
         ++workBufferAllocs;
-        return !workBuffersMissing && ILookRunner::AllocWorkBuffers(width, height);
+        return !workBuffersMissing && ILookRunner::AllocWorkMasks(width, height);
     }
     void FreeWorkBuffers() override
     {
@@ -77,6 +83,8 @@ public:
 
     std::vector<Call> calls;
     std::vector<std::pair<int, float>> progress;
+    // What an operation does to the buffer (nothing unless set).
+    std::function<void(const std::string& key, std::uint16_t* buffer, int width, int height)> effect;
     int maskResult = 0;
     bool workBuffersMissing = false;
     int workBufferAllocs = 0;

@@ -819,9 +819,9 @@ void Add(std::uint16_t* buffer, int w, int h, int delta)
 
 // A mask in the stack restricts the stack's operator to the left half; the smart contrast's two
 // masked parts (each with one soft detail, here +1000) cover the whole picture with fresh masks.
-// The stack's set of work buffers serves both parts; a set that cannot be had leaves its part out
-// and nothing of it behind.
-TEST_F(Processing, MaskedPartsShareOneSetOfWorkBuffers)
+// Each takes its own set of work buffers, the image only after its mask generator; a set that
+// cannot be had leaves its part out and nothing of it behind.
+TEST_F(Processing, EachMaskedPartTakesItsWorkImageAfterItsMask)
 {
     constexpr int w = 8, h = 4;
     struct Case
@@ -833,9 +833,10 @@ TEST_F(Processing, MaskedPartsShareOneSetOfWorkBuffers)
         std::size_t parts;
         int images;
     };
-    // Allocations: the stack's image, mask and second mask, then each part's second mask.
-    const Case cases[] = {{"no failure", 0, 2500, 2000, 2, 1},
-                          {"first part's second mask fails", 4, 1500, 1000, 1, 2},
+    // Allocations: the stack's mask, second mask and image, then each part's.
+    const Case cases[] = {{"no failure", 0, 2500, 2000, 2, 3},
+                          {"first part's second mask fails", 5, 1500, 1000, 1, 2},
+                          {"first part's image fails", 6, 1500, 1000, 1, 2},
                           {"nothing to be had", -1, 500, 500, 0, 0}};
     for (const Case& c : cases)
     {
@@ -876,17 +877,27 @@ TEST_F(Processing, MaskedPartsShareOneSetOfWorkBuffers)
 }
 
 // The picture from before the stack is copied once when the stages before the stack leave it as it
-// was: the blending operator and the intensity slider then share the copy.
+// was: the blending operator and the intensity slider then share the copy. A caller that keeps its
+// source as it is spares the copy as long as the picture still equals the source.
 TEST_F(Processing, OneCopyServesTheBlendingOperatorAndTheIntensity)
 {
     constexpr int w = 6, h = 4;
-    for (const bool denoise : {false, true})
+    struct Case
     {
-        SCOPED_TRACE(denoise ? "the optimizer denoises first" : "nothing runs before the stack");
+        bool denoise;
+        bool sourceKept;
+        int images;
+    };
+    const Case cases[] = {{false, false, 1}, {true, false, 2}, {false, true, 0}, {true, true, 1}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(
+            std::string(c.denoise ? "the optimizer denoises first" : "nothing runs before the stack") +
+            (c.sourceKept ? ", source kept" : ""));
         RunRecorder recorder;
         RunDock dock;
         dock.intensityValue = 0.0f;
-        dock.enabled[ILookAssistants::DeNoise] = denoise;
+        dock.enabled[ILookAssistants::DeNoise] = c.denoise;
         Image beforeStack;
         recorder.effect = [&](const std::string& key, int cw, int ch, std::uint16_t* buffer)
         {
@@ -895,7 +906,8 @@ TEST_F(Processing, OneCopyServesTheBlendingOperatorAndTheIntensity)
             beforeStack.assign(buffer, buffer + static_cast<std::size_t>(cw) * ch * 3);
             Add(buffer, cw, ch, 100);
         };
-        Prepare(w, h);
+        source = Gradient(w, h);
+        ASSERT_TRUE(PrepareProcessingBuffer(source.data(), w, h, w, h, false, c.sourceKept));
         CountingAllocator::Install(w, h);
         CPostProcessing look;
         look.m_vOperators.append(Operator("MP_calcPixelPencilPaint"));
@@ -903,12 +915,41 @@ TEST_F(Processing, OneCopyServesTheBlendingOperatorAndTheIntensity)
         look.Process(w, h, false);
         SetProcessingAllocator(nullptr);
 
-        EXPECT_EQ(CountingAllocator::images, denoise ? 2 : 1);
+        EXPECT_EQ(CountingAllocator::images, c.images);
         ASSERT_EQ(recorder.sources.size(), 1u);
         EXPECT_EQ(recorder.sources[0], source) << "the blending operator reads the picture before the run";
-        EXPECT_EQ(beforeStack == source, !denoise);
+        EXPECT_EQ(beforeStack == source, !c.denoise);
         EXPECT_EQ(MainBuffer(), beforeStack) << "intensity 0 returns the picture from before the stack";
     }
+}
+
+// The caller vouches for its source for one run only, and only for a copy it was not scaled into:
+// a later run, or a run on a scaled buffer, takes its own copy.
+TEST_F(Processing, AKeptSourceServesOneUnscaledRun)
+{
+    RunRecorder recorder;
+    RunDock dock;
+    dock.intensityValue = 0.0f;
+    recorder.effect = [](const std::string& key, int cw, int ch, std::uint16_t* buffer)
+    {
+        if (key == "MP_calcPixelPencilPaint") Add(buffer, cw, ch, 100);
+    };
+    CPostProcessing look;
+    look.m_vOperators.append(Operator("MP_calcPixelPencilPaint"));
+    source = Gradient(8, 6);
+    const auto run = [&](int w, int h)
+    {
+        CountingAllocator::Install(w, h);
+        look.Process(w, h, false);
+        SetProcessingAllocator(nullptr);
+        return CountingAllocator::images;
+    };
+    ASSERT_TRUE(PrepareProcessingBuffer(source.data(), 8, 6, 8, 6, false, true));
+    EXPECT_EQ(run(8, 6), 0);
+    EXPECT_EQ(MainBuffer(), source) << "intensity 0 returns the source";
+    EXPECT_EQ(run(8, 6), 1) << "the source served one run";
+    ASSERT_TRUE(PrepareProcessingBuffer(source.data(), 8, 6, 4, 3, false, true));
+    EXPECT_EQ(run(4, 3), 1) << "a scaled buffer";
 }
 
 // End to end with the engine's gradation head: the intensity slider mixes the stack's change into

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string>
@@ -253,6 +254,42 @@ TEST_F(VelorinStep, MaskedPartRunsBetweenItsMaskAndTheReleaseOfTheWorkBuffers)
     EXPECT_EQ(runner.workBufferAllocs, 1);
     EXPECT_EQ(runner.workBufferFrees, 1);
     EXPECT_EQ(MP_GetWorkImage(), nullptr);
+}
+
+// The generator reads no work image, so the image is taken after it; with the picture from before
+// the part in the work image, the part's heads may write their rows into the picture as they go.
+// An abort during the part leaves the part out as a whole, however far its heads came.
+TEST_F(VelorinStep, MaskedPartTakesItsImageAfterTheMaskAndIsLeftOutWhenAborted)
+{
+    for (const bool abort : {false, true})
+    {
+        SCOPED_TRACE(abort ? "aborted" : "run through");
+        pixels.assign(pixels.size(), 20000);
+        runner.effect = [abort](const std::string& key, std::uint16_t* buffer, int w, int h)
+        {
+            if (key == "MP_calcPixelLocalContrast") std::fill(buffer, buffer + w * h * 3, 21000);
+            if (key != "MP_calcPixelImageSmooth") return;
+            std::fill(buffer, buffer + w * 3, 22000); // a first row written
+            if (abort) MP_UI_SetAbort(1);
+        };
+        EXPECT_EQ(RunKeys(Moods().Set(SmartSkin, 0.0f)),
+                  (Keys{"MP_calcPixelMaskSkin", "MP_calcPixelLocalContrast", "MP_calcPixelImageSmooth",
+                        "MP_calcPixelWeighedBW"}));
+        MP_UI_SetAbort(0);
+        runner.effect = nullptr;
+        EXPECT_FALSE(Call(0).workImage) << "the generator";
+        for (std::size_t i : {1u, 2u})
+        {
+            EXPECT_TRUE(Call(i).workImage) << Call(i).key;
+            EXPECT_TRUE(Call(i).restoredByCaller) << Call(i).key;
+        }
+        EXPECT_FALSE(Call(3).restoredByCaller) << "outside the part";
+        EXPECT_FALSE(MP_PictureRestoredByCaller(pixels.data(), kWidth, kHeight));
+        // The work mask is full (the recorder's generator shapes nothing): run through, the part
+        // changes every pixel.
+        for (std::size_t i = 0; i < pixels.size(); ++i)
+            ASSERT_EQ(pixels[i] == 20000, abort) << "sample " << i;
+    }
 }
 
 TEST_F(VelorinStep, TonalRangePartsAllocateTheirOwnWorkBuffers)

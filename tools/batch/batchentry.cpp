@@ -238,7 +238,8 @@ bool HDRBatchExposureWidget::runLook(CPostProcessing* look)
     const std::uint16_t* source = preview ? m_pSeries->m_pPreviewImage : m_pSeries->m_pImage;
     if (!look || !source || width <= 0 || height <= 0) return false;
     look->SetSourceExposure(m_pSeries);
-    if (!PrepareProcessingBuffer(source, width, height, width, height, preview)) return false;
+    // The series keeps its picture as it is while the look runs on the copy.
+    if (!PrepareProcessingBuffer(source, width, height, width, height, preview, true)) return false;
     look->Process(width, height, preview);
     return true;
 }
