@@ -5,6 +5,7 @@
 #include "engine/core/geometry.h"
 #include "engine/core/params.h"
 #include "engine/core/settings.h"
+#include "engine/core/simd.h"
 #include "engine/core/spline.h"
 #include "engine/core/workbuffers.h"
 #include "engine/detail/denoise_tables.h"
@@ -15,6 +16,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
+#include <new>
+
+#if defined(__x86_64__)
+#include "engine/colour/frame_avx2.h"
+#define VELORIN_DENOISE_AVERAGE_AVX2 1
+#else
+#define VELORIN_DENOISE_AVERAGE_AVX2 0
+#endif
 
 namespace
 {
@@ -78,6 +88,143 @@ struct Average
         MP_StoreSamples(out, Value(c, p, x, y, wrap, MP_LoadSamples(in)));
     }
 };
+
+#if VELORIN_DENOISE_AVERAGE_AVX2
+// Average::Value of the eight pixels x .. x + 7 of a row whose windows lie inside the picture's
+// columns, lane by lane with its operations in its order, so that each lane is the scalar pixel
+// bit for bit. rows: the window's source rows; of: their luminances w.Of. A sample sum of nine
+// fits 32 bits, and so does every w.Of and its difference to the centre's level.
+MP_AVX2_TARGET void AverageEight(const Params* p, const std::uint16_t* const rows[3],
+                                 const std::int32_t* const of[3], int x, std::uint16_t* out)
+{
+    const std::uint16_t* in = rows[1] + 3 * static_cast<std::size_t>(x);
+    alignas(32) float r[8], g[8], b[8];
+    for (int k = 0; k < 8; ++k)
+    {
+        r[k] = in[3 * k] * MP_SAMPLE_UNIT;
+        g[k] = in[3 * k + 1] * MP_SAMPLE_UNIT;
+        b[k] = in[3 * k + 2] * MP_SAMPLE_UNIT;
+    }
+    const __m256 level =
+        _mm256_mul_ps(_mm256_set1_ps(65535.0f),
+                      _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(p->lumr), _mm256_load_ps(r)),
+                                                  _mm256_mul_ps(_mm256_set1_ps(p->lumg), _mm256_load_ps(g))),
+                                    _mm256_mul_ps(_mm256_set1_ps(p->lumb), _mm256_load_ps(b))));
+    // MP_SliderInt(level, -2^30, 2^30): the low end for anything not above it (NaN too).
+    const __m256i inner = _mm256_blendv_epi8(
+        _mm256_set1_epi32(1 << 30), _mm256_cvttps_epi32(level),
+        _mm256_castps_si256(_mm256_cmp_ps(level, _mm256_set1_ps(1073741824.0f), _CMP_LT_OQ)));
+    const __m256i lc = _mm256_blendv_epi8(
+        _mm256_set1_epi32(-(1 << 30)), inner,
+        _mm256_castps_si256(_mm256_cmp_ps(level, _mm256_set1_ps(-1073741824.0f), _CMP_GT_OQ)));
+
+    alignas(32) std::int32_t index[8];
+    __m256 weight = _mm256_setzero_ps();
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i)
+        {
+            if (j == 1 && i == 1) continue; // the centre weighs 0
+            const __m256i l = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(of[j] + x - 1 + i));
+            _mm256_store_si256(
+                reinterpret_cast<__m256i*>(index),
+                _mm256_and_si256(_mm256_abs_epi32(_mm256_sub_epi32(lc, l)), _mm256_set1_epi32(0xffff)));
+            const float* t = MP_WorkLUT;
+            weight =
+                _mm256_add_ps(weight, _mm256_setr_ps(t[index[0]], t[index[1]], t[index[2]], t[index[3]],
+                                                     t[index[4]], t[index[5]], t[index[6]], t[index[7]]));
+        }
+    const __m128 aLo = _mm256_cvtpd_ps(
+        _mm256_mul_pd(_mm256_cvtps_pd(_mm256_castps256_ps128(weight)), _mm256_set1_pd(0.11111111)));
+    const __m128 aHi = _mm256_cvtpd_ps(
+        _mm256_mul_pd(_mm256_cvtps_pd(_mm256_extractf128_ps(weight, 1)), _mm256_set1_pd(0.11111111)));
+    const __m256 a = _mm256_set_m128(aHi, aLo);
+    const __m256 rest = _mm256_sub_ps(_mm256_set1_ps(1.0f), a);
+    const __m128 bLo = _mm256_cvtpd_ps(
+        _mm256_mul_pd(_mm256_cvtps_pd(_mm256_castps256_ps128(rest)), _mm256_set1_pd(1.6954469e-6)));
+    const __m128 bHi = _mm256_cvtpd_ps(
+        _mm256_mul_pd(_mm256_cvtps_pd(_mm256_extractf128_ps(rest, 1)), _mm256_set1_pd(1.6954469e-6)));
+    const __m256 mean = _mm256_set_m128(bHi, bLo);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(index), _mm256_and_si256(lc, _mm256_set1_epi32(0xffff)));
+    const float* curve = MP_CurveLUT;
+    const __m256 v = _mm256_setr_ps(curve[index[0]], curve[index[1]], curve[index[2]], curve[index[3]],
+                                    curve[index[4]], curve[index[5]], curve[index[6]], curve[index[7]]);
+
+    // The window sums of the 24 samples: the columns' sums over the rows, then three columns.
+    alignas(32) std::int32_t column[32];
+    for (const int o : {0, 8, 16, 22})
+    {
+        __m256i sum = _mm256_setzero_si256();
+        for (int j = 0; j < 3; ++j)
+            sum = _mm256_add_epi32(sum, _mm256_cvtepu16_epi32(_mm_loadu_si128(
+                                            reinterpret_cast<const __m128i*>(rows[j] + 3 * (x - 1) + o))));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(column + o), sum);
+    }
+    const __m256 one = _mm256_set1_ps(1.0f);
+    for (int part = 0; part < 3; ++part)
+    {
+        const std::int32_t* sums = column + 8 * part;
+        const __m256i three =
+            _mm256_add_epi32(_mm256_add_epi32(_mm256_load_si256(reinterpret_cast<const __m256i*>(sums)),
+                                              _mm256_loadu_si256(reinterpret_cast<const __m256i*>(sums + 3))),
+                             _mm256_loadu_si256(reinterpret_cast<const __m256i*>(sums + 6)));
+        const __m256 sum = _mm256_cvtepi32_ps(three);
+        const __m256 c0 = MP_LoadSamplesEight(in + 8 * part);
+        const __m256 e = _mm256_add_ps(_mm256_mul_ps(sum, MP_PixelValuesToSamples(mean, part)),
+                                       _mm256_mul_ps(c0, MP_PixelValuesToSamples(a, part)));
+        const __m256 vs = MP_PixelValuesToSamples(v, part);
+        MP_StoreSamplesEight(out + 8 * part,
+                             _mm256_add_ps(_mm256_mul_ps(vs, e), _mm256_mul_ps(_mm256_sub_ps(one, vs), c0)));
+    }
+}
+
+// The fast rows: the first and last column alone (their windows are clamped or wrap), the
+// columns between eight at a time, the few left over alone. Each source row's luminances are
+// weighed once per task, in one of three row slots (rows y - 1 .. y + 1 take different ones).
+void FastRowsEight(TaskFuncParams tfp)
+{
+    const MP_TaskContext& c = MP_HeadContext(tfp);
+    const Params* p = tfp.params;
+    const int w = c.width;
+    std::unique_ptr<std::int32_t[]> slots(new (std::nothrow) std::int32_t[3 * static_cast<std::size_t>(w)]);
+    if (!slots) return MP_PointRows<Average, false>(tfp);
+    const LumWeights weights(p, 16383.0f);
+    int held[3] = {-1, -1, -1};
+    const auto luminances = [&](int row) -> const std::int32_t*
+    {
+        std::int32_t* slot = slots.get() + static_cast<std::size_t>(row % 3) * w;
+        if (held[row % 3] == row) return slot;
+        held[row % 3] = row;
+        const std::uint16_t* px = c.source + static_cast<std::size_t>(row) * w * 3;
+        for (int x = 0; x < w; ++x, px += 3)
+            slot[x] = static_cast<std::int32_t>(weights.Of(px));
+        return slot;
+    };
+    const bool wrap = MP_UI_GetPanoramaMode() != 0;
+    for (int y = tfp.y_start; y < tfp.y_end; ++y)
+    {
+        int index[3];
+        MP_Rows3x3(y, c.height, index);
+        const std::uint16_t* rows[3];
+        const std::int32_t* of[3];
+        for (int j = 0; j < 3; ++j)
+        {
+            rows[j] = c.source + static_cast<std::size_t>(index[j]) * w * 3;
+            of[j] = luminances(index[j]);
+        }
+        const auto alone = [&](int x)
+        {
+            const std::size_t i = (static_cast<std::size_t>(y) * w + x) * 3;
+            Average::Fast(c, p, x, y, wrap, c.source + i, c.work + i);
+        };
+        int x = 0;
+        if (w > 0) alone(x++);
+        for (; x + 8 < w; x += 8)
+            AverageEight(p, rows, of, x, c.work + (static_cast<std::size_t>(y) * w + x) * 3);
+        for (; x < w; ++x)
+            alone(x);
+    }
+}
+#endif
 
 // The lighter form. Sums are 64-bit: a luminance weight times a sum of nine white samples
 // (16383 x 9 x 65535) does not fit 32 bits.
@@ -174,6 +321,9 @@ void MP_TaskDeNoiseAverage(TaskFuncParams tfp)
 }
 void MP_TaskDeNoiseAverageFast(TaskFuncParams tfp)
 {
+#if VELORIN_DENOISE_AVERAGE_AVX2
+    if (MP_UseAVX2()) return FastRowsEight(tfp);
+#endif
     MP_PointRows<Average, false>(tfp);
 }
 void MP_TaskSubDeNoiseAverage(TaskFuncParams tfp)

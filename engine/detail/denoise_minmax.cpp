@@ -16,7 +16,7 @@
 #include <cstdint>
 
 #if defined(__x86_64__)
-#include <immintrin.h>
+#include "engine/colour/frame_avx2.h"
 #define VELORIN_MINMAX_AVX2 1
 #else
 #define VELORIN_MINMAX_AVX2 0
@@ -133,6 +133,22 @@ __attribute__((target("avx2"))) void FactorsEight(const MP_TaskContext& c, int x
     _mm256_storeu_ps(factors, _mm256_add_ps(_mm256_mul_ps(b, v), _mm256_sub_ps(one, v)));
 }
 
+// MinMax::Fast of eight pixels at once: their 24 samples from `in` times the pixels' factors,
+// clipped, into `out`.
+__attribute__((target("avx2"))) void ScaledEight(const std::uint16_t* in, const float* factors,
+                                                 std::uint16_t* out)
+{
+    const __m256 f = _mm256_loadu_ps(factors);
+    for (int part = 0; part < 3; ++part)
+    {
+        const __m256i samples =
+            _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 8 * part)));
+        MP_PackSamplesEight(out + 8 * part,
+                            MP_ClampToSamplesEight(_mm256_mul_ps(_mm256_cvtepi32_ps(samples),
+                                                                 MP_PixelValuesToSamples(f, part))));
+    }
+}
+
 bool HasAvx2()
 {
     static const bool has = __builtin_cpu_supports("avx2");
@@ -160,8 +176,10 @@ void LuminanceRowsEight(TaskFuncParams tfp)
         {
             float f[8];
             FactorsEight(c, x, y, f);
+            std::uint16_t px[24];
+            ScaledEight(c.source + 3 * (row + x), f, px);
             for (int k = 0; k < 8; ++k)
-                store(row + x + k, f[k]);
+                c.plane[row + x + k] = MP_Luminance16(c.weights, px + 3 * k);
         }
         for (; x < c.width; ++x)
             edge(x);

@@ -17,6 +17,7 @@
 #include "engine/masks/detailmap.h"
 #include "engine/tonemap/blend.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
@@ -26,7 +27,7 @@
 #include <type_traits>
 
 #if defined(__x86_64__)
-#include <immintrin.h>
+#include "engine/colour/frame_avx2.h"
 #define VELORIN_LOCALCONTRAST_AVX2 1
 #else
 #define VELORIN_LOCALCONTRAST_AVX2 0
@@ -273,6 +274,26 @@ __attribute__((target("avx2"))) void FactorsEight(const LocalContrastContext& c,
     _mm256_storeu_ps(factors, _mm256_blendv_ps(a, zero, _mm256_cmp_ps(a, zero, _CMP_LT_OQ)));
 }
 
+// The samples of the eight pixels i .. i + 7 times their factors, clipped after the mix as
+// FastFromSums clips; a masked pixel keeps its source.
+MP_AVX2_TARGET void ScaledEight(const LocalContrastContext& c, std::size_t i, const float* factors)
+{
+    const __m256 a = _mm256_loadu_ps(factors);
+    const __m256 computed = _mm256_castsi256_ps(_mm256_cmpgt_epi32(
+        _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(c.mask + i))),
+        _mm256_set1_epi32(255)));
+    for (int part = 0; part < 3; ++part)
+    {
+        const std::uint16_t* in = c.source + 3 * i + 8 * part;
+        const __m256i samples = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in)));
+        const __m256i scaled = MP_ClampToSamplesEight(
+            _mm256_mul_ps(_mm256_cvtepi32_ps(samples), MP_PixelValuesToSamples(a, part)));
+        MP_PackSamplesEight(c.work + 3 * i + 8 * part,
+                            _mm256_blendv_epi8(samples, scaled,
+                                               _mm256_castps_si256(MP_PixelValuesToSamples(computed, part))));
+    }
+}
+
 // The fast pixels x .. x + 7 of row y, all in one of the column zones.
 template <bool Edge> void EightPixels(const LocalContrastContext& c, const Params* p, int x, int y)
 {
@@ -284,15 +305,7 @@ template <bool Edge> void EightPixels(const LocalContrastContext& c, const Param
     float sw[8], sl[8], a[8];
     SumsEight<Edge>(c, p, x, y, sw, sl);
     FactorsEight(c, i, sw, sl, a);
-    for (int k = 0; k < 8; ++k)
-    {
-        if (c.mask[i + k] <= 255) continue;
-        const std::uint16_t* in = c.source + 3 * (i + k);
-        std::uint16_t* out = c.work + 3 * (i + k);
-        // Clipped after the mix, as FastFromSums clips.
-        for (int ch = 0; ch < 3; ++ch)
-            out[ch] = MP_ClampToSample(static_cast<float>(in[ch]) * a[k]);
-    }
+    ScaledEight(c, i, a);
 }
 
 // The fast rows in strips of columns, each over all the task's rows (the window's rows of a strip
@@ -399,18 +412,41 @@ void GenericRows(TaskFuncParams tfp, int block)
          { GenericPixel<decltype(edge)::value>(c, tfp.params, x, y, wrap, block); });
 }
 
+// The shaping power in extended precision, as the device's per-pixel power is sampled. It depends
+// on nothing else, and the power in long double is slow: the table phases compute it slice by
+// slice until one has filled it whole, the later ones copy it.
+float g_ContrastShapes[65536];
+std::atomic<bool> g_ContrastShapesKept{false};
+std::atomic<int> g_ContrastShapesFilled{0};
+
 void FillTables(const TaskFuncParams& tfp, int curveBlock)
 {
     MP_CurveBlockToLUT(tfp.y_start, tfp.y_end, MP_CurveLUT, tfp.params->p[curveBlock]);
     float* range = MP_RangeWeightLUT + 65535;
-    for (int i = tfp.y_start; i < tfp.y_end; ++i)
+    const bool kept = g_ContrastShapesKept.load(std::memory_order_acquire);
+    int filled = 0;
+    for (int i = tfp.y_start; i < tfp.y_end && i < 65536; ++i)
     {
-        // The shaping power in extended precision, as the device's per-pixel power is sampled.
-        const long double q = static_cast<long double>(i) * 0.000015259022L;
-        MP_ContrastShapeLUT[i] = static_cast<float>(std::pow(q, 1.0L + 4.0L * q));
-        if (i > 65535) continue;
+        if (!kept)
+        {
+            const long double q = static_cast<long double>(i) * 0.000015259022L;
+            g_ContrastShapes[i] = static_cast<float>(std::pow(q, 1.0L + 4.0L * q));
+            ++filled;
+        }
+        MP_ContrastShapeLUT[i] = g_ContrastShapes[i];
         range[i] = range[-i] = static_cast<float>(1.0 / (i * kUnit + 0.01));
     }
+    g_ContrastShapesFilled += filled;
+}
+
+// The table phase of a head, which keeps the shaping powers once a phase has filled them whole.
+bool RunTables(MP_TaskFunc table, const TaskFuncParams& tfp)
+{
+    const bool kept = g_ContrastShapesKept.load(std::memory_order_acquire);
+    if (!kept) g_ContrastShapesFilled = 0;
+    if (!MP_RunTablePhase(table, tfp)) return false;
+    if (!kept && g_ContrastShapesFilled == 65536) g_ContrastShapesKept.store(true, std::memory_order_release);
+    return true;
 }
 
 // What differs between the heads and the buffer-borrowing entry.
@@ -514,7 +550,7 @@ int Run(const Setup& setup, int width, int height, const std::uint16_t* source, 
     TaskFuncParams tfp;
     tfp.params = params;
     tfp.task_data = &c;
-    if (!MP_RunTablePhase(setup.table, tfp)) return MP_ABORTED;
+    if (!RunTables(setup.table, tfp)) return MP_ABORTED;
     if (buffers.denoised)
     {
         c.source = buffers.denoised;

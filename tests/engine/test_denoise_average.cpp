@@ -1,6 +1,7 @@
 #include "engine/core/defs.h"
 #include "engine/core/params.h"
 #include "engine/core/settings.h"
+#include "engine/core/simd.h"
 #include "engine/detail/denoise_average.h"
 #include "test_tm_support.h"
 
@@ -123,4 +124,42 @@ TEST(SubDeNoiseAverage, NearWhiteNeighbourhoodsFollowTheirLuminance)
     const double expected = (8.0 * 65535 + 60000) / 9.0 * (1.0 - r) + 60000.0 * r;
     EXPECT_NEAR(out[PixelAt(3, 1, 1)], expected, 2.0);
     EXPECT_NEAR(out[PixelAt(3, 1, 1) + 2], expected, 2.0);
+}
+
+// The bytes of the head (FNV-1a of the result) on one thread and on three, by the plain and the
+// widest build, on a noisy picture with a flat block, a black block and a width that leaves a few
+// columns over; two strengths at full opacity and one at 60 %, which takes the blended rows.
+TEST(DeNoiseAverage, KeepsItsBytes)
+{
+    const int w = 45, h = 17;
+    Image src = Picture(w, h);
+    for (int y = 3; y < 8; ++y)
+        for (int x = 5; x < 12; ++x)
+        {
+            SetGrey(src, w, x, y, 30000);
+            SetGrey(src, w, x + 20, y + 6, 0);
+        }
+    struct Case
+    {
+        float strength;
+        float opacity;
+        std::uint64_t hash;
+    };
+    const Case cases[] = {{0.7f, 100.0f, 0x8e32769e1d6f27efull},
+                          {0.2f, 100.0f, 0x226fe8cce4d20efcull},
+                          {0.7f, 60.0f, 0x16c57976e6e61ff1ull}};
+    for (const Case& k : cases)
+        for (const auto& [threads, plain] : {std::pair{1, false}, std::pair{3, false}, std::pair{3, true}})
+        {
+            Engine(threads);
+            MP_ForcePlainLoops(plain);
+            auto p = AverageRecord(k.strength);
+            p->p[2][1] = k.opacity;
+            Curve(p.get(), 1, {0.0f, 0.5f, 1.0f, 1.0f, 0.8f, 0.2f});
+            const std::uint64_t hash = ByteHash(ApplyHead(MP_calcPixelDeNoiseAverage, src, w, h, p.get()));
+            MP_ForcePlainLoops(false);
+            EXPECT_EQ(hash, k.hash) << "strength " << k.strength << ", opacity " << k.opacity << ", threads "
+                                    << threads << (plain ? ", plain" : "") << std::hex << " 0x" << hash;
+        }
+    Engine(3);
 }

@@ -4,6 +4,7 @@
 #include "engine/core/kernels.h"
 #include "engine/core/params.h"
 #include "engine/core/settings.h"
+#include "engine/core/simd.h"
 #include "engine/geometry/enhance.h"
 #include "test_tm_support.h"
 
@@ -90,4 +91,64 @@ TEST(Enhancers, PanoramaReadsTheLastColumns)
     MP_UI_SetPanoramaMode(0);
     EXPECT_NEAR(plain[PixelAt(w, 0, 5)], 20000, 1);
     EXPECT_GT(std::abs(wrapped[PixelAt(w, 0, 5)] - 20000), 50);
+}
+
+// The bytes of the three enhancers (FNV-1a of the result) on one thread and on three, by the
+// plain and the widest build: discs at loop steps 1 to 3 wider than the border columns, a curve
+// that is 0 at both ends, a colour that leaves part of the picture as it was, and a half opacity
+// that takes the blended rows.
+TEST(Enhancers, KeepTheirBytes)
+{
+    struct Case
+    {
+        Head head;
+        int layerBlock;
+        int radius;
+        float multiplier; // of the loop step: radius / trunc(multiplier) is added to it
+        float opacity;
+        std::uint64_t hash;
+    };
+    const Case cases[] = {
+        {MP_calcPixelEnhance, 4, 5, 100.0f, 100.0f, 0x9b0aa9fc28eab5e7ull},
+        {MP_calcPixelEnhance, 4, 9, 4.0f, 100.0f, 0x2d929c001d776349ull},
+        {MP_calcPixelEnhance, 4, 5, 100.0f, 60.0f, 0xef1a2061bf1dcc71ull},
+        {MP_calcPixelColorEnhance, 4, 6, 100.0f, 100.0f, 0xfa854319d15ed168ull},
+        {MP_calcPixelArtworkEnhance, 2, 7, 7.0f, 100.0f, 0x26bad411a1450ccbull},
+    };
+    const int w = 83, h = 41;
+    const Image src = Picture(w, h);
+    for (const Case& k : cases)
+        for (const auto& [threads, plain] : {std::pair{1, false}, std::pair{3, false}, std::pair{3, true}})
+        {
+            Engine(threads);
+            MP_ForcePlainLoops(plain);
+            auto p = EnhanceRecord(k.layerBlock, k.radius);
+            p->cpu_loopstep_mulitplier = k.multiplier;
+            p->p[k.layerBlock][1] = k.opacity;
+            p->p[1][0] = 0.8f;
+            if (k.layerBlock == 4) // the painterly one has its layer and geometry blocks there
+            {
+                p->p[2][0] = 0.5f;
+                Curve(p.get(), 3, {0.0f, 0.7f, 1.0f, 1.0f, 0.6f, 0.0f});
+            }
+            if (k.head == MP_calcPixelColorEnhance)
+            {
+                p->p[3][2] = 0.44f, p->p[3][3] = 0.57f, p->p[3][4] = 0.7f;
+            }
+            const Image out = ApplyHead(k.head, src, w, h, p.get());
+            MP_ForcePlainLoops(false);
+            if (k.head == MP_calcPixelColorEnhance)
+            {
+                // Some pixels are far enough from the colour to stay, others near enough to change.
+                int kept = 0;
+                for (std::size_t i = 0; i < src.size(); i += 3)
+                    kept += out[i] == src[i] && out[i + 1] == src[i + 1] && out[i + 2] == src[i + 2];
+                EXPECT_GT(kept, w * h / 10);
+                EXPECT_LT(kept, w * h * 9 / 10);
+            }
+            const std::uint64_t hash = ByteHash(out);
+            EXPECT_EQ(hash, k.hash) << "radius " << k.radius << ", threads " << threads
+                                    << (plain ? ", plain" : "") << std::hex << " 0x" << hash;
+        }
+    Engine(3);
 }

@@ -3,6 +3,7 @@
 #include "engine/core/defs.h"
 #include "engine/core/params.h"
 #include "engine/core/settings.h"
+#include "engine/core/simd.h"
 #include "engine/smooth/sharpen.h"
 #include "test_tm_support.h"
 
@@ -122,4 +123,37 @@ TEST(Sharpen, PanoramaEdgesMeet)
     MP_UI_SetPanoramaMode(1);
     EXPECT_EQ(Sharpened(column, 1, 6, p.get()), one);
     MP_UI_SetPanoramaMode(0);
+}
+
+// The bytes of the head (FNV-1a of the result) on one thread and on three, by the plain and the
+// widest build, on a noisy picture with a flat block, a black block and a width that leaves a few
+// columns over; at full opacity and at 60 %, which takes the blended rows.
+TEST(Sharpen, KeepsItsBytes)
+{
+    const int w = 45, h = 17;
+    Image src = Picture(w, h);
+    for (int y = 3; y < 8; ++y)
+        for (int x = 5; x < 12; ++x)
+            for (int c = 0; c < 3; ++c)
+            {
+                src[PixelAt(w, x, y) + c] = 30000;
+                src[PixelAt(w, x + 20, y + 6) + c] = 0;
+            }
+    const std::pair<float, std::uint64_t> cases[] = {{100.0f, 0x5f665fd466da5cefull},
+                                                     {60.0f, 0x853caf927104d1cull}};
+    for (const auto& [opacity, expected] : cases)
+        for (const auto& [threads, plain] : {std::pair{1, false}, std::pair{3, false}, std::pair{3, true}})
+        {
+            Engine(threads);
+            MP_ForcePlainLoops(plain);
+            auto p = Record(2);
+            p->p[0][0] = 0.7f;
+            p->p[2][1] = opacity;
+            Curve(p.get(), 1, {0.0f, 0.5f, 1.0f, 1.0f, 0.8f, 0.2f});
+            const std::uint64_t hash = ByteHash(Sharpened(src, w, h, p.get()));
+            MP_ForcePlainLoops(false);
+            EXPECT_EQ(hash, expected) << "opacity " << opacity << ", threads " << threads
+                                      << (plain ? ", plain" : "") << std::hex << " 0x" << hash;
+        }
+    Engine(3);
 }

@@ -143,6 +143,15 @@ inline int MaxDifference(const Image& a, const Image& b)
     return d;
 }
 
+// FNV-1a of every sample, for the tests that keep a head's bytes.
+inline std::uint64_t ByteHash(const Image& img)
+{
+    std::uint64_t hash = 14695981039346656037ull;
+    for (std::uint16_t v : img)
+        hash = (hash ^ v) * 1099511628211ull;
+    return hash;
+}
+
 // A deterministic picture with smooth gradients and noise in every channel.
 inline Image Picture(int w, int h)
 {
