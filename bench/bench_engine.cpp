@@ -7,7 +7,9 @@
 // threads. A table at the end gives per look and size the time of one run at each thread count,
 // the load average (one minute) the system reported when that run ended, and the ratio of the
 // one-thread time to the eight-thread time: on a shared machine the absolute times are upper
-// bounds and the ratio is held down by the other load.
+// bounds and the ratio is held down by the other load. Above the table a line gives how much
+// faster a loop without memory traffic runs on eight threads than on one: the most any look's
+// ratio can reach on the machine at that time.
 //
 // VELORIN_BENCH_POOL_CAP=1 holds Qt's thread pool to each run's thread count.
 // VELORIN_BENCH_RESULT_HASH=1 prints a hash of each look's result, to compare two builds' bytes.
@@ -32,6 +34,7 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -171,8 +174,7 @@ void LookRun(benchmark::State& state, LookCase c)
     // the stripe rule cuts four stripes per thread); the tasks run on Qt's pool, which has a thread
     // per core. VELORIN_BENCH_POOL_CAP=1 holds the pool to the thread count, so that a run uses
     // no more cores than it names.
-    if (std::getenv("VELORIN_BENCH_POOL_CAP"))
-        QThreadPool::globalInstance()->setMaxThreadCount(threads);
+    if (std::getenv("VELORIN_BENCH_POOL_CAP")) QThreadPool::globalInstance()->setMaxThreadCount(threads);
     MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);
     MP_UI_SetVerbose(0);
     OpenCLManager* manager = GetOpenCLManager();
@@ -214,9 +216,49 @@ std::vector<int> LookThreads()
     return threads;
 }
 
+// What the machine gives eight threads: a loop without memory traffic, the same work in one thread
+// and shared among eight (best of three each). A look cannot scale further than this; on a virtual
+// machine whose host runs other guests it is well below 8.
+double ComputeCeiling()
+{
+    const auto run = [](int threads)
+    {
+        constexpr long kSteps = 200000000;
+        double best = 1e300;
+        for (int round = 0; round < 3; ++round)
+        {
+            std::vector<double> sink(static_cast<std::size_t>(threads));
+            const auto start = std::chrono::steady_clock::now();
+            std::vector<std::thread> workers;
+            for (int k = 0; k < threads; ++k)
+                workers.emplace_back(
+                    [&sink, k, threads]
+                    {
+                        double x = 1.0;
+                        for (long i = 0; i < kSteps / threads; ++i)
+                            x = x * 1.0000001 + 1e-9;
+                        sink[static_cast<std::size_t>(k)] = x;
+                    });
+            for (std::thread& w : workers)
+                w.join();
+            benchmark::DoNotOptimize(sink.data());
+            best = std::min(best,
+                            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+        return best;
+    };
+    const double one = run(1);
+    return one / run(8);
+}
+
 void PrintLookTable()
 {
     if (LookTable().empty()) return;
+    double load[1] = {0.0};
+    getloadavg(load, 1);
+    std::printf(
+        "\nmachine: a loop without memory traffic runs %.2f times as fast on 8 threads as on 1 (load %.1f)",
+        ComputeCeiling(), load[0]);
     std::printf(
         "\nlooks: ms per run (load average over 1 minute when the run ended); ratio: 1 thread / 8 threads\n");
     std::printf("%-28s %18s %18s %18s %7s\n", "look/size", "1 thread", "8 threads",
