@@ -52,3 +52,22 @@ MP_AVX2_TARGET inline __m256 MP_PixelValuesToSamples(__m256 perPixel, int part)
                                       : _mm256_setr_epi32(5, 5, 6, 6, 6, 7, 7, 7);
     return _mm256_permutevar8x32_ps(perPixel, index);
 }
+
+// The red, green and blue samples of the four RGB48 pixels at `q` as 32-bit lanes (reads the 12
+// samples q[0..11] as two overlapping 8-sample loads).
+MP_AVX2_TARGET inline void MP_SplitRGB48Four(const std::uint16_t* q, __m128i& red, __m128i& green,
+                                             __m128i& blue)
+{
+    const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
+    const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + 4));
+    // Samples 0..7 (lo) and 4..11 (hi).
+    const __m128i redLo = _mm_setr_epi8(0, 1, -1, -1, 6, 7, -1, -1, 12, 13, -1, -1, -1, -1, -1, -1);
+    const __m128i redHi = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 10, 11, -1, -1);
+    const __m128i greenLo = _mm_setr_epi8(2, 3, -1, -1, 8, 9, -1, -1, 14, 15, -1, -1, -1, -1, -1, -1);
+    const __m128i greenHi = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 12, 13, -1, -1);
+    const __m128i blueLo = _mm_setr_epi8(4, 5, -1, -1, 10, 11, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
+    const __m128i blueHi = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, 8, 9, -1, -1, 14, 15, -1, -1);
+    red = _mm_or_si128(_mm_shuffle_epi8(lo, redLo), _mm_shuffle_epi8(hi, redHi));
+    green = _mm_or_si128(_mm_shuffle_epi8(lo, greenLo), _mm_shuffle_epi8(hi, greenHi));
+    blue = _mm_or_si128(_mm_shuffle_epi8(lo, blueLo), _mm_shuffle_epi8(hi, blueHi));
+}

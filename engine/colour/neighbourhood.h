@@ -102,16 +102,24 @@ inline int MP_NeighbourhoodHalf(const MP_Neighbourhood& n, int ky)
 // and the last cut at its edge; with it columns run -h..h (h held to the width) and wrap. Interior:
 // the caller knows that no column of x leaves the picture (MP_ForColumnRuns), so the column tests
 // and the wrap are skipped.
+// The first and last row offsets of the walk round row y: rows never wrap; without the wrap table
+// (or with rows aligned to the steps) the first row is raised by whole steps into the picture.
+inline void MP_NeighbourhoodRows(const MP_Neighbourhood& n, int y, int& first, int& last)
+{
+    first = -n.radius;
+    if (n.wrap && !n.alignRows)
+        first = -n.radius > -y ? -n.radius : -y;
+    else
+        while (y + first < 0)
+            first += n.step;
+    last = n.radius < n.height - 1 - y ? n.radius : n.height - 1 - y;
+}
+
 template <bool Interior = false, class Visit>
 void MP_WalkNeighbourhood(const MP_Neighbourhood& n, int x, int y, Visit&& visit)
 {
-    int ky1 = -n.radius;
-    if (n.wrap && !n.alignRows)
-        ky1 = -n.radius > -y ? -n.radius : -y;
-    else
-        while (y + ky1 < 0)
-            ky1 += n.step;
-    const int ky2 = n.radius < n.height - 1 - y ? n.radius : n.height - 1 - y;
+    int ky1, ky2;
+    MP_NeighbourhoodRows(n, y, ky1, ky2);
     for (int ky = ky1; ky <= ky2; ky += n.step)
     {
         const int h = MP_NeighbourhoodHalf(n, ky);

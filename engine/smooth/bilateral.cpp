@@ -20,6 +20,8 @@
 #include <type_traits>
 
 #if defined(__x86_64__)
+#include "engine/colour/frame_avx2.h"
+
 #include <immintrin.h>
 #define VELORIN_SMOOTH_AVX2 1
 #else
@@ -259,22 +261,10 @@ __attribute__((target("avx2"))) void WeighSmoothFour(const BandedLuminance& c, i
                                                      const int* centres, Sums* out)
 {
     const MP_Neighbourhood& n = c.area;
-    int ky1 = -n.radius;
-    if (n.wrap && !n.alignRows)
-        ky1 = -n.radius > -y ? -n.radius : -y;
-    else
-        while (y + ky1 < 0)
-            ky1 += n.step;
-    const int ky2 = n.radius < n.height - 1 - y ? n.radius : n.height - 1 - y;
+    int ky1, ky2;
+    MP_NeighbourhoodRows(n, y, ky1, ky2);
     const float* range = RangeWeight();
     const float* power = RangePower();
-    // The red, green and blue samples of four pixels from the samples 0..7 (lo) and 4..11 (hi).
-    const __m128i redLo = _mm_setr_epi8(0, 1, -1, -1, 6, 7, -1, -1, 12, 13, -1, -1, -1, -1, -1, -1);
-    const __m128i redHi = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 10, 11, -1, -1);
-    const __m128i greenLo = _mm_setr_epi8(2, 3, -1, -1, 8, 9, -1, -1, 14, 15, -1, -1, -1, -1, -1, -1);
-    const __m128i greenHi = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 12, 13, -1, -1);
-    const __m128i blueLo = _mm_setr_epi8(4, 5, -1, -1, 10, 11, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
-    const __m128i blueHi = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, 8, 9, -1, -1, 14, 15, -1, -1);
     __m256d sw = _mm256_setzero_pd(), sr = sw, sg = sw, sb = sw, sp = sw;
     int count = 0;
     for (int ky = ky1; ky <= ky2; ky += n.step)
@@ -295,13 +285,8 @@ __attribute__((target("avx2"))) void WeighSmoothFour(const BandedLuminance& c, i
             const __m256d w = _mm256_cvtps_pd(wf);
             ++count;
             sw = _mm256_add_pd(sw, w);
-            const std::uint16_t* q = px + 3 * kx;
-            const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
-            const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + 4));
-            // A lambda would not inherit the function's target.
-            const __m128i red = _mm_or_si128(_mm_shuffle_epi8(lo, redLo), _mm_shuffle_epi8(hi, redHi));
-            const __m128i green = _mm_or_si128(_mm_shuffle_epi8(lo, greenLo), _mm_shuffle_epi8(hi, greenHi));
-            const __m128i blue = _mm_or_si128(_mm_shuffle_epi8(lo, blueLo), _mm_shuffle_epi8(hi, blueHi));
+            __m128i red, green, blue;
+            MP_SplitRGB48Four(px + 3 * kx, red, green, blue);
             sr = _mm256_add_pd(sr, _mm256_mul_pd(w, _mm256_cvtepi32_pd(red)));
             sg = _mm256_add_pd(sg, _mm256_mul_pd(w, _mm256_cvtepi32_pd(green)));
             sb = _mm256_add_pd(sb, _mm256_mul_pd(w, _mm256_cvtepi32_pd(blue)));

@@ -99,13 +99,8 @@ struct Bloom : MP_SmoothFastFromGeneric<Bloom>
 __attribute__((target("avx2"))) void BloomSumsFour(const MP_SmoothContext& c, int x, int y, Bloom::Sums* out)
 {
     const MP_Neighbourhood& n = c.area;
-    int ky1 = -n.radius;
-    if (n.wrap && !n.alignRows)
-        ky1 = -n.radius > -y ? -n.radius : -y;
-    else
-        while (y + ky1 < 0)
-            ky1 += n.step;
-    const int ky2 = n.radius < n.height - 1 - y ? n.radius : n.height - 1 - y;
+    int ky1, ky2;
+    MP_NeighbourhoodRows(n, y, ky1, ky2);
     int count = 0;
     double sw = 0.0;
     __m256d sl = _mm256_setzero_pd();

@@ -14,6 +14,8 @@
 #include <type_traits>
 
 #if defined(__x86_64__)
+#include "engine/colour/frame_avx2.h"
+
 #include <immintrin.h>
 #define VELORIN_FOCUS_AVX2 1
 #else
@@ -155,13 +157,6 @@ __attribute__((target("avx2"))) void SumsFour(const MP_SmoothContext& c, int x, 
     const float* range = MP_SignedRange();
     const std::uint16_t* centre = c.luminance + static_cast<std::size_t>(y) * c.width + x;
     const int d0 = centre[0], d1 = centre[1], d2 = centre[2], d3 = centre[3];
-    // The red, green and blue samples of four pixels from the samples 0..7 (lo) and 4..11 (hi).
-    const __m128i redLo = _mm_setr_epi8(0, 1, -1, -1, 6, 7, -1, -1, 12, 13, -1, -1, -1, -1, -1, -1);
-    const __m128i redHi = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 10, 11, -1, -1);
-    const __m128i greenLo = _mm_setr_epi8(2, 3, -1, -1, 8, 9, -1, -1, 14, 15, -1, -1, -1, -1, -1, -1);
-    const __m128i greenHi = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 12, 13, -1, -1);
-    const __m128i blueLo = _mm_setr_epi8(4, 5, -1, -1, 10, 11, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
-    const __m128i blueHi = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, 8, 9, -1, -1, 14, 15, -1, -1);
     __m128 sw = _mm_setzero_ps(), sr = sw, sg = sw, sb = sw;
     int count = 0;
     for (int ky = ky1; ky <= ky2; ky += n.step)
@@ -181,12 +176,8 @@ __attribute__((target("avx2"))) void SumsFour(const MP_SmoothContext& c, int x, 
                                                                 range[l[2] - d2], range[l[3] - d3]));
             ++count;
             sw = _mm_add_ps(sw, w);
-            const std::uint16_t* q = px + 3 * kx;
-            const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
-            const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + 4));
-            const __m128i red = _mm_or_si128(_mm_shuffle_epi8(lo, redLo), _mm_shuffle_epi8(hi, redHi));
-            const __m128i green = _mm_or_si128(_mm_shuffle_epi8(lo, greenLo), _mm_shuffle_epi8(hi, greenHi));
-            const __m128i blue = _mm_or_si128(_mm_shuffle_epi8(lo, blueLo), _mm_shuffle_epi8(hi, blueHi));
+            __m128i red, green, blue;
+            MP_SplitRGB48Four(px + 3 * kx, red, green, blue);
             sr = _mm_add_ps(sr, _mm_mul_ps(w, _mm_cvtepi32_ps(red)));
             sg = _mm_add_ps(sg, _mm_mul_ps(w, _mm_cvtepi32_ps(green)));
             sb = _mm_add_ps(sb, _mm_mul_ps(w, _mm_cvtepi32_ps(blue)));
