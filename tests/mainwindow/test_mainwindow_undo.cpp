@@ -39,16 +39,12 @@ QString UserFolder()
 
 void WriteText(const QString& path, const QByteArray& text)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(text);
+    ASSERT_TRUE(TestSupport::WriteFile(path, text)) << path.toStdString();
 }
 
 QByteArray ReadAll(const QString& path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return TestSupport::ReadFile(path);
 }
 
 class UndoPoints : public ::testing::Test

@@ -51,6 +51,12 @@ bool WriteFile(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 void KillDuringWrites(int rounds, int maxDelayMs, const std::function<void()>& write,
                       const std::function<void(int round)>& check)
 {

@@ -32,6 +32,8 @@ QString DataDir();
 QString ProgramDir();
 // Writes the bytes into the file, creating its folders; false when that fails.
 bool WriteFile(const QString& path, const QByteArray& bytes);
+// The file's bytes; empty when it cannot be read.
+QByteArray ReadFile(const QString& path);
 // Copies the built factory presets into `folder`/settings, without which no main window starts;
 // false when there are none or a copy fails.
 bool CopyFactoryPresets(const QString& folder);
