@@ -41,7 +41,7 @@ void MP_WaitForTaskGroup(int group);
 // parts on the engine's threads (one thread does not fill the memory's bandwidth, and the pages of
 // a fresh destination are then faulted in by all of them); overlapping or small copies go in one
 // memmove. Every byte is copied, whatever the abort switch says, and the lists of the task
-// runners are left alone.
+// runners are left alone (MP_MT_CopyRGB48 is the picture copy that stops at the abort switch).
 void MP_CopyBytes(void* to, const void* from, std::size_t bytes);
 
 // Number of futures pending in a list (for diagnostics and tests).
