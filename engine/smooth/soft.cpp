@@ -275,7 +275,6 @@ struct SoftPlan
     MP_TaskFunc powerTable = nullptr; // before the curve, when the head has one
     MP_TaskFunc curveTable = MP_TaskFillGradationLUT2;
     MP_TaskFunc guideTask = nullptr;
-    bool guideInOneTask = false; // the border frame: one task over all rows
     int planes = 1;
     int blurSize = 0; // the kernel size of all passes together
     int blurPasses = 2;
@@ -373,18 +372,10 @@ int RunSoftPhases(MP_TaskContext& c, Params* params, const SoftPlan& plan, std::
         if (mirror) std::memcpy(c.work, mirror, PixelsOf(c.width, c.height) * 6);
         return MP_ABORTED;
     };
-    if (plan.guideInOneTask)
-    {
-        TaskFuncParams one = tfp;
-        one.y_start = 0;
-        one.y_end = c.height;
-        plan.guideTask(one);
-    }
-    else
-    {
-        const MP_RowVariants guide{plan.guideTask, plan.guideTask, plan.guideTask, plan.guideTask};
-        if (!MP_RunRowRounds(guide, false, tfp, c.width, c.height, 0)) return aborted();
-    }
+    // Every guide row depends on its own inputs only, the border frame's as well: rounds of rows
+    // give the same plane as one pass and spread the first writes of a fresh plane over the threads.
+    const MP_RowVariants guide{plan.guideTask, plan.guideTask, plan.guideTask, plan.guideTask};
+    if (!MP_RunRowRounds(guide, false, tfp, c.width, c.height, 0)) return aborted();
     const std::size_t plane = PixelsOf(c.width, c.height);
     for (int k = 0; k < plan.planes; ++k)
         BlurPlane(plan, c.width, c.height, c.luminance + k * plane, temporary);
@@ -654,7 +645,6 @@ int MP_calcPixelSoftBorderlight(int width, int height, const std::uint16_t*, std
     SoftPlan plan;
     plan.curveTable = MP_TaskFillGradationLUT6;
     plan.guideTask = MP_TaskSoftBorderMap;
-    plan.guideInOneTask = true;
     plan.wrapInPanorama = false;
     plan.blurSize = 2 * HalfRadius(width, height, 0.25f * params->p[0][0] + 0.05f);
     plan.final = VariantsOf<GainPoint<SoftBorderlight>>();
