@@ -803,6 +803,8 @@ void RingTask(TaskFuncParams tfp)
 
 // Pixel columns per block of the in-place vertical round below: its ring stays in the cache.
 constexpr int kColumnBlock = 64;
+// Rows the in-place vertical round prefetches ahead of the one it copies.
+constexpr int kColumnAhead = 8;
 
 // In place where the rings would not fit, first round: every row blurred across through its
 // stripe's row buffer and copied back (only the channels of the mask), since a row's later
@@ -849,12 +851,21 @@ template <class Kind, class Acc, int Stride, int Mask, class Norm> void ColumnIn
         PassData local = d;
         local.out = image + static_cast<std::size_t>(x0) * Stride;
         int done = -1;
+        const std::size_t bytes = n * sizeof(T);
         auto rowOf = [&](int k) -> const T*
         {
             while (done < k)
             {
                 ++done;
-                std::memcpy(ring + (done % m) * n, from + done * rowLen, n * sizeof(T));
+                // The block's rows lie a whole image row apart, further than the hardware
+                // prefetchers follow: the rows a few steps ahead are asked for here.
+                if (done + kColumnAhead < d.h)
+                {
+                    const char* ahead = reinterpret_cast<const char*>(from + (done + kColumnAhead) * rowLen);
+                    for (std::size_t b = 0; b < bytes; b += 64)
+                        __builtin_prefetch(ahead + b);
+                }
+                std::memcpy(ring + (done % m) * n, from + done * rowLen, bytes);
             }
             return ring + (k % m) * n;
         };
@@ -1164,10 +1175,13 @@ template <class Kind, int Stride, int Mask, class Norm> struct Blur
         d.w = w;
         d.h = h;
         d.sumSlots = SumSlots(h, threaded);
-        Block sums(std::malloc(static_cast<std::size_t>(w) * Stride * sizeof(std::int64_t) * d.sumSlots));
+        // Rows of column sums only for passes through the temporary image: rings and column blocks
+        // keep their sums in their own blocks (at many threads these rows add up to a plane's tenth).
+        Block sums(needTmp ? std::malloc(static_cast<std::size_t>(w) * Stride * sizeof(std::int64_t) * d.sumSlots)
+                           : nullptr);
         Block rings(ringBytes > 0 ? std::malloc(ringBytes) : nullptr);
         Block halos(haloBytes > 0 ? std::malloc(haloBytes) : nullptr);
-        if (!sums || (ringBytes > 0 && !rings) || (haloBytes > 0 && !halos)) return MP_OUTOFMEMORY;
+        if ((needTmp && !sums) || (ringBytes > 0 && !rings) || (haloBytes > 0 && !halos)) return MP_OUTOFMEMORY;
         d.sums = sums.get();
         d.rings = rings.get();
         for (const Pass& pass : passes)
