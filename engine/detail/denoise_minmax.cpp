@@ -196,15 +196,17 @@ void TaskLuminanceFast(TaskFuncParams tfp)
 }
 
 // The head's phases with the given rows; `c` set up but for its amounts and luminance plane.
-int Run(MP_TaskContext& c, int width, int height, Params* params, const MP_RowVariants& tasks)
+int Run(MP_TaskContext& c, int width, int height, Params* params, const MP_RowVariants& tasks,
+        std::uint16_t* scratch = nullptr)
 {
     const float a = static_cast<float>(std::pow(params->p[0][0], 0.25f)) * 0.99f;
     const MP_MinMaxGains g = MP_MinMaxStepGains(a);
     c.amount[0] = a;
     c.amount[1] = g.gain;
     c.amount[2] = g.mix;
-    c.luminance =
-        static_cast<std::uint16_t*>(MP_GetScratchBuffer(static_cast<std::uint64_t>(width) * height * 2));
+    c.luminance = scratch ? scratch
+                          : static_cast<std::uint16_t*>(
+                                MP_GetScratchBuffer(static_cast<std::uint64_t>(width) * height * 2));
     if (!c.luminance) return MP_OUTOFMEMORY;
 
     const TaskFuncParams tfp = MP_PrepareHeadTasks(c, params);
@@ -264,13 +266,13 @@ int MP_calcPixelDeNoiseMinMax(int width, int height, const std::uint16_t* source
 }
 
 int MP_DeNoiseMinMaxLuminance(int width, int height, const std::uint16_t* source, std::uint16_t* luminance,
-                              Params* params, const Params* weighting)
+                              Params* params, const Params* weighting, std::uint16_t* scratch)
 {
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     LuminanceContext c;
     MP_BeginHead(c, width, height, source, params, kLayerBlock, kGeometryBlock);
     c.plane = luminance;
     c.weights = MP_Luminance16WeightsOf(weighting);
-    return Run(c, width, height, params,
-               {TaskLuminanceFast, TaskLuminanceFast, TaskLuminance, TaskLuminance});
+    return Run(c, width, height, params, {TaskLuminanceFast, TaskLuminanceFast, TaskLuminance, TaskLuminance},
+               scratch);
 }

@@ -17,9 +17,11 @@ int MP_calcPixelDeNoiseMinMax(int width, int height, const std::uint16_t* source
 
 // The luminance plane of what MP_calcPixelDeNoiseMinMax would write, without the image: each
 // pixel's result weighed as MP_TaskLuminance16 weighs it, with the luminance weights of
-// `weighting`. Same results and memory as the head, the destination replaced by the plane.
+// `weighting`. Same results and memory as the head, the destination replaced by the plane. A
+// caller with a free block of width x height samples may give it as the pass's own plane in place
+// of the shared scratch block.
 int MP_DeNoiseMinMaxLuminance(int width, int height, const std::uint16_t* source, std::uint16_t* luminance,
-                              Params* params, const Params* weighting);
+                              Params* params, const Params* weighting, std::uint16_t* scratch = nullptr);
 
 // MP_CurveLUT from block 1 and MP_WorkLUT[i] = 0.111111 / (i + 0.001) over [y_start, y_end).
 void MP_TaskFillDeNoiseMinMaxLUTs(TaskFuncParams tfp);

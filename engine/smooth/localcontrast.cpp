@@ -11,6 +11,7 @@
 #include "engine/core/settings.h"
 #include "engine/core/spline.h"
 #include "engine/core/workbuffers.h"
+#include "engine/smooth/soft.h"
 #include "engine/detail/denoise_minmax.h"
 #include "engine/detail/denoise_tables.h"
 #include "engine/image/grey16.h"
@@ -471,6 +472,7 @@ struct Buffers
     // The head's own mask is allocated only once the de-noised copy is gone: the two are never
     // needed at the same time, and nothing is written to the destination before it.
     bool allocateMask = false;
+    bool maskInPicture = false; // the last third of the destination holds it; not freed
 };
 
 // The de-noised copy's record: strength 0.5, a flat curve at 1, plain layer, no local adjustments.
@@ -492,6 +494,28 @@ void DeNoiseRecord(Params* copy)
 int Run(const Setup& setup, int width, int height, const std::uint16_t* source, std::uint16_t* destination,
         int sourcePixelBytes, int pixelBytes, Params* params, Buffers& buffers)
 {
+    // In place with a mirror of the picture (the first operator of a masked look part), the input
+    // is read from the mirror and the head's own mask takes the last third of the picture's memory,
+    // which the rows overwrite only behind the pixels that read it. The masked head reads its mask
+    // again after the rows, so it keeps a block of its own.
+    const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    const std::uint16_t* mirror = buffers.allocateMask && !setup.masked && source == destination && pixels > 0
+                                      ? MP_PictureMirror(destination, width, height)
+                                      : nullptr;
+    if (mirror) source = mirror;
+    // Once the mask is in the picture, a run that does not finish puts the picture back.
+    struct RestorePicture
+    {
+        std::uint16_t* picture;
+        const std::uint16_t* mirror;
+        std::size_t bytes;
+        bool armed = false;
+        // On the calling thread: with the abort switch on, tasks would not start.
+        ~RestorePicture()
+        {
+            if (armed) std::memcpy(picture, mirror, bytes);
+        }
+    } restorePicture{destination, mirror, pixels * 6};
     const MP_LocalContrastRadius radius = MP_LocalContrastRadiusOf(params);
     LocalContrastContext c;
     MP_BeginHead(c, width, height, source, params, setup.layerBlock, setup.geometryBlock);
@@ -521,7 +545,6 @@ int Run(const Setup& setup, int width, int height, const std::uint16_t* source, 
     // Without a de-noised copy only its luminances are needed: the de-noise pass writes them into
     // the plane itself, so the copy never exists. With one the plane comes after the pass, when its
     // scratch block is gone.
-    const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     using Plane = std::unique_ptr<std::uint16_t, decltype(&std::free)>;
     const auto allocatePlane = [&]
     { return Plane(static_cast<std::uint16_t*>(MP_AllocLarge(pixels * 2)), &std::free); };
@@ -531,7 +554,12 @@ int Run(const Setup& setup, int width, int height, const std::uint16_t* source, 
         denoised = MP_calcPixelDeNoiseMinMax(width, height, source, buffers.denoised, sourcePixelBytes,
                                              pixelBytes, copy.get());
     else if ((plane = allocatePlane()))
-        denoised = MP_DeNoiseMinMaxLuminance(width, height, source, plane.get(), copy.get(), params);
+    {
+        // With a mirror the picture's memory is free until the rows: the pass's plane goes there.
+        restorePicture.armed = mirror != nullptr;
+        denoised = MP_DeNoiseMinMaxLuminance(width, height, source, plane.get(), copy.get(), params,
+                                             mirror ? destination : nullptr);
+    }
     g_OperationProgressSpan = span;
     if (denoised != MP_SUCCESS) return denoised;
     MP_FreeScratchBuffer();
@@ -563,7 +591,13 @@ int Run(const Setup& setup, int width, int height, const std::uint16_t* source, 
         buffers.denoised = nullptr;
     }
     if (setup.reports) MP_ReportOperationProgress(0.2f);
-    if (buffers.allocateMask)
+    if (buffers.allocateMask && mirror)
+    {
+        buffers.mask = destination + 2 * pixels;
+        buffers.maskInPicture = true;
+        restorePicture.armed = true;
+    }
+    else if (buffers.allocateMask)
     {
         buffers.mask = static_cast<std::uint16_t*>(MP_AllocLarge(pixels * 2));
         if (!buffers.mask) return MP_OUTOFMEMORY;
@@ -602,8 +636,12 @@ int Run(const Setup& setup, int width, int height, const std::uint16_t* source, 
     }
     const MP_RowVariants rows{MP_TaskLocalContrastFast, MP_TaskLocalContrastFast, setup.generic,
                               setup.generic};
-    if (!MP_RunRowRounds(rows, MP_HeadIsGeneric(c, params), tfp, width, height, setup.reports ? 1 : 0))
+    const bool generic = MP_HeadIsGeneric(c, params);
+    const int every = setup.reports ? 1 : 0;
+    if (!(buffers.maskInPicture ? MP_RunRowsOverTailPlane(rows, generic, tfp, width, height, every)
+                                : MP_RunRowRounds(rows, generic, tfp, width, height, every)))
         return MP_ABORTED;
+    restorePicture.armed = false;
 
     if (setup.masked && !MP_OverlayDetailMask(setup.mask.overlay, width, height, destination, buffers.mask,
                                               plane.get(), setup.geometryBlock, params))
@@ -631,7 +669,7 @@ int RunHead(const Setup& setup, int width, int height, const std::uint16_t* sour
     if (buffers.denoised || !preFilter)
         result =
             Run(setup, width, height, source, destination, sourcePixelBytes, pixelBytes, params, buffers);
-    std::free(buffers.mask);
+    if (!buffers.maskInPicture) std::free(buffers.mask);
     std::free(buffers.denoised);
     std::free(buffers.weights);
     return result;

@@ -324,13 +324,10 @@ GuidePlane TakeGuidePlane(std::uint16_t* picture, int width, int height)
     return g;
 }
 
-// The final rows when the guide sits in the picture's last third. Pixel p written overwrites the
-// guide samples [3p - 2N, 3p - 2N + 3) of an N-pixel picture, none after p, and a pixel reads its
-// guide sample before it writes. So once rows [0, D) are done, rows [D, E) may run side by side
-// when 3E - 2H <= D: about two thirds of the rest each time, the last row alone. Progress after
-// every part when `every` > 0.
-bool RunFinalOverTailGuide(const MP_RowVariants& tasks, bool generic, TaskFuncParams tfp, int width,
-                           int height, int every)
+} // namespace
+
+bool MP_RunRowsOverTailPlane(const MP_RowVariants& tasks, bool generic, TaskFuncParams tfp, int width,
+                             int height, int every)
 {
     const int stripes = MP_UI_GetThreadCount() > 0 ? MP_UI_GetThreadCount() : 1;
     int done = 0;
@@ -355,6 +352,9 @@ bool RunFinalOverTailGuide(const MP_RowVariants& tasks, bool generic, TaskFuncPa
     }
     return true;
 }
+
+namespace
+{
 
 // Geometry sets, tables, guide, blur and final rows of a head whose context holds its image,
 // guide and (optional) weights. With a mirror the context reads the mirror, the guide is the
@@ -381,7 +381,7 @@ int RunSoftPhases(MP_TaskContext& c, Params* params, const SoftPlan& plan, std::
         BlurPlane(plan, c.width, c.height, c.luminance + k * plane, temporary);
     if (MP_UI_GetAbort()) return aborted();
     const bool generic = MP_HeadIsGeneric(c, params);
-    const bool done = mirror ? RunFinalOverTailGuide(plan.final, generic, tfp, c.width, c.height, plan.every)
+    const bool done = mirror ? MP_RunRowsOverTailPlane(plan.final, generic, tfp, c.width, c.height, plan.every)
                              : MP_RunRowRounds(plan.final, generic, tfp, c.width, c.height, plan.every);
     return done ? MP_SUCCESS : aborted();
 }
@@ -685,7 +685,8 @@ int MP_calcPixelLuminanceContrast(int width, int height, const std::uint16_t*, s
 bool MP_HeadReadsPictureMirror(const char* key)
 {
     static constexpr const char* kReaders[] = {"MP_calcPixelSoftContrast", "MP_calcPixelSoftDetail",
-                                               "MP_calcPixelSoftContour", "MP_calcPixelLuminanceContrast"};
+                                               "MP_calcPixelSoftContour", "MP_calcPixelLuminanceContrast",
+                                               "MP_calcPixelLocalContrast"};
     if (!key) return false;
     for (const char* reader : kReaders)
         if (std::strcmp(key, reader) == 0) return true;

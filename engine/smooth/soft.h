@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/task.h"
+#include "engine/tonemap/blend.h"
 
 #include <cstdint>
 
@@ -63,6 +64,14 @@ void MP_TaskSoftContourMap(TaskFuncParams tfp);
 void MP_TaskSoftRGBPlanes(TaskFuncParams tfp);
 // The border frame: top and bottom rows, left and right columns, 16384 between.
 void MP_TaskSoftBorderMap(TaskFuncParams tfp);
+
+// The final rows of a head whose plane sits in the picture's last third (a head given a picture
+// mirror keeps a plane there). Pixel p written overwrites the plane samples [3p - 2N, 3p - 2N + 3)
+// of an N-pixel picture, none after p, and a pixel reads its plane sample before it writes. So once
+// rows [0, D) are done, rows [D, E) may run side by side when 3E - 2H <= D: about two thirds of the
+// rest each time, the last row alone. Progress after every part when `every` > 0; false on abort.
+bool MP_RunRowsOverTailPlane(const MP_RowVariants& tasks, bool generic, TaskFuncParams tfp, int width,
+                             int height, int every);
 
 // Whether the head of `key` reads a picture mirror (MP_SetPictureMirror) when one is given for its
 // destination. Only such a head, run as the operator itself, may be given one: a head that changes

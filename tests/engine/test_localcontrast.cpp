@@ -4,10 +4,12 @@
 #include "engine/core/progress.h"
 #include "engine/core/workbuffers.h"
 #include "engine/smooth/localcontrast.h"
+#include "test_nlm_support.h"
 #include "test_tm_support.h"
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <string>
@@ -422,4 +424,101 @@ TEST(LocalContrast, KeepsItsBytes)
                                     << hash;
         }
     Engine(3);
+}
+
+// In place with the picture mirrored elsewhere (the first operator of a masked look part), the
+// plain head reads the mirror and keeps its mask and its de-noise plane in the picture's memory;
+// the masked head, which reads its mask after the rows, keeps its own. Both give their bytes, fast,
+// generic and in panorama mode, at 1, 3 and 8 threads, and leave the mirror alone.
+TEST(LocalContrast, AMirroredPictureGivesTheSameBytes)
+{
+    const int w = 53, h = 37;
+    const Image src = Picture(w, h);
+    for (int threads : {1, 3, 8})
+        for (int variant = 0; variant < 3; ++variant)
+            for (Head head : {MP_calcPixelLocalContrast, MP_calcPixelMaskLocalContrast})
+            {
+                SCOPED_TRACE(testing::Message() << threads << " threads, variant " << variant);
+                Engine(threads);
+                MP_UI_SetPanoramaMode(variant == 2 ? 1 : 0);
+                const bool masked = head == MP_calcPixelMaskLocalContrast;
+                auto p = masked ? MaskRecord(0.8f, 0.3f, 0.0f, 0.0f) : LcRecord(0.04f, 0.8f);
+                if (variant == 1) p->p[masked ? 8 : 3][1] = 60.0f; // the layer block's opacity
+                const Image expected = Apply(head, src, w, h, p.get());
+                const Image mirror = src;
+                Image out = src;
+                {
+                    const PictureMirrorScope scope(out, mirror, w, h);
+                    ASSERT_EQ(head(w, h, out.data(), out.data(), 6, 6, p.get()), MP_SUCCESS);
+                }
+                EXPECT_EQ(out, expected);
+                EXPECT_EQ(mirror, src);
+            }
+    MP_UI_SetPanoramaMode(0);
+}
+
+// An abort while the picture's memory holds the head's planes (in the de-noise pass, between the
+// stages, in the rows) puts the picture back from the mirror.
+TEST(LocalContrast, AnAbortPutsAMirroredPictureBack)
+{
+    Engine(3);
+    const int w = 53, h = 300;
+    const Image src = Picture(w, h);
+    for (int stopAt : {1, 3, 6})
+    {
+        auto p = LcRecord(0.04f, 0.8f);
+        const Image mirror = src;
+        Image out = src;
+        static int reports;
+        static int stop;
+        reports = 0;
+        stop = stopAt;
+        MP_SetProgressSink(
+            [](int, float)
+            {
+                if (++reports == stop) MP_UI_SetAbort(1);
+            });
+        MP_RunPixelOperation("", 0, 0, nullptr, nullptr, 6, 6, nullptr, 1, 0.0f, 1.0f); // the progress step
+        {
+            const PictureMirrorScope scope(out, mirror, w, h);
+            EXPECT_EQ(MP_calcPixelLocalContrast(w, h, out.data(), out.data(), 6, 6, p.get()), MP_ABORTED);
+        }
+        MP_SetProgressSink(nullptr);
+        MP_UI_SetAbort(0);
+        EXPECT_GE(reports, stopAt);
+        EXPECT_EQ(out, src) << "stopped at report " << stopAt;
+    }
+}
+
+// A mirrored picture needs only the luminance plane: with room for it and half as much again, but
+// not for the mask and the de-noise pass's plane as well, the head fails without a mirror and
+// succeeds with one.
+TEST(LocalContrast, AMirroredPictureNeedsNoMaskOrScratchBlock)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves address space of its own";
+#endif
+    // Blocks of a plane's size from fresh pages and back to the system when freed, so that the
+    // limit below counts every plane the head takes.
+    ASSERT_EQ(mallopt(M_MMAP_THRESHOLD, 64 << 10), 1);
+    Engine(1);
+    const int w = 1200, h = 800;
+    const Image src = Picture(w, h);
+    auto p = LcRecord(0.01f, 0.7f);
+    const Image expected = Apply(MP_calcPixelLocalContrast, src, w, h, p.get());
+    const std::size_t plane = static_cast<std::size_t>(w) * h * 2; // 1.9 MB
+    const long headroom = static_cast<long>(plane + plane / 2);
+    MP_FreeScratchBuffer();
+    Image out = src;
+    EXPECT_EQ(NLMTest::RunUnderLimit(MP_calcPixelLocalContrast, out, out, w, h, p.get(), 0, headroom),
+              MP_OUTOFMEMORY);
+    EXPECT_EQ(out, src);
+    const Image mirror = src;
+    int result;
+    {
+        const PictureMirrorScope scope(out, mirror, w, h);
+        result = NLMTest::RunUnderLimit(MP_calcPixelLocalContrast, out, out, w, h, p.get(), 0, headroom);
+    }
+    EXPECT_EQ(result, MP_SUCCESS);
+    EXPECT_EQ(out, expected);
 }

@@ -392,19 +392,6 @@ TEST(LuminanceContrast, NeutralStrengthIdentityToneAndThreeBlurPasses)
     EXPECT_EQ(out[PixelAt(w, 60, 0)], far);
 }
 
-namespace
-{
-// Vouches for `mirror` as a copy of `picture` until the end of the scope.
-struct Mirrored
-{
-    Mirrored(Image& picture, const Image& mirror, int w, int h)
-    {
-        MP_SetPictureMirror(picture.data(), mirror.data(), w, h);
-    }
-    ~Mirrored() { MP_SetPictureMirror(nullptr, nullptr, 0, 0); }
-};
-} // namespace
-
 // With the picture mirrored elsewhere the one-plane heads keep their guide in the picture's own
 // memory and read the mirror; every head still gives its bytes, fast, generic and in panorama
 // mode, at 1, 3 and 8 threads, and leaves the mirror alone.
@@ -427,7 +414,7 @@ TEST(SoftFamily, AMirroredPictureGivesTheSameBytes)
                 const Image mirror = src;
                 Image out = src;
                 {
-                    const Mirrored scope(out, mirror, w, h);
+                    const PictureMirrorScope scope(out, mirror, w, h);
                     ASSERT_EQ(head(w, h, nullptr, out.data(), 6, 6, p.get()), MP_SUCCESS);
                 }
                 EXPECT_EQ(out, expected);
@@ -458,7 +445,7 @@ TEST(SoftFamily, AnAbortPutsAMirroredPictureBack)
             });
         MP_RunPixelOperation("", 0, 0, nullptr, nullptr, 6, 6, nullptr, 1, 0.0f, 1.0f); // the progress step
         {
-            const Mirrored scope(out, mirror, w, h);
+            const PictureMirrorScope scope(out, mirror, w, h);
             EXPECT_EQ(MP_calcPixelSoftContrast(w, h, nullptr, out.data(), 6, 6, p.get()), MP_ABORTED);
         }
         MP_SetProgressSink(nullptr);
@@ -486,7 +473,7 @@ TEST(SoftFamily, AMirroredPictureNeedsNoGuideBlock)
     out = src;
     int result;
     {
-        const Mirrored scope(out, mirror, w, h);
+        const PictureMirrorScope scope(out, mirror, w, h);
         result = NLMTest::RunUnderLimit(MP_calcPixelSoftDetail, src, out, w, h, p.get(), plane, headroom);
     }
     EXPECT_EQ(result, MP_SUCCESS);

@@ -6,6 +6,7 @@
 #include "engine/core/kernels.h"
 #include "engine/core/params.h"
 #include "engine/core/settings.h"
+#include "engine/core/workbuffers.h"
 
 #include <gtest/gtest.h>
 
@@ -263,4 +264,16 @@ public:
 private:
     std::vector<std::pair<const char*, MP_EffectHead>> m_saved;
 };
+// Vouches for `mirror` as a copy of `picture` until the end of the scope.
+struct PictureMirrorScope
+{
+    PictureMirrorScope(Image& picture, const Image& mirror, int w, int h)
+    {
+        MP_SetPictureMirror(picture.data(), mirror.data(), w, h);
+    }
+    ~PictureMirrorScope() { MP_SetPictureMirror(nullptr, nullptr, 0, 0); }
+    PictureMirrorScope(const PictureMirrorScope&) = delete;
+    PictureMirrorScope& operator=(const PictureMirrorScope&) = delete;
+};
+
 } // namespace TmTest
