@@ -8,6 +8,7 @@
 #include "engine/core/workbuffers.h"
 #include "engine/image/curves.h"
 #include "engine/image/grey16.h"
+#include "engine/smooth/soft.h"
 
 #include <array>
 #include <cstdio>
@@ -441,14 +442,26 @@ private:
         LookRunner().CalcPixel(key, m_width, m_height, m_buffer, &m_params, -1, 0.0f, 0.0f, true, true);
     }
 
-    void RunOps(const std::vector<Op>& ops, float s, bool run)
+    // firstFrom: a copy of the picture the first operation starts from (the masked part's work
+    // image), vouched for while it runs where its head reads such a mirror.
+    void RunOps(const std::vector<Op>& ops, float s, bool run, const std::uint16_t* firstFrom = nullptr)
     {
         for (const Op& op : ops)
         {
             Apply(op.sets, m_params, s);
             if (!run) continue;
             for (int i = 0; i < op.times; ++i)
-                CalcPixel(op.key);
+            {
+                if (firstFrom && MP_HeadReadsPictureMirror(op.key))
+                {
+                    MP_SetPictureMirror(m_buffer, firstFrom, m_width, m_height);
+                    CalcPixel(op.key);
+                    MP_SetPictureMirror(nullptr, nullptr, 0, 0);
+                }
+                else
+                    CalcPixel(op.key);
+                firstFrom = nullptr;
+            }
         }
     }
 
@@ -488,7 +501,7 @@ private:
             // into the picture as it goes: after an abort the part is left out as a whole.
             MP_SetPictureRestoredByCaller(m_buffer, m_width, m_height);
         }
-        RunOps(part.ops, s, masked);
+        RunOps(part.ops, s, masked, masked ? MP_GetWorkImage() : nullptr);
         MP_SetPictureRestoredByCaller(nullptr, 0, 0);
         // The engine's own copy stops at an abort.
         if (masked && MP_UI_GetAbort())
