@@ -9,6 +9,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -32,6 +33,7 @@ public:
         bool mask = false;             // a mask generator called directly
         bool workImage = false;        // the engine's work image existed during the call
         bool restoredByCaller = false; // the head was let write its rows into the buffer as it goes
+        bool mirrored = false;         // a mirror holding the buffer as the head got it was vouched for
     };
 
     RecordingRunner() { SetLookRunner(this); }
@@ -40,8 +42,11 @@ public:
     int CalcPixel(const char* key, int width, int height, std::uint16_t* buffer, Params* params, int step,
                   float start, float span, bool upload, bool download) override
     {
+        const std::uint16_t* mirror = MP_PictureMirror(buffer, width, height);
+        const std::size_t samples = static_cast<std::size_t>(width) * height * 3;
         calls.push_back({key, step, start, span, upload, download, *params, false,
-                         MP_GetWorkImage() != nullptr, MP_PictureRestoredByCaller(buffer, width, height)});
+                         MP_GetWorkImage() != nullptr, MP_PictureRestoredByCaller(buffer, width, height),
+                         mirror && std::equal(buffer, buffer + samples, mirror)});
         if (effect) effect(key, buffer, width, height);
         return 0;
     }

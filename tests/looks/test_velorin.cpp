@@ -257,7 +257,8 @@ TEST_F(VelorinStep, MaskedPartRunsBetweenItsMaskAndTheReleaseOfTheWorkBuffers)
 }
 
 // The generator reads no work image, so the image is taken after it; with the picture from before
-// the part in the work image, the part's heads may write their rows into the picture as they go.
+// the part in the work image, the part's heads may write their rows into the picture as they go,
+// and the first one, which starts from that picture, finds it vouched for as the picture's mirror.
 // An abort during the part leaves the part out as a whole, however far its heads came.
 TEST_F(VelorinStep, MaskedPartTakesItsImageAfterTheMaskAndIsLeftOutWhenAborted)
 {
@@ -284,6 +285,10 @@ TEST_F(VelorinStep, MaskedPartTakesItsImageAfterTheMaskAndIsLeftOutWhenAborted)
             EXPECT_TRUE(Call(i).restoredByCaller) << Call(i).key;
         }
         EXPECT_FALSE(Call(3).restoredByCaller) << "outside the part";
+        EXPECT_TRUE(Call(1).mirrored) << "the part's first operation";
+        for (std::size_t i : {0u, 2u, 3u})
+            EXPECT_FALSE(Call(i).mirrored) << Call(i).key;
+        EXPECT_EQ(MP_PictureMirror(pixels.data(), kWidth, kHeight), nullptr);
         EXPECT_FALSE(MP_PictureRestoredByCaller(pixels.data(), kWidth, kHeight));
         // The work mask is full (the recorder's generator shapes nothing): run through, the part
         // changes every pixel.
