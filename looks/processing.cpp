@@ -12,6 +12,7 @@
 #include "engine/core/math.h"
 #include "engine/core/params.h"
 #include "engine/core/settings.h"
+#include "engine/core/task.h"
 #include "engine/core/workbuffers.h"
 #include "engine/image/blend.h"
 #include "engine/image/curves.h"
@@ -82,7 +83,7 @@ public:
     void Take(const std::uint16_t* image, int width, int height, const std::uint16_t* kept = nullptr)
     {
         Release();
-        if (kept && std::memcmp(kept, image, ImageBytes(width, height)) == 0)
+        if (kept && MP_EqualBytes(kept, image, ImageBytes(width, height)))
         {
             m_kept = kept;
             return;
@@ -99,7 +100,7 @@ public:
     const std::uint16_t* Get() const { return m_pixels ? m_pixels : m_kept; }
     bool Equals(const std::uint16_t* image, int width, int height) const
     {
-        return Get() && std::memcmp(Get(), image, ImageBytes(width, height)) == 0;
+        return Get() && MP_EqualBytes(Get(), image, ImageBytes(width, height));
     }
 
 private:

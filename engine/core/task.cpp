@@ -159,6 +159,18 @@ void CopyPartTask(CopyPart part)
 {
     std::memcpy(part.to, part.from, part.bytes);
 }
+
+struct ComparePart
+{
+    const char* a;
+    const char* b;
+    std::size_t bytes;
+};
+
+bool EqualPartTask(ComparePart part)
+{
+    return std::memcmp(part.a, part.b, part.bytes) == 0;
+}
 } // namespace
 
 void MP_CopyBytes(void* to, const void* from, std::size_t bytes)
@@ -188,4 +200,30 @@ void MP_CopyBytes(void* to, const void* from, std::size_t bytes)
     }
     for (QFuture<void>& future : futures)
         future.waitForFinished();
+}
+
+bool MP_EqualBytes(const void* a, const void* b, std::size_t bytes)
+{
+    if (bytes == 0 || a == b) return true;
+    constexpr std::size_t kMinPart = std::size_t(4) << 20;
+    const std::size_t threads = static_cast<std::size_t>(std::max(1, MP_UI_GetThreadCount()));
+    const std::size_t parts = std::min<std::size_t>(threads, bytes / kMinPart);
+    if (threads == 1 || parts < 2) return std::memcmp(a, b, bytes) == 0;
+    // The comparison only reads: the parts may end anywhere.
+    const auto* x = static_cast<const char*>(a);
+    const auto* y = static_cast<const char*>(b);
+    QVarLengthArray<QFuture<bool>, 64> futures;
+    std::size_t begin = 0;
+    for (std::size_t k = 1; k <= parts; ++k)
+    {
+        const std::size_t end = k == parts ? bytes : bytes * k / parts;
+        if (end > begin)
+            futures.append(QtConcurrent::run(QThreadPool::globalInstance(), EqualPartTask,
+                                             ComparePart{x + begin, y + begin, end - begin}));
+        begin = end;
+    }
+    bool equal = true;
+    for (QFuture<bool>& future : futures)
+        equal = future.result() && equal;
+    return equal;
 }

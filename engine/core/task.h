@@ -43,6 +43,9 @@ void MP_WaitForTaskGroup(int group);
 // memmove. Every byte is copied, whatever the abort switch says, and the lists of the task
 // runners are left alone (MP_MT_CopyRGB48 is the picture copy that stops at the abort switch).
 void MP_CopyBytes(void* to, const void* from, std::size_t bytes);
+// Whether the two blocks hold the same `bytes` bytes, as memcmp tells; a large comparison goes in
+// parts on the engine's threads, whatever the abort switch says.
+bool MP_EqualBytes(const void* a, const void* b, std::size_t bytes);
 
 // Number of futures pending in a list (for diagnostics and tests).
 int MP_PendingTasks(int group);

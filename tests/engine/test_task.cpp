@@ -300,3 +300,33 @@ TEST_F(TaskRunner, CopyBytesGivesMemmovesBytesWhateverTheSplit)
         std::free(other);
     }
 }
+
+// The parallel comparison tells what memcmp tells: one byte off at the start, at a part's edge, in
+// the middle or at the end of a large block, at 1 to 15 threads and with the abort switch on.
+TEST_F(TaskRunner, EqualBytesTellsWhatMemcmpTells)
+{
+    constexpr std::size_t MB = std::size_t(1) << 20;
+    const std::size_t bytes = 33 * MB + 5;
+    std::vector<unsigned char> a(bytes), b;
+    for (std::size_t i = 0; i < bytes; ++i)
+        a[i] = static_cast<unsigned char>((i * 2654435761u) >> 13);
+    b = a;
+    const std::size_t offs[] = {0, bytes / 8, bytes / 8 - 1, bytes / 2, bytes - 1};
+    for (int threads : {1, 2, 8, 15})
+        for (bool abort : {false, true})
+        {
+            SCOPED_TRACE(testing::Message() << threads << " threads, abort " << abort);
+            MP_SetThreadCount(threads);
+            MP_UI_SetAbort(abort ? 1 : 0);
+            EXPECT_TRUE(MP_EqualBytes(a.data(), b.data(), bytes));
+            EXPECT_TRUE(MP_EqualBytes(a.data(), b.data(), 0));
+            for (std::size_t off : offs)
+            {
+                b[off] ^= 1;
+                EXPECT_FALSE(MP_EqualBytes(a.data(), b.data(), bytes)) << "byte " << off;
+                EXPECT_EQ(MP_EqualBytes(a.data(), b.data(), off), true) << "the bytes before " << off;
+                b[off] ^= 1;
+            }
+            MP_UI_SetAbort(0);
+        }
+}
