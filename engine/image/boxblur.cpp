@@ -1129,10 +1129,24 @@ template <class Kind, int Stride, int Mask, class Norm> struct Blur
             }
             Pass pass{std::min(r, w - 1), chain && k > 0 ? dst : src, 0, false, 0};
             if (kRings && edges == Edges::Replicated) pass.ringStripes = RingStripes(pass.r, h, threaded);
-            const std::size_t rings = pass.ringStripes * RingSlotBytes<std::int64_t>(pass.r, w, h, Stride);
             // In place over several stripes, each stripe keeps the rows it reads from its
             // neighbours in a halo first; where rings and halos would outweigh the temporary image,
             // the temporary serves.
+            const auto ringsAndHalos = [&](int stripes)
+            {
+                const std::size_t halo =
+                    stripes > 1 && pass.in == dst ? HaloSlotBytes(pass.r, w, Stride, sizeof(T)) + 1 : 0;
+                return stripes * (RingSlotBytes<std::int64_t>(pass.r, w, h, Stride) + halo);
+            };
+            // Rings above an eighth of the image give way to the column blocks below, which do many
+            // times their work, most of all at a small radius. One stripe per thread instead of
+            // several keeps the rings where that takes them to a quarter of the image.
+            const int threads = MP_UI_GetThreadCount();
+            const bool perThread = pass.ringStripes > threads && threads > 1 &&
+                                   ringsAndHalos(pass.ringStripes) > count * sizeof(T) / 8 &&
+                                   ringsAndHalos(threads) <= count * sizeof(T) / 4;
+            if (perThread) pass.ringStripes = threads;
+            const std::size_t rings = pass.ringStripes * RingSlotBytes<std::int64_t>(pass.r, w, h, Stride);
             pass.halo = pass.ringStripes > 1 && pass.in == dst;
             const std::size_t halos =
                 pass.halo ? pass.ringStripes * (HaloSlotBytes(pass.r, w, Stride, sizeof(T)) + 1) : 0;
@@ -1141,7 +1155,7 @@ template <class Kind, int Stride, int Mask, class Norm> struct Blur
             // column round with small blocks per stripe, where those stay below the temporary.
             // Rings of a large radius (above an eighth of the image) give way to the column blocks
             // too where those are smaller, so one large blur does not hold most of a plane.
-            const bool bulkyRings = pass.ringStripes > 0 && rings + halos > count * sizeof(T) / 8;
+            const bool bulkyRings = pass.ringStripes > 0 && !perThread && rings + halos > count * sizeof(T) / 8;
             if (kRings && edges == Edges::Replicated && (pass.ringStripes == 0 || bulkyRings) &&
                 pass.in == dst && ownTmp)
             {
