@@ -148,56 +148,58 @@ void MP_RunGroupStripes(MP_TaskFunc func, TaskFuncParams tfp, int firstRow, int 
 
 namespace
 {
-struct CopyPart
+// The parts of a block operation of `bytes` bytes on the engine's threads: one per thread, each at
+// least kMinPart bytes, ends rounded down to `align`; fewer than two when it should stay whole.
+struct BytePart
 {
-    char* to;
-    const char* from;
-    std::size_t bytes;
+    std::size_t begin;
+    std::size_t end;
 };
-
-void CopyPartTask(CopyPart part)
+QVarLengthArray<BytePart, 64> SplitBytes(std::size_t bytes, std::size_t align)
 {
-    std::memcpy(part.to, part.from, part.bytes);
+    constexpr std::size_t kMinPart = std::size_t(4) << 20;
+    const std::size_t threads = static_cast<std::size_t>(std::max(1, MP_UI_GetThreadCount()));
+    const std::size_t parts = threads == 1 ? 1 : std::min<std::size_t>(threads, bytes / kMinPart);
+    QVarLengthArray<BytePart, 64> split;
+    if (parts < 2) return split;
+    std::size_t begin = 0;
+    for (std::size_t k = 1; k <= parts; ++k)
+    {
+        const std::size_t end = k == parts ? bytes : (bytes * k / parts) / align * align;
+        if (end > begin) split.append({begin, end});
+        begin = end > begin ? end : begin;
+    }
+    return split;
 }
 
-struct ComparePart
+void CopyPartTask(char* to, const char* from, std::size_t bytes)
 {
-    const char* a;
-    const char* b;
-    std::size_t bytes;
-};
+    std::memcpy(to, from, bytes);
+}
 
-bool EqualPartTask(ComparePart part)
+bool EqualPartTask(const char* a, const char* b, std::size_t bytes)
 {
-    return std::memcmp(part.a, part.b, part.bytes) == 0;
+    return std::memcmp(a, b, bytes) == 0;
 }
 } // namespace
 
 void MP_CopyBytes(void* to, const void* from, std::size_t bytes)
 {
     if (bytes == 0 || to == from) return;
-    constexpr std::size_t kMinPart = std::size_t(4) << 20;
-    const std::size_t threads = static_cast<std::size_t>(std::max(1, MP_UI_GetThreadCount()));
     const auto* f = static_cast<const char*>(from);
     auto* t = static_cast<char*>(to);
     const bool apart = t + bytes <= f || f + bytes <= t;
-    const std::size_t parts = std::min<std::size_t>(threads, bytes / kMinPart);
-    if (!apart || threads == 1 || parts < 2)
+    // The parts end on 64-byte lines so that no two threads write one line.
+    const QVarLengthArray<BytePart, 64> parts = apart ? SplitBytes(bytes, 64) : QVarLengthArray<BytePart, 64>();
+    if (parts.size() < 2)
     {
         std::memmove(to, from, bytes);
         return;
     }
-    // The parts end on 64-byte lines so that no two threads write one line.
     QVarLengthArray<QFuture<void>, 64> futures;
-    std::size_t begin = 0;
-    for (std::size_t k = 1; k <= parts; ++k)
-    {
-        const std::size_t end = k == parts ? bytes : (bytes * k / parts) & ~std::size_t(63);
-        if (end > begin)
-            futures.append(QtConcurrent::run(QThreadPool::globalInstance(), CopyPartTask,
-                                             CopyPart{t + begin, f + begin, end - begin}));
-        begin = end > begin ? end : begin;
-    }
+    for (const BytePart& p : parts)
+        futures.append(QtConcurrent::run(QThreadPool::globalInstance(), CopyPartTask, t + p.begin, f + p.begin,
+                                         p.end - p.begin));
     for (QFuture<void>& future : futures)
         future.waitForFinished();
 }
@@ -205,23 +207,15 @@ void MP_CopyBytes(void* to, const void* from, std::size_t bytes)
 bool MP_EqualBytes(const void* a, const void* b, std::size_t bytes)
 {
     if (bytes == 0 || a == b) return true;
-    constexpr std::size_t kMinPart = std::size_t(4) << 20;
-    const std::size_t threads = static_cast<std::size_t>(std::max(1, MP_UI_GetThreadCount()));
-    const std::size_t parts = std::min<std::size_t>(threads, bytes / kMinPart);
-    if (threads == 1 || parts < 2) return std::memcmp(a, b, bytes) == 0;
-    // The comparison only reads: the parts may end anywhere.
     const auto* x = static_cast<const char*>(a);
     const auto* y = static_cast<const char*>(b);
+    // The comparison only reads: the parts may end anywhere.
+    const QVarLengthArray<BytePart, 64> parts = SplitBytes(bytes, 1);
+    if (parts.size() < 2) return std::memcmp(a, b, bytes) == 0;
     QVarLengthArray<QFuture<bool>, 64> futures;
-    std::size_t begin = 0;
-    for (std::size_t k = 1; k <= parts; ++k)
-    {
-        const std::size_t end = k == parts ? bytes : bytes * k / parts;
-        if (end > begin)
-            futures.append(QtConcurrent::run(QThreadPool::globalInstance(), EqualPartTask,
-                                             ComparePart{x + begin, y + begin, end - begin}));
-        begin = end;
-    }
+    for (const BytePart& p : parts)
+        futures.append(QtConcurrent::run(QThreadPool::globalInstance(), EqualPartTask, x + p.begin, y + p.begin,
+                                         p.end - p.begin));
     bool equal = true;
     for (QFuture<bool>& future : futures)
         equal = future.result() && equal;
