@@ -6,10 +6,6 @@
 
 #include <QString>
 
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
-
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -94,19 +90,9 @@ std::uint16_t* AllocatePlane(std::size_t bytes)
 
 void* MP_AllocLarge(std::size_t bytes)
 {
-    void* block = std::malloc(bytes);
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-    // Whole huge pages inside the block only: the advice must not reach memory the allocator gives
-    // to others. A refused advice leaves the block on small pages.
-    constexpr std::uintptr_t kHuge = std::uintptr_t(2) << 20;
-    if (block && bytes >= 4 * kHuge)
-    {
-        const std::uintptr_t first = (reinterpret_cast<std::uintptr_t>(block) + kHuge - 1) & ~(kHuge - 1);
-        const std::uintptr_t last = (reinterpret_cast<std::uintptr_t>(block) + bytes) & ~(kHuge - 1);
-        if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
-    }
-#endif
-    return block;
+    // No huge-page advice: the kernel clears a huge page in one fault, and the task that writes it
+    // first holds up the whole round of rows it belongs to.
+    return std::malloc(bytes);
 }
 
 void MP_AllocWorkBuffers(int width, int height)

@@ -4,9 +4,8 @@
 
 #include <cstddef>
 
-// A picture-sized block, released with std::free: std::malloc, with the kernel asked to back the
-// block with huge pages, so that writing it first takes a few hundred page faults instead of many
-// thousands and giving it back is cheap. The content is undefined, as with std::malloc.
+// A picture-sized block, released with std::free: std::malloc, on the pages the system gives by
+// default. The content is undefined, as with std::malloc.
 void* MP_AllocLarge(std::size_t bytes);
 
 // Work image (RGB48) and two 16-bit work masks of a look run; null while absent. A new set has its
