@@ -434,22 +434,13 @@ TEST(SoftFamily, AnAbortPutsAMirroredPictureBack)
         auto p = HeadRecord(MP_calcPixelSoftContrast, 0.6f, 0.8f);
         const Image mirror = src;
         Image out = src;
-        static int reports;
-        static int stop;
-        reports = 0;
-        stop = stopAt;
-        MP_SetProgressSink(
-            [](int, float)
-            {
-                if (++reports == stop) MP_UI_SetAbort(1);
-            });
-        MP_RunPixelOperation("", 0, 0, nullptr, nullptr, 6, 6, nullptr, 1, 0.0f, 1.0f); // the progress step
+        int reports;
         {
+            const AbortAtReport abort(stopAt);
             const PictureMirrorScope scope(out, mirror, w, h);
             EXPECT_EQ(MP_calcPixelSoftContrast(w, h, nullptr, out.data(), 6, 6, p.get()), MP_ABORTED);
+            reports = abort.Reports();
         }
-        MP_SetProgressSink(nullptr);
-        MP_UI_SetAbort(0);
         EXPECT_GE(reports, stopAt);
         EXPECT_EQ(out, src) << "stopped at report " << stopAt;
     }

@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/kernels.h"
 #include "engine/core/params.h"
+#include "engine/core/progress.h"
 #include "engine/core/settings.h"
 #include "engine/core/workbuffers.h"
 
@@ -274,6 +275,45 @@ struct PictureMirrorScope
     ~PictureMirrorScope() { MP_SetPictureMirror(nullptr, nullptr, 0, 0); }
     PictureMirrorScope(const PictureMirrorScope&) = delete;
     PictureMirrorScope& operator=(const PictureMirrorScope&) = delete;
+};
+
+// Sets the abort switch at the head's progress report `at` until the end of the scope (counting
+// from 1); `Reports()` tells how many came. The engine's progress step is set so that reports reach
+// the sink.
+class AbortAtReport
+{
+public:
+    explicit AbortAtReport(int at)
+    {
+        Count() = 0;
+        Stop() = at;
+        MP_SetProgressSink(
+            [](int, float)
+            {
+                if (++Count() == Stop()) MP_UI_SetAbort(1);
+            });
+        MP_RunPixelOperation("", 0, 0, nullptr, nullptr, 6, 6, nullptr, 1, 0.0f, 1.0f);
+    }
+    ~AbortAtReport()
+    {
+        MP_SetProgressSink(nullptr);
+        MP_UI_SetAbort(0);
+    }
+    AbortAtReport(const AbortAtReport&) = delete;
+    AbortAtReport& operator=(const AbortAtReport&) = delete;
+    int Reports() const { return Count(); }
+
+private:
+    static int& Count()
+    {
+        static int n = 0;
+        return n;
+    }
+    static int& Stop()
+    {
+        static int n = 0;
+        return n;
+    }
 };
 
 } // namespace TmTest
