@@ -219,13 +219,6 @@ int MP_RunResult()
     return MP_UI_GetAbort() ? MP_ABORTED : MP_SUCCESS;
 }
 
-int MP_SliderInt(float v, int lo, int hi)
-{
-    if (!(v > static_cast<float>(lo))) return lo;
-    if (!(v < static_cast<float>(hi))) return hi;
-    return static_cast<int>(v);
-}
-
 void MP_ReadLayerBlock(MP_TaskContext& context, const Params* params, int block)
 {
     // Methods above the known ones blend as none; any such value stays one.

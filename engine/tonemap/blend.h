@@ -113,8 +113,13 @@ inline const MP_TaskContext& MP_HeadContext(const TaskFuncParams& tfp)
 
 // Integers derived from sliders (radii, counts, slots, indices, layer methods) pass here before
 // truncation: a value far outside its range, or NaN, would otherwise be undefined to convert.
-// Gives trunc(v) held to lo..hi; NaN gives lo.
-int MP_SliderInt(float v, int lo, int hi);
+// Gives trunc(v) held to lo..hi; NaN gives lo. Inline: table lookups call it for every pixel.
+inline int MP_SliderInt(float v, int lo, int hi)
+{
+    if (!(v > static_cast<float>(lo))) return lo;
+    if (!(v < static_cast<float>(hi))) return hi;
+    return static_cast<int>(v);
+}
 // A slider that sets a level count, block size or raster step, held to 0..1 (NaN gives 0): a preset
 // far outside the range could otherwise make a divisor zero or a loop step 0.
 inline float MP_UnitSlider(float v)
