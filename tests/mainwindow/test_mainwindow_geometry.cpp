@@ -10,6 +10,7 @@
 #include "looks/lookrunner.h"
 #include "looks/postprocessing.h"
 #include "services/programsettings.h"
+#include "open_photo.h"
 #include "support/test_support.h"
 #include "tools/crop/croptoolshost.h"
 #include "tools/geometry/geometrypainter.h"
@@ -23,7 +24,6 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDir>
-#include <QFileDialog>
 #include <QImage>
 #include <QLayout>
 #include <QMenu>
@@ -410,20 +410,7 @@ TEST(MainWindowGeometry, TheDocksGeometryButtonEditsThePagesShapes)
     if (photo.isNull()) GTEST_SKIP() << "python3-skimage's astronaut photo is missing";
     const QString file = dir.filePath("astronaut.png");
     ASSERT_TRUE(photo.convertToFormat(QImage::Format_RGB888).save(file));
-    GUI::ScopedModalHook open(
-        [&](QDialog& d)
-        {
-            if (auto* files = qobject_cast<QFileDialog*>(&d))
-            {
-                files->selectFile(file);
-                return int(QDialog::Accepted);
-            }
-            d.reject();
-            return d.result();
-        });
-    window->resize(1400, 900);
-    window->show();
-    window->loadImageAct->trigger();
+    TestSupport::OpenPhotoThroughDialog(*window, file);
     ASSERT_NE(window->exposureSeries(), nullptr);
     // The look without the effect, which the shapes must leave alone outside the positive one.
     int width = 0, height = 0;

@@ -12,6 +12,7 @@
 #include "gui/modalseam.h"
 #include "gui/pushbuttons.h"
 #include "looks/postprocessing.h"
+#include "open_photo.h"
 #include "support/test_support.h"
 #include "tools/selectivepainter/image.h"
 #include "tools/selectivepainter/maskcontainer.h"
@@ -99,20 +100,7 @@ TEST(MainWindowSelectivePainter, PaintedExposureBrightensOnlyThePaintedAreaAlsoA
     ASSERT_NE(painter, nullptr);
     EXPECT_EQ(painter->objectName(), "selective_painter_window");
 
-    GUI::ScopedModalHook open(
-        [&](QDialog& d)
-        {
-            if (auto* files = qobject_cast<QFileDialog*>(&d))
-            {
-                files->selectFile(file);
-                return int(QDialog::Accepted);
-            }
-            d.reject();
-            return d.result();
-        });
-    window->resize(1400, 900);
-    window->show();
-    window->loadImageAct->trigger();
+    TestSupport::OpenPhotoThroughDialog(*window, file);
     ASSERT_NE(window->exposureSeries(), nullptr);
     HDRPostProcessingDockWidget* dock = window->postProcessingDock();
     ASSERT_NE(dock, nullptr);

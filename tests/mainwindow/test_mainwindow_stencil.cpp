@@ -9,6 +9,7 @@
 #include "looks/lookhost.h"
 #include "services/iproject.h"
 #include "services/stencilstore.h"
+#include "open_photo.h"
 #include "support/test_support.h"
 #include "tools/settings/options_window.h"
 #include "tools/stencil/stencilpainter.h"
@@ -194,20 +195,7 @@ TEST_F(MainWindowStencil, DockOpensThePainterAndTheLookShowsTheCorrections)
     const QString file = dir.filePath("dots.png");
     ASSERT_TRUE(photo.save(file));
 
-    GUI::ScopedModalHook open(
-        [&](QDialog& d)
-        {
-            if (auto* files = qobject_cast<QFileDialog*>(&d))
-            {
-                files->selectFile(file);
-                return int(QDialog::Accepted);
-            }
-            d.reject();
-            return d.result();
-        });
-    window->resize(1400, 900);
-    window->show();
-    window->loadImageAct->trigger();
+    TestSupport::OpenPhotoThroughDialog(*window, file);
     ASSERT_NE(window->exposureSeries(), nullptr);
     HDRPostProcessingDockWidget* dock = window->postProcessingDock();
     ASSERT_NE(dock, nullptr);

@@ -11,6 +11,7 @@
 #include "gui/modalseam.h"
 #include "gui/pushbuttons.h"
 #include "looks/postprocessing.h"
+#include "open_photo.h"
 #include "support/test_support.h"
 #include "tools/addons/factoryaddons.h"
 #include "tools/settings/options_window.h"
@@ -29,7 +30,6 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -194,22 +194,7 @@ TEST(MainWindowTextureSelector, DockTextureSliderTakesTheSelectorsChoice)
     const QString photo = QString::fromLatin1(kPhotos) + QStringLiteral("coffee.png");
     if (!QFile::exists(photo)) GTEST_SKIP() << "python3-skimage's coffee photo is missing";
     m_window->optionsWindow()->options().update([](OptionValues& v) { v.progressBar = 0; });
-    {
-        GUI::ScopedModalHook open(
-            [&](QDialog& d)
-            {
-                if (auto* files = qobject_cast<QFileDialog*>(&d))
-                {
-                    files->selectFile(photo);
-                    return int(QDialog::Accepted);
-                }
-                d.reject();
-                return d.result();
-            });
-        m_window->resize(1200, 800);
-        m_window->show();
-        m_window->loadImageAct->trigger();
-    }
+    TestSupport::OpenPhotoThroughDialog(*m_window, photo, QSize(1200, 800));
     ASSERT_NE(m_window->exposureSeries(), nullptr);
     HDRPostProcessingDockWidget* dock = m_window->postProcessingDock();
     ASSERT_NE(dock, nullptr);
