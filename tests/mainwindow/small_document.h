@@ -3,15 +3,31 @@
 #include "document/exposure.h"
 #include "document/exposureseries.h"
 #include "mainwindow/hdrmainwindow.h"
+#include "platform/userfolder.h"
+#include "support/test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QByteArray>
+#include <QString>
 
 #include <cstdint>
 
 namespace TestSupport
 {
+// The user folder with its closing slash: the start of the paths the project files keep.
+inline QString UserFolderPrefix()
+{
+    return Platform::UserFolder() + "/";
+}
+
+// Writes `text` to `path`, failing the test where it cannot.
+inline void WriteText(const QString& path, const QByteArray& text)
+{
+    ASSERT_TRUE(WriteFile(path, text)) << path.toStdString();
+}
+
 // Gives the window a series of one 24 x 16 exposure whose correction map holds `value`, and
 // enables saving the project.
 inline void LoadSmallDocument(HDRMainWindow& window, std::int16_t value)

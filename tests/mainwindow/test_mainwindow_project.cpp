@@ -8,7 +8,6 @@
 #include "engine/core/settings.h"
 #include "gui/modalseam.h"
 #include "helper/exceptions.h"
-#include "platform/userfolder.h"
 #include "services/iproject.h"
 #include "small_document.h"
 #include "tools/info/progress_thread.h"
@@ -35,20 +34,9 @@
 
 namespace
 {
-QString UserFolder()
-{
-    return Platform::UserFolder() + "/";
-}
-
-void WriteText(const QString& path, const QByteArray& text)
-{
-    ASSERT_TRUE(TestSupport::WriteFile(path, text)) << path.toStdString();
-}
-
-QByteArray ReadAll(const QString& path)
-{
-    return TestSupport::ReadFile(path);
-}
+using TestSupport::ReadFile;
+using TestSupport::UserFolderPrefix;
+using TestSupport::WriteText;
 
 // A participant that records its calls and can be told to fail.
 class RecordingParticipant : public IProject
@@ -183,7 +171,7 @@ TEST_F(ProjectFiles, FailedSavesKeepThePreviousProjectAndSaySo)
     LoadDocument(7);
     const QString project = m_dir.filePath("p.velorinProject");
     ASSERT_TRUE(Save(project));
-    const QByteArray before = ReadAll(project);
+    const QByteArray before = ReadFile(project);
 
     LoadDocument(8);
     RecordingParticipant failing;
@@ -192,7 +180,7 @@ TEST_F(ProjectFiles, FailedSavesKeepThePreviousProjectAndSaySo)
     const QString log = ProgressLog([&] { saved = Save(project); });
     EXPECT_FALSE(saved);
     EXPECT_TRUE(log.contains("Das Projekt konnte nicht gespeichert werden")) << log.toStdString();
-    EXPECT_EQ(ReadAll(project), before);
+    EXPECT_EQ(ReadFile(project), before);
     EXPECT_EQ(LoadedValue(project), 7) << "the previous data must survive a failed save";
     EXPECT_TRUE(m_window->saveProjectAct->isEnabled());
 
@@ -220,8 +208,8 @@ TEST_F(ProjectFiles, TheRawModuleFolderFailsTheSaveAsAWhole)
     ASSERT_TRUE(Save(project));
     const QString sub = m_dir.filePath("r.velorindata/RawModule");
     EXPECT_EQ(QDir(sub).entryList(QDir::Files), QStringList{"RawModule.ini"});
-    const QByteArray before = ReadAll(project);
-    const QByteArray ini = ReadAll(sub + "/RawModule.ini");
+    const QByteArray before = ReadFile(project);
+    const QByteArray ini = ReadFile(sub + "/RawModule.ini");
 
     LoadDocument(8);
     WriteText(m_dir.filePath("r.velorindata/RawModule.new"), "in the way");
@@ -237,8 +225,8 @@ TEST_F(ProjectFiles, TheRawModuleFolderFailsTheSaveAsAWhole)
     EXPECT_FALSE(saved);
     EXPECT_EQ(log.count("Das Projekt konnte nicht gespeichert werden"), 1) << log.toStdString();
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
-    EXPECT_EQ(ReadAll(project), before);
-    EXPECT_EQ(ReadAll(sub + "/RawModule.ini"), ini);
+    EXPECT_EQ(ReadFile(project), before);
+    EXPECT_EQ(ReadFile(sub + "/RawModule.ini"), ini);
     EXPECT_EQ(LoadedValue(project), 7);
 }
 
@@ -246,7 +234,7 @@ TEST_F(ProjectFiles, UndoFoldersGoIntoTheProjectUpToTheLevel)
 {
     LoadDocument(1);
     for (int i = 0; i < 2; ++i)
-        WriteText(UserFolder() + QString("temp%1/undo.dat").arg(i), QByteArray::number(i));
+        WriteText(UserFolderPrefix() + QString("temp%1/undo.dat").arg(i), QByteArray::number(i));
     const QString project = m_dir.filePath("u.velorinProject");
     const QString data = m_dir.filePath("u.velorindata/");
     struct Case
@@ -269,9 +257,9 @@ TEST_F(ProjectFiles, UndoFoldersGoIntoTheProjectUpToTheLevel)
         for (int i = 0; i < 4; ++i)
             WriteText(data + QString("temp%1/undo.dat").arg(i), "old");
         WriteText(data + "timeline.ini", "[General]\nundolevel=3\n");
-        const QString broken = UserFolder() + "temp1/broken";
+        const QString broken = UserFolderPrefix() + "temp1/broken";
         if (c.brokenSecond)
-            QFile::link(UserFolder() + "nothing-here", broken);
+            QFile::link(UserFolderPrefix() + "nothing-here", broken);
         else
             QFile::remove(broken);
         MP_UI_SetUndoSave(c.undoSave);
@@ -283,7 +271,7 @@ TEST_F(ProjectFiles, UndoFoldersGoIntoTheProjectUpToTheLevel)
             EXPECT_FALSE(QFileInfo::exists(data + f)) << f.toStdString() << " level " << c.level;
         if (c.undoSave && c.level >= 0)
         {
-            EXPECT_EQ(ReadAll(data + "temp0/undo.dat"), "0");
+            EXPECT_EQ(ReadFile(data + "temp0/undo.dat"), "0");
         }
         if (c.timeline == -2)
             EXPECT_FALSE(QFileInfo::exists(data + "timeline.ini"));
@@ -390,22 +378,22 @@ TEST_F(ProjectFiles, UndoRecoveryRestoresTheFoldersUpToTheFirstGap)
     };
     for (const auto& c : cases)
     {
-        QDir(UserFolder()).removeRecursively();
-        QDir().mkpath(UserFolder());
+        QDir(UserFolderPrefix()).removeRecursively();
+        QDir().mkpath(UserFolderPrefix());
         for (int i = 0; i < 4; ++i)
             QDir(data + QString("temp%1").arg(i)).removeRecursively();
         for (const QString& f : c.folders)
             WriteText(data + f + "/undo.dat", f.toUtf8());
-        WriteText(UserFolder() + "temp0/undo.dat", "user");
+        WriteText(UserFolderPrefix() + "temp0/undo.dat", "user");
         WriteText(data + "timeline.ini", "[General]\n" + c.timeline + "\n");
         ASSERT_TRUE(m_window->openProject(project)) << c.timeline.constData();
         EXPECT_EQ(m_window->undoLevel(), c.level) << c.timeline.constData();
         for (int i = 0; i <= c.level; ++i)
-            EXPECT_EQ(ReadAll(UserFolder() + QString("temp%1/undo.dat").arg(i)),
+            EXPECT_EQ(ReadFile(UserFolderPrefix() + QString("temp%1/undo.dat").arg(i)),
                       QString("temp%1").arg(i).toUtf8());
         if (c.level < 0)
         {
-            EXPECT_EQ(ReadAll(UserFolder() + "temp0/undo.dat"), "user");
+            EXPECT_EQ(ReadFile(UserFolderPrefix() + "temp0/undo.dat"), "user");
         }
     }
 }
@@ -489,21 +477,21 @@ TEST_F(ProjectFiles, ExamplesOpenAsExamplesAndRefuseSaving)
     EXPECT_EQ(m_window->exposureSeries()->GetCount(), 1);
 
     // Never offered for saving, never overwritten.
-    const QByteArray before = ReadAll(m_window->projectPath());
+    const QByteArray before = ReadFile(m_window->projectPath());
     m_window->saveProjectAct->setEnabled(true);
     shown.clear();
     EXPECT_EQ(m_window->askSaveProject(true), 0);
     EXPECT_TRUE(shown.isEmpty());
     m_window->saveProject();
     EXPECT_EQ(shown, QStringList{"Beispielprojekte können nicht überschrieben werden."});
-    EXPECT_EQ(ReadAll(m_window->projectPath()), before);
+    EXPECT_EQ(ReadFile(m_window->projectPath()), before);
     const QString example = m_window->projectPath();
 
     // The crash handler's recovery keeps the edits of an example in a file of its own.
     m_window->saveProjectAsAct->setEnabled(true);
     EXPECT_TRUE(m_window->saveProjectToFile(m_dir.filePath("Recover.velorinProject")));
     EXPECT_EQ(LoadedValue(m_dir.filePath("Recover.velorinProject")), LoadedValue(example));
-    EXPECT_EQ(ReadAll(example), before);
+    EXPECT_EQ(ReadFile(example), before);
 
     // Another example opened on top keeps the mark; a reset clears it.
     m_window->exampleProject3Act->trigger();

@@ -8,7 +8,6 @@
 #include "engine/core/settings.h"
 #include "helper/ownfiles.h"
 #include "mainwindow/hdrtimelinedock.h"
-#include "platform/userfolder.h"
 #include "small_document.h"
 #include "tools/settings/options_window.h"
 
@@ -24,20 +23,9 @@
 
 namespace
 {
-QString UserFolder()
-{
-    return Platform::UserFolder() + "/";
-}
-
-void WriteText(const QString& path, const QByteArray& text)
-{
-    ASSERT_TRUE(TestSupport::WriteFile(path, text)) << path.toStdString();
-}
-
-QByteArray ReadAll(const QString& path)
-{
-    return TestSupport::ReadFile(path);
-}
+using TestSupport::ReadFile;
+using TestSupport::UserFolderPrefix;
+using TestSupport::WriteText;
 
 class ProjectLinks : public ::testing::Test
 {
@@ -73,8 +61,8 @@ protected:
     void ExpectOutsideIntact(const QString& folder)
     {
         const QString name = QFileInfo(folder).fileName();
-        EXPECT_EQ(ReadAll(folder + "/keep.txt"), "keep " + name.toUtf8()) << name.toStdString();
-        EXPECT_EQ(ReadAll(folder + "/deep/keep.txt"), "deep " + name.toUtf8()) << name.toStdString();
+        EXPECT_EQ(ReadFile(folder + "/keep.txt"), "keep " + name.toUtf8()) << name.toStdString();
+        EXPECT_EQ(ReadFile(folder + "/deep/keep.txt"), "deep " + name.toUtf8()) << name.toStdString();
         EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                   QStringList({"deep", "keep.txt"}))
             << name.toStdString();
@@ -111,7 +99,7 @@ TEST_F(ProjectLinks, TheRawModuleFoldersAreNeverClearedThroughALink)
 TEST_F(ProjectLinks, LinkedUndoFoldersAreRemovedAsLinksAndNeverCopied)
 {
     MP_UI_SetUndoSave(1);
-    WriteText(UserFolder() + "temp0/undo.dat", "mine");
+    WriteText(UserFolderPrefix() + "temp0/undo.dat", "mine");
     m_window->setUndoLevel(0);
     const QString first = Outside("first");
     const QString later = Outside("later");
@@ -121,7 +109,7 @@ TEST_F(ProjectLinks, LinkedUndoFoldersAreRemovedAsLinksAndNeverCopied)
     ExpectOutsideIntact(first);
     ExpectOutsideIntact(later);
     EXPECT_TRUE(IsOwnFolder(Data("temp0")));
-    EXPECT_EQ(ReadAll(Data("temp0/undo.dat")), "mine");
+    EXPECT_EQ(ReadFile(Data("temp0/undo.dat")), "mine");
     EXPECT_FALSE(IsLink(Data("temp1")));
 
     // Opening: the project's first undo folder is a link, the second holds a linked file and a
@@ -132,16 +120,16 @@ TEST_F(ProjectLinks, LinkedUndoFoldersAreRemovedAsLinksAndNeverCopied)
     WriteText(Data("timeline.ini"), "[General]\nundolevel=0\n");
     ASSERT_TRUE(m_window->openProject(m_dir.filePath("p.velorinProject")));
     EXPECT_EQ(m_window->undoLevel(), -1);
-    EXPECT_FALSE(QFileInfo::exists(UserFolder() + "temp0/keep.txt"));
+    EXPECT_FALSE(QFileInfo::exists(UserFolderPrefix() + "temp0/keep.txt"));
 
     RemoveOwnTree(Data("temp0"));
     WriteText(Data("temp0/undo.dat"), "project");
     ASSERT_TRUE(QFile::link(first + "/keep.txt", Data("temp0/linked.txt")));
     ASSERT_TRUE(QFile::link(later, Data("temp0/sub")));
     ASSERT_TRUE(m_window->openProject(m_dir.filePath("p.velorinProject")));
-    EXPECT_EQ(ReadAll(UserFolder() + "temp0/undo.dat"), "project");
-    EXPECT_FALSE(QFileInfo::exists(UserFolder() + "temp0/linked.txt"));
-    EXPECT_FALSE(QFileInfo::exists(UserFolder() + "temp0/sub"));
+    EXPECT_EQ(ReadFile(UserFolderPrefix() + "temp0/undo.dat"), "project");
+    EXPECT_FALSE(QFileInfo::exists(UserFolderPrefix() + "temp0/linked.txt"));
+    EXPECT_FALSE(QFileInfo::exists(UserFolderPrefix() + "temp0/sub"));
     ExpectOutsideIntact(first);
     ExpectOutsideIntact(later);
 }

@@ -10,7 +10,6 @@
 #include "gui/hdrexposurelabel.h"
 #include "gui/modalseam.h"
 #include "looks/processing.h"
-#include "platform/userfolder.h"
 #include "services/iproject.h"
 #include "small_document.h"
 #include "tools/settings/options_window.h"
@@ -32,20 +31,9 @@
 
 namespace
 {
-QString UserFolder()
-{
-    return Platform::UserFolder() + "/";
-}
-
-void WriteText(const QString& path, const QByteArray& text)
-{
-    ASSERT_TRUE(TestSupport::WriteFile(path, text)) << path.toStdString();
-}
-
-QByteArray ReadAll(const QString& path)
-{
-    return TestSupport::ReadFile(path);
-}
+using TestSupport::ReadFile;
+using TestSupport::UserFolderPrefix;
+using TestSupport::WriteText;
 
 class UndoPoints : public ::testing::Test
 {
@@ -98,7 +86,7 @@ protected:
         std::vector<std::uint16_t> thumbnail(160 * 120 * 3, 0x8000);
         for (int i = 0; i < count; ++i)
         {
-            const QString folder = UserFolder() + QString("temp%1/").arg(i);
+            const QString folder = UserFolderPrefix() + QString("temp%1/").arg(i);
             WriteText(folder + "marker", QByteArray::number(i));
             WriteText(folder + "undo.png", "png");
             WriteText(folder + "datetime.ini", "[General]\ndatetime=p" + QByteArray::number(i) + "\n");
@@ -226,7 +214,7 @@ TEST_F(UndoPoints, APointHoldsItsProjectPicturesAndText)
 {
     LoadDocument(5);
     m_window->saveUndo();
-    const QString folder = UserFolder() + "temp0/";
+    const QString folder = UserFolderPrefix() + "temp0/";
     EXPECT_EQ(m_window->undoLevel(), 0);
     EXPECT_TRUE(m_window->getUndoAct->isEnabled());
     EXPECT_EQ(m_window->getUndoAct->icon().name(), "UndoLaden01");
@@ -265,7 +253,7 @@ TEST_F(UndoPoints, WithoutAPictureOnScreenThePointGetsOnlyItsProject)
     LoadDocument(5);
     FreeProcessingBuffers();
     m_window->saveUndo();
-    const QString folder = UserFolder() + "temp0/";
+    const QString folder = UserFolderPrefix() + "temp0/";
     EXPECT_EQ(m_window->undoLevel(), 0);
     EXPECT_TRUE(QFileInfo(folder + "undo.velorinProject").isFile());
     for (const char* name : {"undo.png", "undo.dat", "datetime.ini"})
@@ -290,7 +278,7 @@ TEST_F(UndoPoints, TakingBackRestoresTheNewestPointAndKeepsTheOthers)
     EXPECT_EQ(Dock().entryCount(), 1);
     EXPECT_EQ(Dock().entryText(0), firstText);
     EXPECT_EQ(Dock().newestUndoIndex(), 0);
-    EXPECT_FALSE(QFileInfo::exists(UserFolder() + "temp1"));
+    EXPECT_FALSE(QFileInfo::exists(UserFolderPrefix() + "temp1"));
     EXPECT_EQ(m_window->projectPath(), m_dir.filePath("mine.velorinProject"));
 
     m_window->getUndo();
@@ -305,13 +293,13 @@ TEST_F(UndoPoints, ClearingRemovesNumberedFoldersOnly)
 {
     for (const char* name :
          {"temp0", "temp2", "temp17", "Contemporary", "temp", "temp3x", "mytemp1", "History"})
-        WriteText(UserFolder() + name + "/f", "x");
+        WriteText(UserFolderPrefix() + name + "/f", "x");
     MakePoints(1);
     m_window->clearUndo();
     for (const char* name : {"temp0", "temp2", "temp17"})
-        EXPECT_FALSE(QFileInfo::exists(UserFolder() + name)) << name;
+        EXPECT_FALSE(QFileInfo::exists(UserFolderPrefix() + name)) << name;
     for (const char* name : {"Contemporary", "temp", "temp3x", "mytemp1", "History"})
-        EXPECT_TRUE(QFileInfo::exists(UserFolder() + name + "/f")) << name;
+        EXPECT_TRUE(QFileInfo::exists(UserFolderPrefix() + name + "/f")) << name;
     EXPECT_EQ(Dock().entryCount(), 0);
 }
 
@@ -322,11 +310,11 @@ TEST_F(UndoPoints, DeletingAPointRenumbersTheLaterOnes)
     EXPECT_EQ(Dock().entryCount(), 3);
     EXPECT_EQ(Dock().newestUndoIndex(), 2);
     EXPECT_EQ(m_window->undoLevel(), 2);
-    EXPECT_FALSE(QFileInfo::exists(UserFolder() + "temp3"));
+    EXPECT_FALSE(QFileInfo::exists(UserFolderPrefix() + "temp3"));
     const char* markers[] = {"0", "2", "3"};
     for (int i = 0; i < 3; ++i)
     {
-        EXPECT_EQ(ReadAll(UserFolder() + QString("temp%1/marker").arg(i)), markers[i]);
+        EXPECT_EQ(ReadFile(UserFolderPrefix() + QString("temp%1/marker").arg(i)), markers[i]);
         EXPECT_EQ(Dock().entryText(i), QString("p") + markers[i]);
         EXPECT_TRUE(Dock().entryTooltipAt(i).contains(QString("temp%1/undo.png").arg(i)))
             << Dock().entryTooltipAt(i).toStdString();
@@ -337,7 +325,7 @@ TEST_F(UndoPoints, AFailedRenameRebuildsTheEntriesUpToTheFirstGap)
 {
     // Point 3 went missing behind the program's back: its folder cannot move down.
     MakePoints(4);
-    QDir(UserFolder() + "temp3").removeRecursively();
+    QDir(UserFolderPrefix() + "temp3").removeRecursively();
     Dock().removeUndoPoint(0);
     ASSERT_EQ(Dock().entryCount(), 2);
     EXPECT_EQ(Dock().newestUndoIndex(), 1);
@@ -345,7 +333,7 @@ TEST_F(UndoPoints, AFailedRenameRebuildsTheEntriesUpToTheFirstGap)
     for (int i = 0; i < 2; ++i)
     {
         // Each entry shows the point its folder holds.
-        EXPECT_EQ(ReadAll(UserFolder() + QString("temp%1/marker").arg(i)), QByteArray::number(i + 1));
+        EXPECT_EQ(ReadFile(UserFolderPrefix() + QString("temp%1/marker").arg(i)), QByteArray::number(i + 1));
         EXPECT_EQ(Dock().entryText(i), QString("p%1").arg(i + 1));
     }
 }
@@ -358,8 +346,8 @@ TEST_F(UndoPoints, LimitsRemoveTheOldestButNeverTheLast)
     m_window->cleanupUndoPoints(false);
     EXPECT_EQ(Dock().entryCount(), 1);
     EXPECT_EQ(m_window->undoLevel(), 0);
-    EXPECT_EQ(ReadAll(UserFolder() + "temp0/marker"), "3");
-    EXPECT_FALSE(QFileInfo::exists(UserFolder() + "temp1"));
+    EXPECT_EQ(ReadFile(UserFolderPrefix() + "temp0/marker"), "3");
+    EXPECT_FALSE(QFileInfo::exists(UserFolderPrefix() + "temp1"));
 
     // Whatever the shortage, the one remaining point stays.
     m_freeGB = 0.5;
@@ -444,7 +432,7 @@ TEST_F(UndoPoints, NotesAreStoredShortenedInTheTitleAndEscapedInThePreview)
         });
     Dock().noteButton(1)->click();
     EXPECT_EQ(
-        QSettings(UserFolder() + "temp1/datetime.ini", QSettings::IniFormat).value("datetime").toString(),
+        QSettings(UserFolderPrefix() + "temp1/datetime.ini", QSettings::IniFormat).value("datetime").toString(),
         note);
     EXPECT_EQ(Dock().entryText(1), note);
     EXPECT_EQ(Dock().entryTitle(1), note.left(22) + "...");
@@ -470,6 +458,6 @@ TEST_F(UndoPoints, AProjectWithUndoLevelsOpensWithItsEntries)
     EXPECT_EQ(Dock().newestUndoIndex(), 2);
     EXPECT_TRUE(Dock().isEntrySelected(2));
     EXPECT_FALSE(Dock().isEntrySelected(0));
-    EXPECT_TRUE(QFileInfo(UserFolder() + "temp2/undo.velorinProject").isFile());
+    EXPECT_TRUE(QFileInfo(UserFolderPrefix() + "temp2/undo.velorinProject").isFile());
 }
 } // namespace
