@@ -71,7 +71,10 @@ TEST_F(MainWindowViewers, PanoramaCommandRunsTheViewOnThePictureOnScreen)
     window->panoramaView();
     EXPECT_EQ(shown, "panorama_window");
     int width = 0, height = 0;
-    if (window->getDisplayedImage(width, height)) EXPECT_TRUE(drew);
+    if (window->getDisplayedImage(width, height))
+    {
+        EXPECT_TRUE(drew);
+    }
 }
 
 TEST_F(MainWindowViewers, ProjectResetClosesTheBrowserAndResetsThePanorama)
