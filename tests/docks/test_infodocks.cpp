@@ -95,7 +95,10 @@ TEST(ExifDock, OpenGroupsShowEveryRowAndTheWindowShowsThemAndTheGpsButton)
     EXPECT_GE(dock.gpsButton()->width(), dock.gpsButton()->sizeHint().width());
     // Under Xvfb, a picture of the window to look at.
     const QByteArray target = qgetenv("VELORIN_EXIF_SCREENSHOT");
-    if (!target.isEmpty()) EXPECT_TRUE(dock.grab().save(QString::fromLocal8Bit(target)));
+    if (!target.isEmpty())
+    {
+        EXPECT_TRUE(dock.grab().save(QString::fromLocal8Bit(target)));
+    }
 
     // Opening a group grows its panel to its table as well.
     const int before = dock.contentWidget()->height();

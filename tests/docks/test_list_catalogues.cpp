@@ -59,6 +59,9 @@ TEST(ListCatalogues, EveryLanguageReplacesTheKeys)
             EXPECT_FALSE(text.startsWith("Blendmode ")) << language << ": " << text.toStdString();
             EXPECT_FALSE(text.startsWith("tooltip ")) << language << ": " << text.toStdString();
         }
-        if (QByteArray(language) != "de") EXPECT_FALSE(texts.contains("zurücksetzen")) << language;
+        if (QByteArray(language) != "de")
+        {
+            EXPECT_FALSE(texts.contains("zurücksetzen")) << language;
+        }
     }
 }

@@ -288,7 +288,10 @@ TEST_F(PresetActionsTest, BrowserHalvesFromThirtyVariantsAndAsksAboveAHundred)
         dock->presetBrowserButtonClicked();
         EXPECT_EQ(modal.titles.contains("Viele Bilder zur Berechnung"), c.asks);
         EXPECT_EQ(modal.browserRuns, c.asks ? 0 : 1);
-        if (!c.asks) EXPECT_EQ(size, c.size);
+        if (!c.asks)
+        {
+            EXPECT_EQ(size, c.size);
+        }
     }
 }
 

@@ -59,7 +59,10 @@ TEST(BeforeAfter, BoundarySweepsTheEditedPictureInAndOut)
                 EXPECT_TRUE(p[0] == p[1] && p[1] == p[2]);
                 row += p[0] == 1 ? 'E' : p[0] == 2 ? 'U' : '?';
             }
-            if (y > 0) EXPECT_EQ(row, text) << "every row alike, frame " << k;
+            if (y > 0)
+            {
+                EXPECT_EQ(row, text) << "every row alike, frame " << k;
+            }
             text = row;
         }
         return text;

@@ -276,7 +276,10 @@ TEST(ConvertFiBitmapToRGB48, FloatRangesNormaliseWithoutNotANumber)
         FreeImage_Unload(bitmap);
         EXPECT_EQ(rgb[0], high == 5.0f ? 0 : 65535) << high;
         // The plain display gamma for both ranges up to 1.
-        if (high != 5.0f) EXPECT_NEAR(rgb[12], std::pow(0.5, 1 / MP_UI_GetGamma()) * 65535, 2) << high;
+        if (high != 5.0f)
+        {
+            EXPECT_NEAR(rgb[12], std::pow(0.5, 1 / MP_UI_GetGamma()) * 65535, 2) << high;
+        }
         // The negative value (bottom row, first pixel) counts as black.
         EXPECT_EQ(std::vector<std::uint16_t>(rgb.begin() + 9, rgb.begin() + 12),
                   (std::vector<std::uint16_t>{0, 0, 0}))

@@ -217,7 +217,10 @@ TEST_F(CropAndCaption, CropRectangleAndTargetSize)
         const Pixels scaled = WriteCropped(source, w, h, crop, &ow, &oh);
         EXPECT_EQ(ow, c.ew) << c.tw << "x" << c.th;
         EXPECT_EQ(oh, c.eh) << c.tw << "x" << c.th;
-        if (c.ew == 4 && c.eh == 3) EXPECT_EQ(scaled, cropped);
+        if (c.ew == 4 && c.eh == 3)
+        {
+            EXPECT_EQ(scaled, cropped);
+        }
     }
 }
 

@@ -196,7 +196,10 @@ TEST_F(SeriesAlign, JobsCarryTheirPassesArguments)
         EXPECT_EQ(j.value3, (j.kind == 2 || j.kind == 25 || j.kind == 26) ? 0.9f : 0.0f);
         EXPECT_EQ(j.count, j.kind == 2 ? 64 : 0);
         // The detail passes start with iteration 2 and run once.
-        if (j.kind == 2 || j.kind == 3) EXPECT_EQ(j.variant, 2);
+        if (j.kind == 2 || j.kind == 3)
+        {
+            EXPECT_EQ(j.variant, 2);
+        }
     }
     EXPECT_EQ(JobsOf(2), 2);
     EXPECT_EQ(JobsOf(3), 2);
@@ -204,7 +207,10 @@ TEST_F(SeriesAlign, JobsCarryTheirPassesArguments)
     EXPECT_EQ(JobsOf(1), 10);
     // Every job gets a work area of its own batch.
     for (const SJobSeen& j : g_jobs)
-        if (j.kind != 5) EXPECT_NE(j.data, nullptr);
+        if (j.kind != 5)
+        {
+            EXPECT_NE(j.data, nullptr);
+        }
     EXPECT_EQ(JobsOf(5), 4);
 }
 
@@ -406,7 +412,10 @@ TEST_F(SeriesAlign, RealPassesBringAShiftedExposureOntoTheMaster)
         for (int x = 0; x < w; ++x)
         {
             const std::size_t i = (std::size_t(y) * w + x) * 3;
-            if (y >= 4 && x < w - 5) ASSERT_EQ(list[1]->m_pImage[i], original[i]) << x << "," << y;
+            if (y >= 4 && x < w - 5)
+            {
+                ASSERT_EQ(list[1]->m_pImage[i], original[i]) << x << "," << y;
+            }
             ASSERT_EQ(list[0]->m_pImage[i], original[i]) << x << "," << y;
         }
 }

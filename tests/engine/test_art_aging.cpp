@@ -105,7 +105,10 @@ TEST(Aging, StagesGetTheirSettingsInOrder)
         for (int k = 0; k < 5; ++k)
         {
             EXPECT_NE(Calls()[k].output, out.data()) << "stage " << k + 1 << " writes the work image";
-            if (k > 0) EXPECT_EQ(Calls()[k].input, Calls()[k].output) << "stage " << k + 1;
+            if (k > 0)
+            {
+                EXPECT_EQ(Calls()[k].input, Calls()[k].output) << "stage " << k + 1;
+            }
         }
         const float a = c.a;
         EXPECT_FLOAT_EQ(Block(0, 0)[0], 0.13f * a);

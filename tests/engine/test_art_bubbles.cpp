@@ -133,7 +133,10 @@ TEST(Bubbles, EdgesClipAndPanoramaWrapsLeftAndRightOnly)
         const Image top = ApplyHead(b.head, black, w, h, Bubbles(0.2f, 1.0f, 0.0f, 0.5f, 0.0f).get());
         MP_UI_SetPanoramaMode(0);
         // Air bubbles drift upwards out of the picture from there.
-        if (b.head == MP_calcPixelSoapBubbles) EXPECT_TRUE(RowTouched(top, w, 0));
+        if (b.head == MP_calcPixelSoapBubbles)
+        {
+            EXPECT_TRUE(RowTouched(top, w, 0));
+        }
         EXPECT_FALSE(RowTouched(top, w, h - 1)) << b.name;
     }
 }
@@ -164,9 +167,13 @@ TEST(Bubbles, BrightnessAndTheAirThreshold)
             if (v == 0) continue;
             ++drawn;
             if (c.step < 0)
+            {
                 EXPECT_TRUE(v == 65531 || v == 65535) << c.texel << ": " << v;
+            }
             else if (c.step > 0)
+            {
                 EXPECT_EQ(v % c.step, 0) << c.texel << ": " << v;
+            }
         }
         EXPECT_EQ(drawn > 0, c.step != 0) << c.texel;
     }
@@ -265,8 +272,10 @@ TEST(BubbleGrid, ZeroGeometryAreaKeepsThePicture)
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             if ((x - 30) * (x - 30) + (y - 30) * (y - 30) > 20 * 20)
+            {
                 for (int c = 0; c < 3; ++c)
                     EXPECT_NEAR(out[PixelAt(w, x, y) + c], src[PixelAt(w, x, y) + c], 1) << x << " " << y;
+            }
     const Image plain = ApplyHead(MP_calcPixelBubble, src, w, h, Grid(1.0f, 0.5f).get());
     EXPECT_NEAR(Luma(out, w, 30, 30), Luma(plain, w, 30, 30), 3.0f);
     EXPECT_NE(Luma(out, w, 30, 30), Luma(src, w, 30, 30));

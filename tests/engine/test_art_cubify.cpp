@@ -65,7 +65,10 @@ TEST(Cubify, SpriteMustHoldTheBandAndBlockItReads)
             FillRGB24Slot(3, c.spriteW, c.spriteH, [](int, int, int) { return std::uint8_t(200); });
         Image out(src.size(), 9);
         EXPECT_EQ(RunCubify(src, out, w, h, Cubes(c.size, 1.0f, c.spacing, 1.0f).get()), c.result) << c.name;
-        if (c.result != MP_SUCCESS) EXPECT_EQ(out, Image(src.size(), 9)) << c.name;
+        if (c.result != MP_SUCCESS)
+        {
+            EXPECT_EQ(out, Image(src.size(), 9)) << c.name;
+        }
     }
 }
 

@@ -73,8 +73,14 @@ TEST(Polygonize, PointsKeepCornersJitterOrJumpToTheStrongestEdge)
             const float* pt = &points[2 * (gy * (cols + 1) + gx)];
             const float x = pt[0] * (w - 1), y = pt[1] * (h - 1);
             const float bx = 20.0f * gx, by = 20.0f * gy;
-            if (gx == 0 || gx == cols) EXPECT_EQ(x, bx) << gx << "," << gy;
-            if (gy == 0 || gy == rows) EXPECT_EQ(y, by) << gx << "," << gy;
+            if (gx == 0 || gx == cols)
+            {
+                EXPECT_EQ(x, bx) << gx << "," << gy;
+            }
+            if (gy == 0 || gy == rows)
+            {
+                EXPECT_EQ(y, by) << gx << "," << gy;
+            }
             EXPECT_LT(std::fabs(x - bx), 8.0f);
             EXPECT_LT(std::fabs(y - by), 8.0f);
             moved += (x != bx) + (y != by);
@@ -169,7 +175,9 @@ TEST(Polygonize, RestoreBringsBackTheSourceLuminance)
     { return 0.3f * img[i] + 0.59f * img[i + 1] + 0.11f * img[i + 2]; };
     for (std::size_t i = 0; i < src.size(); i += 3)
         if (std::max({out[i], out[i + 1], out[i + 2]}) < 65535)
+        {
             EXPECT_NEAR(lum(out, i), lum(src, i), 2.0f) << i;
+        }
 }
 
 // A strip two pixels high with a count preset of 3 (one cell row, 200 columns) runs through,

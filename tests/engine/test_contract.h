@@ -121,9 +121,11 @@ inline void ExpectProgressPeriods(const std::vector<ContractRow>& rows)
         const std::size_t expected = row.progressEvery == 0 ? 0 : 16 / row.progressEvery + 1;
         EXPECT_EQ(reports.size(), expected) << row.name;
         if (!reports.empty())
+        {
             EXPECT_FLOAT_EQ(reports.back(),
                             static_cast<float>((16 / row.progressEvery * row.progressEvery + 1) * 64) / h)
                 << row.name;
+        }
     }
     MP_SetProgressSink(nullptr);
 }

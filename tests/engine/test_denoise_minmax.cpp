@@ -143,7 +143,9 @@ TEST(DeNoiseMinMax, LuminanceFormGivesTheLuminanceOfTheHeadsPicture)
         }
         EXPECT_EQ(plane, expected) << k.name;
         if (k.lumScale > 1.0f)
+        {
             EXPECT_TRUE(std::any_of(image.begin(), image.end(), [](int v) { return v > 30000; }));
+        }
     }
     Engine(3);
 }

@@ -133,7 +133,10 @@ TEST(Gauss, AuraOfNothingIsTheStretchedSourceAndRewritesTheRecord)
     EXPECT_EQ(std::memcmp(p->p[1], geometry, sizeof geometry), 0);
     for (int b = 0; b < MP_MAX_PARAMETER; ++b)
         for (int i = 0; i < MP_MAX_PARAMETERSETS; ++i)
-            if (b > 1 || (b == 0 && i > 1)) ASSERT_EQ(p->p[b][i], 0.0f) << b << " " << i;
+            if (b > 1 || (b == 0 && i > 1))
+            {
+                ASSERT_EQ(p->p[b][i], 0.0f) << b << " " << i;
+            }
     EXPECT_FLOAT_EQ(p->lummin, stretch->lummin);
     EXPECT_FLOAT_EQ(p->lummax, stretch->lummax);
 }
@@ -163,7 +166,10 @@ TEST(Gauss, AuraScreensTheBlurOverTheDarkenedPicture)
     p = AuraRecord(0.0f, 0.0f, 1.0f);
     ASSERT_EQ(MP_calcPixelGaussAura(4, w, h, src.data(), dark.data(), 6, 6, p.get()), MP_SUCCESS);
     for (std::size_t i = 6; i < src.size(); ++i)
-        if (src[i] > 2000 && src[i] < 60000) ASSERT_LT(dark[i], src[i]) << i;
+        if (src[i] > 2000 && src[i] < 60000)
+        {
+            ASSERT_LT(dark[i], src[i]) << i;
+        }
 }
 
 // The dispatcher hands the aura four passes; the iterative tone mapping's entry works on its own

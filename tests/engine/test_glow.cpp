@@ -193,7 +193,10 @@ TEST(Kirlian, WithoutDirectionEveryDepositLandsUpLeftOfTheStart)
     EXPECT_GT(f.At(3, 2, 0), 1.0);
     for (int y = 0; y < 6; ++y)
         for (int x = 0; x < 8; ++x)
-            if (x != 3 || y != 2) EXPECT_EQ(f.At(x, y, 0), 0.0) << x << "," << y;
+            if (x != 3 || y != 2)
+            {
+                EXPECT_EQ(f.At(x, y, 0), 0.0) << x << "," << y;
+            }
 }
 
 TEST(Kirlian, AStreakLeavingThePictureEndsAndItsColourFadesToTheTarget)

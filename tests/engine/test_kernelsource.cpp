@@ -543,7 +543,10 @@ TEST(KernelSource, NeighbourhoodColourTwinsFollowTheirHeads)
                 const int worst = TmTest::MaxDifference(cpu, gpu);
                 EXPECT_LE(worst, flat ? c.flatTolerance : c.tolerance)
                     << c.name << (panorama ? " panorama" : "");
-                if (!flat) EXPECT_GT(TmTest::MaxDifference(cpu, src), 3 * c.tolerance) << c.name;
+                if (!flat)
+                {
+                    EXPECT_GT(TmTest::MaxDifference(cpu, src), 3 * c.tolerance) << c.name;
+                }
             }
 }
 

@@ -183,8 +183,10 @@ TEST(MaskedNLM, EffectBlendedByTheShownMask)
                     full += o >= 65528;
                     flatMasked += (i % w) < w / 2 && o >= 65528;
                     if (o == 0)
+                    {
                         for (int c = 0; c < 3; ++c)
                             ASSERT_EQ(out[3 * i + c], src[3 * i + c]) << what;
+                    }
                     bool matches = false;
                     // The grey level is (m 16383) >> 14; every mask value that gives it is tried.
                     for (std::int64_t m = o; m <= std::min<std::int64_t>(65535, o + 4) && !matches; ++m)

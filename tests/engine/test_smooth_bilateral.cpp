@@ -526,7 +526,10 @@ TEST(SmoothBilateral, ColorCloudsKernelFollowsTheHead)
                       0);
             EXPECT_EQ(MP_UI_GetCalcMode(), MP_CALCMODE_OPENCL_CPU);
             EXPECT_LE(MaxDifference(cpu, gpu), c.tolerance) << c.name << " panorama " << panorama;
-            if (c.tolerance > 2) EXPECT_GT(MaxDifference(cpu, src), 3 * c.tolerance) << c.name;
+            if (c.tolerance > 2)
+            {
+                EXPECT_GT(MaxDifference(cpu, src), 3 * c.tolerance) << c.name;
+            }
         }
     MP_UI_SetPanoramaMode(0);
     MP_UI_SetCalcForceMode(force);

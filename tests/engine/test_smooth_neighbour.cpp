@@ -385,7 +385,10 @@ TEST(Doppler, ProgressEveryEighthOrFourthRound)
         Image out(src.size());
         ASSERT_EQ(MP_calcPixelDoppler(w, h, src.data(), out.data(), 6, 6, p.get()), MP_SUCCESS);
         EXPECT_EQ(reports.size(), k.count) << k.slider;
-        if (!reports.empty()) EXPECT_FLOAT_EQ(reports.back(), 1.0f) << k.slider;
+        if (!reports.empty())
+        {
+            EXPECT_FLOAT_EQ(reports.back(), 1.0f) << k.slider;
+        }
     }
     MP_SetProgressSink(nullptr);
 }

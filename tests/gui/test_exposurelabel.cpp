@@ -38,7 +38,10 @@ TEST(ExposureLabel, ClicksToggleTheSelectionByTheLabelsSettings)
         EXPECT_EQ(after, c.afterClicks) << c.selectable << c.keepSelected << c.locked;
         EXPECT_EQ(static_cast<int>(seenBefore.size()), c.emitted);
         // Receivers of the click see the selection from before it.
-        if (c.emitted == 2) EXPECT_FALSE(seenBefore[0]);
+        if (c.emitted == 2)
+        {
+            EXPECT_FALSE(seenBefore[0]);
+        }
     }
     HDRExposureLabel label;
     EXPECT_EQ(label.size(), QSize(104, 60));

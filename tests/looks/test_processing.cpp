@@ -772,7 +772,9 @@ TEST_F(Processing, MaskRestrictsLaterOperatorsToItsArea)
     }
     for (std::size_t i = 0; i < recorder.calls.size(); ++i)
         if (recorder.calls[i].key == "MP_calcPixelBasicTools")
+        {
             EXPECT_EQ(recorder.forceMode[i], 1) << "operators after a mask run on the CPU";
+        }
     EXPECT_EQ(MP_GetWorkImage(), nullptr) << "the work buffers are gone after the stack";
     EXPECT_EQ(MP_UI_GetCalcForceMode(), 0);
 }
@@ -1111,9 +1113,15 @@ TEST_F(Processing, MaskedOperatorsFindThePictureMirroredInTheWorkImage)
     for (std::size_t i = 0; i < seen.size(); ++i)
     {
         const bool mirrored = i < expected.size() && expected[i].second;
-        if (i < expected.size()) EXPECT_EQ(seen[i].key, expected[i].first);
+        if (i < expected.size())
+        {
+            EXPECT_EQ(seen[i].key, expected[i].first);
+        }
         EXPECT_EQ(seen[i].mirrored, mirrored) << seen[i].key;
-        if (seen[i].mirrored) EXPECT_TRUE(seen[i].same) << seen[i].key;
+        if (seen[i].mirrored)
+        {
+            EXPECT_TRUE(seen[i].same) << seen[i].key;
+        }
     }
     EXPECT_EQ(MP_PictureMirror(GetProcessingBuffer(true), 8, 4), nullptr) << "withdrawn after the run";
 }

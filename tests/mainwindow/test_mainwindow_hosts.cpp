@@ -77,7 +77,10 @@ void CheckHost(const char* header, const char* interfaceName, const char* adapte
         Captures(declared, QRegularExpression("virtual\\s+[^;{(~]*?\\b(\\w+)\\s*\\("));
     const QString adapterBody =
         adapter ? ClassBody(SourceFile("mainwindow/mainwindowseams.cpp"), adapter) : QString();
-    if (adapter) ASSERT_FALSE(adapterBody.isEmpty()) << adapter;
+    if (adapter)
+    {
+        ASSERT_FALSE(adapterBody.isEmpty()) << adapter;
+    }
     const QSet<QString> answered =
         Captures(adapterBody, QRegularExpression("(\\w+)\\s*\\([^;{]*\\)\\s*(?:const\\s*)?override"));
 

@@ -278,7 +278,9 @@ TEST_F(SaveWindow, SaveDialogRemembersTheFormatAndStoresTheResultAtItsSize)
     EXPECT_EQ(modal.filters.first(), "Jpeg 8-Bit (*.jpg)") << "the first save ever";
     // With no folder remembered yet, the first save starts beside the photo, not at the root.
     if (qgetenv("VELORIN_SCREENSHOT_PHOTO").isEmpty())
+    {
         EXPECT_EQ(modal.folders.first(), QDir(dir.path()).absolutePath());
+    }
     EXPECT_EQ(modal.filters.at(1), "Jpeg 8-Bit (*.jpg)");
     EXPECT_EQ(modal.filters.at(2), "TIFF 16-Bit (*.tiff)");
     EXPECT_EQ(GetLastSaveFormatValue("lastDialogPath"), QDir(dir.path()).absolutePath());
@@ -324,7 +326,9 @@ TEST_F(SaveWindow, ProposedNameGetsTheSelectedTypesExtension)
         EXPECT_TRUE(window->saveResultImage(QString(), false)) << c.typed << " " << c.filter;
         EXPECT_EQ(QFileInfo(modal.proposed.last()).completeBaseName(), "IMG_1");
         if (*c.filter)
+        {
             EXPECT_EQ("*." + modal.suffixes.last() + ")", QString(c.filter).section('(', 1)) << c.filter;
+        }
         QFile file(dir.filePath(c.written));
         EXPECT_EQ(file.open(QIODevice::ReadOnly) ? file.read(qstrlen(c.format)) : QByteArray(),
                   QByteArray(c.format))

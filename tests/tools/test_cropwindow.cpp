@@ -297,8 +297,14 @@ TEST(CropSelection, SpiralOrientationStepsAndEdgesDrawnOnce)
         {
             if (pen.style() != Qt::DotLine) continue;
             ++edges;
-            if (line.x1() == line.x2()) EXPECT_TRUE(xs.insert(line.x1()).second) << "x " << line.x1();
-            if (line.y1() == line.y2()) EXPECT_TRUE(ys.insert(line.y1()).second) << "y " << line.y1();
+            if (line.x1() == line.x2())
+            {
+                EXPECT_TRUE(xs.insert(line.x1()).second) << "x " << line.x1();
+            }
+            if (line.y1() == line.y2())
+            {
+                EXPECT_TRUE(ys.insert(line.y1()).second) << "y " << line.y1();
+            }
         }
         // One arc (with its shadow) per step; it ends where a part gets smaller than 5 pixels.
         const auto arcs = std::count_if(drawn.paths.begin(), drawn.paths.end(),

@@ -227,7 +227,10 @@ TEST_F(RawControls, GroupsSelectionAndOpening)
     for (int g = 0; g < CRawModuleControls::kGroups; ++g)
     {
         EXPECT_EQ(p.Group(g)->isVisible(), g != 5) << g; // the colour filters offer nothing
-        if (g != 5) EXPECT_EQ(p.Group(g)->IsOpened(), g == 3 || g == 9) << g;
+        if (g != 5)
+        {
+            EXPECT_EQ(p.Group(g)->IsOpened(), g == 3 || g == 9) << g;
+        }
     }
     EXPECT_TRUE(p.Group(3)->IsChanged());
     EXPECT_TRUE(p.DefaultsButtons()[3]->isEnabled());

@@ -301,7 +301,10 @@ TEST_F(RawModuleDialog, ProjectKeepsOnlyTheIniAndSwapsItInWhole)
     EXPECT_THROW(dialog->SaveProject(nullptr, data.path()), Helper::CExceptionIOFailure);
     QFile::setPermissions(data.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(ReadAll(sub + "/RawModule.ini"), before);
-    if (root) EXPECT_TRUE(QFile::exists(data.filePath("RawModule.new"))); // not ours: left alone
+    if (root)
+    {
+        EXPECT_TRUE(QFile::exists(data.filePath("RawModule.new")));  // not ours: left alone
+    }
 }
 
 TEST_F(RawModuleDialog, LoadingRestoresPanelsOfVersionOneOnly)

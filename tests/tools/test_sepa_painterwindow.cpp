@@ -718,7 +718,10 @@ TEST_F(PainterProject, AStoredSizeBeyondThePhotoOrTheLimitMakesNothing)
         Captured([&] { other.LoadProject(c.withProject ? &project : nullptr, dir.path()); });
         EXPECT_EQ(other.GetMaskContainer()->IsCreated(), c.loads) << c.what;
         EXPECT_EQ(boxes.texts.size(), c.loads ? 0 : 1) << c.what;
-        if (c.loads) EXPECT_EQ(other.GetMaskContainer()->GetSize(), c.size) << c.what;
+        if (c.loads)
+        {
+            EXPECT_EQ(other.GetMaskContainer()->GetSize(), c.size) << c.what;
+        }
     }
     EXPECT_EQ(QFileInfo(Ini()).size() < 100, true);
 }

@@ -166,7 +166,9 @@ TEST_F(ProgramRun, HandedOverPhotosOpenInTheRunningProgram)
         EXPECT_TRUE(waitForOutput(*first, received, output)) << output.toStdString();
         output = output.mid(output.indexOf(received));
         if (file != empty)
+        {
             EXPECT_TRUE(waitForOutput(*first, "InterpretReceivedMessage", output)) << file.toStdString();
+        }
         EXPECT_FALSE(first->waitForFinished(3000))
             << "the running program ended after " << file.toStdString();
     }

@@ -234,7 +234,10 @@ TEST(DrawCaption, TheBoxCoversTheGlyphsInsideTheRectangleAndOnlyOnRequest)
     EXPECT_NEAR(qGray(boxed.pixel(box.left(), box.top())), 32, 1);
     for (int y = glyphs.top(); y <= glyphs.bottom(); ++y)
         for (int x = glyphs.left(); x <= glyphs.right(); ++x)
-            if (plain.pixel(x, y) == 0xFFFFFFFFu) EXPECT_EQ(boxed.pixel(x, y), 0xFFFFFFFFu);
+            if (plain.pixel(x, y) == 0xFFFFFFFFu)
+            {
+                EXPECT_EQ(boxed.pixel(x, y), 0xFFFFFFFFu);
+            }
 
     // Without the record's switch there is no box either.
     crop.bTextBackground = false;
