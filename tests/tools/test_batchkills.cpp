@@ -11,6 +11,7 @@
 #include "gui/modalseam.h"
 #include "looks/postprocessing.h"
 #include "services/options_model.h"
+#include "batch_host.h"
 #include "support/test_support.h"
 #include "tools/batch/batchwindow.h"
 #include "tools/info/progress_thread.h"
@@ -37,18 +38,6 @@
 
 namespace
 {
-class KillHost : public IBatchWindowHost
-{
-public:
-    CPostProcessing* presetLook(int) const override { return look.get(); }
-    bool batchAutoAddExtension() const override { return true; }
-    QList<SBatchPresetTile> presetTiles() const override
-    {
-        return {{QStringLiteral("Look"), 0, false, true}};
-    }
-    std::unique_ptr<CPostProcessing> look = std::make_unique<CPostProcessing>();
-};
-
 const char* const kPhotos[] = {"coffee.png", "chelsea.png", "astronaut.png"};
 
 QSize LoadedSize(const QString& path)
@@ -101,7 +90,7 @@ TEST(BatchKillChild, RunsUntilKilled)
 {
     const QStringList paths = qEnvironmentVariable("VELORIN_KILL_CHILD").split('|');
     if (paths.size() != 3 || paths[0] != "batch") GTEST_SKIP() << "started by BatchKills only";
-    KillHost host;
+    TestSupport::OneLookBatchHost host;
     OptionsModel options;
     SetBatchWindowHost(&host);
     SetCurrentOptions(&options);

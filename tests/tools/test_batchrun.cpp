@@ -9,6 +9,7 @@
 #include "services/options_model.h"
 #include "services/progress.h"
 #include "support/dng_writer.h"
+#include "batch_host.h"
 #include "support/test_support.h"
 #include "tools/batch/batchwindow.h"
 #include "tools/info/progress_thread.h"
@@ -41,19 +42,6 @@ QString SkimagePhoto(const QString& name)
 {
     return QStringLiteral("/usr/lib/python3/dist-packages/skimage/data/") + name;
 }
-
-class RunHost : public IBatchWindowHost
-{
-public:
-    CPostProcessing* presetLook(int) const override { return look.get(); }
-    bool batchAutoAddExtension() const override { return addExtension; }
-    QList<SBatchPresetTile> presetTiles() const override
-    {
-        return {{QStringLiteral("Look"), 0, false, true}};
-    }
-    std::unique_ptr<CPostProcessing> look = std::make_unique<CPostProcessing>();
-    bool addExtension = true;
-};
 
 QMap<QString, QByteArray> Checksums(const QString& folder)
 {
@@ -165,7 +153,7 @@ protected:
     }
 
     TestSupport::FreshHome home;
-    RunHost host;
+    TestSupport::OneLookBatchHost host;
     OptionsModel options;
     std::unique_ptr<HDRBatchWindow> window;
     QStringList known;
