@@ -5,11 +5,12 @@
 // the loop step multiplier of the sample rate and the kernel rows of the effect's margin), at 12 MP
 // (4224 x 2816, the working size of a save) and at 24 MP, at one thread, eight threads and all
 // threads. A table at the end gives per look and size the time of one run at each thread count,
-// the load average (one minute) the system reported when that run ended, and the ratio of the
-// one-thread time to the eight-thread time: on a shared machine the absolute times are upper
-// bounds and the ratio is held down by the other load. Above the table a line gives how much
-// faster a loop without memory traffic runs on eight threads than on one: the most any look's
-// ratio can reach on the machine at that time.
+// the load average (one minute) the system reported when that run ended, the share of the CPU
+// time that the host of a virtual machine took during the run (steal time, /proc/stat), and the
+// ratio of the one-thread time to the eight-thread time: on a shared machine the absolute times
+// are upper bounds and the ratio is held down by the other load. Above the table a line gives how
+// much faster a loop without memory traffic runs on eight threads than on one: the most any
+// look's ratio can reach on the machine at that time.
 //
 // VELORIN_BENCH_POOL_CAP=1 holds Qt's thread pool to each run's thread count.
 // VELORIN_BENCH_RESULT_HASH=1 prints a hash of each look's result, to compare two builds' bytes.
@@ -132,10 +133,43 @@ struct LookCase
     int height;
 };
 
-// Per look and size: threads -> (time per run in ms, load average when the run ended).
+// The machine's CPU time so far, in clock ticks: all that ran (user, nice, system, interrupts) and
+// what the host of a virtual machine took from it (steal), from the first line of /proc/stat.
+struct CpuTicks
+{
+    unsigned long long busy = 0;
+    unsigned long long steal = 0;
+};
+CpuTicks ReadCpuTicks()
+{
+    CpuTicks t;
+    std::FILE* stat = std::fopen("/proc/stat", "r");
+    if (!stat) return t;
+    unsigned long long v[8] = {};
+    if (std::fscanf(stat, "cpu %llu %llu %llu %llu %llu %llu %llu %llu", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5],
+                    &v[6], &v[7]) == 8)
+        t = {v[0] + v[1] + v[2] + v[5] + v[6], v[7]};
+    std::fclose(stat);
+    return t;
+}
+// The share of the CPU time between two readings that the host took (0 outside a virtual machine).
+double StealShare(const CpuTicks& from, const CpuTicks& to)
+{
+    const double busy = static_cast<double>(to.busy - from.busy), steal = static_cast<double>(to.steal - from.steal);
+    return busy + steal > 0.0 ? steal / (busy + steal) : 0.0;
+}
+
+// Per look and size, by thread count: the time per run in ms, the load average when the run ended
+// and the share of CPU time the host took during it.
+struct LookRunFigures
+{
+    double ms = 0.0;
+    double load = 0.0;
+    double steal = 0.0;
+};
 struct LookTimes
 {
-    std::map<int, std::pair<double, double>> byThreads;
+    std::map<int, LookRunFigures> byThreads;
 };
 std::map<std::string, LookTimes>& LookTable()
 {
@@ -182,6 +216,7 @@ void LookRun(benchmark::State& state, LookCase c)
     std::vector<std::uint16_t> out(picture.size());
     // The manager writes into the record (multiplier, rows): each run starts from the same one.
     const Params record = *p;
+    const CpuTicks ticks = ReadCpuTicks();
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state)
     {
@@ -196,7 +231,8 @@ void LookRun(benchmark::State& state, LookCase c)
     getloadavg(load, 1);
     // The benchmark calls the run again until it has enough iterations: the last call stands.
     LookTable()[std::string(look.name) + "/" + SizeName(c.width, c.height)].byThreads[threads] = {
-        ms / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1)), load[0]};
+        ms / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1)), load[0],
+        StealShare(ticks, ReadCpuTicks())};
     if (std::getenv("VELORIN_BENCH_RESULT_HASH"))
     {
         // FNV-1a of the result, to compare the bytes of two builds.
@@ -251,33 +287,43 @@ double ComputeCeiling()
     return one / run(8);
 }
 
+// A figure with the load and the host's share beside it: "957 (4.0, 12 %)".
+std::string Figure(double value, double load, double steal, const char* format)
+{
+    char text[48];
+    std::snprintf(text, sizeof(text), format, value);
+    char beside[32];
+    std::snprintf(beside, sizeof(beside), " (%.1f, %.0f %%)", load, 100.0 * steal);
+    return std::string(text) + beside;
+}
+
 void PrintLookTable()
 {
     if (LookTable().empty()) return;
+    const CpuTicks ticks = ReadCpuTicks();
+    const double ceiling = ComputeCeiling();
+    const double steal = StealShare(ticks, ReadCpuTicks());
     double load[1] = {0.0};
     getloadavg(load, 1);
-    std::printf(
-        "\nmachine: a loop without memory traffic runs %.2f times as fast on 8 threads as on 1 (load %.1f)",
-        ComputeCeiling(), load[0]);
-    std::printf(
-        "\nlooks: ms per run (load average over 1 minute when the run ended); ratio: 1 thread / 8 threads\n");
-    std::printf("%-28s %18s %18s %18s %7s\n", "look/size", "1 thread", "8 threads",
+    std::printf("\nmachine: a loop without memory traffic runs %s times as fast on 8 threads as on 1",
+                Figure(ceiling, load[0], steal, "%.2f").c_str());
+    std::printf("\nlooks: ms per run (load average over 1 minute when the run ended, share of the CPU time the "
+                "host of this virtual machine took during the run); ratio: 1 thread / 8 threads\n");
+    std::printf("%-28s %22s %22s %22s %7s\n", "look/size", "1 thread", "8 threads",
                 ("all (" + std::to_string(Bench::AllThreads()) + ")").c_str(), "ratio");
     const auto cell = [](const LookTimes& t, int threads)
     {
         const auto it = t.byThreads.find(threads);
-        char text[32] = "-";
-        if (it != t.byThreads.end())
-            std::snprintf(text, sizeof(text), "%.0f (%.1f)", it->second.first, it->second.second);
-        return std::string(text);
+        if (it == t.byThreads.end()) return std::string("-");
+        return Figure(it->second.ms, it->second.load, it->second.steal, "%.0f");
     };
     for (const auto& [name, t] : LookTable())
     {
         const auto one = t.byThreads.find(1), eight = t.byThreads.find(8);
         char ratio[16] = "-";
-        if (one != t.byThreads.end() && eight != t.byThreads.end() && eight->second.first > 0.0)
-            std::snprintf(ratio, sizeof(ratio), "%.2f", one->second.first / eight->second.first);
-        std::printf("%-28s %18s %18s %18s %7s\n", name.c_str(), cell(t, 1).c_str(), cell(t, 8).c_str(),
+        if (one != t.byThreads.end() && eight != t.byThreads.end() && eight->second.ms > 0.0)
+            std::snprintf(ratio, sizeof(ratio), "%.2f", one->second.ms / eight->second.ms);
+        std::printf("%-28s %22s %22s %22s %7s\n", name.c_str(), cell(t, 1).c_str(), cell(t, 8).c_str(),
                     Bench::AllThreads() > 8 ? cell(t, Bench::AllThreads()).c_str() : "-", ratio);
     }
 }
