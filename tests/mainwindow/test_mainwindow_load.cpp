@@ -15,6 +15,7 @@
 #include "looks/postprocessing.h"
 #include "platform/userfolder.h"
 #include "services/dialogmemory.h"
+#include "support/progress_pause.h"
 #include "support/test_support.h"
 #include "tools/addons/factoryaddons.h"
 #include "tools/crop/cropwindow.h"
@@ -42,8 +43,6 @@
 #include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTemporaryDir>
-#include <QTextEdit>
-#include <QTimer>
 #include <QToolBar>
 
 #include <memory>
@@ -388,22 +387,12 @@ TEST_F(LoadWindow, ADamagedPhotoGetsOnlyItsOwnMessage)
     ASSERT_TRUE(TestSupport::WriteFile(cut, source.readAll().left(int(source.size() / 2))));
     window->optionsWindow()->options().update([](OptionValues& v) { v.progressBar = 3; });
     QString log;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout,
-                     [&]
-                     {
-                         for (QWidget* w : QApplication::topLevelWidgets())
-                             if (auto* p = qobject_cast<HDRProgressWindow*>(w))
-                                 if (p->continueButton()->isVisible())
-                                 {
-                                     log = p->log()->toPlainText();
-                                     p->continueButton()->click();
-                                 }
-                     });
-    poll.start(20);
-    modal.chosen = {cut};
-    window->loadImageAct->trigger();
-    poll.stop();
+    {
+        TestSupport::ProgressPauseAnswer pause;
+        modal.chosen = {cut};
+        window->loadImageAct->trigger();
+        log = pause.log;
+    }
     window->optionsWindow()->options().update([](OptionValues& v) { v.progressBar = 0; });
     EXPECT_EQ(window->exposureSeries(), nullptr);
     EXPECT_TRUE(log.contains("cut.jpg: Datei ist beschädigt")) << log.toStdString();

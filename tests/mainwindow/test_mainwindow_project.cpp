@@ -2,6 +2,7 @@
 // new name, opening with its refusals and undo recovery, the reset prompt, and threaded buffer files.
 #include "mainwindow/hdrmainwindow.h"
 
+#include "../support/progress_pause.h"
 #include "../support/test_support.h"
 #include "document/exposure.h"
 #include "document/exposureseries.h"
@@ -26,8 +27,6 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QTextEdit>
-#include <QTimer>
 
 #include <memory>
 #include <vector>
@@ -103,20 +102,11 @@ protected:
     {
         SetProgressDisplay(3);
         QString log;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout,
-                         [&]
-                         {
-                             for (QWidget* w : QApplication::topLevelWidgets())
-                                 if (auto* p = qobject_cast<HDRProgressWindow*>(w))
-                                     if (p->continueButton()->isVisible())
-                                     {
-                                         log = p->log()->toPlainText();
-                                         p->continueButton()->click();
-                                     }
-                         });
-        poll.start(20);
-        action();
+        {
+            TestSupport::ProgressPauseAnswer pause;
+            action();
+            log = pause.log;
+        }
         SetProgressDisplay(0);
         return log;
     }

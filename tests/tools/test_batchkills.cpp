@@ -12,6 +12,7 @@
 #include "looks/postprocessing.h"
 #include "services/options_model.h"
 #include "batch_host.h"
+#include "support/progress_pause.h"
 #include "support/test_support.h"
 #include "tools/batch/batchwindow.h"
 #include "tools/info/progress_thread.h"
@@ -30,7 +31,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
-#include <QTimer>
 
 #include <csignal>
 #include <iostream>
@@ -102,16 +102,13 @@ TEST(BatchKillChild, RunsUntilKilled)
     w.m_pTargetEdit->setText(paths[2]);
     w.m_pSourceEdit->setText(paths[1]);
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.previewsDone() && !w.isScanning(); }, 60000));
-    QTimer resume;
-    QObject::connect(&resume, &QTimer::timeout,
-                     [&]
-                     {
-                         if (HDRProgressThread* progress = w.progressRun())
-                             if (HDRProgressWindow* progressWindow = progress->window())
-                                 if (progressWindow->continueButton()->isVisible())
-                                     progressWindow->continueButton()->click();
-                     });
-    resume.start(100);
+    TestSupport::ProgressPauseAnswer resume(
+        [&]
+        {
+            HDRProgressThread* progress = w.progressRun();
+            return progress ? progress->window() : nullptr;
+        },
+        100);
     for (int round = 0;; ++round)
     {
         QSignalSpy finished(&w, &HDRBatchWindow::batchFinished);

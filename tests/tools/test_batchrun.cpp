@@ -10,6 +10,7 @@
 #include "services/progress.h"
 #include "support/dng_writer.h"
 #include "batch_host.h"
+#include "support/progress_pause.h"
 #include "support/test_support.h"
 #include "tools/batch/batchwindow.h"
 #include "tools/info/progress_thread.h"
@@ -31,8 +32,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextEdit>
-#include <QTimer>
 
 #include <memory>
 
@@ -123,20 +122,15 @@ protected:
             });
         w.m_pStartButton->click();
         // The run ends in the progress window's error pause when an entry reported an error.
-        QTimer resume;
-        QObject::connect(&resume, &QTimer::timeout,
-                         [&]
-                         {
-                             if (HDRProgressThread* progress = w.progressRun())
-                                 if (HDRProgressWindow* progressWindow = progress->window())
-                                     if (progressWindow->continueButton()->isVisible())
-                                     {
-                                         progressLog = progressWindow->log()->toPlainText();
-                                         progressWindow->continueButton()->click();
-                                     }
-                         });
-        resume.start(100);
+        TestSupport::ProgressPauseAnswer resume(
+            [&]
+            {
+                HDRProgressThread* progress = w.progressRun();
+                return progress ? progress->window() : nullptr;
+            },
+            100);
         EXPECT_TRUE(finished.wait(240000));
+        if (!resume.log.isEmpty()) progressLog = resume.log;
         EXPECT_EQ(w.entryCount(), 0);
         EXPECT_TRUE(w.m_pStartButton->isEnabled());
         statusAfterRun = w.m_pStatusLabel->text();
@@ -218,14 +212,7 @@ TEST_F(BatchRunTest, TheRunReportsTheRemainingTimeAndStopsOnce)
     job.targetFolder = home.path();
     job.extension = QStringLiteral(".jpg");
     job.cancel = &cancel;
-    QTimer resume;
-    QObject::connect(&resume, &QTimer::timeout,
-                     [&]
-                     {
-                         if (progress.window() && progress.window()->continueButton()->isVisible())
-                             progress.window()->continueButton()->click();
-                     });
-    resume.start(100);
+    TestSupport::ProgressPauseAnswer resume([&] { return progress.window(); }, 100);
     HDRBatchProcessThread thread(job);
     thread.m_fnElapsedMs = [](double) { return 30000.0; };
     QList<quint32> removed;

@@ -1,0 +1,51 @@
+#pragma once
+// A test's answer to the progress window's error pause: while it lives, a timer looks for a
+// progress window whose continue button shows, keeps the window's log and clicks the button.
+#include "tools/info/progress_thread.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QString>
+#include <QTextEdit>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <utility>
+
+namespace TestSupport
+{
+// The first progress window among the top-level widgets, or null.
+inline HDRProgressWindow* TopLevelProgressWindow()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* p = qobject_cast<HDRProgressWindow*>(w)) return p;
+    return nullptr;
+}
+
+class ProgressPauseAnswer
+{
+public:
+    explicit ProgressPauseAnswer(std::function<HDRProgressWindow*()> find = TopLevelProgressWindow,
+                                 int intervalMs = 20)
+        : m_find(std::move(find))
+    {
+        QObject::connect(&m_poll, &QTimer::timeout,
+                         [this]
+                         {
+                             HDRProgressWindow* p = m_find();
+                             if (!p || !p->continueButton()->isVisible()) return;
+                             log = p->log()->toPlainText();
+                             p->continueButton()->click();
+                         });
+        m_poll.start(intervalMs);
+    }
+
+    // The log of the last pause answered (empty while none was).
+    QString log;
+
+private:
+    std::function<HDRProgressWindow*()> m_find;
+    QTimer m_poll;
+};
+} // namespace TestSupport
