@@ -4,6 +4,7 @@
 #include "tools/info/progress_thread.h"
 
 #include <QApplication>
+#include <QList>
 #include <QPushButton>
 #include <QString>
 #include <QTextEdit>
@@ -15,28 +16,31 @@
 
 namespace TestSupport
 {
-// The first progress window among the top-level widgets, or null.
-inline HDRProgressWindow* TopLevelProgressWindow()
+// The progress windows among the top-level widgets.
+inline QList<HDRProgressWindow*> TopLevelProgressWindows()
 {
+    QList<HDRProgressWindow*> windows;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* p = qobject_cast<HDRProgressWindow*>(w)) return p;
-    return nullptr;
+        if (auto* p = qobject_cast<HDRProgressWindow*>(w)) windows << p;
+    return windows;
 }
 
 class ProgressPauseAnswer
 {
 public:
-    explicit ProgressPauseAnswer(std::function<HDRProgressWindow*()> find = TopLevelProgressWindow,
+    explicit ProgressPauseAnswer(std::function<QList<HDRProgressWindow*>()> find = TopLevelProgressWindows,
                                  int intervalMs = 20)
         : m_find(std::move(find))
     {
         QObject::connect(&m_poll, &QTimer::timeout,
                          [this]
                          {
-                             HDRProgressWindow* p = m_find();
-                             if (!p || !p->continueButton()->isVisible()) return;
-                             log = p->log()->toPlainText();
-                             p->continueButton()->click();
+                             for (HDRProgressWindow* p : m_find())
+                                 if (p && p->continueButton()->isVisible())
+                                 {
+                                     log = p->log()->toPlainText();
+                                     p->continueButton()->click();
+                                 }
                          });
         m_poll.start(intervalMs);
     }
@@ -45,7 +49,7 @@ public:
     QString log;
 
 private:
-    std::function<HDRProgressWindow*()> m_find;
+    std::function<QList<HDRProgressWindow*>()> m_find;
     QTimer m_poll;
 };
 } // namespace TestSupport

@@ -106,7 +106,7 @@ TEST(BatchKillChild, RunsUntilKilled)
         [&]
         {
             HDRProgressThread* progress = w.progressRun();
-            return progress ? progress->window() : nullptr;
+            return QList<HDRProgressWindow*>{progress ? progress->window() : nullptr};
         },
         100);
     for (int round = 0;; ++round)

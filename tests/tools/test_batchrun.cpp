@@ -126,7 +126,7 @@ protected:
             [&]
             {
                 HDRProgressThread* progress = w.progressRun();
-                return progress ? progress->window() : nullptr;
+                return QList<HDRProgressWindow*>{progress ? progress->window() : nullptr};
             },
             100);
         EXPECT_TRUE(finished.wait(240000));
@@ -212,7 +212,7 @@ TEST_F(BatchRunTest, TheRunReportsTheRemainingTimeAndStopsOnce)
     job.targetFolder = home.path();
     job.extension = QStringLiteral(".jpg");
     job.cancel = &cancel;
-    TestSupport::ProgressPauseAnswer resume([&] { return progress.window(); }, 100);
+    TestSupport::ProgressPauseAnswer resume([&] { return QList<HDRProgressWindow*>{progress.window()}; }, 100);
     HDRBatchProcessThread thread(job);
     thread.m_fnElapsedMs = [](double) { return 30000.0; };
     QList<quint32> removed;
