@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstdint>
 #include <vector>
 
 class HDRMainWindow;
@@ -31,3 +32,13 @@ void FuzzCheck(bool holds, const char* what);
 // application it belongs to); its progress window and automatic save question are off, and every
 // modal dialog is answered at once as closed.
 HDRMainWindow& FuzzMainWindow();
+
+// The size of the small photo of FuzzSaveSmallProject.
+constexpr int kFuzzPhotoWidth = 24;
+constexpr int kFuzzPhotoHeight = 16;
+// Gives the main window a series of one small exposure (its correction map holding `correction`),
+// saves it as the project `name`.velorinProject of the scratch folder, resets the window's project
+// and returns the data folder the program wrote beside the project file.
+QString FuzzSaveSmallProject(const QString& name, std::int16_t correction);
+// Copies every file below `from` to the same place below `to`, which is emptied first.
+void FuzzCopyFolder(const QString& from, const QString& to);

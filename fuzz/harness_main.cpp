@@ -1,5 +1,7 @@
 #include "fuzz/harness.h"
 
+#include "document/exposure.h"
+#include "document/exposureseries.h"
 #include "gui/modalseam.h"
 #include "mainwindow/hdrmainwindow.h"
 #include "platform/userfolder.h"
@@ -175,3 +177,44 @@ int main(int argc, char** argv)
     return 0;
 }
 #endif
+
+QString FuzzSaveSmallProject(const QString& name, std::int16_t correction)
+{
+    HDRMainWindow& window = FuzzMainWindow();
+    if (!window.exposureSeries()) window.prepareExposureSeries();
+    CExposureSeries* series = window.exposureSeries();
+    series->DeleteExposures();
+    auto* e = new CExposure;
+    e->m_iWidth = kFuzzPhotoWidth;
+    e->m_iHeight = kFuzzPhotoHeight;
+    e->m_iPreviewWidth = kFuzzPhotoWidth / 2;
+    e->m_iPreviewHeight = kFuzzPhotoHeight / 2;
+    FuzzCheck(e->AllocateBuffers(), "a small exposure is made");
+    constexpr int pixels = kFuzzPhotoWidth * kFuzzPhotoHeight;
+    for (int i = 0; i < pixels * 3; ++i)
+        e->m_pImage[i] = std::uint16_t(i * 37);
+    for (int i = 0; i < pixels; ++i)
+        e->m_pCorrectionMap[i] = correction;
+    e->m_bMaster = true;
+    e->m_bActive = true;
+    series->SetSize(kFuzzPhotoWidth, kFuzzPhotoHeight, kFuzzPhotoWidth / 2, kFuzzPhotoHeight / 2);
+    series->AppendExposure(e);
+    series->SetMaster(e);
+    window.setProjectPath(FuzzFolder() + name + QStringLiteral(".velorinProject"));
+    FuzzCheck(window.writeProject(), "the template project is written");
+    window.resetProject();
+    return FuzzFolder() + name + QStringLiteral(".velorindata");
+}
+
+void FuzzCopyFolder(const QString& from, const QString& to)
+{
+    QDir(to).removeRecursively();
+    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+    {
+        const QString file = it.next();
+        const QString target = to + file.mid(from.size());
+        QDir().mkpath(target.left(target.lastIndexOf(QLatin1Char('/'))));
+        QFile::copy(file, target);
+    }
+}

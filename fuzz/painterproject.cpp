@@ -4,7 +4,6 @@
 // stays open.
 #include "fuzz/harness.h"
 
-#include "document/exposure.h"
 #include "document/exposureseries.h"
 #include "engine/core/settings.h"
 #include "mainwindow/hdrmainwindow.h"
@@ -12,15 +11,14 @@
 #include "tools/selectivepainter/selectivepainter.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QSettings>
 #include <QSize>
 
 namespace
 {
-constexpr int kWidth = 24;
-constexpr int kHeight = 16;
+constexpr int kWidth = kFuzzPhotoWidth;
+constexpr int kHeight = kFuzzPhotoHeight;
 
 QString PainterFolder(const QString& dataFolder)
 {
@@ -35,44 +33,8 @@ QString MaskFile(const QString& dataFolder)
 // The data folder of a project the program saved, made once and copied for every input.
 const QString& TemplateFolder()
 {
-    static const QString folder = []
-    {
-        HDRMainWindow& window = FuzzMainWindow();
-        if (!window.exposureSeries()) window.prepareExposureSeries();
-        CExposureSeries* series = window.exposureSeries();
-        series->DeleteExposures();
-        auto* e = new CExposure;
-        e->m_iWidth = kWidth;
-        e->m_iHeight = kHeight;
-        e->m_iPreviewWidth = kWidth / 2;
-        e->m_iPreviewHeight = kHeight / 2;
-        FuzzCheck(e->AllocateBuffers(), "a small exposure is made");
-        for (int i = 0; i < kWidth * kHeight * 3; ++i)
-            e->m_pImage[i] = std::uint16_t(i * 37);
-        e->m_bMaster = true;
-        e->m_bActive = true;
-        series->SetSize(kWidth, kHeight, kWidth / 2, kHeight / 2);
-        series->AppendExposure(e);
-        series->SetMaster(e);
-        window.setProjectPath(FuzzFolder() + QStringLiteral("painter.velorinProject"));
-        FuzzCheck(window.writeProject(), "the template project is written");
-        window.resetProject();
-        return FuzzFolder() + QStringLiteral("painter.velorindata");
-    }();
+    static const QString folder = FuzzSaveSmallProject(QStringLiteral("painter"), 0);
     return folder;
-}
-
-void CopyFolder(const QString& from, const QString& to)
-{
-    QDir(to).removeRecursively();
-    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext())
-    {
-        const QString file = it.next();
-        const QString target = to + file.mid(from.size());
-        QDir().mkpath(target.left(target.lastIndexOf(QLatin1Char('/'))));
-        QFile::copy(file, target);
-    }
 }
 
 void WriteFile(const QString& path, const QByteArray& bytes)
@@ -128,7 +90,7 @@ void FuzzOne(const QByteArray& input)
     HDRMainWindow& window = FuzzMainWindow();
     const qsizetype split = input.indexOf("\n%%\n");
     const QString data = FuzzFolder() + QStringLiteral("input.velorindata");
-    CopyFolder(folder, data);
+    FuzzCopyFolder(folder, data);
     WriteFile(PainterFolder(data) + QStringLiteral("/SelectivePainter.ini"),
               split < 0 ? input : input.left(split));
     if (split >= 0) WriteFile(MaskFile(data), input.mid(split + 4));

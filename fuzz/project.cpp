@@ -18,32 +18,7 @@ namespace
 // The data folder of a project the program saved, made once and copied for every input.
 const QString& TemplateFolder()
 {
-    static const QString folder = []
-    {
-        HDRMainWindow& window = FuzzMainWindow();
-        if (!window.exposureSeries()) window.prepareExposureSeries();
-        CExposureSeries* series = window.exposureSeries();
-        series->DeleteExposures();
-        auto* e = new CExposure;
-        e->m_iWidth = 24;
-        e->m_iHeight = 16;
-        e->m_iPreviewWidth = 12;
-        e->m_iPreviewHeight = 8;
-        FuzzCheck(e->AllocateBuffers(), "a small exposure is made");
-        for (int i = 0; i < 24 * 16 * 3; ++i)
-            e->m_pImage[i] = std::uint16_t(i * 37);
-        for (int i = 0; i < 24 * 16; ++i)
-            e->m_pCorrectionMap[i] = 3;
-        e->m_bMaster = true;
-        e->m_bActive = true;
-        series->SetSize(24, 16, 12, 8);
-        series->AppendExposure(e);
-        series->SetMaster(e);
-        window.setProjectPath(FuzzFolder() + QStringLiteral("template.velorinProject"));
-        FuzzCheck(window.writeProject(), "the template project is written");
-        window.resetProject();
-        return FuzzFolder() + QStringLiteral("template.velorindata");
-    }();
+    static const QString folder = FuzzSaveSmallProject(QStringLiteral("template"), 3);
     return folder;
 }
 
@@ -57,16 +32,6 @@ QStringList FilesBelow(const QString& folder)
     return files;
 }
 
-void CopyFolder(const QString& from, const QString& to)
-{
-    QDir(to).removeRecursively();
-    for (const QString& file : FilesBelow(from))
-    {
-        const QString target = to + file.mid(from.size());
-        QDir().mkpath(target.left(target.lastIndexOf(QLatin1Char('/'))));
-        QFile::copy(file, target);
-    }
-}
 } // namespace
 
 void FuzzPrepare()
@@ -89,7 +54,7 @@ void FuzzOne(const QByteArray& input)
     const qsizetype split = input.indexOf("\n%%\n");
     const QString project = FuzzFolder() + QStringLiteral("input.velorinProject");
     const QString data = FuzzFolder() + QStringLiteral("input.velorindata");
-    CopyFolder(folder, data);
+    FuzzCopyFolder(folder, data);
     FuzzWrite(QStringLiteral("input.velorinProject"), split < 0 ? input : input.left(split));
     const QStringList files = FilesBelow(data);
     if (split >= 0 && !files.isEmpty())
