@@ -445,14 +445,7 @@ TEST(LocalContrast, AMirroredPictureGivesTheSameBytes)
                 auto p = masked ? MaskRecord(0.8f, 0.3f, 0.0f, 0.0f) : LcRecord(0.04f, 0.8f);
                 if (variant == 1) p->p[masked ? 8 : 3][1] = 60.0f; // the layer block's opacity
                 const Image expected = Apply(head, src, w, h, p.get());
-                const Image mirror = src;
-                Image out = src;
-                {
-                    const PictureMirrorScope scope(out, mirror, w, h);
-                    ASSERT_EQ(head(w, h, out.data(), out.data(), 6, 6, p.get()), MP_SUCCESS);
-                }
-                EXPECT_EQ(out, expected);
-                EXPECT_EQ(mirror, src);
+                ExpectMirroredRunGives(head, src, w, h, p.get(), false, expected);
             }
     MP_UI_SetPanoramaMode(0);
 }

@@ -411,14 +411,7 @@ TEST(SoftFamily, AMirroredPictureGivesTheSameBytes)
                     for (int b = 0; b < MP_MAX_PARAMETER; ++b)
                         if (p->p[b][1] == 100.0f) p->p[b][1] = 60.0f; // the layer block's opacity
                 const Image expected = Soft(head, src, w, h, p.get());
-                const Image mirror = src;
-                Image out = src;
-                {
-                    const PictureMirrorScope scope(out, mirror, w, h);
-                    ASSERT_EQ(head(w, h, nullptr, out.data(), 6, 6, p.get()), MP_SUCCESS);
-                }
-                EXPECT_EQ(out, expected);
-                EXPECT_EQ(mirror, src);
+                ExpectMirroredRunGives(head, src, w, h, p.get(), true, expected);
             }
     MP_UI_SetPanoramaMode(0);
 }

@@ -277,6 +277,22 @@ struct PictureMirrorScope
     PictureMirrorScope& operator=(const PictureMirrorScope&) = delete;
 };
 
+// Runs `head` in place on a copy of `src` while another copy is vouched for as the picture's
+// mirror (the head gets the picture as its source, or null with `nullSource`), and expects the
+// run to succeed with `expected` and to leave the mirror alone.
+inline void ExpectMirroredRunGives(Head head, const Image& src, int w, int h, Params* p, bool nullSource,
+                                   const Image& expected)
+{
+    const Image mirror = src;
+    Image out = src;
+    {
+        const PictureMirrorScope scope(out, mirror, w, h);
+        ASSERT_EQ(head(w, h, nullSource ? nullptr : out.data(), out.data(), 6, 6, p), MP_SUCCESS);
+    }
+    EXPECT_EQ(out, expected);
+    EXPECT_EQ(mirror, src);
+}
+
 // Sets the abort switch at the head's progress report `at` until the end of the scope (counting
 // from 1); `Reports()` tells how many came. The engine's progress step is set so that reports reach
 // the sink.
