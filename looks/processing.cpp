@@ -18,7 +18,6 @@
 #include "engine/image/curves.h"
 #include "engine/image/grey16.h"
 #include "engine/image/resample.h"
-#include "engine/smooth/soft.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

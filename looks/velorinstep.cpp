@@ -8,7 +8,6 @@
 #include "engine/core/workbuffers.h"
 #include "engine/image/curves.h"
 #include "engine/image/grey16.h"
-#include "engine/smooth/soft.h"
 
 #include <array>
 #include <cstdio>

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 namespace
@@ -168,6 +169,17 @@ const std::uint16_t* MP_PictureMirror(const std::uint16_t* picture, int width, i
     const bool same =
         picture && picture == g_mirror.picture && width == g_mirror.width && height == g_mirror.height;
     return same ? g_mirror.mirror : nullptr;
+}
+
+bool MP_HeadReadsPictureMirror(const char* key)
+{
+    static constexpr const char* kReaders[] = {"MP_calcPixelSoftContrast", "MP_calcPixelSoftDetail",
+                                               "MP_calcPixelSoftContour", "MP_calcPixelLuminanceContrast",
+                                               "MP_calcPixelLocalContrast"};
+    if (!key) return false;
+    for (const char* reader : kReaders)
+        if (std::strcmp(key, reader) == 0) return true;
+    return false;
 }
 
 void MP_SetPictureRestoredByCaller(const std::uint16_t* picture, int width, int height)

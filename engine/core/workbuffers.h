@@ -39,6 +39,10 @@ int MP_GetWorkHeight();
 // that picture and size.
 void MP_SetPictureMirror(const std::uint16_t* picture, const std::uint16_t* mirror, int width, int height);
 const std::uint16_t* MP_PictureMirror(const std::uint16_t* picture, int width, int height);
+// Whether the head of `key` reads a picture mirror when one is given for its destination. Only such
+// a head, run as the operator itself, may be given one: a head that changes the picture before it
+// calls another would leave the mirror behind the picture.
+bool MP_HeadReadsPictureMirror(const char* key);
 // A caller that puts a picture back itself when a run is aborted (a masked part of a look run
 // holds the picture from before the part) may let an in-place head write its rows into the
 // picture as they are done, instead of into a copy of the whole picture that reaches it at the

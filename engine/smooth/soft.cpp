@@ -681,14 +681,3 @@ int MP_calcPixelLuminanceContrast(int width, int height, const std::uint16_t*, s
     plan.final = VariantsOf<LuminanceContrast>();
     return RunSoftPhases(c, params, plan, nullptr, guide.mirror);
 }
-
-bool MP_HeadReadsPictureMirror(const char* key)
-{
-    static constexpr const char* kReaders[] = {"MP_calcPixelSoftContrast", "MP_calcPixelSoftDetail",
-                                               "MP_calcPixelSoftContour", "MP_calcPixelLuminanceContrast",
-                                               "MP_calcPixelLocalContrast"};
-    if (!key) return false;
-    for (const char* reader : kReaders)
-        if (std::strcmp(key, reader) == 0) return true;
-    return false;
-}

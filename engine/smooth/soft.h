@@ -72,8 +72,3 @@ void MP_TaskSoftBorderMap(TaskFuncParams tfp);
 // rest each time, the last row alone. Progress after every part when `every` > 0; false on abort.
 bool MP_RunRowsOverTailPlane(const MP_RowVariants& tasks, bool generic, TaskFuncParams tfp, int width,
                              int height, int every);
-
-// Whether the head of `key` reads a picture mirror (MP_SetPictureMirror) when one is given for its
-// destination. Only such a head, run as the operator itself, may be given one: a head that changes
-// the picture before it calls another would leave the mirror behind the picture.
-bool MP_HeadReadsPictureMirror(const char* key);
