@@ -15,6 +15,7 @@
 #include "platform/executable.h"
 #include "platform/openclchecker.h"
 #include "platform/osversion.h"
+#include "platform/process.h"
 #include "platform/userfolder.h"
 #include "services/programsettings.h"
 
@@ -62,7 +63,7 @@ int main(int argc, char* argv[])
     const double startCount = MP_GetTimerCount();
     // Temporaries of saves older than this process are left over from one that was cut short.
     const QDateTime started = QDateTime::currentDateTime();
-    const QString key = Startup::SingleInstanceKey();
+    const QString key = Startup::UserInstanceKey(Platform::CurrentUserId());
     auto application = std::make_unique<HDRApplication>(argc, argv, key);
     const QStringList arguments = ArgumentsAfterProgram(argc, argv);
     const QString programFolder = QCoreApplication::applicationDirPath();

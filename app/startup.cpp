@@ -34,6 +34,11 @@ QString SingleInstanceKey()
     return QStringLiteral("SMXHNAV_PCIPPBYH_%2_%9_B40J559S").arg(1).arg(3);
 }
 
+QString UserInstanceKey(qint64 userId)
+{
+    return SingleInstanceKey() + QStringLiteral("_U%1").arg(userId);
+}
+
 QString ProgramVersion()
 {
     return QStringLiteral("%1.%2.%3").arg(1).arg(14).arg(3534);

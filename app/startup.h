@@ -10,6 +10,10 @@ namespace Startup
 {
 // The single-instance key: "SMXHNAV_PCIPPBYH_%2_%9_B40J559S" with 1 and then 3.
 QString SingleInstanceKey();
+// The instance key of one user: the single-instance key with the user's id. Each user of a machine
+// keeps an instance and a hand-over of their own, as in a logon session of their own; the segment
+// is readable by its owner alone, so a key shared by all users would lock every other user out.
+QString UserInstanceKey(qint64 userId);
 // The program version as the log and the family registration file show it.
 QString ProgramVersion();
 

@@ -11,6 +11,11 @@ qint64 CurrentProcessId()
     return static_cast<qint64>(::getpid());
 }
 
+qint64 CurrentUserId()
+{
+    return static_cast<qint64>(::getuid());
+}
+
 bool ProcessExists(qint64 pid)
 {
     if (pid <= 0) return false;

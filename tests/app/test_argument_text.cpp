@@ -31,6 +31,8 @@ TEST(ArgumentText, BlankSeparatedTextOfEarlierVersionsStillSplits)
 TEST(ArgumentText, KeyAndLanguageArguments)
 {
     EXPECT_EQ(Startup::SingleInstanceKey(), "SMXHNAV_PCIPPBYH_1_3_B40J559S");
+    EXPECT_EQ(Startup::UserInstanceKey(1000), "SMXHNAV_PCIPPBYH_1_3_B40J559S_U1000");
+    EXPECT_NE(Startup::UserInstanceKey(1000), Startup::UserInstanceKey(1001));
     EXPECT_EQ(Startup::LocaleForLanguageArgument("-Lang_DE"), "de_DE");
     EXPECT_EQ(Startup::LocaleForLanguageArgument("-Lang_EN"), "en_GB");
     EXPECT_EQ(Startup::LocaleForLanguageArgument("-Lang_FR"), "fr_FR");

@@ -1,6 +1,7 @@
 // Runs with an HDRApplication as the process's application object.
 #include "app/hdrapplication.h"
 #include "app/projectrecovery.h"
+#include "app/startup.h"
 #include "document/exposure.h"
 #include "document/exposureseries.h"
 #include "engine/core/settings.h"
@@ -188,6 +189,36 @@ TEST(SingleInstance, AStartWhileThePreviousInstanceEndsIsTheFirst)
     EXPECT_EQ(ending.exitCode(), 0);
 }
 
+// Two users of one machine, each with a running instance: a segment under one user's key neither
+// blocks the other user's start nor takes its hand-over, and each user's second start still finds
+// that user's own first instance.
+TEST(SingleInstance, EachUserHasAnInstanceOfTheirOwn)
+{
+    const QString self = QCoreApplication::applicationFilePath();
+    const QString first = Startup::UserInstanceKey(4000000001);
+    const QString second = Startup::UserInstanceKey(4000000002);
+    QProcess holder;
+    holder.start(self, {"--hold", first});
+    ASSERT_TRUE(holder.waitForStarted(60000));
+    QElapsedTimer waited;
+    waited.start();
+    while (!holder.readAllStandardOutput().contains("holding") && holder.state() == QProcess::Running &&
+           waited.elapsed() < 120000)
+        holder.waitForReadyRead(1000);
+    ASSERT_EQ(holder.state(), QProcess::Running);
+    const auto probe = [&](const QString& key)
+    {
+        QProcess process;
+        process.start(self, {"--probe", key});
+        return process.waitForFinished(120000) ? process.exitCode() : -1;
+    };
+    EXPECT_EQ(probe(second), 3);
+    EXPECT_EQ(probe(first), 0);
+    holder.closeWriteChannel();
+    ASSERT_TRUE(holder.waitForFinished(120000));
+    EXPECT_EQ(holder.exitCode(), 0);
+}
+
 TEST(Application, FileOpenEventStoresPath)
 {
     QFileOpenEvent open(QStringLiteral("/tmp/picture.tif"));
@@ -340,6 +371,19 @@ int main(int argc, char** argv)
         QFile in;
         if (!out.open(stdout, QIODevice::WriteOnly) || !in.open(stdin, QIODevice::ReadOnly)) return 1;
         out.write("released\n");
+        out.flush();
+        in.readAll();
+        return 0;
+    }
+    // A first instance that holds its segment until its input closes.
+    if (argc == 3 && QByteArray(argv[1]) == "--hold")
+    {
+        HDRApplication first(argc, argv, QString::fromLocal8Bit(argv[2]));
+        if (first.isRunning()) return 1;
+        QFile out;
+        QFile in;
+        if (!out.open(stdout, QIODevice::WriteOnly) || !in.open(stdin, QIODevice::ReadOnly)) return 1;
+        out.write("holding\n");
         out.flush();
         in.readAll();
         return 0;
