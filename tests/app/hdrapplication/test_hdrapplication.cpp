@@ -165,28 +165,46 @@ TEST(SingleInstance, MessagesArrivingWhileABoxIsOpenWaitAndAreHandledInOrder)
     EXPECT_EQ(handled.join(", ").toStdString(), "box, one, two");
 }
 
+namespace
+{
+// A first instance in a copy of this test program ("--hold" or "--end-slowly"), running until its
+// input closes; false when it did not come up as the first instance.
+bool StartFirstInstance(QProcess& first, const char* mode, const QString& key)
+{
+    first.start(QCoreApplication::applicationFilePath(), {mode, key});
+    if (!first.waitForStarted(60000)) return false;
+    QElapsedTimer waited;
+    waited.start();
+    while (!first.readAllStandardOutput().contains("ready") && first.state() == QProcess::Running &&
+           waited.elapsed() < 120000)
+        first.waitForReadyRead(1000);
+    return first.state() == QProcess::Running;
+}
+
+// 0 when a start under the key finds a running instance, 3 when it is the first.
+int ProbeInstance(const QString& key)
+{
+    QProcess probe;
+    probe.start(QCoreApplication::applicationFilePath(), {"--probe", key});
+    return probe.waitForFinished(120000) ? probe.exitCode() : -1;
+}
+
+int EndFirstInstance(QProcess& first)
+{
+    first.closeWriteChannel();
+    return first.waitForFinished(120000) ? first.exitCode() : -1;
+}
+} // namespace
+
 // A start while the previous instance still tears down after its event loop ended (main window
 // gone, process still there) is the first instance, instead of handing its arguments to nobody.
 TEST(SingleInstance, AStartWhileThePreviousInstanceEndsIsTheFirst)
 {
-    const QString self = QCoreApplication::applicationFilePath();
     const QString key = QUuid::createUuid().toString(QUuid::WithoutBraces);
     QProcess ending;
-    ending.start(self, {"--end-slowly", key});
-    ASSERT_TRUE(ending.waitForStarted(60000));
-    QElapsedTimer waited;
-    waited.start();
-    while (!ending.readAllStandardOutput().contains("released") && ending.state() == QProcess::Running &&
-           waited.elapsed() < 120000)
-        ending.waitForReadyRead(1000);
-    ASSERT_EQ(ending.state(), QProcess::Running);
-    QProcess probe;
-    probe.start(self, {"--probe", key});
-    ASSERT_TRUE(probe.waitForFinished(120000));
-    EXPECT_EQ(probe.exitCode(), 3);
-    ending.closeWriteChannel();
-    ASSERT_TRUE(ending.waitForFinished(120000));
-    EXPECT_EQ(ending.exitCode(), 0);
+    ASSERT_TRUE(StartFirstInstance(ending, "--end-slowly", key));
+    EXPECT_EQ(ProbeInstance(key), 3);
+    EXPECT_EQ(EndFirstInstance(ending), 0);
 }
 
 // Two users of one machine, each with a running instance: a segment under one user's key neither
@@ -194,29 +212,13 @@ TEST(SingleInstance, AStartWhileThePreviousInstanceEndsIsTheFirst)
 // that user's own first instance.
 TEST(SingleInstance, EachUserHasAnInstanceOfTheirOwn)
 {
-    const QString self = QCoreApplication::applicationFilePath();
     const QString first = Startup::UserInstanceKey(4000000001);
     const QString second = Startup::UserInstanceKey(4000000002);
     QProcess holder;
-    holder.start(self, {"--hold", first});
-    ASSERT_TRUE(holder.waitForStarted(60000));
-    QElapsedTimer waited;
-    waited.start();
-    while (!holder.readAllStandardOutput().contains("holding") && holder.state() == QProcess::Running &&
-           waited.elapsed() < 120000)
-        holder.waitForReadyRead(1000);
-    ASSERT_EQ(holder.state(), QProcess::Running);
-    const auto probe = [&](const QString& key)
-    {
-        QProcess process;
-        process.start(self, {"--probe", key});
-        return process.waitForFinished(120000) ? process.exitCode() : -1;
-    };
-    EXPECT_EQ(probe(second), 3);
-    EXPECT_EQ(probe(first), 0);
-    holder.closeWriteChannel();
-    ASSERT_TRUE(holder.waitForFinished(120000));
-    EXPECT_EQ(holder.exitCode(), 0);
+    ASSERT_TRUE(StartFirstInstance(holder, "--hold", first));
+    EXPECT_EQ(ProbeInstance(second), 3);
+    EXPECT_EQ(ProbeInstance(first), 0);
+    EXPECT_EQ(EndFirstInstance(holder), 0);
 }
 
 TEST(Application, FileOpenEventStoresPath)
@@ -361,29 +363,17 @@ int main(int argc, char** argv)
         HDRApplication second(argc, argv, QString::fromLocal8Bit(argv[2]));
         return second.isRunning() && second.sendMessage(QString::fromLocal8Bit(argv[3])) ? 0 : 1;
     }
-    // A first instance whose event loop has ended and whose teardown lasts until its input closes.
-    if (argc == 3 && QByteArray(argv[1]) == "--end-slowly")
+    // A first instance that holds its segment until its input closes; with "--end-slowly" one
+    // whose event loop has ended and whose teardown lasts until then.
+    if (argc == 3 && (QByteArray(argv[1]) == "--hold" || QByteArray(argv[1]) == "--end-slowly"))
     {
         HDRApplication first(argc, argv, QString::fromLocal8Bit(argv[2]));
         if (first.isRunning()) return 1;
-        first.releaseInstance();
+        if (QByteArray(argv[1]) == "--end-slowly") first.releaseInstance();
         QFile out;
         QFile in;
         if (!out.open(stdout, QIODevice::WriteOnly) || !in.open(stdin, QIODevice::ReadOnly)) return 1;
-        out.write("released\n");
-        out.flush();
-        in.readAll();
-        return 0;
-    }
-    // A first instance that holds its segment until its input closes.
-    if (argc == 3 && QByteArray(argv[1]) == "--hold")
-    {
-        HDRApplication first(argc, argv, QString::fromLocal8Bit(argv[2]));
-        if (first.isRunning()) return 1;
-        QFile out;
-        QFile in;
-        if (!out.open(stdout, QIODevice::WriteOnly) || !in.open(stdin, QIODevice::ReadOnly)) return 1;
-        out.write("holding\n");
+        out.write("ready\n");
         out.flush();
         in.readAll();
         return 0;
