@@ -7,6 +7,7 @@
 #include "document/exposureseries.h"
 #include "engine/core/settings.h"
 #include "mainwindow/hdrmainwindow.h"
+#include "tools/selectivepainter/maskcontainer.h"
 #include "tools/selectivepainter/params.h"
 #include "tools/selectivepainter/selectivepainter.h"
 
