@@ -21,7 +21,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 
