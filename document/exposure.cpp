@@ -333,7 +333,7 @@ bool CExposureBatch::Load(const QString& path, FIBITMAP* bitmap)
     SetPath(path);
     const int width = static_cast<int>(FreeImage_GetWidth(bitmap));
     const int height = static_cast<int>(FreeImage_GetHeight(bitmap));
-    if (static_cast<double>(width) * static_cast<double>(height) / 1000000.0 > 12.0) return false;
+    if (static_cast<std::int64_t>(width) * height > kMaxWorkingPixels) return false;
     m_iWidth = width;
     m_iHeight = height;
     // Batch previews hold at most 0.05 megapixels: they only serve the grouping of images.

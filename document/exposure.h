@@ -13,6 +13,10 @@
 
 struct FIBITMAP;
 
+// The most pixels a working image has: larger photos are scaled down as they load, and no edit makes
+// one larger. Sizes read from elsewhere (a project) are held against it.
+constexpr std::int64_t kMaxWorkingPixels = 12000000;
+
 class IExposure
 {
     Q_DECLARE_TR_FUNCTIONS(IExposure)

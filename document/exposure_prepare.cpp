@@ -154,7 +154,7 @@ bool CExposure::Load(const QString& path, FIBITMAP* bitmap)
     }
     const int width = static_cast<int>(FreeImage_GetWidth(bitmap));
     const int height = static_cast<int>(FreeImage_GetHeight(bitmap));
-    if (static_cast<double>(width) * static_cast<double>(height) / 1000000.0 > 12.0)
+    if (static_cast<std::int64_t>(width) * height > kMaxWorkingPixels)
     {
         FileMessage(1, m_sFileName, tr("Bilddatei übersteigt die Maximalgröße der %1-Bit-Version.").arg(QSysInfo::WordSize), 2);
         return false;

@@ -583,8 +583,11 @@ void CExposureSeries::SaveProject(QSettings* settings, const QString& dataFolder
 
 void CExposureSeries::LoadProject(QSettings* settings, const QString& dataFolder)
 {
-    LoadSeriesProject(*this, settings, dataFolder,
-                      static_cast<std::uint8_t>(SeriesMainWindow().projectSaveMode()));
+    // A refused series is the whole project refused: the reader says why.
+    ProjectRefusal refusal = ProjectRefusal::None;
+    if (!LoadSeriesProject(*this, settings, dataFolder,
+                           static_cast<std::uint8_t>(SeriesMainWindow().projectSaveMode()), &refusal))
+        throw CProjectRefused(refusal);
 }
 
 void CExposureSeries::AppendExposure(CExposure* exposure)

@@ -2,6 +2,7 @@
 
 #include "document/datafiles.h"
 #include "document/exposure.h"
+#include "document/imagefile.h"
 #include "engine/core/settings.h"
 #include "helper/inifile.h"
 #include "services/progress.h"
@@ -49,13 +50,15 @@ QString ExposureKey(int index, const char* name)
     return QString::asprintf("Exposure%04i/", index) + QLatin1String(name);
 }
 
-// Sizes from a project file are outside input: within the working limits, the preview no larger
-// than the full image.
-bool SizesValid(qint64 w, qint64 h, qint64 pw, qint64 ph)
+// Sizes from a project file are outside input: the preview no larger than the full image, and the
+// full image one that a photo has here (the working limit, its buffers within the memory).
+ProjectRefusal CheckSizes(qint64 w, qint64 h, qint64 pw, qint64 ph)
 {
-    const auto inLimits = [](qint64 a, qint64 b)
-    { return a > 0 && b > 0 && a <= 32767 && b <= 32767 && a * b <= 536870911; };
-    return inLimits(w, h) && pw > 0 && ph > 0 && pw <= w && ph <= h;
+    if (w <= 0 || h <= 0 || pw <= 0 || ph <= 0 || pw > w || ph > h) return ProjectRefusal::Damaged;
+    if (w > 32767 || h > 32767 || w * h > kMaxWorkingPixels) return ProjectRefusal::TooLarge;
+    // The full and preview pictures with their correction maps, 8 bytes a pixel each.
+    if (!ImageFitsInMemory(std::uint64_t(w), std::uint64_t(h), 2 * 8 * 8)) return ProjectRefusal::TooLarge;
+    return ProjectRefusal::None;
 }
 
 void PrintRule(const char* title)
@@ -287,24 +290,63 @@ bool SaveSeriesProject(ISeriesProjectTarget& series, QSettings* settings, const 
     return !failed;
 }
 
+ProjectRefusal CheckSeriesProject(QSettings* settings, const QString& dataFolder)
+{
+    const QString sizeKey = QStringLiteral("ExposureSeries/Size");
+    bool ok = !settings->contains(sizeKey);
+    const qint64 count = ok ? 0 : IniValue(*settings, sizeKey).toLongLong(&ok);
+    if (!ok || count < 0 || count > 0xFFFF) return ProjectRefusal::Damaged;
+    if (count == 0) return ProjectRefusal::None;
+    const qint64 w = ReadInt(settings, "ExposureSeries/Width");
+    const qint64 h = ReadInt(settings, "ExposureSeries/Height");
+    const ProjectRefusal sizes = CheckSizes(w, h, ReadInt(settings, "ExposureSeries/WidthPrev"),
+                                            ReadInt(settings, "ExposureSeries/HeightPrev"));
+    if (sizes != ProjectRefusal::None) return sizes;
+
+    // Projects of earlier versions name no set and carry no check; they use the first set's names.
+    const qint64 set = ReadInt(settings, ExposureKey(0, "DataSet"));
+    if (set != 0 && set != 1) return ProjectRefusal::Damaged;
+    const bool synthetic = ReadBool(settings, ExposureKey(0, "Synthetic"));
+    const std::uint64_t pixels = std::uint64_t(w) * std::uint64_t(h);
+    // Data files from another save than the keys (a save killed half-way through an earlier
+    // version, files copied by hand) would load as a picture that was never saved.
+    if (settings->contains(ExposureKey(0, "DataCheck")))
+    {
+        const QString check = DataCheck(dataFolder, int(set), pixels, synthetic);
+        return !check.isEmpty() && check == settings->value(ExposureKey(0, "DataCheck")).toString()
+                   ? ProjectRefusal::None
+                   : ProjectRefusal::Damaged;
+    }
+    const bool imageHeld = synthetic || !DataFileDigest(std::uint32_t(pixels * kImageBytesPerPixel),
+                                                        SeriesImageFile(dataFolder, 0, 0))
+                                             .isEmpty();
+    const bool mapHeld =
+        !DataFileDigest(std::uint32_t(pixels * kMapBytesPerPixel), SeriesMapFile(dataFolder, 0, 0)).isEmpty();
+    return imageHeld && mapHeld ? ProjectRefusal::None : ProjectRefusal::Damaged;
+}
+
 bool LoadSeriesProject(ISeriesProjectTarget& series, QSettings* settings, const QString& dataFolder,
-                       std::uint8_t flags)
+                       std::uint8_t flags, ProjectRefusal* refusal)
 {
     SeriesProgressText(10, CExposureSeriesTexts::tr("Lade Projektdatei."), 0);
+    if (refusal) *refusal = ProjectRefusal::None;
+    // The reader tells the user why; the progress window shows no error of its own.
+    const auto refuse = [&](ProjectRefusal why)
+    {
+        series.DeleteExposures();
+        if (refusal) *refusal = why;
+        std::printf("Project refused: %s\n", CProjectRefused(why).what());
+        return false;
+    };
+    // Everything is checked before anything is set or allocated.
+    const ProjectRefusal check = CheckSeriesProject(settings, dataFolder);
+    if (check != ProjectRefusal::None) return refuse(check);
     const qint64 count = ReadInt(settings, "ExposureSeries/Size");
     const qint64 w = ReadInt(settings, "ExposureSeries/Width");
     const qint64 h = ReadInt(settings, "ExposureSeries/Height");
     const qint64 pw = ReadInt(settings, "ExposureSeries/WidthPrev");
     const qint64 ph = ReadInt(settings, "ExposureSeries/HeightPrev");
-    const auto refuse = [&]
-    {
-        series.DeleteExposures();
-        SeriesProgressText(10, CExposureSeriesTexts::tr("Projekt could not be loaded"), 2);
-        return false;
-    };
-    // Checked before anything is set or allocated.
-    if (count < 0 || count > 0xFFFF || (count >= 1 && !SizesValid(w, h, pw, ph))) return refuse();
-    if (SizesValid(w, h, pw, ph))
+    if (CheckSizes(w, h, pw, ph) == ProjectRefusal::None)
         series.SetSize(int(w), int(h), int(pw), int(ph));
     else
         series.SetSize(0, 0, 0, 0);
@@ -317,7 +359,7 @@ bool LoadSeriesProject(ISeriesProjectTarget& series, QSettings* settings, const 
     if (count >= 1)
     {
         auto* e = new (std::nothrow) CExposure;
-        if (!e) return refuse();
+        if (!e) return refuse(ProjectRefusal::TooLarge);
         e->m_sFileName = settings->value(ExposureKey(0, "FileName")).toString();
         e->m_sFilePath = settings->value(ExposureKey(0, "FilePath")).toString();
         e->m_bActive = ReadBool(settings, ExposureKey(0, "Active"));
@@ -335,7 +377,7 @@ bool LoadSeriesProject(ISeriesProjectTarget& series, QSettings* settings, const 
         e->m_iPreviewWidth = int(pw);
         e->m_iPreviewHeight = int(ph);
         series.AppendExposure(e);
-        if (!e->AllocateBuffers()) return refuse();
+        if (!e->AllocateBuffers()) return refuse(ProjectRefusal::TooLarge);
         e->ClearCorrectionMaps();
         if (e->m_bMaster) series.SetMaster(e);
 
@@ -344,19 +386,10 @@ bool LoadSeriesProject(ISeriesProjectTarget& series, QSettings* settings, const 
                                   QString(" ... %0/%1").arg(1).arg(count),
                               0, 0.8f / float(count));
         SeriesProgressText(10, CExposureSeriesTexts::tr("Bitte Geduld"), 1);
-        // Projects of earlier versions name no set and carry no check; they use the first set's names.
-        const qint64 set = ReadInt(settings, ExposureKey(0, "DataSet"));
-        if (set != 0 && set != 1) return refuse();
-        const QString check = settings->value(ExposureKey(0, "DataCheck")).toString();
-        const std::uint64_t pixels = std::uint64_t(w) * std::uint64_t(h);
-        // Data files from another save than the keys (a save killed half-way through an earlier
-        // version, files copied by hand) would load as a picture that was never saved.
-        if (settings->contains(ExposureKey(0, "DataCheck")) &&
-            check != DataCheck(dataFolder, int(set), pixels, e->m_bSynthetic))
-            return refuse();
-        if (!LoadExposureData(*e, flags, SeriesImageFile(dataFolder, 0, int(set)),
-                              SeriesMapFile(dataFolder, 0, int(set))))
-            return refuse();
+        const int set = int(ReadInt(settings, ExposureKey(0, "DataSet")));
+        if (!LoadExposureData(*e, flags, SeriesImageFile(dataFolder, 0, set),
+                              SeriesMapFile(dataFolder, 0, set)))
+            return refuse(ProjectRefusal::Damaged);
     }
 
     SeriesProgressMessage(10, CExposureSeriesTexts::tr("Erzeuge Previewbilder"), 0, 0.8f);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "services/iproject.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -62,11 +64,17 @@ bool LoadExposureData(CExposure& exposure, std::uint8_t flags, const QString& im
 // Saving returns true when everything was written; after a failure the settings hold the series'
 // previous keys again. Loading returns false when the project was refused (sizes outside the
 // working limits, no memory, unreadable data, data files that do not match the keys) and then
-// leaves no exposure.
+// leaves no exposure; `refusal`, when given, receives why.
 bool SaveSeriesProject(ISeriesProjectTarget& series, QSettings* settings, const QString& dataFolder,
                        std::uint8_t flags);
 bool LoadSeriesProject(ISeriesProjectTarget& series, QSettings* settings, const QString& dataFolder,
-                       std::uint8_t flags);
+                       std::uint8_t flags, ProjectRefusal* refusal = nullptr);
+
+// What the series' keys claim, checked before anything is made for them: a count that parses, a
+// size that a working photo can have (at most kMaxWorkingPixels, the preview within it), a data
+// set the series writes, and data files that hold exactly that many pixels (the recorded check, or
+// for projects of earlier versions the byte count of the files). None when the series can load.
+ProjectRefusal CheckSeriesProject(QSettings* settings, const QString& dataFolder);
 
 // Translation context of the series' texts.
 class CExposureSeriesTexts

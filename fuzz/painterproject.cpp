@@ -7,6 +7,7 @@
 #include "document/exposureseries.h"
 #include "engine/core/settings.h"
 #include "mainwindow/hdrmainwindow.h"
+#include "tools/selectivepainter/maskcontainer.h"
 #include "tools/selectivepainter/params.h"
 #include "tools/selectivepainter/selectivepainter.h"
 
@@ -96,7 +97,15 @@ void FuzzOne(const QByteArray& input)
     if (split >= 0) WriteFile(MaskFile(data), input.mid(split + 4));
     CSelectivePainter* painter = window.selectivePainter();
     FuzzCheck(painter != nullptr, "the window has its painter");
-    painter->LoadProject(nullptr, data);
+    try
+    {
+        painter->LoadProject(nullptr, data);
+    }
+    catch (const CProjectRefused&)
+    {
+        // A refused ini is the project reader's to tell; the painter has made nothing for it.
+        FuzzCheck(!painter->GetMaskContainer()->IsCreated(), "a refused ini leaves no masks");
+    }
     FuzzCheck(window.exposureSeries() && window.exposureSeries()->GetCount() == 1,
               "the open project keeps its one photo");
 }

@@ -14,6 +14,7 @@
 #include "docks/hdrpresetsdock.h"
 #include "document/cameradescription.h"
 #include "document/exposureseries.h"
+#include "document/seriesproject.h"
 #include "engine/core/lut.h"
 #include "engine/core/math.h"
 #include "engine/core/settings.h"
@@ -50,6 +51,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <vector>
 
@@ -130,6 +132,41 @@ void RemoveFilesNotWrittenSince(const FileStamps& before, const QString& folder)
 void ProgressError(int step, const QString& text)
 {
     SetProgressText(step, text, 2);
+}
+
+// What makes a file a project before any participant reads it: keys that every project file
+// holds, a version not newer than this one, and a series that this program can have saved.
+ProjectRefusal CheckProjectFile(QSettings& settings, const QString& dataFolder)
+{
+    static const char* const projectKeys[] = {"Version", "SaveMode", "PostProcessing", "IsActualProjectUndo",
+                                              "ExposureSeries/Size"};
+    if (std::none_of(std::begin(projectKeys), std::end(projectKeys),
+                     [&](const char* key) { return settings.contains(QLatin1String(key)); }))
+        return ProjectRefusal::NotAProject;
+    if (settings.status() != QSettings::NoError) return ProjectRefusal::Damaged;
+    if (IniValue(settings, QStringLiteral("Version"), 0).toInt() > kProjectVersion)
+        return ProjectRefusal::Newer;
+    const ProjectRefusal check = CheckSeriesProject(&settings, dataFolder);
+    if (check != ProjectRefusal::None) return check;
+    // Every project this program saves holds its photo.
+    return IniValue(settings, QStringLiteral("ExposureSeries/Size"), 0).toLongLong() >= 1
+               ? ProjectRefusal::None
+               : ProjectRefusal::Damaged;
+}
+
+QString RefusalText(ProjectRefusal reason)
+{
+    switch (reason)
+    {
+    case ProjectRefusal::NotAProject:
+        return QCoreApplication::translate("HDRMainWindow", "Die Datei ist kein Projekt.");
+    case ProjectRefusal::Newer:
+        return QCoreApplication::translate("HDRMainWindow", "Das Projekt stammt aus einer neueren Version.");
+    case ProjectRefusal::TooLarge:
+        return QCoreApplication::translate("HDRMainWindow", "Das Projekt ist zu groß.");
+    default:
+        return QCoreApplication::translate("HDRMainWindow", "Die Datei ist beschädigt.");
+    }
 }
 
 // One line per reset group in verbose mode: its duration and its name.
@@ -440,40 +477,46 @@ bool HDRMainWindow::readProject()
 {
     WaitForRawPreview(); // the RAW preview worker may still read the series' pixels
     const SProjectPaths paths = ProjectPaths(m_sProjectPath);
-    if (!QFileInfo(m_sProjectPath).isFile() || !QFileInfo(paths.dataFolder).isDir())
+    // Every refusal is this one message: the file and, in a sentence, why.
+    const auto refuse = [this](const QString& reason)
     {
-        QMessageBox box(QMessageBox::Warning, tr("Warnung"), tr("Projektdateien unvollständig."),
-                        QMessageBox::Ok, this);
-        GUI::ExecModal(box);
+        HDRMessageBox box(
+            this, QMessageBox::Warning, tr("Projekt nicht geöffnet"),
+            tr("Das Projekt „%1“ wurde nicht geöffnet: %2")
+                .arg(QDir::toNativeSeparators(QFileInfo(m_sProjectPath).absoluteFilePath()), reason),
+            QString(), tr("Ok"));
+        box.exec();
         m_sProjectPath.clear();
         updateWindowTitle();
         return false;
-    }
+    };
+    const QString dataFolder = QDir::toNativeSeparators(QFileInfo(paths.dataFolder).absoluteFilePath());
+    // A data folder from elsewhere is never read through a link.
+    if (IsLink(paths.dataFolder)) return refuse(tr("Der Datenordner „%1“ ist ein Verweis.").arg(dataFolder));
+    if (!QFileInfo(m_sProjectPath).isFile()) return refuse(RefusalText(ProjectRefusal::NotAProject));
+    if (!QFileInfo(paths.dataFolder).isDir())
+        return refuse(tr("Der Datenordner „%1“ fehlt.").arg(dataFolder));
 
     QSettings settings(m_sProjectPath, QSettings::IniFormat);
+    // Refused before any participant makes anything for the sizes the file claims.
+    const ProjectRefusal check = CheckProjectFile(settings, paths.dataFolder);
+    if (check != ProjectRefusal::None)
+    {
+        std::cout << "readProject: " << CProjectRefused(check).what() << std::endl;
+        return refuse(RefusalText(check));
+    }
     bool ok = false;
     const int mode = IniValue(settings, QStringLiteral("SaveMode"), 3).toInt(&ok);
     // The mode is the data filters' flag byte; anything else is not a mode this program wrote.
     m_iSaveMode = ok && mode >= 0 && mode <= 15 ? mode : 3;
     std::cout << "Loading with Mode: " << m_iSaveMode << std::endl;
-
-    const int version = IniValue(settings, QStringLiteral("Version"), 0).toInt();
-    if (version > kProjectVersion)
-    {
-        HDRMessageBox box(this, QMessageBox::Warning, tr("Warnung"),
-                          tr("Projektdateien sind nicht kompatibel."), QString(), tr("Ok"));
-        box.setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
-        box.exec();
-        m_sProjectPath.clear();
-        return false;
-    }
     m_bVideoLoaded = settings.value(QStringLiteral("VideoIsLoaded"), false).toBool();
     m_sVideoPath = settings.value(QStringLiteral("VideoFilePath"), QString()).toString();
 
     // A series left by a caller that did not reset would load the project a second time.
     delete m_pExposureSeries;
     m_pExposureSeries = new CExposureSeries();
-    bool loaded = true;
+    ProjectRefusal refusal = ProjectRefusal::None;
     {
         HDRProgressThread run(1, 0);
         AddProgressStep(10, 0);
@@ -483,32 +526,33 @@ bool HDRMainWindow::readProject()
         {
             IProject::LoadAll(&settings, paths.dataFolder);
         }
+        catch (const CProjectRefused& error)
+        {
+            refusal = error.Reason();
+        }
+        catch (const std::bad_alloc&)
+        {
+            refusal = ProjectRefusal::TooLarge;
+        }
         catch (const std::exception& error)
         {
             std::cout << "readProject: " << error.what() << std::endl;
-            loaded = false;
+            refusal = ProjectRefusal::Damaged;
         }
     }
-    if (!loaded)
+    if (refusal == ProjectRefusal::None) prepareExposureSeries();
+    if (refusal == ProjectRefusal::None && m_pExposureSeries->GetCount() == 0)
+        refusal = ProjectRefusal::Damaged;
+    if (refusal != ProjectRefusal::None)
     {
         // Some participants may hold half of the project: the document goes back to a new one.
         MP_UI_SetResultModified(0);
-        resetProject();
-        HDRMessageBox box(this, QMessageBox::Warning, tr("Warnung"),
-                          tr("Die Projektdateien konnten nicht gelesen werden."), QString(), tr("Ok"));
-        box.setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
-        box.exec();
-        updateWindowTitle();
-        return false;
+        const QString path = m_sProjectPath;
+        newProject();
+        m_sProjectPath = path;
+        return refuse(RefusalText(refusal));
     }
 
-    prepareExposureSeries();
-    if (m_pExposureSeries->GetCount() == 0)
-    {
-        MP_UI_SetResultModified(0);
-        newProject();
-        return false;
-    }
     {
         HDRProgressThread run(1, static_cast<int>(getProgressDelay()));
         m_pExposureSeries->IsHDRStateChanged(true);

@@ -38,6 +38,21 @@ std::optional<QString> FolderMark(const QString& folder, const QString& iniName)
 }
 } // namespace
 
+const char* CProjectRefused::what() const noexcept
+{
+    switch (m_reason)
+    {
+    case ProjectRefusal::NotAProject:
+        return "Not a project file";
+    case ProjectRefusal::Newer:
+        return "Project of a newer version";
+    case ProjectRefusal::TooLarge:
+        return "Project too large";
+    default:
+        return "Damaged project";
+    }
+}
+
 const IProject::SSaveMarks& IProject::SaveMarks()
 {
     return g_SaveMarks;

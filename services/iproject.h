@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <exception>
 #include <vector>
 
 class QSettings;
@@ -43,6 +44,29 @@ public:
     };
     static const SSaveMarks& SaveMarks();
     static QString SaveMarkKey();
+};
+
+// Why a project is not opened; the reader tells the user once, in these words.
+enum class ProjectRefusal
+{
+    None,
+    Damaged,     // keys or data files that this program never writes
+    NotAProject, // nothing of a project file in it
+    Newer,       // written by a newer version
+    TooLarge,    // a photo larger than this program works at, or than the memory holds
+};
+
+// A participant that refuses the project it is handed throws this, having made nothing for it; the
+// reader resets the document and gives the one message.
+class CProjectRefused : public std::exception
+{
+public:
+    explicit CProjectRefused(ProjectRefusal reason) : m_reason(reason) {}
+    ProjectRefusal Reason() const { return m_reason; }
+    const char* what() const noexcept override;
+
+private:
+    ProjectRefusal m_reason;
 };
 
 // True when a participant's folder carries a mark other than the project file's while its kept

@@ -32,10 +32,6 @@
         <translation>Loading project file.</translation>
     </message>
     <message>
-        <source>Projekt could not be loaded</source>
-        <translation>Project could not be loaded</translation>
-    </message>
-    <message>
         <source>Belichtungsreihenbild wird dekomprimiert</source>
         <translation>Decompressing exposure series image</translation>
     </message>
@@ -2696,16 +2692,36 @@
         <translation>Load project</translation>
     </message>
     <message>
-        <source>Projektdateien unvollständig.</source>
-        <translation>Project files incomplete.</translation>
+        <source>Projekt nicht geöffnet</source>
+        <translation>Project not opened</translation>
     </message>
     <message>
-        <source>Projektdateien sind nicht kompatibel.</source>
-        <translation>Project files are not compatible.</translation>
+        <source>Das Projekt „%1“ wurde nicht geöffnet: %2</source>
+        <translation>The project “%1” was not opened: %2</translation>
     </message>
     <message>
-        <source>Die Projektdateien konnten nicht gelesen werden.</source>
-        <translation>The project files could not be read.</translation>
+        <source>Der Datenordner „%1“ ist ein Verweis.</source>
+        <translation>The data folder “%1” is a link.</translation>
+    </message>
+    <message>
+        <source>Der Datenordner „%1“ fehlt.</source>
+        <translation>The data folder “%1” is missing.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein Projekt.</source>
+        <translation>The file is not a project.</translation>
+    </message>
+    <message>
+        <source>Das Projekt stammt aus einer neueren Version.</source>
+        <translation>The project comes from a newer version.</translation>
+    </message>
+    <message>
+        <source>Das Projekt ist zu groß.</source>
+        <translation>The project is too large.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist beschädigt.</source>
+        <translation>The file is damaged.</translation>
     </message>
     <message>
         <source>Undo recovery</source>

@@ -32,10 +32,6 @@
         <translation>Chargement du fichier de projet.</translation>
     </message>
     <message>
-        <source>Projekt could not be loaded</source>
-        <translation>Le projet n'a pas pu être chargé</translation>
-    </message>
-    <message>
         <source>Belichtungsreihenbild wird dekomprimiert</source>
         <translation>Décompression de l'image de la série d'expositions</translation>
     </message>
@@ -2696,16 +2692,36 @@
         <translation>Charger un projet</translation>
     </message>
     <message>
-        <source>Projektdateien unvollständig.</source>
-        <translation>Fichiers de projet incomplets.</translation>
+        <source>Projekt nicht geöffnet</source>
+        <translation>Projet non ouvert</translation>
     </message>
     <message>
-        <source>Projektdateien sind nicht kompatibel.</source>
-        <translation>Les fichiers de projet ne sont pas compatibles.</translation>
+        <source>Das Projekt „%1“ wurde nicht geöffnet: %2</source>
+        <translation>Le projet « %1 » n&apos;a pas été ouvert : %2</translation>
     </message>
     <message>
-        <source>Die Projektdateien konnten nicht gelesen werden.</source>
-        <translation>Les fichiers du projet n'ont pas pu être lus.</translation>
+        <source>Der Datenordner „%1“ ist ein Verweis.</source>
+        <translation>Le dossier de données « %1 » est un lien.</translation>
+    </message>
+    <message>
+        <source>Der Datenordner „%1“ fehlt.</source>
+        <translation>Le dossier de données « %1 » est introuvable.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein Projekt.</source>
+        <translation>Le fichier n&apos;est pas un projet.</translation>
+    </message>
+    <message>
+        <source>Das Projekt stammt aus einer neueren Version.</source>
+        <translation>Le projet provient d&apos;une version plus récente.</translation>
+    </message>
+    <message>
+        <source>Das Projekt ist zu groß.</source>
+        <translation>Le projet est trop volumineux.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist beschädigt.</source>
+        <translation>Le fichier est endommagé.</translation>
     </message>
     <message>
         <source>Undo recovery</source>

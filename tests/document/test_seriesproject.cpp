@@ -214,44 +214,87 @@ TEST_F(SeriesProject, SyntheticExposureStoresOnlyItsMapAndPlainDecimalsAreAccept
         std::any_of(g_log.begin(), g_log.end(), [](const Logged& m) { return m.text.endsWith(" ... 1/3"); }));
 }
 
+// Sizes and data a project claims decide nothing before they are checked: a refused series makes no
+// exposure (and so allocates nothing), tells why, and leaves the message to the project reader.
 TEST_F(SeriesProject, ProjectsWithAbsurdSizesOrMissingDataAreRefusedWithoutAllocating)
 {
-    const char* cases[] = {
-        "Width=100000\nHeight=10\nWidthPrev=10\nHeightPrev=10\n",
-        "Width=32767\nHeight=32767\nWidthPrev=100\nHeightPrev=100\n", // over the pixel limit, 6 bytes
-                                                                      // overflow 32 bits
-        "Width=-21\nHeight=13\nWidthPrev=11\nHeightPrev=7\n",
-        "Width=21\nHeight=13\nWidthPrev=22\nHeightPrev=7\n",
-        "Width=0\nHeight=13\nWidthPrev=0\nHeightPrev=7\n",
-        "Width=4294967317\nHeight=13\nWidthPrev=11\nHeightPrev=7\n",
-        "Width=abc\nHeight=13\nWidthPrev=11\nHeightPrev=7\n",
-    };
-    for (const char* sizes : cases)
+    // A sound project of 21 × 13 to damage.
+    FakeSeries saved;
+    MakeExposure(saved, false);
     {
-        QFile text(IniPath());
-        ASSERT_TRUE(text.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        text.write(QByteArray("[ExposureSeries]\nSize=1\n") + sizes);
-        text.close();
+        QSettings ini(IniPath(), QSettings::IniFormat);
+        ASSERT_TRUE(SaveSeriesProject(saved, &ini, m_dir.path(), 8));
+    }
+    QFile file(IniPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray sound = file.readAll();
+    file.close();
+
+    using R = ProjectRefusal;
+    using Edits = std::vector<std::pair<QByteArray, QByteArray>>; // replacements in the sound project
+    const struct
+    {
+        const char* what;
+        Edits edits;
+        R reason;
+    } cases[] = {
+        {"a side beyond 32767", {{"Width=21", "Width=100000"}}, R::TooLarge},
+        {"32767 squared", {{"Width=21", "Width=32767"}, {"Height=13", "Height=32767"}}, R::TooLarge},
+        {"23170 squared, within the old pixel limit",
+         {{"Width=21", "Width=23170"}, {"Height=13", "Height=23170"}},
+         R::TooLarge},
+        {"just above the working size",
+         {{"Width=21", "Width=4000"}, {"Height=13", "Height=3001"}},
+         R::TooLarge},
+        {"a width beyond 32 bits", {{"Width=21", "Width=4294967317"}}, R::TooLarge},
+        {"a negative width", {{"Width=21", "Width=-21"}}, R::Damaged},
+        {"a preview wider than the photo", {{"WidthPrev=11", "WidthPrev=22"}}, R::Damaged},
+        {"a zero width", {{"Width=21", "Width=0"}}, R::Damaged},
+        {"a width that is no number", {{"Width=21", "Width=abc"}}, R::Damaged},
+        {"a count that does not parse", {{"Size=1", "Size=18446744073709551617"}}, R::Damaged},
+        {"a negative count", {{"Size=1", "Size=-1"}}, R::Damaged},
+        {"a data set the series never writes", {{"DataSet=0", "DataSet=7"}}, R::Damaged},
+        {"a size its data files do not hold", {{"Width=21", "Width=20"}}, R::Damaged},
+        {"a check of other files", {{"DataCheck=", "DataCheck=00"}}, R::Damaged},
+    };
+    for (const auto& c : cases)
+    {
+        QByteArray text = sound;
+        for (const auto& [from, to] : c.edits)
+        {
+            ASSERT_TRUE(text.contains(from)) << c.what;
+            text.replace(from, to);
+        }
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+        file.close();
         g_log.clear();
         FakeSeries loaded;
         QSettings ini(IniPath(), QSettings::IniFormat);
-        EXPECT_FALSE(LoadSeriesProject(loaded, &ini, m_dir.path(), 8)) << sizes;
-        EXPECT_EQ(loaded.appended, 0) << sizes;
-        ASSERT_FALSE(g_log.empty());
-        EXPECT_EQ(g_log.back().text, "Projekt could not be loaded");
-        EXPECT_EQ(g_log.back().type, 2);
+        ProjectRefusal reason = R::None;
+        EXPECT_EQ(CheckSeriesProject(&ini, m_dir.path()), c.reason) << c.what;
+        EXPECT_FALSE(LoadSeriesProject(loaded, &ini, m_dir.path(), 8, &reason)) << c.what;
+        EXPECT_EQ(reason, c.reason) << c.what;
+        EXPECT_EQ(loaded.appended, 0) << c.what;
+        EXPECT_EQ(loaded.width, 0) << c.what;
+        EXPECT_TRUE(std::none_of(g_log.begin(), g_log.end(), [](const Logged& m) { return m.type == 2; }))
+            << c.what;
     }
 
-    // Sound sizes but no data files: refused, and the series holds no exposure.
-    QFile text(IniPath());
-    ASSERT_TRUE(text.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    text.write("[ExposureSeries]\nSize=1\nWidth=21\nHeight=13\nWidthPrev=11\nHeightPrev=7\n");
-    text.close();
-    FakeSeries loaded;
+    // Sound keys of a project of an earlier version (no check) whose data files are gone.
+    QByteArray text = sound;
+    text.replace("DataCheck=", "Old=");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+    file.close();
     QSettings ini(IniPath(), QSettings::IniFormat);
-    EXPECT_FALSE(LoadSeriesProject(loaded, &ini, m_dir.path(), 8));
-    EXPECT_EQ(loaded.ExposureCount(), 0);
-    EXPECT_EQ(g_log.back().type, 2);
+    EXPECT_EQ(CheckSeriesProject(&ini, m_dir.path()), R::None);
+    ASSERT_TRUE(QFile::remove(SeriesMapFile(m_dir.path(), 0, 0)));
+    FakeSeries loaded;
+    ProjectRefusal reason = R::None;
+    EXPECT_FALSE(LoadSeriesProject(loaded, &ini, m_dir.path(), 8, &reason));
+    EXPECT_EQ(reason, R::Damaged);
+    EXPECT_EQ(loaded.appended, 0);
 }
 
 namespace
@@ -364,5 +407,4 @@ TEST_F(SeriesProject, DataFilesOfAnotherSaveAreRefused)
     ASSERT_TRUE(QFile::copy(m_dir.filePath("first-map"), map));
     g_log.clear();
     EXPECT_EQ(LoadedGeneration(IniPath(), m_dir.path()), -1);
-    EXPECT_EQ(g_log.back().text, "Projekt could not be loaded");
 }

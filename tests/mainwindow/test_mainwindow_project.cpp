@@ -329,7 +329,8 @@ TEST_F(ProjectFiles, OpeningReadsTheModeAndRefusesNewerVersionsBeforeAnyParticip
             return GUI::ClickMessageBoxButton(box, QMessageBox::NoRole);
         });
     EXPECT_FALSE(m_window->openProject(project));
-    EXPECT_EQ(shown, "Projektdateien sind nicht kompatibel.");
+    const QString refused = "Das Projekt „" + project + "“ wurde nicht geöffnet: ";
+    EXPECT_EQ(shown, refused + "Das Projekt stammt aus einer neueren Version.");
     EXPECT_EQ(recorder.loads, 0);
     EXPECT_TRUE(m_window->projectPath().isEmpty());
 
@@ -338,14 +339,14 @@ TEST_F(ProjectFiles, OpeningReadsTheModeAndRefusesNewerVersionsBeforeAnyParticip
     edit.sync();
     recorder.failLoad = true;
     EXPECT_FALSE(m_window->openProject(project));
-    EXPECT_EQ(shown, "Die Projektdateien konnten nicht gelesen werden.");
+    EXPECT_EQ(shown, refused + "Die Datei ist beschädigt.");
     EXPECT_EQ(m_window->exposureSeries(), nullptr);
     EXPECT_TRUE(m_window->projectPath().isEmpty());
 
     // A missing data folder.
     QDir(m_dir.filePath("o.velorindata")).removeRecursively();
     EXPECT_FALSE(m_window->openProject(project));
-    EXPECT_EQ(shown, "Projektdateien unvollständig.");
+    EXPECT_EQ(shown, refused + "Der Datenordner „" + m_dir.filePath("o.velorindata") + "“ fehlt.");
 }
 
 TEST_F(ProjectFiles, UndoRecoveryRestoresTheFoldersUpToTheFirstGap)

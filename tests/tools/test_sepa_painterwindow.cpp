@@ -311,6 +311,26 @@ protected:
     {
         Captured([&] { p.SaveProject(nullptr, dir.path()); });
     }
+    // Why the painter refused its data, None when it read them. A refusal is the project reader's to
+    // tell: the painter shows no box of its own.
+    ProjectRefusal Refusal(CSelectivePainter& p, QSettings* project = nullptr)
+    {
+        ProjectRefusal reason = ProjectRefusal::None;
+        Captured(
+            [&]
+            {
+                try
+                {
+                    p.LoadProject(project, dir.path());
+                }
+                catch (const CProjectRefused& refused)
+                {
+                    reason = refused.Reason();
+                }
+            });
+        EXPECT_TRUE(boxes.texts.isEmpty());
+        return reason;
+    }
 
     QTemporaryDir dir;
     FileIO io;
@@ -472,11 +492,9 @@ TEST_F(PainterProject, VersionsAndDamagedDataLoadNothingOrTheDefaults)
     for (const Case& c : cases)
     {
         c.damage();
-        boxes.texts.clear();
-        Load(other);
+        EXPECT_NE(Refusal(other), ProjectRefusal::None) << c.what;
         EXPECT_FALSE(other.GetMaskContainer()->IsCreated()) << c.what;
         EXPECT_FALSE(other.GetImageContainer()->IsCreated()) << c.what;
-        EXPECT_EQ(boxes.texts.size(), 1) << c.what;
         c.repair();
         Load(other);
         EXPECT_TRUE(other.GetMaskContainer()->IsCreated()) << c.what << " repaired";
@@ -653,9 +671,8 @@ TEST_F(PainterProject, LinksInTheDataFolderLeadNowhere)
     ASSERT_TRUE(QDir().rename(Folder(), own));
     ASSERT_TRUE(linkTo(own, Folder()));
     CSelectivePainter other(nullptr);
-    Load(other);
+    EXPECT_EQ(Refusal(other), ProjectRefusal::Damaged);
     EXPECT_FALSE(other.GetMaskContainer()->IsCreated());
-    EXPECT_EQ(boxes.texts.size(), 1);
     Save(painter);
     EXPECT_TRUE(IsOwnFolder(Folder()));
     EXPECT_EQ(Files(own),
@@ -669,10 +686,8 @@ TEST_F(PainterProject, LinksInTheDataFolderLeadNowhere)
         const QString file = Folder() + "/" + name;
         ASSERT_TRUE(QFile::remove(file));
         ASSERT_TRUE(linkTo(own + "/" + name, file));
-        boxes.texts.clear();
-        Load(other);
+        EXPECT_EQ(Refusal(other), ProjectRefusal::Damaged);
         EXPECT_FALSE(other.GetMaskContainer()->IsCreated());
-        EXPECT_EQ(boxes.texts.size(), 1);
     }
     EXPECT_EQ(Files(target), kept);
 }
@@ -683,8 +698,6 @@ TEST_F(PainterProject, AStoredSizeBeyondThePhotoOrTheLimitMakesNothing)
 {
     QTemporaryDir projectDir;
     QSettings project(projectDir.path() + "/p.velorinProject", QSettings::IniFormat);
-    project.setValue("ExposureSeries/Width", 48u);
-    project.setValue("ExposureSeries/Height", 32u);
     auto write = [&](const QSize& size)
     {
         QDir(Folder()).removeRecursively();
@@ -698,27 +711,32 @@ TEST_F(PainterProject, AStoredSizeBeyondThePhotoOrTheLimitMakesNothing)
     {
         const char* what;
         QSize size;
-        bool withProject;
-        bool loads;
+        QSize photo; // the project's claim; none without the project's settings
+        ProjectRefusal refusal;
     };
+    using R = ProjectRefusal;
+    const QSize photo(48, 32);
     const Case cases[] = {
-        {"the photo's size", {48, 32}, true, true},
-        {"the photo turned", {32, 48}, true, true},
-        {"the preview of the photo", {24, 16}, true, true},
-        {"larger than the photo", {96, 64}, true, false},
-        {"wider than the photo", {64, 24}, true, false},
-        {"the side limit, no photo known", {32768, 32768}, false, false},
-        {"beyond the engine's picture limit", {30000, 30000}, false, false},
+        {"the photo's size", {48, 32}, photo, R::None},
+        {"the photo turned", {32, 48}, photo, R::None},
+        {"the preview of the photo", {24, 16}, photo, R::None},
+        {"larger than the photo", {96, 64}, photo, R::Damaged},
+        {"wider than the photo", {64, 24}, photo, R::Damaged},
+        {"the side limit, no photo known", {32768, 32768}, {}, R::TooLarge},
+        {"beyond the engine's picture limit", {30000, 30000}, {}, R::TooLarge},
+        {"beyond the working size, no photo known", {4000, 3001}, {}, R::TooLarge},
+        // What a 72-byte ini and a project claiming its photo as large would have made: 843 MB.
+        {"a photo beyond the working size, as large", {9400, 9400}, {9400, 9400}, R::TooLarge},
     };
     for (const Case& c : cases)
     {
         write(c.size);
-        boxes.texts.clear();
         CSelectivePainter other(nullptr);
-        Captured([&] { other.LoadProject(c.withProject ? &project : nullptr, dir.path()); });
-        EXPECT_EQ(other.GetMaskContainer()->IsCreated(), c.loads) << c.what;
-        EXPECT_EQ(boxes.texts.size(), c.loads ? 0 : 1) << c.what;
-        if (c.loads)
+        project.setValue("ExposureSeries/Width", uint(c.photo.width()));
+        project.setValue("ExposureSeries/Height", uint(c.photo.height()));
+        EXPECT_EQ(Refusal(other, c.photo.isEmpty() ? nullptr : &project), c.refusal) << c.what;
+        EXPECT_EQ(other.GetMaskContainer()->IsCreated(), c.refusal == ProjectRefusal::None) << c.what;
+        if (c.refusal == ProjectRefusal::None)
         {
             EXPECT_EQ(other.GetMaskContainer()->GetSize(), c.size) << c.what;
         }

@@ -1,5 +1,6 @@
 #include "tools/selectivepainter/selectivepainter.h"
 
+#include "document/exposure.h"
 #include "document/imagefile.h"
 #include "gui/hdrcollapsible.h"
 #include "helper/exceptions.h"
@@ -386,19 +387,21 @@ namespace
 // The stored size against what the project allows before anything is made for it: the painter's
 // buffers have the size of the look result, which is never larger than the project's photo at its
 // working size, and all of them at that size must fit the engine's picture limit and the memory.
-// Without the project's settings only the limit and the memory count.
+// Without the project's settings only the working size, the limit and the memory count.
 void CheckStoredSize(const QSize& size, QSettings* project, int bytesPerPixel)
 {
     if (size.isEmpty()) return;
     const std::uint64_t w = std::uint64_t(size.width()), h = std::uint64_t(size.height());
+    if (w * h > std::uint64_t(kMaxWorkingPixels)) throw CProjectRefused(ProjectRefusal::TooLarge);
     if (project)
     {
         const std::uint64_t photoW = project->value(QStringLiteral("ExposureSeries/Width"), 0).toUInt();
         const std::uint64_t photoH = project->value(QStringLiteral("ExposureSeries/Height"), 0).toUInt();
         const std::uint64_t side = std::max(photoW, photoH);
-        if (w > side || h > side || w * h > photoW * photoH) throw CSePa_ExceptionMasksNotAvailable();
+        if (w > side || h > side || w * h > photoW * photoH) throw CProjectRefused(ProjectRefusal::Damaged);
     }
-    if (!ImageFitsInMemory(w, h, std::uint64_t(bytesPerPixel) * 8)) throw CSePa_ExceptionMasksNotAvailable();
+    if (!ImageFitsInMemory(w, h, std::uint64_t(bytesPerPixel) * 8))
+        throw CProjectRefused(ProjectRefusal::TooLarge);
 }
 
 // What the painter fills per pixel of its masks: the copy, the overlay, the five undo stores and
@@ -446,9 +449,26 @@ void CSelectivePainter::LoadProject(QSettings* project, const QString& dataFolde
         m_pPaintControls->tLoad(ini, version);
         m_pPainter->PrepareData(false);
     }
-    catch (const std::exception& error)
+    catch (const CProjectRefused&)
     {
         Clear();
-        ShowCriticalError(error);
+        throw;
+    }
+    catch (const std::bad_alloc&)
+    {
+        Clear();
+        throw CProjectRefused(ProjectRefusal::TooLarge);
+    }
+    catch (const CSePa_ExceptionMasksNotAvailable&)
+    {
+        // Masks of a size that passed the checks could not be made: the memory is short.
+        Clear();
+        throw CProjectRefused(ProjectRefusal::TooLarge);
+    }
+    catch (const std::exception&)
+    {
+        // Data of the painter's own that it cannot read; the project reader names the file.
+        Clear();
+        throw CProjectRefused(ProjectRefusal::Damaged);
     }
 }
