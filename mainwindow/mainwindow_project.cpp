@@ -171,6 +171,14 @@ bool HDRMainWindow::writeProject()
     SetProgressFraction(9, 0.001f);
 
     const SProjectPaths paths = ProjectPaths(m_sProjectPath);
+    // A relative data folder would put the project's files wherever the program happens to run.
+    if (!IProject::IsDataFolder(paths.dataFolder))
+    {
+        ProgressError(9,
+                      tr("Das Projekt wurde nicht gespeichert: Sein Datenordner ist kein absoluter Pfad:") +
+                          QLatin1Char(' ') + paths.dataFolder);
+        return false;
+    }
     const auto cannotCreate = [&](const QString& what)
     {
         ProgressError(9, tr("Dateifehler:") + QLatin1Char(' ') + what + QLatin1Char(' ') +

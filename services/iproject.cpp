@@ -2,6 +2,7 @@
 
 #include "helper/ownfiles.h"
 
+#include <QDir>
 #include <QRandomGenerator>
 #include <QSettings>
 
@@ -38,6 +39,22 @@ std::optional<QString> FolderMark(const QString& folder, const QString& iniName)
 }
 } // namespace
 
+CExceptionNoDataFolder::CExceptionNoDataFolder(const QString& folder)
+    : std::runtime_error("the project's data folder is empty or not an absolute path: '" +
+                         folder.toStdString() + "'")
+{
+}
+
+bool IProject::IsDataFolder(const QString& dataFolder)
+{
+    return !dataFolder.isEmpty() && QDir::isAbsolutePath(dataFolder);
+}
+
+void IProject::RequireDataFolder(const QString& dataFolder)
+{
+    if (!IsDataFolder(dataFolder)) throw CExceptionNoDataFolder(dataFolder);
+}
+
 const IProject::SSaveMarks& IProject::SaveMarks()
 {
     return g_SaveMarks;
@@ -61,6 +78,7 @@ bool IsFolderOfUncommittedSave(const QString& folder, const QString& previous, c
 
 void IProject::SaveAll(QSettings* settings, const QString& dataFolder)
 {
+    RequireDataFolder(dataFolder);
     // The marks hold for this walk only, also when a participant throws.
     struct MarksScope
     {
