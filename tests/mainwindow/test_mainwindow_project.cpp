@@ -138,14 +138,15 @@ TEST_F(ProjectFiles, SavingWritesTheFileAndTheDataFolderBesideIt)
     EXPECT_EQ(python.readAllStandardOutput().trimmed(), "300 8");
     EXPECT_EQ(LoadedValue(project), 5);
 
-    // A second save leaves only what it wrote: the previous data and strays go, subfolders stay.
+    // A second save removes what the first one wrote and did not write again; a file the project
+    // did not write and the subfolders stay.
+    const QStringList first = QDir(m_dir.filePath("a.b.velorindata")).entryList(QDir::Files);
     WriteText(m_dir.filePath("a.b.velorindata/stray.dat"), "old");
     WriteText(m_dir.filePath("a.b.velorindata/keep/inner.dat"), "sub");
-    const QStringList first = QDir(m_dir.filePath("a.b.velorindata")).entryList(QDir::Files);
     LoadDocument(6);
     ASSERT_TRUE(Save(project));
     const QStringList second = QDir(m_dir.filePath("a.b.velorindata")).entryList(QDir::Files);
-    EXPECT_FALSE(second.contains("stray.dat"));
+    EXPECT_EQ(ReadFile(m_dir.filePath("a.b.velorindata/stray.dat")), "old");
     for (const QString& name : first)
     {
         // "timeline.ini" is written by every save that carries undo points.
