@@ -932,6 +932,7 @@ void HDRPresetsDockWidget::clearPreviews()
 
 void HDRPresetsDockWidget::SaveProject(QSettings* settings, const QString& dataFolder)
 {
+    IProject::RequireDataFolder(dataFolder);
     int selected = -1;
     for (int i = 0; i < m_vTiles.size(); ++i)
         if (m_vTiles[i]->isSelected()) selected = i;

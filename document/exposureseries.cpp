@@ -574,6 +574,7 @@ void CExposureSeries::CalcGlobalHDRWeights(int preset)
 
 void CExposureSeries::SaveProject(QSettings* settings, const QString& dataFolder)
 {
+    IProject::RequireDataFolder(dataFolder);
     // The project writer keeps the previous project file when a participant throws; without it the
     // file would name this series' previous data, which the writer then removes as unused.
     if (!SaveSeriesProject(*this, settings, dataFolder,

@@ -209,6 +209,7 @@ bool HDRMainWindow::openPluginJob(const QString& jobFile, bool startup)
                         "werden:");
             break;
         case EPluginJobRefusal::ImportElsewhere:
+        case EPluginJobRefusal::FolderInName:
             reason = tr("Der Auftrag nennt einen Bildordner außerhalb seines Austauschordners:");
             break;
         default:

@@ -97,35 +97,78 @@ QString UndoFolderName(int index)
     return QString::asprintf("temp%d", index);
 }
 
-// The files directly in a folder with what identifies their content on disk: a file written anew
-// (our writers write beside and rename) has another modification time.
+// The key of the project file that lists the files its save wrote directly into the data folder,
+// joined by "/", which no file name holds. The next save removes those it does not write again and
+// nothing else: the folder may hold files of the user's own.
+const QString kDataFilesKey = QStringLiteral("DataFiles");
+
+// The names projects kept directly in their data folder before they listed them: the series' two
+// sets of data files, the looks' copies and the undo timeline.
+const QStringList kUnlistedProjectFiles = {QStringLiteral("CMap[0-9][0-9][0-9][0-9].dat"),
+                                           QStringLiteral("CMap[0-9][0-9][0-9][0-9]B.dat"),
+                                           QStringLiteral("MWMap[0-9][0-9][0-9][0-9].dat"),
+                                           QStringLiteral("MWMap[0-9][0-9][0-9][0-9]B.dat"),
+                                           QStringLiteral("ziderezev_*.ini"),
+                                           QStringLiteral("*_va_*.ini"),
+                                           QStringLiteral("timeline.ini")};
+
+// The regular files directly in a folder, by name, with what identifies their content on disk: a
+// file written anew (our writers write beside and rename) has another modification time. Links
+// are left out: a save never writes through one.
 using FileStamps = std::map<QString, std::pair<std::filesystem::file_time_type, std::uintmax_t>>;
 
 FileStamps StampFiles(const QString& folder)
 {
     FileStamps stamps;
-    const QFileInfoList entries =
-        QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System |
+                                                             QDir::NoDotAndDotDot | QDir::NoSymLinks);
     for (const QFileInfo& info : entries)
     {
         std::error_code error;
         const std::filesystem::path file(QFile::encodeName(info.absoluteFilePath()).toStdString());
         const auto time = std::filesystem::last_write_time(file, error);
         const auto size = error ? 0 : std::filesystem::file_size(file, error);
-        if (!error) stamps[info.absoluteFilePath()] = {time, size};
+        if (!error) stamps[info.fileName()] = {time, size};
     }
     return stamps;
 }
 
-// After a save the data folder holds only what this save wrote: files that were there before and
-// were not written again belong to the previous project alone.
-void RemoveFilesNotWrittenSince(const FileStamps& before, const QString& folder)
+// The files of the folder that are new since `before` or were written anew.
+QStringList FilesWrittenSince(const FileStamps& before, const QString& folder)
 {
-    const FileStamps after = StampFiles(folder);
-    for (const auto& [path, stamp] : before)
+    QStringList written;
+    for (const auto& [name, stamp] : StampFiles(folder))
     {
-        const auto it = after.find(path);
-        if (it != after.end() && it->second == stamp) QFile::remove(path);
+        const auto it = before.find(name);
+        if (it == before.end() || it->second != stamp) written << name;
+    }
+    return written;
+}
+
+// The files that the project file on disk says its save wrote into the data folder. A project
+// written before the list has only the names projects use; without a project file there, none
+// of the folder's files is the project's.
+QStringList PreviousProjectFiles(const QVariant& list, bool previousProject, const QString& folder)
+{
+    QStringList names;
+    if (list.isValid())
+        names = list.toString().split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    else if (previousProject)
+        names = QDir(folder).entryList(kUnlistedProjectFiles, QDir::Files | QDir::Hidden | QDir::System);
+    names.removeAll(QStringLiteral("."));
+    names.removeAll(QStringLiteral(".."));
+    return names;
+}
+
+// Removes the previous project's files that this save did not write again: they belong to the
+// previous project alone. A link of such a name goes as a link.
+void RemovePreviousFilesNotWritten(const QStringList& previous, const QStringList& written,
+                                   const QString& folder)
+{
+    for (const QString& name : previous)
+    {
+        const QString path = folder + QLatin1Char('/') + name;
+        if (!written.contains(name) && (IsOwnFile(path) || IsLink(path))) QFile::remove(path);
     }
 }
 
@@ -208,6 +251,14 @@ bool HDRMainWindow::writeProject()
     SetProgressFraction(9, 0.001f);
 
     const SProjectPaths paths = ProjectPaths(m_sProjectPath);
+    // A relative data folder would put the project's files wherever the program happens to run.
+    if (!IProject::IsDataFolder(paths.dataFolder))
+    {
+        ProgressError(9,
+                      tr("Das Projekt wurde nicht gespeichert: Sein Datenordner ist kein absoluter Pfad:") +
+                          QLatin1Char(' ') + paths.dataFolder);
+        return false;
+    }
     const auto cannotCreate = [&](const QString& what)
     {
         ProgressError(9, tr("Dateifehler:") + QLatin1Char(' ') + what + QLatin1Char(' ') +
@@ -224,6 +275,8 @@ bool HDRMainWindow::writeProject()
     // the data the previous project names untouched. The file is replaced only at the commit.
     CIniFile file(m_sProjectPath);
     QSettings& settings = file.Settings();
+    const QVariant previousList = settings.value(kDataFilesKey);
+    const bool previousProject = settings.contains(QStringLiteral("Version"));
     settings.setValue(QStringLiteral("Version"), kProjectVersion);
     settings.setValue(QStringLiteral("PostProcessing"),
                       !m_pExposureSeriesDock || m_pExposureSeriesDock->isHidden());
@@ -232,10 +285,14 @@ bool HDRMainWindow::writeProject()
     settings.setValue(QStringLiteral("VideoIsLoaded"), m_bVideoLoaded);
     settings.setValue(QStringLiteral("VideoFilePath"), m_sVideoPath);
 
-    const bool newFolder = !QFileInfo(paths.dataFolder).isDir();
+    // A data folder that is a link may lead anywhere, to the home folder as well: the link goes as a
+    // link and the project gets a real folder of its own in its place.
+    if (IsLink(paths.dataFolder) && !RemoveOwnTree(paths.dataFolder)) return cannotCreate(paths.folder);
+    const bool newFolder = !IsOwnFolder(paths.dataFolder);
     if (newFolder && !QDir(paths.folder).mkdir(paths.baseName + kDataExtension))
         return cannotCreate(paths.folder);
-    const FileStamps previousFiles = StampFiles(paths.dataFolder);
+    const QStringList previousFiles = PreviousProjectFiles(previousList, previousProject, paths.dataFolder);
+    const FileStamps before = StampFiles(paths.dataFolder);
     const auto abandon = [&]
     {
         if (newFolder) removeDir(paths.dataFolder);
@@ -282,13 +339,15 @@ bool HDRMainWindow::writeProject()
         if (!timeline.Commit()) std::cout << "writeProject: timeline.ini not written" << std::endl;
     }
 
+    const QStringList written = FilesWrittenSince(before, paths.dataFolder);
+    settings.setValue(kDataFilesKey, written.join(QLatin1Char('/')));
     SetProgressFraction(9, 1.0f);
     if (!file.Commit())
     {
         cannotCreate(m_sProjectPath);
         return abandon();
     }
-    RemoveFilesNotWrittenSince(previousFiles, paths.dataFolder);
+    RemovePreviousFilesNotWritten(previousFiles, written, paths.dataFolder);
     if (saveProjectAct) saveProjectAct->setEnabled(false);
     updateWindowTitle();
     return true;

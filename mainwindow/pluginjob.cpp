@@ -25,11 +25,11 @@ QString PlainValue(QXmlStreamReader& reader)
 }
 
 // Image names are bare file names in ImportPath, never a way out of it: a folder part could be
-// a link leading anywhere.
+// a link leading anywhere. PlainValue has turned "\" into "/" already; ":" names a drive.
 bool IsInsideName(const QString& name)
 {
-    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && name != QLatin1String("..") &&
-           name != QLatin1String(".") && !name.contains(QLatin1Char(':'));
+    return !name.contains(QLatin1Char('/')) && name != QLatin1String("..") && name != QLatin1String(".") &&
+           !name.contains(QLatin1Char(':'));
 }
 
 SPluginJob Refused(SPluginJob job, EPluginJobRefusal refusal, const QString& path)
@@ -106,7 +106,10 @@ SPluginJob ReadPluginJob(const QString& jobFilePath)
     // The number comes from the element's name; ImageCount only bounds it.
     for (auto it = imageNames.cbegin(); it != imageNames.cend(); ++it)
     {
-        if (it.key() >= job.imageCount || !IsInsideName(it.value())) continue;
+        if (it.key() >= job.imageCount || it.value().isEmpty()) continue;
+        // A name that is a path of its own refuses the job as a folder elsewhere does; left out, it
+        // would leave the user with the other images or none without a word.
+        if (!IsInsideName(it.value())) return Refused(job, EPluginJobRefusal::FolderInName, it.value());
         const QString path = job.importPath + QLatin1Char('/') + it.value();
         if (IsLink(path) || (QFileInfo::exists(path) && !IsOwnFile(path)))
             return Refused(job, EPluginJobRefusal::Linked, path);

@@ -11,6 +11,7 @@ enum class EPluginJobRefusal
     NotUtf8,         // the job file is not UTF-8, so its names cannot be read as written
     ImportElsewhere, // ImportPath is not the folder of the job file
     Linked,          // the job file or one of its images is a link
+    FolderInName,    // an image name is a path of its own ("/", "\", "..", absolute), not a bare name
 };
 
 // A job file ("Data.lif") of the filter plug-in or a host's export: which images to open and, for
@@ -18,7 +19,8 @@ enum class EPluginJobRefusal
 struct SPluginJob
 {
     EPluginJobRefusal refusal = EPluginJobRefusal::None;
-    // The path the refusal is about: the job file, ImportPath or the linked image.
+    // The path the refusal is about: the job file, ImportPath, the linked image or the image name
+    // as the job writes it.
     QString refusedPath;
     QString sourceApplication;
     int imageCount = 1;
@@ -34,7 +36,8 @@ struct SPluginJob
 };
 
 // Reads the job; a file that cannot be opened or parsed gives the defaults (no images). Every
-// value has "\" turned into "/", the job's own separator. Image names are bare file names.
+// value has "\" turned into "/", the job's own separator. Image names are bare file names; a name
+// with a folder in it refuses the job.
 SPluginJob ReadPluginJob(const QString& jobFilePath);
 
 // The result file a filter job may ask for: a bare name ending in ".ppm" or ".pfm" inside the job

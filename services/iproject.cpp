@@ -2,6 +2,7 @@
 
 #include "helper/ownfiles.h"
 
+#include <QDir>
 #include <QRandomGenerator>
 #include <QSettings>
 
@@ -53,6 +54,22 @@ const char* CProjectRefused::what() const noexcept
     }
 }
 
+CExceptionNoDataFolder::CExceptionNoDataFolder(const QString& folder)
+    : std::runtime_error("the project's data folder is empty or not an absolute path: '" +
+                         folder.toStdString() + "'")
+{
+}
+
+bool IProject::IsDataFolder(const QString& dataFolder)
+{
+    return !dataFolder.isEmpty() && QDir::isAbsolutePath(dataFolder);
+}
+
+void IProject::RequireDataFolder(const QString& dataFolder)
+{
+    if (!IsDataFolder(dataFolder)) throw CExceptionNoDataFolder(dataFolder);
+}
+
 const IProject::SSaveMarks& IProject::SaveMarks()
 {
     return g_SaveMarks;
@@ -76,6 +93,7 @@ bool IsFolderOfUncommittedSave(const QString& folder, const QString& previous, c
 
 void IProject::SaveAll(QSettings* settings, const QString& dataFolder)
 {
+    RequireDataFolder(dataFolder);
     // The marks hold for this walk only, also when a participant throws.
     struct MarksScope
     {

@@ -3,9 +3,18 @@
 #include <QString>
 
 #include <exception>
+#include <stdexcept>
 #include <vector>
 
 class QSettings;
+
+// A save was handed a data folder that is empty or relative: every path made from it would land at
+// the root of the file system or wherever the program was started.
+class CExceptionNoDataFolder : public std::runtime_error
+{
+public:
+    explicit CExceptionNoDataFolder(const QString& folder);
+};
 
 // A part of the program whose state goes into a project file. Constructing one registers it, so the
 // project writer and reader reach every participant without knowing it by name.
@@ -26,6 +35,7 @@ public:
     // data untouched.
     // Both walk the participants in order of registration; the length is read again before every
     // call, so one constructed during a walk is called in the same walk.
+    // Refuses a data folder that IsDataFolder does not take before any participant or key.
     static void SaveAll(QSettings* settings, const QString& dataFolder);
     // Sets g_bProjectLoading for the duration, also when a participant throws.
     static void LoadAll(QSettings* settings, const QString& dataFolder);
@@ -44,6 +54,12 @@ public:
     };
     static const SSaveMarks& SaveMarks();
     static QString SaveMarkKey();
+
+    // True for an absolute path: the only data folder a save writes into.
+    static bool IsDataFolder(const QString& dataFolder);
+    // Throws CExceptionNoDataFolder unless IsDataFolder; every participant that keeps files in the
+    // data folder calls it before it writes anything.
+    static void RequireDataFolder(const QString& dataFolder);
 };
 
 // Why a project is not opened; the reader tells the user once, in these words.

@@ -3559,6 +3559,10 @@
         <source>Der Ladevorgang konnte nicht während des Batch ausgeführt werden.</source>
         <translation>Loading is not possible while the batch processing runs.</translation>
     </message>
+    <message>
+        <source>Das Projekt wurde nicht gespeichert: Sein Datenordner ist kein absoluter Pfad:</source>
+        <translation>The project was not saved: its data folder is not an absolute path:</translation>
+    </message>
 </context>
 <context>
     <name>_QListWidgetWithContextMenu</name>

@@ -3559,6 +3559,10 @@
         <source>Der Ladevorgang konnte nicht während des Batch ausgeführt werden.</source>
         <translation>Le chargement est impossible pendant le traitement par lots.</translation>
     </message>
+    <message>
+        <source>Das Projekt wurde nicht gespeichert: Sein Datenordner ist kein absoluter Pfad:</source>
+        <translation>Le projet n&apos;a pas été enregistré : son dossier de données n&apos;est pas un chemin absolu :</translation>
+    </message>
 </context>
 <context>
     <name>_QListWidgetWithContextMenu</name>

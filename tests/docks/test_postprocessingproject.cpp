@@ -69,12 +69,12 @@ struct ProjectFixture
     void load(const QString& file)
     {
         QSettings settings(file, QSettings::IniFormat);
-        IProject::LoadAll(&settings, QString());
+        IProject::LoadAll(&settings, dir.path());
     }
     void save(const QString& file)
     {
         QSettings settings(file, QSettings::IniFormat);
-        IProject::SaveAll(&settings, QString());
+        IProject::SaveAll(&settings, dir.path());
         settings.sync();
     }
     void loadText(const QByteArray& text)

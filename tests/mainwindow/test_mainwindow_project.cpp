@@ -138,14 +138,15 @@ TEST_F(ProjectFiles, SavingWritesTheFileAndTheDataFolderBesideIt)
     EXPECT_EQ(python.readAllStandardOutput().trimmed(), "300 8");
     EXPECT_EQ(LoadedValue(project), 5);
 
-    // A second save leaves only what it wrote: the previous data and strays go, subfolders stay.
+    // A second save removes what the first one wrote and did not write again; a file the project
+    // did not write and the subfolders stay.
+    const QStringList first = QDir(m_dir.filePath("a.b.velorindata")).entryList(QDir::Files);
     WriteText(m_dir.filePath("a.b.velorindata/stray.dat"), "old");
     WriteText(m_dir.filePath("a.b.velorindata/keep/inner.dat"), "sub");
-    const QStringList first = QDir(m_dir.filePath("a.b.velorindata")).entryList(QDir::Files);
     LoadDocument(6);
     ASSERT_TRUE(Save(project));
     const QStringList second = QDir(m_dir.filePath("a.b.velorindata")).entryList(QDir::Files);
-    EXPECT_FALSE(second.contains("stray.dat"));
+    EXPECT_EQ(ReadFile(m_dir.filePath("a.b.velorindata/stray.dat")), "old");
     for (const QString& name : first)
     {
         // "timeline.ini" is written by every save that carries undo points.
@@ -187,6 +188,70 @@ TEST_F(ProjectFiles, FailedSavesKeepThePreviousProjectAndSaySo)
     EXPECT_FALSE(Save(fresh));
     EXPECT_FALSE(QFileInfo::exists(fresh));
     EXPECT_FALSE(QFileInfo::exists(m_dir.filePath("fresh.velorindata")));
+}
+
+// An empty or relative data folder would put the participants' files at the root of the file
+// system or wherever the program was started: the save refuses it, says why and writes nothing,
+// and so does every participant handed one.
+TEST_F(ProjectFiles, ASaveWithoutAnAbsoluteDataFolderWritesNothingAndSaysWhy)
+{
+    LoadDocument(5);
+    QTemporaryDir started;
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(started.path()));
+    const struct Restore
+    {
+        QString path;
+        ~Restore() { QDir::setCurrent(path); }
+    } restore{previous};
+    // Run as root, the participants' folders would appear at the root.
+    QStringList atRoot;
+    for (const QString& name : {QStringLiteral("/RawModule"), QStringLiteral("/SelectivePainter")})
+        if (!QFileInfo::exists(name)) atRoot << name;
+
+    for (const QString& path : {QStringLiteral("p.velorinProject"), QString()})
+    {
+        bool saved = true;
+        const QString log = ProgressLog([&] { saved = Save(path); });
+        EXPECT_FALSE(saved) << path.toStdString();
+        const QString folder = QString(path).replace("velorinProject", "velorindata");
+        EXPECT_TRUE(
+            log.contains("Das Projekt wurde nicht gespeichert: Sein Datenordner ist kein absoluter Pfad: ./" +
+                         (folder.isEmpty() ? ".velorindata" : folder)))
+            << log.toStdString();
+    }
+    for (const QString& folder : {QString(), QStringLiteral("d.velorindata")})
+    {
+        SCOPED_TRACE(folder.toStdString());
+        QSettings settings(m_dir.filePath("walk" + QString::number(folder.size()) + ".ini"),
+                           QSettings::IniFormat);
+        try
+        {
+            IProject::SaveAll(&settings, folder);
+            ADD_FAILURE() << "the walk took the folder";
+        }
+        catch (const std::exception& error)
+        {
+            EXPECT_STREQ(error.what(), ("the project's data folder is empty or not an absolute path: '" +
+                                        folder.toStdString() + "'")
+                                           .c_str());
+        }
+        EXPECT_TRUE(settings.allKeys().isEmpty());
+        for (IProject* participant : std::vector<IProject*>(g_ProjectParticipants))
+        {
+            try
+            {
+                participant->SaveProject(&settings, folder);
+            }
+            catch (const std::exception&)
+            {
+            }
+        }
+    }
+    EXPECT_TRUE(QDir(started.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+        << QDir(started.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(' ').toStdString();
+    for (const QString& name : atRoot)
+        EXPECT_FALSE(QFileInfo::exists(name)) << name.toStdString();
 }
 
 // The RAW dialog keeps its panel states in a subfolder that it swaps in whole; when it cannot,

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -50,22 +51,31 @@ protected:
         return m_window->writeProject();
     }
     QString Data(const QString& name) const { return m_dir.filePath("p.velorindata/" + name); }
-    // A folder outside the project with two files, one of them in a subfolder.
+    // A folder outside the project with three files, one hidden and one in a subfolder.
     QString Outside(const QString& name)
     {
         const QString folder = m_outside.filePath(name);
-        WriteText(folder + "/keep.txt", "keep " + name.toUtf8());
-        WriteText(folder + "/deep/keep.txt", "deep " + name.toUtf8());
+        PutUserFiles(folder);
         return folder;
     }
-    void ExpectOutsideIntact(const QString& folder)
+    static void PutUserFiles(const QString& folder)
+    {
+        const QByteArray name = QFileInfo(folder).fileName().toUtf8();
+        WriteText(folder + "/keep.txt", "keep " + name);
+        WriteText(folder + "/.profile", "profile " + name);
+        WriteText(folder + "/deep/keep.txt", "deep " + name);
+    }
+    // The user's files byte for byte; `others` are the entries beside them that may be there too.
+    static void ExpectOutsideIntact(const QString& folder, const QStringList& others = {})
     {
         const QString name = QFileInfo(folder).fileName();
         EXPECT_EQ(ReadFile(folder + "/keep.txt"), "keep " + name.toUtf8()) << name.toStdString();
+        EXPECT_EQ(ReadFile(folder + "/.profile"), "profile " + name.toUtf8()) << name.toStdString();
         EXPECT_EQ(ReadFile(folder + "/deep/keep.txt"), "deep " + name.toUtf8()) << name.toStdString();
-        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-                  QStringList({"deep", "keep.txt"}))
-            << name.toStdString();
+        QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        for (const QString& other : others)
+            entries.removeAll(other);
+        EXPECT_EQ(entries.join(' ').toStdString(), ".profile deep keep.txt") << name.toStdString();
     }
 
     TestSupport::FreshHome m_home;
@@ -173,4 +183,108 @@ TEST_F(ProjectLinks, AnUndoPointShowsNoLinkedFile)
     ASSERT_FALSE(thumbnail.empty());
     EXPECT_TRUE(std::all_of(thumbnail.begin(), thumbnail.end(), [](std::uint16_t s) { return s == 0; }));
     EXPECT_TRUE(caption.isEmpty()) << caption.toStdString();
+}
+
+// A data folder that is itself a link, as an archive may hold one: the save takes the link away as
+// a link and writes into a real folder of its own, so nothing happens to what the link leads to.
+TEST_F(ProjectLinks, ADataFolderThatIsALinkIsReplacedByARealFolder)
+{
+    struct Case
+    {
+        const char* what;
+        QString project;
+        QString target;   // what the data folder links to
+        QString linkText; // the link as written, relative where an archive would hold it so
+        bool existing;    // the project was saved before its data folder became a link
+    };
+    const QString home = QDir::homePath();
+    ASSERT_EQ(home, m_home.path());
+    // The home folder holds the program's own folders beside the user's files.
+    const QStringList homeOthers =
+        QDir(home).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    PutUserFiles(home);
+    const QStringList homeBefore =
+        QDir(home).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    QDir(m_dir.path()).mkpath("archive");
+    const Case cases[] = {
+        {"a photo's first save", m_dir.filePath("holiday.velorinProject"), Outside("victim"),
+         "../" + QFileInfo(m_outside.path()).fileName() + "/victim", false},
+        {"an existing project", m_dir.filePath("p.velorinProject"), Outside("other"), QString(), true},
+        {"the home folder", m_dir.filePath("archive/IMG_1234.velorinProject"), home, QString(), false},
+        {"a link that leads nowhere", m_dir.filePath("nowhere.velorinProject"), m_outside.filePath("missing"),
+         QString(), false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const QString data = c.project.left(c.project.lastIndexOf('.')) + ".velorindata";
+        if (c.existing)
+        {
+            TestSupport::LoadSmallDocument(*m_window, 6);
+            ASSERT_TRUE(RemoveOwnTree(data));
+        }
+        ASSERT_TRUE(QFile::link(c.linkText.isEmpty() ? c.target : c.linkText, data));
+        ASSERT_TRUE(QFileInfo(data).exists() == QFileInfo::exists(c.target));
+        m_window->setProjectPath(c.project);
+        ASSERT_TRUE(m_window->writeProject());
+
+        if (c.target == home)
+            ExpectOutsideIntact(home, homeOthers);
+        else if (QFileInfo::exists(c.target) || IsLink(c.target))
+            ExpectOutsideIntact(c.target);
+        else
+            EXPECT_FALSE(QFileInfo::exists(c.target)) << "nothing is made where the link leads";
+        EXPECT_TRUE(IsOwnFolder(data));
+        EXPECT_TRUE(IsOwnFile(data + "/RawModule/RawModule.ini"));
+        EXPECT_FALSE(QDir(data).entryList({"MWMap*.dat"}, QDir::Files).isEmpty());
+    }
+    EXPECT_EQ(QDir(home).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), homeBefore);
+}
+
+// A real data folder that already holds files of the user's own, from another program or copied
+// there by hand: saves remove only what the previous save of the project wrote.
+TEST_F(ProjectLinks, ASaveRemovesOnlyTheFilesThePreviousSaveWrote)
+{
+    const QString project = m_dir.filePath("holiday.velorinProject");
+    const QString data = m_dir.filePath("holiday.velorindata");
+    PutUserFiles(data);
+    const auto ownFiles = [&] { return QDir(data).entryList({"*.dat", "*.ini"}, QDir::Files); };
+    m_window->setProjectPath(project);
+    ASSERT_TRUE(m_window->writeProject());
+    ExpectOutsideIntact(data, QDir(data).entryList({"*.dat", "*.ini", "RawModule*", "SelectivePainter*"},
+                                                   QDir::AllEntries | QDir::NoDotAndDotDot));
+    const QStringList first = ownFiles();
+    ASSERT_FALSE(first.isEmpty());
+
+    // The second save writes the other set of data files: the first one's go, the user's stay.
+    TestSupport::LoadSmallDocument(*m_window, 6);
+    ASSERT_TRUE(m_window->writeProject());
+    ExpectOutsideIntact(data, QDir(data).entryList({"*.dat", "*.ini", "RawModule*", "SelectivePainter*"},
+                                                   QDir::AllEntries | QDir::NoDotAndDotDot));
+    const QStringList second = ownFiles();
+    // "timeline.ini" is written by every save that carries undo points.
+    for (const QString& name : first)
+        EXPECT_TRUE(!second.contains(name) || name == "timeline.ini")
+            << name.toStdString() << " of the first save is still there";
+
+    // A project written before saves kept their list knows no list: the files of the names projects
+    // write go, any other stays.
+    {
+        QSettings settings(project, QSettings::IniFormat);
+        ASSERT_TRUE(settings.contains("DataFiles"));
+        settings.remove("DataFiles");
+    }
+    WriteText(data + "/old_va_look.ini", "[General]\n");
+    WriteText(data + "/CMap0007.dat", "old");
+    WriteText(data + "/notes.ini", "mine");
+    TestSupport::LoadSmallDocument(*m_window, 7);
+    ASSERT_TRUE(m_window->writeProject());
+    EXPECT_FALSE(QFileInfo::exists(data + "/old_va_look.ini"));
+    EXPECT_FALSE(QFileInfo::exists(data + "/CMap0007.dat"));
+    EXPECT_EQ(ReadFile(data + "/notes.ini"), "mine");
+    for (const QString& name : second)
+        EXPECT_TRUE(!ownFiles().contains(name) || name == "timeline.ini")
+            << name.toStdString() << " of the second save is still there";
+    ExpectOutsideIntact(data, QDir(data).entryList({"*.dat", "*.ini", "RawModule*", "SelectivePainter*"},
+                                                   QDir::AllEntries | QDir::NoDotAndDotDot));
 }

@@ -564,11 +564,20 @@ TEST(PluginJob, ImagesComeByTheirNumberAndValuesArePlainText)
                   "</ImportPath>"
                   "<SourcePath>C:\\doc</SourcePath><SourceApplication>Light&amp;room</SourceApplication>"
                   "<Image0002>c.ppm</Image0002><Image0000>a.ppm</Image0000><Image0003>d.ppm</Image0003>"
-                  "<Image0001>../up.ppm</Image0001><Image00001>e.ppm</Image00001></General>");
+                  "<Image0001></Image0001><Image00001>e.ppm</Image00001></General>");
     const SPluginJob job = ReadPluginJob(dir.filePath("Data.lif"));
     EXPECT_EQ(job.imagePaths, QStringList({dir.filePath("a.ppm"), dir.filePath("c.ppm")}));
     EXPECT_EQ(job.sourcePath, "C:/doc/");
     EXPECT_EQ(job.sourceApplication, "Light&room");
+
+    // A name with a folder in it refuses the job and is named as the job writes it.
+    WriteText(dir.filePath("Data.lif"), "<General><ImageCount>2</ImageCount><ImportPath>" + in +
+                                            "</ImportPath><Image0000>a.ppm</Image0000>"
+                                            "<Image0001>..\\up.ppm</Image0001></General>");
+    const SPluginJob refused = ReadPluginJob(dir.filePath("Data.lif"));
+    EXPECT_EQ(refused.refusal, EPluginJobRefusal::FolderInName);
+    EXPECT_EQ(refused.refusedPath, "../up.ppm");
+    EXPECT_TRUE(refused.imagePaths.isEmpty());
 
     WriteText(dir.filePath("Data.lif"),
               "<General><ImageCount>999999</ImageCount><ImportPath>" + in +

@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QImage>
 #include <QPushButton>
@@ -79,15 +80,17 @@ TEST_F(MainWindowStencil, TheWindowIsTheStoreProjectsSaveAndLoad)
     painter->SetStencil(2, third);
 
     const QString file = dir.filePath("p.velorinProject");
+    const QString data = dir.filePath("p.velorindata");
+    ASSERT_TRUE(QDir().mkpath(data));
     {
         QSettings settings(file, QSettings::IniFormat);
-        IProject::SaveAll(&settings, QString());
+        IProject::SaveAll(&settings, data);
     }
     painter->Reset();
     ASSERT_EQ(painter->GetStencilCount(), 0);
     {
         QSettings settings(file, QSettings::IniFormat);
-        IProject::LoadAll(&settings, QString());
+        IProject::LoadAll(&settings, data);
     }
     ASSERT_EQ(painter->GetStencilCount(), 3);
     const SStencil expected[] = {At(0.25, 0.5, 0.04f), At(0.5, 0.25, 0.03f), third};
@@ -109,7 +112,7 @@ TEST_F(MainWindowStencil, TheWindowIsTheStoreProjectsSaveAndLoad)
     }
     {
         QSettings settings(file, QSettings::IniFormat);
-        IProject::LoadAll(&settings, QString());
+        IProject::LoadAll(&settings, data);
     }
     EXPECT_FLOAT_EQ(painter->GetStencil(0).fRadius, 0.05f);
     EXPECT_FLOAT_EQ(painter->GetStencil(1).fRadius, 0.025f);

@@ -27,14 +27,22 @@ void WriteBytes(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
+QByteArray Job(const QString& importPath, const QList<QByteArray>& images)
+{
+    QByteArray list;
+    for (int i = 0; i < images.size(); ++i)
+        list += QString::asprintf("<Image%04d>", i).toUtf8() + images[i] +
+                QString::asprintf("</Image%04d>\r\n", i).toUtf8();
+    return "<?xml "
+           "version=\"1.0\"?>\r\n<General>\r\n<PluginType>EXPORT</PluginType>\r\n<ImageCount>" +
+           QByteArray::number(images.size()) + "</ImageCount>\r\n<ImportPath>" + importPath.toUtf8() +
+           "</ImportPath>\r\n<SourcePath>NA</SourcePath>\r\n<ImageList>\r\n" + list +
+           "</ImageList>\r\n</General>\r\n";
+}
+
 QByteArray Job(const QString& importPath, const QByteArray& image)
 {
-    return "<?xml "
-           "version=\"1.0\"?>\r\n<General>\r\n<PluginType>EXPORT</PluginType>\r\n<ImageCount>1</ImageCount>"
-           "\r\n<ImportPath>" +
-           importPath.toUtf8() +
-           "</ImportPath>\r\n<SourcePath>NA</SourcePath>\r\n<ImageList>\r\n<Image0000>" + image +
-           "</Image0000>\r\n</ImageList>\r\n</General>\r\n";
+    return Job(importPath, QList<QByteArray>{image});
 }
 
 // An exchange folder with the job file and its image, and a folder elsewhere with a file.
@@ -93,7 +101,26 @@ TEST(PluginJobRefusal, OnlyRegularFilesOfTheJobsOwnFolderAreOpened)
              QFile::link(e.root.filePath("elsewhere"), e.Folder() + "/sub");
              WriteBytes(e.JobPath(), Job(e.Folder(), "sub/secret"));
          },
-         EPluginJobRefusal::None, 0},
+         EPluginJobRefusal::FolderInName, 0},
+        {"a name in a subfolder", [](Exchange& e) { WriteBytes(e.JobPath(), Job(e.Folder(), "sub/in.ppm")); },
+         EPluginJobRefusal::FolderInName, 0},
+        {"a name with a backslash",
+         [](Exchange& e) { WriteBytes(e.JobPath(), Job(e.Folder(), "..\\elsewhere\\secret")); },
+         EPluginJobRefusal::FolderInName, 0},
+        {"a name that climbs out",
+         [](Exchange& e) { WriteBytes(e.JobPath(), Job(e.Folder(), "../elsewhere/secret")); },
+         EPluginJobRefusal::FolderInName, 0},
+        {"an absolute name",
+         [](Exchange& e)
+         { WriteBytes(e.JobPath(), Job(e.Folder(), e.root.filePath("elsewhere/secret").toUtf8())); },
+         EPluginJobRefusal::FolderInName, 0},
+        {"the folder itself", [](Exchange& e) { WriteBytes(e.JobPath(), Job(e.Folder(), "..")); },
+         EPluginJobRefusal::FolderInName, 0},
+        {"a good name and a bad one",
+         [](Exchange& e) {
+             WriteBytes(e.JobPath(), Job(e.Folder(), {"in.ppm", "../elsewhere/secret"}));
+         },
+         EPluginJobRefusal::FolderInName, 0},
         {"a linked job file",
          [](Exchange& e)
          {
@@ -140,18 +167,29 @@ TEST(PluginJobRefusal, TheWindowSaysWhyAndOpensNothing)
     } cases[] = {
         {Job("/etc", "passwd"), "Bildordner außerhalb seines Austauschordners", "/etc"},
         {Job(exchange.Folder(), "caf\xe9.ppm"), "nicht in UTF-8", exchange.JobPath()},
+        // A name with a folder in it is refused as an image folder elsewhere is; with a good name
+        // beside it, the bad one is named.
+        {Job(exchange.Folder(), "../elsewhere/secret"), "Bildordner außerhalb seines Austauschordners",
+         "../elsewhere/secret"},
+        {Job(exchange.Folder(), {"in.ppm", "sub\\in.ppm"}), "Bildordner außerhalb seines Austauschordners",
+         "sub/in.ppm"},
     };
     for (const auto& c : cases)
     {
         WriteBytes(exchange.JobPath(), c.job);
         QStringList boxes;
+        int otherDialogs = 0;
         GUI::ScopedModalHook hook(
-            [&boxes](QDialog& d)
+            [&](QDialog& d)
             {
-                if (auto* box = qobject_cast<QMessageBox*>(&d)) boxes << box->text();
+                if (auto* box = qobject_cast<QMessageBox*>(&d))
+                    boxes << box->text();
+                else
+                    ++otherDialogs;
                 return GUI::ClickMessageBoxButton(d, QMessageBox::NoRole);
             });
         EXPECT_FALSE(window.processArguments(JoinArgumentText({exchange.JobPath()}), true));
+        EXPECT_EQ(otherDialogs, 0) << "no dialog opens as if the user had asked for one";
         ASSERT_EQ(boxes.size(), 1) << c.text;
         EXPECT_TRUE(boxes.first().contains(QString::fromUtf8(c.text))) << boxes.first().toStdString();
         EXPECT_TRUE(boxes.first().endsWith("\n" + c.path)) << boxes.first().toStdString();

@@ -747,6 +747,7 @@ else
 fi
 
 source "$(dirname "$0")/step_projectopen.sh"
+source "$(dirname "$0")/step_projsave.sh"
 
 if [ "$failures" -gt 0 ]; then
   echo "--- program output"

@@ -40,8 +40,8 @@ TEST(ProjectRegistry, WalksInOrderAndRecreatedParticipantComesLast)
 {
     g_calls.clear();
     ASSERT_TRUE(g_ProjectParticipants.empty());
-    IProject::SaveAll(nullptr, "d");
-    IProject::LoadAll(nullptr, "d");
+    IProject::SaveAll(nullptr, "/d");
+    IProject::LoadAll(nullptr, "/d");
     EXPECT_TRUE(g_calls.empty());
     EXPECT_FALSE(g_bProjectLoading);
 
@@ -51,11 +51,11 @@ TEST(ProjectRegistry, WalksInOrderAndRecreatedParticipantComesLast)
     series = std::make_unique<Participant>("series2"); // the main window replaces the series
     EXPECT_EQ(g_ProjectParticipants.size(), 3u);
 
-    IProject::SaveAll(nullptr, "data");
-    IProject::LoadAll(nullptr, "data");
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"save dock data", "save painter data", "save series2 data",
-                                                 "load dock loading", "load painter loading",
-                                                 "load series2 loading"}));
+    IProject::SaveAll(nullptr, "/data");
+    IProject::LoadAll(nullptr, "/data");
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"save dock /data", "save painter /data",
+                                                 "save series2 /data", "load dock loading",
+                                                 "load painter loading", "load series2 loading"}));
     EXPECT_FALSE(g_bProjectLoading);
 }
 
@@ -68,8 +68,8 @@ TEST(ProjectRegistry, ParticipantAddedDuringWalkIsCalledInSameWalk)
     {
         if (!late) late = std::make_unique<Participant>("late");
     };
-    IProject::SaveAll(nullptr, "x");
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"save first x", "save late x"}));
+    IProject::SaveAll(nullptr, "/x");
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"save first /x", "save late /x"}));
 }
 
 TEST(ProjectRegistry, ThrowingParticipantLeavesLoadingFlagClear)
@@ -91,13 +91,41 @@ TEST(ProjectRegistry, EverySaveTakesANewMarkAndKnowsTheCommittedOne)
     IProject::SSaveMarks seen;
     Participant saver("saver");
     saver.onSave = [&] { seen = IProject::SaveMarks(); };
-    IProject::SaveAll(&settings, "x");
+    IProject::SaveAll(&settings, dir.path());
     EXPECT_TRUE(seen.committed.isEmpty()) << "a file saved without marks";
     ASSERT_FALSE(seen.current.isEmpty());
     EXPECT_EQ(settings.value(IProject::SaveMarkKey()).toString(), seen.current);
     const QString first = seen.current;
-    IProject::SaveAll(&settings, "x");
+    IProject::SaveAll(&settings, dir.path());
     EXPECT_EQ(seen.committed, first);
     EXPECT_NE(seen.current, first);
     EXPECT_TRUE(IProject::SaveMarks().current.isEmpty() && IProject::SaveMarks().committed.isEmpty());
+}
+
+// An empty or relative data folder would make the participants write at the root of the file
+// system or wherever the program runs: the walk refuses it before any participant and any key.
+TEST(ProjectRegistry, AFolderThatIsNotAbsoluteIsRefusedBeforeAnyParticipant)
+{
+    QTemporaryDir dir;
+    QSettings settings(dir.filePath("project.ini"), QSettings::IniFormat);
+    Participant saver("saver");
+    for (const char* folder : {"", "data", "./data", "../data"})
+    {
+        g_calls.clear();
+        try
+        {
+            IProject::SaveAll(&settings, folder);
+            ADD_FAILURE() << "the walk took '" << folder << "'";
+        }
+        catch (const CExceptionNoDataFolder& error)
+        {
+            EXPECT_EQ(std::string(error.what()),
+                      "the project's data folder is empty or not an absolute path: '" + std::string(folder) +
+                          "'");
+        }
+        EXPECT_TRUE(g_calls.empty()) << folder;
+        EXPECT_TRUE(settings.allKeys().isEmpty()) << folder;
+        EXPECT_THROW(IProject::RequireDataFolder(folder), CExceptionNoDataFolder) << folder;
+    }
+    EXPECT_NO_THROW(IProject::RequireDataFolder(dir.path()));
 }

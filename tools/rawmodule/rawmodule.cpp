@@ -434,6 +434,7 @@ QString CRawModule::CameraName() const
 
 void CRawModule::SaveProject(QSettings* /*settings*/, const QString& dataFolder)
 {
+    IProject::RequireDataFolder(dataFolder);
     std::cout << "CRawModule::SaveProject() -> " << dataFolder.toStdString() << std::endl;
     // The new folder is complete before it replaces the previous one, so a failed save keeps the
     // project's previous panel states.

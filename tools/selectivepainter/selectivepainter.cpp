@@ -329,6 +329,7 @@ void CSelectivePainter::showEvent(QShowEvent* event)
 
 void CSelectivePainter::SaveProject(QSettings*, const QString& dataFolder)
 {
+    IProject::RequireDataFolder(dataFolder);
     SePaLog(QStringLiteral("CSelectivePainter::SaveProject() -> %1").arg(dataFolder));
     const QString folder = dataFolder + QLatin1Char('/') + kFolderName;
     const QString fresh = folder + QStringLiteral(".saving");
