@@ -459,6 +459,1153 @@
     </message>
 </context>
 <context>
+    <name>ExifTexts</name>
+    <message>
+        <source>Bildbreite</source>
+        <translation>Largeur de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Bildhöhe</source>
+        <translation>Hauteur de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Bits je Farbkomponente</source>
+        <translation>Bits par composante</translation>
+    </message>
+    <message>
+        <source>Kompressionsverfahren</source>
+        <translation>Méthode de compression</translation>
+    </message>
+    <message>
+        <source>Pixelaufbau</source>
+        <translation>Composition des pixels</translation>
+    </message>
+    <message>
+        <source>Bildtitel</source>
+        <translation>Titre de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Hersteller des Aufnahmegeräts</source>
+        <translation>Fabricant de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Modell des Aufnahmegeräts</source>
+        <translation>Modèle de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Lage der Bilddaten</source>
+        <translation>Emplacement des données d&apos;image</translation>
+    </message>
+    <message>
+        <source>Ausrichtung des Bildes</source>
+        <translation>Orientation de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Anzahl der Farbkomponenten</source>
+        <translation>Nombre de composantes</translation>
+    </message>
+    <message>
+        <source>Zeilen je Streifen</source>
+        <translation>Lignes par bande</translation>
+    </message>
+    <message>
+        <source>Bytes je komprimiertem Streifen</source>
+        <translation>Octets par bande compressée</translation>
+    </message>
+    <message>
+        <source>Auflösung in der Breite</source>
+        <translation>Résolution en largeur</translation>
+    </message>
+    <message>
+        <source>Auflösung in der Höhe</source>
+        <translation>Résolution en hauteur</translation>
+    </message>
+    <message>
+        <source>Anordnung der Bilddaten</source>
+        <translation>Disposition des données d&apos;image</translation>
+    </message>
+    <message>
+        <source>Seitenname</source>
+        <translation>Nom de la page</translation>
+    </message>
+    <message>
+        <source>X-Position des Bildes</source>
+        <translation>Position X de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Y-Position des Bildes</source>
+        <translation>Position Y de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Einheit der Auflösung</source>
+        <translation>Unité de la résolution</translation>
+    </message>
+    <message>
+        <source>Seitennummer</source>
+        <translation>Numéro de page</translation>
+    </message>
+    <message>
+        <source>Übertragungsfunktion</source>
+        <translation>Fonction de transfert</translation>
+    </message>
+    <message>
+        <source>Verwendete Software</source>
+        <translation>Logiciel utilisé</translation>
+    </message>
+    <message>
+        <source>Datum und Uhrzeit der Dateiänderung</source>
+        <translation>Date et heure de modification du fichier</translation>
+    </message>
+    <message>
+        <source>Urheber des Bildes</source>
+        <translation>Auteur de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Rechner, auf dem das Bild entstand</source>
+        <translation>Ordinateur ayant créé l&apos;image</translation>
+    </message>
+    <message>
+        <source>Farbort des Weißpunkts</source>
+        <translation>Chromaticité du point blanc</translation>
+    </message>
+    <message>
+        <source>Farborte der Primärfarben</source>
+        <translation>Chromaticités des primaires</translation>
+    </message>
+    <message>
+        <source>Koeffizienten der Farbraummatrix</source>
+        <translation>Coefficients de la matrice d&apos;espace colorimétrique</translation>
+    </message>
+    <message>
+        <source>Unterabtastung von Y zu C</source>
+        <translation>Sous-échantillonnage de Y par rapport à C</translation>
+    </message>
+    <message>
+        <source>Lage von Y und C</source>
+        <translation>Position de Y et C</translation>
+    </message>
+    <message>
+        <source>Schwarz- und Weißreferenz</source>
+        <translation>Valeurs de référence du noir et du blanc</translation>
+    </message>
+    <message>
+        <source>Bewertung (Windows)</source>
+        <translation>Note (Windows)</translation>
+    </message>
+    <message>
+        <source>Bewertung in Prozent (Windows)</source>
+        <translation>Note en pourcentage (Windows)</translation>
+    </message>
+    <message>
+        <source>Urheberrechtsinhaber</source>
+        <translation>Titulaire des droits d&apos;auteur</translation>
+    </message>
+    <message>
+        <source>Belichtungszeit</source>
+        <translation>Temps d&apos;exposition</translation>
+    </message>
+    <message>
+        <source>Blendenzahl</source>
+        <translation>Nombre d&apos;ouverture</translation>
+    </message>
+    <message>
+        <source>ICC-Profildaten</source>
+        <translation>Données du profil ICC</translation>
+    </message>
+    <message>
+        <source>Belichtungsprogramm</source>
+        <translation>Programme d&apos;exposition</translation>
+    </message>
+    <message>
+        <source>Spektrale Empfindlichkeit</source>
+        <translation>Sensibilité spectrale</translation>
+    </message>
+    <message>
+        <source>ISO-Empfindlichkeit</source>
+        <translation>Sensibilité ISO</translation>
+    </message>
+    <message>
+        <source>Optoelektrischer Umrechnungsfaktor</source>
+        <translation>Facteur de conversion optoélectrique</translation>
+    </message>
+    <message>
+        <source>Exif-Version</source>
+        <translation>Version Exif</translation>
+    </message>
+    <message>
+        <source>Datum und Uhrzeit der Aufnahme</source>
+        <translation>Date et heure de la prise de vue</translation>
+    </message>
+    <message>
+        <source>Datum und Uhrzeit der Digitalisierung</source>
+        <translation>Date et heure de la numérisation</translation>
+    </message>
+    <message>
+        <source>Bedeutung der Komponenten</source>
+        <translation>Signification des composantes</translation>
+    </message>
+    <message>
+        <source>Kompressionsgrad</source>
+        <translation>Taux de compression</translation>
+    </message>
+    <message>
+        <source>Verschlusszeit</source>
+        <translation>Vitesse d&apos;obturation</translation>
+    </message>
+    <message>
+        <source>Blende</source>
+        <translation>Ouverture</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>Belichtungskorrektur</source>
+        <translation>Correction d&apos;exposition</translation>
+    </message>
+    <message>
+        <source>Größte Blendenöffnung</source>
+        <translation>Ouverture maximale de l&apos;objectif</translation>
+    </message>
+    <message>
+        <source>Entfernung zum Motiv</source>
+        <translation>Distance du sujet</translation>
+    </message>
+    <message>
+        <source>Belichtungsmessung</source>
+        <translation>Mode de mesure</translation>
+    </message>
+    <message>
+        <source>Lichtquelle</source>
+        <translation>Source lumineuse</translation>
+    </message>
+    <message>
+        <source>Blitz</source>
+        <translation>Flash</translation>
+    </message>
+    <message>
+        <source>Brennweite</source>
+        <translation>Focale</translation>
+    </message>
+    <message>
+        <source>Motivbereich</source>
+        <translation>Zone du sujet</translation>
+    </message>
+    <message>
+        <source>Kommentar des Benutzers</source>
+        <translation>Commentaire de l&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>Sekundenbruchteile der Dateiänderung</source>
+        <translation>Fractions de seconde de la modification</translation>
+    </message>
+    <message>
+        <source>Sekundenbruchteile der Aufnahme</source>
+        <translation>Fractions de seconde de la prise de vue</translation>
+    </message>
+    <message>
+        <source>Sekundenbruchteile der Digitalisierung</source>
+        <translation>Fractions de seconde de la numérisation</translation>
+    </message>
+    <message>
+        <source>Titel (Windows)</source>
+        <translation>Titre (Windows)</translation>
+    </message>
+    <message>
+        <source>Kommentar (Windows)</source>
+        <translation>Commentaire (Windows)</translation>
+    </message>
+    <message>
+        <source>Autor (Windows)</source>
+        <translation>Auteur (Windows)</translation>
+    </message>
+    <message>
+        <source>Stichwörter (Windows)</source>
+        <translation>Mots-clés (Windows)</translation>
+    </message>
+    <message>
+        <source>Thema (Windows)</source>
+        <translation>Sujet (Windows)</translation>
+    </message>
+    <message>
+        <source>Unterstützte Flashpix-Version</source>
+        <translation>Version Flashpix prise en charge</translation>
+    </message>
+    <message>
+        <source>Farbraum</source>
+        <translation>Espace colorimétrique</translation>
+    </message>
+    <message>
+        <source>Gültige Bildbreite</source>
+        <translation>Largeur d&apos;image valide</translation>
+    </message>
+    <message>
+        <source>Gültige Bildhöhe</source>
+        <translation>Hauteur d&apos;image valide</translation>
+    </message>
+    <message>
+        <source>Zugehörige Tondatei</source>
+        <translation>Fichier audio associé</translation>
+    </message>
+    <message>
+        <source>Blitzenergie</source>
+        <translation>Énergie du flash</translation>
+    </message>
+    <message>
+        <source>Ortsfrequenzgang</source>
+        <translation>Réponse en fréquence spatiale</translation>
+    </message>
+    <message>
+        <source>Sensorauflösung in der Breite</source>
+        <translation>Résolution du plan focal en X</translation>
+    </message>
+    <message>
+        <source>Sensorauflösung in der Höhe</source>
+        <translation>Résolution du plan focal en Y</translation>
+    </message>
+    <message>
+        <source>Einheit der Sensorauflösung</source>
+        <translation>Unité de la résolution du plan focal</translation>
+    </message>
+    <message>
+        <source>Lage des Motivs</source>
+        <translation>Position du sujet</translation>
+    </message>
+    <message>
+        <source>Belichtungsindex</source>
+        <translation>Indice d&apos;exposition</translation>
+    </message>
+    <message>
+        <source>Sensortyp</source>
+        <translation>Type de capteur</translation>
+    </message>
+    <message>
+        <source>Quelle der Datei</source>
+        <translation>Source du fichier</translation>
+    </message>
+    <message>
+        <source>Art der Szene</source>
+        <translation>Type de scène</translation>
+    </message>
+    <message>
+        <source>Farbfiltermuster</source>
+        <translation>Motif du filtre de couleur</translation>
+    </message>
+    <message>
+        <source>Besondere Bildverarbeitung</source>
+        <translation>Traitement d&apos;image personnalisé</translation>
+    </message>
+    <message>
+        <source>Belichtungsmodus</source>
+        <translation>Mode d&apos;exposition</translation>
+    </message>
+    <message>
+        <source>Weißabgleich</source>
+        <translation>Balance des blancs</translation>
+    </message>
+    <message>
+        <source>Digitaler Zoomfaktor</source>
+        <translation>Facteur de zoom numérique</translation>
+    </message>
+    <message>
+        <source>Brennweite bei Kleinbild</source>
+        <translation>Focale en équivalent 24 × 36</translation>
+    </message>
+    <message>
+        <source>Aufnahmeart</source>
+        <translation>Type de prise de vue</translation>
+    </message>
+    <message>
+        <source>Verstärkung</source>
+        <translation>Contrôle du gain</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>Beschreibung der Geräteeinstellungen</source>
+        <translation>Description des réglages de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Entfernungsbereich des Motivs</source>
+        <translation>Plage de distance du sujet</translation>
+    </message>
+    <message>
+        <source>Eindeutige Bildkennung</source>
+        <translation>Identifiant unique de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Besitzer der Kamera</source>
+        <translation>Propriétaire de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Seriennummer der Kamera</source>
+        <translation>Numéro de série du boîtier</translation>
+    </message>
+    <message>
+        <source>Objektivdaten</source>
+        <translation>Caractéristiques de l&apos;objectif</translation>
+    </message>
+    <message>
+        <source>Hersteller des Objektivs</source>
+        <translation>Fabricant de l&apos;objectif</translation>
+    </message>
+    <message>
+        <source>Modell des Objektivs</source>
+        <translation>Modèle de l&apos;objectif</translation>
+    </message>
+    <message>
+        <source>Seriennummer des Objektivs</source>
+        <translation>Numéro de série de l&apos;objectif</translation>
+    </message>
+    <message>
+        <source>Version der GPS-Angaben</source>
+        <translation>Version des balises GPS</translation>
+    </message>
+    <message>
+        <source>Nördliche oder südliche Breite</source>
+        <translation>Latitude nord ou sud</translation>
+    </message>
+    <message>
+        <source>Breitengrad</source>
+        <translation>Latitude</translation>
+    </message>
+    <message>
+        <source>Östliche oder westliche Länge</source>
+        <translation>Longitude est ou ouest</translation>
+    </message>
+    <message>
+        <source>Längengrad</source>
+        <translation>Longitude</translation>
+    </message>
+    <message>
+        <source>Bezug der Höhe</source>
+        <translation>Référence d&apos;altitude</translation>
+    </message>
+    <message>
+        <source>Höhe</source>
+        <translation>Altitude</translation>
+    </message>
+    <message>
+        <source>GPS-Zeit (Atomuhr)</source>
+        <translation>Heure GPS (horloge atomique)</translation>
+    </message>
+    <message>
+        <source>Für die Messung genutzte Satelliten</source>
+        <translation>Satellites utilisés pour la mesure</translation>
+    </message>
+    <message>
+        <source>Zustand des GPS-Empfängers</source>
+        <translation>État du récepteur GPS</translation>
+    </message>
+    <message>
+        <source>GPS-Messverfahren</source>
+        <translation>Mode de mesure GPS</translation>
+    </message>
+    <message>
+        <source>Messgenauigkeit</source>
+        <translation>Précision de la mesure</translation>
+    </message>
+    <message>
+        <source>Einheit der Geschwindigkeit</source>
+        <translation>Unité de vitesse</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit des GPS-Empfängers</source>
+        <translation>Vitesse du récepteur GPS</translation>
+    </message>
+    <message>
+        <source>Bezug der Bewegungsrichtung</source>
+        <translation>Référence de la direction du mouvement</translation>
+    </message>
+    <message>
+        <source>Bewegungsrichtung</source>
+        <translation>Direction du mouvement</translation>
+    </message>
+    <message>
+        <source>Bezug der Aufnahmerichtung</source>
+        <translation>Référence de la direction de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Aufnahmerichtung</source>
+        <translation>Direction de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Geodätisches Bezugssystem</source>
+        <translation>Système géodésique utilisé</translation>
+    </message>
+    <message>
+        <source>Bezug der Zielbreite</source>
+        <translation>Référence de la latitude de destination</translation>
+    </message>
+    <message>
+        <source>Breitengrad des Ziels</source>
+        <translation>Latitude de destination</translation>
+    </message>
+    <message>
+        <source>Bezug der Ziellänge</source>
+        <translation>Référence de la longitude de destination</translation>
+    </message>
+    <message>
+        <source>Längengrad des Ziels</source>
+        <translation>Longitude de destination</translation>
+    </message>
+    <message>
+        <source>Bezug der Zielpeilung</source>
+        <translation>Référence du cap vers la destination</translation>
+    </message>
+    <message>
+        <source>Peilung des Ziels</source>
+        <translation>Cap vers la destination</translation>
+    </message>
+    <message>
+        <source>Bezug der Zielentfernung</source>
+        <translation>Référence de la distance à la destination</translation>
+    </message>
+    <message>
+        <source>Entfernung zum Ziel</source>
+        <translation>Distance à la destination</translation>
+    </message>
+    <message>
+        <source>Name des GPS-Verfahrens</source>
+        <translation>Nom de la méthode de traitement GPS</translation>
+    </message>
+    <message>
+        <source>Name des GPS-Gebiets</source>
+        <translation>Nom de la zone GPS</translation>
+    </message>
+    <message>
+        <source>GPS-Datum</source>
+        <translation>Date GPS</translation>
+    </message>
+    <message>
+        <source>Differenzielle GPS-Korrektur</source>
+        <translation>Correction GPS différentielle</translation>
+    </message>
+    <message>
+        <source>Kennung der Interoperabilität</source>
+        <translation>Identification de l&apos;interopérabilité</translation>
+    </message>
+    <message>
+        <source>Version der Interoperabilität</source>
+        <translation>Version de l&apos;interopérabilité</translation>
+    </message>
+    <message>
+        <source>Dateiformat des Bildes</source>
+        <translation>Format du fichier image</translation>
+    </message>
+    <message>
+        <source>Version des Datensatzes</source>
+        <translation>Version de l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Objekttyp</source>
+        <translation>Type d&apos;objet</translation>
+    </message>
+    <message>
+        <source>Objektattribut</source>
+        <translation>Attribut de l&apos;objet</translation>
+    </message>
+    <message>
+        <source>Objektname</source>
+        <translation>Nom de l&apos;objet</translation>
+    </message>
+    <message>
+        <source>Bearbeitungsstand</source>
+        <translation>État de la rédaction</translation>
+    </message>
+    <message>
+        <source>Dringlichkeit</source>
+        <translation>Urgence</translation>
+    </message>
+    <message>
+        <source>Themenbezug</source>
+        <translation>Référence du sujet</translation>
+    </message>
+    <message>
+        <source>Kategorie</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Weitere Kategorien</source>
+        <translation>Catégories supplémentaires</translation>
+    </message>
+    <message>
+        <source>Stichwörter</source>
+        <translation>Mots-clés</translation>
+    </message>
+    <message>
+        <source>Ort des Inhalts</source>
+        <translation>Lieu du contenu</translation>
+    </message>
+    <message>
+        <source>Freigabedatum</source>
+        <translation>Date de publication</translation>
+    </message>
+    <message>
+        <source>Freigabezeit</source>
+        <translation>Heure de publication</translation>
+    </message>
+    <message>
+        <source>Ablaufdatum</source>
+        <translation>Date d&apos;expiration</translation>
+    </message>
+    <message>
+        <source>Ablaufzeit</source>
+        <translation>Heure d&apos;expiration</translation>
+    </message>
+    <message>
+        <source>Besondere Hinweise</source>
+        <translation>Instructions particulières</translation>
+    </message>
+    <message>
+        <source>Erstellungsdatum</source>
+        <translation>Date de création</translation>
+    </message>
+    <message>
+        <source>Erstellungszeit</source>
+        <translation>Heure de création</translation>
+    </message>
+    <message>
+        <source>Datum der Digitalisierung</source>
+        <translation>Date de numérisation</translation>
+    </message>
+    <message>
+        <source>Zeit der Digitalisierung</source>
+        <translation>Heure de numérisation</translation>
+    </message>
+    <message>
+        <source>Erstellendes Programm</source>
+        <translation>Programme d&apos;origine</translation>
+    </message>
+    <message>
+        <source>Programmversion</source>
+        <translation>Version du programme</translation>
+    </message>
+    <message>
+        <source>Urheber</source>
+        <translation>Auteur</translation>
+    </message>
+    <message>
+        <source>Position des Urhebers</source>
+        <translation>Fonction de l&apos;auteur</translation>
+    </message>
+    <message>
+        <source>Stadt</source>
+        <translation>Ville</translation>
+    </message>
+    <message>
+        <source>Ortsteil</source>
+        <translation>Quartier</translation>
+    </message>
+    <message>
+        <source>Bundesland/Provinz</source>
+        <translation>État/province</translation>
+    </message>
+    <message>
+        <source>Ländercode</source>
+        <translation>Code du pays</translation>
+    </message>
+    <message>
+        <source>Land</source>
+        <translation>Pays</translation>
+    </message>
+    <message>
+        <source>Übertragungsreferenz</source>
+        <translation>Référence de transmission</translation>
+    </message>
+    <message>
+        <source>Überschrift</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Anbieter</source>
+        <translation>Crédit</translation>
+    </message>
+    <message>
+        <source>Quelle</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Urheberrechtsvermerk</source>
+        <translation>Mention de droits d&apos;auteur</translation>
+    </message>
+    <message>
+        <source>Kontakt</source>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Légende</translation>
+    </message>
+    <message>
+        <source>Verfasser der Beschreibung</source>
+        <translation>Rédacteur de la légende</translation>
+    </message>
+    <message>
+        <source>Bildtyp</source>
+        <translation>Type d&apos;image</translation>
+    </message>
+    <message>
+        <source>Bildausrichtung</source>
+        <translation>Orientation de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Unbekannt</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>unbekannt</source>
+        <translation>inconnu</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Zoll</source>
+        <translation>pouces</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>Weich</source>
+        <translation>Doux</translation>
+    </message>
+    <message>
+        <source>Hart</source>
+        <translation>Dur</translation>
+    </message>
+    <message>
+        <source>(Sonstige)</source>
+        <translation>(Autre)</translation>
+    </message>
+    <message>
+        <source>(keine Einheit)</source>
+        <translation>(Sans unité)</translation>
+    </message>
+    <message>
+        <source>(nicht festgelegt)</source>
+        <translation>(Non défini)</translation>
+    </message>
+    <message>
+        <source>oben, links</source>
+        <translation>haut, gauche</translation>
+    </message>
+    <message>
+        <source>oben, rechts</source>
+        <translation>haut, droite</translation>
+    </message>
+    <message>
+        <source>unten, rechts</source>
+        <translation>bas, droite</translation>
+    </message>
+    <message>
+        <source>unten, links</source>
+        <translation>bas, gauche</translation>
+    </message>
+    <message>
+        <source>links, oben</source>
+        <translation>gauche, haut</translation>
+    </message>
+    <message>
+        <source>rechts, oben</source>
+        <translation>droite, haut</translation>
+    </message>
+    <message>
+        <source>rechts, unten</source>
+        <translation>droite, bas</translation>
+    </message>
+    <message>
+        <source>links, unten</source>
+        <translation>gauche, bas</translation>
+    </message>
+    <message>
+        <source>Mitte des Pixelrasters</source>
+        <translation>Centre de la matrice de pixels</translation>
+    </message>
+    <message>
+        <source>Bezugspunkt</source>
+        <translation>Point de référence</translation>
+    </message>
+    <message>
+        <source>Zwei-Chip-Farbflächensensor</source>
+        <translation>Capteur couleur à deux puces</translation>
+    </message>
+    <message>
+        <source>Ein-Chip-Farbflächensensor</source>
+        <translation>Capteur couleur à une puce</translation>
+    </message>
+    <message>
+        <source>Drei-Chip-Farbflächensensor</source>
+        <translation>Capteur couleur à trois puces</translation>
+    </message>
+    <message>
+        <source>Sequenzieller Farbflächensensor</source>
+        <translation>Capteur couleur séquentiel</translation>
+    </message>
+    <message>
+        <source>Sequenzieller linearer Farbsensor</source>
+        <translation>Capteur linéaire couleur séquentiel</translation>
+    </message>
+    <message>
+        <source>Trilinearer Sensor</source>
+        <translation>Capteur trilinéaire</translation>
+    </message>
+    <message>
+        <source>Glühlampenlicht</source>
+        <translation>Tungstène (lumière incandescente)</translation>
+    </message>
+    <message>
+        <source>Weiße Leuchtstofflampe (WW 3200–3700 K)</source>
+        <translation>Fluorescent blanc (WW 3200–3700 K)</translation>
+    </message>
+    <message>
+        <source>Tageslicht-Leuchtstofflampe (D 5700–7100 K)</source>
+        <translation>Fluorescent lumière du jour (D 5700–7100 K)</translation>
+    </message>
+    <message>
+        <source>Neutralweiße Leuchtstofflampe (N 4600–5400 K)</source>
+        <translation>Fluorescent blanc neutre (N 4600–5400 K)</translation>
+    </message>
+    <message>
+        <source>Kaltweiße Leuchtstofflampe (W 3900–4500 K)</source>
+        <translation>Fluorescent blanc froid (W 3900–4500 K)</translation>
+    </message>
+    <message>
+        <source>Leuchtstofflampe</source>
+        <translation>Fluorescent</translation>
+    </message>
+    <message>
+        <source>Tageslicht</source>
+        <translation>Lumière du jour</translation>
+    </message>
+    <message>
+        <source>Sonnig</source>
+        <translation>Beau temps</translation>
+    </message>
+    <message>
+        <source>Bewölkt</source>
+        <translation>Temps nuageux</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>Ombre</translation>
+    </message>
+    <message>
+        <source>Normlicht A</source>
+        <translation>Illuminant normalisé A</translation>
+    </message>
+    <message>
+        <source>Normlicht B</source>
+        <translation>Illuminant normalisé B</translation>
+    </message>
+    <message>
+        <source>Normlicht C</source>
+        <translation>Illuminant normalisé C</translation>
+    </message>
+    <message>
+        <source>ISO-Studio-Kunstlicht</source>
+        <translation>Tungstène de studio ISO</translation>
+    </message>
+    <message>
+        <source>Blitzreflexion nicht erkannt</source>
+        <translation>Retour du flash non détecté</translation>
+    </message>
+    <message>
+        <source>Blitzreflexion erkannt</source>
+        <translation>Retour du flash détecté</translation>
+    </message>
+    <message>
+        <source>Blitz ausgelöst</source>
+        <translation>Flash déclenché</translation>
+    </message>
+    <message>
+        <source>Blitz nicht ausgelöst</source>
+        <translation>Flash non déclenché</translation>
+    </message>
+    <message>
+        <source>Blitz nicht ausgelöst, Automatik</source>
+        <translation>Flash non déclenché, mode automatique</translation>
+    </message>
+    <message>
+        <source>Blitz nicht ausgelöst, Zwangsblitz</source>
+        <translation>Flash non déclenché, flash forcé</translation>
+    </message>
+    <message>
+        <source>Blitz ausgelöst, Automatik</source>
+        <translation>Flash déclenché, mode automatique</translation>
+    </message>
+    <message>
+        <source>Blitz ausgelöst, Automatik, Reflexion erkannt</source>
+        <translation>Flash déclenché, mode automatique, retour détecté</translation>
+    </message>
+    <message>
+        <source>Blitz ausgelöst, Automatik, Reflexion nicht erkannt</source>
+        <translation>Flash déclenché, mode automatique, retour non détecté</translation>
+    </message>
+    <message>
+        <source>Blitz ausgelöst, Automatik, Rote-Augen-Reduzierung</source>
+        <translation>Flash déclenché, mode automatique, réduction des yeux rouges</translation>
+    </message>
+    <message>
+        <source>Blitz ausgelöst, Automatik, Reflexion erkannt, Rote-Augen-Reduzierung</source>
+        <translation>Flash déclenché, mode automatique, retour détecté, réduction des yeux rouges</translation>
+    </message>
+    <message>
+        <source>Blitz ausgelöst, Automatik, Reflexion nicht erkannt, Rote-Augen-Reduzierung</source>
+        <translation>Flash déclenché, mode automatique, retour non détecté, réduction des yeux rouges</translation>
+    </message>
+    <message>
+        <source>Blitz ausgelöst, Zwangsblitz</source>
+        <translation>Flash déclenché, flash forcé</translation>
+    </message>
+    <message>
+        <source>Blitz ausgelöst, Zwangsblitz, Reflexion erkannt</source>
+        <translation>Flash déclenché, flash forcé, retour détecté</translation>
+    </message>
+    <message>
+        <source>Blitz ausgelöst, Zwangsblitz, Reflexion nicht erkannt</source>
+        <translation>Flash déclenché, flash forcé, retour non détecté</translation>
+    </message>
+    <message>
+        <source>Blitz ausgelöst, Zwangsblitz, Rote-Augen-Reduzierung</source>
+        <translation>Flash déclenché, flash forcé, réduction des yeux rouges</translation>
+    </message>
+    <message>
+        <source>Blitz ausgelöst, Zwangsblitz, Rote-Augen-Reduzierung, Reflexion erkannt</source>
+        <translation>Flash déclenché, flash forcé, réduction des yeux rouges, retour détecté</translation>
+    </message>
+    <message>
+        <source>Blitz ausgelöst, Zwangsblitz, Rote-Augen-Reduzierung, Reflexion nicht erkannt</source>
+        <translation>Flash déclenché, flash forcé, réduction des yeux rouges, retour non détecté</translation>
+    </message>
+    <message>
+        <source>Blitz ausgelöst, Rote-Augen-Reduzierung</source>
+        <translation>Flash déclenché, réduction des yeux rouges</translation>
+    </message>
+    <message>
+        <source>Blitz ausgelöst, Rote-Augen-Reduzierung, Reflexion erkannt</source>
+        <translation>Flash déclenché, réduction des yeux rouges, retour détecté</translation>
+    </message>
+    <message>
+        <source>Blitz ausgelöst, Rote-Augen-Reduzierung, Reflexion nicht erkannt</source>
+        <translation>Flash déclenché, réduction des yeux rouges, retour non détecté</translation>
+    </message>
+    <message>
+        <source>Keine Blitzfunktion</source>
+        <translation>Pas de fonction flash</translation>
+    </message>
+    <message>
+        <source>Normalprogramm</source>
+        <translation>Programme normal</translation>
+    </message>
+    <message>
+        <source>Kreativprogramm (lange Zeiten)</source>
+        <translation>Programme créatif (vitesses lentes)</translation>
+    </message>
+    <message>
+        <source>Actionprogramm (kurze Zeiten)</source>
+        <translation>Programme action (vitesses rapides)</translation>
+    </message>
+    <message>
+        <source>Porträtmodus</source>
+        <translation>Mode portrait</translation>
+    </message>
+    <message>
+        <source>Landschaftsmodus</source>
+        <translation>Mode paysage</translation>
+    </message>
+    <message>
+        <source>Porträt</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Landschaft</source>
+        <translation>Paysage</translation>
+    </message>
+    <message>
+        <source>Nachtaufnahme</source>
+        <translation>Scène de nuit</translation>
+    </message>
+    <message>
+        <source>Zeitvorwahl</source>
+        <translation>Priorité vitesse</translation>
+    </message>
+    <message>
+        <source>Blendenvorwahl</source>
+        <translation>Priorité ouverture</translation>
+    </message>
+    <message>
+        <source>Manuell</source>
+        <translation>Manuel</translation>
+    </message>
+    <message>
+        <source>Integral</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Mittenbetont integral</source>
+        <translation>Moyenne pondérée au centre</translation>
+    </message>
+    <message>
+        <source>Spot</source>
+        <translation>Spot</translation>
+    </message>
+    <message>
+        <source>Mehrfeld-Spot</source>
+        <translation>Multi-spot</translation>
+    </message>
+    <message>
+        <source>Mehrfeld</source>
+        <translation>Multizone</translation>
+    </message>
+    <message>
+        <source>Selektiv</source>
+        <translation>Partielle</translation>
+    </message>
+    <message>
+        <source>Normale Verarbeitung</source>
+        <translation>Traitement normal</translation>
+    </message>
+    <message>
+        <source>Besondere Verarbeitung</source>
+        <translation>Traitement personnalisé</translation>
+    </message>
+    <message>
+        <source>Belichtungsautomatik</source>
+        <translation>Exposition automatique</translation>
+    </message>
+    <message>
+        <source>Manuelle Belichtung</source>
+        <translation>Exposition manuelle</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe</source>
+        <translation>Bracketing automatique</translation>
+    </message>
+    <message>
+        <source>Automatischer Weißabgleich</source>
+        <translation>Balance des blancs automatique</translation>
+    </message>
+    <message>
+        <source>Manueller Weißabgleich</source>
+        <translation>Balance des blancs manuelle</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Geringe Verstärkung</source>
+        <translation>Faible gain positif</translation>
+    </message>
+    <message>
+        <source>Hohe Verstärkung</source>
+        <translation>Fort gain positif</translation>
+    </message>
+    <message>
+        <source>Geringe Abschwächung</source>
+        <translation>Faible gain négatif</translation>
+    </message>
+    <message>
+        <source>Hohe Abschwächung</source>
+        <translation>Fort gain négatif</translation>
+    </message>
+    <message>
+        <source>Geringe Sättigung</source>
+        <translation>Saturation faible</translation>
+    </message>
+    <message>
+        <source>Hohe Sättigung</source>
+        <translation>Saturation élevée</translation>
+    </message>
+    <message>
+        <source>Makro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>Nahaufnahme</source>
+        <translation>Vue rapprochée</translation>
+    </message>
+    <message>
+        <source>Fernaufnahme</source>
+        <translation>Vue éloignée</translation>
+    </message>
+    <message>
+        <source>Direkt fotografiertes Bild</source>
+        <translation>Image photographiée directement</translation>
+    </message>
+    <message>
+        <source>Digitale Kamera (DSC)</source>
+        <translation>Appareil photo numérique (DSC)</translation>
+    </message>
+    <message>
+        <source>Unendlich</source>
+        <translation>Infini</translation>
+    </message>
+    <message>
+        <source>Entfernung unbekannt</source>
+        <translation>Distance inconnue</translation>
+    </message>
+    <message>
+        <source>Kommentare</source>
+        <translation>Commentaires</translation>
+    </message>
+    <message>
+        <source>Exif - Grunddaten</source>
+        <translation>Exif - informations principales</translation>
+    </message>
+    <message>
+        <source>Exif - Aufnahmedaten</source>
+        <translation>Exif - informations avancées</translation>
+    </message>
+    <message>
+        <source>Exif - GPS</source>
+        <translation>Exif - GPS</translation>
+    </message>
+    <message>
+        <source>Exif - Interoperabilität</source>
+        <translation>Exif - interopérabilité</translation>
+    </message>
+    <message>
+        <source>%1 Herstellerdaten</source>
+        <translation>Données constructeur %1</translation>
+    </message>
+    <message>
+        <source>IPTC/NAA</source>
+        <translation>IPTC/NAA</translation>
+    </message>
+    <message>
+        <source>GeoTIFF</source>
+        <translation>GeoTIFF</translation>
+    </message>
+    <message>
+        <source>Nicht festgelegt</source>
+        <translation>Non défini</translation>
+    </message>
+</context>
+<context>
     <name>HDRHistoryView</name>
     <message>
         <source>History Viewer</source>
