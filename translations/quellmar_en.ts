@@ -1606,6 +1606,29 @@
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Drive</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Shortcut</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unknown</translation>
+    </message>
+</context>
+<context>
     <name>HDRHistoryView</name>
     <message>
         <source>History Viewer</source>
@@ -1752,38 +1775,6 @@
     <message>
         <source>Bildbearbeiter ELE11</source>
         <translation>Image editor ELE11</translation>
-    </message>
-    <message>
-        <source>Deutsch</source>
-        <translation>German</translation>
-    </message>
-    <message>
-        <source>English GB</source>
-        <translation>English GB</translation>
-    </message>
-    <message>
-        <source>English US</source>
-        <translation>English US</translation>
-    </message>
-    <message>
-        <source>French</source>
-        <translation>French</translation>
-    </message>
-    <message>
-        <source>Italian</source>
-        <translation>Italian</translation>
-    </message>
-    <message>
-        <source>Espanol</source>
-        <translation>Spanish</translation>
-    </message>
-    <message>
-        <source>Japanese</source>
-        <translation>Japanese</translation>
-    </message>
-    <message>
-        <source>Russian</source>
-        <translation>Russian</translation>
     </message>
     <message>
         <source>Programm</source>
@@ -4480,7 +4471,7 @@
     </message>
     <message>
         <source>Timeline Window</source>
-        <translation>Timeline Window</translation>
+        <translation>Timeline</translation>
     </message>
     <message>
         <source>Undo-Speicherplatz</source>
@@ -4690,6 +4681,10 @@
         <source>Der Ladevorgang konnte nicht während des Batch ausgeführt werden.</source>
         <translation>Loading is not possible while the batch processing runs.</translation>
     </message>
+    <message>
+        <source>dd.MM.yyyy</source>
+        <translation>dd/MM/yyyy</translation>
+    </message>
 </context>
 <context>
     <name>_QListWidgetWithContextMenu</name>
@@ -4823,7 +4818,7 @@
     </message>
     <message>
         <source>Optimierungs-Assistent</source>
-        <translation>Optimization assistant</translation>
+        <translation>Optimisation assistant</translation>
     </message>
     <message>
         <source>tooltip Optimierungs-Assistent</source>
@@ -4831,59 +4826,59 @@
     </message>
     <message>
         <source>Tooltip OptimizerVarianten Browser Button</source>
-        <translation>Shows all optimization types side by side to choose from.</translation>
+        <translation>Shows all optimisation types side by side to choose from.</translation>
     </message>
     <message>
         <source>Tooltip OptimizeType Combobox</source>
-        <translation>The style in which the optimization assistant corrects.</translation>
+        <translation>The style in which the optimisation assistant corrects.</translation>
     </message>
     <message>
         <source>Optimierungstyp: natürlich</source>
-        <translation>Optimization type: natural</translation>
+        <translation>Optimisation type: natural</translation>
     </message>
     <message>
         <source>Optimierungstyp: natürlich kühl</source>
-        <translation>Optimization type: natural cool</translation>
+        <translation>Optimisation type: natural cool</translation>
     </message>
     <message>
         <source>Optimierungstyp: natürlich warm</source>
-        <translation>Optimization type: natural warm</translation>
+        <translation>Optimisation type: natural warm</translation>
     </message>
     <message>
         <source>Optimierungstyp: weich</source>
-        <translation>Optimization type: soft</translation>
+        <translation>Optimisation type: soft</translation>
     </message>
     <message>
         <source>Optimierungstyp: fein</source>
-        <translation>Optimization type: fine</translation>
+        <translation>Optimisation type: fine</translation>
     </message>
     <message>
         <source>Optimierungstyp: brillant</source>
-        <translation>Optimization type: brilliant</translation>
+        <translation>Optimisation type: brilliant</translation>
     </message>
     <message>
         <source>Optimierungstyp: intensiv</source>
-        <translation>Optimization type: intense</translation>
+        <translation>Optimisation type: intense</translation>
     </message>
     <message>
         <source>Optimierungstyp: gedeckte Farben</source>
-        <translation>Optimization type: muted colours</translation>
+        <translation>Optimisation type: muted colours</translation>
     </message>
     <message>
         <source>Optimierungstyp: Farbenfroh</source>
-        <translation>Optimization type: colourful</translation>
+        <translation>Optimisation type: colourful</translation>
     </message>
     <message>
         <source>Optimierungstyp: High Key</source>
-        <translation>Optimization type: high key</translation>
+        <translation>Optimisation type: high key</translation>
     </message>
     <message>
         <source>Optimierungstyp: Low Key</source>
-        <translation>Optimization type: low key</translation>
+        <translation>Optimisation type: low key</translation>
     </message>
     <message>
         <source>Optimierungstyp: Low Key Farbenfroh</source>
-        <translation>Optimization type: low key colourful</translation>
+        <translation>Optimisation type: low key colourful</translation>
     </message>
     <message>
         <source>Tooltip Optimizer Reset</source>
@@ -4911,7 +4906,7 @@
     </message>
     <message>
         <source>tooltip OptimizerOpacity Slider</source>
-        <translation>How strongly the optimization result enters the picture.</translation>
+        <translation>How strongly the optimisation result enters the picture.</translation>
     </message>
     <message>
         <source>optimale Entrauschung</source>
@@ -5491,7 +5486,7 @@
     </message>
     <message>
         <source>Optimierungs-Assistent aktiv</source>
-        <translation>Optimizer active</translation>
+        <translation>Optimiser active</translation>
     </message>
     <message>
         <source>X Color aktiv</source>
@@ -5667,11 +5662,11 @@
     </message>
     <message>
         <source>tooltip InfoArea Optimizer Button</source>
-        <translation>Go to the optimizer.</translation>
+        <translation>Go to the optimiser.</translation>
     </message>
     <message>
         <source>tooltip InfoArea Optimizer Clear Button</source>
-        <translation>Switches all optimizations off.</translation>
+        <translation>Switches all optimisations off.</translation>
     </message>
     <message>
         <source>tooltip InfoArea HSLBlend Button</source>
@@ -5707,7 +5702,7 @@
     </message>
     <message>
         <source>HDRPostProcessingDockWidget velorin VERSION_PRO</source>
-        <translation>&lt;h3&gt;Expert mode&lt;/h3&gt;&lt;p&gt;In &lt;b&gt;Finish&lt;/b&gt; mode the assistants complete the picture: mood, optimizer, grain, selective painter and stencil. In &lt;b&gt;Expert&lt;/b&gt; mode you build the look from single effects and set each effect on its own page.&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;Expert mode&lt;/h3&gt;&lt;p&gt;In &lt;b&gt;Finish&lt;/b&gt; mode the assistants complete the picture: mood, optimiser, grain, selective painter and stencil. In &lt;b&gt;Expert&lt;/b&gt; mode you build the look from single effects and set each effect on its own page.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>HDRPostProcessingDockWidget RealtimeAnimMode</source>
@@ -6483,11 +6478,11 @@
     </message>
     <message>
         <source>Tooltip Filmtyp PreButton</source>
-        <translation>On: the film type acts before the chosen filters; off: after the optimizer.</translation>
+        <translation>On: the film type acts before the chosen filters; off: after the optimiser.</translation>
     </message>
     <message>
         <source>Tooltip Filmtyp PostButton</source>
-        <translation>The film type acts after the optimizer.</translation>
+        <translation>The film type acts after the optimiser.</translation>
     </message>
     <message>
         <source>Intensität</source>
@@ -6507,11 +6502,11 @@
     </message>
     <message>
         <source>Optimierungen einschalten?</source>
-        <translation>Switch optimizations on?</translation>
+        <translation>Switch optimisations on?</translation>
     </message>
     <message>
         <source>Für einen guten Vergleich der Voreinstellungen des Optimierungs-Assistenten sollten die Tonwert- sowie die Klarheitsoptimierung aktiv sein. Wollen Sie diese Optimierungen aktivieren?</source>
-        <translation>For a good comparison of the optimizer&apos;s presets, the tonal and the clarity optimization should be on. Do you want to switch these optimizations on?</translation>
+        <translation>For a good comparison of the optimiser&apos;s presets, the tonal and the clarity optimisation should be on. Do you want to switch these optimisations on?</translation>
     </message>
     <message>
         <source>Kratzer/Sensorverunreinigungen</source>
@@ -6543,7 +6538,7 @@
     </message>
     <message>
         <source>tooltip SelectivePainter Optimizer an/aus</source>
-        <translation>On: the local adjustments act before the optimizer; off: after the grain.</translation>
+        <translation>On: the local adjustments act before the optimiser; off: after the grain.</translation>
     </message>
     <message>
         <source>Lokale Anpassungen öffnen</source>
@@ -9382,7 +9377,7 @@
     </message>
     <message>
         <source>tooltip GR Analog Stärke</source>
-        <translation>How strongly the analog grain lies over the image.</translation>
+        <translation>How strongly the analogue grain lies over the image.</translation>
     </message>
     <message>
         <source>tooltip GR Analog Korngröße</source>
@@ -9410,15 +9405,15 @@
     </message>
     <message>
         <source>Analoges Korn</source>
-        <translation>Analog grain</translation>
+        <translation>Analogue grain</translation>
     </message>
     <message>
         <source>Analoges Korn HSV</source>
-        <translation>Analog grain HSV</translation>
+        <translation>Analogue grain HSV</translation>
     </message>
     <message>
         <source>Analoges Korn HSL</source>
-        <translation>Analog grain HSL</translation>
+        <translation>Analogue grain HSL</translation>
     </message>
     <message>
         <source>Korngröße</source>
@@ -10614,7 +10609,7 @@
     </message>
     <message>
         <source>Artefakte entfernen</source>
-        <translation>Remove artifacts</translation>
+        <translation>Remove artefacts</translation>
     </message>
     <message>
         <source>Fehlerstreuung</source>
@@ -17963,6 +17958,10 @@
         <source>Wird abgebrochen</source>
         <translation>Stopping</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>HDRBatchProcessThread</name>
@@ -20326,11 +20325,11 @@
     </message>
     <message>
         <source>mask_standard_colorize_pos</source>
-        <translation>Colorize +</translation>
+        <translation>Colourise +</translation>
     </message>
     <message>
         <source>mask_standard_colorize_neg</source>
-        <translation>Colorize −</translation>
+        <translation>Colourise −</translation>
     </message>
     <message>
         <source>mask_standard_hueshift</source>
@@ -20418,7 +20417,7 @@
     </message>
     <message>
         <source>mask_colorize_%1</source>
-        <translation>Colorize %1</translation>
+        <translation>Colourise %1</translation>
     </message>
 </context>
 <context>
@@ -20700,19 +20699,19 @@
     </message>
     <message>
         <source>textgröße: klein</source>
-        <translation>text size: small</translation>
+        <translation>Text size: small</translation>
     </message>
     <message>
         <source>textgröße: normal</source>
-        <translation>text size: normal</translation>
+        <translation>Text size: normal</translation>
     </message>
     <message>
         <source>textgröße: groß</source>
-        <translation>text size: large</translation>
+        <translation>Text size: large</translation>
     </message>
     <message>
         <source>textgröße: sehr groß</source>
-        <translation>text size: very large</translation>
+        <translation>Text size: very large</translation>
     </message>
     <message>
         <source>Benchmark Exit</source>

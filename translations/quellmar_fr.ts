@@ -1606,6 +1606,29 @@
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Lecteur</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Raccourci</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+</context>
+<context>
     <name>HDRHistoryView</name>
     <message>
         <source>History Viewer</source>
@@ -1752,38 +1775,6 @@
     <message>
         <source>Bildbearbeiter ELE11</source>
         <translation>Éditeur ELE11</translation>
-    </message>
-    <message>
-        <source>Deutsch</source>
-        <translation>Allemand</translation>
-    </message>
-    <message>
-        <source>English GB</source>
-        <translation>Anglais (GB)</translation>
-    </message>
-    <message>
-        <source>English US</source>
-        <translation>Anglais (US)</translation>
-    </message>
-    <message>
-        <source>French</source>
-        <translation>Français</translation>
-    </message>
-    <message>
-        <source>Italian</source>
-        <translation>Italien</translation>
-    </message>
-    <message>
-        <source>Espanol</source>
-        <translation>Espagnol</translation>
-    </message>
-    <message>
-        <source>Japanese</source>
-        <translation>Japonais</translation>
-    </message>
-    <message>
-        <source>Russian</source>
-        <translation>Russe</translation>
     </message>
     <message>
         <source>Programm</source>
@@ -4689,6 +4680,10 @@
     <message>
         <source>Der Ladevorgang konnte nicht während des Batch ausgeführt werden.</source>
         <translation>Le chargement est impossible pendant le traitement par lots.</translation>
+    </message>
+    <message>
+        <source>dd.MM.yyyy</source>
+        <translation>dd/MM/yyyy</translation>
     </message>
 </context>
 <context>
@@ -17963,6 +17958,10 @@
         <source>Wird abgebrochen</source>
         <translation>Arrêt en cours</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>HDRBatchProcessThread</name>
@@ -20700,19 +20699,19 @@
     </message>
     <message>
         <source>textgröße: klein</source>
-        <translation>taille du texte : petite</translation>
+        <translation>Taille du texte : petite</translation>
     </message>
     <message>
         <source>textgröße: normal</source>
-        <translation>taille du texte : normale</translation>
+        <translation>Taille du texte : normale</translation>
     </message>
     <message>
         <source>textgröße: groß</source>
-        <translation>taille du texte : grande</translation>
+        <translation>Taille du texte : grande</translation>
     </message>
     <message>
         <source>textgröße: sehr groß</source>
-        <translation>taille du texte : très grande</translation>
+        <translation>Taille du texte : très grande</translation>
     </message>
     <message>
         <source>Benchmark Exit</source>
