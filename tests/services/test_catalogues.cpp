@@ -155,6 +155,15 @@ TEST(Catalogues, GermanShowsNoEnglishWordsAndNoSmallSlips)
     EXPECT_EQ(Matching("de", slips, false), QStringList());
 }
 
+// French sets a no-break space before "?", "!", ":" and ";", so that the sign never starts a line
+// of its own; ratios and addresses ("1:1", "https:") keep theirs without a space.
+TEST(Catalogues, FrenchPunctuationKeepsItsNoBreakSpace)
+{
+    const QRegularExpression loose(QStringLiteral("[ ][?!:;]|[^\\s\\x{00A0}\\x{202F}][?!;]|"
+                                                  "[^\\s\\x{00A0}\\x{202F}]:(\\s|$)"));
+    EXPECT_EQ(Matching("fr", loose, true), QStringList());
+}
+
 // The English catalogue spells British English throughout ("colour", "optimisation").
 TEST(Catalogues, EnglishSpellsBritish)
 {
