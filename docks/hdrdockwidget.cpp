@@ -284,7 +284,8 @@ void HDRExifDockwidget::setExposure(CExposure* exposure)
 void HDRExifDockwidget::setExif(const QString& fileName, const QMap<int, QString>& titles,
                                 const QMap<int, QString>& html)
 {
-    setWindowTitle(plainTitle() + QStringLiteral(": ") + fileName);
+    // The colon as the language sets it (French puts a space before it).
+    setWindowTitle(tr("%1: %2").arg(plainTitle(), fileName));
     m_Titles = titles;
     m_Html = html;
     m_bHasTables = true;

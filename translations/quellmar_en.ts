@@ -14434,6 +14434,10 @@
         <source>tooltip GPS auf OpenStreetMap öffnen</source>
         <translation>Shows where the photo was taken on an OpenStreetMap map in the web browser.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>HDRHistogramDockWidget</name>

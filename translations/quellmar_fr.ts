@@ -14434,6 +14434,10 @@
         <source>tooltip GPS auf OpenStreetMap öffnen</source>
         <translation>Affiche le lieu de prise de vue sur une carte OpenStreetMap dans le navigateur.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>HDRHistogramDockWidget</name>
