@@ -39,6 +39,9 @@ void NoContextMenus(QAbstractScrollArea* area)
     area->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
 }
 
+// The EXIF groups' width: the three columns of a table side by side.
+constexpr int kExifPanelWidth = 580;
+
 Qt::DockWidgetArea AreaOf(const QDockWidget* dock)
 {
     if (auto* window = qobject_cast<QMainWindow*>(dock->parentWidget()))
@@ -231,6 +234,8 @@ HDRExifDockwidget::HDRExifDockwidget(const QString& title, QWidget* parent, Qt::
     {
         m_Panels[i] = new HDRCollapsible(contentWidget());
         m_Panels[i]->setStyleSheet(QStringLiteral("padding-top: 0px;"));
+        // A group title takes the panel's width, not the narrow docks' title width.
+        m_Panels[i]->TitleLabel()->setFixedWidth(kExifPanelWidth - 80);
         contentLayout()->addWidget(m_Panels[i]);
         m_Browsers[i] = new QTextBrowser;
         m_Browsers[i]->setStyleSheet(QStringLiteral("padding-top: 6px;"));
@@ -279,7 +284,8 @@ void HDRExifDockwidget::setExposure(CExposure* exposure)
 void HDRExifDockwidget::setExif(const QString& fileName, const QMap<int, QString>& titles,
                                 const QMap<int, QString>& html)
 {
-    setWindowTitle(plainTitle() + QStringLiteral(": ") + fileName);
+    // The colon as the language sets it (French puts a space before it).
+    setWindowTitle(tr("%1: %2").arg(plainTitle(), fileName));
     m_Titles = titles;
     m_Html = html;
     m_bHasTables = true;
@@ -322,12 +328,11 @@ void HDRExifDockwidget::resizeContent()
     if (!m_bHasTables) return;
     // Each open group is as tall as its table, so no group scrolls on its own; the fixed guess of
     // a row height did not hold for every font and left one row per group in sight.
-    constexpr int kPanelWidth = 580;
     for (int i = 1; i <= GroupCount; ++i)
     {
         HDRCollapsible* panel = m_Panels[i - 1];
         if (panel->isHidden()) continue;
-        panel->setFixedWidth(kPanelWidth);
+        panel->setFixedWidth(kExifPanelWidth);
         if (!panel->IsOpened())
         {
             panel->setFixedHeight(50);
@@ -336,12 +341,12 @@ void HDRExifDockwidget::resizeContent()
         const QMargins margins =
             panel->layout() ? panel->layout()->contentsMargins() : QMargins(11, 0, 11, 0);
         m_Browsers[i - 1]->setFixedHeight(
-            BrowserHeightFor(*m_Browsers[i - 1], kPanelWidth - margins.left() - margins.right()));
+            BrowserHeightFor(*m_Browsers[i - 1], kExifPanelWidth - margins.left() - margins.right()));
         panel->setMinimumHeight(0);
         panel->setMaximumHeight(QWIDGETSIZE_MAX);
         panel->setFixedHeight(std::max(50, panel->sizeHint().height()));
     }
-    contentWidget()->setFixedWidth(kPanelWidth + 20);
+    contentWidget()->setFixedWidth(kExifPanelWidth + 20);
     contentLayout()->invalidate();
     contentWidget()->setFixedHeight(contentLayout()->sizeHint().height() + 10);
     setMaximumWidth(contentWidget()->width() + 20);
@@ -353,9 +358,18 @@ void HDRExifDockwidget::fitFloatingWindow()
     // The floating window shows the whole content, as far as the screen allows.
     const int chrome = std::max(0, height() - scrollArea()->viewport()->height());
     int wanted = contentWidget()->height() + std::max(chrome, 30);
-    if (const QScreen* screen = this->screen())
-        wanted = std::min(wanted, screen->availableGeometry().height() * 9 / 10);
+    const QScreen* screen = this->screen();
+    if (screen) wanted = std::min(wanted, screen->availableGeometry().height() * 9 / 10);
     resize(maximumWidth(), std::max(minimumHeight(), wanted));
+    if (!screen) return;
+    // The window is placed while it is narrow; grown to its tables it keeps its right edge on the
+    // screen, moving left and up as far as needed.
+    const QRect area = screen->availableGeometry();
+    const QRect frame = frameGeometry();
+    const int dx = std::min(0, area.right() - frame.right());
+    const int dy = std::min(0, area.bottom() - frame.bottom());
+    if (dx != 0 || dy != 0)
+        move(std::max(area.left(), frame.left() + dx), std::max(area.top(), frame.top() + dy));
 }
 
 void HDRExifDockwidget::showEvent(QShowEvent* event)

@@ -1,4 +1,5 @@
 // EXIF information of an exposure, read through FreeImage's metadata.
+#include "document/exiftexts.h"
 #include "document/exposure.h"
 #include "document/imagefile.h"
 
@@ -14,22 +15,10 @@
 
 namespace
 {
-struct SExifGroup
-{
-    int model;
-    const char* title;
-};
-
-// The groups shown, in display order; the maker note takes its title from the "Make" tag.
-constexpr SExifGroup kExifGroups[] = {
-    {FIMD_COMMENTS, "Comments"},
-    {FIMD_EXIF_MAIN, "Exif - main info"},
-    {FIMD_EXIF_EXIF, "Exif - advanced info"},
-    {FIMD_EXIF_GPS, "Exif GPS"},
-    {FIMD_EXIF_INTEROP, "Exif interoperability"},
-    {FIMD_EXIF_MAKERNOTE, nullptr},
-    {FIMD_IPTC, "IPTC/NAA"},
-    {FIMD_GEOTIFF, "GEOTIFF"},
+// The groups shown, in display order; the maker note is titled by the "Make" tag.
+constexpr int kExifGroups[] = {
+    FIMD_COMMENTS,     FIMD_EXIF_MAIN,      FIMD_EXIF_EXIF, FIMD_EXIF_GPS,
+    FIMD_EXIF_INTEROP, FIMD_EXIF_MAKERNOTE, FIMD_IPTC,      FIMD_GEOTIFF,
 };
 
 QString TagText(int model, FITAG* tag)
@@ -186,18 +175,18 @@ void CExposure::ReadExifTables(FIBITMAP* bitmap)
         m_iDpiX = dpi;
         m_iDpiY = dpi;
     }
-    for (const SExifGroup& group : kExifGroups)
+    for (const int group : kExifGroups)
     {
-        const auto model = static_cast<FREE_IMAGE_MDMODEL>(group.model);
+        const auto model = static_cast<FREE_IMAGE_MDMODEL>(group);
         if (FreeImage_GetMetadataCount(model, bitmap) == 0) continue;
-        QString title = QString::fromLatin1(group.title);
-        if (!group.title)
+        QString make;
+        if (group == FIMD_EXIF_MAKERNOTE)
         {
-            FITAG* make = nullptr;
-            if (!FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "Make", &make) || !make) continue;
-            title = TagText(FIMD_EXIF_MAIN, make) + QStringLiteral(" Makernote");
+            FITAG* tag = nullptr;
+            if (!FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "Make", &tag) || !tag) continue;
+            make = TagText(FIMD_EXIF_MAIN, tag);
         }
-        ReadExifModel(bitmap, title, group.model);
+        ReadExifModel(bitmap, ExifGroupTitle(group, make), group);
     }
 }
 
@@ -251,16 +240,14 @@ void CExposure::ReadExifModel(FIBITMAP* bitmap, const QString& title, int model)
         else if (key == QLatin1String("GPSLongitude"))
             SetGpsTexts(QString(), QString(), QString(), text);
 
+        // The window speaks the interface language: descriptions and FreeImage's fixed value texts
+        // come from our own table. The key cell does not wrap, so no tag name is broken apart.
         // Tag texts come from the file: they are escaped so that they cannot change the markup.
-        const char* description = FreeImage_GetTagDescription(tag);
-        if (description)
-            table += QStringLiteral("<TR><TD width=\"125\">%1</TD><TD width=\"200\">%2</TD>"
-                                    "<TD width=\"200\">%3</TD></TR>")
-                         .arg(Html(key), Html(value), Html(QString::fromUtf8(description)));
-        else
-            table += QStringLiteral("<TR><TD width=\"125\">%1</TD><TD width=\"200\">%2</TD>"
-                                    "<TD width=\"200\">&nbsp;</TD></TR>")
-                         .arg(Html(key), Html(text));
+        // A tag FreeImage does not know keeps its text as read.
+        const QString shown = FreeImage_GetTagDescription(tag) ? value : text;
+        table += QStringLiteral("<TR><TD style=\"white-space:nowrap\">%1</TD><TD width=\"200\">%2</TD>"
+                                "<TD>%3</TD></TR>")
+                     .arg(Html(key), Html(ExifValueText(model, shown)), Html(ExifTagDescription(model, key)));
     } while (FreeImage_FindNextMetadata(search, &tag));
     table += QStringLiteral("</table>");
     FreeImage_FindCloseMetadata(search);

@@ -38,6 +38,7 @@ int HDRMainWindow::askSaveProject(bool withCancel)
         box.setEscapeButton(cancel);
         styleCancelButton(cancel);
         box.setIcon(QMessageBox::Question);
+        box.setWindowTitle(tr("Warnung"));
         box.setText(tr("Warnung"));
         box.setInformativeText(tr("Projekt nicht gespeichert. Speichern?"));
         box.setStyleSheet(GUI::ReplaceStyleTokens(QLatin1String(kQuestionSheet)));

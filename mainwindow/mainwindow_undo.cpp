@@ -6,9 +6,10 @@
 #include "gui/hdrdialogs.h"
 #include "helper/inifile.h"
 #include "mainwindow/hdrtimelinedock.h"
+#include "services/programsettings.h"
 #include "services/progress.h"
-#include "tools/settings/options_window.h"
 #include "tools/info/progress_thread.h"
+#include "tools/settings/options_window.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -38,10 +39,13 @@ constexpr int kThumbWidth = 160;
 constexpr int kThumbHeight = 120;
 constexpr int kThumbSamples = kThumbWidth * kThumbHeight * 3;
 
+// The date as the interface language writes it, in digits, so that the caption fits its entry's
+// title whole.
 QString Caption()
 {
-    return QDate::currentDate().toString(Qt::TextDate) + QStringLiteral(" - ") +
-           QTime::currentTime().toString(Qt::TextDate);
+    return InterfaceLocale().toString(QDate::currentDate(),
+                                      QCoreApplication::translate("HDRMainWindow", "dd.MM.yyyy")) +
+           QStringLiteral(" - ") + QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
 }
 
 // The thumbnail as the file stores it: little-endian samples, under a temporary name until whole.

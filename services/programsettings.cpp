@@ -21,6 +21,16 @@ ProgramSettings* s_instance = nullptr;
 const char* const kVersionContext = "Program";
 const char* const kVersionKey = QT_TRANSLATE_NOOP("Program", "VERSION_NAME VELORIN");
 
+// Texts of Qt's file dialog that some installed Qt catalogues lack (the French one names no file
+// type): our catalogues carry them in Qt's own context, where Qt looks them up.
+[[maybe_unused]] const char* const kQtTexts[] = {
+    QT_TRANSLATE_NOOP("QAbstractFileIconProvider", "Folder"),
+    QT_TRANSLATE_NOOP("QAbstractFileIconProvider", "File"),
+    QT_TRANSLATE_NOOP("QAbstractFileIconProvider", "Drive"),
+    QT_TRANSLATE_NOOP("QAbstractFileIconProvider", "Shortcut"),
+    QT_TRANSLATE_NOOP("QAbstractFileIconProvider", "Unknown"),
+};
+
 bool IsValidTranslation(const QTranslator& translator)
 {
     return !translator.isEmpty() && !translator.translate(kVersionContext, kVersionKey).isEmpty();
@@ -132,6 +142,12 @@ void ProgramSettings::saveLocale(const QString& locale)
     file->setValue(QStringLiteral("locale"), locale);
     file.Commit();
     m_sLocale = locale;
+}
+
+QLocale InterfaceLocale()
+{
+    const QString& locale = ProgramSettings::instance()->m_sLocale;
+    return locale.isEmpty() ? QLocale() : QLocale(locale);
 }
 
 std::uint32_t CurrentUtcSeconds()

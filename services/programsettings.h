@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
@@ -52,6 +53,9 @@ private:
     ProgramSettings(const ProgramSettings&) = delete;
     ProgramSettings& operator=(const ProgramSettings&) = delete;
 };
+
+// The locale of the interface language, for dates and month names; the system's before init.
+QLocale InterfaceLocale();
 
 // Current UTC time in whole seconds since 1970-01-01 00:00 UTC.
 std::uint32_t CurrentUtcSeconds();

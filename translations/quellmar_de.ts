@@ -25,6 +25,13 @@
     </message>
 </context>
 <context>
+    <name>Statistic</name>
+    <message>
+        <source>Post-Processing &amp; Voreinstellungen</source>
+        <translation>Nachbearbeitung &amp; Voreinstellungen</translation>
+    </message>
+</context>
+<context>
     <name>HDRHistoryView</name>
     <message>
         <source>Tooltip Historyview Suchfilter</source>
@@ -315,7 +322,7 @@
     </message>
     <message>
         <source>Post-Processing Automatik Groupbox</source>
-        <translation>Post-Processing</translation>
+        <translation>Nachbearbeitung</translation>
     </message>
     <message>
         <source>Tooltip Sicherheitsabfragen CheckBox</source>
@@ -436,6 +443,18 @@
     <message>
         <source>Achtung: Abtastdichte Stufe 6</source>
         <translation>Achtung: Die Abtastdichte Stufe 6 verlängert die Berechnung sehr stark.</translation>
+    </message>
+    <message>
+        <source>Tonemapping/Post-Processing</source>
+        <translation>Tonemapping/Nachbearbeitung</translation>
+    </message>
+    <message>
+        <source>ToolTips Aktivieren</source>
+        <translation>Tooltips aktivieren</translation>
+    </message>
+    <message>
+        <source>Previewgröße</source>
+        <translation>Vorschaugröße</translation>
     </message>
 </context>
 <context>
@@ -703,7 +722,7 @@
     </message>
     <message>
         <source>[Menu]postProcessingAct</source>
-        <translation>Post-Processing</translation>
+        <translation>Nachbearbeitung</translation>
     </message>
     <message>
         <source>[Menu]rawDevelopmentAct</source>
@@ -1097,6 +1116,102 @@
     <message>
         <source>Raw Adjust Window</source>
         <translation>RAW-Modul</translation>
+    </message>
+    <message>
+        <source>Timeline Window</source>
+        <translation>Zeitleiste</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Zeitleiste</translation>
+    </message>
+    <message>
+        <source>StyleSheet free</source>
+        <translation>Eigener Stil</translation>
+    </message>
+    <message>
+        <source>Styles...</source>
+        <translation>Stile...</translation>
+    </message>
+    <message>
+        <source>Font...</source>
+        <translation>Schriftart...</translation>
+    </message>
+    <message>
+        <source>Fontsize...</source>
+        <translation>Schriftgröße...</translation>
+    </message>
+    <message>
+        <source>Fontsize 1</source>
+        <translation>Schriftgröße 1</translation>
+    </message>
+    <message>
+        <source>Fontsize 2</source>
+        <translation>Schriftgröße 2</translation>
+    </message>
+    <message>
+        <source>Fontsize 3</source>
+        <translation>Schriftgröße 3</translation>
+    </message>
+    <message>
+        <source>Fontsize 4</source>
+        <translation>Schriftgröße 4</translation>
+    </message>
+    <message>
+        <source>Fontsize 5</source>
+        <translation>Schriftgröße 5</translation>
+    </message>
+    <message>
+        <source>StyleSheet 1</source>
+        <translation>Stil 1</translation>
+    </message>
+    <message>
+        <source>StyleSheet 2</source>
+        <translation>Stil 2</translation>
+    </message>
+    <message>
+        <source>StyleSheet 3</source>
+        <translation>Stil 3</translation>
+    </message>
+    <message>
+        <source>StyleSheet 4</source>
+        <translation>Stil 4</translation>
+    </message>
+    <message>
+        <source>StyleSheet 5</source>
+        <translation>Stil 5</translation>
+    </message>
+    <message>
+        <source>StyleSheet 6</source>
+        <translation>Stil 6</translation>
+    </message>
+    <message>
+        <source>StyleSheet 7</source>
+        <translation>Stil 7</translation>
+    </message>
+    <message>
+        <source>Compare Window</source>
+        <translation>Vergleichsfenster</translation>
+    </message>
+    <message>
+        <source>Shortcut Window...</source>
+        <translation>Tastenkürzel...</translation>
+    </message>
+    <message>
+        <source>Rawformat Window...</source>
+        <translation>RAW-Formate...</translation>
+    </message>
+    <message>
+        <source>Tonemapping/Post-Processing</source>
+        <translation>Tonemapping/Nachbearbeitung</translation>
+    </message>
+    <message>
+        <source>Preview-Modus! Neu berechnen?</source>
+        <translation>Vorschaumodus! Neu berechnen?</translation>
+    </message>
+    <message>
+        <source>Preview-Modus! Neu berechnen für SendTo?</source>
+        <translation>Vorschaumodus! Vor dem Senden neu berechnen?</translation>
     </message>
 </context>
 <context>
@@ -2170,6 +2285,14 @@
     <message>
         <source>Tooltip Colortones 8</source>
         <translation>Farbtonung: Rotbraun</translation>
+    </message>
+    <message>
+        <source>Korrekturfenster Öffnen</source>
+        <translation>Korrekturfenster öffnen</translation>
+    </message>
+    <message>
+        <source>Post-Processing Filter</source>
+        <translation>Nachbearbeitungsfilter</translation>
     </message>
 </context>
 <context>
@@ -7556,6 +7679,14 @@
         <source>Infotext automatischer Helligkeitsangleich</source>
         <translation>&lt;br&gt;&lt;br&gt;Gleicht Helligkeitsverläufe und helle oder dunkle Bereiche aus, damit sich die Textur ohne sichtbare Flecken wiederholt.</translation>
     </message>
+    <message>
+        <source>Erstelle Preview Belichtungsreihe</source>
+        <translation>Erstelle Vorschau der Belichtungsreihe</translation>
+    </message>
+    <message>
+        <source>Erzeuge Previewbilder</source>
+        <translation>Erzeuge Vorschaubilder</translation>
+    </message>
 </context>
 <context>
     <name>HDRGradientWindow</name>
@@ -7786,6 +7917,10 @@
     <message>
         <source>Stencil Painter</source>
         <translation>Korrekturfenster</translation>
+    </message>
+    <message>
+        <source>Stencil Parameter</source>
+        <translation>Korrekturparameter</translation>
     </message>
 </context>
 <context>
@@ -8460,6 +8595,10 @@
     <message>
         <source>Progress Stapelverarbeitung starten</source>
         <translation>Stapelverarbeitung wird gestartet</translation>
+    </message>
+    <message>
+        <source>Previews der gefundenen Bilder werden erzeugt...</source>
+        <translation>Vorschaubilder der gefundenen Bilder werden erzeugt...</translation>
     </message>
 </context>
 <context>
@@ -10209,6 +10348,22 @@
         <source>tooltip BenchnarkWindow verlassen</source>
         <translation>Beendet den Geschwindigkeitstest und schließt das Fenster.</translation>
     </message>
+    <message>
+        <source>textgröße: klein</source>
+        <translation>Textgröße: klein</translation>
+    </message>
+    <message>
+        <source>textgröße: normal</source>
+        <translation>Textgröße: normal</translation>
+    </message>
+    <message>
+        <source>textgröße: groß</source>
+        <translation>Textgröße: groß</translation>
+    </message>
+    <message>
+        <source>textgröße: sehr groß</source>
+        <translation>Textgröße: sehr groß</translation>
+    </message>
 </context>
 <context>
     <name>Benchmark</name>
@@ -10226,7 +10381,7 @@
     </message>
     <message>
         <source>dd.MMMM yyyy</source>
-        <translation>dd.MMMM yyyy</translation>
+        <translation>d. MMMM yyyy</translation>
     </message>
 </context>
 <context>

@@ -455,6 +455,1176 @@
     </message>
 </context>
 <context>
+    <name>ExifTexts</name>
+    <message>
+        <source>Bildbreite</source>
+        <translation>Image width</translation>
+    </message>
+    <message>
+        <source>Bildhöhe</source>
+        <translation>Image height</translation>
+    </message>
+    <message>
+        <source>Bits je Farbkomponente</source>
+        <translation>Bits per component</translation>
+    </message>
+    <message>
+        <source>Kompressionsverfahren</source>
+        <translation>Compression scheme</translation>
+    </message>
+    <message>
+        <source>Pixelaufbau</source>
+        <translation>Pixel composition</translation>
+    </message>
+    <message>
+        <source>Bildtitel</source>
+        <translation>Image title</translation>
+    </message>
+    <message>
+        <source>Hersteller des Aufnahmegeräts</source>
+        <translation>Camera manufacturer</translation>
+    </message>
+    <message>
+        <source>Modell des Aufnahmegeräts</source>
+        <translation>Camera model</translation>
+    </message>
+    <message>
+        <source>Lage der Bilddaten</source>
+        <translation>Image data location</translation>
+    </message>
+    <message>
+        <source>Ausrichtung des Bildes</source>
+        <translation>Orientation of the image</translation>
+    </message>
+    <message>
+        <source>Anzahl der Farbkomponenten</source>
+        <translation>Number of components</translation>
+    </message>
+    <message>
+        <source>Zeilen je Streifen</source>
+        <translation>Rows per strip</translation>
+    </message>
+    <message>
+        <source>Bytes je komprimiertem Streifen</source>
+        <translation>Bytes per compressed strip</translation>
+    </message>
+    <message>
+        <source>Auflösung in der Breite</source>
+        <translation>Resolution in width</translation>
+    </message>
+    <message>
+        <source>Auflösung in der Höhe</source>
+        <translation>Resolution in height</translation>
+    </message>
+    <message>
+        <source>Anordnung der Bilddaten</source>
+        <translation>Image data arrangement</translation>
+    </message>
+    <message>
+        <source>Seitenname</source>
+        <translation>Page name</translation>
+    </message>
+    <message>
+        <source>X-Position des Bildes</source>
+        <translation>X position of the image</translation>
+    </message>
+    <message>
+        <source>Y-Position des Bildes</source>
+        <translation>Y position of the image</translation>
+    </message>
+    <message>
+        <source>Einheit der Auflösung</source>
+        <translation>Unit of the resolution</translation>
+    </message>
+    <message>
+        <source>Seitennummer</source>
+        <translation>Page number</translation>
+    </message>
+    <message>
+        <source>Übertragungsfunktion</source>
+        <translation>Transfer function</translation>
+    </message>
+    <message>
+        <source>Verwendete Software</source>
+        <translation>Software used</translation>
+    </message>
+    <message>
+        <source>Datum und Uhrzeit der Dateiänderung</source>
+        <translation>File change date and time</translation>
+    </message>
+    <message>
+        <source>Urheber des Bildes</source>
+        <translation>Person who created the image</translation>
+    </message>
+    <message>
+        <source>Rechner, auf dem das Bild entstand</source>
+        <translation>Computer on which the image was made</translation>
+    </message>
+    <message>
+        <source>Farbort des Weißpunkts</source>
+        <translation>White point chromaticity</translation>
+    </message>
+    <message>
+        <source>Farborte der Primärfarben</source>
+        <translation>Chromaticities of the primaries</translation>
+    </message>
+    <message>
+        <source>Koeffizienten der Farbraummatrix</source>
+        <translation>Colour space matrix coefficients</translation>
+    </message>
+    <message>
+        <source>Unterabtastung von Y zu C</source>
+        <translation>Subsampling of Y to C</translation>
+    </message>
+    <message>
+        <source>Lage von Y und C</source>
+        <translation>Position of Y and C</translation>
+    </message>
+    <message>
+        <source>Schwarz- und Weißreferenz</source>
+        <translation>Black and white reference values</translation>
+    </message>
+    <message>
+        <source>Bewertung (Windows)</source>
+        <translation>Rating (Windows)</translation>
+    </message>
+    <message>
+        <source>Bewertung in Prozent (Windows)</source>
+        <translation>Rating in per cent (Windows)</translation>
+    </message>
+    <message>
+        <source>Urheberrechtsinhaber</source>
+        <translation>Copyright holder</translation>
+    </message>
+    <message>
+        <source>Belichtungszeit</source>
+        <translation>Exposure time</translation>
+    </message>
+    <message>
+        <source>Blendenzahl</source>
+        <translation>F-number</translation>
+    </message>
+    <message>
+        <source>ICC-Profildaten</source>
+        <translation>ICC profile data</translation>
+    </message>
+    <message>
+        <source>Belichtungsprogramm</source>
+        <translation>Exposure program</translation>
+    </message>
+    <message>
+        <source>Spektrale Empfindlichkeit</source>
+        <translation>Spectral sensitivity</translation>
+    </message>
+    <message>
+        <source>ISO-Empfindlichkeit</source>
+        <translation>ISO speed</translation>
+    </message>
+    <message>
+        <source>Optoelektrischer Umrechnungsfaktor</source>
+        <translation>Optoelectric conversion factor</translation>
+    </message>
+    <message>
+        <source>Exif-Version</source>
+        <translation>Exif version</translation>
+    </message>
+    <message>
+        <source>Datum und Uhrzeit der Aufnahme</source>
+        <translation>Date and time of capture</translation>
+    </message>
+    <message>
+        <source>Datum und Uhrzeit der Digitalisierung</source>
+        <translation>Date and time of digitisation</translation>
+    </message>
+    <message>
+        <source>Bedeutung der Komponenten</source>
+        <translation>Meaning of each component</translation>
+    </message>
+    <message>
+        <source>Kompressionsgrad</source>
+        <translation>Image compression mode</translation>
+    </message>
+    <message>
+        <source>Verschlusszeit</source>
+        <translation>Shutter speed</translation>
+    </message>
+    <message>
+        <source>Blende</source>
+        <translation>Aperture</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>Belichtungskorrektur</source>
+        <translation>Exposure compensation</translation>
+    </message>
+    <message>
+        <source>Größte Blendenöffnung</source>
+        <translation>Maximum lens aperture</translation>
+    </message>
+    <message>
+        <source>Entfernung zum Motiv</source>
+        <translation>Subject distance</translation>
+    </message>
+    <message>
+        <source>Belichtungsmessung</source>
+        <translation>Metering mode</translation>
+    </message>
+    <message>
+        <source>Lichtquelle</source>
+        <translation>Light source</translation>
+    </message>
+    <message>
+        <source>Blitz</source>
+        <translation>Flash</translation>
+    </message>
+    <message>
+        <source>Brennweite</source>
+        <translation>Focal length</translation>
+    </message>
+    <message>
+        <source>Motivbereich</source>
+        <translation>Subject area</translation>
+    </message>
+    <message>
+        <source>Kommentar des Benutzers</source>
+        <translation>User comment</translation>
+    </message>
+    <message>
+        <source>Sekundenbruchteile der Dateiänderung</source>
+        <translation>Subseconds of the file change</translation>
+    </message>
+    <message>
+        <source>Sekundenbruchteile der Aufnahme</source>
+        <translation>Subseconds of the capture</translation>
+    </message>
+    <message>
+        <source>Sekundenbruchteile der Digitalisierung</source>
+        <translation>Subseconds of the digitisation</translation>
+    </message>
+    <message>
+        <source>Titel (Windows)</source>
+        <translation>Title (Windows)</translation>
+    </message>
+    <message>
+        <source>Kommentar (Windows)</source>
+        <translation>Comment (Windows)</translation>
+    </message>
+    <message>
+        <source>Autor (Windows)</source>
+        <translation>Author (Windows)</translation>
+    </message>
+    <message>
+        <source>Stichwörter (Windows)</source>
+        <translation>Keywords (Windows)</translation>
+    </message>
+    <message>
+        <source>Thema (Windows)</source>
+        <translation>Subject (Windows)</translation>
+    </message>
+    <message>
+        <source>Unterstützte Flashpix-Version</source>
+        <translation>Supported Flashpix version</translation>
+    </message>
+    <message>
+        <source>Farbraum</source>
+        <translation>Colour space</translation>
+    </message>
+    <message>
+        <source>Gültige Bildbreite</source>
+        <translation>Valid image width</translation>
+    </message>
+    <message>
+        <source>Gültige Bildhöhe</source>
+        <translation>Valid image height</translation>
+    </message>
+    <message>
+        <source>Zugehörige Tondatei</source>
+        <translation>Related audio file</translation>
+    </message>
+    <message>
+        <source>Blitzenergie</source>
+        <translation>Flash energy</translation>
+    </message>
+    <message>
+        <source>Ortsfrequenzgang</source>
+        <translation>Spatial frequency response</translation>
+    </message>
+    <message>
+        <source>Sensorauflösung in der Breite</source>
+        <translation>Focal plane X resolution</translation>
+    </message>
+    <message>
+        <source>Sensorauflösung in der Höhe</source>
+        <translation>Focal plane Y resolution</translation>
+    </message>
+    <message>
+        <source>Einheit der Sensorauflösung</source>
+        <translation>Focal plane resolution unit</translation>
+    </message>
+    <message>
+        <source>Lage des Motivs</source>
+        <translation>Subject location</translation>
+    </message>
+    <message>
+        <source>Belichtungsindex</source>
+        <translation>Exposure index</translation>
+    </message>
+    <message>
+        <source>Sensortyp</source>
+        <translation>Sensing method</translation>
+    </message>
+    <message>
+        <source>Quelle der Datei</source>
+        <translation>File source</translation>
+    </message>
+    <message>
+        <source>Art der Szene</source>
+        <translation>Scene type</translation>
+    </message>
+    <message>
+        <source>Farbfiltermuster</source>
+        <translation>Colour filter array pattern</translation>
+    </message>
+    <message>
+        <source>Besondere Bildverarbeitung</source>
+        <translation>Custom image processing</translation>
+    </message>
+    <message>
+        <source>Belichtungsmodus</source>
+        <translation>Exposure mode</translation>
+    </message>
+    <message>
+        <source>Weißabgleich</source>
+        <translation>White balance</translation>
+    </message>
+    <message>
+        <source>Digitaler Zoomfaktor</source>
+        <translation>Digital zoom ratio</translation>
+    </message>
+    <message>
+        <source>Brennweite bei Kleinbild</source>
+        <translation>Focal length in 35 mm film</translation>
+    </message>
+    <message>
+        <source>Aufnahmeart</source>
+        <translation>Scene capture type</translation>
+    </message>
+    <message>
+        <source>Verstärkung</source>
+        <translation>Gain control</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Sharpness</translation>
+    </message>
+    <message>
+        <source>Beschreibung der Geräteeinstellungen</source>
+        <translation>Device settings description</translation>
+    </message>
+    <message>
+        <source>Entfernungsbereich des Motivs</source>
+        <translation>Subject distance range</translation>
+    </message>
+    <message>
+        <source>Eindeutige Bildkennung</source>
+        <translation>Unique image ID</translation>
+    </message>
+    <message>
+        <source>Besitzer der Kamera</source>
+        <translation>Camera owner</translation>
+    </message>
+    <message>
+        <source>Seriennummer der Kamera</source>
+        <translation>Camera serial number</translation>
+    </message>
+    <message>
+        <source>Objektivdaten</source>
+        <translation>Lens specification</translation>
+    </message>
+    <message>
+        <source>Hersteller des Objektivs</source>
+        <translation>Lens manufacturer</translation>
+    </message>
+    <message>
+        <source>Modell des Objektivs</source>
+        <translation>Lens model</translation>
+    </message>
+    <message>
+        <source>Seriennummer des Objektivs</source>
+        <translation>Lens serial number</translation>
+    </message>
+    <message>
+        <source>Version der GPS-Angaben</source>
+        <translation>GPS tag version</translation>
+    </message>
+    <message>
+        <source>Nördliche oder südliche Breite</source>
+        <translation>North or south latitude</translation>
+    </message>
+    <message>
+        <source>Breitengrad</source>
+        <translation>Latitude</translation>
+    </message>
+    <message>
+        <source>Östliche oder westliche Länge</source>
+        <translation>East or west longitude</translation>
+    </message>
+    <message>
+        <source>Längengrad</source>
+        <translation>Longitude</translation>
+    </message>
+    <message>
+        <source>Bezug der Höhe</source>
+        <translation>Altitude reference</translation>
+    </message>
+    <message>
+        <source>Höhe</source>
+        <translation>Altitude</translation>
+    </message>
+    <message>
+        <source>GPS-Zeit (Atomuhr)</source>
+        <translation>GPS time (atomic clock)</translation>
+    </message>
+    <message>
+        <source>Für die Messung genutzte Satelliten</source>
+        <translation>Satellites used for the measurement</translation>
+    </message>
+    <message>
+        <source>Zustand des GPS-Empfängers</source>
+        <translation>GPS receiver status</translation>
+    </message>
+    <message>
+        <source>GPS-Messverfahren</source>
+        <translation>GPS measurement mode</translation>
+    </message>
+    <message>
+        <source>Messgenauigkeit</source>
+        <translation>Measurement precision</translation>
+    </message>
+    <message>
+        <source>Einheit der Geschwindigkeit</source>
+        <translation>Speed unit</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit des GPS-Empfängers</source>
+        <translation>Speed of the GPS receiver</translation>
+    </message>
+    <message>
+        <source>Bezug der Bewegungsrichtung</source>
+        <translation>Reference for the direction of movement</translation>
+    </message>
+    <message>
+        <source>Bewegungsrichtung</source>
+        <translation>Direction of movement</translation>
+    </message>
+    <message>
+        <source>Bezug der Aufnahmerichtung</source>
+        <translation>Reference for the image direction</translation>
+    </message>
+    <message>
+        <source>Aufnahmerichtung</source>
+        <translation>Image direction</translation>
+    </message>
+    <message>
+        <source>Geodätisches Bezugssystem</source>
+        <translation>Geodetic survey data used</translation>
+    </message>
+    <message>
+        <source>Bezug der Zielbreite</source>
+        <translation>Reference for the latitude of the destination</translation>
+    </message>
+    <message>
+        <source>Breitengrad des Ziels</source>
+        <translation>Latitude of the destination</translation>
+    </message>
+    <message>
+        <source>Bezug der Ziellänge</source>
+        <translation>Reference for the longitude of the destination</translation>
+    </message>
+    <message>
+        <source>Längengrad des Ziels</source>
+        <translation>Longitude of the destination</translation>
+    </message>
+    <message>
+        <source>Bezug der Zielpeilung</source>
+        <translation>Reference for the bearing of the destination</translation>
+    </message>
+    <message>
+        <source>Peilung des Ziels</source>
+        <translation>Bearing of the destination</translation>
+    </message>
+    <message>
+        <source>Bezug der Zielentfernung</source>
+        <translation>Reference for the distance to the destination</translation>
+    </message>
+    <message>
+        <source>Entfernung zum Ziel</source>
+        <translation>Distance to the destination</translation>
+    </message>
+    <message>
+        <source>Name des GPS-Verfahrens</source>
+        <translation>Name of the GPS processing method</translation>
+    </message>
+    <message>
+        <source>Name des GPS-Gebiets</source>
+        <translation>Name of the GPS area</translation>
+    </message>
+    <message>
+        <source>GPS-Datum</source>
+        <translation>GPS date</translation>
+    </message>
+    <message>
+        <source>Differenzielle GPS-Korrektur</source>
+        <translation>GPS differential correction</translation>
+    </message>
+    <message>
+        <source>Kennung der Interoperabilität</source>
+        <translation>Interoperability identification</translation>
+    </message>
+    <message>
+        <source>Version der Interoperabilität</source>
+        <translation>Interoperability version</translation>
+    </message>
+    <message>
+        <source>Dateiformat des Bildes</source>
+        <translation>File format of the image file</translation>
+    </message>
+    <message>
+        <source>Version des Datensatzes</source>
+        <translation>Application record version</translation>
+    </message>
+    <message>
+        <source>Objekttyp</source>
+        <translation>Object type reference</translation>
+    </message>
+    <message>
+        <source>Objektattribut</source>
+        <translation>Object attribute reference</translation>
+    </message>
+    <message>
+        <source>Objektname</source>
+        <translation>Object name</translation>
+    </message>
+    <message>
+        <source>Bearbeitungsstand</source>
+        <translation>Edit status</translation>
+    </message>
+    <message>
+        <source>Dringlichkeit</source>
+        <translation>Urgency</translation>
+    </message>
+    <message>
+        <source>Themenbezug</source>
+        <translation>Subject reference</translation>
+    </message>
+    <message>
+        <source>Kategorie</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Weitere Kategorien</source>
+        <translation>Supplemental categories</translation>
+    </message>
+    <message>
+        <source>Stichwörter</source>
+        <translation>Keywords</translation>
+    </message>
+    <message>
+        <source>Ort des Inhalts</source>
+        <translation>Content location name</translation>
+    </message>
+    <message>
+        <source>Freigabedatum</source>
+        <translation>Release date</translation>
+    </message>
+    <message>
+        <source>Freigabezeit</source>
+        <translation>Release time</translation>
+    </message>
+    <message>
+        <source>Ablaufdatum</source>
+        <translation>Expiration date</translation>
+    </message>
+    <message>
+        <source>Ablaufzeit</source>
+        <translation>Expiration time</translation>
+    </message>
+    <message>
+        <source>Besondere Hinweise</source>
+        <translation>Special instructions</translation>
+    </message>
+    <message>
+        <source>Erstellungsdatum</source>
+        <translation>Date created</translation>
+    </message>
+    <message>
+        <source>Erstellungszeit</source>
+        <translation>Time created</translation>
+    </message>
+    <message>
+        <source>Datum der Digitalisierung</source>
+        <translation>Digital creation date</translation>
+    </message>
+    <message>
+        <source>Zeit der Digitalisierung</source>
+        <translation>Digital creation time</translation>
+    </message>
+    <message>
+        <source>Erstellendes Programm</source>
+        <translation>Originating program</translation>
+    </message>
+    <message>
+        <source>Programmversion</source>
+        <translation>Program version</translation>
+    </message>
+    <message>
+        <source>Urheber</source>
+        <translation>Author</translation>
+    </message>
+    <message>
+        <source>Position des Urhebers</source>
+        <translation>Author&apos;s position</translation>
+    </message>
+    <message>
+        <source>Stadt</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>Ortsteil</source>
+        <translation>Sublocation</translation>
+    </message>
+    <message>
+        <source>Bundesland/Provinz</source>
+        <translation>State/province</translation>
+    </message>
+    <message>
+        <source>Ländercode</source>
+        <translation>Country code</translation>
+    </message>
+    <message>
+        <source>Land</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>Übertragungsreferenz</source>
+        <translation>Transmission reference</translation>
+    </message>
+    <message>
+        <source>Überschrift</source>
+        <translation>Headline</translation>
+    </message>
+    <message>
+        <source>Anbieter</source>
+        <translation>Credit</translation>
+    </message>
+    <message>
+        <source>Quelle</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Urheberrechtsvermerk</source>
+        <translation>Copyright notice</translation>
+    </message>
+    <message>
+        <source>Kontakt</source>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Caption</translation>
+    </message>
+    <message>
+        <source>Verfasser der Beschreibung</source>
+        <translation>Caption writer</translation>
+    </message>
+    <message>
+        <source>Bildtyp</source>
+        <translation>Image type</translation>
+    </message>
+    <message>
+        <source>Bildausrichtung</source>
+        <translation>Image orientation</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Unbekannt</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>unbekannt</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Zoll</source>
+        <translation>inches</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>Weich</source>
+        <translation>Soft</translation>
+    </message>
+    <message>
+        <source>Hart</source>
+        <translation>Hard</translation>
+    </message>
+    <message>
+        <source>(Sonstige)</source>
+        <translation>(Other)</translation>
+    </message>
+    <message>
+        <source>(keine Einheit)</source>
+        <translation>(No unit)</translation>
+    </message>
+    <message>
+        <source>(nicht festgelegt)</source>
+        <translation>(Not defined)</translation>
+    </message>
+    <message>
+        <source>oben, links</source>
+        <translation>top, left side</translation>
+    </message>
+    <message>
+        <source>oben, rechts</source>
+        <translation>top, right side</translation>
+    </message>
+    <message>
+        <source>unten, rechts</source>
+        <translation>bottom, right side</translation>
+    </message>
+    <message>
+        <source>unten, links</source>
+        <translation>bottom, left side</translation>
+    </message>
+    <message>
+        <source>links, oben</source>
+        <translation>left side, top</translation>
+    </message>
+    <message>
+        <source>rechts, oben</source>
+        <translation>right side, top</translation>
+    </message>
+    <message>
+        <source>rechts, unten</source>
+        <translation>right side, bottom</translation>
+    </message>
+    <message>
+        <source>links, unten</source>
+        <translation>left side, bottom</translation>
+    </message>
+    <message>
+        <source>Mitte des Pixelrasters</source>
+        <translation>Centre of the pixel array</translation>
+    </message>
+    <message>
+        <source>Bezugspunkt</source>
+        <translation>Datum point</translation>
+    </message>
+    <message>
+        <source>Zwei-Chip-Farbflächensensor</source>
+        <translation>Two-chip colour area sensor</translation>
+    </message>
+    <message>
+        <source>Ein-Chip-Farbflächensensor</source>
+        <translation>One-chip colour area sensor</translation>
+    </message>
+    <message>
+        <source>Drei-Chip-Farbflächensensor</source>
+        <translation>Three-chip colour area sensor</translation>
+    </message>
+    <message>
+        <source>Sequenzieller Farbflächensensor</source>
+        <translation>Colour sequential area sensor</translation>
+    </message>
+    <message>
+        <source>Sequenzieller linearer Farbsensor</source>
+        <translation>Colour sequential linear sensor</translation>
+    </message>
+    <message>
+        <source>Trilinearer Sensor</source>
+        <translation>Trilinear sensor</translation>
+    </message>
+    <message>
+        <source>Glühlampenlicht</source>
+        <translation>Tungsten (incandescent light)</translation>
+    </message>
+    <message>
+        <source>Weiße Leuchtstofflampe (WW 3200–3700 K)</source>
+        <translation>White fluorescent (WW 3200–3700 K)</translation>
+    </message>
+    <message>
+        <source>Tageslicht-Leuchtstofflampe (D 5700–7100 K)</source>
+        <translation>Daylight fluorescent (D 5700–7100 K)</translation>
+    </message>
+    <message>
+        <source>Neutralweiße Leuchtstofflampe (N 4600–5400 K)</source>
+        <translation>Day white fluorescent (N 4600–5400 K)</translation>
+    </message>
+    <message>
+        <source>Kaltweiße Leuchtstofflampe (W 3900–4500 K)</source>
+        <translation>Cool white fluorescent (W 3900–4500 K)</translation>
+    </message>
+    <message>
+        <source>Leuchtstofflampe</source>
+        <translation>Fluorescent</translation>
+    </message>
+    <message>
+        <source>Tageslicht</source>
+        <translation>Daylight</translation>
+    </message>
+    <message>
+        <source>Sonnig</source>
+        <translation>Fine weather</translation>
+    </message>
+    <message>
+        <source>Bewölkt</source>
+        <translation>Cloudy weather</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>Shade</translation>
+    </message>
+    <message>
+        <source>Normlicht A</source>
+        <translation>Standard light A</translation>
+    </message>
+    <message>
+        <source>Normlicht B</source>
+        <translation>Standard light B</translation>
+    </message>
+    <message>
+        <source>Normlicht C</source>
+        <translation>Standard light C</translation>
+    </message>
+    <message>
+        <source>ISO-Studio-Kunstlicht</source>
+        <translation>ISO studio tungsten</translation>
+    </message>
+    <message>
+        <source>Blitzreflexion nicht erkannt</source>
+        <translation>Strobe return light not detected</translation>
+    </message>
+    <message>
+        <source>Blitzreflexion erkannt</source>
+        <translation>Strobe return light detected</translation>
+    </message>
+    <message>
+        <source>Blitz ausgelöst</source>
+        <translation>Flash fired</translation>
+    </message>
+    <message>
+        <source>Blitz nicht ausgelöst</source>
+        <translation>Flash did not fire</translation>
+    </message>
+    <message>
+        <source>Blitz nicht ausgelöst, Automatik</source>
+        <translation>Flash did not fire, auto mode</translation>
+    </message>
+    <message>
+        <source>Blitz nicht ausgelöst, Zwangsblitz</source>
+        <translation>Flash did not fire, compulsory flash mode</translation>
+    </message>
+    <message>
+        <source>Blitz ausgelöst, Automatik</source>
+        <translation>Flash fired, auto mode</translation>
+    </message>
+    <message>
+        <source>Blitz ausgelöst, Automatik, Reflexion erkannt</source>
+        <translation>Flash fired, auto mode, return light detected</translation>
+    </message>
+    <message>
+        <source>Blitz ausgelöst, Automatik, Reflexion nicht erkannt</source>
+        <translation>Flash fired, auto mode, return light not detected</translation>
+    </message>
+    <message>
+        <source>Blitz ausgelöst, Automatik, Rote-Augen-Reduzierung</source>
+        <translation>Flash fired, auto mode, red-eye reduction mode</translation>
+    </message>
+    <message>
+        <source>Blitz ausgelöst, Automatik, Reflexion erkannt, Rote-Augen-Reduzierung</source>
+        <translation>Flash fired, auto mode, return light detected, red-eye reduction mode</translation>
+    </message>
+    <message>
+        <source>Blitz ausgelöst, Automatik, Reflexion nicht erkannt, Rote-Augen-Reduzierung</source>
+        <translation>Flash fired, auto mode, return light not detected, red-eye reduction mode</translation>
+    </message>
+    <message>
+        <source>Blitz ausgelöst, Zwangsblitz</source>
+        <translation>Flash fired, compulsory flash mode</translation>
+    </message>
+    <message>
+        <source>Blitz ausgelöst, Zwangsblitz, Reflexion erkannt</source>
+        <translation>Flash fired, compulsory flash mode, return light detected</translation>
+    </message>
+    <message>
+        <source>Blitz ausgelöst, Zwangsblitz, Reflexion nicht erkannt</source>
+        <translation>Flash fired, compulsory flash mode, return light not detected</translation>
+    </message>
+    <message>
+        <source>Blitz ausgelöst, Zwangsblitz, Rote-Augen-Reduzierung</source>
+        <translation>Flash fired, compulsory flash mode, red-eye reduction mode</translation>
+    </message>
+    <message>
+        <source>Blitz ausgelöst, Zwangsblitz, Rote-Augen-Reduzierung, Reflexion erkannt</source>
+        <translation>Flash fired, compulsory flash mode, red-eye reduction mode, return light detected</translation>
+    </message>
+    <message>
+        <source>Blitz ausgelöst, Zwangsblitz, Rote-Augen-Reduzierung, Reflexion nicht erkannt</source>
+        <translation>Flash fired, compulsory flash mode, red-eye reduction mode, return light not detected</translation>
+    </message>
+    <message>
+        <source>Blitz ausgelöst, Rote-Augen-Reduzierung</source>
+        <translation>Flash fired, red-eye reduction mode</translation>
+    </message>
+    <message>
+        <source>Blitz ausgelöst, Rote-Augen-Reduzierung, Reflexion erkannt</source>
+        <translation>Flash fired, red-eye reduction mode, return light detected</translation>
+    </message>
+    <message>
+        <source>Blitz ausgelöst, Rote-Augen-Reduzierung, Reflexion nicht erkannt</source>
+        <translation>Flash fired, red-eye reduction mode, return light not detected</translation>
+    </message>
+    <message>
+        <source>Keine Blitzfunktion</source>
+        <translation>No flash function</translation>
+    </message>
+    <message>
+        <source>Normalprogramm</source>
+        <translation>Normal program</translation>
+    </message>
+    <message>
+        <source>Kreativprogramm (lange Zeiten)</source>
+        <translation>Creative program (slow program)</translation>
+    </message>
+    <message>
+        <source>Actionprogramm (kurze Zeiten)</source>
+        <translation>Action program (high-speed program)</translation>
+    </message>
+    <message>
+        <source>Porträtmodus</source>
+        <translation>Portrait mode</translation>
+    </message>
+    <message>
+        <source>Landschaftsmodus</source>
+        <translation>Landscape mode</translation>
+    </message>
+    <message>
+        <source>Porträt</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Landschaft</source>
+        <translation>Landscape</translation>
+    </message>
+    <message>
+        <source>Nachtaufnahme</source>
+        <translation>Night scene</translation>
+    </message>
+    <message>
+        <source>Zeitvorwahl</source>
+        <translation>Shutter priority</translation>
+    </message>
+    <message>
+        <source>Blendenvorwahl</source>
+        <translation>Aperture priority</translation>
+    </message>
+    <message>
+        <source>Manuell</source>
+        <translation>Manual control</translation>
+    </message>
+    <message>
+        <source>Integral</source>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <source>Mittenbetont integral</source>
+        <translation>Centre-weighted average</translation>
+    </message>
+    <message>
+        <source>Spot</source>
+        <translation>Spot</translation>
+    </message>
+    <message>
+        <source>Mehrfeld-Spot</source>
+        <translation>Multi-spot</translation>
+    </message>
+    <message>
+        <source>Mehrfeld</source>
+        <translation>Multi-segment</translation>
+    </message>
+    <message>
+        <source>Selektiv</source>
+        <translation>Partial</translation>
+    </message>
+    <message>
+        <source>Normale Verarbeitung</source>
+        <translation>Normal process</translation>
+    </message>
+    <message>
+        <source>Besondere Verarbeitung</source>
+        <translation>Custom process</translation>
+    </message>
+    <message>
+        <source>Belichtungsautomatik</source>
+        <translation>Auto exposure</translation>
+    </message>
+    <message>
+        <source>Manuelle Belichtung</source>
+        <translation>Manual exposure</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe</source>
+        <translation>Auto bracket</translation>
+    </message>
+    <message>
+        <source>Automatischer Weißabgleich</source>
+        <translation>Auto white balance</translation>
+    </message>
+    <message>
+        <source>Manueller Weißabgleich</source>
+        <translation>Manual white balance</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Geringe Verstärkung</source>
+        <translation>Low gain up</translation>
+    </message>
+    <message>
+        <source>Hohe Verstärkung</source>
+        <translation>High gain up</translation>
+    </message>
+    <message>
+        <source>Geringe Abschwächung</source>
+        <translation>Low gain down</translation>
+    </message>
+    <message>
+        <source>Hohe Abschwächung</source>
+        <translation>High gain down</translation>
+    </message>
+    <message>
+        <source>Geringe Sättigung</source>
+        <translation>Low saturation</translation>
+    </message>
+    <message>
+        <source>Hohe Sättigung</source>
+        <translation>High saturation</translation>
+    </message>
+    <message>
+        <source>Makro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>Nahaufnahme</source>
+        <translation>Close view</translation>
+    </message>
+    <message>
+        <source>Fernaufnahme</source>
+        <translation>Distant view</translation>
+    </message>
+    <message>
+        <source>Direkt fotografiertes Bild</source>
+        <translation>Directly photographed image</translation>
+    </message>
+    <message>
+        <source>Digitale Kamera (DSC)</source>
+        <translation>Digital still camera (DSC)</translation>
+    </message>
+    <message>
+        <source>Unendlich</source>
+        <translation>Infinity</translation>
+    </message>
+    <message>
+        <source>Entfernung unbekannt</source>
+        <translation>Distance unknown</translation>
+    </message>
+    <message>
+        <source>Kommentare</source>
+        <translation>Comments</translation>
+    </message>
+    <message>
+        <source>Exif - Grunddaten</source>
+        <translation>Exif - main information</translation>
+    </message>
+    <message>
+        <source>Exif - Aufnahmedaten</source>
+        <translation>Exif - advanced information</translation>
+    </message>
+    <message>
+        <source>Exif - GPS</source>
+        <translation>Exif - GPS</translation>
+    </message>
+    <message>
+        <source>Exif - Interoperabilität</source>
+        <translation>Exif - interoperability</translation>
+    </message>
+    <message>
+        <source>%1 Herstellerdaten</source>
+        <translation>%1 maker note</translation>
+    </message>
+    <message>
+        <source>IPTC/NAA</source>
+        <translation>IPTC/NAA</translation>
+    </message>
+    <message>
+        <source>GeoTIFF</source>
+        <translation>GeoTIFF</translation>
+    </message>
+    <message>
+        <source>Nicht festgelegt</source>
+        <translation>Undefined</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Drive</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Shortcut</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unknown</translation>
+    </message>
+</context>
+<context>
     <name>HDRHistoryView</name>
     <message>
         <source>History Viewer</source>
@@ -601,38 +1771,6 @@
     <message>
         <source>Bildbearbeiter ELE11</source>
         <translation>Image editor ELE11</translation>
-    </message>
-    <message>
-        <source>Deutsch</source>
-        <translation>German</translation>
-    </message>
-    <message>
-        <source>English GB</source>
-        <translation>English GB</translation>
-    </message>
-    <message>
-        <source>English US</source>
-        <translation>English US</translation>
-    </message>
-    <message>
-        <source>French</source>
-        <translation>French</translation>
-    </message>
-    <message>
-        <source>Italian</source>
-        <translation>Italian</translation>
-    </message>
-    <message>
-        <source>Espanol</source>
-        <translation>Spanish</translation>
-    </message>
-    <message>
-        <source>Japanese</source>
-        <translation>Japanese</translation>
-    </message>
-    <message>
-        <source>Russian</source>
-        <translation>Russian</translation>
     </message>
     <message>
         <source>Programm</source>
@@ -3349,7 +4487,7 @@
     </message>
     <message>
         <source>Timeline Window</source>
-        <translation>Timeline Window</translation>
+        <translation>Timeline</translation>
     </message>
     <message>
         <source>Undo-Speicherplatz</source>
@@ -3563,6 +4701,10 @@
         <source>Das Projekt wurde nicht gespeichert: Sein Datenordner ist kein absoluter Pfad:</source>
         <translation>The project was not saved: its data folder is not an absolute path:</translation>
     </message>
+    <message>
+        <source>dd.MM.yyyy</source>
+        <translation>dd/MM/yyyy</translation>
+    </message>
 </context>
 <context>
     <name>_QListWidgetWithContextMenu</name>
@@ -3696,7 +4838,7 @@
     </message>
     <message>
         <source>Optimierungs-Assistent</source>
-        <translation>Optimization assistant</translation>
+        <translation>Optimisation assistant</translation>
     </message>
     <message>
         <source>tooltip Optimierungs-Assistent</source>
@@ -3704,59 +4846,59 @@
     </message>
     <message>
         <source>Tooltip OptimizerVarianten Browser Button</source>
-        <translation>Shows all optimization types side by side to choose from.</translation>
+        <translation>Shows all optimisation types side by side to choose from.</translation>
     </message>
     <message>
         <source>Tooltip OptimizeType Combobox</source>
-        <translation>The style in which the optimization assistant corrects.</translation>
+        <translation>The style in which the optimisation assistant corrects.</translation>
     </message>
     <message>
         <source>Optimierungstyp: natürlich</source>
-        <translation>Optimization type: natural</translation>
+        <translation>Optimisation type: natural</translation>
     </message>
     <message>
         <source>Optimierungstyp: natürlich kühl</source>
-        <translation>Optimization type: natural cool</translation>
+        <translation>Optimisation type: natural cool</translation>
     </message>
     <message>
         <source>Optimierungstyp: natürlich warm</source>
-        <translation>Optimization type: natural warm</translation>
+        <translation>Optimisation type: natural warm</translation>
     </message>
     <message>
         <source>Optimierungstyp: weich</source>
-        <translation>Optimization type: soft</translation>
+        <translation>Optimisation type: soft</translation>
     </message>
     <message>
         <source>Optimierungstyp: fein</source>
-        <translation>Optimization type: fine</translation>
+        <translation>Optimisation type: fine</translation>
     </message>
     <message>
         <source>Optimierungstyp: brillant</source>
-        <translation>Optimization type: brilliant</translation>
+        <translation>Optimisation type: brilliant</translation>
     </message>
     <message>
         <source>Optimierungstyp: intensiv</source>
-        <translation>Optimization type: intense</translation>
+        <translation>Optimisation type: intense</translation>
     </message>
     <message>
         <source>Optimierungstyp: gedeckte Farben</source>
-        <translation>Optimization type: muted colours</translation>
+        <translation>Optimisation type: muted colours</translation>
     </message>
     <message>
         <source>Optimierungstyp: Farbenfroh</source>
-        <translation>Optimization type: colourful</translation>
+        <translation>Optimisation type: colourful</translation>
     </message>
     <message>
         <source>Optimierungstyp: High Key</source>
-        <translation>Optimization type: high key</translation>
+        <translation>Optimisation type: high key</translation>
     </message>
     <message>
         <source>Optimierungstyp: Low Key</source>
-        <translation>Optimization type: low key</translation>
+        <translation>Optimisation type: low key</translation>
     </message>
     <message>
         <source>Optimierungstyp: Low Key Farbenfroh</source>
-        <translation>Optimization type: low key colourful</translation>
+        <translation>Optimisation type: low key colourful</translation>
     </message>
     <message>
         <source>Tooltip Optimizer Reset</source>
@@ -3784,7 +4926,7 @@
     </message>
     <message>
         <source>tooltip OptimizerOpacity Slider</source>
-        <translation>How strongly the optimization result enters the picture.</translation>
+        <translation>How strongly the optimisation result enters the picture.</translation>
     </message>
     <message>
         <source>optimale Entrauschung</source>
@@ -4364,7 +5506,7 @@
     </message>
     <message>
         <source>Optimierungs-Assistent aktiv</source>
-        <translation>Optimizer active</translation>
+        <translation>Optimiser active</translation>
     </message>
     <message>
         <source>X Color aktiv</source>
@@ -4540,11 +5682,11 @@
     </message>
     <message>
         <source>tooltip InfoArea Optimizer Button</source>
-        <translation>Go to the optimizer.</translation>
+        <translation>Go to the optimiser.</translation>
     </message>
     <message>
         <source>tooltip InfoArea Optimizer Clear Button</source>
-        <translation>Switches all optimizations off.</translation>
+        <translation>Switches all optimisations off.</translation>
     </message>
     <message>
         <source>tooltip InfoArea HSLBlend Button</source>
@@ -4580,7 +5722,7 @@
     </message>
     <message>
         <source>HDRPostProcessingDockWidget velorin VERSION_PRO</source>
-        <translation>&lt;h3&gt;Expert mode&lt;/h3&gt;&lt;p&gt;In &lt;b&gt;Finish&lt;/b&gt; mode the assistants complete the picture: mood, optimizer, grain, selective painter and stencil. In &lt;b&gt;Expert&lt;/b&gt; mode you build the look from single effects and set each effect on its own page.&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;Expert mode&lt;/h3&gt;&lt;p&gt;In &lt;b&gt;Finish&lt;/b&gt; mode the assistants complete the picture: mood, optimiser, grain, selective painter and stencil. In &lt;b&gt;Expert&lt;/b&gt; mode you build the look from single effects and set each effect on its own page.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>HDRPostProcessingDockWidget RealtimeAnimMode</source>
@@ -5356,11 +6498,11 @@
     </message>
     <message>
         <source>Tooltip Filmtyp PreButton</source>
-        <translation>On: the film type acts before the chosen filters; off: after the optimizer.</translation>
+        <translation>On: the film type acts before the chosen filters; off: after the optimiser.</translation>
     </message>
     <message>
         <source>Tooltip Filmtyp PostButton</source>
-        <translation>The film type acts after the optimizer.</translation>
+        <translation>The film type acts after the optimiser.</translation>
     </message>
     <message>
         <source>Intensität</source>
@@ -5380,11 +6522,11 @@
     </message>
     <message>
         <source>Optimierungen einschalten?</source>
-        <translation>Switch optimizations on?</translation>
+        <translation>Switch optimisations on?</translation>
     </message>
     <message>
         <source>Für einen guten Vergleich der Voreinstellungen des Optimierungs-Assistenten sollten die Tonwert- sowie die Klarheitsoptimierung aktiv sein. Wollen Sie diese Optimierungen aktivieren?</source>
-        <translation>For a good comparison of the optimizer&apos;s presets, the tonal and the clarity optimization should be on. Do you want to switch these optimizations on?</translation>
+        <translation>For a good comparison of the optimiser&apos;s presets, the tonal and the clarity optimisation should be on. Do you want to switch these optimisations on?</translation>
     </message>
     <message>
         <source>Kratzer/Sensorverunreinigungen</source>
@@ -5416,7 +6558,7 @@
     </message>
     <message>
         <source>tooltip SelectivePainter Optimizer an/aus</source>
-        <translation>On: the local adjustments act before the optimizer; off: after the grain.</translation>
+        <translation>On: the local adjustments act before the optimiser; off: after the grain.</translation>
     </message>
     <message>
         <source>Lokale Anpassungen öffnen</source>
@@ -8255,7 +9397,7 @@
     </message>
     <message>
         <source>tooltip GR Analog Stärke</source>
-        <translation>How strongly the analog grain lies over the image.</translation>
+        <translation>How strongly the analogue grain lies over the image.</translation>
     </message>
     <message>
         <source>tooltip GR Analog Korngröße</source>
@@ -8283,15 +9425,15 @@
     </message>
     <message>
         <source>Analoges Korn</source>
-        <translation>Analog grain</translation>
+        <translation>Analogue grain</translation>
     </message>
     <message>
         <source>Analoges Korn HSV</source>
-        <translation>Analog grain HSV</translation>
+        <translation>Analogue grain HSV</translation>
     </message>
     <message>
         <source>Analoges Korn HSL</source>
-        <translation>Analog grain HSL</translation>
+        <translation>Analogue grain HSL</translation>
     </message>
     <message>
         <source>Korngröße</source>
@@ -9487,7 +10629,7 @@
     </message>
     <message>
         <source>Artefakte entfernen</source>
-        <translation>Remove artifacts</translation>
+        <translation>Remove artefacts</translation>
     </message>
     <message>
         <source>Fehlerstreuung</source>
@@ -13312,6 +14454,10 @@
         <source>tooltip GPS auf OpenStreetMap öffnen</source>
         <translation>Shows where the photo was taken on an OpenStreetMap map in the web browser.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>HDRHistogramDockWidget</name>
@@ -16836,6 +17982,10 @@
         <source>Wird abgebrochen</source>
         <translation>Stopping</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>HDRBatchProcessThread</name>
@@ -19199,11 +20349,11 @@
     </message>
     <message>
         <source>mask_standard_colorize_pos</source>
-        <translation>Colorize +</translation>
+        <translation>Colourise +</translation>
     </message>
     <message>
         <source>mask_standard_colorize_neg</source>
-        <translation>Colorize −</translation>
+        <translation>Colourise −</translation>
     </message>
     <message>
         <source>mask_standard_hueshift</source>
@@ -19291,7 +20441,7 @@
     </message>
     <message>
         <source>mask_colorize_%1</source>
-        <translation>Colorize %1</translation>
+        <translation>Colourise %1</translation>
     </message>
 </context>
 <context>
@@ -19573,19 +20723,19 @@
     </message>
     <message>
         <source>textgröße: klein</source>
-        <translation>text size: small</translation>
+        <translation>Text size: small</translation>
     </message>
     <message>
         <source>textgröße: normal</source>
-        <translation>text size: normal</translation>
+        <translation>Text size: normal</translation>
     </message>
     <message>
         <source>textgröße: groß</source>
-        <translation>text size: large</translation>
+        <translation>Text size: large</translation>
     </message>
     <message>
         <source>textgröße: sehr groß</source>
-        <translation>text size: very large</translation>
+        <translation>Text size: very large</translation>
     </message>
     <message>
         <source>Benchmark Exit</source>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Dateifehler:</source>
-        <translation>Erreur de fichier :</translation>
+        <translation>Erreur de fichier :</translation>
     </message>
     <message>
         <source>Eine Datei konnte nicht geschrieben werden</source>
@@ -221,23 +221,23 @@
     </message>
     <message>
         <source>Welches Verfahren zum automatischen Kantenangleich soll angewandt werden?</source>
-        <translation>Quelle méthode faut-il utiliser pour raccorder automatiquement les bords ?</translation>
+        <translation>Quelle méthode faut-il utiliser pour raccorder automatiquement les bords ?</translation>
     </message>
     <message>
         <source>Kantenngleich StencilCopy</source>
-        <translation>&lt;br&gt;&lt;br&gt;&lt;b&gt;Copie au tampon :&lt;/b&gt; recouvre les raccords avec des zones semblables de l'image.</translation>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;b&gt;Copie au tampon :&lt;/b&gt; recouvre les raccords avec des zones semblables de l'image.</translation>
     </message>
     <message>
         <source>Kantenngleich Radial</source>
-        <translation>&lt;br&gt;&lt;b&gt;Radial :&lt;/b&gt; garde le centre et passe progressivement vers l'image décalée.</translation>
+        <translation>&lt;br&gt;&lt;b&gt;Radial :&lt;/b&gt; garde le centre et passe progressivement vers l'image décalée.</translation>
     </message>
     <message>
         <source>Kantenngleich Symmetrie</source>
-        <translation>&lt;br&gt;&lt;b&gt;Symétrie :&lt;/b&gt; mélange chaque ligne et chaque colonne avec son image miroir.</translation>
+        <translation>&lt;br&gt;&lt;b&gt;Symétrie :&lt;/b&gt; mélange chaque ligne et chaque colonne avec son image miroir.</translation>
     </message>
     <message>
         <source>Kantenngleich Kein</source>
-        <translation>&lt;br&gt;&lt;b&gt;Aucun raccord :&lt;/b&gt; utilise l'image telle quelle.</translation>
+        <translation>&lt;br&gt;&lt;b&gt;Aucun raccord :&lt;/b&gt; utilise l'image telle quelle.</translation>
     </message>
     <message>
         <source>Strukturgröße</source>
@@ -257,19 +257,19 @@
     </message>
     <message>
         <source>Welche Art von Strukturen wollen Sie angleichen?</source>
-        <translation>Quel type de structures voulez-vous raccorder ?</translation>
+        <translation>Quel type de structures voulez-vous raccorder ?</translation>
     </message>
     <message>
         <source>Infotext sehr feine Strukturen</source>
-        <translation>&lt;br&gt;&lt;br&gt;&lt;b&gt;Très fines :&lt;/b&gt; petites zones, pour un grain fin comme le sable ou le tissu.</translation>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;b&gt;Très fines :&lt;/b&gt; petites zones, pour un grain fin comme le sable ou le tissu.</translation>
     </message>
     <message>
         <source>Infotext feine Strukturen</source>
-        <translation>&lt;br&gt;&lt;b&gt;Fines :&lt;/b&gt; zones moyennes, pour la plupart des surfaces.</translation>
+        <translation>&lt;br&gt;&lt;b&gt;Fines :&lt;/b&gt; zones moyennes, pour la plupart des surfaces.</translation>
     </message>
     <message>
         <source>Infotext grobe Strukturen</source>
-        <translation>&lt;br&gt;&lt;b&gt;Grossières :&lt;/b&gt; grandes zones, pour pierres, écorces ou nuages.</translation>
+        <translation>&lt;br&gt;&lt;b&gt;Grossières :&lt;/b&gt; grandes zones, pour pierres, écorces ou nuages.</translation>
     </message>
     <message>
         <source>Helligkeitsangleich</source>
@@ -285,7 +285,7 @@
     </message>
     <message>
         <source>Soll ein automatischer Helligkeitsangleich durchgeführt werden?</source>
-        <translation>Faut-il égaliser automatiquement la luminosité ?</translation>
+        <translation>Faut-il égaliser automatiquement la luminosité ?</translation>
     </message>
     <message>
         <source>Infotext automatischer Helligkeitsangleich</source>
@@ -297,11 +297,11 @@
     </message>
     <message>
         <source>Methode auswählen?</source>
-        <translation>Choisir une méthode ?</translation>
+        <translation>Choisir une méthode ?</translation>
     </message>
     <message>
         <source>Welche Methode wollen Sie für die Signifikanzprüfung anwenden?</source>
-        <translation>Quelle méthode voulez-vous utiliser pour le contrôle de pertinence ?</translation>
+        <translation>Quelle méthode voulez-vous utiliser pour le contrôle de pertinence ?</translation>
     </message>
     <message>
         <source>Entfernen</source>
@@ -309,19 +309,19 @@
     </message>
     <message>
         <source>Ungenutztes Bild entfernen?</source>
-        <translation>Supprimer l&apos;image inutilisée ?</translation>
+        <translation>Supprimer l&apos;image inutilisée ?</translation>
     </message>
     <message>
         <source>Ungenutzte Bilder entfernen?</source>
-        <translation>Supprimer les images inutilisées ?</translation>
+        <translation>Supprimer les images inutilisées ?</translation>
     </message>
     <message>
         <source>Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?</source>
-        <translation>Voulez-vous retirer de la mémoire l&apos;image inutilisée ?</translation>
+        <translation>Voulez-vous retirer de la mémoire l&apos;image inutilisée ?</translation>
     </message>
     <message>
         <source>Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?</source>
-        <translation>Voulez-vous retirer de la mémoire les %1 images inutilisées (sur %2) ?</translation>
+        <translation>Voulez-vous retirer de la mémoire les %1 images inutilisées (sur %2) ?</translation>
     </message>
     <message>
         <source>Neu Laden</source>
@@ -333,11 +333,11 @@
     </message>
     <message>
         <source>Reduzierte Bildasequenz laden?</source>
-        <translation>Charger la séquence d&apos;images réduite ?</translation>
+        <translation>Charger la séquence d&apos;images réduite ?</translation>
     </message>
     <message>
         <source>Wollen Sie die reduzierte Bildsequenz erneut einladen?</source>
-        <translation>Voulez-vous recharger la séquence d&apos;images réduite ?</translation>
+        <translation>Voulez-vous recharger la séquence d&apos;images réduite ?</translation>
     </message>
     <message>
         <source>Belichtungsreihe erzeugen</source>
@@ -345,7 +345,7 @@
     </message>
     <message>
         <source>Wie viele Belichtungen soll die Belichtungsreihe beinhalten?</source>
-        <translation>Combien d&apos;expositions la série doit-elle contenir ?</translation>
+        <translation>Combien d&apos;expositions la série doit-elle contenir ?</translation>
     </message>
     <message>
         <source>Drei</source>
@@ -369,7 +369,7 @@
     </message>
     <message>
         <source>Welchen Belichtungsumfang soll die erzeugte Belichtungsreihe haben?</source>
-        <translation>Quelle plage d&apos;exposition la série doit-elle couvrir ?</translation>
+        <translation>Quelle plage d&apos;exposition la série doit-elle couvrir ?</translation>
     </message>
     <message>
         <source>(-1 .. 0 EV .. +1)</source>
@@ -389,7 +389,7 @@
     </message>
     <message>
         <source>Welches Verfahren soll verwendet werden?</source>
-        <translation>Quel procédé faut-il utiliser ?</translation>
+        <translation>Quel procédé faut-il utiliser ?</translation>
     </message>
     <message>
         <source>Belichtung (EV)</source>
@@ -421,7 +421,7 @@
     </message>
     <message>
         <source>Welche Art von Bildern wollen Sie stapeln?</source>
-        <translation>Quel type d&apos;images voulez-vous empiler ?</translation>
+        <translation>Quel type d&apos;images voulez-vous empiler ?</translation>
     </message>
 </context>
 <context>
@@ -452,6 +452,1176 @@
     <message>
         <source>Ein schwerwiegender Fehler ist aufgetreten</source>
         <translation>Une erreur grave s’est produite</translation>
+    </message>
+</context>
+<context>
+    <name>ExifTexts</name>
+    <message>
+        <source>Bildbreite</source>
+        <translation>Largeur de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Bildhöhe</source>
+        <translation>Hauteur de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Bits je Farbkomponente</source>
+        <translation>Bits par composante</translation>
+    </message>
+    <message>
+        <source>Kompressionsverfahren</source>
+        <translation>Méthode de compression</translation>
+    </message>
+    <message>
+        <source>Pixelaufbau</source>
+        <translation>Composition des pixels</translation>
+    </message>
+    <message>
+        <source>Bildtitel</source>
+        <translation>Titre de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Hersteller des Aufnahmegeräts</source>
+        <translation>Fabricant de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Modell des Aufnahmegeräts</source>
+        <translation>Modèle de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Lage der Bilddaten</source>
+        <translation>Emplacement des données d&apos;image</translation>
+    </message>
+    <message>
+        <source>Ausrichtung des Bildes</source>
+        <translation>Orientation de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Anzahl der Farbkomponenten</source>
+        <translation>Nombre de composantes</translation>
+    </message>
+    <message>
+        <source>Zeilen je Streifen</source>
+        <translation>Lignes par bande</translation>
+    </message>
+    <message>
+        <source>Bytes je komprimiertem Streifen</source>
+        <translation>Octets par bande compressée</translation>
+    </message>
+    <message>
+        <source>Auflösung in der Breite</source>
+        <translation>Résolution en largeur</translation>
+    </message>
+    <message>
+        <source>Auflösung in der Höhe</source>
+        <translation>Résolution en hauteur</translation>
+    </message>
+    <message>
+        <source>Anordnung der Bilddaten</source>
+        <translation>Disposition des données d&apos;image</translation>
+    </message>
+    <message>
+        <source>Seitenname</source>
+        <translation>Nom de la page</translation>
+    </message>
+    <message>
+        <source>X-Position des Bildes</source>
+        <translation>Position X de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Y-Position des Bildes</source>
+        <translation>Position Y de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Einheit der Auflösung</source>
+        <translation>Unité de la résolution</translation>
+    </message>
+    <message>
+        <source>Seitennummer</source>
+        <translation>Numéro de page</translation>
+    </message>
+    <message>
+        <source>Übertragungsfunktion</source>
+        <translation>Fonction de transfert</translation>
+    </message>
+    <message>
+        <source>Verwendete Software</source>
+        <translation>Logiciel utilisé</translation>
+    </message>
+    <message>
+        <source>Datum und Uhrzeit der Dateiänderung</source>
+        <translation>Date et heure de modification du fichier</translation>
+    </message>
+    <message>
+        <source>Urheber des Bildes</source>
+        <translation>Auteur de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Rechner, auf dem das Bild entstand</source>
+        <translation>Ordinateur ayant créé l&apos;image</translation>
+    </message>
+    <message>
+        <source>Farbort des Weißpunkts</source>
+        <translation>Chromaticité du point blanc</translation>
+    </message>
+    <message>
+        <source>Farborte der Primärfarben</source>
+        <translation>Chromaticités des primaires</translation>
+    </message>
+    <message>
+        <source>Koeffizienten der Farbraummatrix</source>
+        <translation>Coefficients de la matrice d&apos;espace colorimétrique</translation>
+    </message>
+    <message>
+        <source>Unterabtastung von Y zu C</source>
+        <translation>Sous-échantillonnage de Y par rapport à C</translation>
+    </message>
+    <message>
+        <source>Lage von Y und C</source>
+        <translation>Position de Y et C</translation>
+    </message>
+    <message>
+        <source>Schwarz- und Weißreferenz</source>
+        <translation>Valeurs de référence du noir et du blanc</translation>
+    </message>
+    <message>
+        <source>Bewertung (Windows)</source>
+        <translation>Note (Windows)</translation>
+    </message>
+    <message>
+        <source>Bewertung in Prozent (Windows)</source>
+        <translation>Note en pourcentage (Windows)</translation>
+    </message>
+    <message>
+        <source>Urheberrechtsinhaber</source>
+        <translation>Titulaire des droits d&apos;auteur</translation>
+    </message>
+    <message>
+        <source>Belichtungszeit</source>
+        <translation>Temps d&apos;exposition</translation>
+    </message>
+    <message>
+        <source>Blendenzahl</source>
+        <translation>Nombre d&apos;ouverture</translation>
+    </message>
+    <message>
+        <source>ICC-Profildaten</source>
+        <translation>Données du profil ICC</translation>
+    </message>
+    <message>
+        <source>Belichtungsprogramm</source>
+        <translation>Programme d&apos;exposition</translation>
+    </message>
+    <message>
+        <source>Spektrale Empfindlichkeit</source>
+        <translation>Sensibilité spectrale</translation>
+    </message>
+    <message>
+        <source>ISO-Empfindlichkeit</source>
+        <translation>Sensibilité ISO</translation>
+    </message>
+    <message>
+        <source>Optoelektrischer Umrechnungsfaktor</source>
+        <translation>Facteur de conversion optoélectrique</translation>
+    </message>
+    <message>
+        <source>Exif-Version</source>
+        <translation>Version Exif</translation>
+    </message>
+    <message>
+        <source>Datum und Uhrzeit der Aufnahme</source>
+        <translation>Date et heure de la prise de vue</translation>
+    </message>
+    <message>
+        <source>Datum und Uhrzeit der Digitalisierung</source>
+        <translation>Date et heure de la numérisation</translation>
+    </message>
+    <message>
+        <source>Bedeutung der Komponenten</source>
+        <translation>Signification des composantes</translation>
+    </message>
+    <message>
+        <source>Kompressionsgrad</source>
+        <translation>Taux de compression</translation>
+    </message>
+    <message>
+        <source>Verschlusszeit</source>
+        <translation>Vitesse d&apos;obturation</translation>
+    </message>
+    <message>
+        <source>Blende</source>
+        <translation>Ouverture</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>Belichtungskorrektur</source>
+        <translation>Correction d&apos;exposition</translation>
+    </message>
+    <message>
+        <source>Größte Blendenöffnung</source>
+        <translation>Ouverture maximale de l&apos;objectif</translation>
+    </message>
+    <message>
+        <source>Entfernung zum Motiv</source>
+        <translation>Distance du sujet</translation>
+    </message>
+    <message>
+        <source>Belichtungsmessung</source>
+        <translation>Mode de mesure</translation>
+    </message>
+    <message>
+        <source>Lichtquelle</source>
+        <translation>Source lumineuse</translation>
+    </message>
+    <message>
+        <source>Blitz</source>
+        <translation>Flash</translation>
+    </message>
+    <message>
+        <source>Brennweite</source>
+        <translation>Focale</translation>
+    </message>
+    <message>
+        <source>Motivbereich</source>
+        <translation>Zone du sujet</translation>
+    </message>
+    <message>
+        <source>Kommentar des Benutzers</source>
+        <translation>Commentaire de l&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>Sekundenbruchteile der Dateiänderung</source>
+        <translation>Fractions de seconde de la modification</translation>
+    </message>
+    <message>
+        <source>Sekundenbruchteile der Aufnahme</source>
+        <translation>Fractions de seconde de la prise de vue</translation>
+    </message>
+    <message>
+        <source>Sekundenbruchteile der Digitalisierung</source>
+        <translation>Fractions de seconde de la numérisation</translation>
+    </message>
+    <message>
+        <source>Titel (Windows)</source>
+        <translation>Titre (Windows)</translation>
+    </message>
+    <message>
+        <source>Kommentar (Windows)</source>
+        <translation>Commentaire (Windows)</translation>
+    </message>
+    <message>
+        <source>Autor (Windows)</source>
+        <translation>Auteur (Windows)</translation>
+    </message>
+    <message>
+        <source>Stichwörter (Windows)</source>
+        <translation>Mots-clés (Windows)</translation>
+    </message>
+    <message>
+        <source>Thema (Windows)</source>
+        <translation>Sujet (Windows)</translation>
+    </message>
+    <message>
+        <source>Unterstützte Flashpix-Version</source>
+        <translation>Version Flashpix prise en charge</translation>
+    </message>
+    <message>
+        <source>Farbraum</source>
+        <translation>Espace colorimétrique</translation>
+    </message>
+    <message>
+        <source>Gültige Bildbreite</source>
+        <translation>Largeur d&apos;image valide</translation>
+    </message>
+    <message>
+        <source>Gültige Bildhöhe</source>
+        <translation>Hauteur d&apos;image valide</translation>
+    </message>
+    <message>
+        <source>Zugehörige Tondatei</source>
+        <translation>Fichier audio associé</translation>
+    </message>
+    <message>
+        <source>Blitzenergie</source>
+        <translation>Énergie du flash</translation>
+    </message>
+    <message>
+        <source>Ortsfrequenzgang</source>
+        <translation>Réponse en fréquence spatiale</translation>
+    </message>
+    <message>
+        <source>Sensorauflösung in der Breite</source>
+        <translation>Résolution du plan focal en X</translation>
+    </message>
+    <message>
+        <source>Sensorauflösung in der Höhe</source>
+        <translation>Résolution du plan focal en Y</translation>
+    </message>
+    <message>
+        <source>Einheit der Sensorauflösung</source>
+        <translation>Unité de la résolution du plan focal</translation>
+    </message>
+    <message>
+        <source>Lage des Motivs</source>
+        <translation>Position du sujet</translation>
+    </message>
+    <message>
+        <source>Belichtungsindex</source>
+        <translation>Indice d&apos;exposition</translation>
+    </message>
+    <message>
+        <source>Sensortyp</source>
+        <translation>Type de capteur</translation>
+    </message>
+    <message>
+        <source>Quelle der Datei</source>
+        <translation>Source du fichier</translation>
+    </message>
+    <message>
+        <source>Art der Szene</source>
+        <translation>Type de scène</translation>
+    </message>
+    <message>
+        <source>Farbfiltermuster</source>
+        <translation>Motif du filtre de couleur</translation>
+    </message>
+    <message>
+        <source>Besondere Bildverarbeitung</source>
+        <translation>Traitement d&apos;image personnalisé</translation>
+    </message>
+    <message>
+        <source>Belichtungsmodus</source>
+        <translation>Mode d&apos;exposition</translation>
+    </message>
+    <message>
+        <source>Weißabgleich</source>
+        <translation>Balance des blancs</translation>
+    </message>
+    <message>
+        <source>Digitaler Zoomfaktor</source>
+        <translation>Facteur de zoom numérique</translation>
+    </message>
+    <message>
+        <source>Brennweite bei Kleinbild</source>
+        <translation>Focale en équivalent 24 × 36</translation>
+    </message>
+    <message>
+        <source>Aufnahmeart</source>
+        <translation>Type de prise de vue</translation>
+    </message>
+    <message>
+        <source>Verstärkung</source>
+        <translation>Contrôle du gain</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>Beschreibung der Geräteeinstellungen</source>
+        <translation>Description des réglages de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Entfernungsbereich des Motivs</source>
+        <translation>Plage de distance du sujet</translation>
+    </message>
+    <message>
+        <source>Eindeutige Bildkennung</source>
+        <translation>Identifiant unique de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Besitzer der Kamera</source>
+        <translation>Propriétaire de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Seriennummer der Kamera</source>
+        <translation>Numéro de série du boîtier</translation>
+    </message>
+    <message>
+        <source>Objektivdaten</source>
+        <translation>Caractéristiques de l&apos;objectif</translation>
+    </message>
+    <message>
+        <source>Hersteller des Objektivs</source>
+        <translation>Fabricant de l&apos;objectif</translation>
+    </message>
+    <message>
+        <source>Modell des Objektivs</source>
+        <translation>Modèle de l&apos;objectif</translation>
+    </message>
+    <message>
+        <source>Seriennummer des Objektivs</source>
+        <translation>Numéro de série de l&apos;objectif</translation>
+    </message>
+    <message>
+        <source>Version der GPS-Angaben</source>
+        <translation>Version des balises GPS</translation>
+    </message>
+    <message>
+        <source>Nördliche oder südliche Breite</source>
+        <translation>Latitude nord ou sud</translation>
+    </message>
+    <message>
+        <source>Breitengrad</source>
+        <translation>Latitude</translation>
+    </message>
+    <message>
+        <source>Östliche oder westliche Länge</source>
+        <translation>Longitude est ou ouest</translation>
+    </message>
+    <message>
+        <source>Längengrad</source>
+        <translation>Longitude</translation>
+    </message>
+    <message>
+        <source>Bezug der Höhe</source>
+        <translation>Référence d&apos;altitude</translation>
+    </message>
+    <message>
+        <source>Höhe</source>
+        <translation>Altitude</translation>
+    </message>
+    <message>
+        <source>GPS-Zeit (Atomuhr)</source>
+        <translation>Heure GPS (horloge atomique)</translation>
+    </message>
+    <message>
+        <source>Für die Messung genutzte Satelliten</source>
+        <translation>Satellites utilisés pour la mesure</translation>
+    </message>
+    <message>
+        <source>Zustand des GPS-Empfängers</source>
+        <translation>État du récepteur GPS</translation>
+    </message>
+    <message>
+        <source>GPS-Messverfahren</source>
+        <translation>Mode de mesure GPS</translation>
+    </message>
+    <message>
+        <source>Messgenauigkeit</source>
+        <translation>Précision de la mesure</translation>
+    </message>
+    <message>
+        <source>Einheit der Geschwindigkeit</source>
+        <translation>Unité de vitesse</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit des GPS-Empfängers</source>
+        <translation>Vitesse du récepteur GPS</translation>
+    </message>
+    <message>
+        <source>Bezug der Bewegungsrichtung</source>
+        <translation>Référence de la direction du mouvement</translation>
+    </message>
+    <message>
+        <source>Bewegungsrichtung</source>
+        <translation>Direction du mouvement</translation>
+    </message>
+    <message>
+        <source>Bezug der Aufnahmerichtung</source>
+        <translation>Référence de la direction de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Aufnahmerichtung</source>
+        <translation>Direction de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Geodätisches Bezugssystem</source>
+        <translation>Système géodésique utilisé</translation>
+    </message>
+    <message>
+        <source>Bezug der Zielbreite</source>
+        <translation>Référence de la latitude de destination</translation>
+    </message>
+    <message>
+        <source>Breitengrad des Ziels</source>
+        <translation>Latitude de destination</translation>
+    </message>
+    <message>
+        <source>Bezug der Ziellänge</source>
+        <translation>Référence de la longitude de destination</translation>
+    </message>
+    <message>
+        <source>Längengrad des Ziels</source>
+        <translation>Longitude de destination</translation>
+    </message>
+    <message>
+        <source>Bezug der Zielpeilung</source>
+        <translation>Référence du cap vers la destination</translation>
+    </message>
+    <message>
+        <source>Peilung des Ziels</source>
+        <translation>Cap vers la destination</translation>
+    </message>
+    <message>
+        <source>Bezug der Zielentfernung</source>
+        <translation>Référence de la distance à la destination</translation>
+    </message>
+    <message>
+        <source>Entfernung zum Ziel</source>
+        <translation>Distance à la destination</translation>
+    </message>
+    <message>
+        <source>Name des GPS-Verfahrens</source>
+        <translation>Nom de la méthode de traitement GPS</translation>
+    </message>
+    <message>
+        <source>Name des GPS-Gebiets</source>
+        <translation>Nom de la zone GPS</translation>
+    </message>
+    <message>
+        <source>GPS-Datum</source>
+        <translation>Date GPS</translation>
+    </message>
+    <message>
+        <source>Differenzielle GPS-Korrektur</source>
+        <translation>Correction GPS différentielle</translation>
+    </message>
+    <message>
+        <source>Kennung der Interoperabilität</source>
+        <translation>Identification de l&apos;interopérabilité</translation>
+    </message>
+    <message>
+        <source>Version der Interoperabilität</source>
+        <translation>Version de l&apos;interopérabilité</translation>
+    </message>
+    <message>
+        <source>Dateiformat des Bildes</source>
+        <translation>Format du fichier image</translation>
+    </message>
+    <message>
+        <source>Version des Datensatzes</source>
+        <translation>Version de l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Objekttyp</source>
+        <translation>Type d&apos;objet</translation>
+    </message>
+    <message>
+        <source>Objektattribut</source>
+        <translation>Attribut de l&apos;objet</translation>
+    </message>
+    <message>
+        <source>Objektname</source>
+        <translation>Nom de l&apos;objet</translation>
+    </message>
+    <message>
+        <source>Bearbeitungsstand</source>
+        <translation>État de la rédaction</translation>
+    </message>
+    <message>
+        <source>Dringlichkeit</source>
+        <translation>Urgence</translation>
+    </message>
+    <message>
+        <source>Themenbezug</source>
+        <translation>Référence du sujet</translation>
+    </message>
+    <message>
+        <source>Kategorie</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Weitere Kategorien</source>
+        <translation>Catégories supplémentaires</translation>
+    </message>
+    <message>
+        <source>Stichwörter</source>
+        <translation>Mots-clés</translation>
+    </message>
+    <message>
+        <source>Ort des Inhalts</source>
+        <translation>Lieu du contenu</translation>
+    </message>
+    <message>
+        <source>Freigabedatum</source>
+        <translation>Date de publication</translation>
+    </message>
+    <message>
+        <source>Freigabezeit</source>
+        <translation>Heure de publication</translation>
+    </message>
+    <message>
+        <source>Ablaufdatum</source>
+        <translation>Date d&apos;expiration</translation>
+    </message>
+    <message>
+        <source>Ablaufzeit</source>
+        <translation>Heure d&apos;expiration</translation>
+    </message>
+    <message>
+        <source>Besondere Hinweise</source>
+        <translation>Instructions particulières</translation>
+    </message>
+    <message>
+        <source>Erstellungsdatum</source>
+        <translation>Date de création</translation>
+    </message>
+    <message>
+        <source>Erstellungszeit</source>
+        <translation>Heure de création</translation>
+    </message>
+    <message>
+        <source>Datum der Digitalisierung</source>
+        <translation>Date de numérisation</translation>
+    </message>
+    <message>
+        <source>Zeit der Digitalisierung</source>
+        <translation>Heure de numérisation</translation>
+    </message>
+    <message>
+        <source>Erstellendes Programm</source>
+        <translation>Programme d&apos;origine</translation>
+    </message>
+    <message>
+        <source>Programmversion</source>
+        <translation>Version du programme</translation>
+    </message>
+    <message>
+        <source>Urheber</source>
+        <translation>Auteur</translation>
+    </message>
+    <message>
+        <source>Position des Urhebers</source>
+        <translation>Fonction de l&apos;auteur</translation>
+    </message>
+    <message>
+        <source>Stadt</source>
+        <translation>Ville</translation>
+    </message>
+    <message>
+        <source>Ortsteil</source>
+        <translation>Quartier</translation>
+    </message>
+    <message>
+        <source>Bundesland/Provinz</source>
+        <translation>État/province</translation>
+    </message>
+    <message>
+        <source>Ländercode</source>
+        <translation>Code du pays</translation>
+    </message>
+    <message>
+        <source>Land</source>
+        <translation>Pays</translation>
+    </message>
+    <message>
+        <source>Übertragungsreferenz</source>
+        <translation>Référence de transmission</translation>
+    </message>
+    <message>
+        <source>Überschrift</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Anbieter</source>
+        <translation>Crédit</translation>
+    </message>
+    <message>
+        <source>Quelle</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Urheberrechtsvermerk</source>
+        <translation>Mention de droits d&apos;auteur</translation>
+    </message>
+    <message>
+        <source>Kontakt</source>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Légende</translation>
+    </message>
+    <message>
+        <source>Verfasser der Beschreibung</source>
+        <translation>Rédacteur de la légende</translation>
+    </message>
+    <message>
+        <source>Bildtyp</source>
+        <translation>Type d&apos;image</translation>
+    </message>
+    <message>
+        <source>Bildausrichtung</source>
+        <translation>Orientation de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Unbekannt</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>unbekannt</source>
+        <translation>inconnu</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Zoll</source>
+        <translation>pouces</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>Weich</source>
+        <translation>Doux</translation>
+    </message>
+    <message>
+        <source>Hart</source>
+        <translation>Dur</translation>
+    </message>
+    <message>
+        <source>(Sonstige)</source>
+        <translation>(Autre)</translation>
+    </message>
+    <message>
+        <source>(keine Einheit)</source>
+        <translation>(Sans unité)</translation>
+    </message>
+    <message>
+        <source>(nicht festgelegt)</source>
+        <translation>(Non défini)</translation>
+    </message>
+    <message>
+        <source>oben, links</source>
+        <translation>haut, gauche</translation>
+    </message>
+    <message>
+        <source>oben, rechts</source>
+        <translation>haut, droite</translation>
+    </message>
+    <message>
+        <source>unten, rechts</source>
+        <translation>bas, droite</translation>
+    </message>
+    <message>
+        <source>unten, links</source>
+        <translation>bas, gauche</translation>
+    </message>
+    <message>
+        <source>links, oben</source>
+        <translation>gauche, haut</translation>
+    </message>
+    <message>
+        <source>rechts, oben</source>
+        <translation>droite, haut</translation>
+    </message>
+    <message>
+        <source>rechts, unten</source>
+        <translation>droite, bas</translation>
+    </message>
+    <message>
+        <source>links, unten</source>
+        <translation>gauche, bas</translation>
+    </message>
+    <message>
+        <source>Mitte des Pixelrasters</source>
+        <translation>Centre de la matrice de pixels</translation>
+    </message>
+    <message>
+        <source>Bezugspunkt</source>
+        <translation>Point de référence</translation>
+    </message>
+    <message>
+        <source>Zwei-Chip-Farbflächensensor</source>
+        <translation>Capteur couleur à deux puces</translation>
+    </message>
+    <message>
+        <source>Ein-Chip-Farbflächensensor</source>
+        <translation>Capteur couleur à une puce</translation>
+    </message>
+    <message>
+        <source>Drei-Chip-Farbflächensensor</source>
+        <translation>Capteur couleur à trois puces</translation>
+    </message>
+    <message>
+        <source>Sequenzieller Farbflächensensor</source>
+        <translation>Capteur couleur séquentiel</translation>
+    </message>
+    <message>
+        <source>Sequenzieller linearer Farbsensor</source>
+        <translation>Capteur linéaire couleur séquentiel</translation>
+    </message>
+    <message>
+        <source>Trilinearer Sensor</source>
+        <translation>Capteur trilinéaire</translation>
+    </message>
+    <message>
+        <source>Glühlampenlicht</source>
+        <translation>Tungstène (lumière incandescente)</translation>
+    </message>
+    <message>
+        <source>Weiße Leuchtstofflampe (WW 3200–3700 K)</source>
+        <translation>Fluorescent blanc (WW 3200–3700 K)</translation>
+    </message>
+    <message>
+        <source>Tageslicht-Leuchtstofflampe (D 5700–7100 K)</source>
+        <translation>Fluorescent lumière du jour (D 5700–7100 K)</translation>
+    </message>
+    <message>
+        <source>Neutralweiße Leuchtstofflampe (N 4600–5400 K)</source>
+        <translation>Fluorescent blanc neutre (N 4600–5400 K)</translation>
+    </message>
+    <message>
+        <source>Kaltweiße Leuchtstofflampe (W 3900–4500 K)</source>
+        <translation>Fluorescent blanc froid (W 3900–4500 K)</translation>
+    </message>
+    <message>
+        <source>Leuchtstofflampe</source>
+        <translation>Fluorescent</translation>
+    </message>
+    <message>
+        <source>Tageslicht</source>
+        <translation>Lumière du jour</translation>
+    </message>
+    <message>
+        <source>Sonnig</source>
+        <translation>Beau temps</translation>
+    </message>
+    <message>
+        <source>Bewölkt</source>
+        <translation>Temps nuageux</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>Ombre</translation>
+    </message>
+    <message>
+        <source>Normlicht A</source>
+        <translation>Illuminant normalisé A</translation>
+    </message>
+    <message>
+        <source>Normlicht B</source>
+        <translation>Illuminant normalisé B</translation>
+    </message>
+    <message>
+        <source>Normlicht C</source>
+        <translation>Illuminant normalisé C</translation>
+    </message>
+    <message>
+        <source>ISO-Studio-Kunstlicht</source>
+        <translation>Tungstène de studio ISO</translation>
+    </message>
+    <message>
+        <source>Blitzreflexion nicht erkannt</source>
+        <translation>Retour du flash non détecté</translation>
+    </message>
+    <message>
+        <source>Blitzreflexion erkannt</source>
+        <translation>Retour du flash détecté</translation>
+    </message>
+    <message>
+        <source>Blitz ausgelöst</source>
+        <translation>Flash déclenché</translation>
+    </message>
+    <message>
+        <source>Blitz nicht ausgelöst</source>
+        <translation>Flash non déclenché</translation>
+    </message>
+    <message>
+        <source>Blitz nicht ausgelöst, Automatik</source>
+        <translation>Flash non déclenché, mode automatique</translation>
+    </message>
+    <message>
+        <source>Blitz nicht ausgelöst, Zwangsblitz</source>
+        <translation>Flash non déclenché, flash forcé</translation>
+    </message>
+    <message>
+        <source>Blitz ausgelöst, Automatik</source>
+        <translation>Flash déclenché, mode automatique</translation>
+    </message>
+    <message>
+        <source>Blitz ausgelöst, Automatik, Reflexion erkannt</source>
+        <translation>Flash déclenché, mode automatique, retour détecté</translation>
+    </message>
+    <message>
+        <source>Blitz ausgelöst, Automatik, Reflexion nicht erkannt</source>
+        <translation>Flash déclenché, mode automatique, retour non détecté</translation>
+    </message>
+    <message>
+        <source>Blitz ausgelöst, Automatik, Rote-Augen-Reduzierung</source>
+        <translation>Flash déclenché, mode automatique, réduction des yeux rouges</translation>
+    </message>
+    <message>
+        <source>Blitz ausgelöst, Automatik, Reflexion erkannt, Rote-Augen-Reduzierung</source>
+        <translation>Flash déclenché, mode automatique, retour détecté, réduction des yeux rouges</translation>
+    </message>
+    <message>
+        <source>Blitz ausgelöst, Automatik, Reflexion nicht erkannt, Rote-Augen-Reduzierung</source>
+        <translation>Flash déclenché, mode automatique, retour non détecté, réduction des yeux rouges</translation>
+    </message>
+    <message>
+        <source>Blitz ausgelöst, Zwangsblitz</source>
+        <translation>Flash déclenché, flash forcé</translation>
+    </message>
+    <message>
+        <source>Blitz ausgelöst, Zwangsblitz, Reflexion erkannt</source>
+        <translation>Flash déclenché, flash forcé, retour détecté</translation>
+    </message>
+    <message>
+        <source>Blitz ausgelöst, Zwangsblitz, Reflexion nicht erkannt</source>
+        <translation>Flash déclenché, flash forcé, retour non détecté</translation>
+    </message>
+    <message>
+        <source>Blitz ausgelöst, Zwangsblitz, Rote-Augen-Reduzierung</source>
+        <translation>Flash déclenché, flash forcé, réduction des yeux rouges</translation>
+    </message>
+    <message>
+        <source>Blitz ausgelöst, Zwangsblitz, Rote-Augen-Reduzierung, Reflexion erkannt</source>
+        <translation>Flash déclenché, flash forcé, réduction des yeux rouges, retour détecté</translation>
+    </message>
+    <message>
+        <source>Blitz ausgelöst, Zwangsblitz, Rote-Augen-Reduzierung, Reflexion nicht erkannt</source>
+        <translation>Flash déclenché, flash forcé, réduction des yeux rouges, retour non détecté</translation>
+    </message>
+    <message>
+        <source>Blitz ausgelöst, Rote-Augen-Reduzierung</source>
+        <translation>Flash déclenché, réduction des yeux rouges</translation>
+    </message>
+    <message>
+        <source>Blitz ausgelöst, Rote-Augen-Reduzierung, Reflexion erkannt</source>
+        <translation>Flash déclenché, réduction des yeux rouges, retour détecté</translation>
+    </message>
+    <message>
+        <source>Blitz ausgelöst, Rote-Augen-Reduzierung, Reflexion nicht erkannt</source>
+        <translation>Flash déclenché, réduction des yeux rouges, retour non détecté</translation>
+    </message>
+    <message>
+        <source>Keine Blitzfunktion</source>
+        <translation>Pas de fonction flash</translation>
+    </message>
+    <message>
+        <source>Normalprogramm</source>
+        <translation>Programme normal</translation>
+    </message>
+    <message>
+        <source>Kreativprogramm (lange Zeiten)</source>
+        <translation>Programme créatif (vitesses lentes)</translation>
+    </message>
+    <message>
+        <source>Actionprogramm (kurze Zeiten)</source>
+        <translation>Programme action (vitesses rapides)</translation>
+    </message>
+    <message>
+        <source>Porträtmodus</source>
+        <translation>Mode portrait</translation>
+    </message>
+    <message>
+        <source>Landschaftsmodus</source>
+        <translation>Mode paysage</translation>
+    </message>
+    <message>
+        <source>Porträt</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Landschaft</source>
+        <translation>Paysage</translation>
+    </message>
+    <message>
+        <source>Nachtaufnahme</source>
+        <translation>Scène de nuit</translation>
+    </message>
+    <message>
+        <source>Zeitvorwahl</source>
+        <translation>Priorité vitesse</translation>
+    </message>
+    <message>
+        <source>Blendenvorwahl</source>
+        <translation>Priorité ouverture</translation>
+    </message>
+    <message>
+        <source>Manuell</source>
+        <translation>Manuel</translation>
+    </message>
+    <message>
+        <source>Integral</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Mittenbetont integral</source>
+        <translation>Moyenne pondérée au centre</translation>
+    </message>
+    <message>
+        <source>Spot</source>
+        <translation>Spot</translation>
+    </message>
+    <message>
+        <source>Mehrfeld-Spot</source>
+        <translation>Multi-spot</translation>
+    </message>
+    <message>
+        <source>Mehrfeld</source>
+        <translation>Multizone</translation>
+    </message>
+    <message>
+        <source>Selektiv</source>
+        <translation>Partielle</translation>
+    </message>
+    <message>
+        <source>Normale Verarbeitung</source>
+        <translation>Traitement normal</translation>
+    </message>
+    <message>
+        <source>Besondere Verarbeitung</source>
+        <translation>Traitement personnalisé</translation>
+    </message>
+    <message>
+        <source>Belichtungsautomatik</source>
+        <translation>Exposition automatique</translation>
+    </message>
+    <message>
+        <source>Manuelle Belichtung</source>
+        <translation>Exposition manuelle</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe</source>
+        <translation>Bracketing automatique</translation>
+    </message>
+    <message>
+        <source>Automatischer Weißabgleich</source>
+        <translation>Balance des blancs automatique</translation>
+    </message>
+    <message>
+        <source>Manueller Weißabgleich</source>
+        <translation>Balance des blancs manuelle</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Geringe Verstärkung</source>
+        <translation>Faible gain positif</translation>
+    </message>
+    <message>
+        <source>Hohe Verstärkung</source>
+        <translation>Fort gain positif</translation>
+    </message>
+    <message>
+        <source>Geringe Abschwächung</source>
+        <translation>Faible gain négatif</translation>
+    </message>
+    <message>
+        <source>Hohe Abschwächung</source>
+        <translation>Fort gain négatif</translation>
+    </message>
+    <message>
+        <source>Geringe Sättigung</source>
+        <translation>Saturation faible</translation>
+    </message>
+    <message>
+        <source>Hohe Sättigung</source>
+        <translation>Saturation élevée</translation>
+    </message>
+    <message>
+        <source>Makro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>Nahaufnahme</source>
+        <translation>Vue rapprochée</translation>
+    </message>
+    <message>
+        <source>Fernaufnahme</source>
+        <translation>Vue éloignée</translation>
+    </message>
+    <message>
+        <source>Direkt fotografiertes Bild</source>
+        <translation>Image photographiée directement</translation>
+    </message>
+    <message>
+        <source>Digitale Kamera (DSC)</source>
+        <translation>Appareil photo numérique (DSC)</translation>
+    </message>
+    <message>
+        <source>Unendlich</source>
+        <translation>Infini</translation>
+    </message>
+    <message>
+        <source>Entfernung unbekannt</source>
+        <translation>Distance inconnue</translation>
+    </message>
+    <message>
+        <source>Kommentare</source>
+        <translation>Commentaires</translation>
+    </message>
+    <message>
+        <source>Exif - Grunddaten</source>
+        <translation>Exif - informations principales</translation>
+    </message>
+    <message>
+        <source>Exif - Aufnahmedaten</source>
+        <translation>Exif - informations avancées</translation>
+    </message>
+    <message>
+        <source>Exif - GPS</source>
+        <translation>Exif - GPS</translation>
+    </message>
+    <message>
+        <source>Exif - Interoperabilität</source>
+        <translation>Exif - interopérabilité</translation>
+    </message>
+    <message>
+        <source>%1 Herstellerdaten</source>
+        <translation>Données constructeur %1</translation>
+    </message>
+    <message>
+        <source>IPTC/NAA</source>
+        <translation>IPTC/NAA</translation>
+    </message>
+    <message>
+        <source>GeoTIFF</source>
+        <translation>GeoTIFF</translation>
+    </message>
+    <message>
+        <source>Nicht festgelegt</source>
+        <translation>Non défini</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Lecteur</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Raccourci</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
     </message>
 </context>
 <context>
@@ -506,11 +1676,11 @@
     </message>
     <message>
         <source>History löschen?</source>
-        <translation>Effacer l&apos;historique ?</translation>
+        <translation>Effacer l&apos;historique ?</translation>
     </message>
     <message>
         <source>Wollen Sie alle History Einträge endgültig löschen?</source>
-        <translation>Voulez-vous supprimer définitivement toutes les entrées de l&apos;historique ?</translation>
+        <translation>Voulez-vous supprimer définitivement toutes les entrées de l&apos;historique ?</translation>
     </message>
     <message>
         <source>Ja</source>
@@ -601,38 +1771,6 @@
     <message>
         <source>Bildbearbeiter ELE11</source>
         <translation>Éditeur ELE11</translation>
-    </message>
-    <message>
-        <source>Deutsch</source>
-        <translation>Allemand</translation>
-    </message>
-    <message>
-        <source>English GB</source>
-        <translation>Anglais (GB)</translation>
-    </message>
-    <message>
-        <source>English US</source>
-        <translation>Anglais (US)</translation>
-    </message>
-    <message>
-        <source>French</source>
-        <translation>Français</translation>
-    </message>
-    <message>
-        <source>Italian</source>
-        <translation>Italien</translation>
-    </message>
-    <message>
-        <source>Espanol</source>
-        <translation>Espagnol</translation>
-    </message>
-    <message>
-        <source>Japanese</source>
-        <translation>Japonais</translation>
-    </message>
-    <message>
-        <source>Russian</source>
-        <translation>Russe</translation>
     </message>
     <message>
         <source>Programm</source>
@@ -744,7 +1882,7 @@
     </message>
     <message>
         <source>OpenCL aktivieren/deaktivieren</source>
-        <translation>Activer ou désactiver OpenCL : calcule sur la carte graphique si elle le permet.</translation>
+        <translation>Activer ou désactiver OpenCL : calcule sur la carte graphique si elle le permet.</translation>
     </message>
     <message>
         <source>GPU Beschleunigung</source>
@@ -788,7 +1926,7 @@
     </message>
     <message>
         <source>Fortschrittsbalken:</source>
-        <translation>Barre de progression :</translation>
+        <translation>Barre de progression :</translation>
     </message>
     <message>
         <source>Fortschrittsanzeige</source>
@@ -808,7 +1946,7 @@
     </message>
     <message>
         <source>Tooltip Projektkompression</source>
-        <translation>Niveau de compression des fichiers de projet : les niveaux élevés économisent de la place et prennent plus de temps.</translation>
+        <translation>Niveau de compression des fichiers de projet : les niveaux élevés économisent de la place et prennent plus de temps.</translation>
     </message>
     <message>
         <source>alle Prozessorkerne nutzen</source>
@@ -900,7 +2038,7 @@
     </message>
     <message>
         <source>Exportformat:</source>
-        <translation>Format d&apos;export :</translation>
+        <translation>Format d&apos;export :</translation>
     </message>
     <message>
         <source>TIF 8-Bit (*.tif)</source>
@@ -928,11 +2066,11 @@
     </message>
     <message>
         <source>Datei-Prefix:</source>
-        <translation>Préfixe :</translation>
+        <translation>Préfixe :</translation>
     </message>
     <message>
         <source>Datei-Suffix:</source>
-        <translation>Suffixe :</translation>
+        <translation>Suffixe :</translation>
     </message>
     <message>
         <source>Prefix eingeben</source>
@@ -944,7 +2082,7 @@
     </message>
     <message>
         <source>Suffix Extend on FileExist</source>
-        <translation>Exemple de nom de fichier ; si le fichier existe déjà, un numéro est ajouté.</translation>
+        <translation>Exemple de nom de fichier ; si le fichier existe déjà, un numéro est ajouté.</translation>
     </message>
     <message>
         <source>Dateiname</source>
@@ -984,7 +2122,7 @@
     </message>
     <message>
         <source>m_pQualitySlider</source>
-        <translation>Précision du calcul : les valeurs élevées sont plus exactes et plus lentes.</translation>
+        <translation>Précision du calcul : les valeurs élevées sont plus exactes et plus lentes.</translation>
     </message>
     <message>
         <source>Superquadrik</source>
@@ -1032,7 +2170,7 @@
     </message>
     <message>
         <source>Tooltip Abtastrate low</source>
-        <translation>Densité d&apos;échantillonnage du calcul : les niveaux élevés sont plus exacts et plus lents.</translation>
+        <translation>Densité d&apos;échantillonnage du calcul : les niveaux élevés sont plus exacts et plus lents.</translation>
     </message>
     <message>
         <source>Warnung CalcOptions</source>
@@ -1164,7 +2302,7 @@
     </message>
     <message>
         <source>Tooltip jpg qualität</source>
-        <translation>Qualité des fichiers JPEG : les valeurs basses donnent des fichiers plus petits.</translation>
+        <translation>Qualité des fichiers JPEG : les valeurs basses donnent des fichiers plus petits.</translation>
     </message>
     <message>
         <source>Optimiertes Jpeg</source>
@@ -1252,7 +2390,7 @@
     </message>
     <message>
         <source>Erste Bildanzeige:</source>
-        <translation>Première vue :</translation>
+        <translation>Première vue :</translation>
     </message>
     <message>
         <source>Primäre Anzeige</source>
@@ -1424,11 +2562,11 @@
     </message>
     <message>
         <source>Einstellungen Übernehmen</source>
-        <translation>Enregistre les réglages ; la fenêtre reste ouverte.</translation>
+        <translation>Enregistre les réglages ; la fenêtre reste ouverte.</translation>
     </message>
     <message>
         <source>Unzulässiger Export exe Pfad gefunden</source>
-        <translation>Le programme lui-même ne peut pas être indiqué comme programme externe ; l&apos;entrée a été effacée.</translation>
+        <translation>Le programme lui-même ne peut pas être indiqué comme programme externe ; l&apos;entrée a été effacée.</translation>
     </message>
     <message>
         <source>HDROptionsWindow Programm velorin</source>
@@ -1436,19 +2574,19 @@
     </message>
     <message>
         <source>HDROptionsWindow ToolTips</source>
-        <translation>&lt;p&gt;&lt;b&gt;Infobulles :&lt;/b&gt; affiche ou masque les indications sous le pointeur.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;b&gt;Infobulles :&lt;/b&gt; affiche ou masque les indications sous le pointeur.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>HDROptionsWindow Compression</source>
-        <translation>&lt;p&gt;&lt;b&gt;Compression :&lt;/b&gt; les niveaux élevés réduisent les fichiers de projet et ralentissent l&apos;enregistrement.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;b&gt;Compression :&lt;/b&gt; les niveaux élevés réduisent les fichiers de projet et ralentissent l&apos;enregistrement.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>HDROptionsWindow Undo</source>
-        <translation>&lt;p&gt;&lt;b&gt;Annulation :&lt;/b&gt; combien de points d&apos;annulation un projet conserve et combien d&apos;espace disque doit rester libre.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;b&gt;Annulation :&lt;/b&gt; combien de points d&apos;annulation un projet conserve et combien d&apos;espace disque doit rester libre.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>HDROptionsWindow Previewsize</source>
-        <translation>&lt;p&gt;&lt;b&gt;Taille de l&apos;aperçu :&lt;/b&gt; les petits aperçus se calculent plus vite, 1:1 montre chaque pixel.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;b&gt;Taille de l&apos;aperçu :&lt;/b&gt; les petits aperçus se calculent plus vite, 1:1 montre chaque pixel.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>HDROptionsWindow Berechnung velorin</source>
@@ -1460,7 +2598,7 @@
     </message>
     <message>
         <source>HDROptionsWindow Automatics</source>
-        <translation>&lt;h3&gt;Automatismes&lt;/h3&gt;&lt;p&gt;Ce que le programme fait ou demande de lui-même : questions de sécurité, points d&apos;annulation, préparation et enregistrement des images.&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;Automatismes&lt;/h3&gt;&lt;p&gt;Ce que le programme fait ou demande de lui-même : questions de sécurité, points d&apos;annulation, préparation et enregistrement des images.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -1472,15 +2610,15 @@
     </message>
     <message>
         <source>Vergeben Sie einen Namen:</source>
-        <translation>Saisissez un nom :</translation>
+        <translation>Saisissez un nom :</translation>
     </message>
     <message>
         <source>Achtung: Abtastdichte Stufe 5</source>
-        <translation>Attention : la densité d&apos;échantillonnage 5 allonge fortement le calcul.</translation>
+        <translation>Attention : la densité d&apos;échantillonnage 5 allonge fortement le calcul.</translation>
     </message>
     <message>
         <source>Achtung: Abtastdichte Stufe 6</source>
-        <translation>Attention : la densité d&apos;échantillonnage 6 allonge très fortement le calcul.</translation>
+        <translation>Attention : la densité d&apos;échantillonnage 6 allonge très fortement le calcul.</translation>
     </message>
 </context>
 <context>
@@ -1502,7 +2640,7 @@
     </message>
     <message>
         <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
-        <translation>Une erreur est survenue : consultez le journal ou continuez</translation>
+        <translation>Une erreur est survenue : consultez le journal ou continuez</translation>
     </message>
 </context>
 <context>
@@ -1617,11 +2755,11 @@
     </message>
     <message>
         <source>VELORIN About copyright text &amp; links</source>
-        <translation>&lt;/H4&gt;&lt;p&gt;Copyright © Velorin. Tous droits réservés.&lt;/p&gt;&lt;p&gt;Actualités, aide et mises à jour : &lt;a href=&quot;https://www.velorin.example/fr/dorvanes/CODE_HOMEPAGEURL&quot;&gt;www.velorin.example&lt;/a&gt;&lt;/p&gt;</translation>
+        <translation>&lt;/H4&gt;&lt;p&gt;Copyright © Velorin. Tous droits réservés.&lt;/p&gt;&lt;p&gt;Actualités, aide et mises à jour : &lt;a href=&quot;https://www.velorin.example/fr/dorvanes/CODE_HOMEPAGEURL&quot;&gt;www.velorin.example&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>About credits Liste</source>
-        <translation>&lt;p&gt;Développement et conception : l'équipe Velorin.&lt;/p&gt;&lt;p&gt;Icônes : jeu d'icônes Silk de Mark James (famfamfam.com), Creative Commons Paternité 2.5 ; les autres icônes, textures et images ont été créées pour ce programme.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Développement et conception : l'équipe Velorin.&lt;/p&gt;&lt;p&gt;Icônes : jeu d'icônes Silk de Mark James (famfamfam.com), Creative Commons Paternité 2.5 ; les autres icônes, textures et images ont été créées pour ce programme.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>About License Liste</source>
@@ -2018,11 +3156,11 @@
     </message>
     <message>
         <source>[SelectivePainter]brushModeFill</source>
-        <translation>Pinceau : remplir</translation>
+        <translation>Pinceau : remplir</translation>
     </message>
     <message>
         <source>[SelectivePainter]brushModeRaycast</source>
-        <translation>Pinceau : détection des bords</translation>
+        <translation>Pinceau : détection des bords</translation>
     </message>
     <message>
         <source>[SelectivePainter]brushSizeMinusB</source>
@@ -2522,7 +3660,7 @@
     </message>
     <message>
         <source>Es konnte kein Webbrowser gestartet werden, um diese Seite zu zeigen:</source>
-        <translation>Aucun navigateur web n&apos;a pu être lancé pour afficher cette page :</translation>
+        <translation>Aucun navigateur web n&apos;a pu être lancé pour afficher cette page :</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2593,15 +3731,15 @@
     </message>
     <message>
         <source>Der Auftrag ist nicht in UTF-8 geschrieben; seine Dateinamen können nicht gelesen werden:</source>
-        <translation>La tâche n’est pas écrite en UTF-8 ; ses noms de fichiers ne peuvent pas être lus :</translation>
+        <translation>La tâche n’est pas écrite en UTF-8 ; ses noms de fichiers ne peuvent pas être lus :</translation>
     </message>
     <message>
         <source>Der Auftrag nennt einen Bildordner außerhalb seines Austauschordners:</source>
-        <translation>La tâche indique un dossier d’images hors de son dossier d’échange :</translation>
+        <translation>La tâche indique un dossier d’images hors de son dossier d’échange :</translation>
     </message>
     <message>
         <source>Der Auftrag nennt eine Verknüpfung statt einer Datei:</source>
-        <translation>La tâche indique un lien au lieu d’un fichier :</translation>
+        <translation>La tâche indique un lien au lieu d’un fichier :</translation>
     </message>
     <message>
         <source>Während einer Berechnung können keine neue Bilddaten geladen werden.</source>
@@ -2609,7 +3747,7 @@
     </message>
     <message>
         <source>Der Auftrag des Filter-Plugins nennt eine ungültige Ergebnisdatei:</source>
-        <translation>La tâche du plug-in de filtre indique un fichier de résultat non valide :</translation>
+        <translation>La tâche du plug-in de filtre indique un fichier de résultat non valide :</translation>
     </message>
     <message>
         <source>Bitte nur eine Datei einladen.</source>
@@ -2621,11 +3759,11 @@
     </message>
     <message>
         <source>Preview-Modus! Neu berechnen für SendTo?</source>
-        <translation>Mode aperçu ! Recalculer pour l&apos;envoi ?</translation>
+        <translation>Mode aperçu ! Recalculer pour l&apos;envoi ?</translation>
     </message>
     <message>
         <source>Preview-Modus! Neu berechnen?</source>
-        <translation>Mode aperçu ! Recalculer ?</translation>
+        <translation>Mode aperçu ! Recalculer ?</translation>
     </message>
     <message>
         <source>Speichern wird vorbereitet.</source>
@@ -2645,7 +3783,7 @@
     </message>
     <message>
         <source>%1 kann nicht gespeichert werden: die Endung nennt kein Bildformat.</source>
-        <translation>Impossible d'enregistrer %1 : son extension ne désigne aucun format d'image.</translation>
+        <translation>Impossible d'enregistrer %1 : son extension ne désigne aucun format d'image.</translation>
     </message>
     <message>
         <source>%1 konnte nicht gespeichert werden.</source>
@@ -2665,7 +3803,7 @@
     </message>
     <message>
         <source>Der Exportordner kann nicht sicher verwendet werden:</source>
-        <translation>Le dossier d&apos;exportation ne peut pas être utilisé en toute sécurité :</translation>
+        <translation>Le dossier d&apos;exportation ne peut pas être utilisé en toute sécurité :</translation>
     </message>
     <message>
         <source>Programm auswählen</source>
@@ -2673,7 +3811,7 @@
     </message>
     <message>
         <source>Das Projekt konnte nicht gespeichert werden; die vorige Projektdatei bleibt erhalten.</source>
-        <translation>Le projet n'a pas pu être enregistré ; le fichier de projet précédent est conservé.</translation>
+        <translation>Le projet n'a pas pu être enregistré ; le fichier de projet précédent est conservé.</translation>
     </message>
     <message>
         <source>MyProject</source>
@@ -2697,7 +3835,7 @@
     </message>
     <message>
         <source>Das Projekt „%1“ wurde nicht geöffnet: %2</source>
-        <translation>Le projet « %1 » n&apos;a pas été ouvert : %2</translation>
+        <translation>Le projet « %1 » n&apos;a pas été ouvert : %2</translation>
     </message>
     <message>
         <source>Der Datenordner „%1“ ist ein Verweis.</source>
@@ -2761,7 +3899,7 @@
     </message>
     <message>
         <source>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</source>
-        <translation>Un projet enregistré automatiquement a été trouvé. Voulez-vous le charger ?</translation>
+        <translation>Un projet enregistré automatiquement a été trouvé. Voulez-vous le charger ?</translation>
     </message>
     <message>
         <source>Ja</source>
@@ -3001,7 +4139,7 @@
     </message>
     <message>
         <source>Das Programm konnte nicht gestartet werden:</source>
-        <translation>Le programme n&apos;a pas pu être démarré :</translation>
+        <translation>Le programme n&apos;a pas pu être démarré :</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -3089,7 +4227,7 @@
     </message>
     <message>
         <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
-        <translation>Réinitialiser tous les paramètres de calcul à leurs valeurs par défaut ?</translation>
+        <translation>Réinitialiser tous les paramètres de calcul à leurs valeurs par défaut ?</translation>
     </message>
     <message>
         <source>Warnung</source>
@@ -3121,7 +4259,7 @@
     </message>
     <message>
         <source>NEUSTART erforderlich:</source>
-        <translation>REDÉMARRAGE nécessaire :</translation>
+        <translation>REDÉMARRAGE nécessaire :</translation>
     </message>
     <message>
         <source>Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut.</source>
@@ -3133,7 +4271,7 @@
     </message>
     <message>
         <source>Wollen Sie das Addon wirklich entfernen?</source>
-        <translation>Voulez-vous vraiment supprimer le module ?</translation>
+        <translation>Voulez-vous vraiment supprimer le module ?</translation>
     </message>
     <message>
         <source>Addon entfernt</source>
@@ -3241,7 +4379,7 @@
     </message>
     <message>
         <source>Dateifehler:</source>
-        <translation>Erreur de fichier :</translation>
+        <translation>Erreur de fichier :</translation>
     </message>
     <message>
         <source>konnte nicht erstellt werden</source>
@@ -3261,11 +4399,11 @@
     </message>
     <message>
         <source>Rahmenfarbe: Ambient</source>
-        <translation>Couleur du cadre : ambiante</translation>
+        <translation>Couleur du cadre : ambiante</translation>
     </message>
     <message>
         <source>Rahmenfarbe: Graukarte</source>
-        <translation>Couleur du cadre : carte grise</translation>
+        <translation>Couleur du cadre : carte grise</translation>
     </message>
     <message>
         <source>Interface zurücksetzen</source>
@@ -3273,7 +4411,7 @@
     </message>
     <message>
         <source>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</source>
-        <translation>Réinitialiser tous les réglages de l&apos;interface à leurs valeurs par défaut ?</translation>
+        <translation>Réinitialiser tous les réglages de l&apos;interface à leurs valeurs par défaut ?</translation>
     </message>
     <message>
         <source>Homepage URL</source>
@@ -3285,7 +4423,7 @@
     </message>
     <message>
         <source>Projekt nicht gespeichert. Speichern?</source>
-        <translation>Projet non enregistré. L&apos;enregistrer ?</translation>
+        <translation>Projet non enregistré. L&apos;enregistrer ?</translation>
     </message>
     <message>
         <source>Abbrechen</source>
@@ -3357,7 +4495,7 @@
     </message>
     <message>
         <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
-        <translation>Il ne reste que peu d&apos;espace pour d&apos;autres points d&apos;annulation. Voulez-vous que les points d&apos;annulation soient nettoyés automatiquement ?</translation>
+        <translation>Il ne reste que peu d&apos;espace pour d&apos;autres points d&apos;annulation. Voulez-vous que les points d&apos;annulation soient nettoyés automatiquement ?</translation>
     </message>
     <message>
         <source>Nicht genug RAM zum Speichern verfügbar.</source>
@@ -3465,7 +4603,7 @@
     </message>
     <message>
         <source>Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?</source>
-        <translation>Ouvrir la série d&apos;expositions créée dans votre éditeur externe ?</translation>
+        <translation>Ouvrir la série d&apos;expositions créée dans votre éditeur externe ?</translation>
     </message>
     <message>
         <source>BIASframes auswählen</source>
@@ -3529,15 +4667,15 @@
     </message>
     <message>
         <source>Die Textur konnte nicht gespeichert werden: %1</source>
-        <translation>Impossible d'enregistrer la texture : %1</translation>
+        <translation>Impossible d'enregistrer la texture : %1</translation>
     </message>
     <message>
         <source>Die Texturdatenbank konnte nicht gespeichert werden: %1</source>
-        <translation>Impossible d'enregistrer la base de textures : %1</translation>
+        <translation>Impossible d'enregistrer la base de textures : %1</translation>
     </message>
     <message>
         <source>Die Texturdatenbank konnte nicht gelesen werden: %1</source>
-        <translation>Impossible de lire la base de textures : %1</translation>
+        <translation>Impossible de lire la base de textures : %1</translation>
     </message>
     <message>
         <source>Texturdatenbank speichern</source>
@@ -3561,7 +4699,11 @@
     </message>
     <message>
         <source>Das Projekt wurde nicht gespeichert: Sein Datenordner ist kein absoluter Pfad:</source>
-        <translation>Le projet n&apos;a pas été enregistré : son dossier de données n&apos;est pas un chemin absolu :</translation>
+        <translation>Le projet n&apos;a pas été enregistré : son dossier de données n&apos;est pas un chemin absolu :</translation>
+    </message>
+    <message>
+        <source>dd.MM.yyyy</source>
+        <translation>dd/MM/yyyy</translation>
     </message>
 </context>
 <context>
@@ -3664,11 +4806,11 @@
     </message>
     <message>
         <source>Titel:</source>
-        <translation>Titre :</translation>
+        <translation>Titre :</translation>
     </message>
     <message>
         <source>Autor:</source>
-        <translation>Auteur :</translation>
+        <translation>Auteur :</translation>
     </message>
     <message>
         <source>Tooltip WebAnim Title</source>
@@ -3700,7 +4842,7 @@
     </message>
     <message>
         <source>tooltip Optimierungs-Assistent</source>
-        <translation>Corrections automatiques de l&apos;image finie : débruitage, tonalité, clarté, dynamique des couleurs et netteté.</translation>
+        <translation>Corrections automatiques de l&apos;image finie : débruitage, tonalité, clarté, dynamique des couleurs et netteté.</translation>
     </message>
     <message>
         <source>Tooltip OptimizerVarianten Browser Button</source>
@@ -3712,51 +4854,51 @@
     </message>
     <message>
         <source>Optimierungstyp: natürlich</source>
-        <translation>Optimisation : naturel</translation>
+        <translation>Optimisation : naturel</translation>
     </message>
     <message>
         <source>Optimierungstyp: natürlich kühl</source>
-        <translation>Optimisation : naturel froid</translation>
+        <translation>Optimisation : naturel froid</translation>
     </message>
     <message>
         <source>Optimierungstyp: natürlich warm</source>
-        <translation>Optimisation : naturel chaud</translation>
+        <translation>Optimisation : naturel chaud</translation>
     </message>
     <message>
         <source>Optimierungstyp: weich</source>
-        <translation>Optimisation : doux</translation>
+        <translation>Optimisation : doux</translation>
     </message>
     <message>
         <source>Optimierungstyp: fein</source>
-        <translation>Optimisation : fin</translation>
+        <translation>Optimisation : fin</translation>
     </message>
     <message>
         <source>Optimierungstyp: brillant</source>
-        <translation>Optimisation : brillant</translation>
+        <translation>Optimisation : brillant</translation>
     </message>
     <message>
         <source>Optimierungstyp: intensiv</source>
-        <translation>Optimisation : intense</translation>
+        <translation>Optimisation : intense</translation>
     </message>
     <message>
         <source>Optimierungstyp: gedeckte Farben</source>
-        <translation>Optimisation : couleurs sourdes</translation>
+        <translation>Optimisation : couleurs sourdes</translation>
     </message>
     <message>
         <source>Optimierungstyp: Farbenfroh</source>
-        <translation>Optimisation : coloré</translation>
+        <translation>Optimisation : coloré</translation>
     </message>
     <message>
         <source>Optimierungstyp: High Key</source>
-        <translation>Optimisation : high key</translation>
+        <translation>Optimisation : high key</translation>
     </message>
     <message>
         <source>Optimierungstyp: Low Key</source>
-        <translation>Optimisation : low key</translation>
+        <translation>Optimisation : low key</translation>
     </message>
     <message>
         <source>Optimierungstyp: Low Key Farbenfroh</source>
-        <translation>Optimisation : low key coloré</translation>
+        <translation>Optimisation : low key coloré</translation>
     </message>
     <message>
         <source>Tooltip Optimizer Reset</source>
@@ -3828,23 +4970,23 @@
     </message>
     <message>
         <source>tooltip Entrauschen Slider</source>
-        <translation>Décale le débruitage automatique ; la correction est apprise.</translation>
+        <translation>Décale le débruitage automatique ; la correction est apprise.</translation>
     </message>
     <message>
         <source>tooltip Gamma Slider</source>
-        <translation>Décale la tonalité automatique ; la correction est apprise.</translation>
+        <translation>Décale la tonalité automatique ; la correction est apprise.</translation>
     </message>
     <message>
         <source>tooltip Klarheit Slider</source>
-        <translation>Décale la clarté automatique ; la correction est apprise.</translation>
+        <translation>Décale la clarté automatique ; la correction est apprise.</translation>
     </message>
     <message>
         <source>tooltip Farbdynamik Slider</source>
-        <translation>Décale la dynamique des couleurs automatique ; la correction est apprise.</translation>
+        <translation>Décale la dynamique des couleurs automatique ; la correction est apprise.</translation>
     </message>
     <message>
         <source>tooltip Schärfen Slider</source>
-        <translation>Décale la netteté automatique ; la correction est apprise.</translation>
+        <translation>Décale la netteté automatique ; la correction est apprise.</translation>
     </message>
     <message>
         <source>schwächer</source>
@@ -3880,11 +5022,11 @@
     </message>
     <message>
         <source>Alle Trends löschen?</source>
-        <translation>Effacer toutes les tendances ?</translation>
+        <translation>Effacer toutes les tendances ?</translation>
     </message>
     <message>
         <source>Sollen alle Trends gelöscht werden?</source>
-        <translation>Faut-il effacer toutes les tendances ?</translation>
+        <translation>Faut-il effacer toutes les tendances ?</translation>
     </message>
     <message>
         <source>Filmkorn</source>
@@ -4004,7 +5146,7 @@
     </message>
     <message>
         <source>Sollen alle Operatoren aus der Liste entfernt werden?</source>
-        <translation>Supprimer tous les opérateurs de la liste ?</translation>
+        <translation>Supprimer tous les opérateurs de la liste ?</translation>
     </message>
     <message>
         <source>Ja</source>
@@ -4028,7 +5170,7 @@
     </message>
     <message>
         <source>Layer Effekt: </source>
-        <translation>Effet de calque : </translation>
+        <translation>Effet de calque : </translation>
     </message>
     <message>
         <source>Geometrien einfügen</source>
@@ -4036,7 +5178,7 @@
     </message>
     <message>
         <source>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</source>
-        <translation>Coller toutes les géométries du presse-papiers ?</translation>
+        <translation>Coller toutes les géométries du presse-papiers ?</translation>
     </message>
     <message>
         <source>Alle Geometrien löschen</source>
@@ -4044,7 +5186,7 @@
     </message>
     <message>
         <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
-        <translation>Supprimer toutes les géométries de cet effet ?</translation>
+        <translation>Supprimer toutes les géométries de cet effet ?</translation>
     </message>
     <message>
         <source>Titel Echtzeit-Wiedergabe</source>
@@ -4052,7 +5194,7 @@
     </message>
     <message>
         <source>Message Echtzeit-Wiedergabe nur im Preview Mode</source>
-        <translation>La lecture en temps réel ne fonctionne qu'en mode aperçu. Activer le mode aperçu ?</translation>
+        <translation>La lecture en temps réel ne fonctionne qu'en mode aperçu. Activer le mode aperçu ?</translation>
     </message>
     <message>
         <source>Blendmode Normal</source>
@@ -4452,11 +5594,11 @@
     </message>
     <message>
         <source>tooltip Tonemapping groupBox</source>
-        <translation>Effets de mappage tonal ; un double-clic ajoute un effet.</translation>
+        <translation>Effets de mappage tonal ; un double-clic ajoute un effet.</translation>
     </message>
     <message>
         <source>tooltip Post-Processing Filter groupBox</source>
-        <translation>Tous les effets ; un double-clic ajoute un effet aux filtres choisis.</translation>
+        <translation>Tous les effets ; un double-clic ajoute un effet aux filtres choisis.</translation>
     </message>
     <message>
         <source>Tooltip PP Effekt Suchfilter</source>
@@ -4464,11 +5606,11 @@
     </message>
     <message>
         <source>tooltip gewählte Filter groupBox</source>
-        <translation>Les effets du look actuel dans leur ordre ; la coche active ou désactive un effet.</translation>
+        <translation>Les effets du look actuel dans leur ordre ; la coche active ou désactive un effet.</translation>
     </message>
     <message>
         <source>tooltip PP Intensität Slider</source>
-        <translation>Intensité du look entier : 100 % inchangé, moins l'atténue, plus le renforce.</translation>
+        <translation>Intensité du look entier : 100 % inchangé, moins l'atténue, plus le renforce.</translation>
     </message>
     <message>
         <source>tooltip 360 Grad Panorama mode</source>
@@ -4580,11 +5722,11 @@
     </message>
     <message>
         <source>HDRPostProcessingDockWidget velorin VERSION_PRO</source>
-        <translation>&lt;h3&gt;Mode expert&lt;/h3&gt;&lt;p&gt;En mode &lt;b&gt;Finaliser&lt;/b&gt;, les assistants achèvent l'image : ambiance, optimisation, grain, pinceau sélectif et tampon. En mode &lt;b&gt;Expert&lt;/b&gt;, vous composez le look à partir d'effets isolés et réglez chaque effet sur sa page.&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;Mode expert&lt;/h3&gt;&lt;p&gt;En mode &lt;b&gt;Finaliser&lt;/b&gt;, les assistants achèvent l'image : ambiance, optimisation, grain, pinceau sélectif et tampon. En mode &lt;b&gt;Expert&lt;/b&gt;, vous composez le look à partir d'effets isolés et réglez chaque effet sur sa page.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>HDRPostProcessingDockWidget RealtimeAnimMode</source>
-        <translation>&lt;p&gt;Le bouton de lecture à côté d'un réglage le fait parcourir sa plage ; Échap l'arrête.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Le bouton de lecture à côté d'un réglage le fait parcourir sa plage ; Échap l'arrête.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Grauwandlung</source>
@@ -4868,139 +6010,139 @@
     </message>
     <message>
         <source>VL Preset: neutral</source>
-        <translation>Préréglage VL : neutre</translation>
+        <translation>Préréglage VL : neutre</translation>
     </message>
     <message>
         <source>VP: entspannt/verträumt</source>
-        <translation>VP : détendu/rêveur</translation>
+        <translation>VP : détendu/rêveur</translation>
     </message>
     <message>
         <source>VP: fröhlich/glamour</source>
-        <translation>VP : joyeux/glamour</translation>
+        <translation>VP : joyeux/glamour</translation>
     </message>
     <message>
         <source>VP: sanft/warm</source>
-        <translation>VP : doux/chaud</translation>
+        <translation>VP : doux/chaud</translation>
     </message>
     <message>
         <source>VP: konzentriert/modern</source>
-        <translation>VP : concentré/moderne</translation>
+        <translation>VP : concentré/moderne</translation>
     </message>
     <message>
         <source>VP: aufgebracht/abschweifend</source>
-        <translation>VP : agité/vagabond</translation>
+        <translation>VP : agité/vagabond</translation>
     </message>
     <message>
         <source>VP: geheimnisvoll/kühl</source>
-        <translation>VP : mystérieux/froid</translation>
+        <translation>VP : mystérieux/froid</translation>
     </message>
     <message>
         <source>VP: trist/vintage</source>
-        <translation>VP : morne/vintage</translation>
+        <translation>VP : morne/vintage</translation>
     </message>
     <message>
         <source>VP: dramatisch/betrübt</source>
-        <translation>VP : dramatique/affligé</translation>
+        <translation>VP : dramatique/affligé</translation>
     </message>
     <message>
         <source>VP: sanft/abschweifend</source>
-        <translation>VP : doux/vagabond</translation>
+        <translation>VP : doux/vagabond</translation>
     </message>
     <message>
         <source>VP: verträumt/kühl</source>
-        <translation>VP : rêveur/froid</translation>
+        <translation>VP : rêveur/froid</translation>
     </message>
     <message>
         <source>VP: aufgebracht/glamour</source>
-        <translation>VP : agité/glamour</translation>
+        <translation>VP : agité/glamour</translation>
     </message>
     <message>
         <source>VP: geheimnisvoll/fröhlich</source>
-        <translation>VP : mystérieux/joyeux</translation>
+        <translation>VP : mystérieux/joyeux</translation>
     </message>
     <message>
         <source>VP: dramatisch/konzentriert/vintage</source>
-        <translation>VP : dramatique/concentré/vintage</translation>
+        <translation>VP : dramatique/concentré/vintage</translation>
     </message>
     <message>
         <source>VP: sanft/warm/modern</source>
-        <translation>VP : doux/chaud/moderne</translation>
+        <translation>VP : doux/chaud/moderne</translation>
     </message>
     <message>
         <source>VP: entspannt/geheimnisvoll/modern</source>
-        <translation>VP : détendu/mystérieux/moderne</translation>
+        <translation>VP : détendu/mystérieux/moderne</translation>
     </message>
     <message>
         <source>VP: verträumt/sanft/fröhlich</source>
-        <translation>VP : rêveur/doux/joyeux</translation>
+        <translation>VP : rêveur/doux/joyeux</translation>
     </message>
     <message>
         <source>VP: aufgebracht/sanft/abschweifend</source>
-        <translation>VP : agité/doux/vagabond</translation>
+        <translation>VP : agité/doux/vagabond</translation>
     </message>
     <message>
         <source>VP: betrübt/trist/modern</source>
-        <translation>VP : affligé/morne/moderne</translation>
+        <translation>VP : affligé/morne/moderne</translation>
     </message>
     <message>
         <source>VP: Landschaft intensiver Himmel</source>
-        <translation>VP : Paysage ciel intense</translation>
+        <translation>VP : Paysage ciel intense</translation>
     </message>
     <message>
         <source>VP: Landschaft sanfter Herbst</source>
-        <translation>VP : Paysage automne doux</translation>
+        <translation>VP : Paysage automne doux</translation>
     </message>
     <message>
         <source>VP: Landschaft leuchtend</source>
-        <translation>VP : Paysage lumineux</translation>
+        <translation>VP : Paysage lumineux</translation>
     </message>
     <message>
         <source>VP: Landschaft Wärme</source>
-        <translation>VP : Paysage chaleur</translation>
+        <translation>VP : Paysage chaleur</translation>
     </message>
     <message>
         <source>VP: Landschaft Vintage</source>
-        <translation>VP : Paysage vintage</translation>
+        <translation>VP : Paysage vintage</translation>
     </message>
     <message>
         <source>VP: Portrait sanfter Look</source>
-        <translation>VP : Portrait look doux</translation>
+        <translation>VP : Portrait look doux</translation>
     </message>
     <message>
         <source>VP: Portrait goldener Schein</source>
-        <translation>VP : Portrait lueur dorée</translation>
+        <translation>VP : Portrait lueur dorée</translation>
     </message>
     <message>
         <source>VP: Portrait cool Beauty</source>
-        <translation>VP : Portrait beauté froide</translation>
+        <translation>VP : Portrait beauté froide</translation>
     </message>
     <message>
         <source>VP: Portrait aufgebracht</source>
-        <translation>VP : Portrait agité</translation>
+        <translation>VP : Portrait agité</translation>
     </message>
     <message>
         <source>VP: Portrait entspannt trist</source>
-        <translation>VP : Portrait détendu morne</translation>
+        <translation>VP : Portrait détendu morne</translation>
     </message>
     <message>
         <source>VP: Artwork bright</source>
-        <translation>VP : Œuvre lumineuse</translation>
+        <translation>VP : Œuvre lumineuse</translation>
     </message>
     <message>
         <source>VP: Artwork dark grain</source>
-        <translation>VP : Œuvre grain sombre</translation>
+        <translation>VP : Œuvre grain sombre</translation>
     </message>
     <message>
         <source>VP: Artwork fairytale</source>
-        <translation>VP : Œuvre conte de fées</translation>
+        <translation>VP : Œuvre conte de fées</translation>
     </message>
     <message>
         <source>VP: Artwork hot</source>
-        <translation>VP : Œuvre chaude</translation>
+        <translation>VP : Œuvre chaude</translation>
     </message>
     <message>
         <source>VP: Artwork mono shiny</source>
-        <translation>VP : Œuvre mono brillante</translation>
+        <translation>VP : Œuvre mono brillante</translation>
     </message>
     <message>
         <source>winterlich</source>
@@ -5120,19 +6262,19 @@
     </message>
     <message>
         <source>tooltip Velorin SmartSky Slider</source>
-        <translation>Le ciel : doux ou intense.</translation>
+        <translation>Le ciel : doux ou intense.</translation>
     </message>
     <message>
         <source>tooltip Velorin SmartOrganics Slider</source>
-        <translation>Plantes et feuillage : automnal ou d'un vert intense.</translation>
+        <translation>Plantes et feuillage : automnal ou d'un vert intense.</translation>
     </message>
     <message>
         <source>tooltip Velorin SmartSkin Slider</source>
-        <translation>Tons chair : doux ou intenses.</translation>
+        <translation>Tons chair : doux ou intenses.</translation>
     </message>
     <message>
         <source>tooltip Velorin SmartContrast Slider</source>
-        <translation>Contraste : compressé ou brillant.</translation>
+        <translation>Contraste : compressé ou brillant.</translation>
     </message>
     <message>
         <source>tooltip VelorinButton</source>
@@ -5160,7 +6302,7 @@
     </message>
     <message>
         <source>tooltip Velorins-Assistent</source>
-        <translation>Donne une ambiance à l'image : préréglages, hasard et douze curseurs.</translation>
+        <translation>Donne une ambiance à l'image : préréglages, hasard et douze curseurs.</translation>
     </message>
     <message>
         <source>Tooltip VelorinVarianten Browser Button</source>
@@ -5276,7 +6418,7 @@
     </message>
     <message>
         <source>Die Bildstimmungsdatei konnte nicht geschrieben werden:</source>
-        <translation>Le fichier d'ambiance n'a pas pu être écrit :</translation>
+        <translation>Le fichier d'ambiance n'a pas pu être écrit :</translation>
     </message>
     <message>
         <source>Export erfolgreich</source>
@@ -5356,7 +6498,7 @@
     </message>
     <message>
         <source>Tooltip Filmtyp PreButton</source>
-        <translation>Activé : le type de film agit avant les filtres choisis ; désactivé : après l&apos;optimiseur.</translation>
+        <translation>Activé : le type de film agit avant les filtres choisis ; désactivé : après l&apos;optimiseur.</translation>
     </message>
     <message>
         <source>Tooltip Filmtyp PostButton</source>
@@ -5380,11 +6522,11 @@
     </message>
     <message>
         <source>Optimierungen einschalten?</source>
-        <translation>Activer les optimisations ?</translation>
+        <translation>Activer les optimisations ?</translation>
     </message>
     <message>
         <source>Für einen guten Vergleich der Voreinstellungen des Optimierungs-Assistenten sollten die Tonwert- sowie die Klarheitsoptimierung aktiv sein. Wollen Sie diese Optimierungen aktivieren?</source>
-        <translation>Pour bien comparer les préréglages de l&apos;optimiseur, les optimisations des tons et de la clarté doivent être actives. Voulez-vous activer ces optimisations ?</translation>
+        <translation>Pour bien comparer les préréglages de l&apos;optimiseur, les optimisations des tons et de la clarté doivent être actives. Voulez-vous activer ces optimisations ?</translation>
     </message>
     <message>
         <source>Kratzer/Sensorverunreinigungen</source>
@@ -5416,7 +6558,7 @@
     </message>
     <message>
         <source>tooltip SelectivePainter Optimizer an/aus</source>
-        <translation>Activé : les ajustements locaux agissent avant l&apos;optimiseur ; désactivé : après le grain.</translation>
+        <translation>Activé : les ajustements locaux agissent avant l&apos;optimiseur ; désactivé : après le grain.</translation>
     </message>
     <message>
         <source>Lokale Anpassungen öffnen</source>
@@ -5480,35 +6622,35 @@
     </message>
     <message>
         <source>Tooltip Colortones 1</source>
-        <translation>Virage : Sépia</translation>
+        <translation>Virage : Sépia</translation>
     </message>
     <message>
         <source>Tooltip Colortones 2</source>
-        <translation>Virage : Bleu froid</translation>
+        <translation>Virage : Bleu froid</translation>
     </message>
     <message>
         <source>Tooltip Colortones 3</source>
-        <translation>Virage : Dominante verte</translation>
+        <translation>Virage : Dominante verte</translation>
     </message>
     <message>
         <source>Tooltip Colortones 4</source>
-        <translation>Virage : Cyan</translation>
+        <translation>Virage : Cyan</translation>
     </message>
     <message>
         <source>Tooltip Colortones 5</source>
-        <translation>Virage : Jade</translation>
+        <translation>Virage : Jade</translation>
     </message>
     <message>
         <source>Tooltip Colortones 6</source>
-        <translation>Virage : Violet</translation>
+        <translation>Virage : Violet</translation>
     </message>
     <message>
         <source>Tooltip Colortones 7</source>
-        <translation>Virage : Or</translation>
+        <translation>Virage : Or</translation>
     </message>
     <message>
         <source>Tooltip Colortones 8</source>
-        <translation>Virage : Brun rouge</translation>
+        <translation>Virage : Brun rouge</translation>
     </message>
 </context>
 <context>
@@ -6343,7 +7485,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelGreyscale</source>
-        <translation>Convertit en noir et blanc ; chaque couleur peut être éclaircie ou assombrie.</translation>
+        <translation>Convertit en noir et blanc ; chaque couleur peut être éclaircie ou assombrie.</translation>
     </message>
     <message>
         <source>tooltip CO Greyscale Rot</source>
@@ -7407,7 +8549,7 @@
     </message>
     <message>
         <source>tooltip NR LumHD Qualität</source>
-        <translation>Taille de l'entourage comparé et de la zone de recherche ; plus fin prend plus de temps.</translation>
+        <translation>Taille de l'entourage comparé et de la zone de recherche ; plus fin prend plus de temps.</translation>
     </message>
     <message>
         <source>tooltip NR LumHD Maskierung</source>
@@ -7419,7 +8561,7 @@
     </message>
     <message>
         <source>tooltip NR LumUHD Qualität</source>
-        <translation>Taille de l'entourage comparé et de la zone de recherche ; plus fin prend plus de temps.</translation>
+        <translation>Taille de l'entourage comparé et de la zone de recherche ; plus fin prend plus de temps.</translation>
     </message>
     <message>
         <source>tooltip NR LumUHD Maskierung</source>
@@ -7431,7 +8573,7 @@
     </message>
     <message>
         <source>tooltip NR LumU2HD Qualität</source>
-        <translation>Taille de l'entourage comparé et de la zone de recherche ; plus fin prend plus de temps.</translation>
+        <translation>Taille de l'entourage comparé et de la zone de recherche ; plus fin prend plus de temps.</translation>
     </message>
     <message>
         <source>tooltip NR LumU2HD Maskierung</source>
@@ -7443,7 +8585,7 @@
     </message>
     <message>
         <source>tooltip NR LumIterHD Qualität</source>
-        <translation>Taille de l'entourage comparé et de la zone de recherche ; plus fin prend plus de temps.</translation>
+        <translation>Taille de l'entourage comparé et de la zone de recherche ; plus fin prend plus de temps.</translation>
     </message>
     <message>
         <source>tooltip NR LumIterHD Durchgänge</source>
@@ -7459,7 +8601,7 @@
     </message>
     <message>
         <source>tooltip NR HD Qualität</source>
-        <translation>Taille de l'entourage comparé et de la zone de recherche ; plus fin prend plus de temps.</translation>
+        <translation>Taille de l'entourage comparé et de la zone de recherche ; plus fin prend plus de temps.</translation>
     </message>
     <message>
         <source>tooltip NR HD Maskierung</source>
@@ -7471,7 +8613,7 @@
     </message>
     <message>
         <source>tooltip NR UHD Qualität</source>
-        <translation>Taille de l'entourage comparé et de la zone de recherche ; plus fin prend plus de temps.</translation>
+        <translation>Taille de l'entourage comparé et de la zone de recherche ; plus fin prend plus de temps.</translation>
     </message>
     <message>
         <source>tooltip NR UHD Maskierung</source>
@@ -7483,7 +8625,7 @@
     </message>
     <message>
         <source>tooltip NR U2HD Qualität</source>
-        <translation>Taille de l'entourage comparé et de la zone de recherche ; plus fin prend plus de temps.</translation>
+        <translation>Taille de l'entourage comparé et de la zone de recherche ; plus fin prend plus de temps.</translation>
     </message>
     <message>
         <source>tooltip NR U2HD Maskierung</source>
@@ -7491,15 +8633,15 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumHD</source>
-        <translation>Réduit le bruit en comparant la luminosité de zones semblables ; les couleurs suivent.</translation>
+        <translation>Réduit le bruit en comparant la luminosité de zones semblables ; les couleurs suivent.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumUHD</source>
-        <translation>Réduit le bruit en comparant la luminosité de zones semblables ; les couleurs suivent.</translation>
+        <translation>Réduit le bruit en comparant la luminosité de zones semblables ; les couleurs suivent.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumU2HD</source>
-        <translation>Réduit le bruit en comparant la luminosité de zones semblables ; les couleurs suivent.</translation>
+        <translation>Réduit le bruit en comparant la luminosité de zones semblables ; les couleurs suivent.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumIterHD</source>
@@ -7755,7 +8897,7 @@
     </message>
     <message>
         <source>tooltip LI MaskLocalContrast Stärke</source>
-        <translation>Intensité du contraste local ; en dessous de 0 % il est atténué.</translation>
+        <translation>Intensité du contraste local ; en dessous de 0 % il est atténué.</translation>
     </message>
     <message>
         <source>tooltip LI MaskLocalContrast Detailstärke</source>
@@ -7795,7 +8937,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelSharpen</source>
-        <translation>Accentue les contours fins en étirant la luminosité de chaque pixel dans son voisinage 3 × 3 ; les zones unies restent inchangées.</translation>
+        <translation>Accentue les contours fins en étirant la luminosité de chaque pixel dans son voisinage 3 × 3 ; les zones unies restent inchangées.</translation>
     </message>
     <message>
         <source>Farbwolken entfernen</source>
@@ -7819,7 +8961,7 @@
     </message>
     <message>
         <source>tooltip SM Farbwolken Stärke</source>
-        <translation>Finesse des structures encore protégées : des valeurs élevées lissent aussi les zones texturées.</translation>
+        <translation>Finesse des structures encore protégées : des valeurs élevées lissent aussi les zones texturées.</translation>
     </message>
     <message>
         <source>tooltip SM Entrauschen Maskierung</source>
@@ -7839,7 +8981,7 @@
     </message>
     <message>
         <source>tooltip SM Farbrauschen Stärke</source>
-        <translation>Force avec laquelle la couleur du voisinage remplace celle du pixel ; la luminosité reste.</translation>
+        <translation>Force avec laquelle la couleur du voisinage remplace celle du pixel ; la luminosité reste.</translation>
     </message>
     <message>
         <source>tooltip SM Glätten Radius</source>
@@ -7847,7 +8989,7 @@
     </message>
     <message>
         <source>tooltip SM Glätten Stärke</source>
-        <translation>Force avec laquelle les zones calmes sont lissées vers leur luminosité moyenne ; les contours restent.</translation>
+        <translation>Force avec laquelle les zones calmes sont lissées vers leur luminosité moyenne ; les contours restent.</translation>
     </message>
     <message>
         <source>tooltip SM Bildleuchten Radius</source>
@@ -7859,7 +9001,7 @@
     </message>
     <message>
         <source>tooltip SM Bildleuchten Farbtemperatur</source>
-        <translation>Teinte du halo : froide à gauche, chaude à droite, neutre au milieu.</translation>
+        <translation>Teinte du halo : froide à gauche, chaude à droite, neutre au milieu.</translation>
     </message>
     <message>
         <source>tooltip SM Bildleuchten Maskierung</source>
@@ -7867,7 +9009,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorClouds</source>
-        <translation>Supprime les nuages et taches de couleur des zones calmes ; la luminosité et les structures sont conservées.</translation>
+        <translation>Supprime les nuages et taches de couleur des zones calmes ; la luminosité et les structures sont conservées.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseBanding</source>
@@ -7879,7 +9021,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseFlatten</source>
-        <translation>Lisse la luminosité des zones calmes vers leur moyenne ; les contours restent.</translation>
+        <translation>Lisse la luminosité des zones calmes vers leur moyenne ; les contours restent.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelImageBloom</source>
@@ -7911,11 +9053,11 @@
     </message>
     <message>
         <source>tooltip SH LumHD Stärke</source>
-        <translation>Dans quelle mesure la netteté s&apos;appuie aussi sur des environnements moins semblables ; plus haut agit plus fort.</translation>
+        <translation>Dans quelle mesure la netteté s&apos;appuie aussi sur des environnements moins semblables ; plus haut agit plus fort.</translation>
     </message>
     <message>
         <source>tooltip SH LumHD Qualität</source>
-        <translation>Taille des environnements comparés et de la zone de recherche ; plus fin prend plus de temps.</translation>
+        <translation>Taille des environnements comparés et de la zone de recherche ; plus fin prend plus de temps.</translation>
     </message>
     <message>
         <source>tooltip SH LumHD Maskierung</source>
@@ -7923,11 +9065,11 @@
     </message>
     <message>
         <source>tooltip SH LumUHD Stärke</source>
-        <translation>Dans quelle mesure la netteté s&apos;appuie aussi sur des environnements moins semblables ; plus haut agit plus fort.</translation>
+        <translation>Dans quelle mesure la netteté s&apos;appuie aussi sur des environnements moins semblables ; plus haut agit plus fort.</translation>
     </message>
     <message>
         <source>tooltip SH LumUHD Qualität</source>
-        <translation>Taille des environnements comparés et de la zone de recherche ; plus fin prend plus de temps.</translation>
+        <translation>Taille des environnements comparés et de la zone de recherche ; plus fin prend plus de temps.</translation>
     </message>
     <message>
         <source>tooltip SH LumUHD Maskierung</source>
@@ -7935,11 +9077,11 @@
     </message>
     <message>
         <source>tooltip SH LumU2HD Stärke</source>
-        <translation>Dans quelle mesure la netteté s&apos;appuie aussi sur des environnements moins semblables ; plus haut agit plus fort.</translation>
+        <translation>Dans quelle mesure la netteté s&apos;appuie aussi sur des environnements moins semblables ; plus haut agit plus fort.</translation>
     </message>
     <message>
         <source>tooltip SH LumU2HD Qualität</source>
-        <translation>Taille des environnements comparés et de la zone de recherche ; plus fin prend plus de temps.</translation>
+        <translation>Taille des environnements comparés et de la zone de recherche ; plus fin prend plus de temps.</translation>
     </message>
     <message>
         <source>tooltip SH LumU2HD Maskierung</source>
@@ -7947,11 +9089,11 @@
     </message>
     <message>
         <source>tooltip SH HD Stärke</source>
-        <translation>Dans quelle mesure la netteté s&apos;appuie aussi sur des environnements moins semblables ; plus haut agit plus fort.</translation>
+        <translation>Dans quelle mesure la netteté s&apos;appuie aussi sur des environnements moins semblables ; plus haut agit plus fort.</translation>
     </message>
     <message>
         <source>tooltip SH HD Qualität</source>
-        <translation>Taille des environnements comparés et de la zone de recherche ; plus fin prend plus de temps.</translation>
+        <translation>Taille des environnements comparés et de la zone de recherche ; plus fin prend plus de temps.</translation>
     </message>
     <message>
         <source>tooltip SH HD Maskierung</source>
@@ -7959,11 +9101,11 @@
     </message>
     <message>
         <source>tooltip NR MaskLumHD Stärke</source>
-        <translation>Intensité de la réduction du bruit ; les valeurs hautes la renforcent aussi dans le masque.</translation>
+        <translation>Intensité de la réduction du bruit ; les valeurs hautes la renforcent aussi dans le masque.</translation>
     </message>
     <message>
         <source>tooltip NR MaskLumHD Qualität</source>
-        <translation>Taille des environnements comparés et de la zone de recherche ; plus fin prend plus de temps.</translation>
+        <translation>Taille des environnements comparés et de la zone de recherche ; plus fin prend plus de temps.</translation>
     </message>
     <message>
         <source>tooltip NR MaskLumHD Detailstärke</source>
@@ -7987,15 +9129,15 @@
     </message>
     <message>
         <source>tooltip NR MaskLumHD Maskierung</source>
-        <translation>Définit les niveaux de luminosité sur lesquels agit la réduction du bruit ; aussi la luminosité du masque affiché.</translation>
+        <translation>Définit les niveaux de luminosité sur lesquels agit la réduction du bruit ; aussi la luminosité du masque affiché.</translation>
     </message>
     <message>
         <source>tooltip SH MaskLumHD Stärke</source>
-        <translation>Intensité de la netteté ; les valeurs hautes la renforcent aussi dans le masque.</translation>
+        <translation>Intensité de la netteté ; les valeurs hautes la renforcent aussi dans le masque.</translation>
     </message>
     <message>
         <source>tooltip SH MaskLumHD Qualität</source>
-        <translation>Taille des environnements comparés et de la zone de recherche ; plus fin prend plus de temps.</translation>
+        <translation>Taille des environnements comparés et de la zone de recherche ; plus fin prend plus de temps.</translation>
     </message>
     <message>
         <source>tooltip SH MaskLumHD Detailstärke</source>
@@ -8019,7 +9161,7 @@
     </message>
     <message>
         <source>tooltip SH MaskLumHD Maskierung</source>
-        <translation>Définit les niveaux de luminosité sur lesquels agit la netteté ; aussi la luminosité du masque affiché.</translation>
+        <translation>Définit les niveaux de luminosité sur lesquels agit la netteté ; aussi la luminosité du masque affiché.</translation>
     </message>
     <message>
         <source>Vignettierung</source>
@@ -8103,7 +9245,7 @@
     </message>
     <message>
         <source>tooltip SM Vignettierung Stärke</source>
-        <translation>En dessous du milieu, le vignettage assombrit les bords ; au-dessus, il les éclaircit.</translation>
+        <translation>En dessous du milieu, le vignettage assombrit les bords ; au-dessus, il les éclaircit.</translation>
     </message>
     <message>
         <source>tooltip SM Vignettierung Härte</source>
@@ -8119,7 +9261,7 @@
     </message>
     <message>
         <source>tooltip SM Vignettierung Tönung</source>
-        <translation>Teinte les bords assombris ; trois valeurs égales laissent les couleurs inchangées.</translation>
+        <translation>Teinte les bords assombris ; trois valeurs égales laissent les couleurs inchangées.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelVignette</source>
@@ -8139,7 +9281,7 @@
     </message>
     <message>
         <source>tooltip SM Chromatischer Zoom Kanal</source>
-        <translation>Met ce canal de couleur à l'échelle autour du centre, de plus en plus vers le bord : vers la droite il rapetisse, vers la gauche il grandit.</translation>
+        <translation>Met ce canal de couleur à l'échelle autour du centre, de plus en plus vers le bord : vers la droite il rapetisse, vers la gauche il grandit.</translation>
     </message>
     <message>
         <source>tooltip SM Chromatischer Zoom Zentrum</source>
@@ -8147,7 +9289,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticZoom</source>
-        <translation>Décale les canaux de couleur les uns par rapport aux autres vers le bord : crée des franges colorées comme un objectif, ou les corrige.</translation>
+        <translation>Décale les canaux de couleur les uns par rapport aux autres vers le bord : crée des franges colorées comme un objectif, ou les corrige.</translation>
     </message>
     <message>
         <source>tooltip SM Zentrumslicht Mitte</source>
@@ -8159,7 +9301,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelCenterLight</source>
-        <translation>Une courbe gamma qui varie avec la distance au centre : le milieu et les bords plus clairs ou plus sombres séparément.</translation>
+        <translation>Une courbe gamma qui varie avec la distance au centre : le milieu et les bords plus clairs ou plus sombres séparément.</translation>
     </message>
     <message>
         <source>tooltip SM Farbtonverschiebung</source>
@@ -8187,7 +9329,7 @@
     </message>
     <message>
         <source>tooltip SM Tilt-Shift Farbe</source>
-        <translation>En dessous du milieu, les couleurs pâlissent ; au-dessus, elles s'intensifient.</translation>
+        <translation>En dessous du milieu, les couleurs pâlissent ; au-dessus, elles s'intensifient.</translation>
     </message>
     <message>
         <source>tooltip SM Tilt Linie</source>
@@ -8195,7 +9337,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelTiltShift</source>
-        <translation>Effet miniature : un flou qui augmente avec la distance à une ligne.</translation>
+        <translation>Effet miniature : un flou qui augmente avec la distance à une ligne.</translation>
     </message>
     <message>
         <source>tooltip SM Tilt-Farbe Übergang</source>
@@ -8247,7 +9389,7 @@
     </message>
     <message>
         <source>tooltip GR Fraktal Oktaven</source>
-        <translation>Nombre de niveaux, du grossier au fin, qui forment le grain ; plus de niveaux le rendent plus grumeleux.</translation>
+        <translation>Nombre de niveaux, du grossier au fin, qui forment le grain ; plus de niveaux le rendent plus grumeleux.</translation>
     </message>
     <message>
         <source>tooltip GR Analog Kornform</source>
@@ -8263,7 +9405,7 @@
     </message>
     <message>
         <source>tooltip GR Analog Kornfarbe</source>
-        <translation>Intensité du grain sur le rouge, le vert et le bleu ; le blanc agit de même sur tous les canaux.</translation>
+        <translation>Intensité du grain sur le rouge, le vert et le bleu ; le blanc agit de même sur tous les canaux.</translation>
     </message>
     <message>
         <source>Filmkorn</source>
@@ -8375,7 +9517,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftContour</source>
-        <translation>Fait ressortir en douceur les zones riches en contours : chaque pixel est comparé à son voisinage 7 × 7.</translation>
+        <translation>Fait ressortir en douceur les zones riches en contours : chaque pixel est comparé à son voisinage 7 × 7.</translation>
     </message>
     <message>
         <source>tooltip LI SoftRGBContrast Glättung</source>
@@ -8427,7 +9569,7 @@
     </message>
     <message>
         <source>tooltip SM Neonlicht Neonfarbe</source>
-        <translation>La couleur de la lueur ; les zones de teinte semblable s&apos;illuminent.</translation>
+        <translation>La couleur de la lueur ; les zones de teinte semblable s&apos;illuminent.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelNeonLight</source>
@@ -8495,7 +9637,7 @@
     </message>
     <message>
         <source>tooltip SM Bildglätten Glättung</source>
-        <translation>Plus la valeur est haute, plus la texture est lissée ; les contours sont conservés.</translation>
+        <translation>Plus la valeur est haute, plus la texture est lissée ; les contours sont conservés.</translation>
     </message>
     <message>
         <source>tooltip SM Bildglätten Maskierung</source>
@@ -8535,7 +9677,7 @@
     </message>
     <message>
         <source>tooltip SM Konturen Stärke</source>
-        <translation>À gauche les contours s’assombrissent, à droite ils s’éclaircissent ; le milieu laisse l’image telle quelle.</translation>
+        <translation>À gauche les contours s’assombrissent, à droite ils s’éclaircissent ; le milieu laisse l’image telle quelle.</translation>
     </message>
     <message>
         <source>tooltip SM Konturen Maskierung</source>
@@ -8791,7 +9933,7 @@
     </message>
     <message>
         <source>tooltip GL Kirlian Glättung</source>
-        <translation>Intensité du lissage de l&apos;image dont naît la lueur ; lisse aussi la direction du flux.</translation>
+        <translation>Intensité du lissage de l&apos;image dont naît la lueur ; lisse aussi la direction du flux.</translation>
     </message>
     <message>
         <source>tooltip GL Kirlian Länge</source>
@@ -8807,7 +9949,7 @@
     </message>
     <message>
         <source>tooltip GL Kirlian Richtung</source>
-        <translation>La lumière s&apos;écoule des contours vers l&apos;extérieur ou vers l&apos;intérieur ; au milieu elle reste sur place.</translation>
+        <translation>La lumière s&apos;écoule des contours vers l&apos;extérieur ou vers l&apos;intérieur ; au milieu elle reste sur place.</translation>
     </message>
     <message>
         <source>tooltip GL Kirlian Wirbel</source>
@@ -8979,7 +10121,7 @@
     </message>
     <message>
         <source>tooltip AR Plastics Glanzhärte</source>
-        <translation>Plus elle est dure, moins il reste de reflets : seulement les plus forts.</translation>
+        <translation>Plus elle est dure, moins il reste de reflets : seulement les plus forts.</translation>
     </message>
     <message>
         <source>tooltip AR Plastics Lichtposition</source>
@@ -9235,7 +10377,7 @@
     </message>
     <message>
         <source>tooltip NR Mittelwert Stärke</source>
-        <translation>Force avec laquelle les voisins semblables sont moyennés ; les contours sont préservés.</translation>
+        <translation>Force avec laquelle les voisins semblables sont moyennés ; les contours sont préservés.</translation>
     </message>
     <message>
         <source>tooltip NR Mittelwert Maskierung</source>
@@ -9243,7 +10385,7 @@
     </message>
     <message>
         <source>tooltip NR Lücken Schwelle</source>
-        <translation>Plus grand écart de luminosité avec les voisins encore comblé ; au-delà, il s&apos;agit d&apos;un contour.</translation>
+        <translation>Plus grand écart de luminosité avec les voisins encore comblé ; au-delà, il s&apos;agit d&apos;un contour.</translation>
     </message>
     <message>
         <source>tooltip NR Lücken Durchgänge</source>
@@ -9407,7 +10549,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelPsycho</source>
-        <translation>Colore l&apos;image de façon psychédélique : les niveaux de luminosité deviennent des bandes de couleur.</translation>
+        <translation>Colore l&apos;image de façon psychédélique : les niveaux de luminosité deviennent des bandes de couleur.</translation>
     </message>
     <message>
         <source>tooltip AR Psycho Farbton</source>
@@ -9427,7 +10569,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorSolarize</source>
-        <translation>Solarise l&apos;image en couleur : la luminosité monte, se replie et remonte.</translation>
+        <translation>Solarise l&apos;image en couleur : la luminosité monte, se replie et remonte.</translation>
     </message>
     <message>
         <source>tooltip AR ColorSolarize Frequenz</source>
@@ -9519,7 +10661,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelBlackWhite</source>
-        <translation>Convertit l&apos;image en noir et blanc purs ; le seuil suit la luminosité autour de chaque pixel.</translation>
+        <translation>Convertit l&apos;image en noir et blanc purs ; le seuil suit la luminosité autour de chaque pixel.</translation>
     </message>
     <message>
         <source>tooltip AR BlackWhite Radius</source>
@@ -9611,7 +10753,7 @@
     </message>
     <message>
         <source>tooltip SM RemoveArtifacts Farbstufen</source>
-        <translation>Réduit le nombre de niveaux restant par canal ; les erreurs d&apos;arrondi sont réparties dans les zones planes.</translation>
+        <translation>Réduit le nombre de niveaux restant par canal ; les erreurs d&apos;arrondi sont réparties dans les zones planes.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDitherFS</source>
@@ -9627,11 +10769,11 @@
     </message>
     <message>
         <source>tooltip AR C64 Blockgröße</source>
-        <translation>Hauteur des blocs de couleur ; ils sont deux fois plus larges que hauts.</translation>
+        <translation>Hauteur des blocs de couleur ; ils sont deux fois plus larges que hauts.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHalftone</source>
-        <translation>Pose sur l&apos;image une trame décalée de points ronds comme dans l&apos;impression de journaux : plus une cellule est sombre, plus son point est grand.</translation>
+        <translation>Pose sur l&apos;image une trame décalée de points ronds comme dans l&apos;impression de journaux : plus une cellule est sombre, plus son point est grand.</translation>
     </message>
     <message>
         <source>tooltip AR Halftone Punktgröße</source>
@@ -10099,7 +11241,7 @@
     </message>
     <message>
         <source>tooltip SH Kernel Radius</source>
-        <translation>Plus grand rayon de la netteté ; elle descend par étapes jusqu&apos;à un pixel.</translation>
+        <translation>Plus grand rayon de la netteté ; elle descend par étapes jusqu&apos;à un pixel.</translation>
     </message>
     <message>
         <source>tooltip SH Kernel Kernelform</source>
@@ -10111,7 +11253,7 @@
     </message>
     <message>
         <source>tooltip SH Kernel Skalenabstand</source>
-        <translation>Écart entre les étapes depuis le plus grand rayon ; plus fin en prend davantage.</translation>
+        <translation>Écart entre les étapes depuis le plus grand rayon ; plus fin en prend davantage.</translation>
     </message>
     <message>
         <source>tooltip SH Kernel Abdeckung</source>
@@ -10123,11 +11265,11 @@
     </message>
     <message>
         <source>tooltip SH Kernel Detailbindung</source>
-        <translation>Limite la netteté aux zones détaillées ; les zones calmes restent inchangées.</translation>
+        <translation>Limite la netteté aux zones détaillées ; les zones calmes restent inchangées.</translation>
     </message>
     <message>
         <source>tooltip SH KernelRGB Radius</source>
-        <translation>Plus grand rayon de la netteté ; elle descend par étapes jusqu&apos;à un pixel.</translation>
+        <translation>Plus grand rayon de la netteté ; elle descend par étapes jusqu&apos;à un pixel.</translation>
     </message>
     <message>
         <source>tooltip SH KernelRGB Kernelform</source>
@@ -10139,7 +11281,7 @@
     </message>
     <message>
         <source>tooltip SH KernelRGB Skalenabstand</source>
-        <translation>Écart entre les étapes depuis le plus grand rayon ; plus fin en prend davantage.</translation>
+        <translation>Écart entre les étapes depuis le plus grand rayon ; plus fin en prend davantage.</translation>
     </message>
     <message>
         <source>tooltip SH KernelRGB Abdeckung</source>
@@ -10151,7 +11293,7 @@
     </message>
     <message>
         <source>tooltip SH KernelRGB Detailbindung</source>
-        <translation>Limite la netteté aux zones détaillées ; les zones calmes restent inchangées.</translation>
+        <translation>Limite la netteté aux zones détaillées ; les zones calmes restent inchangées.</translation>
     </message>
     <message>
         <source>tooltip SH Gradient Radius</source>
@@ -10179,7 +11321,7 @@
     </message>
     <message>
         <source>tooltip SH LocalKernel Radius</source>
-        <translation>Taille de l&apos;entourage dont les zones semblables guident la netteté de chaque pixel ; plus grand prend bien plus de temps.</translation>
+        <translation>Taille de l&apos;entourage dont les zones semblables guident la netteté de chaque pixel ; plus grand prend bien plus de temps.</translation>
     </message>
     <message>
         <source>tooltip SH LocalKernel Stärke</source>
@@ -10191,7 +11333,7 @@
     </message>
     <message>
         <source>tooltip SH LocalKernel Detailbindung</source>
-        <translation>Limite la netteté aux zones détaillées ; les zones calmes restent inchangées.</translation>
+        <translation>Limite la netteté aux zones détaillées ; les zones calmes restent inchangées.</translation>
     </message>
     <message>
         <source>Chroma-Ausgleich</source>
@@ -10279,11 +11421,11 @@
     </message>
     <message>
         <source>tooltip SM Unschärfe Glühen</source>
-        <translation>Fait briller les traînées : les tons sombres s’assombrissent, les clairs rayonnent.</translation>
+        <translation>Fait briller les traînées : les tons sombres s’assombrissent, les clairs rayonnent.</translation>
     </message>
     <message>
         <source>tooltip SM Unschärfe Richtung</source>
-        <translation>Direction et longueur des traînées : un quart de la distance entre les deux points.</translation>
+        <translation>Direction et longueur des traînées : un quart de la distance entre les deux points.</translation>
     </message>
     <message>
         <source>tooltip SM Unschärfe Maskierung</source>
@@ -10351,7 +11493,7 @@
     </message>
     <message>
         <source>tooltip SM Drehunschärfe Drehung</source>
-        <translation>Sens et angle de la rotation ; le milieu ne tourne pas.</translation>
+        <translation>Sens et angle de la rotation ; le milieu ne tourne pas.</translation>
     </message>
     <message>
         <source>Bokeh</source>
@@ -10359,7 +11501,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelBokehBlur</source>
-        <translation>Flou d’un objectif : les hautes lumières prennent la forme du diaphragme.</translation>
+        <translation>Flou d’un objectif : les hautes lumières prennent la forme du diaphragme.</translation>
     </message>
     <message>
         <source>Blende</source>
@@ -10399,11 +11541,11 @@
     </message>
     <message>
         <source>tooltip SM Bokeh Farbe</source>
-        <translation>Couleurs du flou : en dessous du milieu plus pâles, au-dessus plus vives.</translation>
+        <translation>Couleurs du flou : en dessous du milieu plus pâles, au-dessus plus vives.</translation>
     </message>
     <message>
         <source>tooltip SM Bokeh Qualität</source>
-        <translation>Taille de la copie de travail : plus fin prend plus de temps.</translation>
+        <translation>Taille de la copie de travail : plus fin prend plus de temps.</translation>
     </message>
     <message>
         <source>Bokeh-Lichter</source>
@@ -10519,7 +11661,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelAquaPaintbrush</source>
-        <translation>Peint l&apos;image en aquarelle sur papier blanc : grands traits dans les zones calmes, petits dans les zones détaillées.</translation>
+        <translation>Peint l&apos;image en aquarelle sur papier blanc : grands traits dans les zones calmes, petits dans les zones détaillées.</translation>
     </message>
     <message>
         <source>tooltip AR AquaPaintbrush Pinsel</source>
@@ -10563,7 +11705,7 @@
     </message>
     <message>
         <source>tooltip AR Hatching Neigung</source>
-        <translation>De quel côté les traits penchent ; verticaux au milieu.</translation>
+        <translation>De quel côté les traits penchent ; verticaux au milieu.</translation>
     </message>
     <message>
         <source>tooltip AR Hatching Strichstärke</source>
@@ -10591,7 +11733,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleHolga</source>
-        <translation>Le rendu d'un appareil en plastique : flou, franges colorées et coins sombres.</translation>
+        <translation>Le rendu d'un appareil en plastique : flou, franges colorées et coins sombres.</translation>
     </message>
     <message>
         <source>tooltip LO StyleHolga Stärke</source>
@@ -10667,7 +11809,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleLithPrint</source>
-        <translation>Le rendu d'un tirage lith : ombres profondes, hautes lumières teintées.</translation>
+        <translation>Le rendu d'un tirage lith : ombres profondes, hautes lumières teintées.</translation>
     </message>
     <message>
         <source>tooltip LO StyleLithPrint Stärke</source>
@@ -10687,7 +11829,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleInfrared</source>
-        <translation>Le rendu d'un film infrarouge : feuillage clair, ciel sombre.</translation>
+        <translation>Le rendu d'un film infrarouge : feuillage clair, ciel sombre.</translation>
     </message>
     <message>
         <source>tooltip LO StyleInfrared Stärke</source>
@@ -11871,7 +13013,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskRemove</source>
-        <translation>Termine le masquage : les effets suivants agissent partout.</translation>
+        <translation>Termine le masquage : les effets suivants agissent partout.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSaturation</source>
@@ -12211,11 +13353,11 @@
     </message>
     <message>
         <source>tooltip GE Verschieben Horizontal</source>
-        <translation>Déplace l&apos;image latéralement ; ce qui sort d&apos;un bord revient par l&apos;autre.</translation>
+        <translation>Déplace l&apos;image latéralement ; ce qui sort d&apos;un bord revient par l&apos;autre.</translation>
     </message>
     <message>
         <source>tooltip GE Verschieben Vertikal</source>
-        <translation>Déplace l&apos;image vers le haut ou le bas ; ce qui sort d&apos;un bord revient par l&apos;autre.</translation>
+        <translation>Déplace l&apos;image vers le haut ou le bas ; ce qui sort d&apos;un bord revient par l&apos;autre.</translation>
     </message>
     <message>
         <source>tooltip GE Wellen Amplitude horizontal</source>
@@ -12783,7 +13925,7 @@
     </message>
     <message>
         <source>tooltip LI Double Bild</source>
-        <translation>L'image exposée par-dessus ; la première est la photo elle-même.</translation>
+        <translation>L'image exposée par-dessus ; la première est la photo elle-même.</translation>
     </message>
     <message>
         <source>tooltip LI Double Stärke</source>
@@ -13119,7 +14261,7 @@
     </message>
     <message>
         <source>tooltip NA Reflection Höhe</source>
-        <translation>Hauteur du reflet ; le milieu reflète exactement.</translation>
+        <translation>Hauteur du reflet ; le milieu reflète exactement.</translation>
     </message>
     <message>
         <source>tooltip NA Reflection Wellen</source>
@@ -13311,6 +14453,10 @@
     <message>
         <source>tooltip GPS auf OpenStreetMap öffnen</source>
         <translation>Affiche le lieu de prise de vue sur une carte OpenStreetMap dans le navigateur.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>
@@ -13533,23 +14679,23 @@
     </message>
     <message>
         <source>HDR WeightPreset Congruence</source>
-        <translation>Pondération : congruence</translation>
+        <translation>Pondération : congruence</translation>
     </message>
     <message>
         <source>HDR WeightPreset Luminance</source>
-        <translation>Pondération : luminance</translation>
+        <translation>Pondération : luminance</translation>
     </message>
     <message>
         <source>HDR WeightPreset LuminanceCongruence</source>
-        <translation>Pondération : luminance et congruence</translation>
+        <translation>Pondération : luminance et congruence</translation>
     </message>
     <message>
         <source>HDR WeightPreset custom</source>
-        <translation>Pondération : personnalisée</translation>
+        <translation>Pondération : personnalisée</translation>
     </message>
     <message>
         <source>HDR WeightPreset equal</source>
-        <translation>Pondération : égale</translation>
+        <translation>Pondération : égale</translation>
     </message>
     <message>
         <source>HDR WeightPresets</source>
@@ -13919,15 +15065,15 @@
     </message>
     <message>
         <source>Dynamik:</source>
-        <translation>Dynamique :</translation>
+        <translation>Dynamique :</translation>
     </message>
     <message>
         <source>Dynamik: nur im Vollbild-Modus</source>
-        <translation>Dynamique : en mode pleine taille uniquement</translation>
+        <translation>Dynamique : en mode pleine taille uniquement</translation>
     </message>
     <message>
         <source>Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?</source>
-        <translation>Il est recommandé d&apos;optimiser la dynamique HDR en mode aperçu. Activer ce mode pendant l&apos;optimisation ?</translation>
+        <translation>Il est recommandé d&apos;optimiser la dynamique HDR en mode aperçu. Activer ce mode pendant l&apos;optimisation ?</translation>
     </message>
     <message>
         <source>Export -&gt; Lightroom</source>
@@ -14019,31 +15165,31 @@
     </message>
     <message>
         <source>Metrik: Architektur</source>
-        <translation>Métrique : architecture</translation>
+        <translation>Métrique : architecture</translation>
     </message>
     <message>
         <source>Metrik: Innen &amp; Außen</source>
-        <translation>Métrique : intérieur et extérieur</translation>
+        <translation>Métrique : intérieur et extérieur</translation>
     </message>
     <message>
         <source>Metrik: Innenraum</source>
-        <translation>Métrique : intérieur</translation>
+        <translation>Métrique : intérieur</translation>
     </message>
     <message>
         <source>Metrik: Landschaft</source>
-        <translation>Métrique : paysage</translation>
+        <translation>Métrique : paysage</translation>
     </message>
     <message>
         <source>Metrik: Nachtaufnahme</source>
-        <translation>Métrique : prise de nuit</translation>
+        <translation>Métrique : prise de nuit</translation>
     </message>
     <message>
         <source>Metrik: Tageslicht</source>
-        <translation>Métrique : lumière du jour</translation>
+        <translation>Métrique : lumière du jour</translation>
     </message>
     <message>
         <source>Metrik: blaue Stunde</source>
-        <translation>Métrique : heure bleue</translation>
+        <translation>Métrique : heure bleue</translation>
     </message>
     <message>
         <source>Optimal</source>
@@ -14067,11 +15213,11 @@
     </message>
     <message>
         <source>Sollen die aktuellen Gewichte wirklich gelöscht und die Geisterbildkorrektur deaktiviert werden?</source>
-        <translation>Supprimer vraiment les poids actuels et désactiver la suppression des fantômes ?</translation>
+        <translation>Supprimer vraiment les poids actuels et désactiver la suppression des fantômes ?</translation>
     </message>
     <message>
         <source>Sollen die aktuellen Gewichte wirklich gelöscht und die automatische Geisterbildkorrektur aktiviert werden?</source>
-        <translation>Supprimer vraiment les poids actuels et activer la suppression automatique des fantômes ?</translation>
+        <translation>Supprimer vraiment les poids actuels et activer la suppression automatique des fantômes ?</translation>
     </message>
     <message>
         <source>Sportwagen/Feuer</source>
@@ -14119,11 +15265,11 @@
     </message>
     <message>
         <source>automatische Geisterbildkorrektur aktivieren?</source>
-        <translation>Activer la suppression automatique des fantômes ?</translation>
+        <translation>Activer la suppression automatique des fantômes ?</translation>
     </message>
     <message>
         <source>automatische Geisterbildkorrektur deaktivieren?</source>
-        <translation>Désactiver la suppression automatique des fantômes ?</translation>
+        <translation>Désactiver la suppression automatique des fantômes ?</translation>
     </message>
     <message>
         <source>individuell</source>
@@ -14286,22 +15432,22 @@
     </message>
     <message>
         <source>tooltip Compare Window Luminance Mode</source>
-        <translation>Type de marquage : autour des deux seuils, entre eux ou en dehors.</translation>
+        <translation>Type de marquage : autour des deux seuils, entre eux ou en dehors.</translation>
     </message>
     <message>
         <source>tooltip Compare Window Luminance Thresholds</source>
-        <translation>Seuils de luminosité inférieur et supérieur ; un double-clic réinitialise une poignée.</translation>
+        <translation>Seuils de luminosité inférieur et supérieur ; un double-clic réinitialise une poignée.</translation>
     </message>
 </context>
 <context>
     <name>CSuRe_TopControls</name>
     <message>
         <source>tooltip Super Resolution Compare Window Display Mode1</source>
-        <translation>Vue partagée : l&apos;original à gauche, l&apos;image traitée à droite.</translation>
+        <translation>Vue partagée : l&apos;original à gauche, l&apos;image traitée à droite.</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Display Mode0</source>
-        <translation>Vue partagée : l&apos;image traitée à gauche, l&apos;original à droite.</translation>
+        <translation>Vue partagée : l&apos;image traitée à gauche, l&apos;original à droite.</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Display Mode3</source>
@@ -14313,11 +15459,11 @@
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Radar</source>
-        <translation>Vue d&apos;ensemble de l&apos;image entière ; un clic y saute.</translation>
+        <translation>Vue d&apos;ensemble de l&apos;image entière ; un clic y saute.</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Zoom</source>
-        <translation>Loupe : montre l&apos;endroit sous la souris agrandi trois fois.</translation>
+        <translation>Loupe : montre l&apos;endroit sous la souris agrandi trois fois.</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Zoom Mode0</source>
@@ -14414,7 +15560,7 @@
     </message>
     <message>
         <source>Vergeben sie einen Namen:</source>
-        <translation>Saisissez un nom :</translation>
+        <translation>Saisissez un nom :</translation>
     </message>
     <message>
         <source>Voreinstellung zurücksetzen</source>
@@ -14422,7 +15568,7 @@
     </message>
     <message>
         <source>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</source>
-        <translation>Voulez-vous vraiment réinitialiser le préréglage « %1 » ?</translation>
+        <translation>Voulez-vous vraiment réinitialiser le préréglage « %1 » ?</translation>
     </message>
     <message>
         <source>Voreinstellung umbenennen</source>
@@ -14430,7 +15576,7 @@
     </message>
     <message>
         <source>Vergeben sie einen neuen Namen:</source>
-        <translation>Saisissez un nouveau nom :</translation>
+        <translation>Saisissez un nouveau nom :</translation>
     </message>
     <message>
         <source>Vergeben Sie einen Suchfilter für diese Voreinstellung.</source>
@@ -14442,7 +15588,7 @@
     </message>
     <message>
         <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
-        <translation>Voulez-vous vraiment supprimer le préréglage « %1 » ?</translation>
+        <translation>Voulez-vous vraiment supprimer le préréglage « %1 » ?</translation>
     </message>
 </context>
 <context>
@@ -14489,7 +15635,7 @@
     </message>
     <message>
         <source>No post-processing presets found! Please reinstall...</source>
-        <translation>Aucun préréglage de post-traitement trouvé ! Veuillez réinstaller...</translation>
+        <translation>Aucun préréglage de post-traitement trouvé ! Veuillez réinstaller...</translation>
     </message>
     <message>
         <source>tooltip PresetBrowser erstellen</source>
@@ -14521,7 +15667,7 @@
     </message>
     <message>
         <source>HDRPresetsDockWidget velorin</source>
-        <translation>&lt;b&gt;Préréglages&lt;/b&gt;&lt;br&gt;Chaque vignette montre son rendu sur votre image. Cliquez sur une vignette pour appliquer le rendu ; saisissez un texte ou choisissez un filtre de recherche pour trouver des préréglages.</translation>
+        <translation>&lt;b&gt;Préréglages&lt;/b&gt;&lt;br&gt;Chaque vignette montre son rendu sur votre image. Cliquez sur une vignette pour appliquer le rendu ; saisissez un texte ou choisissez un filtre de recherche pour trouver des préréglages.</translation>
     </message>
     <message>
         <source>HTML-Galerie der gezeigten Voreinstellungen erstellen</source>
@@ -14573,15 +15719,15 @@
     </message>
     <message>
         <source>Aktuell sind sehr viele Voreinstellungen für den Browser aktiv. Wollen Sie diese wirklich berechnen lassen?</source>
-        <translation>Un très grand nombre de préréglages est actif pour le navigateur. Voulez-vous vraiment tous les calculer ?</translation>
+        <translation>Un très grand nombre de préréglages est actif pour le navigateur. Voulez-vous vraiment tous les calculer ?</translation>
     </message>
     <message>
         <source>Vorschaumodus?</source>
-        <translation>Mode aperçu ?</translation>
+        <translation>Mode aperçu ?</translation>
     </message>
     <message>
         <source>Soll die Gallerie in der Vorschaugröße erzeugt werden?</source>
-        <translation>La galerie doit-elle être créée à la taille de l&apos;aperçu ?</translation>
+        <translation>La galerie doit-elle être créée à la taille de l&apos;aperçu ?</translation>
     </message>
     <message>
         <source>Speicherpfad auswählen</source>
@@ -14601,11 +15747,11 @@
     </message>
     <message>
         <source>Berechnung abbrechen?</source>
-        <translation>Arrêter le calcul ?</translation>
+        <translation>Arrêter le calcul ?</translation>
     </message>
     <message>
         <source>Soll die Berechnung der Galerie wirklich abgebrochen werden?</source>
-        <translation>Voulez-vous vraiment arrêter la création de la galerie ?</translation>
+        <translation>Voulez-vous vraiment arrêter la création de la galerie ?</translation>
     </message>
     <message>
         <source>Die Galerieseite %1 konnte nicht geschrieben werden.</source>
@@ -14613,7 +15759,7 @@
     </message>
     <message>
         <source>%1 Bilder der Galerie konnten nicht geschrieben werden; die Seite zeigt die übrigen.</source>
-        <translation>%1 images de la galerie n&apos;ont pas pu être écrites ; la page montre les autres.</translation>
+        <translation>%1 images de la galerie n&apos;ont pas pu être écrites ; la page montre les autres.</translation>
     </message>
     <message>
         <source>Gallery</source>
@@ -14649,27 +15795,27 @@
     </message>
     <message>
         <source>Importierte Presets:</source>
-        <translation>Préréglages importés :</translation>
+        <translation>Préréglages importés :</translation>
     </message>
     <message>
         <source>Bereits vorhandene Presets:</source>
-        <translation>Préréglages déjà présents :</translation>
+        <translation>Préréglages déjà présents :</translation>
     </message>
     <message>
         <source>Inkompatible Presets:</source>
-        <translation>Préréglages incompatibles :</translation>
+        <translation>Préréglages incompatibles :</translation>
     </message>
     <message>
         <source>Fehlerhafte Presets:</source>
-        <translation>Préréglages défectueux :</translation>
+        <translation>Préréglages défectueux :</translation>
     </message>
     <message>
         <source>Zu Addons gehörende Presets:</source>
-        <translation>Préréglages appartenant à des modules :</translation>
+        <translation>Préréglages appartenant à des modules :</translation>
     </message>
     <message>
         <source>Nicht kopierbare Presets:</source>
-        <translation>Préréglages impossibles à copier :</translation>
+        <translation>Préréglages impossibles à copier :</translation>
     </message>
     <message>
         <source>Preset Import Messagetitle</source>
@@ -14968,7 +16114,7 @@
     </message>
     <message>
         <source>Geben Sie eine Notiz ein:</source>
-        <translation>Saisissez une note :</translation>
+        <translation>Saisissez une note :</translation>
     </message>
     <message>
         <source>OK</source>
@@ -14984,7 +16130,7 @@
     </message>
     <message>
         <source>Soll dieser Undo-Punkt wirklich gelöscht werden?</source>
-        <translation>Voulez-vous vraiment supprimer ce point d&apos;annulation ?</translation>
+        <translation>Voulez-vous vraiment supprimer ce point d&apos;annulation ?</translation>
     </message>
     <message>
         <source>Ja</source>
@@ -15243,7 +16389,7 @@
     </message>
     <message>
         <source>Welchen GrainDefault-Stil bevorzugen Sie?</source>
-        <translation>Quel style de grain préférez-vous ?</translation>
+        <translation>Quel style de grain préférez-vous ?</translation>
     </message>
 </context>
 <context>
@@ -15270,7 +16416,7 @@
     </message>
     <message>
         <source>tooltip Preset Groupbox Result</source>
-        <translation>La somme : toutes les étapes de A, puis toutes celles de B</translation>
+        <translation>La somme : toutes les étapes de A, puis toutes celles de B</translation>
     </message>
     <message>
         <source>Addieren</source>
@@ -15294,7 +16440,7 @@
     </message>
     <message>
         <source>Vergeben sie einen Namen:</source>
-        <translation>Saisissez un nom :</translation>
+        <translation>Saisissez un nom :</translation>
     </message>
     <message>
         <source>OK</source>
@@ -15310,7 +16456,7 @@
     </message>
     <message>
         <source>HDRPresetCombineWindow Addition</source>
-        <translation>&lt;b&gt;Combiner des préréglages&lt;/b&gt;&lt;br&gt;Choisissez deux préréglages A et B. Le nouveau préréglage exécute toutes les étapes de A puis toutes celles de B. « Combiner » demande son nom ; il apparaît ensuite parmi les préréglages utilisateur.</translation>
+        <translation>&lt;b&gt;Combiner des préréglages&lt;/b&gt;&lt;br&gt;Choisissez deux préréglages A et B. Le nouveau préréglage exécute toutes les étapes de A puis toutes celles de B. « Combiner » demande son nom ; il apparaît ensuite parmi les préréglages utilisateur.</translation>
     </message>
 </context>
 <context>
@@ -15345,7 +16491,7 @@
     </message>
     <message>
         <source>Welchen HDR-Stil bevorzugen Sie?</source>
-        <translation>Quel style HDR préférez-vous ?</translation>
+        <translation>Quel style HDR préférez-vous ?</translation>
     </message>
 </context>
 <context>
@@ -15440,7 +16586,7 @@
     </message>
     <message>
         <source>tooltip Stencil Window Zoom</source>
-        <translation>Agrandissement de la vue de l&apos;image ; un double-clic revient à l&apos;agrandissement initial.</translation>
+        <translation>Agrandissement de la vue de l&apos;image ; un double-clic revient à l&apos;agrandissement initial.</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Show Variation</source>
@@ -15464,7 +16610,7 @@
     </message>
     <message>
         <source>tooltip Stencil Window Qualities</source>
-        <translation>Minutie de la recherche de la meilleure source ; vaut à partir de la prochaine recherche.</translation>
+        <translation>Minutie de la recherche de la meilleure source ; vaut à partir de la prochaine recherche.</translation>
     </message>
     <message>
         <source>StencilQualityFast</source>
@@ -15528,7 +16674,7 @@
     </message>
     <message>
         <source>tooltip Stencil Window Finish</source>
-        <translation>Ferme la fenêtre ; les corrections sont conservées.</translation>
+        <translation>Ferme la fenêtre ; les corrections sont conservées.</translation>
     </message>
     <message>
         <source>Korrektureinheiten</source>
@@ -15540,7 +16686,7 @@
     </message>
     <message>
         <source>Sollen alle Korrekturen wirklich gelöscht werden?</source>
-        <translation>Supprimer vraiment toutes les corrections ?</translation>
+        <translation>Supprimer vraiment toutes les corrections ?</translation>
     </message>
     <message>
         <source>Ja</source>
@@ -15556,7 +16702,7 @@
     </message>
     <message>
         <source>Soll die ausgewählte Korrektur wirklich gelöscht werden?</source>
-        <translation>Supprimer vraiment la correction sélectionnée ?</translation>
+        <translation>Supprimer vraiment la correction sélectionnée ?</translation>
     </message>
 </context>
 <context>
@@ -15567,7 +16713,7 @@
     </message>
     <message>
         <source>Hersteller:</source>
-        <translation>Fabricant :</translation>
+        <translation>Fabricant :</translation>
     </message>
     <message>
         <source>alle Hersteller</source>
@@ -15777,7 +16923,7 @@
     </message>
     <message>
         <source>Soll dieser Layer wirklich durch die kopierten Daten ersetzt werden?</source>
-        <translation>Remplacer vraiment ce calque par les réglages copiés ?</translation>
+        <translation>Remplacer vraiment ce calque par les réglages copiés ?</translation>
     </message>
     <message>
         <source>Ja</source>
@@ -15793,7 +16939,7 @@
     </message>
     <message>
         <source>Sollen die Farbeinstellungen wirklich zurückgesetzt werden?</source>
-        <translation>Réinitialiser vraiment les réglages de couleur ?</translation>
+        <translation>Réinitialiser vraiment les réglages de couleur ?</translation>
     </message>
     <message>
         <source>Quell Farbe kopieren</source>
@@ -15801,15 +16947,15 @@
     </message>
     <message>
         <source>Soll die Quell Farbe wirklich ins Ziel kopiert werden?</source>
-        <translation>Copier vraiment la couleur source dans la cible ?</translation>
+        <translation>Copier vraiment la couleur source dans la cible ?</translation>
     </message>
     <message>
         <source>tooltip Source Color&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</source>
-        <translation>Couleur source&lt;br/&gt;R : %1&lt;br/&gt;V : %2&lt;br/&gt;B : %3</translation>
+        <translation>Couleur source&lt;br/&gt;R : %1&lt;br/&gt;V : %2&lt;br/&gt;B : %3</translation>
     </message>
     <message>
         <source>tooltip Destination Color&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</source>
-        <translation>Couleur cible&lt;br/&gt;R : %1&lt;br/&gt;V : %2&lt;br/&gt;B : %3</translation>
+        <translation>Couleur cible&lt;br/&gt;R : %1&lt;br/&gt;V : %2&lt;br/&gt;B : %3</translation>
     </message>
 </context>
 <context>
@@ -15828,7 +16974,7 @@
     </message>
     <message>
         <source>Soll dieser Layer wirklich gelöscht werden?</source>
-        <translation>Supprimer vraiment ce calque ?</translation>
+        <translation>Supprimer vraiment ce calque ?</translation>
     </message>
     <message>
         <source>Ja</source>
@@ -15855,7 +17001,7 @@
     </message>
     <message>
         <source>tooltip Color Adjust Window Radar</source>
-        <translation>L'image entière ; le cadre montre la partie visible. Cliquer ou glisser la déplace, la molette zoome.</translation>
+        <translation>L'image entière ; le cadre montre la partie visible. Cliquer ou glisser la déplace, la molette zoome.</translation>
     </message>
 </context>
 <context>
@@ -15967,7 +17113,7 @@
     </message>
     <message>
         <source>RAW Skalierung Spinbox</source>
-        <translation>Part du nombre de pixels de l&apos;original en pour cent ; 100 % conserve la taille.</translation>
+        <translation>Part du nombre de pixels de l&apos;original en pour cent ; 100 % conserve la taille.</translation>
     </message>
     <message>
         <source>RAW Skalierung Methode</source>
@@ -16491,7 +17637,7 @@
     </message>
     <message>
         <source>Achtung: Lange Berechnungszeit</source>
-        <translation>Attention : long temps de calcul</translation>
+        <translation>Attention : long temps de calcul</translation>
     </message>
     <message>
         <source>Alignmentmodus ultra führt zu sehr langen Berechnnungszeiten.</source>
@@ -16578,11 +17724,11 @@
     <name>HDRBatchWindow</name>
     <message>
         <source>Ausgelassen, beschädigt oder nicht lesbar (%1): %2</source>
-        <translation>Ignorés, endommagés ou illisibles (%1) : %2</translation>
+        <translation>Ignorés, endommagés ou illisibles (%1) : %2</translation>
     </message>
     <message>
         <source>Datei ist beschädigt oder nicht lesbar, es wird keine Datei geschrieben.</source>
-        <translation>Le fichier est endommagé ou illisible ; aucun fichier n&apos;est écrit pour lui.</translation>
+        <translation>Le fichier est endommagé ou illisible ; aucun fichier n&apos;est écrit pour lui.</translation>
     </message>
     <message>
         <source>TIF 8-Bit (*.tif)</source>
@@ -16658,7 +17804,7 @@
     </message>
     <message>
         <source>Quellordner:</source>
-        <translation>Dossier source :</translation>
+        <translation>Dossier source :</translation>
     </message>
     <message>
         <source>Tooltip Quellpfad auswählen</source>
@@ -16678,7 +17824,7 @@
     </message>
     <message>
         <source>Zielordner:</source>
-        <translation>Dossier cible :</translation>
+        <translation>Dossier cible :</translation>
     </message>
     <message>
         <source>Tooltip Ausgabepfad auswählen</source>
@@ -16686,7 +17832,7 @@
     </message>
     <message>
         <source>Zielformat:</source>
-        <translation>Format cible :</translation>
+        <translation>Format cible :</translation>
     </message>
     <message>
         <source>Speicherformat wählen</source>
@@ -16698,7 +17844,7 @@
     </message>
     <message>
         <source>Dateityp:</source>
-        <translation>Type de fichier :</translation>
+        <translation>Type de fichier :</translation>
     </message>
     <message>
         <source>tooltip Dateiextension Filter wählen</source>
@@ -16706,7 +17852,7 @@
     </message>
     <message>
         <source>Textfilter:</source>
-        <translation>Filtre de texte :</translation>
+        <translation>Filtre de texte :</translation>
     </message>
     <message>
         <source>tooltip Textfilter eingeben</source>
@@ -16718,7 +17864,7 @@
     </message>
     <message>
         <source>HDR Vorbereitung velorin:</source>
-        <translation>Préparation velorin :</translation>
+        <translation>Préparation velorin :</translation>
     </message>
     <message>
         <source>Tooltip HDR Vorbereiten velorin</source>
@@ -16726,11 +17872,11 @@
     </message>
     <message>
         <source>Bildstimmung:</source>
-        <translation>Ambiance :</translation>
+        <translation>Ambiance :</translation>
     </message>
     <message>
         <source>PP Voreinstellung Velorin:</source>
-        <translation>Préréglage Velorin :</translation>
+        <translation>Préréglage Velorin :</translation>
     </message>
     <message>
         <source>Batch PostProcessing Preset</source>
@@ -16746,7 +17892,7 @@
     </message>
     <message>
         <source>Batch Einzelbildbereich</source>
-        <translation>Les images trouvées ; seules les images cochées sont calculées.</translation>
+        <translation>Les images trouvées ; seules les images cochées sont calculées.</translation>
     </message>
     <message>
         <source>Stapelverarbeitung auf Standardwerte zurücksetzen</source>
@@ -16814,7 +17960,7 @@
     </message>
     <message>
         <source>HDRBatchWindow Infotext velorin</source>
-        <translation>&lt;h3&gt;Traitement par lots&lt;/h3&gt;&lt;p&gt;Choisissez les dossiers source et cible, un look et un format ; toutes les images cochées sont calculées.&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;Traitement par lots&lt;/h3&gt;&lt;p&gt;Choisissez les dossiers source et cible, un look et un format ; toutes les images cochées sont calculées.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Der Quellordner enthält keine Bilddateien.</source>
@@ -16835,6 +17981,10 @@
     <message>
         <source>Wird abgebrochen</source>
         <translation>Arrêt en cours</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>
@@ -16873,7 +18023,7 @@
     </message>
     <message>
         <source>Die Bilddatei konnte nicht geladen werden, es wurde keine Datei geschrieben.</source>
-        <translation>Le fichier image n'a pas pu être chargé ; aucun fichier n'a été écrit.</translation>
+        <translation>Le fichier image n'a pas pu être chargé ; aucun fichier n'a été écrit.</translation>
     </message>
     <message>
         <source>Zu wenig Arbeitsspeicher</source>
@@ -17239,7 +18389,7 @@
     </message>
     <message>
         <source>tooltip Crop Window Scale Abbrechen</source>
-        <translation>Retour au recadrage ; la taille choisie est conservée.</translation>
+        <translation>Retour au recadrage ; la taille choisie est conservée.</translation>
     </message>
     <message>
         <source>Skalieren und Speichern</source>
@@ -17251,7 +18401,7 @@
     </message>
     <message>
         <source>tooltip Crop Window Scale Presets</source>
-        <translation>Choisit une taille cible ; seules les tailles qui réduisent l&apos;image sont proposées.</translation>
+        <translation>Choisit une taille cible ; seules les tailles qui réduisent l&apos;image sont proposées.</translation>
     </message>
     <message>
         <source>Crop Window Scale User Parameter Headline</source>
@@ -17259,7 +18409,7 @@
     </message>
     <message>
         <source>Skalierung:</source>
-        <translation>Échelle :</translation>
+        <translation>Échelle :</translation>
     </message>
     <message>
         <source>tooltip Crop Window Scale Percent Value</source>
@@ -17267,15 +18417,15 @@
     </message>
     <message>
         <source>Auflösung:</source>
-        <translation>Résolution :</translation>
+        <translation>Résolution :</translation>
     </message>
     <message>
         <source>tooltip Crop Window Scale Width Value</source>
-        <translation>Largeur cible en pixels ; la hauteur suit les proportions.</translation>
+        <translation>Largeur cible en pixels ; la hauteur suit les proportions.</translation>
     </message>
     <message>
         <source>tooltip Crop Window Scale Height Value</source>
-        <translation>Hauteur cible en pixels ; la largeur suit les proportions.</translation>
+        <translation>Hauteur cible en pixels ; la largeur suit les proportions.</translation>
     </message>
 </context>
 <context>
@@ -17395,7 +18545,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Weißabgleich Temperatur</source>
-        <translation>Température de couleur de la prise de vue : des valeurs basses refroidissent l’image, des valeurs hautes la réchauffent.</translation>
+        <translation>Température de couleur de la prise de vue : des valeurs basses refroidissent l’image, des valeurs hautes la réchauffent.</translation>
     </message>
     <message>
         <source>Qualität</source>
@@ -17411,7 +18561,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Qualität</source>
-        <translation>Précision du débruitage et de la netteté ; une qualité plus élevée prend plus de temps.</translation>
+        <translation>Précision du débruitage et de la netteté ; une qualité plus élevée prend plus de temps.</translation>
     </message>
     <message>
         <source>Entrauschen</source>
@@ -18175,7 +19325,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window FX Polfilter</source>
-        <translation>Agit comme un filtre polarisant : ciel plus profond, moins de reflets.</translation>
+        <translation>Agit comme un filtre polarisant : ciel plus profond, moins de reflets.</translation>
     </message>
     <message>
         <source>Gauss-Blur</source>
@@ -18262,7 +19412,7 @@
     <name>CRawModuleSpinBoxDescContainer</name>
     <message>
         <source>tooltip Raw Adjust Window Weißabgleich Farbe</source>
-        <translation>Part du rouge, du vert et du bleu dans la balance des blancs (0 à 255) ; la pipette la prend dans l’image.</translation>
+        <translation>Part du rouge, du vert et du bleu dans la balance des blancs (0 à 255) ; la pipette la prend dans l’image.</translation>
     </message>
 </context>
 <context>
@@ -18273,7 +19423,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window PanoramaMode</source>
-        <translation>Pour les panoramas à 360 degrés : les bords gauche et droit se rejoignent.</translation>
+        <translation>Pour les panoramas à 360 degrés : les bords gauche et droit se rejoignent.</translation>
     </message>
     <message>
         <source>Automatisch einpassen</source>
@@ -18454,7 +19604,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window No Presets Available</source>
-        <translation>Indique si cette section a ses valeurs par défaut ou vos propres réglages ; elle n’a pas de préréglages.</translation>
+        <translation>Indique si cette section a ses valeurs par défaut ou vos propres réglages ; elle n’a pas de préréglages.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window List Of Section Presets</source>
@@ -18466,7 +19616,7 @@
     </message>
     <message>
         <source>Sollen die Einstellungen von diesem Bereich auf Standardwerte zurückgesetzt werden?</source>
-        <translation>Remettre les réglages de cette section à leurs valeurs par défaut ?</translation>
+        <translation>Remettre les réglages de cette section à leurs valeurs par défaut ?</translation>
     </message>
     <message>
         <source>Ja</source>
@@ -18482,7 +19632,7 @@
     </message>
     <message>
         <source>Sollen die eigenen Einstellungen von diesem Bereich wirklich überschrieben werden?</source>
-        <translation>Voulez-vous vraiment écraser vos propres réglages de cette section ?</translation>
+        <translation>Voulez-vous vraiment écraser vos propres réglages de cette section ?</translation>
     </message>
 </context>
 <context>
@@ -18504,7 +19654,7 @@
     <name>CRawModuleRotatePicker</name>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker</source>
-        <translation>Tracez une ligne le long de l’horizon dans l’aperçu ; l’image est redressée d’après elle.</translation>
+        <translation>Tracez une ligne le long de l’horizon dans l’aperçu ; l’image est redressée d’après elle.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker Rotate-Circle</source>
@@ -18588,42 +19738,42 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Zoom</source>
-        <translation>Agrandissement de l’aperçu ; un double-clic affiche l’image entière.</translation>
+        <translation>Agrandissement de l’aperçu ; un double-clic affiche l’image entière.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Brightness</source>
-        <translation>Luminosité de l’aperçu à l’écran seulement ; le développement reste inchangé.</translation>
+        <translation>Luminosité de l’aperçu à l’écran seulement ; le développement reste inchangé.</translation>
     </message>
 </context>
 <context>
     <name>CSePa_PaintControls</name>
     <message>
         <source>tooltip Selective Painter Window Paint Mode Add</source>
-        <translation>Peindre : ajoute de la couverture au masque</translation>
+        <translation>Peindre : ajoute de la couverture au masque</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Paint Mode Add Clip</source>
-        <translation>Peindre jusqu&apos;à une limite : ajoute de la couverture, au plus jusqu&apos;à l&apos;opacité du pinceau</translation>
+        <translation>Peindre jusqu&apos;à une limite : ajoute de la couverture, au plus jusqu&apos;à l&apos;opacité du pinceau</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Paint Mode Subtract</source>
-        <translation>Gommer : retire de la couverture au masque</translation>
+        <translation>Gommer : retire de la couverture au masque</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Paint Mode Subtract Clip</source>
-        <translation>Gommer jusqu&apos;à une limite : retire de la couverture, au plus jusqu&apos;à l&apos;opacité du pinceau</translation>
+        <translation>Gommer jusqu&apos;à une limite : retire de la couverture, au plus jusqu&apos;à l&apos;opacité du pinceau</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Paint Mode Smooth</source>
-        <translation>Lisser : adoucit le masque sous le pinceau</translation>
+        <translation>Lisser : adoucit le masque sous le pinceau</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Paint Mode Pick</source>
-        <translation>Masque à partir d&apos;une couleur : un clic dans l&apos;image sélectionne les couleurs ou luminosités semblables</translation>
+        <translation>Masque à partir d&apos;une couleur : un clic dans l&apos;image sélectionne les couleurs ou luminosités semblables</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Paint Mode Fill</source>
-        <translation>Remplir : un clic remplit la zone contiguë du masque</translation>
+        <translation>Remplir : un clic remplit la zone contiguë du masque</translation>
     </message>
     <message>
         <source>Size</source>
@@ -18659,19 +19809,19 @@
     </message>
     <message>
         <source>tooltip Selective Painter Window Brush Mode Fill</source>
-        <translation>Forme de pinceau surface : le pinceau s'étend depuis son centre et s'arrête aux bords</translation>
+        <translation>Forme de pinceau surface : le pinceau s'étend depuis son centre et s'arrête aux bords</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Brush Mode Raycast</source>
-        <translation>Forme de pinceau rayons : des rayons partant du centre, affaiblis par chaque bord traversé</translation>
+        <translation>Forme de pinceau rayons : des rayons partant du centre, affaiblis par chaque bord traversé</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Pick Mode Color</source>
-        <translation>Sélection par couleur : les couleurs semblables entrent dans le masque</translation>
+        <translation>Sélection par couleur : les couleurs semblables entrent dans le masque</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Pick Mode Luminanz</source>
-        <translation>Sélection par luminance : les luminosités semblables entrent dans le masque</translation>
+        <translation>Sélection par luminance : les luminosités semblables entrent dans le masque</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Brush Size</source>
@@ -18679,15 +19829,15 @@
     </message>
     <message>
         <source>tooltip Selective Painter Window Pick Tolerance</source>
-        <translation>Tolérance de la sélection : l'écart permis de couleur ou de luminosité</translation>
+        <translation>Tolérance de la sélection : l'écart permis de couleur ou de luminosité</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Brush Opacity</source>
-        <translation>Opacité du pinceau ; pour le remplissage, le niveau de remplissage</translation>
+        <translation>Opacité du pinceau ; pour le remplissage, le niveau de remplissage</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Brush Edgedetect</source>
-        <translation>Détection des bords : à quel point le pinceau s'arrête aux bords de l'image</translation>
+        <translation>Détection des bords : à quel point le pinceau s'arrête aux bords de l'image</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Brush Softness</source>
@@ -18702,7 +19852,7 @@
     </message>
     <message>
         <source>tooltip Selective Painter Window Radar Collapsible</source>
-        <translation>L&apos;image entière avec la partie visible encadrée ; cliquez ou faites glisser pour déplacer la vue</translation>
+        <translation>L&apos;image entière avec la partie visible encadrée ; cliquez ou faites glisser pour déplacer la vue</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window 1-Zu-1 Zoom</source>
@@ -18733,7 +19883,7 @@
     </message>
     <message>
         <source>tooltip Selective Painter Window Close</source>
-        <translation>Ferme le peintre sélectif ; les masques et les réglages sont conservés</translation>
+        <translation>Ferme le peintre sélectif ; les masques et les réglages sont conservés</translation>
     </message>
 </context>
 <context>
@@ -18752,7 +19902,7 @@
     </message>
     <message>
         <source>tooltip Selective Painter Window Mask Opacity</source>
-        <translation>Visibilité du masque choisi sur l&apos;image (M : masqué, Maj+M : plein)</translation>
+        <translation>Visibilité du masque choisi sur l&apos;image (M : masqué, Maj+M : plein)</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Mask Color</source>
@@ -18847,15 +19997,15 @@
     </message>
     <message>
         <source>tooltip Selective Painter Window Paste Mask Max</source>
-        <translation>Colle le masque copié : la valeur la plus grande reste</translation>
+        <translation>Colle le masque copié : la valeur la plus grande reste</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Paste Mask Min</source>
-        <translation>Colle le masque copié : la valeur la plus petite reste</translation>
+        <translation>Colle le masque copié : la valeur la plus petite reste</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Paste Mask MaxSubMin</source>
-        <translation>Colle le masque copié : valeur la plus grande moins la plus petite</translation>
+        <translation>Colle le masque copié : valeur la plus grande moins la plus petite</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Save Mask</source>
@@ -19003,11 +20153,11 @@
     </message>
     <message>
         <source>Soll die Maske inklusive aller Einstellungen gelöscht werden?</source>
-        <translation>Supprimer le masque avec tous ses réglages ?</translation>
+        <translation>Supprimer le masque avec tous ses réglages ?</translation>
     </message>
     <message>
         <source>Soll die untergeordnete Maske wirklich gelöscht werden?</source>
-        <translation>Supprimer vraiment le masque subordonné ?</translation>
+        <translation>Supprimer vraiment le masque subordonné ?</translation>
     </message>
     <message>
         <source>Ja</source>
@@ -19023,7 +20173,7 @@
     </message>
     <message>
         <source>Sollen die Einstellungen für diesen Bereich wirklich zurückgesetzt werden?</source>
-        <translation>Réinitialiser vraiment les réglages de cette section ?</translation>
+        <translation>Réinitialiser vraiment les réglages de cette section ?</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Type Select Standard</source>
@@ -19306,7 +20456,7 @@
     </message>
     <message>
         <source>Sollen alle Geometrien wirklich gelöscht werden?</source>
-        <translation>Voulez-vous vraiment supprimer toutes les géométries ?</translation>
+        <translation>Voulez-vous vraiment supprimer toutes les géométries ?</translation>
     </message>
     <message>
         <source>Ja</source>
@@ -19357,11 +20507,11 @@
     </message>
     <message>
         <source>tooltip Geometry Window Exponent</source>
-        <translation>Forme de la géométrie sélectionnée : du losange au rectangle en passant par l&apos;ellipse.</translation>
+        <translation>Forme de la géométrie sélectionnée : du losange au rectangle en passant par l&apos;ellipse.</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Sharpness</source>
-        <translation>Bord de la géométrie sélectionnée : fondu doux ou limite nette.</translation>
+        <translation>Bord de la géométrie sélectionnée : fondu doux ou limite nette.</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Intensity</source>
@@ -19396,11 +20546,11 @@
     </message>
     <message>
         <source>tooltip Geometry Window Add Positive</source>
-        <translation>Nouvelle géométrie positive : l&apos;effet agit à l&apos;intérieur.</translation>
+        <translation>Nouvelle géométrie positive : l&apos;effet agit à l&apos;intérieur.</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Add Negative</source>
-        <translation>Nouvelle géométrie négative : elle retire l&apos;effet.</translation>
+        <translation>Nouvelle géométrie négative : elle retire l&apos;effet.</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Invert Selected</source>
@@ -19424,11 +20574,11 @@
     </message>
     <message>
         <source>tooltip Geometry Window Display Geometries Single</source>
-        <translation>Affiche le masque de la géométrie sélectionnée ; un clic droit choisit l&apos;intensité de l&apos;affichage.</translation>
+        <translation>Affiche le masque de la géométrie sélectionnée ; un clic droit choisit l&apos;intensité de l&apos;affichage.</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Display Geometries All</source>
-        <translation>Affiche le masque de toutes les géométries ; un clic droit choisit l&apos;intensité de l&apos;affichage.</translation>
+        <translation>Affiche le masque de toutes les géométries ; un clic droit choisit l&apos;intensité de l&apos;affichage.</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Select Next Geometry</source>
@@ -19440,7 +20590,7 @@
     </message>
     <message>
         <source>tooltip Geometry Window Beenden</source>
-        <translation>Ferme la fenêtre ; les géométries restent attachées à l&apos;effet.</translation>
+        <translation>Ferme la fenêtre ; les géométries restent attachées à l&apos;effet.</translation>
     </message>
 </context>
 <context>
@@ -19520,7 +20670,7 @@
     </message>
     <message>
         <source>Soll die aktuelle Texturdatenbank wirklich ersetzt werden?</source>
-        <translation>Voulez-vous vraiment remplacer la base de textures actuelle ?</translation>
+        <translation>Voulez-vous vraiment remplacer la base de textures actuelle ?</translation>
     </message>
     <message>
         <source>Texturdatenbank zurücksetzen</source>
@@ -19528,7 +20678,7 @@
     </message>
     <message>
         <source>Soll die aktuelle Texturdatenbank wirklich zurückgesetzt werden?</source>
-        <translation>Voulez-vous vraiment réinitialiser la base de textures actuelle ?</translation>
+        <translation>Voulez-vous vraiment réinitialiser la base de textures actuelle ?</translation>
     </message>
     <message>
         <source>Texturdatenbank erzeugen</source>
@@ -19536,7 +20686,7 @@
     </message>
     <message>
         <source>Soll die Texturdatenbank wirklich erzeugt werden?</source>
-        <translation>Voulez-vous vraiment créer la base de textures ?</translation>
+        <translation>Voulez-vous vraiment créer la base de textures ?</translation>
     </message>
 </context>
 <context>
@@ -19573,19 +20723,19 @@
     </message>
     <message>
         <source>textgröße: klein</source>
-        <translation>taille du texte : petite</translation>
+        <translation>Taille du texte : petite</translation>
     </message>
     <message>
         <source>textgröße: normal</source>
-        <translation>taille du texte : normale</translation>
+        <translation>Taille du texte : normale</translation>
     </message>
     <message>
         <source>textgröße: groß</source>
-        <translation>taille du texte : grande</translation>
+        <translation>Taille du texte : grande</translation>
     </message>
     <message>
         <source>textgröße: sehr groß</source>
-        <translation>taille du texte : très grande</translation>
+        <translation>Taille du texte : très grande</translation>
     </message>
     <message>
         <source>Benchmark Exit</source>
@@ -19651,7 +20801,7 @@
     </message>
     <message>
         <source>Sollen alle Einstellungen auf Standardwerte zurückgesetzt werden?</source>
-        <translation>Rétablir tous les réglages à leurs valeurs par défaut ?</translation>
+        <translation>Rétablir tous les réglages à leurs valeurs par défaut ?</translation>
     </message>
     <message>
         <source>Ja</source>
@@ -19705,7 +20855,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window List Of Profiles</source>
-        <translation>Profils d’appareil et profils utilisateur ; un clic droit sur une entrée propose sélectionner, renommer et supprimer.</translation>
+        <translation>Profils d’appareil et profils utilisateur ; un clic droit sur une entrée propose sélectionner, renommer et supprimer.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Save Profile</source>
@@ -19717,7 +20867,7 @@
     </message>
     <message>
         <source>Profile (%1):</source>
-        <translation>Profils (%1) :</translation>
+        <translation>Profils (%1) :</translation>
     </message>
     <message>
         <source>Einstellungen zurücksetzen</source>
@@ -19725,7 +20875,7 @@
     </message>
     <message>
         <source>Sollen die Einstellungen auf die gespeicherten Werte zurückgesetzt werden?</source>
-        <translation>Rétablir les réglages aux valeurs enregistrées ?</translation>
+        <translation>Rétablir les réglages aux valeurs enregistrées ?</translation>
     </message>
     <message>
         <source>Einstellungen speichern</source>
@@ -19733,7 +20883,7 @@
     </message>
     <message>
         <source>Sollen die Einstellungen gespeichert werden?</source>
-        <translation>Enregistrer les réglages ?</translation>
+        <translation>Enregistrer les réglages ?</translation>
     </message>
     <message>
         <source>Profil speichern</source>
@@ -19741,11 +20891,11 @@
     </message>
     <message>
         <source>Soll das Profil gespeichert werden?</source>
-        <translation>Enregistrer le profil ?</translation>
+        <translation>Enregistrer le profil ?</translation>
     </message>
     <message>
         <source>Vergeben sie einen Namen:</source>
-        <translation>Saisissez un nom :</translation>
+        <translation>Saisissez un nom :</translation>
     </message>
     <message>
         <source>OK</source>
@@ -19797,7 +20947,7 @@
     </message>
     <message>
         <source>Soll das Profil wirklich gelöscht werden?</source>
-        <translation>Supprimer vraiment ce profil ?</translation>
+        <translation>Supprimer vraiment ce profil ?</translation>
     </message>
 </context>
 <context>
@@ -19820,7 +20970,7 @@
     </message>
     <message>
         <source>gefundene Belichtungsreihe velorin</source>
-        <translation>Une image trouvée dans le dossier. Seules les images cochées sont traitées ; le menu contextuel l'ouvre, la désactive ou la retire.</translation>
+        <translation>Une image trouvée dans le dossier. Seules les images cochées sont traitées ; le menu contextuel l'ouvre, la désactive ou la retire.</translation>
     </message>
     <message>
         <source>Bildvorbereitung</source>

@@ -49,14 +49,18 @@ TEST_F(ExifFile, JpegGivesCameraDataTimeAndPosition)
     EXPECT_EQ(e.GetGpsLatitude(), "48.14173889");
     EXPECT_FALSE(e.GetGpsLongitude().isEmpty());
 
-    EXPECT_EQ(text.value(FIMD_EXIF_MAIN), "Exif - main info");
-    EXPECT_EQ(text.value(FIMD_EXIF_EXIF), "Exif - advanced info");
-    EXPECT_EQ(text.value(FIMD_EXIF_GPS), "Exif GPS");
+    // Without a catalogue the window speaks the German source texts.
+    EXPECT_EQ(text.value(FIMD_EXIF_MAIN), "Exif - Grunddaten");
+    EXPECT_EQ(text.value(FIMD_EXIF_EXIF), "Exif - Aufnahmedaten");
+    EXPECT_EQ(text.value(FIMD_EXIF_GPS), "Exif - GPS");
     const QString advanced = html.value(FIMD_EXIF_EXIF);
     EXPECT_TRUE(advanced.startsWith("<table border=\"0\" cellspacing=\"0\" cellpadding=\"2\">"));
     EXPECT_TRUE(advanced.endsWith("</table>"));
-    EXPECT_TRUE(advanced.contains("<TR><TD width=\"125\">ExposureTime</TD><TD width=\"200\">1/250 sec</TD>"))
+    EXPECT_TRUE(
+        advanced.contains("<TD style=\"white-space:nowrap\">ExposureTime</TD><TD width=\"200\">1/250 sec</TD>"
+                          "<TD>Belichtungszeit</TD>"))
         << qPrintable(advanced);
+    EXPECT_TRUE(html.value(FIMD_EXIF_MAIN).contains("<TD>Hersteller des Aufnahmegeräts</TD>"));
 
     FIBITMAP* bitmap =
         FreeImage_Load(FIF_JPEG, QFile::encodeName(e.m_sFilePath).constData(), FIF_LOAD_NOPIXELS);
@@ -115,6 +119,34 @@ TEST_F(ExifFile, TagTextsCannotChangeTheTableMarkup)
     EXPECT_TRUE(e.m_mapExifHtml.value(FIMD_EXIF_MAIN).contains("&lt;b&gt;Evil&lt;/b&gt;"));
     // The maker note group needs a "Make" tag; without a maker note it is not listed.
     EXPECT_FALSE(e.m_mapExifText.contains(FIMD_EXIF_MAKERNOTE));
+}
+
+// FreeImage describes tags and words enumerated values in English; the window shows our own texts,
+// and none of FreeImage's English: a tag we do not describe gets no description.
+TEST_F(ExifFile, TablesShowOurTextsAndNoneOfFreeImagesEnglish)
+{
+    Directories d = CameraTags();
+    d.main << Short(0x0128, 1) << Short(0x0112, 1) << Ascii(0x010D, "Dokument");
+    d.exif << Short(0x9207, 2) << Short(0x9209, 0x19) << Tag{0x9101, 7, 4, QByteArray("\x01\x02\x03\x00", 4)};
+    d.gps << Short(0x0005, 0);
+    CExposure e;
+    e.SetPath(Write("camera.jpg", Jpeg(d)));
+    QMap<int, QString> text, html;
+    e.GetExif(text, html);
+    const QString all = html.values().join('\n');
+    for (const char* expected :
+         {"(keine Einheit)", "oben, links", "Mittenbetont integral", "Blitz ausgelöst, Automatik",
+          "Einheit der Auflösung", "Bedeutung der Komponenten"})
+        EXPECT_TRUE(all.contains(QString::fromUtf8(expected))) << expected;
+    for (const char* english :
+         {"(No unit)", "top, left side", "Center weighted average", "Flash fired", "Image input equipment",
+          "Unit of X and Y resolution", "Meaning of each component"})
+        EXPECT_FALSE(all.contains(QLatin1String(english))) << english;
+    EXPECT_TRUE(html.value(FIMD_EXIF_MAIN)
+                    .contains("<TD style=\"white-space:nowrap\">DocumentName</TD>"
+                              "<TD width=\"200\">Dokument</TD><TD></TD>"));
+    // The fields keep FreeImage's texts: the camera name is read as it is stored.
+    EXPECT_EQ(e.m_sMake, "NIKON CORPORATION");
 }
 
 // Capture times from the "DateTime" tag, set on a bitmap in memory.

@@ -5,8 +5,10 @@
 #include "docks/hdrdockwidget.h"
 #include "docks/hdrpostprocessingdock.h"
 #include "docks/hdrpresetsdock.h"
+#include "document/exif_fixture.h"
 #include "gui/hdrcollapsible.h"
 #include "gui/modalseam.h"
+#include "mainwindow/hdrtimelinedock.h"
 #include "mainwindow/styleselectwindow.h"
 #include "support/test_support.h"
 #include "tools/crop/cropwindow.h"
@@ -20,27 +22,37 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QToolButton>
 #include <QTranslator>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 namespace
@@ -151,22 +163,31 @@ QStringList ClippedTexts(QWidget* window)
     return clipped;
 }
 
-// A fresh per-user folder and the program's catalogue of one language, for the scope's life.
+// A fresh per-user folder, Qt's own catalogue and the program's catalogue of one language (the
+// program's installed last, so it is asked first, as in the program), for the scope's life.
 class InLanguage
 {
 public:
     explicit InLanguage(const char* language)
     {
+        m_qt.load(QLocale(QString::fromLatin1(language)), QStringLiteral("qtbase"), QStringLiteral("_"),
+                  QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        QCoreApplication::installTranslator(&m_qt);
         m_loaded = m_catalogue.load(TestSupport::ProgramDir() + "/translations/quellmar_" + language + ".qm");
         QCoreApplication::installTranslator(&m_catalogue);
     }
-    ~InLanguage() { QCoreApplication::removeTranslator(&m_catalogue); }
+    ~InLanguage()
+    {
+        QCoreApplication::removeTranslator(&m_catalogue);
+        QCoreApplication::removeTranslator(&m_qt);
+    }
     InLanguage(const InLanguage&) = delete;
     InLanguage& operator=(const InLanguage&) = delete;
     bool loaded() const { return m_loaded; }
 
 private:
     TestSupport::FreshHome m_home;
+    QTranslator m_qt;
     QTranslator m_catalogue;
     bool m_loaded = false;
 };
@@ -219,10 +240,15 @@ TEST(TextsFit, TheWindowsTextsFitInEveryLanguage)
             for (const auto& [name, shown] : windows)
             {
                 ASSERT_TRUE(shown) << name;
-                const QStringList clipped = ClippedInEveryTab(shown);
+                const QStringList clipped =
+                    ClippedInEveryTab(shown, QString::fromLatin1(language) + QLatin1Char('-') + name);
                 EXPECT_TRUE(clipped.isEmpty()) << name << ":\n" << clipped.join('\n').toStdString();
             }
         }
+        // Qt's file dialog names a folder's type in the language too; Qt's French catalogue lacks it.
+        const QString folder = QFileIconProvider().type(QFileInfo(QDir::tempPath()));
+        if (std::strcmp(language, "fr") == 0) EXPECT_EQ(folder, "Dossier");
+        if (std::strcmp(language, "en") != 0) EXPECT_NE(folder, "Folder");
     }
 }
 
@@ -234,6 +260,39 @@ void ExpectFits(QWidget* window, const char* language, const QString& name)
     const QStringList clipped =
         ClippedInEveryTab(window, QString::fromLatin1(language) + QLatin1Char('-') + name);
     EXPECT_TRUE(clipped.isEmpty()) << name.toStdString() << ":\n" << clipped.join('\n').toStdString();
+}
+
+// Windows that size themselves from the screen are judged in a child process on a screen of a
+// common desktop size. True in the parent, once the child has run the test and passed.
+bool RanInChildOnScreen(const char* test, int width, int height)
+{
+    if (qEnvironmentVariableIsSet("VELORIN_TEXTSFIT_CHILD")) return false;
+    QTemporaryDir dir;
+    EXPECT_TRUE(dir.isValid());
+    QFile config(dir.filePath(QStringLiteral("screen.json")));
+    EXPECT_TRUE(config.open(QIODevice::WriteOnly));
+    config.write(QStringLiteral(R"({"screens": [{"name": "Desktop", "x": 0, "y": 0, "width": %1, "height": %2,
+                    "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                     .arg(width)
+                     .arg(height)
+                     .toUtf8());
+    config.close();
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VELORIN_TEXTSFIT_CHILD"), QStringLiteral("1"));
+    // Under a real X server (screenshots) the child keeps it; otherwise it gets the desktop screen.
+    if (env.value(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen")).startsWith("offscreen"))
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"),
+                   QStringLiteral("offscreen:configfile=") + config.fileName());
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=") + QLatin1String(test)});
+    EXPECT_TRUE(child.waitForFinished(280000));
+    const QByteArray output = child.readAll();
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child.exitCode(), 0) << output.right(20000).toStdString();
+    return true;
 }
 
 void OpenEverySection(QWidget* dock)
@@ -251,33 +310,7 @@ TEST(TextsFit, TheToolWindowsAndTheDockSectionsFitInEveryLanguage)
 {
     const QString photo = QStringLiteral("/usr/lib/python3/dist-packages/skimage/data/coffee.png");
     if (!QFileInfo::exists(photo)) GTEST_SKIP() << "python3-skimage's coffee photo is missing";
-    if (!qEnvironmentVariableIsSet("VELORIN_TEXTSFIT_CHILD"))
-    {
-        QTemporaryDir dir;
-        ASSERT_TRUE(dir.isValid());
-        QFile config(dir.filePath(QStringLiteral("screen.json")));
-        ASSERT_TRUE(config.open(QIODevice::WriteOnly));
-        config.write(R"({"screens": [{"name": "Desktop", "x": 0, "y": 0, "width": 1600, "height": 1000,
-                        "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-        config.close();
-        QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("VELORIN_TEXTSFIT_CHILD"), QStringLiteral("1"));
-        // Under a real X server (screenshots) the child keeps it; otherwise it gets the desktop screen.
-        if (env.value(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen")).startsWith("offscreen"))
-            env.insert(QStringLiteral("QT_QPA_PLATFORM"),
-                       QStringLiteral("offscreen:configfile=") + config.fileName());
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(
-            QCoreApplication::applicationFilePath(),
-            {QStringLiteral("--gtest_filter=TextsFit.TheToolWindowsAndTheDockSectionsFitInEveryLanguage")});
-        ASSERT_TRUE(child.waitForFinished(280000));
-        const QByteArray output = child.readAll();
-        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(child.exitCode(), 0) << output.right(20000).toStdString();
-        return;
-    }
+    if (RanInChildOnScreen("TextsFit.TheToolWindowsAndTheDockSectionsFitInEveryLanguage", 1600, 1000)) return;
     for (const char* language : {"de", "en", "fr"})
     {
         SCOPED_TRACE(language);
@@ -334,6 +367,138 @@ TEST(TextsFit, TheToolWindowsAndTheDockSectionsFitInEveryLanguage)
                     Screenshot(area->widget(), QString::fromLatin1(language) + QStringLiteral("-dock"));
             const QStringList clipped = ClippedTexts(dock);
             EXPECT_TRUE(clipped.isEmpty()) << "dock:\n" << clipped.join('\n').toStdString();
+        }
+    }
+}
+
+namespace
+{
+// The texts of the open groups' tables.
+QString ExifTables(const HDRExifDockwidget& dock)
+{
+    QString text;
+    for (const QTextBrowser* browser : dock.findChildren<QTextBrowser*>())
+        if (browser->isVisibleTo(&dock)) text += browser->toPlainText() + QLatin1Char('\n');
+    return text;
+}
+
+// The tag names the tables break over more than one line.
+QStringList BrokenTagNames(const HDRExifDockwidget& dock)
+{
+    QStringList broken;
+    for (const QTextBrowser* browser : dock.findChildren<QTextBrowser*>())
+    {
+        if (!browser->isVisibleTo(&dock)) continue;
+        for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next())
+        {
+            const QString text = block.text();
+            const bool tagName = !text.isEmpty() && !text.contains(QLatin1Char(' ')) && text.at(0).isUpper();
+            if (tagName && block.layout() && block.layout()->lineCount() > 1) broken << text;
+        }
+    }
+    return broken;
+}
+} // namespace
+
+// On a desktop of 1920 × 1080 the EXIF window (F6) speaks the interface language in its titles,
+// descriptions and values, breaks no tag name apart, and stays on the screen; the timeline speaks
+// it in its title and in its entries' dates, which it shows whole.
+TEST(TextsFit, TheExifWindowAndTheTimelineSpeakTheLanguageAndFit)
+{
+    if (RanInChildOnScreen("TextsFit.TheExifWindowAndTheTimelineSpeakTheLanguageAndFit", 1920, 1080)) return;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ExifFixture::Directories tags = ExifFixture::CameraTags();
+    tags.main << ExifFixture::Short(0x0128, 1);
+    tags.exif << ExifFixture::Tag{0x9101, 7, 4, QByteArray("\x01\x02\x03\x00", 4)}
+              << ExifFixture::Short(0x9207, 2);
+    const QString photo = dir.filePath(QStringLiteral("camera.jpg"));
+    ASSERT_TRUE(ExifFixture::WriteFile(photo, ExifFixture::Jpeg(tags, 320, 240)));
+
+    struct SExpected
+    {
+        const char* language;
+        const char* mainTitle;
+        const char* maker;
+        const char* noUnit;
+        const char* timeline;
+    };
+    const SExpected cases[] = {
+        {"de", "Exif - Grunddaten", "Hersteller des Aufnahmegeräts", "(keine Einheit)", "Zeitleiste"},
+        {"en", "Exif - main information", "Camera manufacturer", "(No unit)", "Timeline"},
+        {"fr", "Exif - informations principales", "Fabricant de l'appareil", "(Sans unité)",
+         "Fenêtre de la chronologie"},
+    };
+    for (const SExpected& expected : cases)
+    {
+        SCOPED_TRACE(expected.language);
+        const InLanguage scope(expected.language);
+        ASSERT_TRUE(scope.loaded());
+        auto window = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Test system"));
+        window->optionsWindow()->options().update([](OptionValues& v) { v.progressBar = 0; });
+        window->show();
+        {
+            GUI::ScopedModalHook open(
+                [&](QDialog& d)
+                {
+                    if (auto* files = qobject_cast<QFileDialog*>(&d))
+                    {
+                        files->selectFile(photo);
+                        return int(QDialog::Accepted);
+                    }
+                    d.reject();
+                    return d.result();
+                });
+            window->loadImageAct->trigger();
+        }
+        ASSERT_NE(window->exposureSeries(), nullptr);
+        if (!window->showExifAct->isChecked()) window->showExifAct->trigger();
+        QApplication::processEvents();
+        HDRExifDockwidget* dock = window->exifDock();
+        ASSERT_TRUE(dock && dock->isVisible() && dock->isFloating());
+        Screenshot(dock, QString::fromLatin1(expected.language) + QStringLiteral("-exif"));
+
+        QStringList titles;
+        for (int i = 0; i < HDRExifDockwidget::GroupCount; ++i)
+            if (!dock->panel(i)->isHidden()) titles << dock->panel(i)->TitleLabel()->text();
+        EXPECT_TRUE(titles.contains(QString::fromUtf8(expected.mainTitle)))
+            << titles.join(" | ").toStdString();
+        const QString tables = ExifTables(*dock);
+        EXPECT_TRUE(tables.contains(QString::fromUtf8(expected.maker))) << tables.toStdString();
+        EXPECT_TRUE(tables.contains(QString::fromUtf8(expected.noUnit)));
+        if (std::strcmp(expected.language, "en") != 0)
+            for (const char* english : {"Image input equipment", "(No unit)", "main info", "Center weighted"})
+                EXPECT_FALSE(tables.contains(QLatin1String(english)) ||
+                             titles.join(' ').contains(QLatin1String(english)))
+                    << english;
+        EXPECT_EQ(BrokenTagNames(*dock), QStringList());
+        const QStringList clipped = ClippedTexts(dock);
+        EXPECT_TRUE(clipped.isEmpty()) << clipped.join('\n').toStdString();
+        for (const QTextBrowser* browser : dock->findChildren<QTextBrowser*>())
+            if (browser->isVisibleTo(dock)) EXPECT_EQ(browser->horizontalScrollBar()->maximum(), 0);
+        const QRect screen = dock->screen()->availableGeometry();
+        EXPECT_TRUE(screen.contains(dock->frameGeometry()))
+            << dock->frameGeometry().x() << "," << dock->frameGeometry().y() << " "
+            << dock->frameGeometry().width() << "x" << dock->frameGeometry().height();
+
+        // An undo point: the timeline's title and the entry's date in the language, the date whole.
+        window->setUndo();
+        QApplication::processEvents();
+        HDRTimelineDockWidget* timeline = window->timelineDock();
+        ASSERT_NE(timeline, nullptr);
+        ASSERT_EQ(timeline->entryCount(), 1);
+        EXPECT_TRUE(timeline->windowTitle().startsWith(QString::fromUtf8(expected.timeline) + " - 1 "))
+            << timeline->windowTitle().toStdString();
+        const QList<QGroupBox*> entries = timeline->findChildren<QGroupBox*>();
+        ASSERT_EQ(entries.size(), 1);
+        const QString date = entries.front()->title();
+        EXPECT_FALSE(date.endsWith(QLatin1String("..."))) << date.toStdString();
+        EXPECT_TRUE(date.contains(QString::number(QDate::currentDate().year()))) << date.toStdString();
+        if (timeline->isVisible())
+        {
+            Screenshot(timeline, QString::fromLatin1(expected.language) + QStringLiteral("-timeline"));
+            const QStringList clipped = ClippedTexts(timeline);
+            EXPECT_TRUE(clipped.isEmpty()) << clipped.join('\n').toStdString();
         }
     }
 }

@@ -21,6 +21,7 @@
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QGroupBox>
 #include <QTest>
 
@@ -160,6 +161,26 @@ TEST_F(OptionsWindowTest, LanguageChangeWarnsOnceAndAgainWhenCancelMovesItBack)
     EXPECT_EQ(warnings.count(kRestart), 2);
     EXPECT_EQ(w.m_pLanguageComboBox->currentData().toString(), QStringLiteral("de_DE"));
     EXPECT_FALSE(w.isVisible());
+}
+
+// Each language is named in its own language, whatever the interface speaks: in the French
+// interface German is still "Deutsch", in the German one French is "Français".
+TEST_F(OptionsWindowTest, EachLanguageNamesItselfInTheList)
+{
+    const QStringList expected{"Deutsch", "English GB", "English US", QString::fromUtf8("Français")};
+    for (const char* language : {"de", "en", "fr"})
+    {
+        SCOPED_TRACE(language);
+        QTranslator catalogue;
+        ASSERT_TRUE(catalogue.load(QStringLiteral("translations/quellmar_") + QLatin1String(language)));
+        QCoreApplication::installTranslator(&catalogue);
+        const HDROptionsWindow w;
+        QStringList names;
+        for (int i = 0; i < w.m_pLanguageComboBox->count(); ++i)
+            names << w.m_pLanguageComboBox->itemText(i);
+        EXPECT_EQ(names, expected);
+        QCoreApplication::removeTranslator(&catalogue);
+    }
 }
 
 TEST_F(OptionsWindowTest, SwitchingSafetyQueriesOffWarnsButSwitchingThemOnDoesNot)

@@ -84,6 +84,12 @@ constexpr STypeFilter kTypeFilters[] = {
     {QT_TRANSLATE_NOOP("HDRBatchWindow", "Png"), 16},
     {QT_TRANSLATE_NOOP("HDRBatchWindow", "HDR-Formate"), 4},
 };
+
+// "Bilder: 3"; the label and its colon as the language sets them (French puts a space before it).
+QString ListTitleWithCount(const QString& title, qsizetype count)
+{
+    return QCoreApplication::translate("HDRBatchWindow", "%1: %2").arg(title).arg(count);
+}
 } // namespace
 
 void SetBatchWindowHost(IBatchWindowHost* host)
@@ -625,7 +631,7 @@ HDRBatchExposureWidget* HDRBatchWindow::addBatchEntry(CExposure* exposure)
     if (exposure && !entry->addExposure(exposure)) delete exposure;
     {
         const QSignalBlocker blocker(m_pImagesGroupBox);
-        m_pImagesGroupBox->setTitle(m_sListTitle + QStringLiteral(": %1").arg(m_vecEntries.size()));
+        m_pImagesGroupBox->setTitle(ListTitleWithCount(m_sListTitle, m_vecEntries.size()));
     }
     if (m_vecEntries.size() <= 10) m_pScrollArea->widget()->adjustSize();
     hideHoverPopup();
@@ -753,7 +759,7 @@ void HDRBatchWindow::disableBatchExposure(quint32 index)
     entry->setChecked(false);
     entry->hide();
     entry->releaseSeries();
-    m_pImagesGroupBox->setTitle(m_sListTitle + QStringLiteral(": %1").arg(visibleEntryCount()));
+    m_pImagesGroupBox->setTitle(ListTitleWithCount(m_sListTitle, visibleEntryCount()));
 }
 
 void HDRBatchWindow::contextMenuRemoveSeries()

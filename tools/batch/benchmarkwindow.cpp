@@ -8,6 +8,7 @@
 #include "engine/opencl/openclmanager.h"
 #include "gui/combobox.h"
 #include "helper/threadsafepixmap.h"
+#include "services/programsettings.h"
 #include "tools/info/shortcutwindow.h"
 
 #include <QCoreApplication>
@@ -571,12 +572,12 @@ void HDRBenchmarkWindow::showResult()
             QStringLiteral("<br/><br/>") + end;
     page += FontOpen(z + 5) + QCoreApplication::translate("Benchmark", "Benchmark") +
             QStringLiteral("<br/>") + end;
-    page +=
-        FontOpen(z + 3) + SystemLine() + QStringLiteral("<br/>") +
-        // The date reads as each language writes it.
-        QLocale().toString(QDate::currentDate(), QCoreApplication::translate("Benchmark", "dd.MMMM yyyy")) +
-        QStringLiteral(" - ") + QTime::currentTime().toString(Qt::TextDate) + QStringLiteral("<br/><br/>") +
-        end;
+    page += FontOpen(z + 3) + SystemLine() + QStringLiteral("<br/>") +
+            // The date reads as the interface language writes it, month name included.
+            InterfaceLocale().toString(QDate::currentDate(),
+                                       QCoreApplication::translate("Benchmark", "dd.MMMM yyyy")) +
+            QStringLiteral(" - ") + QTime::currentTime().toString(Qt::TextDate) +
+            QStringLiteral("<br/><br/>") + end;
 
     for (int k = 1; k <= kPhases; ++k)
     {

@@ -34,21 +34,16 @@ namespace
 IOptionsWindowHost g_neutralHost;
 IOptionsWindowHost* g_host = nullptr;
 
-// The display names of the offered locales, in list order.
+// The offered locales in list order, each named in its own language: a user who cannot read the
+// interface's language still finds their own.
 struct LocaleName
 {
     const char* locale;
     const char* name;
 };
 const LocaleName kLocaleNames[] = {
-    {"de_DE", QT_TRANSLATE_NOOP("HDROptionsWindow", "Deutsch")},
-    {"en_GB", QT_TRANSLATE_NOOP("HDROptionsWindow", "English GB")},
-    {"en_US", QT_TRANSLATE_NOOP("HDROptionsWindow", "English US")},
-    {"fr_FR", QT_TRANSLATE_NOOP("HDROptionsWindow", "French")},
-    {"it_IT", QT_TRANSLATE_NOOP("HDROptionsWindow", "Italian")},
-    {"es_ES", QT_TRANSLATE_NOOP("HDROptionsWindow", "Espanol")},
-    {"jp_JP", QT_TRANSLATE_NOOP("HDROptionsWindow", "Japanese")},
-    {"ru_RU", QT_TRANSLATE_NOOP("HDROptionsWindow", "Russian")},
+    {"de_DE", "Deutsch"},  {"en_GB", "English GB"}, {"en_US", "English US"}, {"fr_FR", "Français"},
+    {"it_IT", "Italiano"}, {"es_ES", "Español"},    {"jp_JP", "日本語"},     {"ru_RU", "Русский"},
 };
 
 QString Tr(const char* text)
@@ -474,12 +469,12 @@ void HDROptionsWindow::buildLanguageList()
         const QString locale = QLatin1String(entry.locale);
         if (!settings->loadTranslation(locale)) continue;
         languages.append(locale);
-        m_pLanguageComboBox->addItem(tr(entry.name), locale);
+        m_pLanguageComboBox->addItem(QString::fromUtf8(entry.name), locale);
     }
     if (languages.isEmpty())
     {
         languages.append(QStringLiteral("en_GB"));
-        m_pLanguageComboBox->addItem(tr("English GB"), QStringLiteral("en_GB"));
+        m_pLanguageComboBox->addItem(QStringLiteral("English GB"), QStringLiteral("en_GB"));
     }
     m_options.update(
         [&languages](OptionValues& v)
