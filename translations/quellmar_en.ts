@@ -3232,6 +3232,38 @@
         <translation>could not be created</translation>
     </message>
     <message>
+        <source>Keine Berechtigung, in diesen Ordner zu schreiben.</source>
+        <translation>No permission to write to this folder.</translation>
+    </message>
+    <message>
+        <source>Der Datenträger ist schreibgeschützt.</source>
+        <translation>The disk is write-protected.</translation>
+    </message>
+    <message>
+        <source>Der Datenträger ist voll.</source>
+        <translation>The disk is full.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist zu groß für den Datenträger.</source>
+        <translation>The file is too large for the disk.</translation>
+    </message>
+    <message>
+        <source>Der Ordner existiert nicht.</source>
+        <translation>The folder does not exist.</translation>
+    </message>
+    <message>
+        <source>Ein Teil des Ordnerpfads ist eine Datei, kein Ordner.</source>
+        <translation>Part of the folder path is a file, not a folder.</translation>
+    </message>
+    <message>
+        <source>Unter diesem Namen besteht bereits ein Ordner.</source>
+        <translation>A folder of this name already exists.</translation>
+    </message>
+    <message>
+        <source>Der Dateiname ist zu lang.</source>
+        <translation>The file name is too long.</translation>
+    </message>
+    <message>
         <source>MyImage</source>
         <translation>MyImage</translation>
     </message>

@@ -358,6 +358,8 @@ TEST_F(SaveWindow, SaveThatWritesNothingSaysSo)
     EXPECT_FALSE(window->saveResultImage(QString(), false));
     ASSERT_EQ(modal.boxes.size(), 3);
     EXPECT_TRUE(modal.boxes.last().contains("no-such-folder")) << modal.boxes.last().toStdString();
+    EXPECT_TRUE(modal.boxes.last().contains("Der Ordner existiert nicht."))
+        << modal.boxes.last().toStdString();
 }
 
 TEST_F(SaveWindow, SendToWritesBesideTheSourceAndHandsOneArgument)
