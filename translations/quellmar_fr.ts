@@ -16613,8 +16613,8 @@
         <translation>PNG 16 bits (*.png)</translation>
     </message>
     <message>
-        <source>Jpeg 16-Bit (*.jp2)</source>
-        <translation>JPEG 16 bits (*.jp2)</translation>
+        <source>JPEG 2000 16-Bit (*.jp2)</source>
+        <translation>JPEG 2000 16 bits (*.jp2)</translation>
     </message>
     <message>
         <source>Radiance RGBE (*.hdr)</source>
