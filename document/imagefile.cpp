@@ -483,13 +483,16 @@ bool ReadImageFileThrough(const QString& path)
         return false;
     }
     FIBITMAP* bitmap = LoadKnownFormat(format, path, false, nullptr);
-    const bool usable = bitmap && CanConvertFiBitmapToRGB48(bitmap);
     if (!bitmap)
-        ReportLoadProblem(path, bitmap);
-    else if (!usable)
+    {
+        ReportLoadProblem(path, nullptr);
+        return false;
+    }
+    const bool usable = CanConvertFiBitmapToRGB48(bitmap);
+    if (!usable)
         ReportFileProblem(path, QCoreApplication::translate(
                                     "IExposure", "Das Pixelformat der Bilddatei wird nicht unterstützt."));
-    if (bitmap) FreeImage_Unload(bitmap);
+    FreeImage_Unload(bitmap);
     return usable;
 }
 

@@ -10,9 +10,9 @@
 #include "gui/modalseam.h"
 #include "services/dialogmemory.h"
 #include "services/progress.h"
+#include "tools/settings/options_window.h"
 #include "tools/info/progress_thread.h"
 #include "tools/rawmodule/rawmodulelabel.h"
-#include "tools/settings/options_window.h"
 
 #include <QAction>
 #include <QFileInfo>
