@@ -259,8 +259,9 @@ void CExposureSeries::LoadExposures(VecSExp& list)
         ++next;
         // A file the loader could not read has said why; it is not prepared.
         if (!bitmap) continue;
-        SeriesProgressMessage(2, ExtractFileName(entry.m_sPath) + QStringLiteral(": ") + tr("Bild wird vorbereitet"),
-                              0, static_cast<float>(n) / static_cast<float>(entries));
+        SeriesProgressMessage(
+            2, ExtractFileName(entry.m_sPath) + QStringLiteral(": ") + tr("Bild wird vorbereitet"), 0,
+            static_cast<float>(n) / static_cast<float>(entries));
         const int w = bitmap ? static_cast<int>(FreeImage_GetWidth(bitmap)) : 0;
         const int h = bitmap ? static_cast<int>(FreeImage_GetHeight(bitmap)) : 0;
         const bool fixed = fixedWidth > 0 && fixedHeight > 0;
