@@ -255,13 +255,13 @@ void CExposureSeries::LoadExposures(VecSExp& list)
         ++n;
         if (entry.m_sPath.isEmpty()) continue;
         FIBITMAP* bitmap = loader.m_vecBitmaps.value(next, nullptr);
-        // A file the loader could not read has said why; it is not prepared.
-        if (bitmap)
-            SeriesProgressMessage(
-                2, ExtractFileName(entry.m_sPath) + QStringLiteral(": ") + tr("Bild wird vorbereitet"), 0,
-                static_cast<float>(n) / static_cast<float>(entries));
         const float value = loader.m_vecPreviewLuminances.value(next, -1.0f);
         ++next;
+        // A file the loader could not read has said why; it is not prepared.
+        if (!bitmap) continue;
+        SeriesProgressMessage(
+            2, ExtractFileName(entry.m_sPath) + QStringLiteral(": ") + tr("Bild wird vorbereitet"), 0,
+            static_cast<float>(n) / static_cast<float>(entries));
         const int w = bitmap ? static_cast<int>(FreeImage_GetWidth(bitmap)) : 0;
         const int h = bitmap ? static_cast<int>(FreeImage_GetHeight(bitmap)) : 0;
         const bool fixed = fixedWidth > 0 && fixedHeight > 0;
@@ -309,8 +309,9 @@ void CExposureSeries::LoadExposures(VecSExp& list)
                 ++notTaken;
             }
     }
-    // A file the loader could not read counts wherever it stands, also behind the image taken.
-    const bool fileNotLoaded = loader.m_vecBitmaps.contains(nullptr);
+    // A file the loader could not read counts wherever it stands, also behind the image taken; a
+    // single file has said all in its own line.
+    const bool fileNotLoaded = loader.m_vecBitmaps.size() > 1 && loader.m_vecBitmaps.contains(nullptr);
     if (notTaken > 1 || fileNotLoaded)
         SeriesProgressText(2, tr("Es konnten nicht alle Bilder geladen werden."), 2);
 

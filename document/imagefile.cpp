@@ -444,6 +444,58 @@ bool ConvertFiBitmapToRGB48(FIBITMAP* bitmap, std::uint16_t* destination, bool m
 
 // ---- load threads ----
 
+namespace
+{
+void ReportFileProblem(const QString& path, const QString& why)
+{
+    SetProgressText(1, ExtractFileName(path) + QStringLiteral(": ") + why, 2);
+}
+
+// Says on step 1 why the last load of the file went wrong; a picture that came without its
+// damaged metadata still counts as damaged, a missing picture without a known cause as not loaded.
+void ReportLoadProblem(const QString& path, const FIBITMAP* bitmap)
+{
+    switch (LastImageLoadProblem())
+    {
+    case ImageLoadProblem::TooLarge:
+        ReportFileProblem(path, QCoreApplication::translate(
+                                    "IExposure", "Bilddatei übersteigt die Maximalgröße der %1-Bit-Version.")
+                                    .arg(QSysInfo::WordSize));
+        break;
+    case ImageLoadProblem::Damaged:
+        ReportFileProblem(path, CLoadThread::tr("Datei ist beschädigt"));
+        break;
+    case ImageLoadProblem::None:
+        if (!bitmap)
+            ReportFileProblem(path,
+                              QCoreApplication::translate("IExposure", "Datei konnte nicht geladen werden."));
+        break;
+    }
+}
+} // namespace
+
+bool ReadImageFileThrough(const QString& path)
+{
+    const int format = FindReadableFormat(path);
+    if (format == FIF_UNKNOWN)
+    {
+        ReportFileProblem(path, CLoadThread::tr("Datei ist kein Bild"));
+        return false;
+    }
+    FIBITMAP* bitmap = LoadKnownFormat(format, path, false, nullptr);
+    if (!bitmap)
+    {
+        ReportLoadProblem(path, nullptr);
+        return false;
+    }
+    const bool usable = CanConvertFiBitmapToRGB48(bitmap);
+    if (!usable)
+        ReportFileProblem(path, QCoreApplication::translate(
+                                    "IExposure", "Das Pixelformat der Bilddatei wird nicht unterstützt."));
+    FreeImage_Unload(bitmap);
+    return usable;
+}
+
 FIBITMAP* const CLoadThread::kReadable = reinterpret_cast<FIBITMAP*>(1);
 
 CLoadThread::CLoadThread(const QString& path, bool load) : m_strPath(path), m_bLoad(load) {}
@@ -453,7 +505,7 @@ void CLoadThread::run()
     const int format = FindReadableFormat(m_strPath);
     if (format == FIF_UNKNOWN)
     {
-        SetProgressText(1, ExtractFileName(m_strPath) + QStringLiteral(": ") + tr("Datei ist kein Bild"), 2);
+        ReportFileProblem(m_strPath, tr("Datei ist kein Bild"));
         return;
     }
     if (!m_bLoad)
@@ -465,23 +517,7 @@ void CLoadThread::run()
     FIBITMAP* bitmap = LoadKnownFormat(format, m_strPath, true, &m_fPreviewLuminance);
     if (MP_UI_GetVerbose())
         std::printf("%8.2f ms       Load: %s\n", MP_GetElapsedMs(start), m_strPath.toLocal8Bit().constData());
-    const QString name = ExtractFileName(m_strPath) + QStringLiteral(": ");
-    switch (LastImageLoadProblem())
-    {
-    case ImageLoadProblem::TooLarge:
-        SetProgressText(1,
-                        name + QCoreApplication::translate(
-                                   "IExposure", "Bilddatei übersteigt die Maximalgröße der %1-Bit-Version.")
-                                   .arg(QSysInfo::WordSize),
-                        2);
-        break;
-    case ImageLoadProblem::Damaged:
-        // A cut-off picture arrives as none; a JPEG whose metadata alone was dropped still loads.
-        SetProgressText(1, name + tr("Datei ist beschädigt"), 2);
-        break;
-    case ImageLoadProblem::None:
-        break;
-    }
+    ReportLoadProblem(m_strPath, bitmap);
     m_pBitmap = RotateByExifOrientation(bitmap);
 }
 

@@ -59,6 +59,10 @@ bool CanConvertFiBitmapToRGB48(FIBITMAP* bitmap);
 // range. Returns false and writes nothing for a bitmap it cannot convert.
 bool ConvertFiBitmapToRGB48(FIBITMAP* bitmap, std::uint16_t* destination, bool multithreaded);
 
+// Reads the whole file as a load would and lets the picture go again: true when it gives a picture
+// the program can take. A file that gives none says why on step 1, in one line that names it.
+bool ReadImageFileThrough(const QString& path);
+
 // Loads (or only checks) one file on a thread of its own.
 class CLoadThread : public QThread
 {

@@ -34,7 +34,7 @@ const SStackFormat kStackFormats[kStackFormatCount] = {
     {"TIFF 32-Bit (*.tif32 *.tif)", ".tif32"},
     {"Portable Floatmap 32-Bit (*.pfm)", ".pfm"},
     {"PNG 16-Bit (*.png)", ".png"},
-    {"Jpeg 16-Bit (*.jp2)", ".jp2"},
+    {"JPEG 2000 16-Bit (*.jp2)", ".jp2"},
     {"PPM 16-Bit (*.ppm)", ".ppm"},
 };
 

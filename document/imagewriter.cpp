@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -79,15 +80,22 @@ void ReportOutOfMemory()
                         1.0f);
 }
 
+// The cause of this thread's last failed save, as the system named it (0: none known).
+thread_local int t_lastSaveError = 0;
+
 void ReportResult(bool saved, const QString& fileName)
 {
     if (saved)
+    {
         SendProgressMessage(kStep, CImageWriter::tr("Speichern erfolgreich"), 0, 1.0f);
-    else
-        SetProgressText(kStep,
-                        CImageWriter::tr("Dateifehler:") + QLatin1Char(' ') + fileName + QLatin1Char(' ') +
-                            CImageWriter::tr("konnte nicht erstellt werden"),
-                        2);
+        return;
+    }
+    const QString reason = ImageWriting::LastSaveFailure();
+    SetProgressText(kStep,
+                    CImageWriter::tr("Dateifehler:") + QLatin1Char(' ') + fileName + QLatin1Char(' ') +
+                        CImageWriter::tr("konnte nicht erstellt werden") +
+                        (reason.isEmpty() ? QString() : QStringLiteral(": ") + reason),
+                    2);
 }
 
 void AttachThumbnail(FIBITMAP* bitmap)
@@ -352,6 +360,7 @@ struct SWriteTarget
 {
     FILE* file;
     bool failed;
+    int error = 0; // errno of the first failed write
 };
 
 unsigned DLL_CALLCONV ReadTarget(void* buffer, unsigned size, unsigned count, fi_handle handle)
@@ -365,7 +374,11 @@ unsigned DLL_CALLCONV WriteTarget(void* buffer, unsigned size, unsigned count, f
     // After the first failed write the file is given up, and the encoder is told that its bytes
     // went out, so that it finishes on its ordinary path. Told of the failure, the TIFF encoder
     // goes on to the thumbnail with the main picture's row size and reads past the thumbnail's rows.
-    if (!target->failed && std::fwrite(buffer, size, count, target->file) != count) target->failed = true;
+    if (!target->failed && std::fwrite(buffer, size, count, target->file) != count)
+    {
+        target->failed = true;
+        target->error = errno;
+    }
     return count;
 }
 
@@ -571,9 +584,44 @@ void PackRGB48ToBGR24(const std::uint16_t* source, int width, int height, std::u
     }
 }
 
+QString SaveFailureReason(int error)
+{
+    switch (error)
+    {
+    case 0:
+        return QString();
+    case EACCES:
+    case EPERM:
+        return CImageWriter::tr("Keine Berechtigung, in diesen Ordner zu schreiben.");
+    case EROFS:
+        return CImageWriter::tr("Der Datenträger ist schreibgeschützt.");
+    case ENOSPC:
+    case EDQUOT:
+        return CImageWriter::tr("Der Datenträger ist voll.");
+    case EFBIG:
+        return CImageWriter::tr("Die Datei ist zu groß für den Datenträger.");
+    case ENOENT:
+        return CImageWriter::tr("Der Ordner existiert nicht.");
+    case ENOTDIR:
+        return CImageWriter::tr("Ein Teil des Ordnerpfads ist eine Datei, kein Ordner.");
+    case EISDIR:
+        return CImageWriter::tr("Unter diesem Namen besteht bereits ein Ordner.");
+    case ENAMETOOLONG:
+        return CImageWriter::tr("Der Dateiname ist zu lang.");
+    default:
+        return QString::fromLocal8Bit(std::strerror(error));
+    }
+}
+
+QString LastSaveFailure()
+{
+    return SaveFailureReason(t_lastSaveError);
+}
+
 bool SaveFiBitmapReplacing(int format, FIBITMAP* bitmap, const QString& path, int flags,
                            const QString& metadataSource)
 {
+    t_lastSaveError = 0;
     if (!bitmap || path.isEmpty()) return false;
     const QFileInfo target(path);
     QString temporary = TemporaryNameFor(target);
@@ -589,15 +637,24 @@ bool SaveFiBitmapReplacing(int format, FIBITMAP* bitmap, const QString& path, in
     // success), so the file is written through our own handle, which does.
     const QByteArray temporaryName = QFile::encodeName(temporary);
     SWriteTarget out{std::fopen(temporaryName.constData(), "w+b"), false};
-    if (!out.file) return false;
+    if (!out.file)
+    {
+        t_lastSaveError = errno;
+        return false;
+    }
     FreeImageIO io{&ReadTarget, &WriteTarget, &SeekTarget, &TellTarget};
     const bool encoded = FreeImage_SaveToHandle(static_cast<FREE_IMAGE_FORMAT>(format), bitmap, &io,
                                                 static_cast<fi_handle>(&out), flags) != 0;
+    errno = 0;
     const bool flushed = std::fflush(out.file) == 0;
+    const int flushError = errno;
     const bool closed = std::fclose(out.file) == 0;
+    const int closeError = errno;
     if (!encoded || out.failed || !flushed || !closed ||
         (format == FIF_TIFF && !RewriteTiffIptc(temporary, bitmap)) || !Platform::SyncFile(temporary))
     {
+        // The first cause the system gave; an encoder that failed on its own leaves none.
+        t_lastSaveError = out.failed ? out.error : !flushed ? flushError : !closed ? closeError : 0;
         QFile::remove(temporary);
         return false;
     }
@@ -606,6 +663,7 @@ bool SaveFiBitmapReplacing(int format, FIBITMAP* bitmap, const QString& path, in
     const QByteArray from = QFile::encodeName(temporary), to = QFile::encodeName(target.absoluteFilePath());
     if (std::rename(from.constData(), to.constData()) != 0)
     {
+        t_lastSaveError = errno;
         QFile::remove(temporary);
         return false;
     }
@@ -622,6 +680,7 @@ bool CImageWriter::writeImageFile(const QString& fileName, const std::uint16_t* 
                                   const CExposureSeries* series)
 {
     MP_FreeScratchBuffer();
+    t_lastSaveError = 0;
     const EBranch branch = BranchOf(fileName);
     if (branch == EBranch::None || !image || width <= 0 || height <= 0) return false;
 
@@ -717,6 +776,7 @@ bool CImageWriter::writeJpegFromRGB48(const QString& fileName, const std::uint16
 bool CImageWriter::writeImageFile32(const QString& fileName, int /*width*/, int /*height*/, FIBITMAP* bitmap)
 {
     MP_FreeScratchBuffer();
+    t_lastSaveError = 0;
     const SFloatFormat* format = FloatFormatOf(fileName);
     if (!format) return false;
     if (!bitmap)

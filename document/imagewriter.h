@@ -117,4 +117,9 @@ void PackRGB48ToBGR24(const std::uint16_t* source, int width, int height, std::u
 // without them.
 bool SaveFiBitmapReplacing(int format, FIBITMAP* bitmap, const QString& path, int flags,
                            const QString& metadataSource = QString());
+// Why this thread's last SaveFiBitmapReplacing failed, in the user's words (no permission, disk
+// full, no such folder, ...); empty after a success or when the encoder failed without a cause.
+QString LastSaveFailure();
+// The words for a system error number of a failed save; empty for 0.
+QString SaveFailureReason(int error);
 } // namespace ImageWriting

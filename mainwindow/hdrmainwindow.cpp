@@ -413,7 +413,7 @@ void HDRMainWindow::createFileDialogFilters()
     m_sImageSaveFilter =
         QStringList{QStringLiteral("TIF 8-Bit (*.tif)"),    QStringLiteral("Jpeg 8-Bit (*.jpg)"),
                     QStringLiteral("TIFF 16-Bit (*.tiff)"), QStringLiteral("PNG 16-Bit (*.png)"),
-                    QStringLiteral("PPM 16-Bit (*.ppm)"),   QStringLiteral("Jpeg 16-Bit (*.jp2)")}
+                    QStringLiteral("PPM 16-Bit (*.ppm)"),   QStringLiteral("JPEG 2000 16-Bit (*.jp2)")}
             .join(QStringLiteral(";;"));
     m_sProjectFilterOpen = tr("Velorin-Dorvanes Projektdatei") + QStringLiteral("(*") +
                            QStringLiteral(".velorinProject") + QStringLiteral(")");

@@ -842,6 +842,8 @@ private slots:
     void getDownloadedStatText();
 
 private:
+    // Reads the chosen files, then lets the open photo go (new project) and hands them to the series.
+    void openChosenImages(const QStringList& paths, bool newProject);
     void createCursors();
     void createActions();
     // Initial state of an action, applied in this order; -1 keeps Qt's default.

@@ -1,6 +1,7 @@
 #include "mainwindow/hdrmainwindow.h"
 
 #include "docks/hdrpresetsdock.h"
+#include "document/exposure.h"
 #include "document/exposureseries.h"
 #include "document/imagefile.h"
 #include "document/rawdevelopment.h"
@@ -84,6 +85,32 @@ QString OpenDialogFolder(const QString& optionsFolder)
     if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     return folder;
 }
+
+// The question a reset asks about unsaved work, asked before a new photo is chosen: false when the
+// user cancels. The reset itself waits until the new file has been read.
+bool MayReplaceOpenWork(HDRMainWindow& window)
+{
+    return !(MP_UI_GetResultModified() && window.saveProjectAct && window.saveProjectAct->isEnabled() &&
+             window.askSaveProject(true) == -1);
+}
+
+// The records of the paths that give a picture. When a photo is open, each file is read through
+// before the photo is let go: a file that cannot be read says why and leaves the photo as it is.
+VecSExp ReadablePaths(const QStringList& paths, bool replacing)
+{
+    HDRProgressThread run(1, 1000);
+    VecSExp records = HDRMainWindow::CheckImagePaths(paths);
+    if (!replacing) return records;
+    VecSExp readable;
+    for (int i = 0; i < records.size(); ++i)
+    {
+        SetProgressText(
+            1, CImageLoader::tr("Lade Bild") + QStringLiteral(": ") + ExtractFileName(records[i].m_sPath), 0);
+        if (ReadImageFileThrough(records[i].m_sPath)) readable.append(records[i]);
+        SetProgressFraction(1, static_cast<float>(i + 1) / static_cast<float>(records.size()));
+    }
+    return readable;
+}
 } // namespace
 
 void HDRMainWindow::loadImageFromAction()
@@ -114,7 +141,7 @@ void HDRMainWindow::loadImage(const QString& givenPath, bool newProjectFlag)
         showFilterPluginModeInfo(1);
         return;
     }
-    if (newProjectFlag && m_pExposureSeries && !newProject()) return;
+    if (newProjectFlag && m_pExposureSeries && !MayReplaceOpenWork(*this)) return;
 
     QString path = givenPath;
     if (path.isEmpty())
@@ -129,7 +156,7 @@ void HDRMainWindow::loadImage(const QString& givenPath, bool newProjectFlag)
     }
     if (path.isEmpty()) return;
     recordStatistic(QStringLiteral("m_iSingleImagesLoaded"), 1);
-    loadExposureLatitude(QStringList{path}, newProjectFlag);
+    openChosenImages(QStringList{path}, newProjectFlag);
 }
 
 void HDRMainWindow::loadExposureLatitudeFromAction()
@@ -155,7 +182,7 @@ void HDRMainWindow::loadExposureLatitude()
 void HDRMainWindow::loadExposureLatitude(const QStringList& givenPaths, bool newProjectFlag)
 {
     WaitForRawPreview(); // the RAW preview worker may still read the series' pixels
-    if (newProjectFlag && m_pExposureSeries && !newProject()) return;
+    if (newProjectFlag && m_pExposureSeries && !MayReplaceOpenWork(*this)) return;
 
     QStringList paths = givenPaths;
     if (paths.isEmpty())
@@ -174,14 +201,22 @@ void HDRMainWindow::loadExposureLatitude(const QStringList& givenPaths, bool new
             recordStatistic(QStringLiteral("m_iSeriesHighestImageAmount"), static_cast<int>(paths.size()));
         }
     }
-    if (paths.isEmpty()) return;
+    openChosenImages(paths, newProjectFlag);
+}
 
-    VecSExp records;
+void HDRMainWindow::openChosenImages(const QStringList& paths, bool newProjectFlag)
+{
+    if (paths.isEmpty()) return;
+    const bool replacing = newProjectFlag && m_pExposureSeries;
+    VecSExp records = ReadablePaths(paths, replacing);
+    if (records.isEmpty()) return;
+    if (replacing)
     {
-        HDRProgressThread run(1, 1000);
-        records = CheckImagePaths(paths);
+        // The question about the unsaved work was answered before the files were chosen.
+        MP_UI_SetResultModified(0);
+        if (!newProject()) return;
     }
-    if (!records.isEmpty()) loadExposureLatitudeVecSExp(records, newProjectFlag);
+    loadExposureLatitudeVecSExp(records, newProjectFlag);
 }
 
 VecSExp HDRMainWindow::CheckImagePaths(const QStringList& paths)

@@ -224,6 +224,7 @@ bool HDRMainWindow::saveResultImage(const QString& givenFileName, bool sendTo)
     }
 
     bool written = false;
+    QString reason; // why the writer failed, taken before the previews run again
     if (!pluginFailure.isEmpty())
     {
         showSaveFailure(tr("Das Ergebnis kann nicht an das Filter-Plugin zurückgegeben werden.") +
@@ -243,11 +244,15 @@ bool HDRMainWindow::saveResultImage(const QString& givenFileName, bool sendTo)
         const bool useCrop = chosen.bCropped || !chosen.strText.isEmpty() || chosen.bScaled;
         written = writeImageFile(fileName, data, 100, hdrStage, nullptr, width, height, master->GetFilePath(),
                                  useCrop ? &chosen : nullptr);
+        if (!written) reason = ImageWriting::LastSaveFailure();
     }
     if (previewLeft) previewButton->toggle();
     restartPreviews();
     if (!written)
-        showSaveFailure(tr("%1 konnte nicht gespeichert werden.").arg(QDir::toNativeSeparators(fileName)));
+    {
+        showSaveFailure(tr("%1 konnte nicht gespeichert werden.").arg(QDir::toNativeSeparators(fileName)) +
+                        (reason.isEmpty() ? QString() : QStringLiteral("\n") + reason));
+    }
     return written;
 }
 

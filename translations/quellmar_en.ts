@@ -4386,6 +4386,38 @@
         <translation>could not be created</translation>
     </message>
     <message>
+        <source>Keine Berechtigung, in diesen Ordner zu schreiben.</source>
+        <translation>No permission to write to this folder.</translation>
+    </message>
+    <message>
+        <source>Der Datenträger ist schreibgeschützt.</source>
+        <translation>The disk is write-protected.</translation>
+    </message>
+    <message>
+        <source>Der Datenträger ist voll.</source>
+        <translation>The disk is full.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist zu groß für den Datenträger.</source>
+        <translation>The file is too large for the disk.</translation>
+    </message>
+    <message>
+        <source>Der Ordner existiert nicht.</source>
+        <translation>The folder does not exist.</translation>
+    </message>
+    <message>
+        <source>Ein Teil des Ordnerpfads ist eine Datei, kein Ordner.</source>
+        <translation>Part of the folder path is a file, not a folder.</translation>
+    </message>
+    <message>
+        <source>Unter diesem Namen besteht bereits ein Ordner.</source>
+        <translation>A folder of this name already exists.</translation>
+    </message>
+    <message>
+        <source>Der Dateiname ist zu lang.</source>
+        <translation>The file name is too long.</translation>
+    </message>
+    <message>
         <source>MyImage</source>
         <translation>MyImage</translation>
     </message>
@@ -17747,8 +17779,8 @@
         <translation>PNG 16-bit (*.png)</translation>
     </message>
     <message>
-        <source>Jpeg 16-Bit (*.jp2)</source>
-        <translation>JPEG 16-bit (*.jp2)</translation>
+        <source>JPEG 2000 16-Bit (*.jp2)</source>
+        <translation>JPEG 2000 16-bit (*.jp2)</translation>
     </message>
     <message>
         <source>Radiance RGBE (*.hdr)</source>

@@ -4386,6 +4386,38 @@
         <translation>n&apos;a pas pu être créé</translation>
     </message>
     <message>
+        <source>Keine Berechtigung, in diesen Ordner zu schreiben.</source>
+        <translation>Pas d&apos;autorisation d&apos;écrire dans ce dossier.</translation>
+    </message>
+    <message>
+        <source>Der Datenträger ist schreibgeschützt.</source>
+        <translation>Le support est protégé en écriture.</translation>
+    </message>
+    <message>
+        <source>Der Datenträger ist voll.</source>
+        <translation>Le support est plein.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist zu groß für den Datenträger.</source>
+        <translation>Le fichier est trop volumineux pour le support.</translation>
+    </message>
+    <message>
+        <source>Der Ordner existiert nicht.</source>
+        <translation>Le dossier n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>Ein Teil des Ordnerpfads ist eine Datei, kein Ordner.</source>
+        <translation>Une partie du chemin du dossier est un fichier, pas un dossier.</translation>
+    </message>
+    <message>
+        <source>Unter diesem Namen besteht bereits ein Ordner.</source>
+        <translation>Un dossier de ce nom existe déjà.</translation>
+    </message>
+    <message>
+        <source>Der Dateiname ist zu lang.</source>
+        <translation>Le nom de fichier est trop long.</translation>
+    </message>
+    <message>
         <source>MyImage</source>
         <translation>MonImage</translation>
     </message>
@@ -17747,8 +17779,8 @@
         <translation>PNG 16 bits (*.png)</translation>
     </message>
     <message>
-        <source>Jpeg 16-Bit (*.jp2)</source>
-        <translation>JPEG 16 bits (*.jp2)</translation>
+        <source>JPEG 2000 16-Bit (*.jp2)</source>
+        <translation>JPEG 2000 16 bits (*.jp2)</translation>
     </message>
     <message>
         <source>Radiance RGBE (*.hdr)</source>

@@ -156,14 +156,33 @@ TEST(JpegExif, DirectoriesEntriesAndValuesMustLieInsideTheBlock)
     EXPECT_TRUE(JpegExifIsSound(jpeg));
 }
 
+namespace
+{
+// The 354-byte kind of file that made the decoder read far past its EXIF block.
+QByteArray ExifBomb(const QByteArray& jpeg)
+{
+    return WithExif(jpeg, Tiff(Le16(0xFFFF) + Entry(0x0112, 3, 1, 6) + Entry(0x010F, 2, 9, 8)));
+}
+
+// A bitmap whose header asks for 20000 × 20000 pixels.
+QByteArray HugeBmp()
+{
+    return QByteArray("BM", 2) + Le32(14 + 40 + 16) + Le32(0) + Le32(54) + InfoHeader(20000, 20000, 24) +
+           QByteArray(16, '\0');
+}
+
+QString TooLargeText()
+{
+    return QStringLiteral("Bilddatei übersteigt die Maximalgröße der %1-Bit-Version.")
+        .arg(QSysInfo::WordSize);
+}
+} // namespace
+
 TEST_F(DamagedImages, EachLoadsOrIsRefusedWithoutCrashingAndSaysWhy)
 {
     const QByteArray jpeg = SmallJpeg();
-    // The 354-byte kind of file that made the decoder read far past its EXIF block.
-    const QByteArray exifBomb =
-        WithExif(jpeg, Tiff(Le16(0xFFFF) + Entry(0x0112, 3, 1, 6) + Entry(0x010F, 2, 9, 8)));
-    const QByteArray bmp = QByteArray("BM", 2) + Le32(14 + 40 + 16) + Le32(0) + Le32(54) +
-                           InfoHeader(20000, 20000, 24) + QByteArray(16, '\0');
+    const QByteArray exifBomb = ExifBomb(jpeg);
+    const QByteArray bmp = HugeBmp();
     const QByteArray ico = Le16(0) + Le16(1) + Le16(1) + QByteArray(4, '\0') + Le16(1) + Le16(32) + Le32(40) +
                            Le32(22) + InfoHeader(100000, 200000, 32);
     const QByteArray shortIco =
@@ -209,14 +228,58 @@ TEST_F(DamagedImages, EachLoadsOrIsRefusedWithoutCrashingAndSaysWhy)
         if (bitmap) FreeImage_Unload(bitmap);
     const QStringList texts = run.Texts();
     // The size error names the program's own word size.
-    const QString tooLarge =
-        QStringLiteral("Bilddatei übersteigt die Maximalgröße der %1-Bit-Version.").arg(QSysInfo::WordSize);
+    const QString tooLarge = TooLargeText();
     for (const QString& expected :
          {QStringLiteral("exif.jpg: Datei ist beschädigt"), QStringLiteral("cut.jpg: Datei ist beschädigt"),
           "huge.bmp: " + tooLarge, "huge.ico: " + tooLarge})
         EXPECT_TRUE(texts.contains(expected)) << expected.toStdString() << "\n"
                                               << texts.join('\n').toStdString();
     EXPECT_FALSE(texts.join('\n').contains("whole.jpg: Datei"));
+}
+
+// Reading a file through, as the main window does before it lets an open photo go: true for each
+// file the series can take; a refused file says why in one line that names it, while one that
+// gives a picture says nothing here (its load will).
+TEST_F(DamagedImages, ReadingThroughTellsWhatTheSeriesCanTakeInOneLine)
+{
+    const QByteArray jpeg = SmallJpeg();
+    QByteArray words;
+    {
+        QTemporaryDir dir;
+        const QByteArray path = QFile::encodeName(dir.filePath("words.tif"));
+        FIBITMAP* bitmap = FreeImage_AllocateT(FIT_UINT32, 16, 16);
+        ASSERT_TRUE(FreeImage_Save(FIF_TIFF, bitmap, path.constData(), 0));
+        FreeImage_Unload(bitmap);
+        QFile file(QString::fromLocal8Bit(path));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        words = file.readAll();
+    }
+    struct Case
+    {
+        const char* name;
+        QByteArray bytes;
+        bool taken;
+        QString line; // empty: none
+    };
+    const Case cases[] = {
+        {"whole.jpg", jpeg, true, {}},
+        {"exif.jpg", ExifBomb(jpeg), true, {}},
+        {"cut.jpg", jpeg.left(jpeg.size() - 40), false, "Datei ist beschädigt"},
+        {"empty.jpg", QByteArray(), false, "Datei ist beschädigt"},
+        {"notes.txt", "not a picture", false, "Datei ist kein Bild"},
+        {"huge.bmp", HugeBmp(), false, TooLargeText()},
+        {"words.tif", words, false, "Das Pixelformat der Bilddatei wird nicht unterstützt."},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        RecordingRun run;
+        AddProgressStep(1, 0);
+        EXPECT_EQ(ReadImageFileThrough(Write(c.name, c.bytes)), c.taken);
+        const QStringList expected =
+            c.line.isEmpty() ? QStringList() : QStringList{QString(c.name) + ": " + c.line};
+        EXPECT_EQ(run.Texts().join('\n').toStdString(), expected.join('\n').toStdString());
+    }
 }
 
 TEST_F(DamagedImages, ExifOfADamagedBlockIsLeftEmpty)

@@ -22,6 +22,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <fcntl.h>
@@ -182,6 +183,78 @@ TEST_F(ImageWriter, AFailedSaveKeepsTheOldFileAndSaysSo)
 
     EXPECT_FALSE(CImageWriter::writeImageFile(Path("missing/folder/x.tif"), small.data(), 100, false, nullptr,
                                               4, 4, QString(), nullptr, nullptr));
+}
+
+// A save that cannot write tells why: each cause the system names (a missing folder, a file in
+// the folder path, a folder under the name, a file too large for what the disk takes, and for a
+// normal user a folder without write permission) becomes the writer's reason.
+TEST_F(ImageWriter, AFailedSaveSaysWhy)
+{
+    const Pixels small = Flat(4, 4, 0x1000);
+    ASSERT_TRUE(TestSupport::WriteFile(Path("plain"), "a file, not a folder"));
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("taken.tif"));
+    struct SCase
+    {
+        const char* name;
+        const char* reason;
+    };
+    const SCase cases[] = {
+        {"missing/folder/x.tif", "Der Ordner existiert nicht."},
+        {"plain/x.jpg", "Ein Teil des Ordnerpfads ist eine Datei, kein Ordner."},
+        {"taken.tif", "Unter diesem Namen besteht bereits ein Ordner."},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(Write(c.name, small, 4, 4));
+        EXPECT_EQ(ImageWriting::LastSaveFailure().toStdString(), c.reason);
+    }
+    ASSERT_TRUE(Write("fine.tif", small, 4, 4));
+    EXPECT_TRUE(ImageWriting::LastSaveFailure().isEmpty());
+
+    // In the child the write past the limit fails as on a full disk: the reason comes from the write.
+    const Pixels large = Gradient(300, 300);
+    const int tooLarge = TestSupport::WriteWithFileSizeLimit(
+        4096,
+        [&]
+        {
+            return int(!Write("large.tiff", large, 300, 300) &&
+                       ImageWriting::LastSaveFailure() == "Die Datei ist zu groß für den Datenträger.");
+        });
+    EXPECT_EQ(tooLarge, 1);
+
+    if (::geteuid() != 0)
+    {
+        const QString locked = Path("locked");
+        ASSERT_TRUE(QDir().mkdir(locked));
+        ASSERT_TRUE(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
+        EXPECT_FALSE(Write("locked/x.jpg", small, 4, 4));
+        EXPECT_EQ(ImageWriting::LastSaveFailure().toStdString(),
+                  "Keine Berechtigung, in diesen Ordner zu schreiben.");
+        QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+}
+
+// The causes that a test cannot bring about on every machine, by their system error number.
+TEST(SaveFailureReason, NamesTheCauseOfEachSystemError)
+{
+    const struct
+    {
+        int error;
+        const char* reason;
+    } cases[] = {
+        {EACCES, "Keine Berechtigung, in diesen Ordner zu schreiben."},
+        {EPERM, "Keine Berechtigung, in diesen Ordner zu schreiben."},
+        {EROFS, "Der Datenträger ist schreibgeschützt."},
+        {ENOSPC, "Der Datenträger ist voll."},
+        {EDQUOT, "Der Datenträger ist voll."},
+        {ENOENT, "Der Ordner existiert nicht."},
+        {ENAMETOOLONG, "Der Dateiname ist zu lang."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ImageWriting::SaveFailureReason(c.error).toStdString(), c.reason) << c.error;
+    EXPECT_TRUE(ImageWriting::SaveFailureReason(0).isEmpty());
+    EXPECT_FALSE(ImageWriting::SaveFailureReason(EIO).isEmpty());
 }
 
 TEST_F(CropAndCaption, CropRectangleAndTargetSize)

@@ -147,7 +147,7 @@ TEST(ImageWriterMessages, TheProgressWindowShowsTheNamePassedAndErrorsHoldIt)
     const QString log = progress->log()->toPlainText();
     EXPECT_TRUE(log.contains(undo + " wird als 8-Bit .png gespeichert.")) << log.toStdString();
     EXPECT_TRUE(log.contains("Speichern erfolgreich"));
-    EXPECT_TRUE(log.contains("Dateifehler: " + missing + " konnte nicht erstellt werden"))
+    EXPECT_TRUE(log.contains("Dateifehler: " + missing + " konnte nicht erstellt werden: Der Ordner existiert nicht."))
         << log.toStdString();
     EXPECT_EQ(progress->highestType(), 2u);
     bool paused = false;

@@ -346,58 +346,119 @@ QStringList Layout(HDRMainWindow& window)
 }
 } // namespace
 
-// A photo is open; Open with a file that is no picture resets the project first, so the window
-// must then look as after a fresh start, not keep the photo's empty view over the start page.
-TEST_F(LoadWindow, FailedLoadLeavesTheWindowAsAFreshStart)
+namespace
+{
+QString WriteCutJpeg(const QString& whole, const QString& cut)
+{
+    QFile source(whole);
+    EXPECT_TRUE(source.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(TestSupport::WriteFile(cut, source.readAll().left(int(source.size() / 2))));
+    return cut;
+}
+
+QByteArray ResultBytes(HDRMainWindow& window)
+{
+    int width = 0;
+    int height = 0;
+    const ushort* result = window.getResultImage(width, height);
+    if (!result) return {};
+    return QByteArray(reinterpret_cast<const char*>(result), qsizetype(width) * height * 3 * 2);
+}
+} // namespace
+
+// Open with a file that gives no picture (empty, text, cut off) changes nothing: a fresh window
+// stays as after a fresh start, and an open photo stays with its pixels, its look's result, its
+// layout, its title and its unsaved mark. The question about the unsaved photo comes once, before
+// the dialog, and a readable file then replaces the photo without a second one.
+TEST_F(LoadWindow, AFileThatCannotBeReadLeavesTheWindowAsItWas)
 {
     ModalRecorder modal;
-    modal.answer = "Nein"; // the open photo's project is not saved
-    window->resize(1400, 900);
-    window->show();
+    modal.answer = QStringLiteral("Nein");
+    window->optionsWindow()->options().update([](OptionValues& v) { v.autoSafeBox = true; });
     const QStringList fresh = Layout(*window);
-
+    const QString photo = WriteJpeg(dir.filePath("photo.jpg"), 900, 600);
     const QString empty = dir.filePath("empty.jpg");
     const QString text = dir.filePath("text.jpg");
     ASSERT_TRUE(TestSupport::WriteFile(empty, ""));
     ASSERT_TRUE(TestSupport::WriteFile(text, "not a jpeg at all"));
-    for (const QString& broken : {empty, text})
-    {
-        modal.chosen = {WriteJpeg(dir.filePath("photo.jpg"), 900, 600)};
-        window->loadImageAct->trigger();
-        ASSERT_NE(window->exposureSeries(), nullptr);
-        ASSERT_NE(Layout(*window), fresh);
+    const QString cut = WriteCutJpeg(photo, dir.filePath("cut.jpg"));
+    const QStringList broken{empty, text, cut};
 
-        modal.chosen = {broken};
+    for (const QString& file : broken)
+    {
+        modal.chosen = {file};
         window->loadImageAct->trigger();
-        EXPECT_EQ(window->exposureSeries(), nullptr);
+        EXPECT_EQ(window->exposureSeries(), nullptr) << file.toStdString();
         EXPECT_EQ(Layout(*window).join('\n').toStdString(), fresh.join('\n').toStdString())
-            << broken.toStdString();
+            << file.toStdString();
     }
+
+    modal.chosen = {photo};
+    window->loadImageAct->trigger();
+    CExposureSeries* const series = window->exposureSeries();
+    ASSERT_NE(series, nullptr);
+    const QStringList layout = Layout(*window);
+    ASSERT_NE(layout, fresh);
+    const QString title = window->windowTitle();
+    const std::vector<std::uint16_t> pixels = MasterPixels(*series);
+    const QByteArray result = ResultBytes(*window);
+    ASSERT_FALSE(result.isEmpty());
+    MP_UI_SetResultModified(1);
+    ASSERT_TRUE(window->saveProjectAct->isEnabled());
+
+    for (const QString& file : broken)
+    {
+        modal.boxes.clear();
+        modal.chosen = {file};
+        window->loadImageAct->trigger();
+        EXPECT_EQ(modal.boxes.size(), 1) << modal.boxes.join(" | ").toStdString();
+        ASSERT_EQ(window->exposureSeries(), series) << file.toStdString();
+        EXPECT_EQ(MasterPixels(*series), pixels) << file.toStdString();
+        EXPECT_EQ(ResultBytes(*window), result) << file.toStdString();
+        EXPECT_EQ(Layout(*window).join('\n').toStdString(), layout.join('\n').toStdString())
+            << file.toStdString();
+        EXPECT_EQ(window->windowTitle(), title);
+        EXPECT_EQ(MP_UI_GetResultModified(), 1) << file.toStdString();
+    }
+
+    modal.boxes.clear();
+    modal.chosen = {WriteJpeg(dir.filePath("other.jpg"), 600, 900)};
+    window->loadImageAct->trigger();
+    EXPECT_EQ(modal.boxes.size(), 1) << modal.boxes.join(" | ").toStdString();
+    ASSERT_NE(window->exposureSeries(), nullptr);
+    EXPECT_EQ(window->exposureSeries()->GetMaster()->m_iWidth, 600);
+    EXPECT_TRUE(window->windowTitle().contains("other.jpg")) << window->windowTitle().toStdString();
 }
 
-// A cut-off JPEG opens nothing: the progress log names the damage and tells of no step that did
-// not happen (no full series, no preparation, no merge).
+// A cut-off JPEG opens nothing: the progress log names the file and its damage in one line, with
+// or without a photo open, and tells of no step that did not happen (no full series, no
+// preparation, no merge, no file of a list left behind).
 TEST_F(LoadWindow, ADamagedPhotoGetsOnlyItsOwnMessage)
 {
     ModalRecorder modal;
     const QString whole = WriteJpeg(dir.filePath("whole.jpg"), 900, 600);
-    QFile source(whole);
-    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
-    const QString cut = dir.filePath("cut.jpg");
-    ASSERT_TRUE(TestSupport::WriteFile(cut, source.readAll().left(int(source.size() / 2))));
+    const QString cut = WriteCutJpeg(whole, dir.filePath("cut.jpg"));
     window->optionsWindow()->options().update([](OptionValues& v) { v.progressBar = 3; });
-    QString log;
+    for (const bool photoOpen : {false, true})
     {
+        if (photoOpen)
+        {
+            modal.chosen = {whole};
+            window->loadImageAct->trigger();
+            ASSERT_NE(window->exposureSeries(), nullptr);
+            MP_UI_SetResultModified(0);
+        }
         TestSupport::ProgressPauseAnswer pause;
         modal.chosen = {cut};
         window->loadImageAct->trigger();
-        log = pause.log;
+        const QString log = pause.log;
+        EXPECT_EQ(window->exposureSeries() != nullptr, photoOpen);
+        EXPECT_EQ(log.count("cut.jpg: Datei ist beschädigt"), 1) << log.toStdString();
+        for (const char* absent : {"maximale Anzahl", "Bild wird vorbereitet", "HDR", "Belichtung",
+                                   "konnte nicht geladen", "nicht alle Bilder"})
+            EXPECT_FALSE(log.contains(QString::fromUtf8(absent))) << absent << "\n" << log.toStdString();
     }
     window->optionsWindow()->options().update([](OptionValues& v) { v.progressBar = 0; });
-    EXPECT_EQ(window->exposureSeries(), nullptr);
-    EXPECT_TRUE(log.contains("cut.jpg: Datei ist beschädigt")) << log.toStdString();
-    for (const char* absent : {"maximale Anzahl", "Bild wird vorbereitet", "HDR", "Belichtung"})
-        EXPECT_FALSE(log.contains(QString::fromUtf8(absent))) << absent << "\n" << log.toStdString();
 }
 
 TEST_F(LoadWindow, FilterModeRefusesLoadingBrowsingAndTurns)

@@ -25,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <FreeImage.h>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -50,6 +52,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -337,6 +340,47 @@ TEST_F(SaveWindow, ProposedNameGetsTheSelectedTypesExtension)
     EXPECT_TRUE(modal.boxes.isEmpty()) << modal.boxes.join('\n').toStdString();
 }
 
+// Each type the save dialog offers names what the writer makes of it: the format (a ".jp2" file
+// is JPEG 2000, which is no JPEG) and the bits per channel.
+TEST_F(SaveWindow, EachSaveTypeNamesTheFormatAndDepthItWrites)
+{
+    MakeWindow();
+    LoadPhoto(false);
+    Modal modal;
+    // The formats by what their files start with (FreeImage takes a 16-bit PPM for a PBM).
+    const struct
+    {
+        QByteArray start;
+        FREE_IMAGE_FORMAT format;
+        const char* name;
+    } formats[] = {{"II*", FIF_TIFF, "TIF"},
+                   {"\xff\xd8", FIF_JPEG, "Jpeg "},
+                   {"\x89PNG", FIF_PNG, "PNG "},
+                   {"P6", FIF_PPMRAW, "PPM "},
+                   {QByteArray("\0\0\0\x0cjP", 6), FIF_JP2, "JPEG 2000 "}};
+    const QStringList filters = window->imageSaveFilter().split(";;");
+    for (int i = 0; i < filters.size(); ++i)
+    {
+        const QString& filter = filters[i];
+        modal.filterToChoose = filter;
+        modal.chosen = dir.filePath(QStringLiteral("type%1").arg(i));
+        ASSERT_TRUE(window->saveResultImage(QString(), false)) << filter.toStdString();
+        QFile file(modal.chosen + "." + modal.suffixes.last());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+        const QByteArray start = file.read(8);
+        const auto format = std::find_if(std::begin(formats), std::end(formats),
+                                         [&](const auto& f) { return start.startsWith(f.start); });
+        ASSERT_NE(format, std::end(formats)) << file.fileName().toStdString();
+        FIBITMAP* bitmap = FreeImage_Load(format->format, QFile::encodeName(file.fileName()).constData(), 0);
+        ASSERT_NE(bitmap, nullptr) << file.fileName().toStdString();
+        const QString depth = FreeImage_GetImageType(bitmap) == FIT_RGB16 ? "16-Bit" : "8-Bit";
+        FreeImage_Unload(bitmap);
+        EXPECT_TRUE(filter.startsWith(format->name)) << filter.toStdString() << " writes " << format->name;
+        EXPECT_TRUE(filter.contains(" " + depth + " "))
+            << filter.toStdString() << " writes " << depth.toStdString();
+    }
+}
+
 // A save that writes nothing says so, with or without a dialog.
 TEST_F(SaveWindow, SaveThatWritesNothingSaysSo)
 {
@@ -358,6 +402,8 @@ TEST_F(SaveWindow, SaveThatWritesNothingSaysSo)
     EXPECT_FALSE(window->saveResultImage(QString(), false));
     ASSERT_EQ(modal.boxes.size(), 3);
     EXPECT_TRUE(modal.boxes.last().contains("no-such-folder")) << modal.boxes.last().toStdString();
+    EXPECT_TRUE(modal.boxes.last().contains("Der Ordner existiert nicht."))
+        << modal.boxes.last().toStdString();
 }
 
 TEST_F(SaveWindow, SendToWritesBesideTheSourceAndHandsOneArgument)

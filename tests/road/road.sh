@@ -220,17 +220,20 @@ if ! diff <(sed 's/again/road/g' "$second" | grep -Ev '^(DataCheck|SaveMark)=') 
   cat "$work/project.diff"
 fi
 
-# 5. An empty .jpg opened over the photo: the window looks as after a fresh start.
+# 5. An empty .jpg opened over the photo: it cannot be read, and the photo stays as it was.
 empty="$work/empty.jpg"
 : >"$empty"
+shot before_empty_file
+before_empty="$shots/$(printf '%02d' "$step")_before_empty_file.png"
+title_before_empty="$(title)"
 main_keys ctrl+l
 wait_for dialog_open 20 || fail "no open dialog"
 keys ctrl+a
 xdotool type --delay 20 "$empty"
 open_dialog="$(focused)"
 keys Return
-# Continue past the RAW development window and the load's error pause, each answered once it has
-# the keyboard, until the window looks as after a fresh start.
+# Continue past the load's error pause (and any other window), each answered once it has the
+# keyboard, until the window looks as before.
 answered=0
 deadline=$((SECONDS + 120))
 while [ "$SECONDS" -lt "$deadline" ]; do
@@ -243,13 +246,14 @@ while [ "$SECONDS" -lt "$deadline" ]; do
     continue
   fi
   import -window root "$work/now.png"
-  ! dialog_open && same_picture "$fresh" "$work/now.png" && break
+  ! dialog_open && same_picture "$before_empty" "$work/now.png" && break
   sleep 0.3
 done
 settle
 shot after_failed_load
-same_picture "$fresh" "$shots/$(printf '%02d' "$step")_after_failed_load.png" ||
-  fail "the window after the failed load differs from a fresh start"
+same_picture "$before_empty" "$shots/$(printf '%02d' "$step")_after_failed_load.png" ||
+  fail "the window after the failed load differs from the photo before it"
+[ "$(title)" = "$title_before_empty" ] || fail "the photo is gone after the failed load: $(title)"
 
 main_keys ctrl+q
 wait_for '[ -z "$(main_window)" ]' 30 || fail "the program did not end on Ctrl+Q"
@@ -748,6 +752,7 @@ fi
 
 source "$(dirname "$0")/step_projectopen.sh"
 source "$(dirname "$0")/step_projsave.sh"
+source "$(dirname "$0")/step_io.sh"
 
 if [ "$failures" -gt 0 ]; then
   echo "--- program output"

@@ -98,7 +98,7 @@ inline constexpr SBatchFormat kBatchFormats[] = {
     {QT_TRANSLATE_NOOP("HDRBatchWindow", "Jpeg 8-Bit (*.jpg)"), ".jpg"},
     {QT_TRANSLATE_NOOP("HDRBatchWindow", "TIFF 16-Bit (*.tiff)"), ".tiff"},
     {QT_TRANSLATE_NOOP("HDRBatchWindow", "PNG 16-Bit (*.png)"), ".png"},
-    {QT_TRANSLATE_NOOP("HDRBatchWindow", "Jpeg 16-Bit (*.jp2)"), ".jp2"},
+    {QT_TRANSLATE_NOOP("HDRBatchWindow", "JPEG 2000 16-Bit (*.jp2)"), ".jp2"},
 };
 inline constexpr SBatchFormat kBatchFormats32[] = {
     {QT_TRANSLATE_NOOP("HDRBatchWindow", "Radiance RGBE (*.hdr)"), ".hdr"},
