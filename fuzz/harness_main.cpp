@@ -97,6 +97,11 @@ void FuzzCheck(bool holds, const char* what)
 
 __attribute__((weak)) void FuzzPrepare() {}
 
+__attribute__((weak)) std::vector<QByteArray> FuzzLargeInputs()
+{
+    return {};
+}
+
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     Initialise();
@@ -135,6 +140,14 @@ int main(int argc, char** argv)
     for (const QByteArray& seed : seeds)
     {
         FuzzOne(seed);
+        ++runs;
+    }
+    const std::vector<QByteArray> large = FuzzLargeInputs();
+    for (std::size_t i = 0; i < large.size(); ++i)
+    {
+        std::printf("large input %zu of %zu bytes\n", i, std::size_t(large[i].size()));
+        std::fflush(stdout);
+        FuzzOne(large[i]);
         ++runs;
     }
     for (int a = 1; a < argc; ++a)
