@@ -13,6 +13,7 @@
 #include "helper/helpers.h"
 #include "mainwindow/hdrmainwindow.h"
 #include "platform/executable.h"
+#include "platform/leakcheck.h"
 #include "platform/openclchecker.h"
 #include "platform/osversion.h"
 #include "platform/process.h"

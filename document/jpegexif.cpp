@@ -59,7 +59,7 @@ public:
         else
             return false;
         if (U16(2) != 42) return false;
-        return Directory(U32(4), 0);
+        return Directory(U32(4), 0, false);
     }
 
 private:
@@ -78,10 +78,13 @@ private:
         return type < sizeof(kSizes) / sizeof(kSizes[0]) ? kSizes[type] : 0;
     }
 
-    bool Directory(std::uint64_t offset, int depth)
+    // Only the link to the next directory ends its chain with 0. The decoder follows every other
+    // offset, and one into the header reads the header as a directory of thousands of entries.
+    bool Directory(std::uint64_t offset, int depth, bool mayEnd)
     {
+        if (offset == 0 && mayEnd) return true;
+        if (offset < 8) return false;
         // Loops and deep chains are damage as well: a directory is visited once.
-        if (offset == 0) return true;
         if (depth > 8 || !m_visited.insert(offset).second) return false;
         if (offset + 2 > m_size) return false;
         const std::uint64_t count = U16(offset);
@@ -97,12 +100,12 @@ private:
             if (bytes > 4 && U32(entry + 8) + bytes > m_size) return false;
             // The EXIF, GPS and interoperability directories hang off these tags.
             if ((tag == 0x8769 || tag == 0x8825 || tag == 0xA005) && type == 4 && values == 1 &&
-                !Directory(U32(entry + 8), depth + 1))
+                !Directory(U32(entry + 8), depth + 1, false))
                 return false;
         }
         // The next directory (the thumbnail's) follows the entries when there is room for its offset.
         const std::uint64_t next = entries + count * 12;
-        return next + 4 > m_size || Directory(U32(next), depth + 1);
+        return next + 4 > m_size || Directory(U32(next), depth + 1, true);
     }
 
     const unsigned char* m_data;

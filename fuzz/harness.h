@@ -16,6 +16,10 @@ class HDRMainWindow;
 std::vector<QByteArray> FuzzSeeds();
 // Reads one input as the program reads such a file, and checks what must hold for any input.
 void FuzzOne(const QByteArray& input);
+// Inputs too large to keep as files or to start a corpus with (a fuzzer's inputs stay small), made
+// at run time: the runner over the seeds reads them after the seeds, --write-seeds leaves them
+// out. A harness need not define it.
+std::vector<QByteArray> FuzzLargeInputs();
 // Work done once before the first input, outside the fuzzer's time limit for one input: a harness
 // that reads through the main window makes the window here. A harness need not define it.
 void FuzzPrepare();

@@ -4,6 +4,7 @@
 #include "document/exposureseries.h"
 #include "gui/modalseam.h"
 #include "mainwindow/hdrmainwindow.h"
+#include "platform/leakcheck.h"
 #include "platform/userfolder.h"
 #include "tools/settings/options_window.h"
 
@@ -96,20 +97,10 @@ void FuzzCheck(bool holds, const char* what)
 
 __attribute__((weak)) void FuzzPrepare() {}
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VELORIN_FUZZ_ASAN 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__) || defined(VELORIN_FUZZ_ASAN)
-// The font library keeps a cache made while the main window is built, and the OpenCL runtime a
-// small block of its own, to the end of the process. Only these libraries are excused: a leak of
-// ours is still a finding.
-extern "C" const char* __lsan_default_suppressions()
+__attribute__((weak)) std::vector<QByteArray> FuzzLargeInputs()
 {
-    return "leak:libpocl.so\nleak:libfontconfig.so\n";
+    return {};
 }
-#endif
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -149,6 +140,14 @@ int main(int argc, char** argv)
     for (const QByteArray& seed : seeds)
     {
         FuzzOne(seed);
+        ++runs;
+    }
+    const std::vector<QByteArray> large = FuzzLargeInputs();
+    for (std::size_t i = 0; i < large.size(); ++i)
+    {
+        std::printf("large input %zu of %zu bytes\n", i, std::size_t(large[i].size()));
+        std::fflush(stdout);
+        FuzzOne(large[i]);
         ++runs;
     }
     for (int a = 1; a < argc; ++a)

@@ -1,7 +1,9 @@
 // A project: its file of keys and the data files beside it. The input is the project file, then,
 // after a line "%%", the bytes of one data file, which replace the first file of the data folder
-// the program wrote for a small photo. Whatever they hold, opening ends; a project that opens has
-// a series of sizes the loader accepts, and a refused one leaves no series behind.
+// the program wrote for a small photo; after a line "%%<name>" they replace the file of that name
+// below the data folder instead, one the program wrote ("SelectivePainter/SelectivePainter.ini").
+// Whatever they hold, opening ends; a project that opens has a series of sizes the loader accepts,
+// and a refused one leaves no series behind.
 #include "fuzz/harness.h"
 
 #include "document/exposure.h"
@@ -12,6 +14,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+
+#include <random>
 
 namespace
 {
@@ -47,11 +51,26 @@ std::vector<QByteArray> FuzzSeeds()
     return {keys, keys + "\n%%\n" + (files.isEmpty() ? QByteArray() : FuzzRead(files.first()))};
 }
 
+std::vector<QByteArray> FuzzLargeInputs()
+{
+    // 64 KiB of noise, the same in every run, and the project with a line of 10 MiB.
+    std::mt19937 noise(1);
+    QByteArray random(64 * 1024, '\0');
+    for (char& byte : random)
+        byte = char(noise() & 0xFF);
+    TemplateFolder();
+    QByteArray longLine = FuzzRead(FuzzFolder() + QStringLiteral("template.velorinProject"));
+    longLine.replace("[General]\n", "[General]\nNote=" + QByteArray(10 * 1024 * 1024, 'x') + "\n");
+    return {random, longLine};
+}
+
 void FuzzOne(const QByteArray& input)
 {
     const QString folder = TemplateFolder();
     HDRMainWindow& window = FuzzMainWindow();
-    const qsizetype split = input.indexOf("\n%%\n");
+    qsizetype split = input.indexOf("\n%%");
+    const qsizetype nameEnd = split < 0 ? -1 : input.indexOf('\n', split + 3);
+    if (nameEnd < 0) split = -1;
     const QString project = FuzzFolder() + QStringLiteral("input.velorinProject");
     const QString data = FuzzFolder() + QStringLiteral("input.velorindata");
     FuzzCopyFolder(folder, data);
@@ -59,8 +78,11 @@ void FuzzOne(const QByteArray& input)
     const QStringList files = FilesBelow(data);
     if (split >= 0 && !files.isEmpty())
     {
-        QFile first(files.first());
-        if (first.open(QIODevice::WriteOnly | QIODevice::Truncate)) first.write(input.mid(split + 4));
+        // Only a file the program wrote is replaced: a name never leads out of the data folder.
+        const QString named =
+            data + QLatin1Char('/') + QString::fromUtf8(input.mid(split + 3, nameEnd - split - 3));
+        QFile replaced(files.contains(named) ? named : files.first());
+        if (replaced.open(QIODevice::WriteOnly | QIODevice::Truncate)) replaced.write(input.mid(nameEnd + 1));
     }
 
     window.setProjectPath(project);

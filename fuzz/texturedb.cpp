@@ -4,6 +4,7 @@
 #include "tools/addons/usertextures.h"
 
 #include <QFileInfo>
+#include <QtEndian>
 
 #include <vector>
 
@@ -37,6 +38,20 @@ std::vector<QByteArray> FuzzSeeds()
     FuzzCheck(UT::WriteDatabase(
                   tdb, User(), [](int) { return false; }, [](float) {}) == 0,
               "a seed is written");
+    // By hand, first, while the places are there: a count past the places, a negative one,
+    // presence bytes cut short, a picture that is announced and missing, and a database of two
+    // empty places (read: every place goes).
+    const auto database = [](qint32 count, const QByteArray& presence)
+    {
+        QByteArray bytes(4, '\0');
+        qToLittleEndian(count, bytes.data());
+        return bytes + presence;
+    };
+    seeds.push_back(database(UT::kPlaces + 1, QByteArray(UT::kPlaces + 1, '\0')));
+    seeds.push_back(database(-1, QByteArray()));
+    seeds.push_back(database(8, QByteArray(3, '\0')));
+    seeds.push_back(database(3, QByteArray("\0\1\0", 3)));
+    seeds.push_back(database(2, QByteArray(2, '\0')));
     seeds.push_back(FuzzRead(tdb));
     return seeds;
 }

@@ -133,6 +133,9 @@ TEST(JpegExif, DirectoriesEntriesAndValuesMustLieInsideTheBlock)
         {"no room for the next offset", Tiff(Le16(1) + Entry(0x0112, 3, 1, 6)), true},
         {"65535 entries", Tiff(Le16(0xFFFF) + Entry(0x0112, 3, 1, 6)), false},
         {"first directory outside", QByteArray("II*\0", 4) + Le32(0x7FFFFFF0), false},
+        // The decoder reads the header itself as a directory of thousands of entries.
+        {"first directory at 0", QByteArray("II*\0", 4) + Le32(0) + Le16(0) + Le32(0), false},
+        {"EXIF directory at 0", Tiff(Le16(1) + Entry(0x8769, 4, 1, 0) + Le32(0)), false},
         {"value outside", Tiff(Le16(1) + Entry(0x010F, 2, 200, 14) + Le32(0)), false},
         {"value count overflowing", Tiff(Le16(1) + Entry(0x010F, 5, 0x40000000, 8) + Le32(0)), false},
         {"EXIF directory outside", Tiff(Le16(1) + Entry(0x8769, 4, 1, 5000) + Le32(0)), false},

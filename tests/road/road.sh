@@ -62,9 +62,28 @@ main_keys() {
   xdotool windowfocus --sync "$(main_window)" 2>/dev/null
   keys "$@"
 }
+# Every copy of the program that the script did not end itself ends with status 0: a sanitizer
+# build tells its findings, a leak among them, by the status after a clean quit. 143 is the end the
+# script gives a copy that still asks a question.
+programs=()
+check_program_exits() {
+  local pid status running=()
+  for pid in "${programs[@]}"; do
+    if kill -0 "$pid" 2>/dev/null; then
+      running+=("$pid")
+      continue
+    fi
+    wait "$pid"
+    status=$?
+    [ "$status" -eq 0 ] || [ "$status" -eq 143 ] || fail "a program ended with status $status; a sanitizer build names its finding in the output"
+  done
+  programs=("${running[@]}")
+}
 start_program() { # arguments
+  check_program_exits
   "$program" "$@" >>"$work/program.log" 2>&1 &
   pids+=($!)
+  programs+=($!)
   wait_for '[ -n "$(main_window)" ]' 120 || { fail "no main window after start $*"; return 1; }
   settle
 }
@@ -701,6 +720,7 @@ if [ -n "$(main_window)" ]; then
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
   wait_for '[ -z "$(main_window)" ]' 30 || fail "the program of the crop sequence did not end"
 fi
+check_program_exits
 
 # 12. The filter plug-in's round trip: filter-host runs the module on a photo, the module starts the
 #     program in filter mode, the send-back button returns the result with the look, and the host
@@ -757,7 +777,7 @@ source "$(dirname "$0")/step_io.sh"
 if [ "$failures" -gt 0 ]; then
   echo "--- program output"
   # A program that ended on an error says why somewhere in the middle of its output.
-  grep -a -n -B4 -A4 -E 'terminate called|ASSERT|Assertion|Fatal|what\(\)' "$work/program.log" | head -60
+  grep -a -n -B4 -A4 -E 'terminate called|ASSERT|Assertion|Fatal|what\(\)|Sanitizer' "$work/program.log" | head -60
   tail -50 "$work/program.log"
   exit 1
 fi

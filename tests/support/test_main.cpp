@@ -1,5 +1,7 @@
 // Test entry: each test process runs with a fresh temporary HOME, so nothing a test writes
 // into the per-user folder leaks into another test or into the developer's own folder.
+#include "platform/leakcheck.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -21,14 +23,6 @@ using TestApplication = QCoreApplication;
 extern "C" const char* __asan_default_options()
 {
     return "allocator_may_return_null=1";
-}
-
-// The OpenCL runtime of the test device keeps one small block of its own to the end of the
-// process, and the font library one of its caches when a test ends the program on purpose. Only
-// these libraries are excused: a leak of ours is still reported.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libpocl.so\nleak:libfontconfig.so\n";
 }
 #endif
 

@@ -265,6 +265,7 @@ TEST_F(ProgramRun, InstallerModeStoresLanguageAndEnds)
     QFile::remove(userFolder() + "/language.ini");
     auto lowerCase = start({"-InitializeAndExit", "fr"});
     ASSERT_TRUE(lowerCase->waitForFinished(60000));
+    EXPECT_EQ(lowerCase->exitCode(), 0);
     EXPECT_FALSE(QFile::exists(userFolder() + "/language.ini"));
 }
 
@@ -312,6 +313,7 @@ TEST_F(ProgramRun, HostPluginIsCopiedOnlyIntoAnExistingHostFolder)
     WriteText(modules + "/other.lua", "someone else's");
     run = start({"-InitializeAndExit"}, program);
     ASSERT_TRUE(run->waitForFinished(60000));
+    EXPECT_EQ(run->exitCode(), 0);
     EXPECT_EQ(ReadText(modules + "/Info.lua"), "new info");
     EXPECT_EQ(ReadText(modules + "/resources/export.lua"), "export");
     EXPECT_EQ(ReadText(modules + "/other.lua"), "someone else's");
