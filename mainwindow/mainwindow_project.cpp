@@ -253,7 +253,8 @@ bool HDRMainWindow::writeProject()
     }
     RemoveFilesNotWrittenSince(previousFiles, paths.dataFolder);
     if (saveProjectAct) saveProjectAct->setEnabled(false);
-    updateWindowTitle();
+    // The project file now holds the work on screen.
+    markWorkUnchanged();
     return true;
 }
 
@@ -568,7 +569,8 @@ bool HDRMainWindow::readProject()
         cleanupUndoPoints(false);
         if (lookStage && m_pPresetsDockWidget) m_pPresetsDockWidget->refreshPreviews(true);
     }
-    updateWindowTitle();
+    // A project that has just opened holds everything on screen.
+    markWorkUnchanged();
     return true;
 }
 
@@ -610,9 +612,7 @@ bool HDRMainWindow::resetProject()
     if (m_pHDROperatorDock) m_pHDROperatorDock->SetDeGhostValuesFromRAWDevelopment();
     log.step("SetDeGhostValuesFromRAWDevelopment()");
 
-    if (MP_UI_GetResultModified() && saveProjectAct && saveProjectAct->isEnabled() &&
-        askSaveProject(true) == -1)
-        return false;
+    if (hasUnsavedWork() && askSaveProject(true) == -1) return false;
 
     if (postProcessingAct && postProcessingAct->isChecked() && m_pPresetsDockWidget)
         m_pPresetsDockWidget->stopPreviews();
