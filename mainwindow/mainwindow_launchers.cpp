@@ -66,6 +66,11 @@ void RunBatchWindow(HDRMainWindow& main, bool browser)
     if (!window) return;
     if (main.exposureSeries())
     {
+        // The window works on files of its own and closes the open photo: the question says so.
+        const QString closing =
+            browser ? HDRMainWindow::tr("Der Bilddaten-Browser schließt das geöffnete Foto.")
+                    : HDRMainWindow::tr("Die Stapelverarbeitung schließt das geöffnete Foto.");
+        if (main.hasUnsavedWork() && main.askSaveProject(true, closing) == -1) return;
         if (browser)
         {
             CCompareDockWidget* compare = main.compareDock();

@@ -346,4 +346,15 @@ TEST_F(UnsavedWork, ALongSessionStillAsksAtCtrlQ)
     EXPECT_EQ(OnScreen(), "first.png");
 }
 
+// The batch window closes the open photo, and its question says so.
+TEST_F(UnsavedWork, TheBatchQuestionSaysThatThePhotoCloses)
+{
+    Answers answers;
+    HandOver(m_photoA);
+    ClickAnotherLook();
+    m_window->batchProcessingAct->trigger();
+    ASSERT_EQ(answers.questions.size(), 1);
+    EXPECT_EQ(answers.questions.first(), "Die Stapelverarbeitung schließt das geöffnete Foto.\n" + kQuestion);
+    EXPECT_EQ(OnScreen(), QString());
+}
 } // namespace
