@@ -476,6 +476,8 @@ void HDRMainWindow::offerRecoveryProject(QString startArgument)
     if (yes)
     {
         m_sProjectPath.clear();
+        updateWindowTitle();
+        saveProjectAct->setEnabled(true);
         // The recovered work is kept nowhere else once its file is gone.
         markWorkChanged();
     }

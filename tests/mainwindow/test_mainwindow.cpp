@@ -284,13 +284,17 @@ TEST(MainWindow, AcceptedRecoveryIsDeletedOnlyAfterItLoaded)
     ScopedLoader loading(
         [](HDRMainWindow& window, const QString& text, bool)
         {
+            TestSupport::LoadSmallDocument(window, 1);
             window.setProjectPath(text);
+            window.markWorkUnchanged();
             return true;
         });
     auto window = MakeWindow();
     EXPECT_FALSE(RecoveryExists());
     EXPECT_TRUE(window->projectPath().isEmpty());
     EXPECT_TRUE(window->saveProjectAct->isEnabled());
+    // Its file is gone: the recovered work is unsaved work.
+    EXPECT_TRUE(window->hasUnsavedWork());
 }
 
 TEST(MainWindow, TitleNamesTheDocument)
