@@ -593,6 +593,8 @@ public:
     bool hasUnsavedWork() const;
     void markWorkChanged();
     void markWorkUnchanged();
+    // What the reset's question says first while a window closes the photo to do its work.
+    void setResetNotice(const QString& notice) { m_sResetNotice = notice; }
     void clearUndo();
     void syncTimelineAction();
     // The frame stacking of the series tools: asks for the frame kind and the frames itself.
@@ -957,6 +959,7 @@ private:
     std::uint32_t m_uiStartTime = 0;
     bool m_bFitPending = true;
     bool m_bExampleProject = false;
+    QString m_sResetNotice;
     double m_dInitStart = 0.0;
     double m_dConstructionStamp = 0.0;
 

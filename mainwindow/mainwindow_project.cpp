@@ -612,7 +612,7 @@ bool HDRMainWindow::resetProject()
     if (m_pHDROperatorDock) m_pHDROperatorDock->SetDeGhostValuesFromRAWDevelopment();
     log.step("SetDeGhostValuesFromRAWDevelopment()");
 
-    if (hasUnsavedWork() && askSaveProject(true) == -1) return false;
+    if (hasUnsavedWork() && askSaveProject(true, m_sResetNotice) == -1) return false;
 
     if (postProcessingAct && postProcessingAct->isChecked() && m_pPresetsDockWidget)
         m_pPresetsDockWidget->stopPreviews();
