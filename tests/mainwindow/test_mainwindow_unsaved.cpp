@@ -217,6 +217,8 @@ TEST_F(UnsavedWork, EveryChangedPhotoAsksBeforeItIsDropped)
                 EXPECT_FALSE(m_window->isVisible());
                 continue;
             }
+            else
+                EXPECT_NE(OnScreen(), "first.png");
 
             // The second photo, handed over by a second start unless the action opened it.
             answers.questions.clear();
