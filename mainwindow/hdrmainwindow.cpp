@@ -478,5 +478,7 @@ void HDRMainWindow::offerRecoveryProject(QString startArgument)
         m_sProjectPath.clear();
         updateWindowTitle();
         saveProjectAct->setEnabled(true);
+        // The recovered work is kept nowhere else once its file is gone.
+        markWorkChanged();
     }
 }

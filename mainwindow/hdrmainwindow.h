@@ -584,8 +584,17 @@ public:
     // replaced by the code.
     static QString WebPageAddress(QString text, const QString& placeholder, const QString& code);
 
-    // Asks whether to save the project: 1 save (saved), 0 do not save, -1 cancel (only offered with the cancel button).
-    int askSaveProject(bool withCancel);
+    // Asks whether to save the project: 1 save (saved), 0 do not save, -1 cancel (only offered with the
+    // cancel button). A notice, when given, is put before the question; "Nein" gives the work up and clears
+    // its mark.
+    int askSaveProject(bool withCancel, const QString& notice = QString());
+    // The one mark of the work on screen (mainwindow_asksave.cpp): set by every change that a
+    // project save keeps, cleared by a save, an open, a reset and the answer that drops the work.
+    bool hasUnsavedWork() const;
+    void markWorkChanged();
+    void markWorkUnchanged();
+    // What the reset's question says first while a window closes the photo to do its work.
+    void setResetNotice(const QString& notice) { m_sResetNotice = notice; }
     void clearUndo();
     void syncTimelineAction();
     // The frame stacking of the series tools: asks for the frame kind and the frames itself.
@@ -952,6 +961,7 @@ private:
     std::uint32_t m_uiStartTime = 0;
     bool m_bFitPending = true;
     bool m_bExampleProject = false;
+    QString m_sResetNotice;
     double m_dInitStart = 0.0;
     double m_dConstructionStamp = 0.0;
 

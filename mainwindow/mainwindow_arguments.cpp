@@ -104,9 +104,9 @@ bool HDRMainWindow::interpretArguments(const QString& argumentText, bool startup
         return false;
     }
 
+    // The work on screen keeps its own mark: a hand-over asks before it drops changed work, and
+    // what it opens starts unchanged.
     const int rawLoaded = MP_UI_GetRawLoaded();
-    const int resultModified = MP_UI_GetResultModified();
-    MP_UI_SetResultModified(0);
     const int importActive = MP_UI_GetImportActive();
     MP_UI_SetImportActive(1);
 
@@ -130,7 +130,6 @@ bool HDRMainWindow::interpretArguments(const QString& argumentText, bool startup
         Log(QStringLiteral("OpenProject: ") + arguments.first());
         bringToFront();
         setWelcomeWindowShown();
-        MP_UI_SetResultModified(1);
         loaded = openProject(arguments.first());
     }
     else if (arguments.size() == 1 && arguments.first().endsWith(QLatin1String(".lif")))
@@ -147,7 +146,6 @@ bool HDRMainWindow::interpretArguments(const QString& argumentText, bool startup
 
     if (rawWindow && !marker) rawWindow->restoreGroupStates();
     MP_UI_SetImportActive(importActive);
-    MP_UI_SetResultModified(resultModified);
     MP_UI_SetRawLoaded(rawLoaded);
     Log(QStringLiteral("InterpretReceivedMessage: ") + QString::number(timer.elapsed()) + QStringLiteral(" ms"));
     return loaded;

@@ -1,10 +1,13 @@
 #include "mainwindow/hdrmainwindow.h"
 
+#include "document/exposureseries.h"
+#include "engine/core/settings.h"
 #include "gui/hdrdialogs.h"
 #include "gui/modalseam.h"
 #include "gui/styletokens.h"
 #include "tools/settings/options_window.h"
 
+#include <QAction>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -22,11 +25,33 @@ const char* const kQuestionSheet =
     "stop: 1 #STYLE_MAINCOLOR+1); border-color: #STYLE_MAINCOLOR+3; }";
 } // namespace
 
-int HDRMainWindow::askSaveProject(bool withCancel)
+bool HDRMainWindow::hasUnsavedWork() const
+{
+    return MP_UI_GetResultModified() != 0 && m_pExposureSeries && m_pExposureSeries->GetCount() > 0;
+}
+
+void HDRMainWindow::markWorkChanged()
+{
+    // Without a photo there is no work to keep.
+    if (!m_pExposureSeries || m_pExposureSeries->GetCount() == 0) return;
+    MP_UI_SetResultModified(1);
+    if (saveProjectAct) saveProjectAct->setEnabled(true);
+    updateWindowTitle();
+}
+
+void HDRMainWindow::markWorkUnchanged()
+{
+    MP_UI_SetResultModified(0);
+    updateWindowTitle();
+}
+
+int HDRMainWindow::askSaveProject(bool withCancel, const QString& notice)
 {
     const bool ask = m_pOptionsWindow == nullptr || m_pOptionsWindow->options().values().autoSafeBox;
     if (m_bExampleProject || !ask) return 0;
 
+    const QString question = tr("Projekt nicht gespeichert. Speichern?");
+    const QString text = notice.isEmpty() ? question : notice + QLatin1Char('\n') + question;
     int answer = 0;
     if (withCancel)
     {
@@ -40,7 +65,7 @@ int HDRMainWindow::askSaveProject(bool withCancel)
         box.setIcon(QMessageBox::Question);
         box.setWindowTitle(tr("Warnung"));
         box.setText(tr("Warnung"));
-        box.setInformativeText(tr("Projekt nicht gespeichert. Speichern?"));
+        box.setInformativeText(text);
         box.setStyleSheet(GUI::ReplaceStyleTokens(QLatin1String(kQuestionSheet)));
         GUI::ExecModal(box);
         const QAbstractButton* clicked = box.clickedButton();
@@ -51,12 +76,13 @@ int HDRMainWindow::askSaveProject(bool withCancel)
     }
     else
     {
-        HDRMessageBox box(this, QMessageBox::Question, tr("Warnung"),
-                          tr("Projekt nicht gespeichert. Speichern?"), tr("Ja"), tr("Nein"));
+        HDRMessageBox box(this, QMessageBox::Question, tr("Warnung"), text, tr("Ja"), tr("Nein"));
         box.setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
         box.exec();
         answer = box.isYes() ? 1 : 0;
     }
+    // "Nein" gives the work up: nothing is left to ask about until the next change.
+    if (answer == 0) markWorkUnchanged();
     if (answer != 1) return answer;
     // "Ja" counts only when the project was saved: after a cancelled dialog or a failed save the
     // caller must keep the document, or the unsaved work would be lost.

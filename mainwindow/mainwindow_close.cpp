@@ -35,8 +35,7 @@ void HDRMainWindow::closeEvent(QCloseEvent* event)
         showFullscreenClicked();
     }
 
-    if (!isFilterMode() && MP_UI_GetResultModified() != 0 && saveProjectAct->isEnabled() &&
-        askSaveProject(true) == -1)
+    if (!isFilterMode() && hasUnsavedWork() && askSaveProject(true) == -1)
     {
         event->ignore();
         return;

@@ -66,16 +66,22 @@ void RunBatchWindow(HDRMainWindow& main, bool browser)
     if (!window) return;
     if (main.exposureSeries())
     {
+        // The window works on files of its own and closes the open photo: the question says so.
+        main.setResetNotice(browser
+                                ? HDRMainWindow::tr("Der Bilddaten-Browser schließt das geöffnete Foto.")
+                                : HDRMainWindow::tr("Die Stapelverarbeitung schließt das geöffnete Foto."));
+        bool closed = false;
         if (browser)
         {
             CCompareDockWidget* compare = main.compareDock();
             if (compare) compare->SetUpdateLocked(true, false);
-            const bool reset = main.resetProject();
+            closed = main.resetProject();
             if (compare) compare->SetUpdateLocked(false, true);
-            if (!reset) return;
         }
-        else if (!main.newProject())
-            return;
+        else
+            closed = main.newProject();
+        main.setResetNotice(QString());
+        if (!closed) return;
     }
     main.recordStatistic(browser ? QStringLiteral("m_iImageBrowserOpened") : QStringLiteral("m_iBatchProcessingOpened"),
                          1);

@@ -254,6 +254,8 @@ void HDRMainWindow::loadExposureLatitudeVecSExp(VecSExp& records, bool newProjec
         // A loaded image always opens in the post-processing stage.
         initUIAfterLoad(false, false);
         addHistoryEntry(false);
+        // A photo that has just opened holds no work yet.
+        markWorkUnchanged();
     }
     else
     {

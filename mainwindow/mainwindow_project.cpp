@@ -349,7 +349,8 @@ bool HDRMainWindow::writeProject()
     }
     RemovePreviousFilesNotWritten(previousFiles, written, paths.dataFolder);
     if (saveProjectAct) saveProjectAct->setEnabled(false);
-    updateWindowTitle();
+    // The project file now holds the work on screen.
+    markWorkUnchanged();
     return true;
 }
 
@@ -671,7 +672,8 @@ bool HDRMainWindow::readProject()
         cleanupUndoPoints(false);
         if (lookStage && m_pPresetsDockWidget) m_pPresetsDockWidget->refreshPreviews(true);
     }
-    updateWindowTitle();
+    // A project that has just opened holds everything on screen.
+    markWorkUnchanged();
     return true;
 }
 
@@ -713,9 +715,7 @@ bool HDRMainWindow::resetProject()
     if (m_pHDROperatorDock) m_pHDROperatorDock->SetDeGhostValuesFromRAWDevelopment();
     log.step("SetDeGhostValuesFromRAWDevelopment()");
 
-    if (MP_UI_GetResultModified() && saveProjectAct && saveProjectAct->isEnabled() &&
-        askSaveProject(true) == -1)
-        return false;
+    if (hasUnsavedWork() && askSaveProject(true, m_sResetNotice) == -1) return false;
 
     if (postProcessingAct && postProcessingAct->isChecked() && m_pPresetsDockWidget)
         m_pPresetsDockWidget->stopPreviews();

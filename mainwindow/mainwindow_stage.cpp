@@ -205,6 +205,8 @@ void OperatorUpdate(HDRMainWindow& window, bool forced, bool showColour)
 
 void HDRMainWindow::operatorUpdated()
 {
+    // The operator dock reports the user's changes to the HDR operator.
+    markWorkChanged();
     OperatorUpdate(*this, false, m_bShowExposureColour);
 }
 
@@ -477,6 +479,7 @@ void HDRMainWindow::activateExposure(CExposure* pExposure, bool bActive)
     {
         m_pExposureSeries->StoreHDRState();
         pExposure->m_bActive = bActive;
+        markWorkChanged();
         if (RealTimeMode())
         {
             HDRProgressThread run(1, static_cast<int>(getProgressDelay()));
@@ -506,6 +509,7 @@ void HDRMainWindow::syntheticExposure(CExposure* pExposure)
             }
         }
         const bool changed = m_pExposureSeries->GetCount() != count;
+        markWorkChanged();
         showSeriesResult(!changed, true, false);
         if (!RealTimeMode() && changed && m_pImagePreview) m_pImagePreview->resultChanged(true);
     }
@@ -521,6 +525,7 @@ void HDRMainWindow::deleteExposure(CExposure* pExposure)
             if (m_pSelectedExposure == pExposure) m_pSelectedExposure = nullptr;
             m_pExposureSeries->DeleteExposure(pExposure, true, false);
         }
+        markWorkChanged();
         showSeriesResult(false, true, false);
         if (m_pImagePreview) m_pImagePreview->resultChanged(false);
     }
@@ -579,6 +584,7 @@ void HDRMainWindow::globalWeightChanged(CExposure* pExposure, float fWeight)
         pExposure->m_fGlobalWeight = fWeight;
         if (m_pExposureSeries->IsHDRStateChanged(false))
         {
+            markWorkChanged();
             if (RealTimeMode())
             {
                 HDRProgressThread run(1, static_cast<int>(getProgressDelay()));
@@ -595,6 +601,7 @@ void HDRMainWindow::synExposureValueChanged(CExposure* pExposure, float fValue)
 {
     if (pExposure && m_pExposureSeries && fValue != pExposure->m_fExposureValue)
     {
+        markWorkChanged();
         m_pExposureSeries->StoreHDRState();
         {
             HDRProgressThread run(1, static_cast<int>(getProgressDelay()));

@@ -25,7 +25,7 @@ void HDRMainWindow::updateWindowTitle()
     else if (!m_sProjectPath.isEmpty())
     {
         document = QStringLiteral(" - ");
-        if (saveProjectAct && saveProjectAct->isEnabled()) document += QLatin1Char('*');
+        if (hasUnsavedWork()) document += QLatin1Char('*');
         document += m_sProjectPath;
     }
     else if (const CExposureSeries* series = g_pCurrentExposureSeries)

@@ -94,6 +94,7 @@ void Transform(HDRMainWindow& window, ETransform transform)
     }
     window.resetCropWindow();
     window.geometryClicked();
+    window.markWorkChanged();
 }
 
 bool PreviewScaled()
@@ -247,6 +248,7 @@ void HDRMainWindow::OnImageCrop()
     }
     resetCropWindow();
     geometryClicked();
+    markWorkChanged();
 }
 
 void HDRMainWindow::initUIAfterLoad(bool hdrStage, bool postProcessingStage)

@@ -186,6 +186,8 @@ void HDRMainWindow::saveUndo()
 {
     const QString projectPath = m_sProjectPath;
     const bool saveEnabled = saveProjectAct && saveProjectAct->isEnabled();
+    // An undo point is no save of the project: the work keeps its mark.
+    const int modified = MP_UI_GetResultModified();
     const int undoSave = MP_UI_GetUndoSave();
     MP_UI_SetUndoSave(0);
 
@@ -207,6 +209,7 @@ void HDRMainWindow::saveUndo()
         std::cout << "HDRMainWindow::saveUndo -> project of point " << n << " not written" << std::endl;
     MP_UI_SetFileCompression(compression);
     MP_UI_SetParallelJobs(parallel);
+    MP_UI_SetResultModified(modified);
 
     if (getUndoAct) getUndoAct->setEnabled(true);
     if (saveProjectAct) saveProjectAct->setEnabled(saveEnabled);
@@ -280,7 +283,7 @@ void HDRMainWindow::loadUndo(int n)
     const QString path =
         m_sUserDataPath + QString::asprintf("temp%d/", n) + QStringLiteral("undo.velorinProject");
 
-    const int modified = MP_UI_GetResultModified();
+    // Going back to an undo point does not ask about the work it replaces.
     MP_UI_SetResultModified(0);
     const int compression = MP_UI_GetFileCompression();
     MP_UI_SetFileCompression(1);
@@ -295,12 +298,12 @@ void HDRMainWindow::loadUndo(int n)
     if (m_pTimelineDock) m_pTimelineDock->setNewestUndoIndex(newestIndex);
     m_iUndoLevel = level;
     MP_UI_SetFileCompression(compression);
-    MP_UI_SetResultModified(modified);
     if (getUndoAct) getUndoAct->setEnabled(true);
     if (saveProjectAct) saveProjectAct->setEnabled(saveEnabled);
     recordStatistic(QStringLiteral("m_iUndoLoaded"), 1);
     m_sProjectPath = projectPath;
-    updateWindowTitle();
+    // The work on screen is now the point's, which no project save holds.
+    markWorkChanged();
     if (m_pTimelineDock) m_pTimelineDock->updateInfo();
 }
 

@@ -336,7 +336,12 @@ class PostProcessingHost : public IPostProcessingDockHost
 public:
     explicit PostProcessingHost(HDRMainWindow& window) : m_window(window) {}
     bool hasMainWindow() const override { return true; }
-    void updateCurrentPostProcessing() override { m_window.updateCurrentPostProcessing(); }
+    // The dock asks for a recalculation only after the user changed the look.
+    void updateCurrentPostProcessing() override
+    {
+        m_window.markWorkChanged();
+        m_window.updateCurrentPostProcessing();
+    }
     void highlightPostProcessingDockWidget() override { m_window.highlightPostProcessingDockWidget(); }
     void styleAcceptButton(QWidget* button) override { HDRMainWindow::styleAcceptButton(button); }
     void styleCancelButton(QWidget* button) override { HDRMainWindow::styleCancelButton(button); }
@@ -460,16 +465,25 @@ public:
     {
         CGeometryPainter* painter = m_window.geometryPainter();
         if (!painter) return false;
-        if (!picker) return painter->Show(nullptr, effectName);
-        CPositionPickerGeometrySets sets(*picker);
-        return painter->Show(&sets, effectName);
+        bool closed = false;
+        if (!picker)
+            closed = painter->Show(nullptr, effectName);
+        else
+        {
+            CPositionPickerGeometrySets sets(*picker);
+            closed = painter->Show(&sets, effectName);
+        }
+        if (closed) m_window.markWorkChanged();
+        return closed;
     }
 
     // The stencil painter.
     int showStencilPainter(const std::uint16_t* pixels, int width, int height) override
     {
         CStencilPainter* painter = m_window.stencilPainter();
-        return painter && painter->Show(pixels, width, height) ? 1 : 0;
+        if (!painter || !painter->Show(pixels, width, height)) return 0;
+        m_window.markWorkChanged();
+        return 1;
     }
     void resetStencilPainter() override
     {
@@ -480,7 +494,9 @@ public:
     int showSelectivePainter(const std::uint16_t*, int, int, int mode) override
     {
         CSelectivePainter* painter = m_window.selectivePainter();
-        return painter && painter->Show(mode) ? 1 : 0;
+        if (!painter || !painter->Show(mode)) return 0;
+        m_window.markWorkChanged();
+        return 1;
     }
     void clearSelectivePainter() override
     {
@@ -639,7 +655,11 @@ public:
     explicit RawModuleWindow(HDRMainWindow& window) : m_window(window) {}
     CExposureSeries* currentSeries() const override { return m_window.exposureSeries(); }
     QString getHomePath() const override { return m_window.getHomePath(); }
-    void developRAW(SRawValueBlock values) override { m_window.developRAW(values); }
+    void developRAW(SRawValueBlock values) override
+    {
+        m_window.developRAW(values);
+        m_window.markWorkChanged();
+    }
     void styleAcceptButton(QWidget* button) override { HDRMainWindow::styleAcceptButton(button); }
 
 private:

@@ -208,6 +208,8 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing* pPostProcessing, HDRPr
     updateDockWidgets(ePRESETS);
     if (m_pImagePreview) m_pImagePreview->resultChanged(false);
     if (!pPostProcessing) return;
+    // Another look is another result; the tiles' own calculations come the other way.
+    if (pPostProcessing != m_pPostProcessing) markWorkChanged();
     const std::unique_ptr<HDRProgressThread> run = startLookProgressRun();
     if (!RealTimeMode()) pPostProcessing->m_bForceRecalc = true;
     updatePostProcessing(pPostProcessing, pPresetGroupBox, false);

@@ -4458,6 +4458,14 @@
         <translation>Project not saved. Save it?</translation>
     </message>
     <message>
+        <source>Der Bilddaten-Browser schließt das geöffnete Foto.</source>
+        <translation>The image data browser closes the open photo.</translation>
+    </message>
+    <message>
+        <source>Die Stapelverarbeitung schließt das geöffnete Foto.</source>
+        <translation>Batch processing closes the open photo.</translation>
+    </message>
+    <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>

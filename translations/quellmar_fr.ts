@@ -4458,6 +4458,14 @@
         <translation>Projet non enregistré. L&apos;enregistrer ?</translation>
     </message>
     <message>
+        <source>Der Bilddaten-Browser schließt das geöffnete Foto.</source>
+        <translation>Le navigateur d&apos;images ferme la photo ouverte.</translation>
+    </message>
+    <message>
+        <source>Die Stapelverarbeitung schließt das geöffnete Foto.</source>
+        <translation>Le traitement par lots ferme la photo ouverte.</translation>
+    </message>
+    <message>
         <source>Abbrechen</source>
         <translation>Annuler</translation>
     </message>

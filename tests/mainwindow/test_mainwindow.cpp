@@ -16,6 +16,7 @@
 #include "platform/userfolder.h"
 #include "services/programsettings.h"
 #include "services/statistic.h"
+#include "small_document.h"
 #include "support/test_support.h"
 #include "tools/settings/options_window.h"
 #include "tools/viewers/srcomparewindow.h"
@@ -283,13 +284,17 @@ TEST(MainWindow, AcceptedRecoveryIsDeletedOnlyAfterItLoaded)
     ScopedLoader loading(
         [](HDRMainWindow& window, const QString& text, bool)
         {
+            TestSupport::LoadSmallDocument(window, 1);
             window.setProjectPath(text);
+            window.markWorkUnchanged();
             return true;
         });
     auto window = MakeWindow();
     EXPECT_FALSE(RecoveryExists());
     EXPECT_TRUE(window->projectPath().isEmpty());
     EXPECT_TRUE(window->saveProjectAct->isEnabled());
+    // Its file is gone: the recovered work is unsaved work.
+    EXPECT_TRUE(window->hasUnsavedWork());
 }
 
 TEST(MainWindow, TitleNamesTheDocument)
@@ -300,12 +305,12 @@ TEST(MainWindow, TitleNamesTheDocument)
     EXPECT_TRUE(base.contains(" - V1.22.03534")) << base.toStdString();
     EXPECT_FALSE(base.contains("  "));
 
+    // The star is the mark of changed work on screen.
+    TestSupport::LoadSmallDocument(*window, 1);
     window->setProjectPath("/projects/a.velorinProject");
-    window->saveProjectAct->setEnabled(true);
-    window->updateWindowTitle();
+    window->markWorkChanged();
     EXPECT_TRUE(window->windowTitle().endsWith(" - */projects/a.velorinProject"));
-    window->saveProjectAct->setEnabled(false);
-    window->updateWindowTitle();
+    window->markWorkUnchanged();
     EXPECT_TRUE(window->windowTitle().endsWith("V1.22.03534 - /projects/a.velorinProject"));
 
     MP_UI_SetBatchMode(1);

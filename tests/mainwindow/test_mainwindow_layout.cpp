@@ -14,9 +14,10 @@
 #include "gui/urlopener.h"
 #include "platform/userfolder.h"
 #include "services/statistic.h"
+#include "small_document.h"
 #include "support/test_support.h"
-#include "tools/settings/options_window.h"
 #include "tools/rawmodule/rawformatwindow.h"
+#include "tools/settings/options_window.h"
 
 #include <gtest/gtest.h>
 
@@ -414,8 +415,8 @@ TEST(Closing, ProjectQuestionRefusalsAndTheStoredLayout)
     TestSupport::FreshHome home;
     EngineFlags flags;
     auto window = MakeWindow();
-    MP_UI_SetResultModified(1);
-    window->saveProjectAct->setEnabled(true);
+    TestSupport::LoadSmallDocument(*window, 1);
+    window->markWorkChanged();
 
     {
         MP_UI_SetSliderPressed(1);
@@ -468,8 +469,8 @@ TEST(Closing, FilterModeAndSafetyQueriesOffCloseWithoutAsking)
         auto window = MakeWindow();
         if (c.filter) window->setStartMode("FILTER");
         SetOption(*window, &OptionValues::autoSafeBox, c.safety);
-        MP_UI_SetResultModified(1);
-        window->saveProjectAct->setEnabled(true);
+        TestSupport::LoadSmallDocument(*window, 1);
+        window->markWorkChanged();
         ProjectAnswer cancel("Abbrechen");
         EXPECT_TRUE(window->close());
         EXPECT_EQ(cancel.asked, 0);

@@ -70,6 +70,10 @@ struct Modal
                   if (auto* box = qobject_cast<QMessageBox*>(&dialog))
                   {
                       boxes << box->text();
+                      if (!unsavedAnswer.isEmpty() && box->informativeText().endsWith("Speichern?"))
+                          for (QAbstractButton* button : box->buttons())
+                              if (button->text() == unsavedAnswer) button->click();
+                      if (box->clickedButton()) return box->result();
                       return GUI::ClickMessageBoxButton(dialog, QMessageBox::NoRole);
                   }
                   // The crop window is answered by `crop` (accepted as it stands without one).
@@ -115,6 +119,8 @@ struct Modal
     QString filterToChoose;
     QStringList asked; // the crop window's modes and file dialogs in order
     std::function<int(CCropWindow&)> crop;
+    // The answer to the question about unsaved work; empty leaves it to the button of no role.
+    QString unsavedAnswer;
     GUI::ScopedModalHook hook;
 };
 
@@ -913,6 +919,8 @@ TEST_F(SaveWindow, UntouchedCropWindowSavesEachPhotoWhole)
     MakeWindow();
     window->optionsWindow()->options().update([](OptionValues& v) { v.autoSaveImagePreviewMode = true; });
     Modal modal;
+    // Each photo has a look clicked: the next hand-over asks, and the work is given up.
+    modal.unsavedAnswer = "Nein";
     QString shownSize;
     modal.crop = [&shownSize](CCropWindow& crop)
     {

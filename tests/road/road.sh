@@ -773,6 +773,7 @@ fi
 source "$(dirname "$0")/step_projectopen.sh"
 source "$(dirname "$0")/step_projsave.sh"
 source "$(dirname "$0")/step_io.sh"
+source "$(dirname "$0")/step_unsaved.sh"
 
 if [ "$failures" -gt 0 ]; then
   echo "--- program output"
