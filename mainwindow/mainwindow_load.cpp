@@ -10,9 +10,9 @@
 #include "gui/modalseam.h"
 #include "services/dialogmemory.h"
 #include "services/progress.h"
-#include "tools/settings/options_window.h"
 #include "tools/info/progress_thread.h"
 #include "tools/rawmodule/rawmodulelabel.h"
+#include "tools/settings/options_window.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -87,11 +87,15 @@ QString OpenDialogFolder(const QString& optionsFolder)
 }
 
 // The question a reset asks about unsaved work, asked before a new photo is chosen: false when the
-// user cancels. The reset itself waits until the new file has been read.
+// user cancels. The reset itself waits until the new file has been read, and so does giving the work
+// up: after "Nein" the photo keeps its mark until a new one replaces it, so a cancelled dialog or a
+// file that cannot be read leaves it as it was.
 bool MayReplaceOpenWork(HDRMainWindow& window)
 {
-    return !(MP_UI_GetResultModified() && window.saveProjectAct && window.saveProjectAct->isEnabled() &&
-             window.askSaveProject(true) == -1);
+    if (!window.hasUnsavedWork()) return true;
+    const int answer = window.askSaveProject(true);
+    if (answer == 0) window.markWorkChanged();
+    return answer != -1;
 }
 
 // The records of the paths that give a picture. When a photo is open, each file is read through
@@ -213,7 +217,7 @@ void HDRMainWindow::openChosenImages(const QStringList& paths, bool newProjectFl
     if (replacing)
     {
         // The question about the unsaved work was answered before the files were chosen.
-        MP_UI_SetResultModified(0);
+        markWorkUnchanged();
         if (!newProject()) return;
     }
     loadExposureLatitudeVecSExp(records, newProjectFlag);

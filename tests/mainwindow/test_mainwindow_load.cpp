@@ -420,6 +420,13 @@ TEST_F(LoadWindow, AFileThatCannotBeReadLeavesTheWindowAsItWas)
         EXPECT_EQ(window->windowTitle(), title);
         EXPECT_EQ(MP_UI_GetResultModified(), 1) << file.toStdString();
     }
+    // "Nein" and then no file chosen: the photo stays, and so does its mark.
+    modal.boxes.clear();
+    modal.chosen = {};
+    window->loadImageAct->trigger();
+    EXPECT_EQ(modal.boxes.size(), 1) << modal.boxes.join(" | ").toStdString();
+    ASSERT_EQ(window->exposureSeries(), series);
+    EXPECT_TRUE(window->hasUnsavedWork());
 
     modal.boxes.clear();
     modal.chosen = {WriteJpeg(dir.filePath("other.jpg"), 600, 900)};
