@@ -294,6 +294,8 @@ void HDRMainWindow::initUIAfterLoad(bool hdrStage, bool postProcessingStage)
         postProcessing();
         if (m_pImagePreview && m_pImagePreview->label()->pixmap().cacheKey() == shown)
             showSeriesResult(false, true, false);
+        // The view was fitted while it had no picture of this image; the first one fits now.
+        if (m_pImagePreview) m_pImagePreview->fitToScreenResize();
     }
 
     if (m_pCompareDock && compareWindowAct) m_pCompareDock->setVisible(compareWindowAct->isChecked());
