@@ -928,6 +928,17 @@ void HDRPresetsDockWidget::clearPreviews()
         tile->clearPreview();
 }
 
+void HDRPresetsDockWidget::showPreviewsBusy()
+{
+    // The pictures of the image before would pass for looks of the new one while its first look
+    // runs; a click on a busy tile is taken as on any other.
+    for (HDRPresetGroupBox* tile : m_vTiles)
+    {
+        tile->m_bPreviewCalculated = false;
+        tile->showBusy();
+    }
+}
+
 // ---- Project state ----
 
 void HDRPresetsDockWidget::SaveProject(QSettings* settings, const QString& dataFolder)

@@ -63,6 +63,8 @@ public:
     // Shows the thumbnail work buffer in the picture, when there is one.
     void updatePreview();
     void clearPreview();
+    // In place of the picture of the image before: a note that the picture is being made.
+    void showBusy();
 
     CPostProcessing* postProcessing() const { return m_pLook; }
     HDRExposureLabel* pictureLabel() const { return m_pLabel; }
@@ -165,6 +167,8 @@ public:
     void refreshPreviews(bool incremental);
     void stopPreviews();
     void clearPreviews();
+    // A new image: every tile shows that its picture is being made until the ticks have made it.
+    void showPreviewsBusy();
     QTimer* previewTimer() const { return m_pPreviewTimer.get(); }
 
     void enableFilterButtons();

@@ -193,7 +193,11 @@ void HDRPresetGroupBox::computePreview()
     m_pLook->SetSourceExposure(series);
     if (!PrepareProcessingBuffer(series->m_pPreviewImage, series->m_iPreviewWidth, series->m_iPreviewHeight,
                                  m_pLabel->width(), m_pLabel->height(), true))
+    {
+        // No picture of this image: nor a note that one is coming.
+        if (m_pLabel->pixmap().isNull()) clearPreview();
         return;
+    }
     m_pLook->Process(series->m_iWidth, series->m_iHeight, true);
     updatePreview();
 }
@@ -207,6 +211,12 @@ void HDRPresetGroupBox::updatePreview()
 void HDRPresetGroupBox::clearPreview()
 {
     m_pLabel->setPixmap(QPixmap());
+}
+
+void HDRPresetGroupBox::showBusy()
+{
+    m_pLabel->setAlignment(Qt::AlignCenter);
+    m_pLabel->setText(tr("Vorschau wird berechnet …"));
 }
 
 bool HDRPresetGroupBox::askText(const QString& title, const QString& label, QString& text)

@@ -22,11 +22,27 @@ QStringList FilterExtensions(const QString& nameFilter)
     return extensions;
 }
 
+// Where an open dialog starts: the path itself when it exists, else the nearest folder above it
+// that does. Qt would put the missing folder's name into the name field, as a file to open.
+QString ExistingStart(const QString& dir)
+{
+    if (dir.isEmpty() || QFileInfo::exists(dir)) return dir;
+    QString folder = QFileInfo(dir).absoluteFilePath();
+    while (!QFileInfo(folder).isDir())
+    {
+        const QString above = QFileInfo(folder).absolutePath();
+        if (above == folder) return QString();
+        folder = above;
+    }
+    return folder;
+}
+
 QStringList RunFileDialog(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
                           QFileDialog::FileMode mode, QFileDialog::AcceptMode acceptMode,
                           QString* selectedFilter = nullptr)
 {
-    QFileDialog dialog(parent, caption, dir, filter);
+    QFileDialog dialog(parent, caption, acceptMode == QFileDialog::AcceptOpen ? ExistingStart(dir) : dir,
+                       filter);
     dialog.setFileMode(mode);
     dialog.setAcceptMode(acceptMode);
     if (mode == QFileDialog::Directory) dialog.setOption(QFileDialog::ShowDirsOnly, true);

@@ -169,6 +169,8 @@ bool HDRMainWindow::prepareExposureSeries()
             result = rawDevelopment();
         if (m_pHDROperatorDock) m_pHDROperatorDock->SetDeGhostValuesFromRAWDevelopment();
         m_pExposureSeries = new CExposureSeries();
+        // From here on the tiles' pictures are of an image that is gone.
+        if (m_pPresetsDockWidget) m_pPresetsDockWidget->showPreviewsBusy();
     }
     if (m_pHDROperatorDock)
     {

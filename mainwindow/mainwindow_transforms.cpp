@@ -255,7 +255,9 @@ void HDRMainWindow::initUIAfterLoad(bool hdrStage, bool postProcessingStage)
 {
     const bool hdr = hdrStage && !postProcessingStage;
     MP_UI_SetExposureEditMode(0);
-    showSeriesResult(false, true, false);
+    // Outside the HDR stage the view waits for the look's result: the image without its look is
+    // shown only when no look could be run on it.
+    showSeriesResult(false, hdr, false);
     if (m_pExifDock && m_pExposureSeries) m_pExifDock->setExposure(m_pExposureSeries->GetMaster());
     if (m_pExposureSeriesDock) m_pExposureSeriesDock->setVisible(hdr);
     if (m_pHDROperatorDock) m_pHDROperatorDock->setVisible(hdr);
@@ -288,7 +290,15 @@ void HDRMainWindow::initUIAfterLoad(bool hdrStage, bool postProcessingStage)
     if (hdr)
         updateDockWidgets(eEXPOSURE);
     else
+    {
+        const qint64 shown = m_pImagePreview ? m_pImagePreview->label()->pixmap().cacheKey() : 0;
+        if (m_pPresetsDockWidget) m_pPresetsDockWidget->showPreviewsBusy();
         postProcessing();
+        if (m_pImagePreview && m_pImagePreview->label()->pixmap().cacheKey() == shown)
+            showSeriesResult(false, true, false);
+        // The view was fitted while it had no picture of this image; the first one fits now.
+        if (m_pImagePreview) m_pImagePreview->fitToScreenResize();
+    }
 
     if (m_pCompareDock && compareWindowAct) m_pCompareDock->setVisible(compareWindowAct->isChecked());
     if (QDockWidget* timeline = namedDock("timeline_window"))

@@ -15630,6 +15630,10 @@
         <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
         <translation>Do you really want to delete the preset &quot;%1&quot;?</translation>
     </message>
+    <message>
+        <source>Vorschau wird berechnet …</source>
+        <translation>Making the preview …</translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetsDockWidget</name>

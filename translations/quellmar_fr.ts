@@ -15630,6 +15630,10 @@
         <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
         <translation>Voulez-vous vraiment supprimer le préréglage « %1 » ?</translation>
     </message>
+    <message>
+        <source>Vorschau wird berechnet …</source>
+        <translation>Calcul de l’aperçu …</translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetsDockWidget</name>

@@ -1,9 +1,10 @@
 // Shows the colour module on a picture, outside the program: colour-module IMAGE [options].
 // The picture is read as 16-bit RGB and answers the module's source; nothing of this ships.
-//   --layers N        adds N layers (the last one stays open)
+//   --layers N        adds N layers (the last one stays open); the options below that work on
+//                     the open layer add the one they need when none is asked for
 //   --pick X,Y        the open layer picks its source at X,Y (fractions of the picture's size)
 //   --to-hue H        and turns it towards hue H, in degrees 0..359 as its "Ziel Farbton" slider
-//                     shows them
+//                     shows them; it needs --pick
 //   --save-mask       saves the open layer's mask as a 16-bit grey PNG beside the picture
 //                     (<name>_mask.png)
 //   --show-mask       shows the open layer's mask over the picture
@@ -204,6 +205,13 @@ int main(int argc, char** argv)
             image = a;
     }
     if (image.isEmpty()) return Usage();
+    // A turn without a picked colour would change nothing and still look like success.
+    if (toHue >= 0.0f && pick.x() < 0.0)
+    {
+        std::fprintf(stderr, "colour-module: --to-hue needs --pick X,Y, the colour it turns\n");
+        return Usage();
+    }
+    if (layers < 1 && (pick.x() >= 0.0 || saveMask || showMask || dragHue >= 0.0f)) layers = 1;
 
     CPictureSource source;
     QString reason;

@@ -121,8 +121,9 @@ double ShareNearHue(FIBITMAP* grab, int hue)
 }
 } // namespace
 
-// The picked saucer turns to the hue asked for, in degrees as the target hue slider shows them;
-// a hue outside the slider's range is a bad command line.
+// The picked saucer turns to the hue asked for, in degrees as the target hue slider shows them,
+// with or without a layer asked for; a hue outside the slider's range, or no colour picked to turn,
+// is a bad command line.
 TEST(ColourModuleProgram, TurnsThePickedColourToTheTargetHue)
 {
     QTemporaryDir dir;
@@ -131,11 +132,14 @@ TEST(ColourModuleProgram, TurnsThePickedColourToTheTargetHue)
     for (int i = 0; i < 2; ++i)
     {
         const QString grab = dir.filePath(QStringLiteral("grab%1.png").arg(hues[i]));
+        // The second turn asks for no layer: it adds the one it needs.
+        const QStringList layers =
+            i == 0 ? QStringList{QStringLiteral("--layers"), QStringLiteral("1")} : QStringList{};
         const Outcome run = ColourModule(
-            {QStringLiteral("/usr/lib/python3/dist-packages/skimage/data/coffee.png"),
-             QStringLiteral("--layers"), QStringLiteral("1"), QStringLiteral("--pick"),
-             QStringLiteral("0.5,0.75"), QStringLiteral("--to-hue"), QString::number(hues[i]),
-             QStringLiteral("--grab"), grab, QStringLiteral("--quit-after"), QStringLiteral("300")});
+            QStringList{QStringLiteral("/usr/lib/python3/dist-packages/skimage/data/coffee.png")} + layers +
+            QStringList{QStringLiteral("--pick"), QStringLiteral("0.5,0.75"), QStringLiteral("--to-hue"),
+                        QString::number(hues[i]), QStringLiteral("--grab"), grab,
+                        QStringLiteral("--quit-after"), QStringLiteral("300")});
         ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
         EXPECT_TRUE(run.output.contains(QStringLiteral("target hue %1\n").arg(hues[i])))
             << run.output.toStdString();
@@ -159,4 +163,12 @@ TEST(ColourModuleProgram, TurnsThePickedColourToTheTargetHue)
         EXPECT_EQ(run.exitCode, 2) << bad;
         EXPECT_TRUE(run.output.contains(QLatin1String("usage"))) << bad;
     }
+    // Without a picked colour there is nothing to turn: the reason, not a silent success.
+    const Outcome unpicked =
+        ColourModule({QStringLiteral("/usr/lib/python3/dist-packages/skimage/data/coffee.png"),
+                      QStringLiteral("--layers"), QStringLiteral("1"), QStringLiteral("--to-hue"),
+                      QStringLiteral("200"), QStringLiteral("--quit-after"), QStringLiteral("100")});
+    EXPECT_EQ(unpicked.exitCode, 2);
+    EXPECT_TRUE(unpicked.output.contains(QLatin1String("--to-hue needs --pick")))
+        << unpicked.output.toStdString();
 }

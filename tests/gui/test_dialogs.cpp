@@ -10,7 +10,9 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace GUI;
@@ -236,6 +238,45 @@ TEST(ModalSeam, FileDialogsAreAnsweredByTheHook)
     EXPECT_EQ(GetSaveFileName(nullptr, "Speichern", "/tmp", "*.png"), "/tmp/velorin-out.png");
     ScopedModalHook cancel([](QDialog&) { return int(QDialog::Rejected); });
     EXPECT_TRUE(GetOpenFileName(nullptr, "Öffnen").isEmpty());
+}
+
+// An open dialog asked to start in a folder that does not exist starts in the nearest one that does,
+// with an empty name field (Qt would put the missing folder's name there); a save dialog keeps the
+// name it proposes.
+TEST(ModalSeam, OpenDialogsStartInAnExistingFolderWithoutAName)
+{
+    const QTemporaryDir dir;
+    const QString existing = dir.path();
+    const QString missing = existing + QStringLiteral("/Pictures/Urlaub");
+    QString name, folder;
+    ScopedModalHook look(
+        [&](QDialog& d)
+        {
+            auto& files = static_cast<QFileDialog&>(d);
+            name = files.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+            folder = files.directory().absolutePath();
+            return int(QDialog::Rejected);
+        });
+    struct Case
+    {
+        std::function<void()> run;
+        QString name, folder;
+    };
+    const Case cases[] = {
+        {[&] { GetOpenFileName(nullptr, "Öffnen", missing); }, QString(), existing},
+        {[&] { GetOpenFileNames(nullptr, "Öffnen", missing); }, QString(), existing},
+        {[&] { GetExistingDirectory(nullptr, "Ordner", missing); }, QString(), existing},
+        {[&] { GetOpenFileName(nullptr, "Öffnen", existing); }, QString(), existing},
+        {[&] { GetSaveFileName(nullptr, "Speichern", existing + QStringLiteral("/Bild.png"), "*.png"); },
+         QStringLiteral("Bild.png"), existing},
+    };
+    for (const Case& c : cases)
+    {
+        name = folder = QStringLiteral("-");
+        c.run();
+        EXPECT_EQ(name, c.name);
+        EXPECT_EQ(folder, c.folder);
+    }
 }
 
 namespace

@@ -38,6 +38,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,17 +62,25 @@ public:
     RecordingRunner() { SetLookRunner(this); }
     ~RecordingRunner() override { SetLookRunner(nullptr); }
 
-    int CalcPixel(const char* key, int width, int height, std::uint16_t*, Params*, int, float, float, bool,
-                  bool) override
+    int CalcPixel(const char* key, int width, int height, std::uint16_t* pixels, Params*, int, float, float,
+                  bool, bool) override
     {
-        if (std::string(key) == kLookKernel)
-            runs.push_back({width, height, PresetsPreviewLock::count(), timer && timer->isActive()});
+        if (std::string(key) != kLookKernel) return 0;
+        runs.push_back({width, height, PresetsPreviewLock::count(), timer && timer->isActive()});
+        if (during) during(width, height);
+        // A look whose result differs from the image it was made from.
+        if (darken && pixels)
+            for (std::size_t i = 0; i < std::size_t(width) * std::size_t(height) * 3; ++i)
+                pixels[i] /= 2;
         return 0;
     }
-    int CalcPixelFrom(const char* key, int width, int height, const std::uint16_t*, std::uint16_t*,
-                      Params* params, int step, float start, float span, bool upload, bool download) override
+    int CalcPixelFrom(const char* key, int width, int height, const std::uint16_t* source,
+                      std::uint16_t* target, Params* params, int step, float start, float span, bool upload,
+                      bool download) override
     {
-        return CalcPixel(key, width, height, nullptr, params, step, start, span, upload, download);
+        if (source && target && source != target)
+            std::memcpy(target, source, std::size_t(width) * std::size_t(height) * 3 * sizeof(std::uint16_t));
+        return CalcPixel(key, width, height, target, params, step, start, span, upload, download);
     }
     // Tile pictures are drawn at the size of the tile's 234 × 170 label.
     int tileRuns() const
@@ -85,6 +94,8 @@ public:
 
     std::vector<Run> runs;
     QTimer* timer = nullptr;
+    std::function<void(int, int)> during;
+    bool darken = false;
 };
 
 std::unique_ptr<CPostProcessing> MakeLook(const QString& name);
@@ -328,6 +339,49 @@ TEST_F(LookWindowTest, AMissingWorkBufferKeepsThePictureAndRetriesLater)
     window->updateCurrentPostProcessing();
     EXPECT_EQ(runner.mainRuns(), 1);
     EXPECT_FALSE(lookA->m_bRecalcNeeded);
+}
+
+// A new image opened in the look stage: while its first look runs, the view shows neither the
+// image without its look nor does a tile show the picture of the image before; the tiles say that
+// their pictures are being made, and the ticks replace that by the new pictures.
+TEST_F(LookWindowTest, WhileTheFirstLookRunsTheViewAndTheTilesShowNothingStale)
+{
+    runner.darken = true;
+    tileB->pictureLabel()->setPixmap(QPixmap(234, 170));
+    const QImage bare = series->GetPixmap(-1, -1).toImage().convertToFormat(QImage::Format_RGB32);
+    bool bareShown = false, oldPictureShown = false, busyShown = false;
+    runner.during = [&](int width, int height)
+    {
+        if (width != series->CurrentWidth() || height != series->CurrentHeight()) return;
+        const QImage shown =
+            window->imagePreview()->label()->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+        bareShown = bareShown || shown == bare;
+        oldPictureShown = oldPictureShown || !tileB->pictureLabel()->pixmap().isNull();
+        busyShown = busyShown || !tileB->pictureLabel()->text().isEmpty();
+    };
+    window->resize(1200, 800);
+    window->show();
+    // The result of the image before.
+    QPixmap before(series->CurrentWidth(), series->CurrentHeight());
+    before.fill(Qt::darkGreen);
+    window->imagePreview()->showPixmap(before);
+    window->initUIAfterLoad(false, false);
+    ASSERT_GE(runner.mainRuns(), 1);
+    EXPECT_FALSE(bareShown);
+    EXPECT_FALSE(oldPictureShown);
+    EXPECT_TRUE(busyShown);
+    // The look's result is shown, and the current tile's picture is there at once.
+    const QImage after =
+        window->imagePreview()->label()->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_FALSE(after.isNull());
+    EXPECT_NE(after, bare);
+    EXPECT_EQ(window->currentPostProcessing(), lookA);
+    EXPECT_FALSE(tileA->pictureLabel()->pixmap().isNull());
+    runner.during = nullptr;
+    for (int i = 0; i < 100 && tileB->pictureLabel()->pixmap().isNull(); ++i)
+        QTest::qWait(20);
+    EXPECT_FALSE(tileB->pictureLabel()->pixmap().isNull());
+    EXPECT_TRUE(tileB->pictureLabel()->text().isEmpty());
 }
 
 TEST_F(LookWindowTest, ImagesForOtherWindowsFollowTheStage)

@@ -17,6 +17,8 @@
 #include <QDoubleSpinBox>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPainter>
@@ -570,6 +572,60 @@ TEST(CropWindow, RatioFieldsFollowTheSelectionBounds)
         EXPECT_FLOAT_EQ(b, expectedB[i]) << entered[i];
         EXPECT_FLOAT_EQ(ratio, entered[i] / expectedB[i]);
         EXPECT_EQ(row, 2);
+    }
+}
+
+// A ratio typed into the free A:B fields gives the largest crop of that ratio, in the window's size
+// field and in the crop it returns, whatever the picture's screen size rounds to: exactly where the
+// ratio's sides are whole pixels, otherwise within the pixel the fit rounds away.
+TEST(CropWindow, TypedRatioFillsThePicture)
+{
+    struct Case
+    {
+        int w, h;
+        const char *a, *b;
+        int tolerance;
+    };
+    for (const Case& c :
+         {Case{1600, 2400, "6", "6", 0}, Case{2400, 1620, "6", "6", 0}, Case{1600, 2400, "3", "2", 1},
+          Case{4100, 3000, "16", "9", 1}, Case{3000, 4100, "2", "7", 1}})
+    {
+        SCOPED_TRACE(QStringLiteral("%1 x %2, %3:%4").arg(c.w).arg(c.h).arg(c.a, c.b).toStdString());
+        Host host(c.w, c.h);
+        host.m_fullW = c.w;
+        host.m_fullH = c.h;
+        CCropWindow window(nullptr);
+        CCropTopControls& top = *window.TopControls();
+        QStringList status;
+        const SCropWindowResult result =
+            RunWindow(window, 1,
+                      [&]
+                      {
+                          top.m_pAspectComboBox->setCurrentIndex(2);
+                          for (int i = 0; i < 2; ++i)
+                          {
+                              QLineEdit* field = top.m_pValueSpinBox[i]->findChild<QLineEdit*>();
+                              field->setFocus();
+                              field->selectAll();
+                              QTest::keyClicks(field, i == 0 ? c.a : c.b);
+                          }
+                          status = window.StatusLabel()->text().split(' ');
+                          window.OnAccept();
+                      });
+        ASSERT_FALSE(result.bCancelled);
+        // The largest crop of the ratio: the whole picture fitted to it.
+        SCropData whole;
+        whole.fRatio = QString::fromLatin1(c.a).toFloat() / QString::fromLatin1(c.b).toFloat();
+        int fitW = 0, fitH = 0;
+        CalcCropRectPixels(&whole, c.w, c.h, nullptr, nullptr, nullptr, nullptr, &fitW, &fitH);
+        ASSERT_GE(status.size(), 3);
+        EXPECT_NEAR(status[0].toInt(), fitW, c.tolerance);
+        EXPECT_NEAR(status[2].toInt(), fitH, c.tolerance);
+        int cropW = 0, cropH = 0;
+        CalcCropRectPixels(&result.CropData, c.w, c.h, nullptr, nullptr, nullptr, nullptr, &cropW, &cropH);
+        EXPECT_NEAR(cropW, fitW, c.tolerance);
+        EXPECT_NEAR(cropH, fitH, c.tolerance);
+        EXPECT_EQ(QStringLiteral("%1 x %2").arg(cropW).arg(cropH), status.mid(0, 3).join(' '));
     }
 }
 

@@ -590,7 +590,7 @@ SCropWindowResult CCropWindow::Show(int windowMode)
     if (m_pCropLabel->IsCropped())
     {
         m_sCropData.bCropped = true;
-        m_sCropData.rectCrop = m_pCropLabel->Selection()->RelativeCrop();
+        m_sCropData.rectCrop = CropFractions();
     }
     if (shown == eACCEPTED)
     {
@@ -741,6 +741,46 @@ void CCropWindow::OnUpdate(quint32 uiUpdateFlags)
     UpdateStatus();
 }
 
+SBoundedRect CCropWindow::CropFractions() const
+{
+    const CCropSelection* selection = m_pCropLabel->Selection();
+    SBoundedRect fractions = selection->RelativeCrop();
+    const float ratio = m_sCropData.fRatio;
+    int fullW = 0, fullH = 0;
+    const SCropData whole;
+    CropToolsHost().getCropRect(&whole, &fullW, &fullH);
+    if (!(ratio > 0.0f) || fullW <= 0 || fullH <= 0 || !selection->IsCropped()) return fractions;
+    // The selection's sides are whole screen pixels: on a picture drawn smaller than it is, the
+    // shorter side of a fixed ratio comes out a few picture pixels short, and the fit to the ratio
+    // would cut the longer side to it. A side short by no more than two screen pixels grows
+    // instead, by a margin the fit takes back, so the crop keeps the longer side and has the
+    // ratio; within the picture.
+    const CBoundedRect& screen = selection->ImageRect();
+    if (screen.Width() <= 0 || screen.Height() <= 0) return fractions;
+    const float W = static_cast<float>(fullW), H = static_cast<float>(fullH);
+    float left = W * fractions.topLeft.x.value, right = W * fractions.bottomRight.x.value;
+    float top = H * fractions.topLeft.y.value, bottom = H * fractions.bottomRight.y.value;
+    const float w = right - left, h = bottom - top;
+    if (!(w > 0.0f) || !(h > 0.0f)) return fractions;
+    constexpr float kMargin = 2.0f;
+    const auto grow = [](float& low, float& high, float size, float shortBy, float slack, float limit)
+    {
+        if (shortBy > slack) return;
+        const float centre = (low + high) * 0.5f;
+        size = std::min(size, limit);
+        low = std::clamp(centre - size * 0.5f, 0.0f, limit - size);
+        high = low + size;
+    };
+    if (w / h < ratio)
+        grow(left, right, h * ratio + kMargin, h * ratio - w, 2.0f * W / static_cast<float>(screen.Width()),
+             W);
+    else
+        grow(top, bottom, w / ratio + kMargin, w / ratio - h, 2.0f * H / static_cast<float>(screen.Height()),
+             H);
+    fractions.SetEdges(left / W, top / H, right / W, bottom / H);
+    return fractions;
+}
+
 void CCropWindow::UpdateStatus()
 {
     const QString sheet = GUI::ReplaceStyleTokens(QLatin1String(kStatusSheet));
@@ -752,7 +792,7 @@ void CCropWindow::UpdateStatus()
     if (!selection->IsAtMaximum() && !selection->IsCropped()) return;
     SCropData record = GetCropData(m_sCropData);
     record.bCropped = true;
-    record.rectCrop = selection->RelativeCrop();
+    record.rectCrop = CropFractions();
     int w = 0, h = 0;
     CropToolsHost().getCropRect(&record, &w, &h);
     m_pStatusLabel->setText(tr("%1 x %2  Pixel").arg(w).arg(h));

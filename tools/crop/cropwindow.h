@@ -129,6 +129,8 @@ public:
     void SetAspect(CAspectRatio::ERatios ratio);
     void SetAspect(float width, float height);
     void UpdateStatus();
+    // The selection as fractions of the full picture, as the window hands it out.
+    SBoundedRect CropFractions() const;
     void SetUpShortcuts(ShortcutManager* manager);
     void CloseControlled();
     // The caption over the painter's whole device, without box, as the image writer burns it in.
