@@ -4,6 +4,7 @@
 #include "document/jobpool.h"
 #include "document/rawadjust.h"
 #include "document/rawdevelopment.h"
+#include "document/rawmoduledata.h"
 #include "document/seriesproject.h"
 
 #include "engine/core/math.h"
@@ -199,9 +200,15 @@ void CExposureSeries::DevelopRAW(RawModuleDataPtr data)
         const float fn = static_cast<float>(n);
         if (e->m_pImage)
         {
+            // Each development starts from the picture as it was before the first one, so the same
+            // settings give the same picture whatever was developed before. Without the memory to
+            // keep it, this development works on the picture as it stands.
+            if (!e->KeepUndeveloped())
+                std::printf("RAW-Adjust %d/%d: no memory to keep the undeveloped picture\n", k, n);
             // This image's done fraction d lands at offset + d × f / n: the divisor is n / f.
-            RawAdjustOnBuffer(*this, values, W, H, e->m_pImage, e->m_pImage, 22,
+            RawAdjustOnBuffer(*this, values, W, H, e->UndevelopedImage(), e->m_pImage, 22,
                               f * static_cast<float>(k - 1) / fn, f / fn, fn / f);
+            if (e->m_pUndevelopedImage) e->SetRawDevelopment(values->block);
             if (e->m_pPreviewImage)
             {
                 const float pw = static_cast<float>(m_iPreviewWidth),
