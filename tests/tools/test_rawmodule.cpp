@@ -10,6 +10,7 @@
 #include "helper/exceptions.h"
 #include "support/dng_writer.h"
 #include "support/test_support.h"
+#include "tools/rawmodule/rawmodulecontrols.h"
 #include "tools/rawmodule/rawmodulehost.h"
 #include "tools/rawmodule/rawmodulepanels.h"
 
@@ -28,6 +29,7 @@
 #include <unistd.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 using namespace SeriesTest;
@@ -39,7 +41,15 @@ class RecordingHost : public IRawModuleHost
 public:
     CExposureSeries* currentSeries() const override { return series; }
     QString getHomePath() const override { return home; }
-    void developRAW(SRawValueBlock values) override { developed.push_back(values); }
+    void developRAW(SRawValueBlock values) override
+    {
+        developed.push_back(values);
+        if (!develop || !series) return;
+        auto data = std::make_shared<SRawModuleData>();
+        data->block = values;
+        series->DevelopRAW(data);
+    }
+    bool develop = false; // the series develops what it is handed
     CExposureSeries* series = nullptr;
     QString home;
     std::vector<SRawValueBlock> developed;
@@ -165,6 +175,54 @@ TEST_F(RawModuleDialog, ApplyFollowsTheValuesAndHandsThemOn)
     EXPECT_FLOAT_EQ(host.developed[0].Value(SRawModuleData::eEXPOSE_EV), 0.75f);
     // The images are released after the run.
     EXPECT_TRUE(dialog->ExposureList()->Boxes().isEmpty());
+}
+
+// After an Apply whose changed profile was not stored, the next showing shows the development in
+// force, its groups marked as the user's own, with the camera profile still selected; a photo never
+// developed shows the profile.
+TEST_F(RawModuleDialog, AReopenedDialogShowsTheDevelopmentInForce)
+{
+    AddExposure(series, 64, 48, 1, 0.4f);
+    host.develop = true;
+    RunShow(
+        [&]
+        {
+            Change();
+            dialog->OnFinish();
+            return dialog->result();
+        });
+    ASSERT_EQ(host.developed.size(), 1u);
+    const auto presets = [&]
+    {
+        QStringList texts;
+        for (const GUI::CComboBox* box : dialog->Controls()->PresetBoxes())
+            texts << box->currentText();
+        return texts;
+    };
+    float ev = 0.0f;
+    QStringList shown;
+    bool resetToProfile = false;
+    const auto look = [&]
+    {
+        ev = dialog->CurrentValues().block.Value(SRawModuleData::eEXPOSE_EV);
+        shown = presets();
+        resetToProfile = dialog->ProfileBar()->ResetToProfileButton()->isEnabled();
+        EXPECT_EQ(dialog->ProfileBar()->Combo()->currentText(), "Unknown");
+        return int(QDialog::Rejected);
+    };
+    RunShow(look);
+    EXPECT_FLOAT_EQ(ev, 0.75f);
+    EXPECT_TRUE(shown.contains("Eigene Einstellungen")) << shown.join(',').toStdString();
+    EXPECT_TRUE(resetToProfile);
+
+    CExposureSeries fresh;
+    AddExposure(fresh, 64, 48, 2, 0.4f);
+    host.series = &fresh;
+    RunShow(look);
+    EXPECT_FLOAT_EQ(ev, 0.5f);
+    EXPECT_FALSE(shown.contains("Eigene Einstellungen")) << shown.join(',').toStdString();
+    EXPECT_TRUE(shown.contains("Standardwerte"));
+    EXPECT_FALSE(resetToProfile);
 }
 
 TEST_F(RawModuleDialog, ResetToDefaultsAfterYesDisablesApply)

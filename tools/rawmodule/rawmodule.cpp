@@ -385,8 +385,21 @@ void CRawModule::showEvent(QShowEvent* event)
     const int automatic = m_pProfiles->AutoProfileIndex();
     if (automatic >= 0 && automatic < m_pProfiles->Combo()->count())
         m_pProfiles->Combo()->setCurrentIndex(automatic);
+    TakeDevelopmentInForce();
     setFocus(Qt::OtherFocusReason);
     GUI::CDialog::showEvent(event);
+}
+
+void CRawModule::TakeDevelopmentInForce()
+{
+    // A photo already developed shows the settings it was developed with, not the profile's: the
+    // profile stays selected, so its own values are one reset away.
+    const CExposureSeries* series = RawModuleHost().currentSeries();
+    const SRawValueBlock* inForce = series ? series->RawDevelopmentInForce() : nullptr;
+    if (!inForce) return;
+    m_current.block = *inForce;
+    m_pControls->SetReopenRequest(true);
+    OnUpdate(7);
 }
 
 QSize CRawModule::SeriesSize() const

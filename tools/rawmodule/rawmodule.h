@@ -113,6 +113,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The current values become those of the series' development in force, when there is one.
+    void TakeDevelopmentInForce();
+
     int m_iWidth;
     int m_iHeight;
     bool m_bBusy = false;
