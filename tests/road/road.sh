@@ -746,6 +746,8 @@ else
   filter_round_trip 4100x3000 16
 fi
 
+source "$(dirname "$0")/step_raw.sh"
+
 if [ "$failures" -gt 0 ]; then
   echo "--- program output"
   # A program that ended on an error says why somewhere in the middle of its output.
