@@ -28,6 +28,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -201,12 +202,13 @@ TEST_F(RawModuleDialog, AReopenedDialogShowsTheDevelopmentInForce)
     };
     float ev = 0.0f;
     QStringList shown;
-    bool resetToProfile = false;
+    bool resetToProfile = false, apply = true;
     const auto look = [&]
     {
         ev = dialog->CurrentValues().block.Value(SRawModuleData::eEXPOSE_EV);
         shown = presets();
         resetToProfile = dialog->ProfileBar()->ResetToProfileButton()->isEnabled();
+        apply = ApplyEnabled();
         EXPECT_EQ(dialog->ProfileBar()->Combo()->currentText(), "Unknown");
         return int(QDialog::Rejected);
     };
@@ -214,6 +216,22 @@ TEST_F(RawModuleDialog, AReopenedDialogShowsTheDevelopmentInForce)
     EXPECT_FLOAT_EQ(ev, 0.75f);
     EXPECT_TRUE(shown.contains("Eigene Einstellungen")) << shown.join(',').toStdString();
     EXPECT_TRUE(resetToProfile);
+    EXPECT_FALSE(apply); // nothing to change
+
+    // The defaults take the photo back to its undeveloped picture.
+    RunShow(
+        [&]
+        {
+            dialog->OnResetToDefaults();
+            Settle();
+            EXPECT_TRUE(ApplyEnabled());
+            dialog->OnFinish();
+            return dialog->result();
+        },
+        QMessageBox::YesRole);
+    ASSERT_EQ(host.developed.size(), 2u);
+    const CExposure* e = series.GetMaster() ? series.GetMaster() : series.GetExposure(0);
+    EXPECT_TRUE(std::equal(e->m_pImage, e->m_pImage + 64 * 48 * 3, e->UndevelopedImage()));
 
     CExposureSeries fresh;
     AddExposure(fresh, 64, 48, 2, 0.4f);

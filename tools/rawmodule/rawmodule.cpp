@@ -275,7 +275,13 @@ void CRawModule::UpdateProfileButtons()
 void CRawModule::OnUpdate(quint32 flags)
 {
     UpdateProfileButtons();
-    m_pLower->ApplyButton()->setEnabled(!m_current.IsEqual(m_defaults));
+    // Apply changes the picture when the values differ from the development in force; without one
+    // that is the defaults, which develop nothing. With one, the defaults take the photo back.
+    const CExposureSeries* series = RawModuleHost().currentSeries();
+    const SRawValueBlock* inForce = series ? series->RawDevelopmentInForce() : nullptr;
+    SRawModuleData applied = m_defaults;
+    if (inForce) applied.block = *inForce;
+    m_pLower->ApplyButton()->setEnabled(!m_current.IsEqual(applied));
     m_pOptions->Update();
     m_pControls->UpdateFromData((flags & CRawModuleControls::kUpdateControls) != 0);
     const int selected = m_pExposures->SelectedIndex();
