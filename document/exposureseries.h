@@ -180,6 +180,8 @@ public:
     // geometry when it is needed; progress 0.7 to 0.9 of step 22.
     void CalcRAWAdjustSelectivePainterMasks(SRawValueBlock values);
     static bool IsRAWGeometryNeeded(const SRawValueBlock& values);
+    // True when both give the same lens geometry (the distortion values and the automatic fit).
+    static bool SameRAWGeometry(const SRawValueBlock& a, const SRawValueBlock& b);
 
     // IProject. Saving throws Helper::CExceptionIOFailure when the series' data was not written.
     void SaveProject(QSettings* settings, const QString& dataFolder) override;

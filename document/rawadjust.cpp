@@ -16,6 +16,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <new>
 
@@ -155,6 +156,13 @@ const SRawValueBlock* CExposureSeries::RawDevelopmentInForce() const
 bool CExposureSeries::IsRAWGeometryNeeded(const SRawValueBlock& values)
 {
     return MP_RawGeometryNeeded(values);
+}
+
+bool CExposureSeries::SameRAWGeometry(const SRawValueBlock& a, const SRawValueBlock& b)
+{
+    if (!IsRAWGeometryNeeded(a) && !IsRAWGeometryNeeded(b)) return true;
+    return a.autoFit == b.autoFit && std::equal(std::begin(a.distortion), std::end(a.distortion),
+                                                std::begin(b.distortion), std::end(b.distortion));
 }
 
 void CExposureSeries::CalcRAWAdjustOnBuffer(SRawValueBlock values, int width, int height,

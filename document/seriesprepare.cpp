@@ -189,6 +189,10 @@ void CExposureSeries::DevelopRAW(RawModuleDataPtr data)
 
     const int W = m_iWidth, H = m_iHeight;
     const QString title = ProgressTitle("RAW-Entwicklung");
+    // The painter's masks are not kept undeveloped: they already stand in the geometry of the
+    // development in force, and move again only when the new one's geometry differs.
+    const SRawValueBlock* inForce = RawDevelopmentInForce();
+    const bool masksInRegister = inForce && SameRAWGeometry(*inForce, values->block);
     int k = 0;
     for (CExposure* e : std::as_const(m_vecExposures))
     {
@@ -223,7 +227,7 @@ void CExposureSeries::DevelopRAW(RawModuleDataPtr data)
         std::printf("RAW-Adjust %d/%d: %f ms\n", k, n, MP_GetElapsedMs(start));
     }
     const double start = MP_GetTimerCount();
-    RawAdjustSelectivePainterMasks(*this, values);
+    if (!masksInRegister) RawAdjustSelectivePainterMasks(*this, values);
     std::printf("%11.4f ms - CalcRAWAdjustSelectivePainterMasks \r\n", MP_GetElapsedMs(start));
     std::fflush(stdout);
     UpdateSyntheticExposures();

@@ -290,3 +290,33 @@ TEST_F(RawDevelop, EachDevelopmentStartsFromThePictureBeforeTheFirst)
             << c.name;
     }
 }
+
+// The painter's masks stand in the geometry of the development in force: a development with the
+// same geometry leaves them, one with another geometry moves them.
+TEST_F(RawDevelop, MasksMoveOnlyWhenTheGeometryChanges)
+{
+    CExposureSeries series;
+    series.SetMaster(AddExposure(series, 40, 30, 1, 0.4f));
+    FakePainter painter;
+    IPainterMaskBuffers* oldPainter = SetPainterMaskBuffers(&painter);
+    const struct
+    {
+        float ev, lens;
+        bool moved;
+    } cases[] = {{0.55f, 0.6f, true}, {0.6f, 0.6f, false}, {0.6f, 0.7f, true}};
+    for (const auto& c : cases)
+    {
+        auto values = std::make_shared<SRawModuleData>();
+        values->block = TestSupport::NeutralRawValues();
+        *values->FloatValue(SRawModuleData::eEXPOSE_EV) = c.ev;
+        *values->FloatValue(SRawModuleData::eDISTORTION_LENS) = c.lens;
+        Steps().clear();
+        testing::internal::CaptureStdout();
+        series.DevelopRAW(values);
+        testing::internal::GetCapturedStdout();
+        const auto masks =
+            std::count_if(Steps().begin(), Steps().end(), [](const SStep& s) { return s.width == 20; });
+        EXPECT_EQ(masks > 0, c.moved) << c.ev << " " << c.lens;
+    }
+    SetPainterMaskBuffers(oldPainter);
+}
