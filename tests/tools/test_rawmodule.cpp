@@ -180,7 +180,8 @@ TEST_F(RawModuleDialog, ApplyFollowsTheValuesAndHandsThemOn)
 
 // After an Apply whose changed profile was not stored, the next showing shows the development in
 // force, its groups marked as the user's own, with the camera profile still selected; a photo never
-// developed shows the profile.
+// developed shows the profile. VELORIN_SCREENSHOT names a file for the reopened window's picture
+// (run under xvfb-run).
 TEST_F(RawModuleDialog, AReopenedDialogShowsTheDevelopmentInForce)
 {
     AddExposure(series, 64, 48, 1, 0.4f);
@@ -209,6 +210,8 @@ TEST_F(RawModuleDialog, AReopenedDialogShowsTheDevelopmentInForce)
         shown = presets();
         resetToProfile = dialog->ProfileBar()->ResetToProfileButton()->isEnabled();
         apply = ApplyEnabled();
+        if (const QByteArray path = qgetenv("VELORIN_SCREENSHOT"); !path.isEmpty() && ev > 0.7f)
+            dialog->grab().save(QString::fromLocal8Bit(path));
         EXPECT_EQ(dialog->ProfileBar()->Combo()->currentText(), "Unknown");
         return int(QDialog::Rejected);
     };
