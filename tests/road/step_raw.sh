@@ -18,7 +18,7 @@ raw_twice_step() {
     keys ctrl+a
     xdotool type --delay 20 "$work/out/$1"
     keys Return
-    wait_for "ls '$work/out/$1'.*" 60 || { fail "$1 was not written"; return 1; }
+    wait_for "ls '$work/out/$1'.*" 60 || { shot "raw_$1_not_written"; fail "$1 was not written"; return 1; }
     settle
   }
   raw_saved() { ls "$work/out/$1".* 2>/dev/null | head -1; }
@@ -50,6 +50,8 @@ raw_twice_step() {
   }
 
   end_program || { fail "the program before the RAW developments did not end"; return; }
+  # The saves go straight to the file dialog: the crop window before saving is off.
+  sed -i 's/^m_pAutoSaveImageCropWindowCheckBox=.*/m_pAutoSaveImageCropWindowCheckBox=false/' "$user/options.ini"
   [ -s "$dng" ] || { [ -n "${VELORIN_ROAD_DNG:-}" ] && "$VELORIN_ROAD_DNG" "$data/chelsea.png" "$dng"; } ||
     { fail "no DNG for the RAW developments"; return; }
   raw_camera_profile() { ls "$HOME/Dorvanes Series/Camera Profiles/"*.prf 2>/dev/null | grep -v '/Unknown.prf$' | head -1; }
