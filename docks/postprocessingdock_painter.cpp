@@ -250,6 +250,8 @@ void HDRPostProcessingDockWidget::copyToOriginalClicked()
             if (exposure->m_iWidth != width || exposure->m_iHeight != height) continue;
             std::memcpy(exposure->m_pImage, result,
                         std::size_t(width) * std::size_t(height) * 3 * sizeof(std::uint16_t));
+            // The result is the picture's source now: a later RAW development starts from it.
+            exposure->DropUndeveloped();
             if (exposure->m_pPreviewImage && exposure->m_iPreviewWidth > 0 && exposure->m_iPreviewHeight > 0)
             {
                 const float pw = float(exposure->m_iPreviewWidth);

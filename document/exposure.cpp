@@ -230,6 +230,7 @@ CExposure::~CExposure()
     FreeBlock(m_pCorrectionMap);
     FreeBlock(m_pPreviewWeightMap);
     FreeBlock(m_pPreviewCorrectionMap);
+    DropUndeveloped();
 }
 
 bool CExposure::AllocateBuffers()

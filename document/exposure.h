@@ -4,6 +4,8 @@
 // 16-bit samples per pixel, rows packed, top row first): at full size and at preview size.
 // The process-wide preview flag chooses which of the two every operation works on.
 
+#include "engine/raw/values.h"
+
 #include <QCoreApplication>
 #include <QMap>
 #include <QPixmap>
@@ -165,6 +167,27 @@ public:
 
     uint16_t* CurrentWeightMap() const;
     int16_t* CurrentCorrectionMap() const;
+
+    // The RAW development. Every development starts from the picture as it was before the first
+    // one, never from the one before: that picture is kept beside the developed one, follows the
+    // geometry, and goes when the picture gets a new source (a reload, the look copied over it).
+    // Keeps the undeveloped picture unless it is kept already; false when there is no memory.
+    bool KeepUndeveloped();
+    void DropUndeveloped();
+    // The picture the next development starts from: the kept one, or the full image itself.
+    const uint16_t* UndevelopedImage() const { return m_pUndevelopedImage ? m_pUndevelopedImage : m_pImage; }
+    // The same at preview size, scaled from the kept picture when first asked for after a change.
+    const uint16_t* UndevelopedPreview();
+    // The RAW module's settings of the development in force; null while undeveloped.
+    const SRawValueBlock* RawDevelopment() const { return m_bRawDeveloped ? &m_rawDevelopment : nullptr; }
+    void SetRawDevelopment(const SRawValueBlock& values);
+
+    uint16_t* m_pUndevelopedImage = nullptr;
+    uint16_t* m_pUndevelopedPreview = nullptr;
+
+private:
+    SRawValueBlock m_rawDevelopment;
+    bool m_bRawDeveloped = false;
 };
 
 // The exposure that batch processing creates: it keeps only the maps of the current mode and a

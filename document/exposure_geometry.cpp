@@ -79,6 +79,13 @@ template <typename T> void TurnPlane(T* plane, int w, int h, int channels, Turn 
     }
 }
 
+// The undeveloped preview is scaled again from the undeveloped picture when next asked for.
+void DropUndevelopedPreview(CExposure& e)
+{
+    delete[] e.m_pUndevelopedPreview;
+    e.m_pUndevelopedPreview = nullptr;
+}
+
 bool TurnExposure(CExposure& e, Turn turn)
 {
     // One scratch copy serves the four planes in turn; the preview never exceeds the full size, but
@@ -89,6 +96,8 @@ bool TurnExposure(CExposure& e, Turn turn)
     std::unique_ptr<std::uint16_t[]> scratch(new (std::nothrow) std::uint16_t[pixels * 3]);
     if (!scratch) return false;
     TurnPlane(e.m_pImage, e.m_iWidth, e.m_iHeight, 3, turn, scratch.get());
+    TurnPlane(e.m_pUndevelopedImage, e.m_iWidth, e.m_iHeight, 3, turn, scratch.get());
+    DropUndevelopedPreview(e);
     TurnPlane(e.m_pCorrectionMap, e.m_iWidth, e.m_iHeight, 1, turn, scratch.get());
     TurnPlane(e.m_pPreviewImage, e.m_iPreviewWidth, e.m_iPreviewHeight, 3, turn, scratch.get());
     TurnPlane(e.m_pPreviewCorrectionMap, e.m_iPreviewWidth, e.m_iPreviewHeight, 1, turn, scratch.get());
@@ -158,6 +167,8 @@ bool CExposure::Crop(int left, int top, int right, int bottom, bool rebuildPrevi
 
     // Full buffers keep their allocated size.
     CropPlane(m_pImage, m_iWidth, 3, left, top, right, bottom);
+    CropPlane(m_pUndevelopedImage, m_iWidth, 3, left, top, right, bottom);
+    DropUndevelopedPreview(*this);
     CropPlane(m_pCorrectionMap, m_iWidth, 1, left, top, right, bottom);
     m_iWidth = cw;
     m_iHeight = ch;
@@ -200,6 +211,7 @@ bool CExposure::ResizePreview()
     m_iPreviewHeight = ph;
     blocks.Install(*this);
     ClearPreviewCorrections(*this);
+    DropUndevelopedPreview(*this);
     return true;
 }
 

@@ -428,6 +428,8 @@ bool CExposure::Reload()
         return false;
     }
     if (!PrepareImage(bitmap, exposureValue)) return false;
+    // The file read again is the picture's source now; no earlier development stays in force.
+    DropUndeveloped();
     const double start = MP_GetTimerCount();
     m_fAvgLuminance =
         MP_UI_GetAverageLuminance(static_cast<float>(m_iWidth), static_cast<float>(m_iHeight), m_pImage);

@@ -160,9 +160,13 @@ public:
     // Spreads the midtone-weighted luminance of the real exposures evenly between the darkest and the
     // brightest one; with at most two measured exposures it only measures.
     void OptimizeLatitude();
-    // Runs the RAW development on every real exposure (not synthetic, dark or flat) in place, rebuilds
-    // their previews, then the selective painter's masks and the synthetic exposures.
+    // Runs the RAW development on every real exposure (not synthetic, dark or flat), each from its
+    // picture as it was before the first development, rebuilds their previews, then the selective
+    // painter's masks and the synthetic exposures.
     void DevelopRAW(RawModuleDataPtr data);
+    // The settings of the RAW development in force (the master's, else the first developed
+    // exposure's); null when the series' pictures are undeveloped.
+    const SRawValueBlock* RawDevelopmentInForce() const;
     // The RAW development of one RGB48 image (source may be destination); the series' full size
     // scales the size-bound steps. progressJob -1 reports to no step.
     void CalcRAWAdjustOnBuffer(SRawValueBlock values, int width, int height, const std::uint16_t* source,
@@ -176,6 +180,8 @@ public:
     // geometry when it is needed; progress 0.7 to 0.9 of step 22.
     void CalcRAWAdjustSelectivePainterMasks(SRawValueBlock values);
     static bool IsRAWGeometryNeeded(const SRawValueBlock& values);
+    // True when both give the same lens geometry (the distortion values and the automatic fit).
+    static bool SameRAWGeometry(const SRawValueBlock& a, const SRawValueBlock& b);
 
     // IProject. Saving throws Helper::CExceptionIOFailure when the series' data was not written.
     void SaveProject(QSettings* settings, const QString& dataFolder) override;

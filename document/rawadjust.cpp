@@ -1,10 +1,12 @@
 #include "document/rawadjust.h"
 
+#include "document/exposure.h"
 #include "document/exposureseries.h"
 #include "document/rawdevelopment.h"
 #include "document/rawmoduledata.h"
 #include "engine/core/dispatcher.h"
 #include "engine/core/settings.h"
+#include "engine/image/resample.h"
 #include "engine/raw/chain.h"
 #include "services/progress.h"
 
@@ -13,6 +15,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <cstring>
+#include <iterator>
 #include <memory>
 #include <new>
 
@@ -100,9 +104,65 @@ void RawAdjustSelectivePainterMasks(CExposureSeries& series, const SRawModuleDat
         series.CalcRAWAdjustSelectivePainterMasks(data->block);
 }
 
+bool CExposure::KeepUndeveloped()
+{
+    if (m_pUndevelopedImage) return true;
+    if (!m_pImage || m_iWidth <= 0 || m_iHeight <= 0) return false;
+    const std::size_t samples = static_cast<std::size_t>(m_iWidth) * static_cast<std::size_t>(m_iHeight) * 3;
+    m_pUndevelopedImage = new (std::nothrow) std::uint16_t[samples];
+    if (!m_pUndevelopedImage) return false;
+    std::memcpy(m_pUndevelopedImage, m_pImage, samples * sizeof(std::uint16_t));
+    return true;
+}
+
+void CExposure::DropUndeveloped()
+{
+    delete[] m_pUndevelopedImage;
+    m_pUndevelopedImage = nullptr;
+    delete[] m_pUndevelopedPreview;
+    m_pUndevelopedPreview = nullptr;
+    m_bRawDeveloped = false;
+}
+
+const std::uint16_t* CExposure::UndevelopedPreview()
+{
+    if (!m_pUndevelopedImage) return m_pPreviewImage;
+    if (m_pUndevelopedPreview || m_iPreviewWidth <= 0 || m_iPreviewHeight <= 0) return m_pUndevelopedPreview;
+    const std::size_t samples =
+        static_cast<std::size_t>(m_iPreviewWidth) * static_cast<std::size_t>(m_iPreviewHeight) * 3;
+    m_pUndevelopedPreview = new (std::nothrow) std::uint16_t[samples];
+    if (!m_pUndevelopedPreview) return nullptr;
+    // Scaled as the preview of the developed picture is, so both start from the same pixels.
+    const float fw = static_cast<float>(m_iWidth), fh = static_cast<float>(m_iHeight);
+    const float pw = static_cast<float>(m_iPreviewWidth), ph = static_cast<float>(m_iPreviewHeight);
+    MP_MT_ScaleImage(pw, ph, pw, fw, fh, 0.0f, 0.0f, fw, fh, m_pUndevelopedImage, m_pUndevelopedPreview);
+    return m_pUndevelopedPreview;
+}
+
+void CExposure::SetRawDevelopment(const SRawValueBlock& values)
+{
+    m_rawDevelopment = values;
+    m_bRawDeveloped = true;
+}
+
+const SRawValueBlock* CExposureSeries::RawDevelopmentInForce() const
+{
+    if (m_pMaster && m_pMaster->RawDevelopment()) return m_pMaster->RawDevelopment();
+    for (const CExposure* e : m_vecExposures)
+        if (e && e->RawDevelopment()) return e->RawDevelopment();
+    return nullptr;
+}
+
 bool CExposureSeries::IsRAWGeometryNeeded(const SRawValueBlock& values)
 {
     return MP_RawGeometryNeeded(values);
+}
+
+bool CExposureSeries::SameRAWGeometry(const SRawValueBlock& a, const SRawValueBlock& b)
+{
+    if (!IsRAWGeometryNeeded(a) && !IsRAWGeometryNeeded(b)) return true;
+    return a.autoFit == b.autoFit && std::equal(std::begin(a.distortion), std::end(a.distortion),
+                                                std::begin(b.distortion), std::end(b.distortion));
 }
 
 void CExposureSeries::CalcRAWAdjustOnBuffer(SRawValueBlock values, int width, int height,

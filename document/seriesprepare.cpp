@@ -4,6 +4,7 @@
 #include "document/jobpool.h"
 #include "document/rawadjust.h"
 #include "document/rawdevelopment.h"
+#include "document/rawmoduledata.h"
 #include "document/seriesproject.h"
 
 #include "engine/core/math.h"
@@ -188,6 +189,10 @@ void CExposureSeries::DevelopRAW(RawModuleDataPtr data)
 
     const int W = m_iWidth, H = m_iHeight;
     const QString title = ProgressTitle("RAW-Entwicklung");
+    // The painter's masks are not kept undeveloped: they already stand in the geometry of the
+    // development in force, and move again only when the new one's geometry differs.
+    const SRawValueBlock* inForce = RawDevelopmentInForce();
+    const bool masksInRegister = inForce && SameRAWGeometry(*inForce, values->block);
     int k = 0;
     for (CExposure* e : std::as_const(m_vecExposures))
     {
@@ -199,9 +204,15 @@ void CExposureSeries::DevelopRAW(RawModuleDataPtr data)
         const float fn = static_cast<float>(n);
         if (e->m_pImage)
         {
+            // Each development starts from the picture as it was before the first one, so the same
+            // settings give the same picture whatever was developed before. Without the memory to
+            // keep it, this development works on the picture as it stands.
+            if (!e->KeepUndeveloped())
+                std::printf("RAW-Adjust %d/%d: no memory to keep the undeveloped picture\n", k, n);
             // This image's done fraction d lands at offset + d × f / n: the divisor is n / f.
-            RawAdjustOnBuffer(*this, values, W, H, e->m_pImage, e->m_pImage, 22,
+            RawAdjustOnBuffer(*this, values, W, H, e->UndevelopedImage(), e->m_pImage, 22,
                               f * static_cast<float>(k - 1) / fn, f / fn, fn / f);
+            if (e->m_pUndevelopedImage) e->SetRawDevelopment(values->block);
             if (e->m_pPreviewImage)
             {
                 const float pw = static_cast<float>(m_iPreviewWidth),
@@ -216,7 +227,7 @@ void CExposureSeries::DevelopRAW(RawModuleDataPtr data)
         std::printf("RAW-Adjust %d/%d: %f ms\n", k, n, MP_GetElapsedMs(start));
     }
     const double start = MP_GetTimerCount();
-    RawAdjustSelectivePainterMasks(*this, values);
+    if (!masksInRegister) RawAdjustSelectivePainterMasks(*this, values);
     std::printf("%11.4f ms - CalcRAWAdjustSelectivePainterMasks \r\n", MP_GetElapsedMs(start));
     std::fflush(stdout);
     UpdateSyntheticExposures();

@@ -19632,11 +19632,11 @@
         <translation>Gradients</translation>
     </message>
     <message>
-        <source>Defaults</source>
+        <source>Standardwerte</source>
         <translation>Defaults</translation>
     </message>
     <message>
-        <source>User</source>
+        <source>Eigene Einstellungen</source>
         <translation>User</translation>
     </message>
 </context>

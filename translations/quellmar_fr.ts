@@ -19632,12 +19632,12 @@
         <translation>Dégradés</translation>
     </message>
     <message>
-        <source>Defaults</source>
+        <source>Standardwerte</source>
         <translation>Valeurs par défaut</translation>
     </message>
     <message>
-        <source>User</source>
-        <translation>Utilisateur</translation>
+        <source>Eigene Einstellungen</source>
+        <translation>Réglages personnels</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 using namespace SeriesTest;
@@ -228,4 +229,94 @@ TEST_F(RawDevelop, ADngNamesItsCameraAndNeutralValuesKeepIt)
     series.CalcRAWAdjustOnBuffer(TestSupport::NeutralRawValues(), 64, 48, e.m_pImage, out.data(), -1, 0.0f,
                                  1.0f, 1.0f);
     EXPECT_EQ(out, before);
+}
+
+// The same settings give the same picture whatever was developed before: every development starts
+// from the picture before the first one, also when it was turned and cropped in between, and the
+// settings of the last one are the development in force.
+TEST_F(RawDevelop, EachDevelopmentStartsFromThePictureBeforeTheFirst)
+{
+    MP_SetRawStepRunner(nullptr);
+    const auto developed = [](float ev, float temperature)
+    {
+        auto values = std::make_shared<SRawModuleData>();
+        values->block = TestSupport::NeutralRawValues();
+        *values->FloatValue(SRawModuleData::eEXPOSE_EV) = ev;
+        *values->FloatValue(SRawModuleData::eWHITEBALANCE_TEMPERATURE) = temperature;
+        return values;
+    };
+    const auto darker = developed(0.4f, 0.6f), brighter = developed(0.6f, 0.3f);
+    const auto neutral = developed(0.5f, 0.34814814f);
+    const struct
+    {
+        const char* name;
+        std::function<void(CExposureSeries&)> between;
+    } cases[] = {{"one after the other", [](CExposureSeries&) {}},
+                 {"turned and cropped between", [](CExposureSeries& s)
+                  {
+                      ASSERT_EQ(s.RotateLeft(), 0);
+                      ASSERT_EQ(s.Resize(2, 3, 26, 37, true), 0);
+                  }}};
+    for (const auto& c : cases)
+    {
+        CExposureSeries twice, once;
+        twice.SetMaster(AddExposure(twice, 40, 30, 1, 0.4f));
+        once.SetMaster(AddExposure(once, 40, 30, 1, 0.4f));
+        CExposure* a = twice.GetMaster();
+        const CExposure* b = once.GetMaster();
+        EXPECT_EQ(twice.RawDevelopmentInForce(), nullptr) << c.name;
+        twice.DevelopRAW(darker);
+        c.between(twice);
+        twice.DevelopRAW(brighter);
+        c.between(once);
+        once.DevelopRAW(brighter);
+
+        ASSERT_EQ(a->m_iWidth, b->m_iWidth) << c.name;
+        ASSERT_EQ(a->m_iHeight, b->m_iHeight) << c.name;
+        const std::size_t full = std::size_t(a->m_iWidth) * a->m_iHeight * 3;
+        const std::size_t preview = std::size_t(a->m_iPreviewWidth) * a->m_iPreviewHeight * 3;
+        EXPECT_TRUE(std::equal(a->m_pImage, a->m_pImage + full, b->m_pImage)) << c.name;
+        EXPECT_TRUE(std::equal(a->m_pPreviewImage, a->m_pPreviewImage + preview, b->m_pPreviewImage))
+            << c.name;
+        ASSERT_NE(twice.RawDevelopmentInForce(), nullptr) << c.name;
+        EXPECT_FLOAT_EQ(twice.RawDevelopmentInForce()->Value(SRawModuleData::eEXPOSE_EV), 0.6f) << c.name;
+
+        // The RAW module's previews start from the same picture as the development.
+        const std::vector<std::uint16_t> undevelopedPreview(a->UndevelopedPreview(),
+                                                            a->UndevelopedPreview() + preview);
+        twice.DevelopRAW(neutral);
+        EXPECT_TRUE(std::equal(a->m_pImage, a->m_pImage + full, a->UndevelopedImage())) << c.name;
+        EXPECT_TRUE(std::equal(undevelopedPreview.begin(), undevelopedPreview.end(), a->m_pPreviewImage))
+            << c.name;
+    }
+}
+
+// The painter's masks stand in the geometry of the development in force: a development with the
+// same geometry leaves them, one with another geometry moves them.
+TEST_F(RawDevelop, MasksMoveOnlyWhenTheGeometryChanges)
+{
+    CExposureSeries series;
+    series.SetMaster(AddExposure(series, 40, 30, 1, 0.4f));
+    FakePainter painter;
+    IPainterMaskBuffers* oldPainter = SetPainterMaskBuffers(&painter);
+    const struct
+    {
+        float ev, lens;
+        bool moved;
+    } cases[] = {{0.55f, 0.6f, true}, {0.6f, 0.6f, false}, {0.6f, 0.7f, true}};
+    for (const auto& c : cases)
+    {
+        auto values = std::make_shared<SRawModuleData>();
+        values->block = TestSupport::NeutralRawValues();
+        *values->FloatValue(SRawModuleData::eEXPOSE_EV) = c.ev;
+        *values->FloatValue(SRawModuleData::eDISTORTION_LENS) = c.lens;
+        Steps().clear();
+        testing::internal::CaptureStdout();
+        series.DevelopRAW(values);
+        testing::internal::GetCapturedStdout();
+        const auto masks =
+            std::count_if(Steps().begin(), Steps().end(), [](const SStep& s) { return s.width == 20; });
+        EXPECT_EQ(masks > 0, c.moved) << c.ev << " " << c.lens;
+    }
+    SetPainterMaskBuffers(oldPainter);
 }

@@ -280,7 +280,8 @@ TEST_F(SeriesPrepare, DevelopRAWDevelopsEveryRealExposureAndRebuildsTheSynthetic
         for (int k = 0; k < 2; ++k)
         {
             const SRawCall& c = pass.calls[k];
-            EXPECT_EQ(c.source, developed[k]->m_pImage);
+            // From the picture kept before the development, into the picture itself.
+            EXPECT_EQ(c.source, developed[k]->m_pUndevelopedImage);
             EXPECT_EQ(c.destination, developed[k]->m_pImage);
             EXPECT_EQ(c.width, 40);
             EXPECT_EQ(c.step, 22);
@@ -295,6 +296,13 @@ TEST_F(SeriesPrepare, DevelopRAWDevelopsEveryRealExposureAndRebuildsTheSynthetic
                                                   "RAW-Entwicklung 2/2", "RAW-Entwicklung 2/2"}));
         EXPECT_GT(CountOperations("MP_calcPixelReExposePicture"), 0); // the synthetic one, from the master
         EXPECT_EQ(MP_UI_GetVerbose(), 0);                             // restored
+
+        // A second development starts from the picture as it was, not from the first one's result.
+        SetRawAdjustPass(&pass);
+        series.DevelopRAW(std::make_shared<SRawModuleData>());
+        SetRawAdjustPass(old);
+        EXPECT_EQ(master->m_pImage[0], masterSample + 1000);
+        EXPECT_EQ(synthetic->m_pUndevelopedImage, nullptr); // only the real exposures are developed
     }
 }
 

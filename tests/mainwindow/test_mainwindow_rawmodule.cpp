@@ -6,8 +6,10 @@
 #include "document/test_series_fixture.h"
 #include "gui/cslider.h"
 #include "gui/modalseam.h"
+#include "services/argumenttext.h"
 #include "services/progress.h"
 #include "small_document.h"
+#include "support/dng_writer.h"
 #include "support/raw_values.h"
 #include "support/test_support.h"
 #include "tools/settings/options_window.h"
@@ -15,7 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QMessageBox>
+#include <QTemporaryDir>
 
 #include <memory>
 #include <vector>
@@ -122,4 +126,82 @@ TEST_F(RawModuleInProgram, DevelopRawBrightensEveryRealImageInOneRun)
     }
     EXPECT_EQ(texts, (QStringList{"RAW-Entwicklung 1/2", "RAW-Entwicklung 2/2"}));
     EXPECT_EQ(g_pProgressThread.load(), nullptr);
+}
+
+namespace
+{
+// skimage's cat, mosaiced into a DNG as a camera writes it.
+bool WriteChelseaDng(const QString& path)
+{
+    const QImage cat = QImage(QStringLiteral("/usr/lib/python3/dist-packages/skimage/data/chelsea.png"))
+                           .convertToFormat(QImage::Format_RGBX64);
+    if (cat.isNull()) return false;
+    std::vector<std::uint16_t> rgb(std::size_t(cat.width()) * cat.height() * 3);
+    for (int y = 0; y < cat.height(); ++y)
+        for (int x = 0; x < cat.width(); ++x)
+        {
+            const QRgba64 p = reinterpret_cast<const QRgba64*>(cat.constScanLine(y))[x];
+            std::uint16_t* out = &rgb[(std::size_t(y) * cat.width() + x) * 3];
+            out[0] = p.red();
+            out[1] = p.green();
+            out[2] = p.blue();
+        }
+    return TestSupport::WriteTestDng(path, "Velorin Optics", "Road Cam", cat.width(), cat.height(), &rgb);
+}
+
+// A copy of one of the window's pictures (getMasterImage, getResultImage).
+std::vector<std::uint16_t> Copy(const HDRMainWindow& window,
+                                std::uint16_t* (HDRMainWindow::*picture)(int&, int&) const)
+{
+    int width = 0, height = 0;
+    const std::uint16_t* image = (window.*picture)(width, height);
+    return image ? std::vector<std::uint16_t>(image, image + std::size_t(width) * height * 3)
+                 : std::vector<std::uint16_t>();
+}
+
+double MeanOf(const std::vector<std::uint16_t>& image)
+{
+    double sum = 0.0;
+    for (const std::uint16_t v : image)
+        sum += v;
+    return image.empty() ? 0.0 : sum / double(image.size());
+}
+
+SRawValueBlock Exposed(int ev)
+{
+    SRawValueBlock values = TestSupport::NeutralRawValues();
+    *values.Float(SRawModuleData::eEXPOSE_EV) = GUI::IntToRel(-10, 10, ev);
+    return values;
+}
+} // namespace
+
+// A DNG opened in the program: the development reaches the look's input in the direction of its EV,
+// and a development after another gives the same picture and the same result as the same
+// development alone. (The look's own black and white point evens much of the brightness out.)
+TEST_F(RawModuleInProgram, ADevelopmentAfterAnotherGivesWhatItGivesAlone)
+{
+    QTemporaryDir dir;
+    const QString dng = dir.filePath("chelsea.dng");
+    ASSERT_TRUE(WriteChelseaDng(dng));
+    window->show();
+    window->processArguments(JoinArgumentText({dng}), false);
+    ASSERT_NE(window->exposureSeries(), nullptr);
+    const double opened = MeanOf(Copy(*window, &HDRMainWindow::getMasterImage));
+    ASSERT_GT(opened, 0.0);
+
+    const auto develop = [&](int ev)
+    {
+        testing::internal::CaptureStdout();
+        window->developRAW(Exposed(ev));
+        testing::internal::GetCapturedStdout();
+    };
+    develop(2);
+    const std::vector<std::uint16_t> aloneInput = Copy(*window, &HDRMainWindow::getMasterImage);
+    const std::vector<std::uint16_t> alone = Copy(*window, &HDRMainWindow::getResultImage);
+    develop(-2);
+    EXPECT_LT(MeanOf(Copy(*window, &HDRMainWindow::getMasterImage)), opened * 0.8);
+    EXPECT_GT(MeanOf(aloneInput), opened * 1.2);
+    develop(2);
+    EXPECT_EQ(Copy(*window, &HDRMainWindow::getMasterImage), aloneInput);
+    EXPECT_EQ(Copy(*window, &HDRMainWindow::getResultImage), alone);
 }

@@ -172,8 +172,8 @@ TEST_F(RawDescriptors, Groups)
     groups.Presets(12).append(SRawModuleGroupPreset{});
     EXPECT_TRUE(groups.Presets(12).isEmpty()); // the spare list is emptied when handed out
     EXPECT_EQ(groups.PresetIds().size(), 16);
-    EXPECT_EQ(CRawModuleGroupData::PresetCaption(CRawModuleGroupData::eDefaults), "Defaults");
-    EXPECT_EQ(CRawModuleGroupData::PresetCaption(CRawModuleGroupData::eUser), "User");
+    EXPECT_EQ(CRawModuleGroupData::PresetCaption(CRawModuleGroupData::eDefaults), "Standardwerte");
+    EXPECT_EQ(CRawModuleGroupData::PresetCaption(CRawModuleGroupData::eUser), "Eigene Einstellungen");
     EXPECT_EQ(QMetaType::fromName("CRawModuleGroupData::EGroupPreset").id(),
               qMetaTypeId<CRawModuleGroupData::EGroupPreset>());
 }

@@ -10,6 +10,7 @@
 #include "helper/exceptions.h"
 #include "support/dng_writer.h"
 #include "support/test_support.h"
+#include "tools/rawmodule/rawmodulecontrols.h"
 #include "tools/rawmodule/rawmodulehost.h"
 #include "tools/rawmodule/rawmodulepanels.h"
 
@@ -27,7 +28,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <vector>
 
 using namespace SeriesTest;
@@ -39,7 +42,15 @@ class RecordingHost : public IRawModuleHost
 public:
     CExposureSeries* currentSeries() const override { return series; }
     QString getHomePath() const override { return home; }
-    void developRAW(SRawValueBlock values) override { developed.push_back(values); }
+    void developRAW(SRawValueBlock values) override
+    {
+        developed.push_back(values);
+        if (!develop || !series) return;
+        auto data = std::make_shared<SRawModuleData>();
+        data->block = values;
+        series->DevelopRAW(data);
+    }
+    bool develop = false; // the series develops what it is handed
     CExposureSeries* series = nullptr;
     QString home;
     std::vector<SRawValueBlock> developed;
@@ -165,6 +176,74 @@ TEST_F(RawModuleDialog, ApplyFollowsTheValuesAndHandsThemOn)
     EXPECT_FLOAT_EQ(host.developed[0].Value(SRawModuleData::eEXPOSE_EV), 0.75f);
     // The images are released after the run.
     EXPECT_TRUE(dialog->ExposureList()->Boxes().isEmpty());
+}
+
+// After an Apply whose changed profile was not stored, the next showing shows the development in
+// force, its groups marked as the user's own, with the camera profile still selected; a photo never
+// developed shows the profile. VELORIN_SCREENSHOT names a file for the reopened window's picture
+// (run under xvfb-run).
+TEST_F(RawModuleDialog, AReopenedDialogShowsTheDevelopmentInForce)
+{
+    AddExposure(series, 64, 48, 1, 0.4f);
+    host.develop = true;
+    RunShow(
+        [&]
+        {
+            Change();
+            dialog->OnFinish();
+            return dialog->result();
+        });
+    ASSERT_EQ(host.developed.size(), 1u);
+    const auto presets = [&]
+    {
+        QStringList texts;
+        for (const GUI::CComboBox* box : dialog->Controls()->PresetBoxes())
+            texts << box->currentText();
+        return texts;
+    };
+    float ev = 0.0f;
+    QStringList shown;
+    bool resetToProfile = false, apply = true;
+    const auto look = [&]
+    {
+        ev = dialog->CurrentValues().block.Value(SRawModuleData::eEXPOSE_EV);
+        shown = presets();
+        resetToProfile = dialog->ProfileBar()->ResetToProfileButton()->isEnabled();
+        apply = ApplyEnabled();
+        if (const QByteArray path = qgetenv("VELORIN_SCREENSHOT"); !path.isEmpty() && ev > 0.7f)
+            dialog->grab().save(QString::fromLocal8Bit(path));
+        EXPECT_EQ(dialog->ProfileBar()->Combo()->currentText(), "Unknown");
+        return int(QDialog::Rejected);
+    };
+    RunShow(look);
+    EXPECT_FLOAT_EQ(ev, 0.75f);
+    EXPECT_TRUE(shown.contains("Eigene Einstellungen")) << shown.join(',').toStdString();
+    EXPECT_TRUE(resetToProfile);
+    EXPECT_FALSE(apply); // nothing to change
+
+    // The defaults take the photo back to its undeveloped picture.
+    RunShow(
+        [&]
+        {
+            dialog->OnResetToDefaults();
+            Settle();
+            EXPECT_TRUE(ApplyEnabled());
+            dialog->OnFinish();
+            return dialog->result();
+        },
+        QMessageBox::YesRole);
+    ASSERT_EQ(host.developed.size(), 2u);
+    const CExposure* e = series.GetMaster() ? series.GetMaster() : series.GetExposure(0);
+    EXPECT_TRUE(std::equal(e->m_pImage, e->m_pImage + 64 * 48 * 3, e->UndevelopedImage()));
+
+    CExposureSeries fresh;
+    AddExposure(fresh, 64, 48, 2, 0.4f);
+    host.series = &fresh;
+    RunShow(look);
+    EXPECT_FLOAT_EQ(ev, 0.5f);
+    EXPECT_FALSE(shown.contains("Eigene Einstellungen")) << shown.join(',').toStdString();
+    EXPECT_TRUE(shown.contains("Standardwerte"));
+    EXPECT_FALSE(resetToProfile);
 }
 
 TEST_F(RawModuleDialog, ResetToDefaultsAfterYesDisablesApply)

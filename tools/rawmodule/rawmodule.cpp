@@ -275,7 +275,13 @@ void CRawModule::UpdateProfileButtons()
 void CRawModule::OnUpdate(quint32 flags)
 {
     UpdateProfileButtons();
-    m_pLower->ApplyButton()->setEnabled(!m_current.IsEqual(m_defaults));
+    // Apply changes the picture when the values differ from the development in force; without one
+    // that is the defaults, which develop nothing. With one, the defaults take the photo back.
+    const CExposureSeries* series = RawModuleHost().currentSeries();
+    const SRawValueBlock* inForce = series ? series->RawDevelopmentInForce() : nullptr;
+    SRawModuleData applied = m_defaults;
+    if (inForce) applied.block = *inForce;
+    m_pLower->ApplyButton()->setEnabled(!m_current.IsEqual(applied));
     m_pOptions->Update();
     m_pControls->UpdateFromData((flags & CRawModuleControls::kUpdateControls) != 0);
     const int selected = m_pExposures->SelectedIndex();
@@ -308,8 +314,11 @@ void CRawModule::OnProfileDataSet(bool bOpenModifiedGroups, bool bUpdateImages)
 {
     m_current = m_pProfiles->CurrentProfile().m_data;
     m_pControls->SetResetValues();
-    m_pControls->SetReopenRequest(bOpenModifiedGroups);
-    OnUpdate(bUpdateImages ? 7 : 4);
+    // The profile the showing selects gives the reset values; a development in force replaces its
+    // values before the first preview is started.
+    const bool inForce = m_bShowing && TakeDevelopmentInForce();
+    m_pControls->SetReopenRequest(bOpenModifiedGroups || inForce);
+    OnUpdate(bUpdateImages || inForce ? 7 : 4);
 }
 
 void CRawModule::OnClose()
@@ -383,10 +392,28 @@ bool CRawModule::eventFilter(QObject* object, QEvent* event)
 void CRawModule::showEvent(QShowEvent* event)
 {
     const int automatic = m_pProfiles->AutoProfileIndex();
+    m_bShowing = true;
     if (automatic >= 0 && automatic < m_pProfiles->Combo()->count())
         m_pProfiles->Combo()->setCurrentIndex(automatic);
+    else if (TakeDevelopmentInForce())
+    {
+        m_pControls->SetReopenRequest(true);
+        OnUpdate(7);
+    }
+    m_bShowing = false;
     setFocus(Qt::OtherFocusReason);
     GUI::CDialog::showEvent(event);
+}
+
+bool CRawModule::TakeDevelopmentInForce()
+{
+    // A photo already developed shows the settings it was developed with, not the profile's: the
+    // profile stays selected, so its own values are one reset away.
+    const CExposureSeries* series = RawModuleHost().currentSeries();
+    const SRawValueBlock* inForce = series ? series->RawDevelopmentInForce() : nullptr;
+    if (!inForce) return false;
+    m_current.block = *inForce;
+    return true;
 }
 
 QSize CRawModule::SeriesSize() const

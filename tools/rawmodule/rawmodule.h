@@ -113,9 +113,13 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The current values become those of the series' development in force, when there is one.
+    bool TakeDevelopmentInForce();
+
     int m_iWidth;
     int m_iHeight;
     bool m_bBusy = false;
+    bool m_bShowing = false; // the showing selects its profile
     CRawModuleExposureSeries* m_pExposures = nullptr;
     CRawModuleValueContainer* m_pValues = nullptr;
     CRawModuleOptionsAera* m_pOptions = nullptr;

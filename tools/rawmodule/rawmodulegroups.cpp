@@ -189,7 +189,7 @@ QVector<SRawModuleGroupPreset>& CRawModuleGroupData::Presets(int group)
 
 QString CRawModuleGroupData::PresetCaption(EGroupPreset preset)
 {
-    return preset == eDefaults ? tr("Defaults") : tr("User");
+    return preset == eDefaults ? tr("Standardwerte") : tr("Eigene Einstellungen");
 }
 
 CRawModuleGroupButton::CRawModuleGroupButton() : GUI::CPushButton(nullptr, false) {}

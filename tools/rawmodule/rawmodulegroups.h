@@ -57,7 +57,7 @@ public:
     // A group's section presets; an emptied spare list outside 0..10.
     QVector<SRawModuleGroupPreset>& Presets(int group);
     const QVector<int>& PresetIds() const { return m_presetIds; }
-    static QString PresetCaption(EGroupPreset preset); // "Defaults", "User"
+    static QString PresetCaption(EGroupPreset preset); // "Standardwerte", "Eigene Einstellungen"
 
 private:
     void SetUpGroups();

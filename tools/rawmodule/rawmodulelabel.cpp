@@ -118,27 +118,30 @@ void CRawModuleLabel::Calculate(int exposure, const SRawModuleData& values)
     if (!series || exposure < 0 || exposure >= series->GetCount()) return;
     CExposure* e = series->GetExposure(exposure);
     if (!e) return;
+    // The previews start where the development starts: from the picture before any development.
     SRawModuleCalcJob job;
     if (m_bSmall)
     {
-        if (!e->m_pPreviewImage) return;
+        const std::uint16_t* source = e->UndevelopedPreview();
+        if (!source) return;
         int w = 0, h = 0;
         FitThumbnailSize(e->m_iPreviewWidth, e->m_iPreviewHeight, &w, &h);
         if (w <= 0 || h <= 0) return;
         std::uint16_t* buffer = Grow(DisplayBuffer(), w, h);
         const float pw = static_cast<float>(e->m_iPreviewWidth), ph = static_cast<float>(e->m_iPreviewHeight);
         MP_MT_ScaleImage(static_cast<float>(w), static_cast<float>(h), static_cast<float>(w), pw, ph, 0.0f,
-                         0.0f, pw, ph, e->m_pPreviewImage, buffer);
+                         0.0f, pw, ph, source, buffer);
         job.source = job.target = {buffer, w, h};
     }
     else
     {
         const bool preview = m_pOwner && m_pOwner->PreviewMode();
-        std::uint16_t* image = preview ? e->m_pPreviewImage : e->m_pImage;
+        const std::uint16_t* image = preview ? e->UndevelopedPreview() : e->UndevelopedImage();
         const int w = preview ? e->m_iPreviewWidth : e->m_iWidth;
         const int h = preview ? e->m_iPreviewHeight : e->m_iHeight;
         if (!image || w <= 0 || h <= 0) return;
-        job.source = {image, w, h};
+        // The calculation only reads its source when it differs from the target.
+        job.source = {const_cast<std::uint16_t*>(image), w, h};
         job.target = {Grow(DisplayBuffer(), w, h), w, h};
     }
     job.values = values;
