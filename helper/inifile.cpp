@@ -9,6 +9,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QTemporaryFile>
 
 #include <charconv>
 #include <cmath>
@@ -138,6 +139,18 @@ int RemoveStaleIniTemporaries(const QString& folder, const QDateTime& before)
         removed += QFile::remove(file.filePath()) ? 1 : 0;
     }
     return removed;
+}
+
+std::unique_ptr<const QSettings> ReadIniFromDisk(const QString& path)
+{
+    // A copy under a name of its own is read afresh; the settings object keeps what it read when
+    // the copy is gone.
+    QTemporaryFile copy(QDir::tempPath() + QStringLiteral("/ini_read_XXXXXX.ini"));
+    QFile source(path);
+    if (!copy.open()) return std::make_unique<const QSettings>(path, QSettings::IniFormat);
+    if (source.open(QIODevice::ReadOnly)) copy.write(source.readAll());
+    copy.close();
+    return std::make_unique<const QSettings>(copy.fileName(), QSettings::IniFormat);
 }
 
 bool IsNonFiniteNumber(const QVariant& value)

@@ -53,6 +53,13 @@ int RemoveStaleIniTemporaries(const QString& folder, const QDateTime& before);
 // Renames from over to in one step, replacing a file there; false when it failed.
 bool ReplaceFile(const QString& from, const QString& to);
 
+// The settings of an ini file as it is on the disk now, to read only. The settings library answers
+// a file it has read before from memory while the file's size and time stamp look unchanged, so a
+// rewrite of the same length within one tick of the file system's clock (two writes within a
+// millisecond, within the seconds of a coarse file system, or by another process) would read as the
+// old content. A file that cannot be read gives settings without keys.
+std::unique_ptr<const QSettings> ReadIniFromDisk(const QString& path);
+
 // Values read from an ini file, a preset or a project are outside input: a number that is not
 // finite ("nan", "inf", or too large for a float) counts as a missing key.
 bool IsNonFiniteNumber(const QVariant& value);

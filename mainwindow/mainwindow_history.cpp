@@ -115,8 +115,9 @@ QString HDRMainWindow::HistoryThumbnailPath(const QString& entryFile)
 
 int HDRMainWindow::readHistoryIndex() const
 {
-    const QSettings settings(historyFolder() + QStringLiteral("index.ini"), QSettings::IniFormat);
-    return std::clamp(IntValue(settings, QStringLiteral("Index"), 0), 0, kHistoryHighestNumber);
+    // The index is rewritten with the same length for every entry, often just before it is read.
+    const auto settings = ReadIniFromDisk(historyFolder() + QStringLiteral("index.ini"));
+    return std::clamp(IntValue(*settings, QStringLiteral("Index"), 0), 0, kHistoryHighestNumber);
 }
 
 QList<int> HDRMainWindow::historyEntryNumbers() const
@@ -388,7 +389,7 @@ void HDRMainWindow::addHistoryEntry(bool project)
         }
     }
 
-    removeDuplicateHistoryEntries(readHistoryIndex());
+    removeDuplicateHistoryEntries(n);
     CleanupHistoryEntries();
     if (m_pHistoryView) m_pHistoryView->markNewEntry(project);
 }

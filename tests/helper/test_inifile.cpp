@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -89,6 +90,27 @@ TEST(IniFile, StartsFromTheCurrentKeysOrFromNothing)
     ASSERT_TRUE(cleared.Commit());
     EXPECT_TRUE(QFile::exists(path));
     EXPECT_TRUE(QSettings(path, QSettings::IniFormat).allKeys().isEmpty());
+}
+
+// A rewrite of the same length under the same time stamp looks unchanged to the settings library,
+// which then answers from what it read before; the disk's content is what counts.
+TEST(IniFile, ReadingFromTheDiskSeesARewriteThatLooksUnchanged)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("index.ini");
+    ASSERT_TRUE(TestSupport::WriteFile(path, "[General]\nIndex=1\n"));
+    const QDateTime stamp = QFileInfo(path).lastModified();
+    ASSERT_EQ(QSettings(path, QSettings::IniFormat).value("Index").toInt(), 1);
+    ASSERT_TRUE(TestSupport::WriteFile(path, "[General]\nIndex=2\n"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(stamp, QFileDevice::FileModificationTime));
+    }
+    EXPECT_EQ(ReadIniFromDisk(path)->value("Index").toInt(), 2);
+    EXPECT_TRUE(ReadIniFromDisk(dir.filePath("missing.ini"))->allKeys().isEmpty());
+    EXPECT_EQ(FolderEntries(dir.path()), QStringList{"index.ini"})
+        << "reading writes nothing beside the file";
 }
 
 TEST(IniFile, UncommittedOrFailedWritesKeepThePreviousFile)

@@ -13,9 +13,11 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
 #include <QLocale>
 #include <QMessageBox>
@@ -404,5 +406,56 @@ TEST_F(History, ADamagedIndexFollowsTheEntriesPresent)
         QStringList projects;
         window->CreateHistoryLists(&projects, nullptr, true, false, true);
         EXPECT_EQ(projects, QStringList({Entry(1), Entry(3), Entry(c.next)})) << c.index;
+    }
+}
+
+// The settings library answers a file it has read from memory while the file's size and time stamp
+// look unchanged: an index rewritten with the same length within one tick of the file system's
+// clock (a coarse one, or another instance of the program writing just before) is read from the
+// disk all the same, and the newest entry is listed.
+TEST_F(History, AnIndexRewrittenUnderTheSameSizeAndTimeStampIsReadFromTheDisk)
+{
+    const QString project = ExistingFile("p.velorinProject");
+    window->setProjectPath(project);
+    window->addHistoryEntry(true);
+    ASSERT_EQ(window->readHistoryIndex(), 1);
+    const QString index = folder + "index.ini";
+    const QDateTime stamp = QFileInfo(index).lastModified();
+    const QByteArray before = TestSupport::ReadFile(index);
+
+    WriteEntry(2, ProjectKeys(ExistingFile("q.velorinProject")));
+    QByteArray after = before;
+    after.replace("Index=1", "Index=2");
+    ASSERT_EQ(after.size(), before.size());
+    ASSERT_TRUE(TestSupport::WriteFile(index, after));
+    {
+        QFile file(index);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(stamp, QFileDevice::FileModificationTime));
+    }
+    EXPECT_EQ(window->readHistoryIndex(), 2);
+    QStringList projects;
+    window->CreateHistoryLists(&projects, nullptr, true, false, false);
+    EXPECT_EQ(projects, QStringList({Entry(1), Entry(2)}));
+}
+
+// An index written from outside and read just before the program rewrites it: both writes fall
+// within one millisecond often enough that some rounds would read the old index back.
+TEST_F(History, QuickRewritesOfTheIndexAreReadBackAtOnce)
+{
+    const QString project = ExistingFile("p.velorinProject");
+    window->setProjectPath(project);
+    for (int round = 0; round < 200; ++round)
+    {
+        window->clearHistoryFolder();
+        WriteEntry(7, ProjectKeys(ExistingFile("q.velorinProject")));
+        ASSERT_TRUE(TestSupport::WriteFile(folder + "index.ini", "[General]\nIndex=7\n"));
+        QStringList projects;
+        window->CreateHistoryLists(&projects, nullptr, true, false, false);
+        window->addHistoryEntry(true);
+        ASSERT_EQ(window->readHistoryIndex(), 8) << "round " << round;
+        projects.clear();
+        window->CreateHistoryLists(&projects, nullptr, true, false, false);
+        ASSERT_EQ(projects, QStringList({Entry(7), Entry(8)})) << "round " << round;
     }
 }
