@@ -250,7 +250,10 @@ void HDRMainWindow::loadExposureLatitudeVecSExp(VecSExp& records, bool newProjec
     {
         HDRProgressThread run(steps, 0);
         m_pExposureSeries->StoreHDRState();
+        const int before = m_pExposureSeries->GetCount();
         m_pExposureSeries->LoadExposures(records);
+        // A load that took no file (all were refused) ends before its later steps.
+        if (m_pExposureSeries->GetCount() == before) CompleteProgress(run);
     }
     if (m_pExposureSeries->GetCount() > 0)
     {

@@ -128,3 +128,14 @@ void FinishProgress()
     if (ProgressDisplayNever()) return;
     if (ProgressRun* run = g_pProgressThread) run->finish();
 }
+
+void CompleteProgress(const ProgressRun& run)
+{
+    if (ProgressDisplayNever()) return;
+    ProgressRun* active = g_pProgressThread;
+    if (active != &run || active->m_vSteps.empty()) return;
+    active->m_iExpectedSteps = 0;
+    for (ProgressRun::Step& step : active->m_vSteps)
+        step.fraction = 1.0f;
+    SetProgressFraction(active->m_vSteps.front().stepId, 1.0f);
+}

@@ -74,5 +74,10 @@ signals:
     void updateWindowTitle(QString text);
 };
 
+// The operation of the run is over before the steps it announced were reached (its files were
+// refused): its registered steps count as done and no other step is awaited, so the bar stands
+// full, also through the error pause. Does nothing unless the run is the active one.
+void CompleteProgress(const ProgressRun& run);
+
 // The active run; null when none.
 extern std::atomic<ProgressRun*> g_pProgressThread;

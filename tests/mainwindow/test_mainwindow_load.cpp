@@ -32,6 +32,7 @@
 #include <QDockWidget>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QImage>
 #include <QMenu>
@@ -437,14 +438,26 @@ TEST_F(LoadWindow, AFileThatCannotBeReadLeavesTheWindowAsItWas)
     EXPECT_TRUE(window->windowTitle().contains("other.jpg")) << window->windowTitle().toStdString();
 }
 
-// A cut-off JPEG opens nothing: the progress log names the file and its damage in one line, with
-// or without a photo open, and tells of no step that did not happen (no full series, no
-// preparation, no merge, no file of a list left behind).
+// A cut-off JPEG or noise named .tif opens nothing: the progress log names the file and says why
+// in one line, with or without a photo open, and tells of no step that did not happen (no full
+// series, no preparation, no merge, no file of a list left behind); the load is over, so its bar
+// stands full through the error pause.
 TEST_F(LoadWindow, ADamagedPhotoGetsOnlyItsOwnMessage)
 {
     ModalRecorder modal;
     const QString whole = WriteJpeg(dir.filePath("whole.jpg"), 900, 600);
     const QString cut = WriteCutJpeg(whole, dir.filePath("cut.jpg"));
+    const QString noise = dir.filePath("noise.tif");
+    QByteArray bytes(64 * 1024, Qt::Uninitialized);
+    for (int i = 0; i < bytes.size(); ++i)
+        bytes[i] = char((i * 7919 + 13) ^ (i >> 5));
+    ASSERT_TRUE(TestSupport::WriteFile(noise, bytes));
+    const struct
+    {
+        QString path;
+        QString line;
+    } damaged[] = {{cut, QStringLiteral("cut.jpg: Datei ist beschädigt")},
+                   {noise, QStringLiteral("noise.tif: Datei konnte nicht geladen werden.")}};
     window->optionsWindow()->options().update([](OptionValues& v) { v.progressBar = 3; });
     for (const bool photoOpen : {false, true})
     {
@@ -455,15 +468,25 @@ TEST_F(LoadWindow, ADamagedPhotoGetsOnlyItsOwnMessage)
             ASSERT_NE(window->exposureSeries(), nullptr);
             MP_UI_SetResultModified(0);
         }
-        TestSupport::ProgressPauseAnswer pause;
-        modal.chosen = {cut};
-        window->loadImageAct->trigger();
-        const QString log = pause.log;
-        EXPECT_EQ(window->exposureSeries() != nullptr, photoOpen);
-        EXPECT_EQ(log.count("cut.jpg: Datei ist beschädigt"), 1) << log.toStdString();
-        for (const char* absent : {"maximale Anzahl", "Bild wird vorbereitet", "HDR", "Belichtung",
-                                   "konnte nicht geladen", "nicht alle Bilder"})
-            EXPECT_FALSE(log.contains(QString::fromUtf8(absent))) << absent << "\n" << log.toStdString();
+        for (const auto& file : damaged)
+        {
+            const std::string what = file.line.toStdString() + (photoOpen ? " over a photo" : "");
+            TestSupport::ProgressPauseAnswer pause;
+            modal.chosen = {file.path};
+            window->loadImageAct->trigger();
+            const QString log = pause.log;
+            EXPECT_EQ(window->exposureSeries() != nullptr, photoOpen) << what;
+            EXPECT_EQ(log.count(file.line), 1) << what << "\n" << log.toStdString();
+            EXPECT_EQ(log.count(QFileInfo(file.path).fileName() + QStringLiteral(": ")), 1)
+                << what << "\n"
+                << log.toStdString();
+            for (const char* absent : {"maximale Anzahl", "Bild wird vorbereitet", "HDR", "Belichtung",
+                                       "konnte nicht geladen", "nicht alle Bilder"})
+                EXPECT_EQ(log.count(QString::fromUtf8(absent)), file.line.count(QString::fromUtf8(absent)))
+                    << absent << " in " << what << "\n"
+                    << log.toStdString();
+            EXPECT_EQ(pause.bar, 100) << what;
+        }
     }
     window->optionsWindow()->options().update([](OptionValues& v) { v.progressBar = 0; });
 }

@@ -1,10 +1,11 @@
 #pragma once
 // A test's answer to the progress window's error pause: while it lives, a timer looks for a
-// progress window whose continue button shows, keeps the window's log and clicks the button.
+// progress window whose continue button shows, keeps the window's log and bar and clicks the button.
 #include "tools/info/progress_thread.h"
 
 #include <QApplication>
 #include <QList>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QString>
 #include <QTextEdit>
@@ -39,6 +40,7 @@ public:
                                  if (p && p->continueButton()->isVisible())
                                  {
                                      log = p->log()->toPlainText();
+                                     bar = p->progressBar()->value();
                                      p->continueButton()->click();
                                  }
                          });
@@ -47,6 +49,8 @@ public:
 
     // The log of the last pause answered (empty while none was).
     QString log;
+    // The bar's value at the last pause answered (-1 while none was).
+    int bar = -1;
 
 private:
     std::function<QList<HDRProgressWindow*>()> m_find;

@@ -255,6 +255,26 @@ TEST_F(ProgressTest, ASecondRunStaysInertAndLeavesTheFirstAlone)
     EXPECT_EQ(outer.m_vSteps.size(), 2u);
 }
 
+// A load whose files were refused ends after its first steps: completing its run fills the bar
+// that the steps it never reached kept at a third; an inert inner run completes nothing.
+TEST_F(ProgressTest, ACompletedRunStandsFullAndAnInertOneCompletesNothing)
+{
+    HDRProgressThread run(3, 0);
+    AddProgressStep(1, 0);
+    SetProgressFraction(1, 1.0f);
+    AddProgressStep(2, 0);
+    ASSERT_NE(run.window(), nullptr);
+    EXPECT_EQ(run.window()->progressBar()->value(), 33);
+    {
+        HDRProgressThread inner(1, 0);
+        CompleteProgress(inner);
+    }
+    EXPECT_EQ(run.window()->progressBar()->value(), 33);
+    CompleteProgress(run);
+    EXPECT_EQ(run.window()->progressBar()->value(), 100);
+    EXPECT_FLOAT_EQ(run.window()->overall(), 1.0f);
+}
+
 TEST_F(ProgressTest, WindowKeepsItsBarCannotBeClosedAndReopensWhereItWasDragged)
 {
     HDRProgressWindow window;
