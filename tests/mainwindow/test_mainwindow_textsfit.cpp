@@ -10,6 +10,7 @@
 #include "gui/modalseam.h"
 #include "mainwindow/hdrtimelinedock.h"
 #include "mainwindow/styleselectwindow.h"
+#include "open_photo.h"
 #include "support/test_support.h"
 #include "tools/crop/cropwindow.h"
 #include "tools/info/shortcutwindow.h"
@@ -436,21 +437,7 @@ TEST(TextsFit, TheExifWindowAndTheTimelineSpeakTheLanguageAndFit)
         ASSERT_TRUE(scope.loaded());
         auto window = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Test system"));
         window->optionsWindow()->options().update([](OptionValues& v) { v.progressBar = 0; });
-        window->show();
-        {
-            GUI::ScopedModalHook open(
-                [&](QDialog& d)
-                {
-                    if (auto* files = qobject_cast<QFileDialog*>(&d))
-                    {
-                        files->selectFile(photo);
-                        return int(QDialog::Accepted);
-                    }
-                    d.reject();
-                    return d.result();
-                });
-            window->loadImageAct->trigger();
-        }
+        TestSupport::OpenPhotoThroughDialog(*window, photo);
         ASSERT_NE(window->exposureSeries(), nullptr);
         if (!window->showExifAct->isChecked()) window->showExifAct->trigger();
         QApplication::processEvents();
