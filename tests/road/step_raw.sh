@@ -6,40 +6,25 @@
 # from the camera profile's file; the dialog is reached with keys.
 raw_twice_step() {
   local dng="$work/chelsea.dng" profile minus plus_after plus_alone changed preview_opened preview_minus
-  raw_dialog() { xdotool search --onlyvisible --name 'RAW-Modul|RAW Module|Module RAW' 2>/dev/null | head -1; }
-  raw_dialog_keys() { # keys to the RAW dialog once its preview is done (it holds keys back meanwhile)
-    settle
-    xdotool windowfocus --sync "$(raw_dialog)" 2>/dev/null
-    keys "$@"
-  }
-  raw_save_as() { # base name; the file dialog adds the type's extension
-    main_keys ctrl+e
-    wait_for dialog_open 20 || { fail "no save dialog for $1"; return 1; }
-    keys ctrl+a
-    xdotool type --delay 20 "$work/out/$1"
-    keys Return
-    wait_for "ls '$work/out/$1'.*" 60 || { shot "raw_$1_not_written"; fail "$1 was not written"; return 1; }
-    settle
-  }
   raw_saved() { ls "$work/out/$1".* 2>/dev/null | head -1; }
   raw_mean() { identify -format '%[fx:mean]' "$(raw_saved "$1")[0]"; }
   raw_set_ev() { sed -i "s/^eEXPOSE_EV=.*/eEXPOSE_EV=$1/" "$profile"; }
   # The mean of the middle of the dialog's preview (its left two thirds) on the screen.
   raw_preview_mean() {
     local X Y WIDTH HEIGHT SCREEN WINDOW x y w h
-    eval "$(xdotool getwindowgeometry --shell "$(raw_dialog)")"
+    eval "$(xdotool getwindowgeometry --shell "$(raw_module_window)")"
     x=$X y=$Y w=$WIDTH h=$HEIGHT
     import -window root "$work/raw_dialog.png"
     convert "$work/raw_dialog.png" -crop "$((w / 3))x$((h / 3))+$((x + w / 6))+$((y + h / 3))" -format '%[fx:mean]' info:
   }
   raw_open_dialog() {
     main_keys ctrl+r
-    wait_for '[ -n "$(raw_dialog)" ]' 30 || { fail "no RAW dialog on Ctrl+R ($1)"; return 1; }
+    wait_for '[ -n "$(raw_module_window)" ]' 30 || { fail "no RAW dialog on Ctrl+R ($1)"; return 1; }
     settle
   }
   raw_apply_dialog() { # Shift+Tab from the dialog's own focus reaches Apply
-    raw_dialog_keys "$@" space
-    wait_for '[ -z "$(raw_dialog)" ]' 60 || { fail "Apply did not close the RAW dialog ($1)"; return 1; }
+    raw_module_keys "$@" space
+    wait_for '[ -z "$(raw_module_window)" ]' 60 || { fail "Apply did not close the RAW dialog ($1)"; return 1; }
     settle
   }
   raw_start_with_dng() {
@@ -61,14 +46,14 @@ raw_twice_step() {
   [ -z "$profile" ] || raw_set_ev 0.5
   raw_open_dialog profile || return
   preview_opened="$(raw_preview_mean)"
-  raw_dialog_keys Escape
-  wait_for '[ -z "$(raw_dialog)" ]' 20 || { fail "Escape did not close the RAW dialog"; return; }
+  raw_module_keys Escape
+  wait_for '[ -z "$(raw_module_window)" ]' 20 || { fail "Escape did not close the RAW dialog"; return; }
   profile="$(raw_camera_profile)"
   [ -n "$profile" ] && grep -q '^eEXPOSE_EV=' "$profile" || { fail "no camera profile with an EV value"; return; }
   raw_set_ev 0.4 # -2 EV
   raw_open_dialog minus || return
   raw_apply_dialog shift+Tab shift+Tab || return
-  raw_save_as raw_minus || return
+  save_result raw_minus || return
   raw_set_ev 0.6 # +2 EV
   raw_open_dialog "plus after minus" || return
   shot raw_reopened
@@ -77,21 +62,21 @@ raw_twice_step() {
     fail "the reopened RAW dialog does not preview the -2 EV in force: $preview_opened -> $preview_minus"
   # Add profile, reset to the defaults, reset to the profile; its question (on "Nein") is answered
   # with "Ja".
-  raw_dialog_keys Tab Tab Tab space
-  wait_for dialog_open 20 && [ "$(focused)" != "$(raw_dialog)" ] || { fail "no question before the reset to the profile"; return; }
+  raw_module_keys Tab Tab Tab space
+  wait_for dialog_open 20 && [ "$(focused)" != "$(raw_module_window)" ] || { fail "no question before the reset to the profile"; return; }
   keys shift+Tab space
   settle
   shot raw_reset_to_profile
   # Back from the reset button over the add button to the dialog's last buttons: Close, then Apply.
   raw_apply_dialog shift+Tab shift+Tab shift+Tab shift+Tab || return
-  raw_save_as raw_plus_after_minus || return
+  save_result raw_plus_after_minus || return
   main_keys ctrl+q
   end_program || { fail "the program after the RAW developments did not end"; return; }
 
   raw_start_with_dng || return
   raw_open_dialog "plus alone" || return
   raw_apply_dialog shift+Tab shift+Tab || return
-  raw_save_as raw_plus_alone || return
+  save_result raw_plus_alone || return
   main_keys ctrl+q
   end_program
 
