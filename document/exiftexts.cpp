@@ -120,7 +120,6 @@ constexpr SText kTagDescriptions[] = {
     {"ImageUniqueID", QT_TRANSLATE_NOOP("ExifTexts", "Eindeutige Bildkennung")},
     {"CameraOwnerName", QT_TRANSLATE_NOOP("ExifTexts", "Besitzer der Kamera")},
     {"BodySerialNumber", QT_TRANSLATE_NOOP("ExifTexts", "Seriennummer der Kamera")},
-    {"LensSpecification", QT_TRANSLATE_NOOP("ExifTexts", "Objektivdaten")},
     {"LensMake", QT_TRANSLATE_NOOP("ExifTexts", "Hersteller des Objektivs")},
     {"LensModel", QT_TRANSLATE_NOOP("ExifTexts", "Modell des Objektivs")},
     {"LensSerialNumber", QT_TRANSLATE_NOOP("ExifTexts", "Seriennummer des Objektivs")},
@@ -347,6 +346,17 @@ constexpr SGroupTitle kGroupTitles[] = {
     {FIMD_GEOTIFF, QT_TRANSLATE_NOOP("ExifTexts", "GeoTIFF")},
 };
 
+// Tags found by their number: FreeImage's key for the lens's focal and aperture range is a word
+// of its own that the window shows as it is.
+struct SNumberedText
+{
+    quint16 id;
+    const char* text;
+};
+constexpr SNumberedText kNumberedTagDescriptions[] = {
+    {0xA432, QT_TRANSLATE_NOOP("ExifTexts", "Brennweiten- und Blendenbereich des Objektivs")},
+};
+
 const char* Find(const SText* begin, const SText* end, const QString& key)
 {
     const QByteArray utf8 = key.toUtf8();
@@ -373,10 +383,13 @@ QString ExifGroupTitle(int model, const QString& make)
     return QString();
 }
 
-QString ExifTagDescription(int model, const QString& key)
+QString ExifTagDescription(int model, const QString& key, quint16 id)
 {
     if (!IsStandardGroup(model)) return QString();
     const char* text = Find(std::begin(kTagDescriptions), std::end(kTagDescriptions), key);
+    if (model != FIMD_IPTC)
+        for (const SNumberedText& numbered : kNumberedTagDescriptions)
+            if (numbered.id == id) text = numbered.text;
     return text ? QCoreApplication::translate(kContext, text) : QString();
 }
 

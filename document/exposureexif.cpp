@@ -247,7 +247,7 @@ void CExposure::ReadExifModel(FIBITMAP* bitmap, const QString& title, int model)
         const QString shown = FreeImage_GetTagDescription(tag) ? value : text;
         table += QStringLiteral("<TR><TD style=\"white-space:nowrap\">%1</TD><TD width=\"200\">%2</TD>"
                                 "<TD>%3</TD></TR>")
-                     .arg(Html(key), Html(ExifValueText(model, shown)), Html(ExifTagDescription(model, key)));
+                     .arg(Html(key), Html(ExifValueText(model, shown)), Html(ExifTagDescription(model, key, FreeImage_GetTagID(tag))));
     } while (FreeImage_FindNextMetadata(search, &tag));
     table += QStringLiteral("</table>");
     FreeImage_FindCloseMetadata(search);

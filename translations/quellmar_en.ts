@@ -849,8 +849,8 @@
         <translation>Camera serial number</translation>
     </message>
     <message>
-        <source>Objektivdaten</source>
-        <translation>Lens specification</translation>
+        <source>Brennweiten- und Blendenbereich des Objektivs</source>
+        <translation>Focal length and aperture range of the lens</translation>
     </message>
     <message>
         <source>Hersteller des Objektivs</source>

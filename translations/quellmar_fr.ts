@@ -849,8 +849,8 @@
         <translation>Numéro de série du boîtier</translation>
     </message>
     <message>
-        <source>Objektivdaten</source>
-        <translation>Caractéristiques de l&apos;objectif</translation>
+        <source>Brennweiten- und Blendenbereich des Objektivs</source>
+        <translation>Plage de focales et d&apos;ouvertures de l&apos;objectif</translation>
     </message>
     <message>
         <source>Hersteller des Objektivs</source>

@@ -127,7 +127,8 @@ TEST_F(ExifFile, TablesShowOurTextsAndNoneOfFreeImagesEnglish)
 {
     Directories d = CameraTags();
     d.main << Short(0x0128, 1) << Short(0x0112, 1) << Ascii(0x010D, "Dokument");
-    d.exif << Short(0x9207, 2) << Short(0x9209, 0x19) << Tag{0x9101, 7, 4, QByteArray("\x01\x02\x03\x00", 4)};
+    d.exif << Short(0x9207, 2) << Short(0x9209, 0x19) << Tag{0x9101, 7, 4, QByteArray("\x01\x02\x03\x00", 4)}
+           << Tag{0xA432, 5, 4, QByteArray(32, '\x01')};
     d.gps << Short(0x0005, 0);
     CExposure e;
     e.SetPath(Write("camera.jpg", Jpeg(d)));
@@ -136,7 +137,8 @@ TEST_F(ExifFile, TablesShowOurTextsAndNoneOfFreeImagesEnglish)
     const QString all = html.values().join('\n');
     for (const char* expected :
          {"(keine Einheit)", "oben, links", "Mittenbetont integral", "Blitz ausgelöst, Automatik",
-          "Einheit der Auflösung", "Bedeutung der Komponenten"})
+          "Einheit der Auflösung", "Bedeutung der Komponenten",
+          "Brennweiten- und Blendenbereich des Objektivs"})
         EXPECT_TRUE(all.contains(QString::fromUtf8(expected))) << expected;
     for (const char* english :
          {"(No unit)", "top, left side", "Center weighted average", "Flash fired", "Image input equipment",
