@@ -70,6 +70,10 @@ QString MasterPhotoPath(const CExposureSeries* series)
 }
 const QString kDataExtension = QStringLiteral(".velorindata");
 constexpr int kProjectVersion = 300;
+// The data filters a save writes with: the byte planes alone. The block transforms (4, 8) round
+// their coefficients and the differences (2) drop the low bit, so a project opened again would not
+// give the picture it saved. Projects written with those filters open with their own mode.
+constexpr int kProjectSaveMode = 1;
 constexpr int kUndoFolderLimit = 50000;
 
 struct SProjectPaths
@@ -244,7 +248,7 @@ private:
 
 bool HDRMainWindow::writeProject()
 {
-    m_iSaveMode = 8;
+    m_iSaveMode = kProjectSaveMode;
     HDRProgressThread run(1, 0);
     AddProgressStep(9, 0);
     SetProgressWindowTitle(QCoreApplication::translate("ProgressWindowTitle", "Projekt speichern"));

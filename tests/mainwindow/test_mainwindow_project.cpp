@@ -135,7 +135,7 @@ TEST_F(ProjectFiles, SavingWritesTheFileAndTheDataFolderBesideIt)
                              "print(c['General']['Version'], c['General']['SaveMode'])\n",
                              project});
     ASSERT_TRUE(python.waitForFinished(60000));
-    EXPECT_EQ(python.readAllStandardOutput().trimmed(), "300 8");
+    EXPECT_EQ(python.readAllStandardOutput().trimmed(), "300 1");
     EXPECT_EQ(LoadedValue(project), 5);
 
     // A second save removes what the first one wrote and did not write again; a file the project
