@@ -1,6 +1,10 @@
 #pragma once
-// A stroke painted with the mouse in the selective painter's view, as a user paints one.
+// The selective painter as a user works in it: opened with the post-processing dock's button, a
+// stroke painted with the mouse in its view.
+#include "docks/hdrpostprocessingdock.h"
+#include "gui/modalseam.h"
 #include "gui/pushbuttons.h"
+#include "mainwindow/hdrmainwindow.h"
 #include "tools/selectivepainter/image.h"
 #include "tools/selectivepainter/maskcontainer.h"
 #include "tools/selectivepainter/paintcontrols.h"
@@ -11,6 +15,8 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+
+#include <functional>
 
 namespace TestSupport
 {
@@ -48,5 +54,30 @@ inline void PaintStandardMask(CSelectivePainter& window, int mask, int y, int x0
     SendPainterMouse(view, QEvent::MouseButtonRelease, at(x1), Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(window.GetPainter()->GetBlockState(), 0) << "the stroke ended";
     window.GetPaintControls()->GetModeButton(0)->click();
+}
+
+// The painter window opened with the dock's button, `inside` run while it is shown and the window
+// closed; any other dialog on the way is rejected. False when the button opened no painter.
+inline bool RunPainterFromDock(HDRMainWindow& window, const std::function<void(CSelectivePainter&)>& inside)
+{
+    CSelectivePainter* painter = window.selectivePainter();
+    bool ran = false;
+    GUI::ScopedModalHook hook(
+        [&](QDialog& d)
+        {
+            if (&d != painter)
+            {
+                d.reject();
+                return d.result();
+            }
+            ran = true;
+            d.show();
+            QApplication::processEvents();
+            inside(*painter);
+            painter->OnClose();
+            return d.result();
+        });
+    window.postProcessingDock()->selectivePainterOpenButton()->click();
+    return ran;
 }
 } // namespace TestSupport

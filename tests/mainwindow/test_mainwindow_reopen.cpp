@@ -72,31 +72,18 @@ void ApplyFactoryLook(HDRMainWindow& window, const QString& file)
     window.updatePostProcessing(look->postProcessing(), look);
 }
 
-// One stroke of "expose −" across the middle of the picture, painted in the painter window that the
-// dock's button opens.
+// One stroke of "expose −" across the middle of the picture.
 void PaintDarkerStroke(HDRMainWindow& window)
 {
-    CSelectivePainter* painter = window.selectivePainter();
-    bool ran = false;
-    GUI::ScopedModalHook hook(
-        [&](QDialog& d)
-        {
-            if (&d != painter)
-            {
-                d.reject();
-                return d.result();
-            }
-            ran = true;
-            d.show();
-            QApplication::processEvents();
-            const QSize size = painter->GetMaskContainer()->GetSize();
-            TestSupport::PaintStandardMask(*painter, 1, size.height() / 2, size.width() / 5,
-                                           size.width() * 4 / 5);
-            painter->OnClose();
-            return d.result();
-        });
-    window.postProcessingDock()->selectivePainterOpenButton()->click();
-    EXPECT_TRUE(ran) << "the dock's button opens the painter";
+    EXPECT_TRUE(TestSupport::RunPainterFromDock(window,
+                                                [](CSelectivePainter& painter)
+                                                {
+                                                    const QSize size = painter.GetMaskContainer()->GetSize();
+                                                    TestSupport::PaintStandardMask(
+                                                        painter, 1, size.height() / 2, size.width() / 5,
+                                                        size.width() * 4 / 5);
+                                                }))
+        << "the dock's button opens the painter";
 }
 
 // The result as the program saves it, 16 bits a sample.

@@ -70,39 +70,25 @@ TEST(MainWindowSelectivePainter, PaintedExposureBrightensOnlyThePaintedAreaAlsoA
     HDRPostProcessingDockWidget* dock = window->postProcessingDock();
     ASSERT_NE(dock, nullptr);
 
-    bool ran = false;
     int maskWidth = 0;
-    {
-        GUI::ScopedModalHook run(
-            [&](QDialog& d)
+    ASSERT_TRUE(TestSupport::RunPainterFromDock(
+        *window,
+        [&](CSelectivePainter&)
+        {
+            maskWidth = painter->GetMaskContainer()->GetSize().width();
+            TestSupport::PaintStandardMask(*painter, 2, painter->GetMaskContainer()->GetSize().height() / 2,
+                                           maskWidth / 4, maskWidth / 2);
+            if (const QByteArray path = qgetenv("VELORIN_SCREENSHOT"); !path.isEmpty())
             {
-                if (&d != painter)
-                {
-                    d.reject();
-                    return d.result();
-                }
-                ran = true;
-                d.show();
-                QApplication::processEvents();
-                maskWidth = painter->GetMaskContainer()->GetSize().width();
-                TestSupport::PaintStandardMask(*painter, 2,
-                                               painter->GetMaskContainer()->GetSize().height() / 2,
-                                               maskWidth / 4, maskWidth / 2);
-                if (const QByteArray path = qgetenv("VELORIN_SCREENSHOT"); !path.isEmpty())
-                {
-                    painter->GetPaintControls()->GetModeButton(0)->click(); // the brush bar shows its sliders
-                    painter->UpdateControls(3);
-                    for (int i = 0; i < 10; ++i)
-                        QApplication::processEvents();
-                    painter->grab().save(QString::fromLocal8Bit(path));
-                    painter->GetPaintControls()->GetModeButton(0)->click();
-                }
-                painter->OnClose();
-                return d.result();
-            });
-        dock->selectivePainterOpenButton()->click();
-    }
-    ASSERT_TRUE(ran) << "the dock's button opens the window";
+                painter->GetPaintControls()->GetModeButton(0)->click(); // the brush bar shows its sliders
+                painter->UpdateControls(3);
+                for (int i = 0; i < 10; ++i)
+                    QApplication::processEvents();
+                painter->grab().save(QString::fromLocal8Bit(path));
+                painter->GetPaintControls()->GetModeButton(0)->click();
+            }
+        }))
+        << "the dock's button opens the window";
 
     // Compare the look with and without the painter's record.
     auto recalculate = [&]
