@@ -230,10 +230,7 @@ void RestoreSeriesKeys(QSettings* settings, const QVariantMap& keys)
     for (auto it = keys.constBegin(); it != keys.constEnd(); ++it)
         settings->setValue(it.key(), it.value());
 }
-} // namespace
 
-namespace
-{
 std::uint64_t PixelsOf(const CExposure& exposure)
 {
     return std::uint64_t(std::max(0, exposure.m_iWidth)) * std::uint64_t(std::max(0, exposure.m_iHeight));
