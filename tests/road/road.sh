@@ -776,6 +776,7 @@ source "$(dirname "$0")/step_io.sh"
 source "$(dirname "$0")/step_unsaved.sh"
 source "$(dirname "$0")/step_tiles.sh"
 source "$(dirname "$0")/step_raw.sh"
+source "$(dirname "$0")/step_reopen.sh"
 
 if [ "$failures" -gt 0 ]; then
   echo "--- program output"
