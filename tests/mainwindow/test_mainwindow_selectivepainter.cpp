@@ -9,7 +9,6 @@
 #include "engine/core/settings.h"
 #include "gui/combobox.h"
 #include "gui/cslider.h"
-#include "gui/modalseam.h"
 #include "gui/pushbuttons.h"
 #include "looks/postprocessing.h"
 #include "open_photo.h"
@@ -27,14 +26,11 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFileDialog>
 #include <QImage>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -161,47 +157,15 @@ TEST(MainWindowSelectivePainter, ReopenedProjectShowsThePaintedMaskInTheWindow)
         window->show();
         return window;
     };
-    // Runs the painter window from the dock's button with `inside` while it is shown.
-    auto runPainter = [](HDRMainWindow& window, const QString& photoFile, const std::function<void()>& inside)
-    {
-        CSelectivePainter* painter = window.selectivePainter();
-        bool ran = false;
-        GUI::ScopedModalHook hook(
-            [&](QDialog& d)
-            {
-                if (auto* files = qobject_cast<QFileDialog*>(&d))
-                {
-                    files->selectFile(photoFile);
-                    return int(QDialog::Accepted);
-                }
-                if (&d != painter)
-                {
-                    d.reject();
-                    return d.result();
-                }
-                ran = true;
-                d.show();
-                QApplication::processEvents();
-                inside();
-                painter->OnClose();
-                return d.result();
-            });
-        if (photoFile.isEmpty())
-            window.postProcessingDock()->selectivePainterOpenButton()->click();
-        else
-            window.loadImageAct->trigger();
-        return ran;
-    };
-
     QSize size;
     {
         auto first = start();
         CSelectivePainter* painter = first->selectivePainter();
-        runPainter(*first, file, [] {});
+        TestSupport::OpenPhotoThroughDialog(*first, file);
         ASSERT_NE(first->exposureSeries(), nullptr);
-        ASSERT_TRUE(runPainter(
-            *first, QString(),
-            [&]
+        ASSERT_TRUE(TestSupport::RunPainterFromDock(
+            *first,
+            [&](CSelectivePainter&)
             {
                 size = painter->GetMaskContainer()->GetSize();
                 TestSupport::PaintStandardMask(*painter, 2, size.height() / 2, size.width() / 4,
@@ -219,9 +183,9 @@ TEST(MainWindowSelectivePainter, ReopenedProjectShowsThePaintedMaskInTheWindow)
     auto second = start();
     ASSERT_TRUE(second->openProject(project));
     CSelectivePainter* painter = second->selectivePainter();
-    ASSERT_TRUE(runPainter(
-        *second, QString(),
-        [&]
+    ASSERT_TRUE(TestSupport::RunPainterFromDock(
+        *second,
+        [&](CSelectivePainter&)
         {
             CSePa_MaskContainer* masks = painter->GetMaskContainer();
             ASSERT_EQ(masks->GetSize(), size);
