@@ -8,7 +8,7 @@
 reopen_step() {
   local widgets bus_pid dng="$work/chelsea.dng" project="$work/out/reopened.velorinProject" profile
   local painter_title='^(Selective Painter|Selective Painter Window|Peintre sélectif)$'
-  local window geometry wx wy ww wh x y preview_saved preview_reopened changed
+  local window geometry wx wy ww wh x y preview_saved preview_reopened changed reopen_mean
   widgets="$(dirname "${BASH_SOURCE[0]}")/widgets.py"
   [ -s "$dng" ] || { fail "reopen step: no DNG from the RAW step"; return; }
   [ -x /usr/bin/python3 ] && /usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null ||
@@ -35,17 +35,19 @@ reopen_step() {
     xdotool type --delay 20 "$project"
     keys Return
   }
-  # The mean of the middle of the RAW dialog's preview on the screen, the dialog closed again.
+  # The mean of the middle of the RAW dialog's preview on the screen into reopen_mean, the dialog
+  # closed again.
   reopen_raw_preview() {
     local X Y WIDTH HEIGHT SCREEN WINDOW
+    reopen_mean=""
     main_keys ctrl+r
     wait_for '[ -n "$(raw_module_window)" ]' 30 || { fail "no RAW dialog on Ctrl+R ($1)"; return 1; }
     settle
-    shot "reopen_raw_$1" >&2
+    shot "reopen_raw_$1"
     eval "$(xdotool getwindowgeometry --shell "$(raw_module_window)")"
     import -window root "$work/reopen_raw.png"
-    convert "$work/reopen_raw.png" -crop "$((WIDTH / 3))x$((HEIGHT / 3))+$((X + WIDTH / 6))+$((Y + HEIGHT / 3))" \
-      -format '%[fx:mean]' info:
+    reopen_mean="$(convert "$work/reopen_raw.png" -crop "$((WIDTH / 3))x$((HEIGHT / 3))+$((X + WIDTH / 6))+$((Y + HEIGHT / 3))" \
+      -format '%[fx:mean]' info:)"
     raw_module_keys Escape
     wait_for '[ -z "$(raw_module_window)" ]' 20 || fail "Escape did not close the RAW dialog ($1)"
   }
@@ -104,7 +106,8 @@ reopen_step() {
   wait_for '[ -z "$(reopen_painter_window)" ]' 30 || fail "the painter window did not close"
   settle
   save_result reopen_saved || return
-  preview_saved="$(reopen_raw_preview saved)"
+  reopen_raw_preview saved
+  preview_saved="$reopen_mean"
   reopen_project_dialog ctrl+s || return
   wait_for '[ -s "$project" ]' 60 || { fail "the project was not written"; return; }
   wait_for '[[ "$(title)" == *reopened.velorinProject* ]]' 60 || fail "title without the saved project: $(title)"
@@ -119,7 +122,8 @@ reopen_step() {
   save_result reopen_reopened || return
   changed=$(compare -metric AE "$(ls "$work/out/reopen_saved".* | head -1)" "$(ls "$work/out/reopen_reopened".* | head -1)" null: 2>&1 | cut -d' ' -f1)
   [ "$changed" = 0 ] || fail "the reopened project saves another picture: $changed pixels differ"
-  preview_reopened="$(reopen_raw_preview reopened)"
+  reopen_raw_preview reopened
+  preview_reopened="$reopen_mean"
   awk -v a="$preview_saved" -v b="$preview_reopened" 'BEGIN { exit !(a != "" && b != "" && (a - b < 0.005 && b - a < 0.005)) }' ||
     fail "the RAW dialog of the reopened project previews another development: $preview_saved -> $preview_reopened"
   main_keys ctrl+q
