@@ -10,6 +10,7 @@
 #include <QFile>
 #include <tiffio.h>
 
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 
@@ -47,8 +48,11 @@ void ParseExposureTime(const QString& value, QString& shown, float& seconds)
         const QString unit = value.mid(space + 1);
         if (numerator < denominator)
         {
-            // The reciprocal in double precision: 1/3 sec shows as 1/2 as it always has.
-            const int n = SnapShutterDenominator(static_cast<int>(1.0 / static_cast<double>(r)));
+            // A time stored as 1/N is the photo's own value; a reciprocal through floats would turn
+            // 1/125 into 124. Only other fractions are rounded to the nearest 1/N and snapped.
+            const int n = numerator == 1 ? denominator
+                                         : SnapShutterDenominator(static_cast<int>(
+                                               std::lround(static_cast<double>(denominator) / numerator)));
             shown = QStringLiteral("1/%1 ").arg(n) + unit;
         }
         else

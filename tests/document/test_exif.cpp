@@ -208,13 +208,31 @@ TEST(ExifGps, DecimalDegreesInSinglePrecision)
     EXPECT_EQ(e.GetGpsLongitude(), "8.13557720");
 }
 
-// Exposure-time texts through a real file: the table value and the seconds.
+// Exposure-time texts through a real file: the table value and the seconds. A time stored as 1/N
+// is shown as it is; other fractions become the nearest 1/N, snapped to the standard series.
 TEST_F(ExifFile, ExposureTimeTableValues)
 {
     const std::tuple<uint32_t, uint32_t, const char*, float> cases[] = {
-        {1, 250, "1/250 sec", 0.004f}, {1, 3, "1/2 sec", 1.0f / 3.0f},  {1, 8, "1/10 sec", 0.125f},
-        {1, 125, "1/120 sec", 0.008f}, {1, 1000, "1/1000 sec", 0.001f}, {1, 4, "1/4 sec", 0.25f},
-        {2, 1, "2 sec", 2.0f},         {10, 1, "10 sec", 10.0f},
+        {1, 125, "1/125 sec", 0.008f},
+        {1, 320, "1/320 sec", 1.0f / 320.0f},
+        {1, 8, "1/8 sec", 0.125f},
+        {1, 3, "1/3 sec", 1.0f / 3.0f},
+        {1, 250, "1/250 sec", 0.004f},
+        {1, 60, "1/60 sec", 1.0f / 60.0f},
+        {1, 30, "1/30 sec", 1.0f / 30.0f},
+        {1, 15, "1/15 sec", 1.0f / 15.0f},
+        {1, 4, "1/4 sec", 0.25f},
+        {1, 200, "1/200 sec", 0.005f},
+        {1, 1000, "1/1000 sec", 0.001f},
+        {1, 8000, "1/8000 sec", 1.0f / 8000.0f},
+        {1, 2, "1/2 sec", 0.5f},
+        {2, 1, "2 sec", 2.0f},
+        {10, 1, "10 sec", 10.0f},
+        // Other fractions: the nearest whole N, then snapped (124.9 is 125, not 124 and so 120).
+        {10, 1249, "1/125 sec", 10.0f / 1249.0f},
+        {10, 2493, "1/250 sec", 10.0f / 2493.0f},
+        {2, 3, "1/2 sec", 2.0f / 3.0f},
+        {3, 1000, "1/325 sec", 0.003f},
     };
     for (const auto& [num, den, shown, seconds] : cases)
     {
