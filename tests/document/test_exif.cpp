@@ -1,6 +1,7 @@
 // EXIF information read from small JPEG and TIFF files written by the test.
 #include "document/exposure.h"
 #include "exif_fixture.h"
+#include "support/dng_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -108,6 +109,28 @@ TEST_F(ExifFile, UnreadableFileCountsAsReadWithDefaults)
     EXPECT_TRUE(text.isEmpty());
     EXPECT_TRUE(e.m_sMake.isEmpty());
     EXPECT_EQ(e.m_iIso, -1);
+}
+
+// A DNG's own directories are shown as a JPEG's would be; the tags that only lay out its pixels
+// and the raw converter's private tags are not.
+TEST_F(ExifFile, RawFileShowsItsOwnExif)
+{
+    const QString dng = m_dir.filePath("camera.dng");
+    ASSERT_TRUE(TestSupport::WriteTestDng(dng, "Velorin Optics", "Testcam 5"));
+    CExposure raw;
+    raw.SetPath(dng);
+    QMap<int, QString> text, html;
+    raw.GetExif(text, html);
+    EXPECT_EQ(raw.m_sMake, "Velorin Optics");
+    EXPECT_EQ(raw.m_sModel, "Testcam 5");
+    EXPECT_EQ(text.value(FIMD_EXIF_MAIN), "Exif - Grunddaten");
+    const QString main = html.value(FIMD_EXIF_MAIN);
+    for (const char* row : {"<TD style=\"white-space:nowrap\">Make</TD><TD width=\"200\">Velorin Optics</TD>",
+                            "<TD style=\"white-space:nowrap\">Model</TD><TD width=\"200\">Testcam 5</TD>"})
+        EXPECT_TRUE(main.contains(QLatin1String(row))) << row << "\n" << qPrintable(main);
+    EXPECT_TRUE(main.contains("<TD>Hersteller des Aufnahmegeräts</TD>"));
+    for (const char* layout : {">ImageWidth<", ">StripOffsets<", ">Orientation<", ">DNGVersion<", "0xC6"})
+        EXPECT_FALSE(html.values().join('\n').contains(QLatin1String(layout))) << layout;
 }
 
 TEST_F(ExifFile, TagTextsCannotChangeTheTableMarkup)
