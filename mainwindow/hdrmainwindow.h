@@ -611,8 +611,9 @@ public:
     void CreatePixmapThreadSafe(SThreadSafePixmap* request) override;
 
     // Where a printed image of imageSize goes on a page whose painter viewport is `viewport`: the
-    // largest centred rectangle of the image's aspect ratio, reduced to 90 % about its centre.
-    static QRect PrintImageRect(const QRect& viewport, const QSize& imageSize);
+    // largest centred rectangle of the image's aspect ratio, reduced to 90 % about its centre. In
+    // fractions of a dot, so that no rounding changes the aspect ratio.
+    static QRectF PrintImageRect(const QRectF& viewport, const QSizeF& imageSize);
 
     // Pure rules of construction, kept apart so they can be checked without a window.
     // Seconds since the last start; 0 on a first start or when the clock was set back.

@@ -14487,6 +14487,10 @@
 <context>
     <name>HDRExifDockwidget</name>
     <message>
+        <source>Diese Datei enthält keine EXIF-Daten, die angezeigt werden können.</source>
+        <translation>This file holds no EXIF data that can be shown.</translation>
+    </message>
+    <message>
         <source>GPS auf OpenStreetMap öffnen</source>
         <translation>Open GPS position in OpenStreetMap</translation>
     </message>

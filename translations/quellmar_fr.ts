@@ -14487,6 +14487,10 @@
 <context>
     <name>HDRExifDockwidget</name>
     <message>
+        <source>Diese Datei enthält keine EXIF-Daten, die angezeigt werden können.</source>
+        <translation>Ce fichier ne contient aucune donnée EXIF pouvant être affichée.</translation>
+    </message>
+    <message>
         <source>GPS auf OpenStreetMap öffnen</source>
         <translation>Ouvrir la position GPS dans OpenStreetMap</translation>
     </message>

@@ -46,6 +46,7 @@
 #include <QTemporaryDir>
 #include <QToolBar>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -668,9 +669,58 @@ TEST_F(LoadWindow, CropCommandRunsTheCropWindowInSeriesMode)
 
 TEST(PrintPlacement, FitsCentresAndKeepsAFivePercentMargin)
 {
-    EXPECT_EQ(HDRMainWindow::PrintImageRect(QRect(3, 4, 22, 16), QSize(3000, 2000)), QRect(4, 5, 19, 12));
+    const auto near = [](const QRectF& a, const QRectF& b)
+    {
+        return std::abs(a.left() - b.left()) < 1e-9 && std::abs(a.top() - b.top()) < 1e-9 &&
+               std::abs(a.width() - b.width()) < 1e-9 && std::abs(a.height() - b.height()) < 1e-9;
+    };
+    // Fitted to the width, 22 × 14.67; 90 % of it about the page's centre, in fractions of a dot.
+    EXPECT_TRUE(near(HDRMainWindow::PrintImageRect(QRectF(3, 4, 22, 16), QSizeF(3000, 2000)),
+                     QRectF(4.1, 4 + (16 - 13.2) / 2, 19.8, 13.2)));
     // Portrait on a portrait page: fitted to the height.
-    EXPECT_EQ(HDRMainWindow::PrintImageRect(QRect(0, 0, 16, 23), QSize(1000, 2000)), QRect(2, 1, 9, 20));
+    EXPECT_TRUE(near(HDRMainWindow::PrintImageRect(QRectF(0, 0, 16, 23), QSizeF(1000, 2000)),
+                     QRectF(2.825, 1.15, 10.35, 20.7)));
+}
+
+namespace
+{
+// The first image of a PDF as pdfimages lists it: width, height, horizontal and vertical ppi.
+QList<double> PdfImagePlacement(const QString& pdf)
+{
+    QProcess list;
+    list.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    if (!list.waitForFinished(60000)) return {};
+    const QStringList lines = QString::fromUtf8(list.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    // Two header lines, then "page num type width height color comp bpc enc interp object ID x-ppi y-ppi size
+    // ratio".
+    if (lines.size() < 3) return {};
+    const QStringList cells = lines[2].simplified().split(' ');
+    if (cells.size() < 14) return {};
+    return {cells[3].toDouble(), cells[4].toDouble(), cells[12].toDouble(), cells[13].toDouble()};
+}
+} // namespace
+
+// A photo is printed at one resolution across and down: a placement in whole dots of a coarse
+// printer resolution stretched 3:2 photos by 2.5 %.
+TEST_F(LoadWindow, PrintKeepsThePhotosAspectRatio)
+{
+    ModalRecorder modal;
+    const QSize sizes[] = {{2400, 1620}, {1200, 800}, {1600, 2400}};
+    for (const QSize& size : sizes)
+    {
+        SCOPED_TRACE(QString("%1 x %2").arg(size.width()).arg(size.height()).toStdString());
+        modal.pdf = dir.filePath(QString("print_%1.pdf").arg(size.width()));
+        MakeSeries(*window, size.width(), size.height());
+        window->updateDockWidgets(HDRMainWindow::eEXPOSURE);
+        window->printResultImage();
+        ASSERT_TRUE(modal.boxes.isEmpty()) << qPrintable(modal.boxes.join(", "));
+        const QList<double> placed = PdfImagePlacement(modal.pdf);
+        ASSERT_EQ(placed.size(), 4);
+        EXPECT_EQ(placed[0], size.width());
+        EXPECT_EQ(placed[1], size.height());
+        ASSERT_GT(placed[2], 0.0);
+        EXPECT_NEAR(placed[3] / placed[2], 1.0, 0.005) << placed[2] << " x " << placed[3] << " ppi";
+    }
 }
 
 TEST_F(LoadWindow, PrintWritesOnePageAndRestoresThePreviewMode)
