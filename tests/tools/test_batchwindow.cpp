@@ -29,6 +29,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace
 {
 // Stands in for the main window and its docks; records what the window asks of them.
@@ -334,12 +336,15 @@ QStringList TitlesTopDown(HDRBatchWindow& w)
 } // namespace
 
 // Each readable image becomes an entry with its thumbnail and a look preview; a file that cannot be
-// read gets none, and loading still fills four fifths of the bar before the previews fill the rest.
+// read gets none and is named with its reason, and loading still fills four fifths of the bar before
+// the previews fill the rest. A FIFO is never opened: its load would wait for a writer for good.
 TEST_F(BatchWindowTest, LoadedImagesBecomeEntriesReadingUpwardsFromTheTop)
 {
     for (const char* name : {"a.jpg", "B.JPG", "c.Jpeg"})
         ASSERT_TRUE(QFile::copy(SkimagePhoto("rocket.jpg"), m_folder.filePath(QLatin1String(name))));
     ASSERT_TRUE(TestSupport::WriteFile(m_folder.filePath(QStringLiteral("broken.jpg")), "not a picture"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(m_folder.filePath(QStringLiteral("fifo.jpg"))).constData(), 0600),
+              0);
     ASSERT_TRUE(TestSupport::WriteFile(m_folder.filePath(QStringLiteral("notes.txt")), "x"));
     HDRBatchWindow& w = window();
     w.show();
@@ -363,7 +368,8 @@ TEST_F(BatchWindowTest, LoadedImagesBecomeEntriesReadingUpwardsFromTheTop)
     EXPECT_EQ(values.last(), 100);
     // The file that gave no entry is named below the state.
     EXPECT_EQ(w.m_pStatusLabel->text().toStdString(),
-              (w.tr("Bilder anpassen oder Berechnung starten") + "\n" + BatchLeftOutText({"broken.jpg"}))
+              (w.tr("Bilder anpassen oder Berechnung starten") + "\n" +
+               BatchLeftOutText({"broken.jpg", "fifo.jpg"}, {"Datei ist kein Bild", "keine Datei"}))
                   .toStdString());
 
     // Removing an entry hides it and counts the rest.
