@@ -331,7 +331,7 @@ TEST_F(DamagedImages, ARefusedFileSaysWhyInOneLine)
         RecordingRun run;
         AddProgressStep(1, 0);
         EXPECT_EQ(ReadImageFileThrough(c.path), c.line.isEmpty());
-        EXPECT_EQ(run.Texts().join('\n'), c.line);
+        EXPECT_EQ(run.Texts().join('\n').toStdString(), c.line.toStdString());
         if (!c.line.isEmpty()) expected << c.line;
     }
 
