@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
@@ -377,6 +378,27 @@ TEST_F(BatchWindowTest, LoadedImagesBecomeEntriesReadingUpwardsFromTheTop)
     EXPECT_TRUE(w.entry(0)->isHidden());
     EXPECT_EQ(w.entry(0)->series(), nullptr);
     EXPECT_EQ(w.m_pImagesGroupBox->title(), w.tr("Bilder") + QStringLiteral(": 2"));
+    w.close();
+}
+
+// Long names of files left out, each with its reason, wrap in the status line: the window keeps
+// its width and does not grow past the screen.
+TEST_F(BatchWindowTest, AStatusOfManyLeftOutFilesKeepsTheWindowsWidth)
+{
+    ASSERT_TRUE(QFile::copy(SkimagePhoto("rocket.jpg"), m_folder.filePath(QStringLiteral("a.jpg"))));
+    for (int i = 0; i < 6; ++i)
+        ASSERT_TRUE(TestSupport::WriteFile(
+            m_folder.filePath(QStringLiteral("IMG_20261230_a_long_day_at_the_beach_%1.jpg").arg(i)), "x"));
+    HDRBatchWindow& w = window();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const int width = w.width();
+    w.m_pSourceEdit->setText(m_folder.path());
+    QTRY_VERIFY_WITH_TIMEOUT(w.previewsDone() && !w.isScanning(), 20000);
+    ASSERT_TRUE(w.m_pStatusLabel->text().contains(QStringLiteral("(Datei ist kein Bild)")));
+    QApplication::processEvents();
+    EXPECT_EQ(w.width(), width);
+    EXPECT_LE(w.minimumSizeHint().width(), width);
     w.close();
 }
 

@@ -246,6 +246,8 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent) : HDRInfoDialog(parent)
     // 5-7: status, progress and buttons.
     column->addSpacing(4);
     m_pStatusLabel = new QLabel(this);
+    // The names of the files left out, with their reasons, would otherwise widen the window.
+    m_pStatusLabel->setWordWrap(true);
     column->addWidget(m_pStatusLabel);
     m_pProgressBar = new QProgressBar(this);
     m_pProgressBar->setRange(0, 100);
