@@ -21,8 +21,8 @@ enum class EPluginJobRefusal
 struct SPluginJob
 {
     EPluginJobRefusal refusal = EPluginJobRefusal::None;
-    // The path the refusal is about: the job file, ImportPath, the linked image or the image name
-    // as the job writes it.
+    // The path the refusal is about: the job file, ImportPath, the image that is no regular file or
+    // the image name as the job writes it.
     QString refusedPath;
     QString sourceApplication;
     int imageCount = 1;
