@@ -3501,6 +3501,22 @@
         <source>Datei ist kein Bild</source>
         <translation>File is not an image</translation>
     </message>
+    <message>
+        <source>Datei ist leer</source>
+        <translation>File is empty</translation>
+    </message>
+    <message>
+        <source>Keine Berechtigung, die Datei zu lesen</source>
+        <translation>No permission to read the file</translation>
+    </message>
+    <message>
+        <source>ein Ordner, keine Datei</source>
+        <translation>a folder, not a file</translation>
+    </message>
+    <message>
+        <source>keine Datei</source>
+        <translation>not a file</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindowTitle</name>
@@ -3740,6 +3756,14 @@
     <message>
         <source>Der Auftrag nennt eine Verknüpfung statt einer Datei:</source>
         <translation>The job names a link instead of a file:</translation>
+    </message>
+    <message>
+        <source>Der Auftrag nennt einen Ordner statt einer Datei:</source>
+        <translation>The job names a folder instead of a file:</translation>
+    </message>
+    <message>
+        <source>Der Auftrag nennt eine Pipe oder ein Gerät statt einer Datei:</source>
+        <translation>The job names a pipe or a device instead of a file:</translation>
     </message>
     <message>
         <source>Während einer Berechnung können keine neue Bilddaten geladen werden.</source>

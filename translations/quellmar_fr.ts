@@ -3501,6 +3501,22 @@
         <source>Datei ist kein Bild</source>
         <translation>Le fichier n'est pas une image</translation>
     </message>
+    <message>
+        <source>Datei ist leer</source>
+        <translation>Le fichier est vide</translation>
+    </message>
+    <message>
+        <source>Keine Berechtigung, die Datei zu lesen</source>
+        <translation>Pas d’autorisation de lire le fichier</translation>
+    </message>
+    <message>
+        <source>ein Ordner, keine Datei</source>
+        <translation>un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>keine Datei</source>
+        <translation>pas un fichier</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindowTitle</name>
@@ -3740,6 +3756,14 @@
     <message>
         <source>Der Auftrag nennt eine Verknüpfung statt einer Datei:</source>
         <translation>La tâche indique un lien au lieu d’un fichier :</translation>
+    </message>
+    <message>
+        <source>Der Auftrag nennt einen Ordner statt einer Datei:</source>
+        <translation>La tâche indique un dossier au lieu d’un fichier :</translation>
+    </message>
+    <message>
+        <source>Der Auftrag nennt eine Pipe oder ein Gerät statt einer Datei:</source>
+        <translation>La tâche indique un tube ou un périphérique au lieu d’un fichier :</translation>
     </message>
     <message>
         <source>Während einer Berechnung können keine neue Bilddaten geladen werden.</source>

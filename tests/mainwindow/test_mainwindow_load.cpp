@@ -14,6 +14,7 @@
 #include "gui/modalseam.h"
 #include "looks/postprocessing.h"
 #include "platform/userfolder.h"
+#include "services/argumenttext.h"
 #include "services/dialogmemory.h"
 #include "support/progress_pause.h"
 #include "support/test_support.h"
@@ -42,6 +43,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -49,6 +51,8 @@
 #include <cmath>
 #include <memory>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace
 {
@@ -439,10 +443,11 @@ TEST_F(LoadWindow, AFileThatCannotBeReadLeavesTheWindowAsItWas)
     EXPECT_TRUE(window->windowTitle().contains("other.jpg")) << window->windowTitle().toStdString();
 }
 
-// A cut-off JPEG or noise named .tif opens nothing: the progress log names the file and says why
-// in one line, with or without a photo open, and tells of no step that did not happen (no full
-// series, no preparation, no merge, no file of a list left behind); the load is over, so its bar
-// stands full through the error pause.
+// A cut-off JPEG, noise named .tif, an empty file or a FIFO chosen with Ctrl+L opens nothing: the
+// progress log names the file and says why in one line, with or without a photo open, and tells of
+// no step that did not happen (no full series, no preparation, no merge, no file of a list left
+// behind); the load is over, so its bar stands full through the error pause. The FIFO is never
+// opened: a load that waited for its writer would end the test only by its timeout.
 TEST_F(LoadWindow, ADamagedPhotoGetsOnlyItsOwnMessage)
 {
     ModalRecorder modal;
@@ -453,12 +458,18 @@ TEST_F(LoadWindow, ADamagedPhotoGetsOnlyItsOwnMessage)
     for (int i = 0; i < bytes.size(); ++i)
         bytes[i] = char((i * 7919 + 13) ^ (i >> 5));
     ASSERT_TRUE(TestSupport::WriteFile(noise, bytes));
+    const QString empty = dir.filePath("empty.jpg");
+    ASSERT_TRUE(TestSupport::WriteFile(empty, ""));
+    const QString fifo = dir.filePath("fifo.jpg");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     const struct
     {
         QString path;
         QString line;
     } damaged[] = {{cut, QStringLiteral("cut.jpg: Datei ist beschädigt")},
-                   {noise, QStringLiteral("noise.tif: Datei konnte nicht geladen werden.")}};
+                   {noise, QStringLiteral("noise.tif: Datei ist kein Bild")},
+                   {empty, QStringLiteral("empty.jpg: Datei ist leer")},
+                   {fifo, QStringLiteral("fifo.jpg: keine Datei")}};
     window->optionsWindow()->options().update([](OptionValues& v) { v.progressBar = 3; });
     for (const bool photoOpen : {false, true})
     {
@@ -489,6 +500,46 @@ TEST_F(LoadWindow, ADamagedPhotoGetsOnlyItsOwnMessage)
             EXPECT_EQ(pause.bar, 100) << what;
         }
     }
+    window->optionsWindow()->options().update([](OptionValues& v) { v.progressBar = 0; });
+}
+
+// A FIFO named on the command line or handed over by a second start is never opened: the progress
+// log names it as no file and nothing opens. A project whose photo has become a FIFO opens all the
+// same, its photo's EXIF left empty (reading it waited for a writer for good).
+TEST_F(LoadWindow, AFifoFromTheCommandLineOrAProjectIsNeverOpened)
+{
+    ModalRecorder modal;
+    window->optionsWindow()->options().update([](OptionValues& v) { v.progressBar = 3; });
+    const QString fifo = dir.filePath("fifo.jpg");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const bool startup : {true, false})
+    {
+        TestSupport::ProgressPauseAnswer pause;
+        EXPECT_FALSE(window->processArguments(JoinArgumentText({fifo}), startup));
+        EXPECT_EQ(window->exposureSeries(), nullptr);
+        EXPECT_EQ(pause.log.count(QStringLiteral("fifo.jpg: keine Datei")), 1) << pause.log.toStdString();
+    }
+
+    const QString photo = WriteJpeg(dir.filePath("photo.jpg"), 640, 480);
+    modal.chosen = {photo};
+    window->loadImageAct->trigger();
+    ASSERT_NE(window->exposureSeries(), nullptr);
+    const QString project = dir.filePath("work.velorinProject");
+    ASSERT_TRUE(window->saveProjectToFile(project));
+    window->resetProject();
+    {
+        QSettings edit(project, QSettings::IniFormat);
+        ASSERT_EQ(edit.value("Exposure0000/FilePath").toString(), photo);
+        edit.setValue("Exposure0000/FilePath", fifo);
+    }
+    ASSERT_TRUE(window->openProject(project));
+    ASSERT_NE(window->exposureSeries(), nullptr);
+    CExposure* master = window->exposureSeries()->GetMaster();
+    ASSERT_NE(master, nullptr);
+    EXPECT_EQ(master->GetFilePath(), fifo);
+    QMap<int, QString> text, html;
+    master->GetExif(text, html);
+    EXPECT_TRUE(text.isEmpty());
     window->optionsWindow()->options().update([](OptionValues& v) { v.progressBar = 0; });
 }
 
