@@ -44,7 +44,7 @@ void ParseExposureTime(const QString& value, QString& shown, float& seconds)
     if (numerator > 0 && denominator > 0)
     {
         const float r = static_cast<float>(numerator) / static_cast<float>(denominator);
-        const QString unit = value.mid(space + 1);
+        const QString unit = ExifTimeUnitText(value.mid(space + 1));
         if (numerator < denominator)
         {
             // The reciprocal in double precision: 1/3 sec shows as 1/2 as it always has.

@@ -1600,6 +1600,10 @@
         <source>Nicht festgelegt</source>
         <translation>Undefined</translation>
     </message>
+    <message>
+        <source>sec</source>
+        <translation>sec</translation>
+    </message>
 </context>
 <context>
     <name>QAbstractFileIconProvider</name>
@@ -2602,7 +2606,7 @@
     </message>
     <message>
         <source>Ok</source>
-        <translation>Ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Exportfeld umbenennen</source>
@@ -6434,7 +6438,7 @@
     </message>
     <message>
         <source>Ok</source>
-        <translation>Ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>My Velorin File</source>
@@ -15747,7 +15751,7 @@
     </message>
     <message>
         <source>Ok</source>
-        <translation>Ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Leere Auswahl</source>
@@ -16496,7 +16500,7 @@
     </message>
     <message>
         <source>Ok</source>
-        <translation>Ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>HDRPresetCombineWindow Addition</source>
@@ -16797,7 +16801,7 @@
     </message>
     <message>
         <source>Ok</source>
-        <translation>Ok</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

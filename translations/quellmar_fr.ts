@@ -1600,6 +1600,10 @@
         <source>Nicht festgelegt</source>
         <translation>Non défini</translation>
     </message>
+    <message>
+        <source>sec</source>
+        <translation>s</translation>
+    </message>
 </context>
 <context>
     <name>QAbstractFileIconProvider</name>
@@ -2602,7 +2606,7 @@
     </message>
     <message>
         <source>Ok</source>
-        <translation>Ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Exportfeld umbenennen</source>
@@ -6434,7 +6438,7 @@
     </message>
     <message>
         <source>Ok</source>
-        <translation>Ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>My Velorin File</source>
