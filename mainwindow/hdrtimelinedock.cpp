@@ -117,11 +117,12 @@ QString HDRTimelineDockWidget::InfoSuffix(int count, double sizeGB, double freeG
     if (count <= 0) return QString();
     QString suffix =
         QString::asprintf(" - %d ", count) + (count == 1 ? tr("Undo-Eintrag") : tr("Undo-Einträge"));
-    // The sizes take the interface language's decimal separator ("0,45 GB" in German).
+    // The sizes take the interface language's decimal separator and unit ("0,45 Go" in French).
     const QLocale locale = InterfaceLocale();
-    if (sizeGB > 0.0) suffix += QStringLiteral(" - %1 GB ").arg(locale.toString(sizeGB, 'f', 2));
+    const QString unit = tr("GB");
+    if (sizeGB > 0.0) suffix += QStringLiteral(" - %1 %2 ").arg(locale.toString(sizeGB, 'f', 2), unit);
     if (freeGB >= 0.0)
-        suffix += QStringLiteral("(%1 GB ").arg(locale.toString(freeGB, 'f', 2)) + tr("verfügbar") +
+        suffix += QStringLiteral("(%1 %2 ").arg(locale.toString(freeGB, 'f', 2), unit) + tr("verfügbar") +
                   QStringLiteral(")");
     return suffix;
 }

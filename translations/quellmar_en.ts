@@ -16188,6 +16188,10 @@
         <source>Nein</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
 </context>
 <context>
     <name>HDRPanoramaView</name>

@@ -16188,6 +16188,10 @@
         <source>Nein</source>
         <translation>Non</translation>
     </message>
+    <message>
+        <source>GB</source>
+        <translation>Go</translation>
+    </message>
 </context>
 <context>
     <name>HDRPanoramaView</name>

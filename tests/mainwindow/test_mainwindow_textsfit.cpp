@@ -34,6 +34,7 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -212,9 +213,11 @@ public:
         ProgramSettings::instance()->saveLocale(QLocale(QString::fromLatin1(language)).name());
         m_folder = QDir::currentPath();
         QDir::setCurrent(TestSupport::ProgramDir());
+        QLocale::setDefault(QLocale(QString::fromLatin1(language)));
     }
     ~InLanguage()
     {
+        QLocale::setDefault(m_defaultLocale);
         QDir::setCurrent(m_folder);
         ProgramSettings::instance()->m_sLocale = m_locale;
         QCoreApplication::removeTranslator(&m_catalogue);
@@ -230,6 +233,7 @@ private:
     QTranslator m_catalogue;
     QString m_locale;
     QString m_folder;
+    QLocale m_defaultLocale;
     bool m_loaded = false;
 };
 
@@ -253,6 +257,8 @@ QStringList ClippedInEveryTab(QWidget* window, const QString& shot = QString())
         {
             tabs->setCurrentIndex(i);
             QApplication::processEvents();
+            if (!shot.isEmpty() && i > 0)
+                Screenshot(window, shot + QStringLiteral("-tab") + QString::number(i));
             for (const QString& text : ClippedTexts(window))
                 if (!clipped.contains(text)) clipped << text;
         }
@@ -402,7 +408,10 @@ TEST(TextsFit, TheToolWindowsAndTheDockSectionsFitInEveryLanguage)
                   "HDRRAWDevelopmentWindow", "CRawModule", "HDRBenchmarkWindow"})
                 EXPECT_TRUE(seen.contains(QLatin1String(expected))) << expected;
 
+            // The way back to the host with the longest text, as the filter mode shows it.
+            dock->setExportHost(QStringLiteral("Photoshop Elements"), QStringLiteral("FILTER"));
             OpenEverySection(dock);
+            Screenshot(dock, QString::fromLatin1(language) + QStringLiteral("-dockwindow"));
             for (QScrollArea* area : dock->findChildren<QScrollArea*>())
                 if (area->widget() && area->widget()->isVisibleTo(dock))
                     Screenshot(area->widget(), QString::fromLatin1(language) + QStringLiteral("-dock"));
@@ -523,7 +532,7 @@ TEST(TextsFit, TheExifWindowAndTheTimelineSpeakTheLanguageAndFit)
         EXPECT_TRUE(timeline->windowTitle().startsWith(QString::fromUtf8(expected.timeline) + " - 1 "))
             << timeline->windowTitle().toStdString();
         // The sizes in the title ("0,01 GB") take the language's decimal separator.
-        const QRegularExpression size(QStringLiteral("\\d([.,])\\d\\d GB"));
+        const QRegularExpression size(QStringLiteral("\\d([.,])\\d\\d G[Bo]"));
         for (auto it = size.globalMatch(timeline->windowTitle()); it.hasNext();)
             EXPECT_EQ(it.next().captured(1), QString(expected.decimal))
                 << timeline->windowTitle().toStdString();
