@@ -199,7 +199,7 @@ void HDRSlider::init(const QString& caption, const QString& leftText, const QStr
     {
         // The end texts keep a space's room from the caption and the unit, so that a long end text
         // ("kleine Datei") never runs into the caption.
-        constexpr int kTextGap = 4;
+        constexpr int kTextGap = 6;
         rowOne->addSpacing(kTextGap);
         m_pCaptionLabel->setMinimumWidth(90);
         rowOne->addWidget(m_pCaptionLabel, 0, Qt::AlignRight | Qt::AlignVCenter);
