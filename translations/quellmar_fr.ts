@@ -1600,6 +1600,10 @@
         <source>Nicht festgelegt</source>
         <translation>Non défini</translation>
     </message>
+    <message>
+        <source>sec</source>
+        <translation>s</translation>
+    </message>
 </context>
 <context>
     <name>QAbstractFileIconProvider</name>
@@ -2602,7 +2606,7 @@
     </message>
     <message>
         <source>Ok</source>
-        <translation>Ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Exportfeld umbenennen</source>
@@ -6458,7 +6462,7 @@
     </message>
     <message>
         <source>Ok</source>
-        <translation>Ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>My Velorin File</source>
@@ -16211,6 +16215,10 @@
     <message>
         <source>Nein</source>
         <translation>Non</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>Go</translation>
     </message>
 </context>
 <context>
